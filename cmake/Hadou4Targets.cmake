@@ -1,0 +1,93 @@
+# Targets. Sources are gathered per folder, so adding a file to a subsystem needs no edit here.
+
+# --- platform: our stand-in for the desktop platform (UTF-8, knows nothing of the game) ---
+file(GLOB HADOU4_PLATFORM_SOURCES CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/src/platform/*.cpp
+  ${PROJECT_SOURCE_DIR}/src/platform/headless/*.cpp
+  ${PROJECT_SOURCE_DIR}/src/platform/sdl/*.cpp)
+add_library(hadou4_platform STATIC ${HADOU4_PLATFORM_SOURCES})
+target_include_directories(hadou4_platform PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(hadou4_platform
+  PRIVATE PkgConfig::SDL2 PkgConfig::FREETYPE PkgConfig::FONTCONFIG PkgConfig::PNG
+  PUBLIC Threads::Threads)
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  target_compile_definitions(hadou4_platform PRIVATE HADOU4_RELEASE=1)
+endif()
+
+if(HADOU4_TSAN)
+  # The ThreadSanitizer build checks only the threaded sound path.
+  include(${PROJECT_SOURCE_DIR}/cmake/Hadou4Tsan.cmake OPTIONAL)
+  return()
+endif()
+
+# --- game: every subsystem of the game, compiled with CP932 texts ---
+file(GLOB HADOU4_GAME_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*/*.cpp)
+list(FILTER HADOU4_GAME_SOURCES EXCLUDE REGEX "/src/platform/")
+add_library(hadou4_game STATIC ${HADOU4_GAME_SOURCES})
+target_include_directories(hadou4_game PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_compile_options(hadou4_game PUBLIC ${HADOU4_CP932_FLAGS})
+target_link_libraries(hadou4_game PUBLIC hadou4_platform)
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  target_compile_definitions(hadou4_game PUBLIC HADOU4_RELEASE=1)
+endif()
+
+add_executable(hadou4 ${PROJECT_SOURCE_DIR}/src/main.cpp)
+target_link_libraries(hadou4 PRIVATE hadou4_game)
+
+# --- tools ---
+file(GLOB HADOU4_HEADLESS_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/headless/*.cpp)
+add_executable(hadou4_headless ${HADOU4_HEADLESS_SOURCES})
+target_link_libraries(hadou4_headless PRIVATE hadou4_game)
+
+file(GLOB HADOU4_DEMODATA_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/demodata/*.cpp)
+if(HADOU4_DEMODATA_SOURCES)
+  add_executable(demodata ${HADOU4_DEMODATA_SOURCES})
+  target_link_libraries(demodata PRIVATE hadou4_game)
+endif()
+
+# --- tests: one executable per folder under tests/ ---
+if(HADOU4_TESTS)
+  enable_testing()
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+  file(GLOB HADOU4_TEST_DIRS LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/tests/*)
+  foreach(dir ${HADOU4_TEST_DIRS})
+    if(NOT IS_DIRECTORY ${dir})
+      continue()
+    endif()
+    get_filename_component(folder ${dir} NAME)
+    file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+    if(NOT sources)
+      continue()
+    endif()
+    set(target test_${folder})
+    add_executable(${target} ${sources})
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    if(folder STREQUAL "platform")
+      target_link_libraries(${target} PRIVATE hadou4_platform GTest::gtest GTest::gtest_main)
+    else()
+      target_link_libraries(${target} PRIVATE hadou4_game GTest::gtest GTest::gtest_main)
+    endif()
+    target_compile_definitions(${target} PRIVATE
+      HADOU4_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+      HADOU4_BINARY_DIR="${PROJECT_BINARY_DIR}")
+    gtest_discover_tests(${target}
+      WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+      PROPERTIES TIMEOUT 300 ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
+      DISCOVERY_TIMEOUT 60)
+  endforeach()
+  # Extra CTest registrations (the demo data checks, the end-to-end runs, the real-window runs).
+  file(GLOB HADOU4_TEST_CMAKE CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/*/tests.cmake)
+  foreach(f ${HADOU4_TEST_CMAKE})
+    include(${f})
+  endforeach()
+endif()
+
+if(HADOU4_BENCH)
+  find_package(benchmark REQUIRED)
+  file(GLOB HADOU4_BENCH_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/bench/*.cpp)
+  if(HADOU4_BENCH_SOURCES)
+    add_executable(hadou4_bench ${HADOU4_BENCH_SOURCES})
+    target_link_libraries(hadou4_bench PRIVATE hadou4_game benchmark::benchmark benchmark::benchmark_main)
+  endif()
+endif()

@@ -1,0 +1,120 @@
+// Surfaces, blits and presentation. Every surface is an RGB565 picture in memory; the back
+// buffer is the one the frame is composed on and presented from.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/types.h"
+
+namespace plat {
+
+struct PixelFormat {
+    int bits = 16;
+    uint32_t r_mask = 0xF800;
+    uint32_t g_mask = 0x07E0;
+    uint32_t b_mask = 0x001F;
+};
+
+// A locked view of a surface's pixels.
+struct Locked {
+    uint8_t* bits = nullptr;
+    int pitch = 0;  // bytes per row
+    int width = 0;
+    int height = 0;
+    PixelFormat format;
+};
+
+class Surface {
+public:
+    Surface(int width, int height);
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    PixelFormat format() const { return format_; }
+    // The bit count the surface reports; storage stays RGB565 (tests use it to fake an 8-bit desktop).
+    void set_reported_bits(int bits) { format_.bits = bits; }
+
+    // Keyed blits skip source pixels whose value lies in [lo, hi]. The game always uses (0, 0).
+    void set_colour_key(uint32_t lo, uint32_t hi) {
+        key_lo_ = lo;
+        key_hi_ = hi;
+    }
+    uint32_t colour_key_lo() const { return key_lo_; }
+    uint32_t colour_key_hi() const { return key_hi_; }
+
+    void fill(uint32_t pixel);
+    void fill_rect(Rect r, uint32_t pixel);  // clipped to the surface
+
+    uint16_t pixel(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
+    void set_pixel(int x, int y, uint16_t v) { pixels_[static_cast<size_t>(y) * width_ + x] = v; }
+    uint16_t* row(int y) { return pixels_.data() + static_cast<size_t>(y) * width_; }
+    const uint16_t* row(int y) const { return pixels_.data() + static_cast<size_t>(y) * width_; }
+    int pitch() const { return width_ * 2; }
+
+    Locked lock();
+    void unlock() {}
+
+    // Text is drawn between these two; no blit may touch the surface meanwhile.
+    void begin_text() { in_text_ = true; }
+    void end_text() { in_text_ = false; }
+    bool in_text() const { return in_text_; }
+
+private:
+    int width_;
+    int height_;
+    PixelFormat format_;
+    uint32_t key_lo_ = 0;
+    uint32_t key_hi_ = 0;
+    bool in_text_ = false;
+    std::vector<uint16_t> pixels_;
+};
+
+// Creates a work surface (black). Null when creation fails (the headless back-end can be told
+// to fail).
+std::unique_ptr<Surface> create_surface(int width, int height);
+
+// Unscaled copy of src rectangle r to (x, y) of dst; clipped to both surfaces. With `keyed`,
+// source pixels inside src's colour key range are skipped. Blitting a surface onto itself works
+// as if the source were copied first.
+void blit(Surface& dst, int x, int y, const Surface& src, Rect r, bool keyed);
+
+// Nearest-pixel scaling of src rectangle s into dst rectangle d, clipped to both surfaces.
+// Returns false (drawing nothing) when either rectangle is empty.
+bool stretch(Surface& dst, Rect d, const Surface& src, Rect s, bool keyed);
+
+// --- the display device ---
+
+enum class DisplayInit {
+    Ok,
+    NoDevice,          // no usable display device
+    CooperativeLevel,  // the window could not be bound to the display
+    DisplayMode,       // full screen could not be entered
+    Primary,           // the presentation target could not be made
+    Spare,             // the spare surface could not be made
+    BackBuffer,        // the back buffer could not be made
+};
+
+// Brings up presentation for the window (after create_window) and creates the back buffer.
+DisplayInit display_init(bool fullscreen);
+// Releases the back buffer and the presentation target; safe when nothing exists.
+void display_release();
+bool display_ready();
+
+// The 800x600 surface every frame is composed on. Valid between display_init and display_release.
+Surface& back_buffer();
+
+enum class PresentResult { Ok, Lost, Failed };
+// Shows the back buffer (shifted by the present offset). Lost means the device was reset: the
+// caller restores (restore_display) and reloads its pictures.
+PresentResult present();
+// Recreates what a lost device took (the surfaces live in memory and keep their pictures).
+bool restore_display();
+
+// Bits per pixel of the desktop (16: surfaces and desktop agree).
+int desktop_bpp();
+
+}  // namespace plat
