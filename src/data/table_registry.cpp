@@ -13,6 +13,24 @@
 #include "data/sort.h"
 #include "data/suiiki.h"
 #include "data/sys.h"
+#include "battle/kassen.h"
+#include "cmdscreen/siji_kouho.h"
+#include "cmdscreen/siji_sagyou.h"
+#include "cmdscreen/siji_sentaku.h"
+#include "flow/ayumi_joutai.h"
+#include "flow/mouse_joutai.h"
+#include "flow/rule_settei.h"
+#include "flow/save_yobi.h"
+#include "map/map_gamen.h"
+#include "map/siro_mark.h"
+#include "screens_military/engun_haken.h"
+#include "screens_military/gun_slot.h"
+#include "screens_military/senryaku_syutujin.h"
+#include "shell/gamen_kirikae.h"
+#include "shell/sys_joutai.h"
+#include "sound/ongaku_settei.h"
+#include "ui/gamen_work.h"
+#include "update/kousin_sinkou.h"
 
 namespace {
 
@@ -36,6 +54,32 @@ const TableEntry kTables[] = {
     TABLE(kaisr_table, 0, kScenario),
     TABLE(kaibs_table, 0, kScenario),
     TABLE(sort_key_table, 0, kTableMemoryOnly),
+    // The shared records of the shell, the screens, the map, the battles and the update phase;
+    // the map view is kept in memory (the save writes only two of its bytes).
+    TABLE(sys_joutai, 0, kTableSaved),
+    TABLE(auto_mode_flag, 0, kTableMemoryOnly),
+    TABLE(gamen_kirikae, 0, kTableMemoryOnly),
+    TABLE(gamen_work, 0, kTableSaved),
+    TABLE(wheel_joutai, 0, kTableMemoryOnly),
+    TABLE(ongaku_settei, 0, kTableSaved),
+    TABLE(mouse_joutai, 0, kTableMemoryOnly),
+    TABLE(click_oto_flag, 0, kTableMemoryOnly),
+    TABLE(kakunin_flag, 0, kTableMemoryOnly),
+    TABLE(rule_settei, 0, kTableSaved),
+    TABLE(ayumi_joutai, 0, kTableMemoryOnly),
+    TABLE(save_yobi_table, 0, kTableSaved),
+    TABLE(siji_sentaku, 0, kTableSaved),
+    TABLE(siji_sagyou, 0, kTableMemoryOnly),
+    TABLE(siji_kouho, 0, kTableSaved),
+    TABLE(senryaku_syutujin, 0, kTableSaved),
+    TABLE(gun_slot_table, 0, kTableSaved),
+    TABLE(syutujin_table, 0, kTableSaved),
+    TABLE(engun_haken, 0, kTableSaved),
+    TABLE(map_gamen, 0, kTableMemoryOnly),
+    TABLE(bunkatu_bubun, 0, kTableMemoryOnly),
+    TABLE(siro_mark, 0, kTableSaved),
+    TABLE(kassen, 0, kTableMemoryOnly),
+    TABLE(kousin_sinkou, 0, kTableMemoryOnly | kTableStartValues),
 };
 
 #undef TABLE
@@ -51,4 +95,6 @@ void Table_Registry_ResetAll() {
         std::memset(t.data, t.fill, t.bytes);
     // The sort facility starts with no context open and no saved block.
     Sort_Stack_Reset();
+    // Start values that are not a plain fill.
+    Kousin_Sinkou_StartValues_Set();
 }

@@ -10,6 +10,7 @@ enum TableFlag : uint32_t {
     kTableScenario = 1u << 0,   // cleared and loaded with a new game's scenario
     kTableSaved = 1u << 1,      // written whole into a save file and read back whole
     kTableMemoryOnly = 1u << 2, // lives in memory only
+    kTableStartValues = 1u << 3, // reset applies start values beyond the fill byte
 };
 
 struct TableEntry {

@@ -39,6 +39,8 @@ TEST(TableRegistry, ResetAllRestoresEveryTable) {
     Sort_Kaisi(list, 3);  // one context saved in a block
     Table_Registry_ResetAll();
     for (const TableEntry& t : Table_Registry()) {
+        if (t.flags & kTableStartValues)
+            continue;  // checked with their owners' start values
         const auto* bytes = static_cast<const unsigned char*>(t.data);
         EXPECT_TRUE(std::all_of(bytes, bytes + t.bytes, [&](unsigned char b) { return b == t.fill; }))
             << t.name;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/table_registry_shared.h"
+#include "data/table_registry.h"
 #include "shell/sys_joutai.h"
 #include "update/kousin_sinkou.h"
 
@@ -16,7 +16,7 @@ namespace {
 const kousin_sinkou_rec kKousinAtStart = kousin_sinkou;
 
 const TableEntry* Find(const std::string& name) {
-    for (const TableEntry& e : Table_Registry_Shared()) {
+    for (const TableEntry& e : Table_Registry()) {
         if (name == e.name)
             return &e;
     }
@@ -24,9 +24,7 @@ const TableEntry* Find(const std::string& name) {
 }
 
 void ResetShared() {
-    for (const TableEntry& e : Table_Registry_Shared())
-        std::memset(e.data, e.fill, e.bytes);
-    Table_Registry_Shared_StartValues();
+    Table_Registry_ResetAll();
 }
 
 void ExpectStartValues(const kousin_sinkou_rec& k) {
@@ -76,14 +74,15 @@ TEST(RegistryShared, SavedRecordsHaveTheirSaveFileSizes) {
 TEST(RegistryShared, EntriesAreDistinctAndFlaggedOnce) {
     std::set<std::string> names;
     std::vector<std::pair<const char*, const char*>> spans;
-    for (const TableEntry& e : Table_Registry_Shared()) {
+    for (const TableEntry& e : Table_Registry()) {
         SCOPED_TRACE(e.name);
         EXPECT_TRUE(names.insert(e.name).second) << "listed twice";
+        if (e.flags & kTableScenario)
+            continue;
         EXPECT_NE(e.data, nullptr);
         EXPECT_GT(e.bytes, 0u);
-        // Exactly one of saved / memory only; none of these is a scenario table.
+        // Exactly one of saved / memory only.
         EXPECT_NE(!!(e.flags & kTableSaved), !!(e.flags & kTableMemoryOnly));
-        EXPECT_FALSE(e.flags & kTableScenario);
         spans.emplace_back(static_cast<const char*>(e.data), static_cast<const char*>(e.data) + e.bytes);
     }
     std::sort(spans.begin(), spans.end());
@@ -91,8 +90,8 @@ TEST(RegistryShared, EntriesAreDistinctAndFlaggedOnce) {
         EXPECT_LE(spans[i - 1].second, spans[i].first) << "two entries share memory";
     }
     // The saved records of the save file's head, tail and chunk passes are all listed.
-    EXPECT_EQ(std::count_if(Table_Registry_Shared().begin(), Table_Registry_Shared().end(),
-                            [](const TableEntry& e) { return (e.flags & kTableSaved) != 0; }),
+    EXPECT_EQ(std::count_if(Table_Registry().begin(), Table_Registry().end(),
+                            [](const TableEntry& e) { return (e.flags & (kTableSaved | kTableScenario)) == kTableSaved; }),
               static_cast<long>(std::size(kSavedTables)));
 }
 
@@ -101,7 +100,7 @@ TEST(RegistryShared, ProgramStartsWithNoHouseTakenForCastleLess) {
 }
 
 TEST(RegistryShared, ResetFillsAndAppliesStartValues) {
-    for (const TableEntry& e : Table_Registry_Shared())
+    for (const TableEntry& e : Table_Registry())
         std::memset(e.data, 0xA5, e.bytes);
     ResetShared();
     ExpectStartValues(kousin_sinkou);
