@@ -21,23 +21,42 @@ if(HADOU4_TSAN)
 endif()
 
 # --- game: every subsystem of the game, compiled with CP932 texts ---
+# While a part of the tree has no sources yet its target is skipped, so the build stays green
+# from the first commit on.
 file(GLOB HADOU4_GAME_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*/*.cpp)
 list(FILTER HADOU4_GAME_SOURCES EXCLUDE REGEX "/src/platform/")
-add_library(hadou4_game STATIC ${HADOU4_GAME_SOURCES})
-target_include_directories(hadou4_game PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_compile_options(hadou4_game PUBLIC ${HADOU4_CP932_FLAGS})
-target_link_libraries(hadou4_game PUBLIC hadou4_platform)
+if(HADOU4_GAME_SOURCES)
+  add_library(hadou4_game STATIC ${HADOU4_GAME_SOURCES})
+else()
+  # No game code yet: an interface library keeps the flags and the link to the platform, so
+  # everything that links hadou4_game still configures.
+  add_library(hadou4_game INTERFACE)
+endif()
+get_target_property(HADOU4_GAME_TYPE hadou4_game TYPE)
+if(HADOU4_GAME_TYPE STREQUAL "INTERFACE_LIBRARY")
+  set(HADOU4_GAME_SCOPE INTERFACE)
+else()
+  set(HADOU4_GAME_SCOPE PUBLIC)
+endif()
+target_include_directories(hadou4_game ${HADOU4_GAME_SCOPE} ${PROJECT_SOURCE_DIR}/src)
+target_compile_options(hadou4_game ${HADOU4_GAME_SCOPE} ${HADOU4_CP932_FLAGS})
+target_link_libraries(hadou4_game ${HADOU4_GAME_SCOPE} hadou4_platform)
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
-  target_compile_definitions(hadou4_game PUBLIC HADOU4_RELEASE=1)
+  target_compile_definitions(hadou4_game ${HADOU4_GAME_SCOPE} HADOU4_RELEASE=1)
 endif()
 
-add_executable(hadou4 ${PROJECT_SOURCE_DIR}/src/main.cpp)
-target_link_libraries(hadou4 PRIVATE hadou4_game)
+file(GLOB HADOU4_MAIN_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/main.cpp)
+if(HADOU4_MAIN_SOURCES)
+  add_executable(hadou4 ${HADOU4_MAIN_SOURCES})
+  target_link_libraries(hadou4 PRIVATE hadou4_game)
+endif()
 
 # --- tools ---
 file(GLOB HADOU4_HEADLESS_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/headless/*.cpp)
-add_executable(hadou4_headless ${HADOU4_HEADLESS_SOURCES})
-target_link_libraries(hadou4_headless PRIVATE hadou4_game)
+if(HADOU4_HEADLESS_SOURCES)
+  add_executable(hadou4_headless ${HADOU4_HEADLESS_SOURCES})
+  target_link_libraries(hadou4_headless PRIVATE hadou4_game)
+endif()
 
 file(GLOB HADOU4_DEMODATA_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/demodata/*.cpp)
 if(HADOU4_DEMODATA_SOURCES)

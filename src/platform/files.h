@@ -58,6 +58,7 @@ public:
 private:
     friend File open_read(std::string_view);
     friend File open_write(std::string_view, WriteMode);
+    friend bool copy_file(std::string_view, std::string_view, bool);
     std::FILE* fp_ = nullptr;
     std::filesystem::path path_;
     std::filesystem::path replace_target_;

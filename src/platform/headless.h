@@ -16,9 +16,12 @@ namespace plat::headless {
 
 // --- the frame script ---
 // Frames are counted by frame_wait_until. An event queued for frame F is delivered by
-// get_event before frame F runs (F = frames completed so far).
+// get_event before frame F runs (F = frames completed so far); an event for a frame already
+// past is delivered at once. Events of one frame keep the order they were queued in. A
+// delivered mouse event also moves the pointer that cursor_client_pos reports.
 void queue_event(int frame, const Event& event);
-// Message-box answers, taken in order by the next message boxes.
+// Message-box answers, taken in order by the next message boxes. An answer the box cannot give
+// (Yes or No for an Ok box, Ok for a Yes/No box) is used up and the box gives its default.
 void queue_answer(Answer answer);
 // After this many frames get_event delivers Quit(0). -1: no limit.
 void set_frame_limit(int frames);
@@ -26,32 +29,48 @@ int frames_done();
 // Called after each frame's wait (frame index, counted from 0).
 void set_frame_end_hook(std::function<void(int frame)> hook);
 // While inactive the loop blocks in wait_event: the headless clock then moves to the frame of
-// the next scripted event (32 ms a frame); with none left, Quit(0) is posted.
+// the next scripted event (32 ms a frame; frames_done jumps with it, the frame-end hook is not
+// called for the frames skipped, and the frame limit stops the jump); with none left, Quit(0)
+// is posted.
 
 // --- the virtual clock (starts at 0x10000000, never 0) ---
+// frame_wait_until jumps the clock to the deadline when it is behind it.
 void set_ms(uint32_t ms);
 void advance_ms(uint32_t ms);
-void set_calendar_seconds(int64_t seconds);
+void set_calendar_seconds(int64_t seconds);  // default 0
 
 // --- failures to simulate ---
-void fail_display_init(DisplayInit failure);       // next display_init returns it
-void fail_surface_creation_after(int successes);   // -1: never fail
-void set_desktop_size(Size size);
-void set_back_buffer_bits(int bits);               // reported bit count of the back buffer
-void simulate_lost_device();                       // next present returns Lost
+void fail_display_init(DisplayInit failure);      // next display_init returns it
+void fail_surface_creation_after(int successes);  // -1: never fail
+void fail_create_window();                        // next create_window returns false
+void set_desktop_size(Size size);                 // default 1024x768
+void set_back_buffer_bits(int bits);              // reported bit count of the back buffer
+void simulate_lost_device();                      // next present returns Lost
 void set_cursor_client_pos(Point p);
 
 // --- observation ---
-// One line per platform call of interest ("display_init window", "message_box <utf8 text>",
-// "destroy_window", "present", "cursor_show -1", ...).
+// One line per platform call of interest, in call order:
+//   "create_window"                 create_window (logged also when it fails)
+//   "show_window"  "raise_window"  "text_input_off"
+//   "destroy_window"                before the window procedure gets Destroy
+//   "display_init window"           display_init(false); "display_init fullscreen" for true
+//   "display_release"               only when a display existed
+//   "create_surface 800x600"        create_surface; "create_surface 800x600 failed" on failure
+//   "message_box <utf8 text>"       the text only, converted from CP932
+//   "cursor_show <counter>"         the counter after the call, e.g. "cursor_show -1"
+//   "present"                       a shown frame; "present lost" / "present failed" otherwise
+//   "restore_display"
+//   "post_quit <code>"
 const std::vector<std::string>& call_log();
 void clear_call_log();
 // The last presented frame (a copy of the back buffer at present time), shifted by the offset.
 const Surface& frame_store();
 int present_count();
+// The offset the last present used.
 Point present_offset();
 
-// Back to a fresh state (clock, script, failures, log, window, display).
+// Back to a fresh state (clock, script, failures, log, window, display, cursor counter, present
+// offset). The window procedure is not called.
 void reset();
 
 }  // namespace plat::headless

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 #include "platform/clock.h"
 #include "platform/cp932.h"
@@ -26,9 +27,15 @@ struct InitOptions {
 };
 
 // Brings up the chosen back-end. Returns false when it cannot start (SDL could not initialise).
+// A second init shuts the first one down. Before init every service behaves as the headless
+// back-end (memory surfaces, the virtual clock), which plain unit tests rely on.
 bool init(const InitOptions& options);
 // Releases everything the back-end holds (fonts, audio, SDL); safe to call twice.
 void shutdown();
 Backend backend();
+
+// Registers a release step for shutdown (fonts, audio). The steps run once, last registered
+// first, before the back-end itself goes down; then the list is empty again.
+void at_shutdown(std::function<void()> step);
 
 }  // namespace plat

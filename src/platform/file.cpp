@@ -1,0 +1,392 @@
+// Files of the data folder: reading, the write modes, atomic replacement, copies and times.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "platform/cp932.h"
+#include "platform/files.h"
+
+namespace plat {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Makes a data file durable, then its folder entry.
+bool sync_folder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// A fresh temporary file beside `target`, for a write that is renamed over it when complete.
+int make_temp_beside(const fs::path& target, fs::path& temp) {
+    std::string pattern =
+        (target.parent_path() / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    const int fd = ::mkostemp(buffer.data(), O_CLOEXEC);
+    if (fd >= 0) {
+        temp = fs::path(buffer.data());
+        // mkostemp makes the file private; a saved file gets the usual permissions.
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
+    }
+    return fd;
+}
+
+bool is_regular(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_regular_file(p, ec);
+}
+
+}  // namespace
+
+File::File(File&& other) noexcept
+    : fp_(other.fp_), path_(std::move(other.path_)), replace_target_(std::move(other.replace_target_)) {
+    other.fp_ = nullptr;
+    other.path_.clear();
+    other.replace_target_.clear();
+}
+
+File& File::operator=(File&& other) noexcept {
+    if (this != &other) {
+        close();
+        fp_ = other.fp_;
+        path_ = std::move(other.path_);
+        replace_target_ = std::move(other.replace_target_);
+        other.fp_ = nullptr;
+        other.path_.clear();
+        other.replace_target_.clear();
+    }
+    return *this;
+}
+
+File::~File() {
+    close();
+}
+
+size_t File::read(void* buffer, size_t bytes) {
+    if (fp_ == nullptr || bytes == 0) {
+        return 0;
+    }
+    return std::fread(buffer, 1, bytes, fp_);
+}
+
+size_t File::write(const void* buffer, size_t bytes) {
+    if (fp_ == nullptr || bytes == 0) {
+        return 0;
+    }
+    return std::fwrite(buffer, 1, bytes, fp_);
+}
+
+bool File::seek(int64_t offset) {
+    if (fp_ == nullptr || offset < 0) {
+        return false;
+    }
+    return ::fseeko(fp_, static_cast<off_t>(offset), SEEK_SET) == 0;
+}
+
+int64_t File::tell() const {
+    if (fp_ == nullptr) {
+        return -1;
+    }
+    return static_cast<int64_t>(::ftello(fp_));
+}
+
+int64_t File::size() const {
+    if (fp_ == nullptr) {
+        return -1;
+    }
+    std::fflush(fp_);  // what was written so far counts
+    struct stat st {};
+    if (::fstat(::fileno(fp_), &st) != 0) {
+        return -1;
+    }
+    return static_cast<int64_t>(st.st_size);
+}
+
+bool File::read_line(std::string& line, size_t max) {
+    line.clear();
+    if (fp_ == nullptr || max <= 1) {
+        return false;
+    }
+    // Like fgets: at most max-1 bytes, up to and including a line feed.
+    while (line.size() < max - 1) {
+        const int c = std::fgetc(fp_);
+        if (c == EOF) {
+            break;
+        }
+        line.push_back(static_cast<char>(c));
+        if (c == '\n') {
+            break;
+        }
+    }
+    if (line.empty()) {
+        return false;
+    }
+    // LF and CRLF files read alike.
+    if (line.back() == '\n') {
+        line.pop_back();
+    }
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
+    return true;
+}
+
+bool File::commit() {
+    if (fp_ == nullptr || replace_target_.empty()) {
+        return false;
+    }
+    bool ok = std::fflush(fp_) == 0 && ::fsync(::fileno(fp_)) == 0;
+    ok = std::fclose(fp_) == 0 && ok;
+    fp_ = nullptr;
+    std::error_code ec;
+    if (ok) {
+        fs::rename(path_, replace_target_, ec);
+        ok = !ec;
+    }
+    if (ok) {
+        sync_folder(replace_target_.parent_path());
+    } else {
+        fs::remove(path_, ec);
+    }
+    path_ = replace_target_;
+    replace_target_.clear();
+    return ok;
+}
+
+void File::close() {
+    if (fp_ != nullptr) {
+        std::fclose(fp_);
+        fp_ = nullptr;
+        if (!replace_target_.empty()) {
+            // Never committed: the target keeps its old contents.
+            std::error_code ec;
+            fs::remove(path_, ec);
+        }
+    }
+    replace_target_.clear();
+}
+
+File open_read(std::string_view game_path) {
+    File f;
+    const std::optional<fs::path> p = resolve(game_path);
+    if (!p || !is_regular(*p)) {
+        return f;
+    }
+    f.fp_ = std::fopen(p->c_str(), "rbe");
+    if (f.fp_ != nullptr) {
+        f.path_ = *p;
+    }
+    return f;
+}
+
+File open_write(std::string_view game_path, WriteMode mode) {
+    File f;
+    const std::optional<fs::path> p = resolve_for_create(game_path);
+    if (!p) {
+        return f;
+    }
+    std::error_code ec;
+    if (fs::is_directory(*p, ec)) {
+        return f;
+    }
+    if (mode == WriteMode::Replace) {
+        fs::path temp;
+        const int fd = make_temp_beside(*p, temp);
+        if (fd < 0) {
+            return f;
+        }
+        f.fp_ = ::fdopen(fd, "w+b");
+        if (f.fp_ == nullptr) {
+            ::close(fd);
+            fs::remove(temp, ec);
+            return f;
+        }
+        f.path_ = temp;
+        f.replace_target_ = *p;
+        return f;
+    }
+    int flags = O_RDWR | O_CREAT | O_CLOEXEC;
+    const char* fmode = "r+b";
+    switch (mode) {
+        case WriteMode::Keep:
+            break;
+        case WriteMode::Truncate:
+            flags |= O_TRUNC;
+            break;
+        case WriteMode::Append:
+            flags |= O_APPEND;
+            fmode = "a+b";
+            break;
+        case WriteMode::CreateNew:
+            flags |= O_EXCL;
+            break;
+        case WriteMode::Replace:
+            break;
+    }
+    const int fd = ::open(p->c_str(), flags, 0666);
+    if (fd < 0) {
+        return f;
+    }
+    f.fp_ = ::fdopen(fd, fmode);
+    if (f.fp_ == nullptr) {
+        ::close(fd);
+        return f;
+    }
+    f.path_ = *p;
+    return f;
+}
+
+bool file_exists(std::string_view game_path) {
+    const std::optional<fs::path> p = resolve(game_path);
+    return p && is_regular(*p);
+}
+
+int64_t file_size(std::string_view game_path) {
+    const std::optional<fs::path> p = resolve(game_path);
+    if (!p || !is_regular(*p)) {
+        return -1;
+    }
+    std::error_code ec;
+    const auto size = fs::file_size(*p, ec);
+    return ec ? -1 : static_cast<int64_t>(size);
+}
+
+std::optional<std::string> read_file(std::string_view game_path) {
+    File f = open_read(game_path);
+    if (!f) {
+        return std::nullopt;
+    }
+    std::string data;
+    char buffer[65536];
+    for (;;) {
+        const size_t n = f.read(buffer, sizeof(buffer));
+        data.append(buffer, n);
+        if (n < sizeof(buffer)) {
+            break;
+        }
+    }
+    return data;
+}
+
+bool write_file_atomic(std::string_view game_path, const void* data, size_t bytes) {
+    File f = open_write(game_path, WriteMode::Replace);
+    if (!f) {
+        return false;
+    }
+    if (f.write(data, bytes) != bytes) {
+        return false;  // the destructor discards the temporary file
+    }
+    return f.commit();
+}
+
+bool copy_file(std::string_view from, std::string_view to, bool fail_if_exists) {
+    File in = open_read(from);
+    if (!in) {
+        return false;
+    }
+    // Without fail_if_exists the target is replaced whole or not at all.
+    File out = open_write(to, fail_if_exists ? WriteMode::CreateNew : WriteMode::Replace);
+    if (!out) {
+        return false;
+    }
+    char buffer[65536];
+    bool ok = true;
+    for (;;) {
+        const size_t n = in.read(buffer, sizeof(buffer));
+        if (n > 0 && out.write(buffer, n) != n) {
+            ok = false;
+            break;
+        }
+        if (n < sizeof(buffer)) {
+            break;
+        }
+    }
+    if (!fail_if_exists) {
+        return ok && out.commit();
+    }
+    const fs::path written = out.path_;
+    ok = ok && std::fflush(out.fp_) == 0;
+    out.close();
+    if (!ok) {
+        std::error_code ec;
+        fs::remove(written, ec);  // no half copy left behind
+    }
+    return ok;
+}
+
+bool remove_file(std::string_view game_path) {
+    const std::optional<fs::path> p = resolve(game_path);
+    std::error_code ec;
+    if (!p || fs::is_directory(fs::symlink_status(*p, ec))) {
+        return false;
+    }
+    return ::unlink(p->c_str()) == 0;
+}
+
+bool ensure_folder(std::string_view game_path) {
+    std::error_code ec;
+    if (const std::optional<fs::path> existing = resolve(game_path)) {
+        return fs::is_directory(*existing, ec);
+    }
+    // Make the folders above first. The path is walked by character: a trail byte may be 0x5C.
+    size_t cut = std::string_view::npos;
+    for (size_t i = 0; i < game_path.size(); ++i) {
+        const auto c = static_cast<unsigned char>(game_path[i]);
+        if (cp932_is_lead(c)) {
+            ++i;
+        } else if ((c == '\\' || c == '/') && i + 1 < game_path.size()) {
+            cut = i;
+        }
+    }
+    if (cut != std::string_view::npos && cut > 0 && !ensure_folder(game_path.substr(0, cut))) {
+        return false;
+    }
+    const std::optional<fs::path> target = resolve_for_create(game_path);
+    if (!target) {
+        return false;
+    }
+    return fs::create_directory(*target, ec) || fs::is_directory(*target, ec);
+}
+
+std::optional<FileTimes> file_times(std::string_view game_path) {
+    const std::optional<fs::path> p = resolve(game_path);
+    struct stat st {};
+    if (!p || ::stat(p->c_str(), &st) != 0) {
+        return std::nullopt;
+    }
+    constexpr int64_t kEpochDelta = 11644473600;  // seconds from 1601-01-01 to 1970-01-01
+    const int64_t seconds = static_cast<int64_t>(st.st_mtim.tv_sec);
+    FileTimes t;
+    t.ft_utc = static_cast<uint64_t>((seconds + kEpochDelta) * 10000000 + st.st_mtim.tv_nsec / 100);
+    std::tm local{};
+    const time_t tt = static_cast<time_t>(seconds);
+    if (::localtime_r(&tt, &local) == nullptr) {
+        t.ft_local = t.ft_utc;
+        return t;
+    }
+    t.ft_local = static_cast<uint64_t>(static_cast<int64_t>(t.ft_utc) +
+                                       static_cast<int64_t>(local.tm_gmtoff) * 10000000);
+    const int year = local.tm_year + 1900;
+    // A DOS date holds 1980 to 2107; outside it both fields stay 0.
+    if (year >= 1980 && year <= 2107) {
+        t.dos_date = static_cast<uint16_t>(local.tm_mday | ((local.tm_mon + 1) << 5) | ((year - 1980) << 9));
+        t.dos_time = static_cast<uint16_t>((local.tm_sec / 2) | (local.tm_min << 5) | (local.tm_hour << 11));
+    }
+    return t;
+}
+
+}  // namespace plat

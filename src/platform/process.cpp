@@ -1,0 +1,91 @@
+// Process services: the single-instance lock, message boxes and the cursor show counter.
+#include "platform/process.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "platform/cp932.h"
+#include "platform/driver.h"
+
+namespace plat {
+
+namespace {
+
+int g_cursor_counter = 0;
+
+std::filesystem::path default_lock_file() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::error_code ec;
+    if (runtime != nullptr && runtime[0] == '/' && std::filesystem::is_directory(runtime, ec)) {
+        return std::filesystem::path(runtime) / "hadou4.lock";
+    }
+    // /tmp is shared by every user: a name of our own keeps another user's file from blocking us.
+    return std::filesystem::path("/tmp") / ("hadou4-" + std::to_string(getuid()) + ".lock");
+}
+
+}  // namespace
+
+namespace detail {
+void process_forget() {
+    g_cursor_counter = 0;
+}
+}  // namespace detail
+
+bool single_instance_acquire_at(const std::filesystem::path& lock_file) {
+    // Locks this process holds, by file. A forked child inherits the descriptor but not the right
+    // to the lock, so each entry remembers the process that took it.
+    struct Held {
+        int fd;
+        pid_t pid;
+    };
+    static std::map<std::string, Held> held;
+    const std::string key = lock_file.string();
+    auto it = held.find(key);
+    if (it != held.end() && it->second.pid == getpid()) {
+        return true;
+    }
+    // No symlinks followed: the lock file must be a file we own, not a link planted for us.
+    const int fd = open(key.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        return false;
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        close(fd);
+        return false;
+    }
+    // Kept open for the life of the process: closing it would release the lock.
+    held[key] = Held{fd, getpid()};
+    return true;
+}
+
+bool single_instance_acquire() {
+    return single_instance_acquire_at(default_lock_file());
+}
+
+Answer message_box(std::string_view text_sjis, std::string_view title_sjis, Buttons buttons, Icon icon,
+                   bool owned) {
+    detail::Driver& d = detail::driver();
+    const std::string text = cp932_to_utf8(text_sjis);
+    d.log("message_box " + text);
+    return d.message_box(text, cp932_to_utf8(title_sjis), buttons, icon, owned);
+}
+
+int cursor_show(bool show) {
+    g_cursor_counter += show ? 1 : -1;
+    detail::Driver& d = detail::driver();
+    d.log("cursor_show " + std::to_string(g_cursor_counter));
+    d.cursor_counter_changed(g_cursor_counter);
+    return g_cursor_counter;
+}
+
+int cursor_counter() {
+    return g_cursor_counter;
+}
+
+}  // namespace plat

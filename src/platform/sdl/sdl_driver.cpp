@@ -1,0 +1,196 @@
+// The SDL back-end: process, window, events and clock. Presentation is in sdl_display.cpp.
+#include "platform/sdl/sdl_driver.h"
+
+#include <chrono>
+#include <ctime>
+#include <string>
+#include <thread>
+
+#include "platform/debug.h"
+
+namespace plat {
+
+namespace detail {
+std::unique_ptr<Driver> make_sdl_driver() {
+    return std::make_unique<sdl::SdlDriver>();
+}
+}  // namespace detail
+
+namespace sdl {
+
+SdlDriver::~SdlDriver() {
+    stop();
+}
+
+bool SdlDriver::start() {
+    if (started_) {
+        return true;
+    }
+    // One close request is one Close event: SDL must not add a quit event of its own when the
+    // only window is closed.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // A click that activates the window is also a click, as on the desktop the game knew.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        debug_out(std::string("SDL_Init: ") + SDL_GetError());
+        return false;
+    }
+    started_ = true;
+    return true;
+}
+
+void SdlDriver::stop() {
+    if (!started_) {
+        return;
+    }
+    close_window();
+    SDL_Quit();
+    started_ = false;
+}
+
+Size SdlDriver::desktop_size() {
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) {
+        return Size{kScreenWidth, kScreenHeight};
+    }
+    return Size{mode.w, mode.h};
+}
+
+bool SdlDriver::open_window(const std::string& title_utf8, bool fullscreen, int x, int y) {
+    if (window_ != nullptr) {
+        return false;
+    }
+    Uint32 flags = SDL_WINDOW_HIDDEN;
+    if (fullscreen) {
+        // The desktop keeps its mode; the picture is scaled to it.
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    window_ = SDL_CreateWindow(title_utf8.c_str(), x, y, kScreenWidth, kScreenHeight, flags);
+    if (window_ == nullptr) {
+        debug_out(std::string("SDL_CreateWindow: ") + SDL_GetError());
+        return false;
+    }
+    fullscreen_ = fullscreen;
+    return true;
+}
+
+void SdlDriver::close_window() {
+    display_close();
+    if (window_ != nullptr) {
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+    }
+}
+
+void SdlDriver::show_window() {
+    if (window_ != nullptr) {
+        SDL_ShowWindow(window_);
+    }
+}
+
+void SdlDriver::text_input_off() {
+    SDL_StopTextInput();
+}
+
+void SdlDriver::raise_window() {
+    if (window_ != nullptr) {
+        SDL_RaiseWindow(window_);
+    }
+}
+
+void SdlDriver::pump(std::deque<Event>& queue) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) {
+        translate_event(e, queue, lost_);
+    }
+}
+
+void SdlDriver::wait(std::deque<Event>& queue) {
+    pump(queue);
+    while (queue.empty()) {
+        if (SDL_WaitEvent(nullptr) == 0) {
+            SDL_Delay(10);  // the wait failed: poll gently instead
+        }
+        pump(queue);
+    }
+}
+
+Answer SdlDriver::message_box(const std::string& text_utf8, const std::string& title_utf8, Buttons buttons,
+                              Icon icon, bool owned) {
+    SDL_MessageBoxData data{};
+    switch (icon) {
+        case Icon::Error:
+            data.flags = SDL_MESSAGEBOX_ERROR;
+            break;
+        case Icon::Warning:
+            data.flags = SDL_MESSAGEBOX_WARNING;
+            break;
+        case Icon::Information:
+        case Icon::Question:
+            data.flags = SDL_MESSAGEBOX_INFORMATION;
+            break;
+        case Icon::None:
+            break;
+    }
+    data.flags |= SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
+    data.window = owned ? window_ : nullptr;
+    data.title = title_utf8.c_str();
+    data.message = text_utf8.c_str();
+    const SDL_MessageBoxButtonData ok[] = {
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
+         static_cast<int>(Answer::Ok), "OK"}};
+    const SDL_MessageBoxButtonData yes_no[] = {
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, static_cast<int>(Answer::Yes), "はい"},
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, static_cast<int>(Answer::No), "いいえ"}};
+    if (buttons == Buttons::YesNo) {
+        data.buttons = yes_no;
+        data.numbuttons = 2;
+    } else {
+        data.buttons = ok;
+        data.numbuttons = 1;
+    }
+    const Answer fallback = buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+    int id = -1;
+    if (SDL_ShowMessageBox(&data, &id) != 0) {
+        debug_out(std::string("SDL_ShowMessageBox: ") + SDL_GetError());
+        return fallback;
+    }
+    if (id == static_cast<int>(Answer::Yes) || id == static_cast<int>(Answer::No) ||
+        id == static_cast<int>(Answer::Ok)) {
+        return buttons == Buttons::YesNo && id == static_cast<int>(Answer::Ok) ? fallback
+                                                                               : static_cast<Answer>(id);
+    }
+    return fallback;  // closed without a choice
+}
+
+void SdlDriver::cursor_counter_changed(int counter) {
+    SDL_ShowCursor(counter >= 0 ? SDL_ENABLE : SDL_DISABLE);
+}
+
+uint32_t SdlDriver::ms_now() {
+    const auto since = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
+}
+
+void SdlDriver::frame_wait_until(uint32_t deadline) {
+    // Sleep to about a millisecond before the deadline, then spin the rest: frames keep their
+    // 32 ms rhythm without burning a core.
+    for (;;) {
+        const auto left = static_cast<int32_t>(deadline - ms_now());
+        if (left <= 0) {
+            return;
+        }
+        if (left > 1) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(left - 1));
+        } else {
+            std::this_thread::yield();
+        }
+    }
+}
+
+int64_t SdlDriver::calendar_seconds() {
+    return static_cast<int64_t>(std::time(nullptr));
+}
+
+}  // namespace sdl
+}  // namespace plat

@@ -1,0 +1,181 @@
+// RGB565 memory surfaces and the blits every screen is composed with.
+#include "platform/surface.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace plat {
+
+Surface::Surface(int width, int height)
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0) {}
+
+void Surface::fill(uint32_t pixel) {
+    std::fill(pixels_.begin(), pixels_.end(), static_cast<uint16_t>(pixel));
+}
+
+void Surface::fill_rect(Rect r, uint32_t pixel) {
+    r.left = std::max(r.left, 0);
+    r.top = std::max(r.top, 0);
+    r.right = std::min(r.right, width_);
+    r.bottom = std::min(r.bottom, height_);
+    if (r.empty()) {
+        return;
+    }
+    for (int y = r.top; y < r.bottom; ++y) {
+        std::fill(row(y) + r.left, row(y) + r.right, static_cast<uint16_t>(pixel));
+    }
+}
+
+Locked Surface::lock() {
+    Locked l;
+    l.bits = reinterpret_cast<uint8_t*>(pixels_.data());
+    l.pitch = pitch();
+    l.width = width_;
+    l.height = height_;
+    l.format = format_;
+    return l;
+}
+
+namespace {
+
+// A source picture copied out first, so that a blit of a surface onto itself reads the pixels
+// as they were before it began.
+struct SourceView {
+    const uint16_t* base = nullptr;
+    int pitch = 0;  // in pixels
+    int left = 0;   // surface coordinates of base
+    int top = 0;
+    std::vector<uint16_t> copy;
+
+    const uint16_t* ptr(int x, int y) const {
+        return base + static_cast<size_t>(y - top) * pitch + (x - left);
+    }
+    uint16_t at(int x, int y) const { return *ptr(x, y); }
+};
+
+SourceView view_of(const Surface& src, const Surface& dst, Rect r) {
+    SourceView v;
+    if (&src != &dst) {
+        v.base = src.row(0);
+        v.pitch = src.width();
+        return v;
+    }
+    v.pitch = r.width();
+    v.left = r.left;
+    v.top = r.top;
+    v.copy.resize(static_cast<size_t>(r.width()) * r.height());
+    for (int y = r.top; y < r.bottom; ++y) {
+        std::memcpy(v.copy.data() + static_cast<size_t>(y - r.top) * v.pitch, src.row(y) + r.left,
+                    static_cast<size_t>(r.width()) * sizeof(uint16_t));
+    }
+    v.base = v.copy.data();
+    return v;
+}
+
+}  // namespace
+
+void blit(Surface& dst, int x, int y, const Surface& src, Rect r, bool keyed) {
+    // Wide arithmetic: the clipping must hold for any rectangle a caller hands in.
+    int64_t sl = r.left, st = r.top, sr = r.right, sb = r.bottom, dx = x, dy = y;
+    // Clip the rectangle to the source, moving the target with it.
+    if (sl < 0) {
+        dx -= sl;
+        sl = 0;
+    }
+    if (st < 0) {
+        dy -= st;
+        st = 0;
+    }
+    sr = std::min<int64_t>(sr, src.width());
+    sb = std::min<int64_t>(sb, src.height());
+    // Then to the destination, skipping the hidden part of the source.
+    if (dx < 0) {
+        sl -= dx;
+        dx = 0;
+    }
+    if (dy < 0) {
+        st -= dy;
+        dy = 0;
+    }
+    sr = std::min<int64_t>(sr, sl + (dst.width() - dx));
+    sb = std::min<int64_t>(sb, st + (dst.height() - dy));
+    if (sr <= sl || sb <= st) {
+        return;
+    }
+    r = Rect{static_cast<int>(sl), static_cast<int>(st), static_cast<int>(sr), static_cast<int>(sb)};
+    x = static_cast<int>(dx);
+    y = static_cast<int>(dy);
+    const SourceView sv = view_of(src, dst, r);
+    const int w = r.width();
+    const uint32_t lo = src.colour_key_lo();
+    const uint32_t hi = src.colour_key_hi();
+    for (int row = 0; row < r.height(); ++row) {
+        const uint16_t* s = sv.ptr(r.left, r.top + row);
+        uint16_t* d = dst.row(y + row) + x;
+        if (!keyed) {
+            std::memmove(d, s, static_cast<size_t>(w) * sizeof(uint16_t));
+            continue;
+        }
+        for (int i = 0; i < w; ++i) {
+            if (s[i] < lo || s[i] > hi) {
+                d[i] = s[i];
+            }
+        }
+    }
+}
+
+bool stretch(Surface& dst, Rect d, const Surface& src, Rect s, bool keyed) {
+    if (d.empty() || s.empty()) {
+        return false;
+    }
+    // Nearest pixel: destination column dx takes source column s.left + dx * sw / dw (dx counted
+    // from d.left), so a source the size of the destination copies 1:1 and a thin strip keeps
+    // every one of its rows. Pixels whose source or destination lies off a surface are skipped.
+    const int64_t sw = int64_t{s.right} - s.left;
+    const int64_t sh = int64_t{s.bottom} - s.top;
+    const int64_t dw = int64_t{d.right} - d.left;
+    const int64_t dh = int64_t{d.bottom} - d.top;
+    const int x0 = std::max(d.left, 0);
+    const int x1 = std::min(d.right, dst.width());
+    const int y0 = std::max(d.top, 0);
+    const int y1 = std::min(d.bottom, dst.height());
+    if (x0 >= x1 || y0 >= y1) {
+        return true;
+    }
+    std::vector<int> columns;
+    columns.reserve(static_cast<size_t>(x1 - x0));
+    for (int x = x0; x < x1; ++x) {
+        columns.push_back(static_cast<int>(s.left + (int64_t{x} - d.left) * sw / dw));
+    }
+    const Rect inside{std::max(s.left, 0), std::max(s.top, 0), std::min(s.right, src.width()),
+                      std::min(s.bottom, src.height())};
+    if (inside.empty()) {
+        return true;
+    }
+    const SourceView sv = view_of(src, dst, inside);
+    const uint32_t lo = src.colour_key_lo();
+    const uint32_t hi = src.colour_key_hi();
+    for (int y = y0; y < y1; ++y) {
+        const int sy = static_cast<int>(s.top + (int64_t{y} - d.top) * sh / dh);
+        if (sy < inside.top || sy >= inside.bottom) {
+            continue;
+        }
+        uint16_t* out = dst.row(y);
+        for (int x = x0; x < x1; ++x) {
+            const int sx = columns[static_cast<size_t>(x - x0)];
+            if (sx < inside.left || sx >= inside.right) {
+                continue;
+            }
+            const uint16_t v = sv.at(sx, sy);
+            if (keyed && v >= lo && v <= hi) {
+                continue;
+            }
+            out[x] = v;
+        }
+    }
+    return true;
+}
+
+}  // namespace plat
