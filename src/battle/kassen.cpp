@@ -1,0 +1,3 @@
+#include "battle/kassen.h"
+
+kassen_rec kassen{};

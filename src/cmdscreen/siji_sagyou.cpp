@@ -1,0 +1,3 @@
+#include "cmdscreen/siji_sagyou.h"
+
+siji_sagyou_rec siji_sagyou{};

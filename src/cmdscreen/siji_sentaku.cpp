@@ -1,0 +1,3 @@
+#include "cmdscreen/siji_sentaku.h"
+
+siji_sentaku_rec siji_sentaku{};

@@ -1,0 +1,3 @@
+#include "flow/save_yobi.h"
+
+save_yobi_rec save_yobi_table[kSaveYobiCount]{};

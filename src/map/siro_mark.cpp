@@ -1,0 +1,3 @@
+#include "map/siro_mark.h"
+
+siro_mark_rec siro_mark[kSiroMarkCount]{};

@@ -1,0 +1,3 @@
+#include "screens_military/senryaku_syutujin.h"
+
+senryaku_syutujin_rec senryaku_syutujin[kSenryakuSyutujinCount]{};

@@ -1,0 +1,3 @@
+#include "sound/ongaku_settei.h"
+
+ongaku_settei_rec ongaku_settei{};

@@ -1,0 +1,4 @@
+#include "ui/gamen_work.h"
+
+gamen_work_rec gamen_work{};
+wheel_joutai_rec wheel_joutai{};
