@@ -1,0 +1,17 @@
+// Percent chances: every percent chance of the world simulation is drawn through Kakuritu_Hantei,
+// one draw of the shared random source per call below 100 %.
+#pragma once
+
+#include <cstdint>
+
+constexpr int KAKURITU_CELL_MAX = 100;
+// The cells of the last percent draw: cell i is 1 when i is below the percentage.
+extern uint8_t kakuritu_cells[KAKURITU_CELL_MAX];
+
+// 1 at once without a draw when p is 100 or more; else one draw, 1 when it falls below p (so p of 0
+// or less, and 128..255 passed as a byte, still draws and yields 0).
+int Kakuritu_Hantei(int8_t p);
+// One draw; 1 when the draw modulo 100 is below p.
+int Kakuritu_Check(int8_t p);
+// One draw; 1 in (101 - p), p above 100 counting as 100.
+int Kakuritu_Bunbo_Check(int8_t p);
