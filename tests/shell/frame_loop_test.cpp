@@ -5,8 +5,8 @@
 #include "flow/mouse_joutai.h"
 #include "platform/clock.h"
 #include "platform/window.h"
-#include "shell/sys_joutai.h"
 #include "shell/shell_fixture.h"
+#include "shell/sys_joutai.h"
 
 namespace {
 
@@ -21,8 +21,12 @@ void Timed_Frame() {
     }
 }
 
-void Rec_LButton_Up(uint32_t position) { Shell_Call("lbutton_up " + std::to_string(position)); }
-void Rec_Bgm_Stop() { Shell_Call("bgm_stop"); }
+void Rec_LButton_Up(uint32_t position) {
+    Shell_Call("lbutton_up " + std::to_string(position));
+}
+void Rec_Bgm_Stop() {
+    Shell_Call("bgm_stop");
+}
 
 class FrameLoopTest : public ShellTest {
 protected:

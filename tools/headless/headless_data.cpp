@@ -62,7 +62,8 @@ fs::path Headless_Data_Copy(const fs::path& data, std::string& error) {
     for (const fs::directory_entry& entry : fs::directory_iterator(data, ec)) {
         const fs::path target = folder / entry.path().filename();
         bool ok = true;
-        if (entry.is_directory(ec) && (Headless_Name_Is(entry.path(), "save") || Headless_Name_Is(entry.path(), "rhist"))) {
+        if (entry.is_directory(ec) &&
+            (Headless_Name_Is(entry.path(), "save") || Headless_Name_Is(entry.path(), "rhist"))) {
             fs::copy(entry.path(), target, fs::copy_options::recursive, ec);
             ok = !ec;
         } else if (entry.is_directory(ec)) {
