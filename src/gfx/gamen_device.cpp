@@ -297,7 +297,11 @@ void Gamen_BackBuffer_Present() {
     if (p.y < 0 || p.y > plat::kScreenHeight) {
         Gamen_HoverMarks_Clear();
     }
-    plat::present();  // a lost device is not restored in a window: the surfaces live in memory
+    // The screen's pictures are not reloaded in a window: every surface lives in memory. Only the
+    // presentation target a lost device took is made again, so the window does not stay black.
+    if (plat::present() == plat::PresentResult::Lost && plat::restore_display()) {
+        plat::present();
+    }
 }
 
 int Gamen_Surface_Restore() {

@@ -287,12 +287,14 @@ TEST_F(GamenDeviceTest, FailedReloadDestroysTheWindowAndEndlessLossSkipsTheFrame
     EXPECT_FALSE(plat::window_exists());
 }
 
-TEST_F(GamenDeviceTest, WindowModeDoesNotReloadOnALostDevice) {
+TEST_F(GamenDeviceTest, WindowModeRemakesOnlyThePresentationOnALostDevice) {
     gamen_reload_calls.update = Rec_Update;
     sys_joutai.scene = 4;
     plat::headless::simulate_lost_device();
     Gamen_BackBuffer_Present();
     EXPECT_TRUE(Shell_Calls().empty());
+    EXPECT_EQ(Shell_Log({"present", "restore_display"}),
+              (Strings{"present lost", "restore_display", "present"}));
 }
 
 }  // namespace
