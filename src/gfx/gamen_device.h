@@ -72,15 +72,15 @@ int Gamen_Desktop_Bpp_Get();
 // The reloads of Gamen_Surface_Restore by scene and state; replaceable so a test can see which
 // screen's pictures were reloaded.
 struct Gamen_Reload_Calls {
-    int (*slides)();          // opening, final-battle set-up, ending slides
-    int (*title_menu)();      // title menu
-    int (*slot_screen)();     // save slots
-    int (*house_choice)();    // house choice
-    void (*options)();        // options screen (re-entered)
-    int (*field_battle)();    // game state 9
-    int (*siege)();           // game state 12 (result ignored)
-    int (*update)();          // every other game state
-    int (*history)();         // ending history screen (result ignored)
+    int (*slides)();        // opening, final-battle set-up, ending slides
+    int (*title_menu)();    // title menu
+    int (*slot_screen)();   // save slots
+    int (*house_choice)();  // house choice
+    void (*options)();      // options screen (re-entered)
+    int (*field_battle)();  // game state 9
+    int (*siege)();         // game state 12 (result ignored)
+    int (*update)();        // every other game state
+    int (*history)();       // ending history screen (result ignored)
     void (*bgm_select)(int scene, int state, int house);
 };
 extern Gamen_Reload_Calls gamen_reload_calls;

@@ -7,9 +7,10 @@
 #include "battle/yasen_step.h"
 #include "battle_ai/jidou_kassen.h"
 #include "cmdscreen/siji_gamen.h"
+#include "flow/ayumi_joutai.h"
 #include "flow/end_check.h"
 #include "flow/final_battle.h"
-#include "flow/history.h"
+#include "flow/history_screen.h"
 #include "flow/house_choice.h"
 #include "flow/save_slot_screen.h"
 #include "flow/title.h"
@@ -17,13 +18,11 @@
 #include "gfx/font_text.h"
 #include "gfx/gamen_device.h"
 #include "map/kuni_piece.h"
-#include "screens_military/gun_slot_table.h"
+#include "screens_military/gun_slot.h"
 #include "screens_military/gunbi_gamen.h"
 #include "screens_military/senryaku_gamen.h"
-#include "screens_military/syutujin_table.h"
 #include "screens_politics/gaikou_gamen.h"
 #include "screens_politics/naisei_gamen.h"
-#include "shell/all_computer.h"
 #include "shell/gamen_kirikae.h"
 #include "shell/movie_slide.h"
 #include "shell/sys_joutai.h"
@@ -48,9 +47,13 @@ void Kirikae_Serve() {
     }
 }
 
-bool Kirikae_Pending() { return gamen_kirikae.pending == 1; }
+bool Kirikae_Pending() {
+    return gamen_kirikae.pending == 1;
+}
 
-bool Acting_Is_Player() { return sys_joutai.acting_house == sys_joutai.player_house; }
+bool Acting_Is_Player() {
+    return sys_joutai.acting_house == sys_joutai.player_house;
+}
 
 // The battle the record holds, fought without its screen: kind 1 a field battle, 2 a siege.
 void Jidou_Kassen_Run() {
@@ -70,13 +73,13 @@ bool Kassen_Player_Defends() {
         if (house >= kGunSlotHouseCount || cursor < 0 || cursor >= kGunSlotCount) {
             return false;
         }
-        return gun_slot_table[house].slot[cursor].defender_is_player == 1;
+        return gun_slot_table[house].slot[cursor].player_flag == 1;
     }
     if (sys_joutai.battle_source < 2) {
         if (cursor < 0 || cursor >= kSyutujinCount) {
             return false;
         }
-        return syutujin_table[cursor].defender_is_player == 1;
+        return syutujin_table[cursor].attack.player_flag == 1;
     }
     return false;
 }
@@ -202,7 +205,7 @@ void Senryaku_State_Frame() {
 }
 
 void Yasen_State_Frame() {
-    if (all_computer_flag != 0) {
+    if (auto_mode_flag != 0) {
         Jidou_Kassen_Run();
         return;
     }
@@ -216,7 +219,7 @@ void Yasen_State_Frame() {
         return;
     }
     // The player watches when his own army fights, or when the computer attacks him.
-    if (static_cast<uint8_t>(sys_joutai.player_army_slot) != kNone || kassen.com_kougeki == 1) {
+    if (static_cast<uint8_t>(sys_joutai.player_army_slot) != kNone || kassen.sikou_kougeki == 1) {
         sys_frame_calls.yasen_gamen_draw();
         sys_frame_calls.yasen_step_run();
         sys_frame_calls.yasen_douga_window_place();
@@ -282,7 +285,7 @@ void Syuuryou_State_Frame() {
 }
 
 void Debug_AutoMode_Draw() {
-    if (all_computer_flag == 1) {
+    if (auto_mode_flag == 1) {
         Moji_Byouga_Begin();
         Moji_Text_Out("AUTO-MODE", 0, 558, 2, 255, 0, 0);
         Moji_Text_Out("AUTO-MODE", 1, 559, 2, 0, 0, 0);
@@ -326,36 +329,16 @@ void Frame_Dispatch_Reset() {
     game_state_table[105] = Syuuryou_State_Frame;
 
     sys_frame_calls = Sys_Frame_Calls{
-        Gamen_Kirikae_Syori,
-        Movie_Slide_Run,
-        Movie_Slide_Free,
-        Movie_Slide_Start,
-        Taitoru_Menu_Draw,
-        Taitoru_Slot_Draw,
-        Taitoru_Daimyouk_Select,
-        Taitoru_Option_Draw,
-        Ayumi_Gamen,
-        Siji_Gamen_Draw,
-        Teban_Frame,
-        Map_KuniHighlight_Draw,
-        Kousin_Sinkou_Main,
-        Naisei_Gamen_Draw,
-        Gaikou_Gamen_Draw,
-        Gunbi_Phase_Frame,
-        Senryaku_Phase_Frame,
-        Koujousen_State_Dispatch,
-        Teban_KassenPhase_Set,
-        Syuuryou_Hantei_Run,
-        Yasen_Jidou_Main,
-        Koujousen_Jidou_Main,
-        Yasen_Gamen_Draw,
-        Yasen_Step_Run,
-        Yasen_DougaWindow_Place,
-        Kassen_Syutujin_Run,
-        Kessen_Oshirase_Draw,
-        Kessen_Junbi_Run,
-        Daimyou_Gaiyou_Disp,
-        Debug_AutoMode_Draw,
+        Gamen_Kirikae_Syori,     Movie_Slide_Run,      Movie_Slide_Free,
+        Movie_Slide_Start,       Taitoru_Menu_Draw,    Taitoru_Slot_Draw,
+        Taitoru_Daimyouk_Select, Taitoru_Option_Draw,  Ayumi_Gamen,
+        Siji_Gamen_Draw,         Teban_Frame,          Map_KuniHighlight_Draw,
+        Kousin_Sinkou_Main,      Naisei_Gamen_Draw,    Gaikou_Gamen_Draw,
+        Gunbi_Phase_Frame,       Senryaku_Phase_Frame, Koujousen_State_Dispatch,
+        Teban_KassenPhase_Set,   Syuuryou_Hantei_Run,  Yasen_Jidou_Main,
+        Koujousen_Jidou_Main,    Yasen_Gamen_Draw,     Yasen_Step_Run,
+        Yasen_DougaWindow_Place, Kassen_Syutujin_Run,  Kessen_Oshirase_Draw,
+        Kessen_Junbi_Run,        Daimyou_Gaiyou_Disp,  Debug_AutoMode_Draw,
     };
 }
 

@@ -33,14 +33,14 @@ int Sys_Message_Loop();
 
 // The steps of Sys_Init, in order; replaceable so a test can record the order or make one fail.
 struct Sys_Init_Steps {
-    int (*device_init)();         // the display device
-    int (*map_tables_load)();     // the per-province map tables
-    int (*sound_construct)();     // the one sound player
+    int (*device_init)();      // the display device
+    int (*map_tables_load)();  // the per-province map tables
+    int (*sound_construct)();  // the one sound player
     int (*sound_init)(uint32_t window);
-    int (*effects_load)();        // 0 switches sound off
+    int (*effects_load)();  // 0 switches sound off
     int (*scene_init)();
-    void (*font_enum)();          // the installed Japanese faces
-    void (*font_list_save)();     // the font-choice file, when missing
+    void (*font_enum)();       // the installed Japanese faces
+    void (*font_list_save)();  // the font-choice file, when missing
     int (*fonts_create)();
 };
 extern Sys_Init_Steps sys_init_steps;
@@ -72,5 +72,6 @@ void Sys_Seams_Reset();
 
 // A position word as the mouse handlers take it.
 constexpr uint32_t Sys_Position_Pack(int x, int y) {
-    return static_cast<uint32_t>(static_cast<uint16_t>(x)) | (static_cast<uint32_t>(static_cast<uint16_t>(y)) << 16);
+    return static_cast<uint32_t>(static_cast<uint16_t>(x)) |
+           (static_cast<uint32_t>(static_cast<uint16_t>(y)) << 16);
 }
