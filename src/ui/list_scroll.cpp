@@ -139,17 +139,14 @@ void List_Top_Set(List_Cells c, int top) {
 // The top row of a list scrolled to its end. A slot's thumb can belong to another list of the
 // screen than the one scrolled (kind 1 scrolls the first id list under kind 0's thumb), so the
 // list may hold fewer than R rows: the top row then stays 0 rather than going negative.
-int List_Top_Last(int count, int rows) { return std::max(count - rows, 0); }
+int List_Top_Last(int count, int rows) {
+    return std::max(count - rows, 0);
+}
 
 bool List_Pointer_In(int left, int top, int right, int bottom) {
     const int x = mouse_joutai.x;
     const int y = mouse_joutai.y;
     return x >= left && x <= right && y >= top && y <= bottom;
-}
-
-bool List_Slot_HasThumb(int slot) {
-    const int32_t* r = gamen_work.thumb_rect[slot];
-    return !(r[0] == kListNoThumb && r[1] == kListNoThumb && r[2] == kListNoThumb && r[3] == kListNoThumb);
 }
 
 // The thumb snapped to the list's top row, pinned to the track's bottom at the list's end; a
@@ -261,10 +258,11 @@ void List_ScrollBar_End(uint8_t kind) {
     }
     gamen_work.up_pressed[slot] = 0;
     gamen_work.down_pressed[slot] = 0;
-    if (List_Pointer_In(k->arrow_left, k->up_top, k->arrow_right, k->up_bottom)) {
+    const List_Arrow_Boxes& b = k->arrow;
+    if (List_Pointer_In(b.left, b.up_top, b.right, b.up_bottom)) {
         gamen_work.up_pressed[slot] = 1;
     }
-    if (List_Pointer_In(k->arrow_left, k->down_top, k->arrow_right, k->down_bottom)) {
+    if (List_Pointer_In(b.left, b.down_top, b.right, b.down_bottom)) {
         gamen_work.down_pressed[slot] = 1;
     }
 }
@@ -303,10 +301,17 @@ void List_ScrollButton_Draw2(uint8_t kind) {
     const bool up = gamen_work.up_pressed[slot] != 0;
     const bool down = gamen_work.down_pressed[slot] != 0;
     if (!up && !down) {
-        gamen_work.repeat_counter = 0;
+        // The counter is shared by both slots: a screen with two lists runs this for each of
+        // them every frame, so only a frame with no arrow held in either slot restarts it;
+        // otherwise the idle list would restart the held list's count every frame and a held
+        // arrow would never repeat.
+        const int other = 1 - slot;
+        if (gamen_work.up_pressed[other] == 0 && gamen_work.down_pressed[other] == 0) {
+            gamen_work.repeat_counter = 0;
+        }
         return;
     }
-    // One row every second frame; the counter is shared by both slots.
+    // One row every second frame.
     ++gamen_work.repeat_counter;
     if (gamen_work.repeat_counter >= 2) {
         gamen_work.repeat_counter = 0;

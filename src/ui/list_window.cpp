@@ -16,48 +16,42 @@ constexpr List_Arrow_Images kArrowsDefault{0, {768, 276, 784, 292}, {784, 276, 8
 constexpr List_Arrow_Images kArrowsUnits{0, {726, 345, 744, 362}, {746, 345, 762, 362}};
 constexpr List_Arrow_Images kArrowsSiege{10, {768, 200, 784, 216}, {784, 200, 800, 216}};
 
-// The command screens' right-hand list; kinds 1, 20, 35 and 50 share its bar.
-#define LIST_RIGHT_ARROWS 778, 794, 100, 116, 550, 566, 778, 99, 778, 549, &kArrowsDefault
+// The command screens' right-hand list; kinds 1, 20, 35 and 50 share its arrows.
+constexpr List_Arrow_Boxes kRightArrows{778, 794, 100, 116, 550, 566, 778, 99, 778, 549, &kArrowsDefault};
 
 // clang-format off
 constexpr List_Kind_Data kListKinds[] = {
-    // kind slot geo draws bar_x  top  bottom  V  factor img caps   arrows ...             track R
-    {0,  0, 1, 1, 778, 116, 550, 28, 28, 0, 2, 2, LIST_RIGHT_ARROWS, 0, 28},
-    {1,  0, 0, 0,   0,   0,   0,  0,  0, 0, 0, 0, LIST_RIGHT_ARROWS, 0, 28},
+    // kind, slot, geometry, draws thumb, bar x, geometry top and bottom, V, factor, image, caps,
+    // arrows, track entry, R
+    {0,  0, 1, 1, 778, 116, 550, 28, 28, 0, 2, 2, kRightArrows, 0, 28},
+    {1,  0, 0, 0,   0,   0,   0,  0,  0, 0, 0, 0, kRightArrows, 0, 28},
     {3,  0, 1, 1, 604, 142, 464, 21, 21, 0, 2, 2,
-     606, 622, 126, 142, 464, 480, 604, 126, 604, 464, &kArrowsDefault, 3, 22},
+     {606, 622, 126, 142, 464, 480, 604, 126, 604, 464, &kArrowsDefault}, 3, 22},
     {4,  1, 1, 1, 776, 142, 464, 21, 21, 0, 2, 2,
-     776, 792, 126, 142, 464, 480, 776, 126, 776, 464, &kArrowsDefault, 3, 22},
+     {776, 792, 126, 142, 464, 480, 776, 126, 776, 464, &kArrowsDefault}, 3, 22},
     {5,  0, 1, 1, 264, 136, 505, 25, 25, 0, 2, 2,
-     264, 280, 120, 136, 504, 520, 264, 120, 264, 504, &kArrowsDefault, 2, 25},
+     {264, 280, 120, 136, 504, 520, 264, 120, 264, 504, &kArrowsDefault}, 2, 25},
     {6,  1, 1, 1, 624, 136, 505, 25, 25, 0, 2, 2,
-     624, 640, 120, 136, 504, 520, 624, 120, 624, 504, &kArrowsDefault, 2, 25},
+     {624, 640, 120, 136, 504, 520, 624, 120, 624, 504, &kArrowsDefault}, 2, 25},
     {10, 0, 1, 1, 370, 434, 546,  8,  8, 1, 5, 4,
-     370, 386, 414, 430, 550, 566, 370, 414, 370, 548, &kArrowsUnits, 1, 8},
+     {370, 386, 414, 430, 550, 566, 370, 414, 370, 548, &kArrowsUnits}, 1, 8},
     {11, 1, 1, 1, 770, 434, 546,  8,  8, 1, 5, 4,
-     770, 786, 414, 430, 550, 566, 770, 414, 770, 548, &kArrowsUnits, 1, 8},
+     {770, 786, 414, 430, 550, 566, 770, 414, 770, 548, &kArrowsUnits}, 1, 8},
     // Kinds 15 and 16 make a thumb only for more than 10 rows but size it by 8 rows' pitch.
     {15, 0, 1, 1, 776, 138, 270, 10,  8, 0, 2, 2,
-     776, 792, 120, 136, 268, 284, 776, 120, 776, 270, &kArrowsDefault, 4, 10},
+     {776, 792, 120, 136, 268, 284, 776, 120, 776, 270, &kArrowsDefault}, 4, 10},
     {16, 1, 1, 1, 776, 391, 525, 10,  8, 0, 2, 2,
-     776, 792, 375, 391, 525, 541, 776, 375, 776, 525, &kArrowsDefault, 5, 10},
+     {776, 792, 375, 391, 525, 541, 776, 375, 776, 525, &kArrowsDefault}, 5, 10},
     // Kind 20 only computes its thumb; its screen draws the thumb as another kind.
-    {20, 0, 1, 0, 778, 116, 550, 28, 28, 0, 0, 0, LIST_RIGHT_ARROWS, 0, 28},
+    {20, 0, 1, 0, 778, 116, 550, 28, 28, 0, 0, 0, kRightArrows, 0, 28},
     {30, 0, 1, 1, 778, 116, 500, 25, 25, 0, 2, 2,
-     778, 794, 100, 116, 500, 516, 778, 99, 778, 502, &kArrowsDefault, 6, 25},
-    {35, 0, 1, 1, 778, 116, 550, 28, 28, 0, 2, 2, LIST_RIGHT_ARROWS, 0, 28},
-    {50, 0, 1, 1, 778, 116, 550, 28, 28, 0, 2, 2, LIST_RIGHT_ARROWS, 0, 28},
+     {778, 794, 100, 116, 500, 516, 778, 99, 778, 502, &kArrowsDefault}, 6, 25},
+    {35, 0, 1, 1, 778, 116, 550, 28, 28, 0, 2, 2, kRightArrows, 0, 28},
+    {50, 0, 1, 1, 778, 116, 550, 28, 28, 0, 2, 2, kRightArrows, 0, 28},
     {77, 0, 1, 1, 584, 212, 422, 12, 12, 1, 4, 4,
-     586, 602, 196, 212, 422, 438, 584, 196, 584, 422, &kArrowsSiege, 7, 12},
+     {586, 602, 196, 212, 422, 438, 584, 196, 584, 422, &kArrowsSiege}, 7, 12},
 };
 // clang-format on
-
-#undef LIST_RIGHT_ARROWS
-
-bool List_Slot_HasThumb(int slot) {
-    const int32_t* r = gamen_work.thumb_rect[slot];
-    return !(r[0] == kListNoThumb && r[1] == kListNoThumb && r[2] == kListNoThumb && r[3] == kListNoThumb);
-}
 
 }  // namespace
 
@@ -142,17 +136,19 @@ void List_ScrollButton_Draw(uint8_t kind) {
         return;
     }
     const int slot = k->slot;
-    const List_Arrow_Images& a = *k->arrows;
+    const List_Arrow_Boxes& b = k->arrow;
+    const List_Arrow_Images& a = *b.images;
     if (gamen_work.up_pressed[slot] == 1) {
-        Gamen_Surface_Blt(k->up_draw_x, k->up_draw_y, a.surface, a.up.left, a.up.top, a.up.right, a.up.bottom,
+        Gamen_Surface_Blt(b.up_draw_x, b.up_draw_y, a.surface, a.up.left, a.up.top, a.up.right, a.up.bottom,
                           0);
     } else if (gamen_work.down_pressed[slot] == 1) {
-        Gamen_Surface_Blt(k->down_draw_x, k->down_draw_y, a.surface, a.down.left, a.down.top, a.down.right,
+        Gamen_Surface_Blt(b.down_draw_x, b.down_draw_y, a.surface, a.down.left, a.down.top, a.down.right,
                           a.down.bottom, 0);
     }
     // The two right-hand lists of the politics screen repeat only while one of their arrows is
     // pressed, so their repeat counter is not reset by an idle frame.
-    if ((kind == 15 || kind == 16) && gamen_work.up_pressed[slot] == 0 && gamen_work.down_pressed[slot] == 0) {
+    if ((kind == 15 || kind == 16) && gamen_work.up_pressed[slot] == 0 &&
+        gamen_work.down_pressed[slot] == 0) {
         return;
     }
     List_ScrollButton_Draw2(kind);

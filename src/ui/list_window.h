@@ -22,6 +22,22 @@ struct List_Arrow_Images {
     List_Rect down;
 };
 
+// The arrows of a kind: inclusive hit boxes (x range shared, up and down y ranges), the top-left
+// corners where the pressed looks are drawn, and their pictures.
+struct List_Arrow_Boxes {
+    int16_t left;
+    int16_t right;
+    int16_t up_top;
+    int16_t up_bottom;
+    int16_t down_top;
+    int16_t down_bottom;
+    int16_t up_draw_x;
+    int16_t up_draw_y;
+    int16_t down_draw_x;
+    int16_t down_draw_y;
+    const List_Arrow_Images* images;
+};
+
 // One list kind. Kinds not in the table (and any above 77) make every operation do nothing.
 struct List_Kind_Data {
     uint8_t kind;
@@ -38,18 +54,7 @@ struct List_Kind_Data {
     uint8_t thumb_image;  // 0 image A, 1 image B
     uint8_t cap_top;      // cap heights in pixels
     uint8_t cap_bottom;
-    // Arrows: inclusive hit boxes and where the pressed looks are drawn.
-    int16_t arrow_left;
-    int16_t arrow_right;
-    int16_t up_top;
-    int16_t up_bottom;
-    int16_t down_top;
-    int16_t down_bottom;
-    int16_t up_draw_x;
-    int16_t up_draw_y;
-    int16_t down_draw_x;
-    int16_t down_draw_y;
-    const List_Arrow_Images* arrows;
+    List_Arrow_Boxes arrow;
     // Scrolling: the track entry that bounds the thumb and the rows shown at the list's end.
     uint8_t track;
     int16_t scroll_rows;

@@ -16,9 +16,13 @@ constexpr int kSliderSurface = 8;
 constexpr int kSliderSteps = 40;  // the bar moves the amount in fortieths of the maximum
 
 // s fortieths of m. Taken in 64 bits: the product of a large maximum must not wrap.
-uint64_t Slider_Share(int s, uint64_t m) { return static_cast<uint64_t>(s) * m / kSliderSteps; }
+uint64_t Slider_Share(int s, uint64_t m) {
+    return static_cast<uint64_t>(s) * m / kSliderSteps;
+}
 
-uint32_t Slider_Cap(uint64_t amount, uint32_t max) { return static_cast<uint32_t>(std::min<uint64_t>(amount, max)); }
+uint32_t Slider_Cap(uint64_t amount, uint32_t max) {
+    return static_cast<uint32_t>(std::min<uint64_t>(amount, max));
+}
 
 }  // namespace
 
@@ -72,8 +76,7 @@ void Suuryou_Slider_Set(uint8_t kind, uint16_t /*unused*/, int16_t x, int16_t y)
             }
             // The span runs from the stipend up to the maximum; a stipend outside 0..maximum
             // leaves no span below it, so the amount stays within 0..maximum.
-            const uint32_t t =
-                static_cast<uint32_t>(std::clamp<int64_t>(busho_table[general].stipend, 0, m));
+            const uint32_t t = static_cast<uint32_t>(std::clamp<int64_t>(busho_table[general].stipend, 0, m));
             w.slider_amount = Slider_Cap(Slider_Share(s, m - t) + t, m);
             break;
         }
