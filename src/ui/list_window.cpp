@@ -6,6 +6,7 @@
 
 #include "cmdscreen/siji_sentaku.h"
 #include "gfx/gamen_device.h"
+#include "shell/debug_hook.h"
 #include "ui/gamen_work.h"
 #include "ui/list_window_internal.h"
 
@@ -52,6 +53,12 @@ constexpr List_Kind_Data kListKinds[] = {
      {586, 602, 196, 212, 422, 438, 584, 196, 584, 422, &kArrowsSiege}, 7, 12},
 };
 // clang-format on
+
+// Whether the rectangle, widened by `above` and `below` rows, lies within the 800x600 screen or
+// work surface.
+bool List_Rect_Inside(const int32_t* r, int above, int below) {
+    return r[0] >= 0 && r[0] <= r[2] && r[2] <= 800 && r[1] >= above && r[1] <= r[3] && r[3] <= 600 - below;
+}
 
 }  // namespace
 
@@ -119,6 +126,16 @@ void List_ScrollThumb_Draw(uint8_t kind, uint8_t surface, int16_t count, int16_t
     }
     const int32_t* thumb = gamen_work.thumb_rect[k->slot];
     const int32_t* image = gamen_work.thumb_image[k->slot];
+    // A record zero-filled at the turn's start holds an empty thumb until the screen computes one.
+    if (thumb[0] == thumb[2]) {
+        return;
+    }
+    // The rectangles come back from save files: a thumb off the screen or a picture (with its
+    // caps) off the surface is a damaged record, not something to draw.
+    if (!List_Rect_Inside(thumb, 0, 0) || !List_Rect_Inside(image, k->cap_top, k->cap_bottom)) {
+        Debug_Trace_Out("List_ScrollThumb_Draw: つまみの矩形が不正です", kind, k->slot);
+        return;
+    }
     Gamen_Surface_StretchBlt(thumb[0], thumb[1], thumb[2], thumb[3], surface, image[0], image[1], image[2],
                              image[3], 0);
     Gamen_Surface_Blt(thumb[0], thumb[1], surface, image[0], image[1] - k->cap_top, image[2], image[1], 0);

@@ -9,6 +9,7 @@
 #include "cmdscreen/siji_sagyou.h"
 #include "cmdscreen/siji_sentaku.h"
 #include "flow/mouse_joutai.h"
+#include "shell/debug_hook.h"
 #include "shell/winmain.h"
 #include "ui/gamen_work.h"
 #include "ui_fixture.h"
@@ -155,6 +156,33 @@ TEST_F(ListWindowTest, ThumbIsNotDrawnForAVisibleListOrWithoutAThumb) {
     List_ScrollThumb_Draw(3, 0, 22, 22);
     Keisan(20, 40);  // kind 20 only computes
     List_ScrollThumb_Draw(20, 0, 40, 28);
+    gamen_work = {};  // zero-filled at the turn's start: an empty thumb, quietly
+    const unsigned hooks = Debug_Hook_Count();
+    List_ScrollThumb_Draw(0, 0, 40, 28);
+    EXPECT_EQ(Debug_Hook_Count(), hooks);
+    EXPECT_TRUE(Screen_Untouched());
+}
+
+TEST_F(ListWindowTest, DamagedThumbFromASaveIsReportedNotDrawn) {
+    const struct {
+        int field;  // 0 the thumb rectangle, 1 the thumb image rectangle
+        int32_t rect[4];
+    } cases[] = {
+        {0, {778, 116, 794, 700}},           // past the screen's bottom
+        {0, {INT32_MIN, 0, INT32_MAX, 10}},  // nonsense
+        {0, {778, 300, 794, 200}},           // upside down
+        {1, {752, 0, 768, 19}},              // no room for the top cap
+        {1, {752, 590, 768, 599}},           // no room for the bottom cap
+        {1, {790, 278, 806, 297}},           // past the surface's right edge
+    };
+    for (const auto& c : cases) {
+        Keisan(0, 40);
+        int32_t* field = c.field == 0 ? gamen_work.thumb_rect[0] : gamen_work.thumb_image[0];
+        std::memcpy(field, c.rect, sizeof c.rect);
+        const unsigned hooks = Debug_Hook_Count();
+        List_ScrollThumb_Draw(0, 0, 40, 28);
+        EXPECT_EQ(Debug_Hook_Count(), hooks + 1) << c.rect[0] << "," << c.rect[1];
+    }
     EXPECT_TRUE(Screen_Untouched());
 }
 
