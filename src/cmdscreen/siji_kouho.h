@@ -7,29 +7,29 @@
 #include <type_traits>
 
 struct siji_kouho_rec {
-    int8_t ruled_provinces[65];      // provinces whose ruling house is the house, in province order
+    int8_t ruled_provinces[65];  // provinces whose ruling house is the house, in province order
     uint8_t ruled_province_count;
-    int8_t owned_provinces[65];      // provinces where the house owns a castle, in province order
+    int8_t owned_provinces[65];  // provinces where the house owns a castle, in province order
     uint8_t owned_province_count;
-    int16_t own_castles[600];        // the house's castles, by province, then castle order
+    int16_t own_castles[600];  // the house's castles, by province, then castle order
     int16_t own_castle_count;
-    int16_t road_neighbours[600];    // castles linked by road to an own castle, not own castles
+    int16_t road_neighbours[600];  // castles linked by road to an own castle, not own castles
     int16_t road_neighbour_count;
-    int16_t sea_castles[129];        // castles reached by sea from an own port, neither own nor road
+    int16_t sea_castles[129];  // castles reached by sea from an own port, neither own nor road
     int16_t sea_castle_count;
-    int16_t reserved_castles[600];   // every cell -1
-    int16_t reserved_count;          // 0
-    int16_t generals[3000];          // the candidate generals; after a siege the retreat results
+    int16_t reserved_castles[600];  // every cell -1
+    int16_t reserved_count;         // 0
+    int16_t generals[3000];         // the candidate generals; after a siege the retreat results
     int16_t general_count;
-    uint8_t plot_target[3000];       // per general id: 1 when he may be a plot's target this turn;
-                                     // after a siege the retreat result per entry
-    uint8_t cp_cost;                 // CP cost of the current armaments or strategy command
+    uint8_t plot_target[3000];  // per general id: 1 when he may be a plot's target this turn;
+                                // after a siege the retreat result per entry
+    uint8_t cp_cost;            // CP cost of the current armaments or strategy command
     uint8_t padding_13001[3];
-    int32_t money_cost;              // money cost of that command
-    int32_t result_value1;           // new value after the last command; a plot's success cell
-    int32_t result_value2;           // old value before it; a plot's exposure cell
-    int16_t result_general;          // the general the last command acted on
-    int16_t result_target;           // the castle (or target general or province) it acted on
+    int32_t money_cost;      // money cost of that command
+    int32_t result_value1;   // new value after the last command; a plot's success cell
+    int32_t result_value2;   // old value before it; a plot's exposure cell
+    int16_t result_general;  // the general the last command acted on
+    int16_t result_target;   // the castle (or target general or province) it acted on
 };
 
 static_assert(sizeof(siji_kouho_rec) == 13020);

@@ -57,6 +57,10 @@ const TableEntry kSharedTables[] = {
 
 }  // namespace
 
-std::span<const TableEntry> Table_Registry_Shared() { return kSharedTables; }
+std::span<const TableEntry> Table_Registry_Shared() {
+    return kSharedTables;
+}
 
-void Table_Registry_Shared_StartValues() { Kousin_Sinkou_StartValues_Set(); }
+void Table_Registry_Shared_StartValues() {
+    Kousin_Sinkou_StartValues_Set();
+}

@@ -6,17 +6,17 @@
 #include <cstdint>
 
 struct ayumi_joutai_rec {
-    uint8_t ending_slides;     // 0 the ending scene shows the history screen, 1 the ending slides
+    uint8_t ending_slides;  // 0 the ending scene shows the history screen, 1 the ending slides
     uint8_t reserved_1;
-    uint16_t saved_year;       // date of the last turn entry read
+    uint16_t saved_year;  // date of the last turn entry read
     uint8_t saved_turn;
     uint8_t reserved_5[3];
-    double battle_file_end;    // the battle file's size at the first battle read, 0 before
-    uint8_t left_pressed;      // pressed looks of the three viewer buttons
+    double battle_file_end;  // the battle file's size at the first battle read, 0 before
+    uint8_t left_pressed;    // pressed looks of the three viewer buttons
     uint8_t middle_pressed;
     uint8_t right_pressed;
     uint8_t reserved_19;
-    uint16_t end_year;         // the calendar's date when the history screen was set up
+    uint16_t end_year;  // the calendar's date when the history screen was set up
     uint8_t end_turn;
     uint8_t reserved_23;
 };

@@ -5,9 +5,9 @@
 #include <cstdint>
 
 struct mouse_joutai_rec {
-    int16_t x;                   // position of the last mouse message, client pixels
+    int16_t x;  // position of the last mouse message, client pixels
     int16_t y;
-    int16_t prev_x;              // position before the last left press (the menu bar's press point)
+    int16_t prev_x;  // position before the last left press (the menu bar's press point)
     int16_t prev_y;
     uint32_t double_click_time;  // handed to the system at shut-down; nothing fills it (0: default)
     uint8_t reserved_12[4];

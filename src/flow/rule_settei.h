@@ -7,20 +7,20 @@
 #include <type_traits>
 
 struct rule_settei_rec {
-    uint8_t final_battle;       // 【関ヶ原】 0/1; shown nowhere, read by nobody
-    uint8_t heir_small;         // 【架空世継】 0/1; shown nowhere, read by nobody
-    uint8_t fictional_generals; // 【架空武将】 0/1; shown nowhere, read by nobody
-    uint8_t successor;          // 後継武将: 0 rebirth, 1 random, 2 none
-    uint8_t successor_name;     // 後継武将名: 1 通常, 0 慣習
-    uint8_t reborn_famous;      // 【転生武将】 0/1; shown nowhere, read by nobody
-    uint8_t random_houses;      // ランダム昇格大名: 1 raises five groups to houses at a new game
-    uint8_t player_stage;       // the player's realm-conquest stage 0, 1, 2
-    uint8_t other_stage;        // a computer house's realm-conquest stage 0, 1, 2
-    int8_t other_house;         // that computer house
+    uint8_t final_battle;        // 【関ヶ原】 0/1; shown nowhere, read by nobody
+    uint8_t heir_small;          // 【架空世継】 0/1; shown nowhere, read by nobody
+    uint8_t fictional_generals;  // 【架空武将】 0/1; shown nowhere, read by nobody
+    uint8_t successor;           // 後継武将: 0 rebirth, 1 random, 2 none
+    uint8_t successor_name;      // 後継武将名: 1 通常, 0 慣習
+    uint8_t reborn_famous;       // 【転生武将】 0/1; shown nowhere, read by nobody
+    uint8_t random_houses;       // ランダム昇格大名: 1 raises five groups to houses at a new game
+    uint8_t player_stage;        // the player's realm-conquest stage 0, 1, 2
+    uint8_t other_stage;         // a computer house's realm-conquest stage 0, 1, 2
+    int8_t other_house;          // that computer house
     uint8_t reserved_10[2];
-    uint8_t command_mark[22];   // per command number 0 to 21: 1 once the player issued it this turn
+    uint8_t command_mark[22];  // per command number 0 to 21: 1 once the player issued it this turn
     uint8_t reserved_34[3];
-    uint8_t list_sorted;        // 1 once an information list was sorted by a column; not read
+    uint8_t list_sorted;  // 1 once an information list was sorted by a column; not read
 };
 
 static_assert(sizeof(rule_settei_rec) == 38);

@@ -7,11 +7,11 @@
 #include <type_traits>
 
 struct engun_haken_rec {
-    uint8_t house;        // requesting house when a computer house answered, answering house when
-                          // the player answered; 255 clear; no rule reads it
+    uint8_t house;  // requesting house when a computer house answered, answering house when
+                    // the player answered; 255 clear; no rule reads it
     uint8_t reserved_1;
-    int16_t castle;       // the castle the reinforcements join, -1 none (the player's own request)
-    uint8_t count;        // generals lent, 0 to 6
+    int16_t castle;  // the castle the reinforcements join, -1 none (the player's own request)
+    uint8_t count;   // generals lent, 0 to 6
     uint8_t reserved_5;
     int16_t generals[6];  // the generals sent, -1 empty; the first count are valid
 };

@@ -39,17 +39,17 @@ static_assert(std::is_signed_v<decltype(gun_slot::rally_castle)>);
 static_assert(std::is_signed_v<std::remove_extent_t<decltype(gun_slot::members)>>);
 
 constexpr uint8_t kGunSlotEmpty = 255;
-constexpr int kGunSlotPlanCount = 32;       // slots 0 to 31: the armies filed in the strategy phase
-constexpr int kGunSlotScanCount = 64;       // slots 0 to 63: what every scan of a house covers
-constexpr int kGunSlotPlayerSpecial = 64;   // the player's army for another house's battle, or the
-                                            // defenders of the player's attacked castle
+constexpr int kGunSlotPlanCount = 32;      // slots 0 to 31: the armies filed in the strategy phase
+constexpr int kGunSlotScanCount = 64;      // slots 0 to 63: what every scan of a house covers
+constexpr int kGunSlotPlayerSpecial = 64;  // the player's army for another house's battle, or the
+                                           // defenders of the player's attacked castle
 constexpr int kGunSlotCount = 65;
 
 // The slots of one house, 2,342 bytes.
 struct gun_slot_block {
     gun_slot slot[kGunSlotCount];
-    uint8_t spare_2340;     // cleared with the slots
-    uint8_t spare_2341;     // never touched
+    uint8_t spare_2340;  // cleared with the slots
+    uint8_t spare_2341;  // never touched
 };
 
 static_assert(sizeof(gun_slot_block) == 2342);
@@ -57,8 +57,8 @@ static_assert(offsetof(gun_slot_block, slot) == 0);
 static_assert(offsetof(gun_slot_block, spare_2340) == 2340);
 static_assert(offsetof(gun_slot_block, spare_2341) == 2341);
 
-constexpr int kGunSlotHouseCount = 102;    // blocks 0 to 101 belong to the houses of that number
-constexpr int kGunSlotBattleBlock = 102;   // its slot 64 holds the defenders of the battle set up
+constexpr int kGunSlotHouseCount = 102;   // blocks 0 to 101 belong to the houses of that number
+constexpr int kGunSlotBattleBlock = 102;  // its slot 64 holds the defenders of the battle set up
 constexpr int kGunSlotBlockCount = 103;
 
 // The army slots, indexed by house (block 102: the battle being set up); written by the
@@ -68,10 +68,10 @@ extern gun_slot_block gun_slot_table[kGunSlotBlockCount];
 
 // One sortie of a general group, 74 bytes: the attacking army and the defenders chosen for it.
 struct syutujin {
-    gun_slot attack;    // state 255 empty, 1 in use, 0 held for incident battles
-    gun_slot defence;   // the defenders picked by the sortie list's sally-or-hold decision
-    uint8_t spare_72;   // cleared with the record
-    uint8_t spare_73;   // never touched
+    gun_slot attack;   // state 255 empty, 1 in use, 0 held for incident battles
+    gun_slot defence;  // the defenders picked by the sortie list's sally-or-hold decision
+    uint8_t spare_72;  // cleared with the record
+    uint8_t spare_73;  // never touched
 };
 
 static_assert(sizeof(syutujin) == 74);

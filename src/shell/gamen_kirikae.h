@@ -8,16 +8,16 @@
 #include <type_traits>
 
 struct gamen_kirikae_rec {
-    int8_t target_code;      // scene-change code of the pending or last change; on the title
-                             // screens the hovered item (-1 none)
+    int8_t target_code;  // scene-change code of the pending or last change; on the title
+                         // screens the hovered item (-1 none)
     uint8_t reserved_1[8];
-    uint8_t pending;         // 1 while a change waits or runs
-    uint8_t wipe_flag;       // 1 asks for the band wipe; set by the battle code, read by nobody
-    int8_t choice_province;  // new game: the province whose houses are listed, -1 none
-    uint8_t choice_count;    // new game: houses in the list (at most 12)
-    int8_t choice_house[12]; // new game: the offered house ids, in id order
-    uint8_t choice_top;      // new game: list index shown in the first row
-    int8_t choice_row;       // new game: list index of the chosen house, -1 none
+    uint8_t pending;          // 1 while a change waits or runs
+    uint8_t wipe_flag;        // 1 asks for the band wipe; set by the battle code, read by nobody
+    int8_t choice_province;   // new game: the province whose houses are listed, -1 none
+    uint8_t choice_count;     // new game: houses in the list (at most 12)
+    int8_t choice_house[12];  // new game: the offered house ids, in id order
+    uint8_t choice_top;       // new game: list index shown in the first row
+    int8_t choice_row;        // new game: list index of the chosen house, -1 none
 };
 
 // Other code knows these bytes by their place: +0 target code, +9 pending, +11 province,

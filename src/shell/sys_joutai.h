@@ -29,34 +29,34 @@ struct sys_joutai_rec {
     int8_t return_state;
     int8_t return_sub_state;
     int8_t return_step;
-    int8_t strategy_resume;      // 0 none, 99 confirm buttons, 100 resumed by scene change 18
-    int8_t strategy_state;       // state saved with the resume mark
-    int8_t strategy_sub_state;   // sub-state saved with the resume mark
-    int8_t strategy_step;        // step saved with the resume mark
-    int8_t start_province;       // the map's province when the game started; not read
-    int8_t player_house;         // the house the player plays, -1 before a game
+    int8_t strategy_resume;     // 0 none, 99 confirm buttons, 100 resumed by scene change 18
+    int8_t strategy_state;      // state saved with the resume mark
+    int8_t strategy_sub_state;  // sub-state saved with the resume mark
+    int8_t strategy_step;       // step saved with the resume mark
+    int8_t start_province;      // the map's province when the game started; not read
+    int8_t player_house;        // the house the player plays, -1 before a game
     int8_t reserved_61;
-    int16_t reserved_62;         // -1 when the tables are cleared; not read
-    int16_t start_general;       // the player's head general at the start; not read
-    int8_t acting_house;         // the house whose turn it is, -1 when every house has acted
-    int8_t partner_house;        // proposing house in diplomacy, launching house in battles
-    int16_t sortie_entry;        // sortie-list entry launched in game state 10, -1 none
+    int16_t reserved_62;    // -1 when the tables are cleared; not read
+    int16_t start_general;  // the player's head general at the start; not read
+    int8_t acting_house;    // the house whose turn it is, -1 when every house has acted
+    int8_t partner_house;   // proposing house in diplomacy, launching house in battles
+    int16_t sortie_entry;   // sortie-list entry launched in game state 10, -1 none
     int16_t reserved_70;
-    int8_t reserved_72;          // read by the house-turn loop, never set
-    int8_t turn_hold;            // 1 while the acting house's turn must not end
-    int8_t computer_turn;        // 1 while a computer house acts
-    int8_t player_army_slot;     // the player's army slot in the battle, -1 none
-    int16_t slot_cursor;         // army slot or sortie record being launched, -1 none
+    int8_t reserved_72;       // read by the house-turn loop, never set
+    int8_t turn_hold;         // 1 while the acting house's turn must not end
+    int8_t computer_turn;     // 1 while a computer house acts
+    int8_t player_army_slot;  // the player's army slot in the battle, -1 none
+    int16_t slot_cursor;      // army slot or sortie record being launched, -1 none
     int8_t reserved_78;
-    int8_t battle_source;        // 2 the army slots, 0 or 1 the sortie list
-    int16_t sortie_count1;       // sortie records of the first kind
-    int16_t sortie_count2;       // sortie records of the second kind
-    int8_t scenario_no;          // the chosen scenario, 1 to 5
-    uint8_t castle_renames;      // castle-rename records loaded (up to 200)
-    uint8_t general_renames;     // general-rename records loaded (up to 100)
-    int8_t final_battle_mode;    // 1 when the realm is to split into East and West
-    int8_t opposing_house;       // the other camp's house in the final battle, -1 none
-    int8_t second_strategy;      // 1 during the second strategy phase of a turn
+    int8_t battle_source;      // 2 the army slots, 0 or 1 the sortie list
+    int16_t sortie_count1;     // sortie records of the first kind
+    int16_t sortie_count2;     // sortie records of the second kind
+    int8_t scenario_no;        // the chosen scenario, 1 to 5
+    uint8_t castle_renames;    // castle-rename records loaded (up to 200)
+    uint8_t general_renames;   // general-rename records loaded (up to 100)
+    int8_t final_battle_mode;  // 1 when the realm is to split into East and West
+    int8_t opposing_house;     // the other camp's house in the final battle, -1 none
+    int8_t second_strategy;    // 1 during the second strategy phase of a turn
     int16_t reserved_90;
 };
 

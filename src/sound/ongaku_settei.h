@@ -8,11 +8,11 @@
 // A device block of the MCI music path that nothing plays through; the game keeps it zero but
 // for the device flag of the first block.
 struct ongaku_device_rec {
-    uint32_t device;     // device number
-    char file[260];      // file name
+    uint32_t device;  // device number
+    char file[260];   // file name
     uint8_t reserved;
-    uint8_t device_flag; // first block: 1 when a wave-output device is present
-    uint8_t repeat;      // repeat flag
+    uint8_t device_flag;  // first block: 1 when a wave-output device is present
+    uint8_t repeat;       // repeat flag
     uint8_t reserved2;
 };
 
@@ -26,12 +26,12 @@ static_assert(offsetof(ongaku_device_rec, reserved2) == 267);
 
 struct ongaku_settei_rec {
     uint32_t reserved_0;
-    int32_t sound_on;          // 1 on; any other value is off
-    uint8_t effects_loaded;    // 1 once start-up began loading the effect slots
+    int32_t sound_on;        // 1 on; any other value is off
+    uint8_t effects_loaded;  // 1 once start-up began loading the effect slots
     uint8_t reserved_9;
-    int8_t current_track;      // bgm_table row 0 to 17; -1 none, which makes the next choice start one
+    int8_t current_track;  // bgm_table row 0 to 17; -1 none, which makes the next choice start one
     uint8_t reserved_11;
-    uint8_t changing;          // 1 while the background music is being changed; nothing reads it
+    uint8_t changing;  // 1 while the background music is being changed; nothing reads it
     uint8_t reserved_13;
     uint16_t reserved_14;
     ongaku_device_rec mci[2];  // the unused music path; mci[0].device_flag is the wave-output flag,

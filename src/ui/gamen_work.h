@@ -7,37 +7,37 @@
 #include <cstdint>
 
 struct gamen_work_rec {
-    uint32_t slider_max;         // the amount the full slider stands for; the command dialogs also
-                                 // keep a chosen value or a reference amount here
-    int16_t slider_pos;          // slider position, -1 to 200
+    uint32_t slider_max;  // the amount the full slider stands for; the command dialogs also
+                          // keep a chosen value or a reference amount here
+    int16_t slider_pos;   // slider position, -1 to 200
     uint8_t unused_6[2];
-    uint32_t slider_amount;      // amount chosen with the slider; the money cost of a command
-    uint8_t slider_held;         // 1 while the button went down on the slider track
+    uint32_t slider_amount;  // amount chosen with the slider; the money cost of a command
+    uint8_t slider_held;     // 1 while the button went down on the slider track
     uint8_t unused_13;
-    int16_t bar_x[2];            // per scroll slot: the bar's x
+    int16_t bar_x[2];  // per scroll slot: the bar's x
     uint8_t unused_18[6];
-    double track_top[2];         // per scroll slot: the track's top y
-    double row_pitch[2];         // per scroll slot: pixels per row
+    double track_top[2];  // per scroll slot: the track's top y
+    double row_pitch[2];  // per scroll slot: pixels per row
     uint8_t unused_56[32];
-    double mes_thumb_top;        // thumb top offset of the event message window's list
+    double mes_thumb_top;  // thumb top offset of the event message window's list
     uint8_t unused_96[8];
-    double mes_thumb_bottom;     // thumb bottom offset of the same list
+    double mes_thumb_bottom;  // thumb bottom offset of the same list
     uint8_t unused_112[12];
-    int32_t thumb_rect[2][4];    // per slot: the thumb (left, top, right, bottom), -1 when none
-    int32_t thumb_image[2][4];   // per slot: the thumb picture's rectangle
-    uint8_t drag[2];             // per slot: 1 while the thumb is dragged
-    uint8_t up_pressed[2];       // per slot: the up arrow is held
-    uint8_t down_pressed[2];     // per slot: the down arrow is held
+    int32_t thumb_rect[2][4];   // per slot: the thumb (left, top, right, bottom), -1 when none
+    int32_t thumb_image[2][4];  // per slot: the thumb picture's rectangle
+    uint8_t drag[2];            // per slot: 1 while the thumb is dragged
+    uint8_t up_pressed[2];      // per slot: the up arrow is held
+    uint8_t down_pressed[2];    // per slot: the down arrow is held
     uint8_t unused_194[2];
     int16_t row_position[2000];  // row positions some screens store; nothing reads them
     uint8_t yes_pressed;
     uint8_t no_pressed;
-    uint8_t button_pressed[7];   // further buttons: four choice buttons, three strategy-form bytes
+    uint8_t button_pressed[7];  // further buttons: four choice buttons, three strategy-form bytes
     uint8_t unused_4205[69];
-    uint8_t dialog_phase;        // mode byte of the command screens (second pass, side, whole-
-                                 // province mode); on the siege screen the siege outcome code
+    uint8_t dialog_phase;  // mode byte of the command screens (second pass, side, whole-
+                           // province mode); on the siege screen the siege outcome code
     uint8_t unused_4275;
-    uint8_t repeat_counter;      // arrow auto-repeat counter, shared by both slots
+    uint8_t repeat_counter;  // arrow auto-repeat counter, shared by both slots
     uint8_t unused_4277[3];
 };
 

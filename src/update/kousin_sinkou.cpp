@@ -2,4 +2,6 @@
 
 constinit kousin_sinkou_rec kousin_sinkou = Kousin_Sinkou_StartValue();
 
-void Kousin_Sinkou_StartValues_Set() { kousin_sinkou = Kousin_Sinkou_StartValue(); }
+void Kousin_Sinkou_StartValues_Set() {
+    kousin_sinkou = Kousin_Sinkou_StartValue();
+}

@@ -11,19 +11,19 @@ constexpr int kKousinHouseCount = 102;
 constexpr int kTaifuuKeiroRows = 33;
 
 struct kousin_sinkou_rec {
-    int8_t step;                      // current update step, 0 to 17
-    uint8_t step_done;                // last report of the current step: 1 finished
-    uint8_t first_phase;              // 1 until step 0 has copied the typhoon paths
-    uint8_t game_over;                // 1 when the player's game ended in the update phase
-    uint8_t era_set;                  // 1 once step 1 set the era from the calendar
+    int8_t step;          // current update step, 0 to 17
+    uint8_t step_done;    // last report of the current step: 1 finished
+    uint8_t first_phase;  // 1 until step 0 has copied the typhoon paths
+    uint8_t game_over;    // 1 when the player's game ended in the update phase
+    uint8_t era_set;      // 1 once step 1 set the era from the calendar
     uint8_t padding_5[3];
-    double start_stamp;               // the millisecond timer at the driver's first frame
+    double start_stamp;                         // the millisecond timer at the driver's first frame
     uint8_t siro_nasi_list[kKousinHouseCount];  // houses not extinct that hold no castle,
                                                 // 255 after the last
-    uint8_t haou_table[10];           // per coalition slot: the house it is formed against, 255 none
+    uint8_t haou_table[10];  // per coalition slot: the house it is formed against, 255 none
     int16_t tousyu_keisyou_list[kKousinHouseCount];  // per house: the head whose record a
                                                      // successor took over this phase, -1 none
-    int8_t taifuu_keiro[kTaifuuKeiroRows][8];  // working copy of the typhoon paths
+    int8_t taifuu_keiro[kTaifuuKeiroRows][8];        // working copy of the typhoon paths
     uint8_t padding_596[4];
 };
 
@@ -45,9 +45,12 @@ constexpr kousin_sinkou_rec Kousin_Sinkou_StartValue() {
     kousin_sinkou_rec r{};
     r.step_done = 1;
     r.first_phase = 1;
-    for (auto& h : r.siro_nasi_list) h = 255;
-    for (auto& h : r.haou_table) h = 255;
-    for (auto& g : r.tousyu_keisyou_list) g = -1;
+    for (auto& h : r.siro_nasi_list)
+        h = 255;
+    for (auto& h : r.haou_table)
+        h = 255;
+    for (auto& g : r.tousyu_keisyou_list)
+        g = -1;
     return r;
 }
 

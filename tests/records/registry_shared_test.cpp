@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "data/table_registry_shared.h"
+#include "shell/sys_joutai.h"
+#include "update/kousin_sinkou.h"
+
+namespace {
+
+// Copied before main runs: the record is constant-initialised, so this is its program-start value.
+const kousin_sinkou_rec kKousinAtStart = kousin_sinkou;
+
+const TableEntry* Find(const std::string& name) {
+    for (const TableEntry& e : Table_Registry_Shared()) {
+        if (name == e.name)
+            return &e;
+    }
+    return nullptr;
+}
+
+void ResetShared() {
+    for (const TableEntry& e : Table_Registry_Shared())
+        std::memset(e.data, e.fill, e.bytes);
+    Table_Registry_Shared_StartValues();
+}
+
+void ExpectStartValues(const kousin_sinkou_rec& k) {
+    EXPECT_EQ(k.step, 0);
+    EXPECT_EQ(k.step_done, 1);
+    EXPECT_EQ(k.first_phase, 1);
+    EXPECT_EQ(k.game_over, 0);
+    EXPECT_TRUE(std::all_of(std::begin(k.siro_nasi_list), std::end(k.siro_nasi_list),
+                            [](uint8_t h) { return h == 255; }));
+    EXPECT_TRUE(
+        std::all_of(std::begin(k.haou_table), std::end(k.haou_table), [](uint8_t h) { return h == 255; }));
+    EXPECT_TRUE(std::all_of(std::begin(k.tousyu_keisyou_list), std::end(k.tousyu_keisyou_list),
+                            [](int16_t g) { return g == -1; }));
+}
+
+struct SavedTable {
+    const char* name;
+    size_t bytes;
+};
+
+// The sizes the save file holds for each of these records.
+const SavedTable kSavedTables[] = {
+    {"siro_mark", 600 * 6},
+    {"gun_slot_table", 103 * 2342},
+    {"syutujin_table", 1000 * 74},
+    {"save_yobi_table", 100 * 74},
+    {"engun_haken", 102 * 18},
+    {"siji_sentaku", 37},
+    {"gamen_work", 4280},
+    {"rule_settei", 38},
+    {"sys_joutai", 92},
+    {"siji_kouho", 13020},
+    {"ongaku_settei", 552},
+    {"senryaku_syutujin", 1664},
+};
+
+TEST(RegistryShared, SavedRecordsHaveTheirSaveFileSizes) {
+    for (const SavedTable& t : kSavedTables) {
+        SCOPED_TRACE(t.name);
+        const TableEntry* e = Find(t.name);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->bytes, t.bytes);
+        EXPECT_TRUE(e->flags & kTableSaved);
+    }
+}
+
+TEST(RegistryShared, EntriesAreDistinctAndFlaggedOnce) {
+    std::set<std::string> names;
+    std::vector<std::pair<const char*, const char*>> spans;
+    for (const TableEntry& e : Table_Registry_Shared()) {
+        SCOPED_TRACE(e.name);
+        EXPECT_TRUE(names.insert(e.name).second) << "listed twice";
+        EXPECT_NE(e.data, nullptr);
+        EXPECT_GT(e.bytes, 0u);
+        // Exactly one of saved / memory only; none of these is a scenario table.
+        EXPECT_NE(!!(e.flags & kTableSaved), !!(e.flags & kTableMemoryOnly));
+        EXPECT_FALSE(e.flags & kTableScenario);
+        spans.emplace_back(static_cast<const char*>(e.data), static_cast<const char*>(e.data) + e.bytes);
+    }
+    std::sort(spans.begin(), spans.end());
+    for (size_t i = 1; i < spans.size(); ++i) {
+        EXPECT_LE(spans[i - 1].second, spans[i].first) << "two entries share memory";
+    }
+    // The saved records of the save file's head, tail and chunk passes are all listed.
+    EXPECT_EQ(std::count_if(Table_Registry_Shared().begin(), Table_Registry_Shared().end(),
+                            [](const TableEntry& e) { return (e.flags & kTableSaved) != 0; }),
+              static_cast<long>(std::size(kSavedTables)));
+}
+
+TEST(RegistryShared, ProgramStartsWithNoHouseTakenForCastleLess) {
+    ExpectStartValues(kKousinAtStart);
+}
+
+TEST(RegistryShared, ResetFillsAndAppliesStartValues) {
+    for (const TableEntry& e : Table_Registry_Shared())
+        std::memset(e.data, 0xA5, e.bytes);
+    ResetShared();
+    ExpectStartValues(kousin_sinkou);
+    // Everything else is back to its fill byte.
+    const unsigned char* sys = reinterpret_cast<const unsigned char*>(&sys_joutai);
+    EXPECT_TRUE(std::all_of(sys, sys + sizeof sys_joutai, [](unsigned char b) { return b == 0; }));
+    EXPECT_EQ(kousin_sinkou.start_stamp, 0.0);
+}
+
+}  // namespace
