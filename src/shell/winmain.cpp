@@ -30,9 +30,6 @@ constexpr const char* kWindowTitle = "覇道連環Ⅳ";
 constexpr const char* kBoxTitle = "覇道連環IV";
 constexpr int kUiFontCount = 6;
 
-// Music is streamed from WAV files: set at start-up and never changed.
-uint8_t sys_ongaku_device = 0;
-
 constexpr sys_init_step_list kSysInitSteps = {
     Gamen_Device_Init, Map_Dccf_Load,  Sound_Player_Construct, Sound_Player_Init, EffectSound_All_Load,
     Sys_Scene_Init,    Font_List_Enum, Font_List_Save,         Font_All_Create,
@@ -52,6 +49,7 @@ constexpr sys_exit_step_list kSysExitSteps = {
 
 }  // namespace
 
+uint8_t sys_ongaku_device = 0;
 sys_init_step_list sys_init_steps = kSysInitSteps;
 sys_input_call_list sys_input_calls = kSysInputCalls;
 sys_exit_step_list sys_exit_steps = kSysExitSteps;

@@ -11,6 +11,10 @@ constexpr uint32_t kSysWindowId = 1;
 // A frame starts at least this long after the previous one.
 constexpr uint32_t kSysFrameMs = 32;
 
+// The music device: 1 (music streamed from WAV files), set at start-up and never changed, so the
+// MIDI player is never opened.
+extern uint8_t sys_ongaku_device;
+
 // The process entry. 0 when another copy runs or start-up fails, else the quit code.
 int WinMain(uint32_t instance, uint32_t prev_instance, const char* command_line, int show_mode);
 // Creates the window (full screen when the desktop is 800x600). 1 or 0.
