@@ -39,11 +39,14 @@ const char* Gamen_Init_Message(plat::DisplayInit result, bool full_screen) {
     switch (result) {
         case plat::DisplayInit::NoDevice:
             return "DirectDrawOBJの初期化に失敗";
+        case plat::DisplayInit::DisplayMode:
+            if (full_screen) {
+                return "SetDispalModeの初期化に失敗";
+            }
+            // A window has no display mode of its own: taken as a failure to bind the window.
+            [[fallthrough]];
         case plat::DisplayInit::CooperativeLevel:
             return full_screen ? "SetCooperativeLevelの初期化に失敗" : "WindowModeの初期化に失敗";
-        case plat::DisplayInit::DisplayMode:
-            // A window has no display mode of its own; the platform should not report this there.
-            return full_screen ? "SetDispalModeの初期化に失敗" : "WindowModeの初期化に失敗";
         case plat::DisplayInit::Primary:
             return "Primaryの初期化に失敗";
         case plat::DisplayInit::Spare:
@@ -64,11 +67,11 @@ int Gamen_Reload_Slides() {
 void Gamen_HoverMarks_Clear() {
     if (siji_sentaku.dialog_open == 0) {
         siji_sentaku.pressed_button = 0;
+        // The siege darkens only the lit ones of its first five groups and keeps the other
+        // states it set.
+        const bool siege = sys_joutai.game_state == 12;
         for (int group = 0; group < 9; ++group) {
-            // The siege lights only its first five groups and keeps the unlit states it set.
-            if (sys_joutai.game_state != 12) {
-                siji_sentaku.bar_open[group] = 0;
-            } else if (group < 5 && siji_sentaku.bar_open[group] == 1) {
+            if (!siege || (group < 5 && siji_sentaku.bar_open[group] == 1)) {
                 siji_sentaku.bar_open[group] = 0;
             }
         }
@@ -97,26 +100,24 @@ void Gamen_HoverMarks_Clear() {
         kassen.gamen_button[kKassenButtonNo].pressed = 0;
     }
 }
+
 void Gamen_Reload_Options() {
     Taitoru_Option_Start();
 }
 
+constexpr gamen_reload_call_list kGamenReloadCalls = {
+    Gamen_Reload_Slides,  Gazou_Taitoru_Reload, Gazou_NewGame2_Reload,  Gazou_NewGame_Load,
+    Gamen_Reload_Options, Yasen_Gazou_Reload,   Koujousen_Gazou_Reload, Kousin_Gazou_Reload,
+    Gazou_Movie_Reload,   Ongaku_Bgm_Select,
+};
+
 }  // namespace
 
-Gamen_Reload_Calls gamen_reload_calls;
+gamen_reload_call_list gamen_reload_calls = kGamenReloadCalls;
 
 void Gamen_Reload_Calls_Reset() {
-    gamen_reload_calls = {Gamen_Reload_Slides,    Gazou_Taitoru_Reload, Gazou_NewGame2_Reload,
-                          Gazou_NewGame_Load,     Gamen_Reload_Options, Yasen_Gazou_Reload,
-                          Koujousen_Gazou_Reload, Kousin_Gazou_Reload,  Gazou_Movie_Reload,
-                          Ongaku_Bgm_Select};
+    gamen_reload_calls = kGamenReloadCalls;
 }
-
-namespace {
-struct Gamen_Reload_Init {
-    Gamen_Reload_Init() { Gamen_Reload_Calls_Reset(); }
-} gamen_reload_init;
-}  // namespace
 
 int Gamen_Device_Init() {
     plat::display_release();
@@ -308,7 +309,7 @@ int Gamen_Surface_Restore() {
     if (!plat::restore_display()) {
         return 0;
     }
-    const Gamen_Reload_Calls& r = gamen_reload_calls;
+    const gamen_reload_call_list& r = gamen_reload_calls;
     switch (sys_joutai.scene) {
         case 2:
             if (r.slides() == 0) {

@@ -71,7 +71,7 @@ int Gamen_Desktop_Bpp_Get();
 
 // The reloads of Gamen_Surface_Restore by scene and state; replaceable so a test can see which
 // screen's pictures were reloaded.
-struct Gamen_Reload_Calls {
+struct gamen_reload_call_list {
     int (*slides)();        // opening, final-battle set-up, ending slides
     int (*title_menu)();    // title menu
     int (*slot_screen)();   // save slots
@@ -83,7 +83,7 @@ struct Gamen_Reload_Calls {
     int (*history)();       // ending history screen (result ignored)
     void (*bgm_select)(int scene, int state, int house);
 };
-extern Gamen_Reload_Calls gamen_reload_calls;
+extern gamen_reload_call_list gamen_reload_calls;
 void Gamen_Reload_Calls_Reset();
 
 // Presentation attempts in full screen before the frame is skipped: a failing presentation must

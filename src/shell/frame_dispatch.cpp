@@ -31,11 +31,6 @@
 #include "sound/ongaku_settei.h"
 #include "update/kousin_sinkou.h"
 
-Sys_Frame_Handler sys_scene_table[kSysSceneCount];
-Sys_Frame_Handler taitoru_scene_table[kTaitoruSceneCount];
-Sys_Frame_Handler game_state_table[kGameStateCount];
-Sys_Frame_Calls sys_frame_calls;
-
 namespace {
 
 constexpr uint8_t kNone = 255;
@@ -298,52 +293,62 @@ void Debug_AutoMode_Draw() {
 
 void Debug_Hook_Draw() {}
 
-void Frame_Dispatch_Reset() {
-    for (auto& h : sys_scene_table) {
-        h = nullptr;
-    }
-    sys_scene_table[2] = Sys_Opening_Frame;
-    sys_scene_table[3] = Taitoru_Scene_Frame;
-    sys_scene_table[4] = Game_State_Frame;
-    sys_scene_table[5] = Ending_Scene_Frame;
+namespace {
 
-    taitoru_scene_table[0] = Taitoru_MenuScene_Frame;
-    taitoru_scene_table[1] = Taitoru_SlotScene_Frame;
-    taitoru_scene_table[2] = Taitoru_NewGameScene_Frame;
-    taitoru_scene_table[3] = Taitoru_OptionScene_Frame;
-
-    for (auto& h : game_state_table) {
-        h = nullptr;
-    }
-    game_state_table[4] = Kousin_State_Frame;
-    game_state_table[5] = Naisei_State_Frame;
-    game_state_table[6] = Gaikou_State_Frame;
-    game_state_table[7] = Gunbi_State_Frame;
-    game_state_table[8] = Senryaku_State_Frame;
-    game_state_table[9] = Yasen_State_Frame;
-    game_state_table[10] = Kassen_State_Frame;
-    game_state_table[11] = Kassen_State_Frame;
-    game_state_table[12] = Koujousen_State_Frame;
-    game_state_table[15] = Kessen_State_Frame;
-    game_state_table[20] = SenryakuGo_State_Frame;
-    game_state_table[105] = Syuuryou_State_Frame;
-
-    sys_frame_calls = Sys_Frame_Calls{
-        Gamen_Kirikae_Syori,     Movie_Slide_Run,      Movie_Slide_Free,
-        Movie_Slide_Start,       Taitoru_Menu_Draw,    Taitoru_Slot_Draw,
-        Taitoru_Daimyouk_Select, Taitoru_Option_Draw,  Ayumi_Gamen,
-        Siji_Gamen_Draw,         Teban_Frame,          Map_KuniHighlight_Draw,
-        Kousin_Sinkou_Main,      Naisei_Gamen_Draw,    Gaikou_Gamen_Draw,
-        Gunbi_Phase_Frame,       Senryaku_Phase_Frame, Koujousen_State_Dispatch,
-        Teban_KassenPhase_Set,   Syuuryou_Hantei_Run,  Yasen_Jidou_Main,
-        Koujousen_Jidou_Main,    Yasen_Gamen_Draw,     Yasen_Step_Run,
-        Yasen_DougaWindow_Place, Kassen_Syutujin_Run,  Kessen_Oshirase_Draw,
-        Kessen_Junbi_Run,        Daimyou_Gaiyou_Disp,  Debug_AutoMode_Draw,
-    };
+constexpr std::array<Sys_Frame_Handler, kSysSceneCount> Sys_Scene_Table_Make() {
+    std::array<Sys_Frame_Handler, kSysSceneCount> t{};
+    t[2] = Sys_Opening_Frame;
+    t[3] = Taitoru_Scene_Frame;
+    t[4] = Game_State_Frame;
+    t[5] = Ending_Scene_Frame;
+    return t;
 }
 
-namespace {
-struct Frame_Dispatch_Init {
-    Frame_Dispatch_Init() { Frame_Dispatch_Reset(); }
-} frame_dispatch_init;
+constexpr std::array<Sys_Frame_Handler, kGameStateCount> Game_State_Table_Make() {
+    std::array<Sys_Frame_Handler, kGameStateCount> t{};
+    t[4] = Kousin_State_Frame;
+    t[5] = Naisei_State_Frame;
+    t[6] = Gaikou_State_Frame;
+    t[7] = Gunbi_State_Frame;
+    t[8] = Senryaku_State_Frame;
+    t[9] = Yasen_State_Frame;
+    t[10] = Kassen_State_Frame;
+    t[11] = Kassen_State_Frame;
+    t[12] = Koujousen_State_Frame;
+    t[15] = Kessen_State_Frame;
+    t[20] = SenryakuGo_State_Frame;
+    t[105] = Syuuryou_State_Frame;
+    return t;
+}
+
+constexpr std::array<Sys_Frame_Handler, kSysSceneCount> kSysSceneTable = Sys_Scene_Table_Make();
+constexpr std::array<Sys_Frame_Handler, kTaitoruSceneCount> kTaitoruSceneTable = {
+    Taitoru_MenuScene_Frame, Taitoru_SlotScene_Frame, Taitoru_NewGameScene_Frame, Taitoru_OptionScene_Frame};
+constexpr std::array<Sys_Frame_Handler, kGameStateCount> kGameStateTable = Game_State_Table_Make();
+
+constexpr sys_frame_call_list kSysFrameCalls = {
+    Gamen_Kirikae_Syori,     Movie_Slide_Run,      Movie_Slide_Free,
+    Movie_Slide_Start,       Taitoru_Menu_Draw,    Taitoru_Slot_Draw,
+    Taitoru_Daimyouk_Select, Taitoru_Option_Draw,  Ayumi_Gamen,
+    Siji_Gamen_Draw,         Teban_Frame,          Map_KuniHighlight_Draw,
+    Kousin_Sinkou_Main,      Naisei_Gamen_Draw,    Gaikou_Gamen_Draw,
+    Gunbi_Phase_Frame,       Senryaku_Phase_Frame, Koujousen_State_Dispatch,
+    Teban_KassenPhase_Set,   Syuuryou_Hantei_Run,  Yasen_Jidou_Main,
+    Koujousen_Jidou_Main,    Yasen_Gamen_Draw,     Yasen_Step_Run,
+    Yasen_DougaWindow_Place, Kassen_Syutujin_Run,  Kessen_Oshirase_Draw,
+    Kessen_Junbi_Run,        Daimyou_Gaiyou_Disp,  Debug_AutoMode_Draw,
+};
+
 }  // namespace
+
+std::array<Sys_Frame_Handler, kSysSceneCount> sys_scene_table = kSysSceneTable;
+std::array<Sys_Frame_Handler, kTaitoruSceneCount> taitoru_scene_table = kTaitoruSceneTable;
+std::array<Sys_Frame_Handler, kGameStateCount> game_state_table = kGameStateTable;
+sys_frame_call_list sys_frame_calls = kSysFrameCalls;
+
+void Frame_Dispatch_Reset() {
+    sys_scene_table = kSysSceneTable;
+    taitoru_scene_table = kTaitoruSceneTable;
+    game_state_table = kGameStateTable;
+    sys_frame_calls = kSysFrameCalls;
+}

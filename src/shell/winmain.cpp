@@ -30,20 +30,17 @@ constexpr const char* kWindowTitle = "覇道連環Ⅳ";
 constexpr const char* kBoxTitle = "覇道連環IV";
 constexpr int kUiFontCount = 6;
 
-// Music is streamed from WAV files: set at start-up and never changed.
-uint8_t sys_ongaku_device = 0;
-
-constexpr Sys_Init_Steps kSysInitSteps = {
+constexpr sys_init_step_list kSysInitSteps = {
     Gamen_Device_Init, Map_Dccf_Load,  Sound_Player_Construct, Sound_Player_Init, EffectSound_All_Load,
     Sys_Scene_Init,    Font_List_Enum, Font_List_Save,         Font_All_Create,
 };
 
-constexpr Sys_Input_Calls kSysInputCalls = {
+constexpr sys_input_call_list kSysInputCalls = {
     Mouse_LButtonDown, Mouse_LButtonUp,   Mouse_RButtonDown, Mouse_Move,
     Sys_Key_Down,      Ongaku_Bgm_Select, Ongaku_Bgm_Stop,   EffectSound_Play,
 };
 
-constexpr Sys_Exit_Steps kSysExitSteps = {
+constexpr sys_exit_step_list kSysExitSteps = {
     Movie_Slide_Free,
     EffectSound_All_Free,
     Sound_Player_Close,
@@ -52,9 +49,10 @@ constexpr Sys_Exit_Steps kSysExitSteps = {
 
 }  // namespace
 
-Sys_Init_Steps sys_init_steps = kSysInitSteps;
-Sys_Input_Calls sys_input_calls = kSysInputCalls;
-Sys_Exit_Steps sys_exit_steps = kSysExitSteps;
+uint8_t sys_ongaku_device = 0;
+sys_init_step_list sys_init_steps = kSysInitSteps;
+sys_input_call_list sys_input_calls = kSysInputCalls;
+sys_exit_step_list sys_exit_steps = kSysExitSteps;
 
 void Sys_Seams_Reset() {
     sys_init_steps = kSysInitSteps;
@@ -150,7 +148,7 @@ int Sys_Window_Create(uint32_t instance, int show_mode) {
 }
 
 int Sys_Init() {
-    const Sys_Init_Steps& s = sys_init_steps;
+    const sys_init_step_list& s = sys_init_steps;
     if (s.device_init() == 0) {
         return 0;
     }
@@ -266,7 +264,7 @@ void Sys_WndProc(const plat::Event& event) {
 }
 
 void Sys_Exit_Release() {
-    const Sys_Exit_Steps& s = sys_exit_steps;
+    const sys_exit_step_list& s = sys_exit_steps;
     s.slides_free();
     s.effects_free();
     s.sound_close();

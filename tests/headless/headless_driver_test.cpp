@@ -63,14 +63,14 @@ TEST(HeadlessData, LinksPicturesAndSoundsAndCopiesEverythingElse) {
     EXPECT_FALSE(error.empty());
 }
 
-bool Parse(std::vector<const char*> args, Headless_Options& options, std::string& error) {
+bool Parse(std::vector<const char*> args, HeadlessOptions& options, std::string& error) {
     args.insert(args.begin(), "hadou4_headless");
     return Headless_Options_Parse(static_cast<int>(args.size()), const_cast<char**>(args.data()), options,
                                   error);
 }
 
 TEST(HeadlessOptions, ParsesTheOptionsAndRefusesBadOnes) {
-    Headless_Options o;
+    HeadlessOptions o;
     std::string error;
     ASSERT_TRUE(Parse({"--default-data", "demo", "--frames", "200", "--seed", "7", "--trace", "--bench",
                        "--shot", "59:a.png", "--shot", "0:b.png"},
@@ -85,7 +85,7 @@ TEST(HeadlessOptions, ParsesTheOptionsAndRefusesBadOnes) {
     EXPECT_TRUE(o.shots[0].file.is_absolute());
     EXPECT_EQ(o.shots[1].file.filename(), "b.png");
 
-    Headless_Options d;
+    HeadlessOptions d;
     ASSERT_TRUE(Parse({"--default-data", "demo", "--data", "mine"}, d, error));
     EXPECT_EQ(d.data, fs::path("mine"));
 
@@ -99,7 +99,7 @@ TEST(HeadlessOptions, ParsesTheOptionsAndRefusesBadOnes) {
         {"--data", "d", "--bogus"},
     };
     for (const auto& args : bad) {
-        Headless_Options b;
+        HeadlessOptions b;
         error.clear();
         EXPECT_FALSE(Parse(args, b, error)) << args.back();
         EXPECT_FALSE(error.empty());

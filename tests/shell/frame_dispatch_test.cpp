@@ -79,7 +79,7 @@ int Rec_junbi_to_slides() {
 }
 
 void Record_Calls() {
-    sys_frame_calls = Sys_Frame_Calls{
+    sys_frame_calls = sys_frame_call_list{
         Rec_kirikae,
         Rec_slide_run,
         Rec_slide_free,
@@ -176,7 +176,7 @@ TEST_F(FrameDispatchTest, EverySceneReachesItsHandlerAndPresentsAsListed) {
 }
 
 TEST_F(FrameDispatchTest, EveryTitleScreenAndGameStateReachesItsHandler) {
-    Fill(taitoru_scene_table, std::make_integer_sequence<int, kTaitoruSceneCount>{});
+    Fill(taitoru_scene_table.data(), std::make_integer_sequence<int, kTaitoruSceneCount>{});
     sys_joutai.scene = 3;
     for (int s = 0; s < 6; ++s) {
         reached = -1;
@@ -191,7 +191,7 @@ TEST_F(FrameDispatchTest, EveryTitleScreenAndGameStateReachesItsHandler) {
     for (int s : states) {
         game_state_table[s] = nullptr;
     }
-    Fill(game_state_table, std::make_integer_sequence<int, kGameStateCount>{});
+    Fill(game_state_table.data(), std::make_integer_sequence<int, kGameStateCount>{});
     sys_joutai.scene = 4;
     for (int s : states) {
         reached = -1;

@@ -77,7 +77,7 @@ fs::path Headless_Data_Copy(const fs::path& data, std::string& error) {
         error = "cannot make a temporary folder";
         return {};
     }
-    const fs::path folder = pattern;
+    fs::path folder = pattern;
     for (const fs::directory_entry& entry : fs::directory_iterator(data, ec)) {
         const fs::path target = folder / entry.path().filename();
         bool ok = true;
