@@ -26,7 +26,7 @@ enum class List_Cells : uint8_t {
 };
 
 List_Cells List_Cells_Of(uint8_t kind) {
-    const int step = siji_sagyou.siji_step;
+    const int8_t step = siji_sagyou.siji_step;
     switch (kind) {
         case 0:
         case 5:
@@ -60,7 +60,7 @@ List_Cells List_Cells_Of(uint8_t kind) {
 // only moves its thumb, and the diplomacy and politics lists that change with the dialog step
 // follow the thumb only in the steps that show them.
 bool List_Drag_Derives(uint8_t kind) {
-    const int step = siji_sagyou.siji_step;
+    const int8_t step = siji_sagyou.siji_step;
     if (kind == 20) {
         return false;
     }
