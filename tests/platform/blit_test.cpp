@@ -31,6 +31,8 @@ struct BlitCase {
     int source_dy;
 };
 
+void PrintTo(const BlitCase& c, std::ostream* os) { *os << c.name; }
+
 class BlitClip : public ::testing::TestWithParam<BlitCase> {};
 
 TEST_P(BlitClip, CopiesExactlyTheVisiblePart) {
