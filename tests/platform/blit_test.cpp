@@ -31,7 +31,9 @@ struct BlitCase {
     int source_dy;
 };
 
-void PrintTo(const BlitCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BlitCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BlitClip : public ::testing::TestWithParam<BlitCase> {};
 
