@@ -51,7 +51,7 @@ int Headless_Fonts_Create() {
         if (run.options.trace) {
             Headless_Trace(0, true);
         }
-        run.last_ms = plat::headless::wall_ms();
+        run.last_ms = static_cast<double>(plat::real_us_now()) / 1000.0;
     }
     return result;
 }
@@ -60,7 +60,7 @@ int Headless_Fonts_Create() {
 // starts from.
 void Headless_Frame_End(int frame) {
     if (run.options.bench) {
-        const double now = plat::headless::wall_ms();
+        const double now = static_cast<double>(plat::real_us_now()) / 1000.0;
         run.frame_ms.push_back(now - run.last_ms);
         run.last_ms = now;
     }
