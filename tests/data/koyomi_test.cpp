@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/sys.h"
+#include "platform/cp932.h"
 #include "shell/debug_hook.h"
 
 namespace {
@@ -32,6 +33,19 @@ TEST(Koyomi, EraAndEraYearOfWesternDates) {
     for (const auto& c : cases) {
         EXPECT_EQ(Koyomi_Nengou_Get(c.year, c.turn), c.era) << c.year << " " << int(c.turn);
         EXPECT_EQ(Koyomi_NengouNen_Get(c.year, c.turn), c.nen) << c.year << " " << int(c.turn);
+    }
+}
+
+// The ending copies four bytes of an era name: every name is two double-byte characters.
+TEST(Koyomi, EraNamesAreTwoCharacters) {
+    for (int i = 0; i < NENGOU_MAX; ++i) {
+        const std::string name = nengou_name_table[i];
+        EXPECT_EQ(name.size(), 4u) << i;
+        EXPECT_EQ(plat::cp932_decode(name).size(), 2u) << i;
+        EXPECT_EQ(plat::cp932_decode(name).find(U'\uFFFD'), std::u32string::npos) << i;
+        if (i > 0) {
+            EXPECT_LT(nengou_table[i - 1].year, nengou_table[i].year) << i;
+        }
     }
 }
 
