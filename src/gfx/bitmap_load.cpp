@@ -1,4 +1,342 @@
 // Bitmap loading and the scene picture sets.
 #include "gfx/bitmap_load.h"
 
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "battle/kassen.h"
+#include "battle/yasen_map.h"
+#include "data/daimyouk.h"
+#include "data/scenario_load.h"
+#include "data/siro.h"
+#include "gfx/gamen_device.h"
+#include "map/kuni_piece.h"
+#include "map/map_gamen.h"
+#include "platform/bitmap.h"
+#include "platform/files.h"
+#include "platform/window.h"
+#include "shell/debug_hook.h"
+#include "shell/gamen_kirikae.h"
+#include "shell/sys_joutai.h"
+
 uint8_t tougun_daimyou = 255;
+
+namespace {
+
+// The surface that holds the province map: its road markers are recoloured while it loads.
+constexpr int kMapSurface = 5;
+// The link whose cost colours marker 50 whatever the province.
+constexpr int16_t kMichi50From = 17;
+constexpr int16_t kMichi50To = 19;
+constexpr int kMichi50 = 50;
+constexpr int kRankCount = 7;
+
+// The path as given, else the same one folder up (the platform keeps "..\" to the data folder's
+// parent).
+std::optional<std::string> Gamen_Bmp_Read(const char* path) {
+    if (std::optional<std::string> file = plat::read_file(path)) {
+        return file;
+    }
+    std::string parent = std::string("..\\") + path;
+    if (parent.size() > 259) {
+        parent.resize(259);
+    }
+    return plat::read_file(parent);
+}
+
+int Koujousen_Haikei_Index() {
+    if (!Siro_Id_Valid(kassen.kassen_siro)) {
+        Debug_Trace_Out("Koujousen_Haikei_Load", kassen.kassen_siro, 0);
+        return -1;
+    }
+    return siro_table[kassen.kassen_siro].terrain;
+}
+
+// A picture set's load: a failure destroys the window, which runs the shut-down.
+bool Set_Load(int surface, const char* path) {
+    if (Gamen_Bmp_Load(surface, path) == 1) {
+        return true;
+    }
+    plat::destroy_window();
+    return false;
+}
+
+// The two piece pictures, the whole-country map and its province pieces.
+bool Zenkoku_Load(const char* piece1, const char* piece2) {
+    if (!Set_Load(2, piece1) || !Set_Load(3, piece2) || !Set_Load(1, Gazou_Zmap_Path())) {
+        return false;
+    }
+    Map_KuniPiece_Compose();
+    return true;
+}
+
+}  // namespace
+
+int Gamen_PixelShift_Make(const plat::PixelFormat& format, gamen_pixel_shift* shift) {
+    const uint32_t masks[3] = {format.r_mask, format.g_mask, format.b_mask};
+    int pos[3] = {};
+    int loss[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        uint32_t m = masks[i];
+        if (m == 0) {
+            return 0;
+        }
+        while ((m & 1) == 0) {
+            m >>= 1;
+            ++pos[i];
+        }
+        loss[i] = m == 31 ? 3 : 2;
+    }
+    *shift = {pos[0], pos[1], pos[2], loss[0], loss[1], loss[2]};
+    return 1;
+}
+
+int Gamen_PixelShift_Get(int surface, gamen_pixel_shift* shift) {
+    plat::Surface* s = Gamen_Surface_Get(surface);
+    if (s == nullptr) {
+        return 0;
+    }
+    return Gamen_PixelShift_Make(s->format(), shift);
+}
+
+uint16_t Gamen_Pixel_Make(const gamen_pixel_shift& shift, int red, int green, int blue) {
+    return static_cast<uint16_t>(((red >> shift.red_loss) << shift.red_pos) |
+                                 ((green >> shift.green_loss) << shift.green_pos) |
+                                 ((blue >> shift.blue_loss) << shift.blue_pos));
+}
+
+int Map_MichiIro_Get(int v, gamen_rgb* colour) {
+    const int kuni = map_gamen.current_province;
+    if (kuni >= KUNI_MAX) {
+        return 0;
+    }
+    // The pair count of the record, kept to the pairs it can hold.
+    const int limit = Map_Ddccf_Count_Get(kuni) + (kuni == 0 ? 3 : 2);
+    if (v >= limit) {
+        return 0;
+    }
+    int16_t from = kMichi50From;
+    int16_t to = kMichi50To;
+    if (v != kMichi50) {
+        ddccf_pair pair{};
+        // A marker past the record's 49 pairs names no road: its own value is the cost.
+        from = Map_Ddccf_Pair_Get(kuni, v, &pair) == 1 ? pair.siro : -1;
+        to = pair.rinsetu;
+    }
+    int cost = v;
+    if (from != -1) {
+        if (!Siro_Id_Valid(from)) {
+            Debug_Trace_Out("Map_MichiIro_Get", kuni, v);
+            return 0;
+        }
+        for (const siro_rinsetu& link : siro_table[from].rinsetu) {
+            if (link.neighbour == to) {
+                cost = link.travel_cost;
+                break;
+            }
+        }
+    }
+    const int red = cost >= 15 ? 50 : cost >= 12 ? 100 : cost >= 7 ? 150 : cost >= 2 ? 200 : 250;
+    *colour = {static_cast<uint8_t>(red), 0, 0};
+    return 1;
+}
+
+int Gamen_Bmp_Load(int surface, const char* path) {
+    plat::Surface* s = Gamen_Surface_Get(surface);
+    if (s == nullptr || path == nullptr) {
+        return 0;
+    }
+    const std::optional<std::string> file = Gamen_Bmp_Read(path);
+    if (!file) {
+        return 0;
+    }
+    // Anything but an uncompressed 24-bit picture that fits a work surface is refused.
+    const std::optional<plat::BmpImage> image =
+        plat::bmp_decode(reinterpret_cast<const uint8_t*>(file->data()), file->size(),
+                         {false, kGamenBmpMaxWidth, kGamenBmpMaxHeight});
+    if (!image) {
+        return 0;
+    }
+    // Every work surface stores 16-bit pixels: the desktop depth only decides whether the
+    // display is one the game runs on.
+    if (gamen_desktop_bpp != 16 && gamen_desktop_bpp != 24 && gamen_desktop_bpp != 32) {
+        return 0;
+    }
+    gamen_pixel_shift shift{};
+    if (s->format().bits != 16 || Gamen_PixelShift_Get(surface, &shift) == 0) {
+        return 0;
+    }
+    const bool roads = surface == kMapSurface && map_gamen.road_colour_flag == 1;
+    const int rows = std::min(image->height, s->height());
+    const int columns = std::min(image->width, s->width());
+    for (int y = 0; y < rows; ++y) {
+        uint16_t* out = s->row(y);
+        for (int x = 0; x < columns; ++x) {
+            const uint8_t* p = image->pixel(x, y);
+            gamen_rgb c{p[2], p[1], p[0]};
+            if (roads && c.red != 0 && c.green == 0 && c.blue == 0) {
+                gamen_rgb road{};
+                if (Map_MichiIro_Get(c.red, &road) == 1) {
+                    c = road;
+                }
+            }
+            out[x] = Gamen_Pixel_Make(shift, c.red, c.green, c.blue);
+        }
+    }
+    return 1;
+}
+
+const char* Gazou_Zmap_Path() {
+    return sys_joutai.final_battle_mode == 1 ? "map\\zmap2.bmp" : "map\\zmap.bmp";
+}
+
+int Gazou_PlayerRank_Get() {
+    const int house = sys_joutai.player_house;
+    if (!Daimyouk_Id_Valid(house)) {
+        Debug_Trace_Out("Gazou_PlayerRank_Get", house, 0);
+        return 0;
+    }
+    return daimyouk_table[house].rank;
+}
+
+int Gazou_Wall_Load(int rank) {
+    char path[32];
+    std::snprintf(path, sizeof path, "map\\wall0%d.bmp", rank);
+    return Set_Load(7, path) ? 1 : 0;
+}
+
+int Gazou_Kit_Load(int rank, int surface) {
+    if (rank < 0 || rank >= kRankCount) {
+        Debug_Trace_Out("Gazou_Kit_Load", rank, surface);
+        plat::destroy_window();
+        return 0;
+    }
+    const auto load = [rank](char letter, int target) {
+        char path[32];
+        std::snprintf(path, sizeof path, "kfz\\kit_0%d%c.bmp", rank + 1, letter);
+        return Set_Load(target, path);
+    };
+    if (sys_joutai.scene == 3) {
+        return load('e', 8) && load('a', surface) ? 1 : 0;
+    }
+    if (!load('e', 8) || !load('f', 9) || !load('g', 10)) {
+        return 0;
+    }
+    char letter = 'd';
+    switch (sys_joutai.game_state) {
+        case 4:
+        case 5:
+            letter = 'a';
+            break;
+        case 6:
+            letter = 'b';
+            break;
+        case 7:
+        case 8:
+            letter = 'c';
+            break;
+        default:
+            letter = gamen_kirikae.pending == 1 && gamen_kirikae.target_code == 22 ? 'c' : 'd';
+            break;
+    }
+    return load(letter, surface) ? 1 : 0;
+}
+
+int Gazou_KitPlayer_Load() {
+    return Gazou_Kit_Load(Gazou_PlayerRank_Get(), 0);
+}
+
+int Gazou_Taitoru_Reload() {
+    return Set_Load(0, "kfz\\Pk_btn_sel.bmp") && Set_Load(4, "map\\qov_back.bmp") &&
+                   Set_Load(11, "map\\map_mark.bmp")
+               ? 1
+               : 0;
+}
+
+int Gazou_SlotGamen_Load() {
+    return Set_Load(0, "kfz\\Pk_btn_sel.bmp") && Set_Load(4, "map\\qov_back.bmp") &&
+                   Zenkoku_Load("map\\zenkuni03.bmp", "map\\zenkuni04.bmp") && Set_Load(7, "kfz\\kit_01d.bmp")
+               ? 1
+               : 0;
+}
+
+int Gazou_NewGame_Load() {
+    sys_joutai.budget_drawn = 0;
+    return Zenkoku_Load("map\\zenkuni03.bmp", "map\\zenkuni04.bmp") && Set_Load(4, "kfz\\Pk_btn_sel.bmp") &&
+                   Gazou_Kit_Load(0, 5) == 1
+               ? 1
+               : 0;
+}
+
+int Gazou_NewGame2_Reload() {
+    sys_joutai.budget_drawn = 0;
+    return Zenkoku_Load("map\\zenkuni03.bmp", "map\\zenkuni04.bmp") && Set_Load(4, "map\\qov_back.bmp") &&
+                   Gazou_Kit_Load(0, 5) == 1
+               ? 1
+               : 0;
+}
+
+int Gazou_ZenkokuMap_Load() {
+    const int rank = Gazou_PlayerRank_Get();
+    return Gazou_Kit_Load(rank, 0) == 1 && Zenkoku_Load("map\\Zenkuni01.bmp", "map\\Zenkuni02.bmp") &&
+                   Gazou_Wall_Load(rank) == 1
+               ? 1
+               : 0;
+}
+
+int Kousin_Gazou_Reload() {
+    const int rank = Gazou_PlayerRank_Get();
+    return Gazou_Kit_Load(rank, 0) == 1 && Zenkoku_Load("map\\Zenkuni01.bmp", "map\\Zenkuni02.bmp") &&
+                   Set_Load(5, "map\\MAP_14.BMP") && Gazou_Wall_Load(rank) == 1
+               ? 1
+               : 0;
+}
+
+int Gazou_Map_Load() {
+    const int rank = Gazou_PlayerRank_Get();
+    return Gazou_Kit_Load(rank, 0) == 1 && Zenkoku_Load("map\\zenkuni03.bmp", "map\\zenkuni04.bmp") &&
+                   Gazou_Wall_Load(rank) == 1
+               ? 1
+               : 0;
+}
+
+int Gazou_Map2_Load() {
+    return Zenkoku_Load("map\\zenkuni03.bmp", "map\\zenkuni04.bmp") ? 1 : 0;
+}
+
+int Yasen_Gazou_Reload() {
+    if (Gazou_KitPlayer_Load() == 0 || !Set_Load(2, "kfz\\general.bmp")) {
+        return 0;
+    }
+    Yasen_Map_Load(kassen.kibo, kassen.tikei, kassen.tenkou);
+    return 1;
+}
+
+int Koujousen_Haikei_Load() {
+    static const char* const kTerrain[] = {"mountain", "fmountain", "flat", "water", "sea"};
+    const int terrain = Koujousen_Haikei_Index();
+    if (terrain < 0 || terrain > 4) {
+        return 0;
+    }
+    // The defending side's picture when the computer attacks the player.
+    char path[40];
+    std::snprintf(path, sizeof path, "kfz\\%s_%c.bmp", kTerrain[terrain],
+                  kassen.sikou_kougeki == 1 ? 'd' : 'c');
+    return Gamen_Bmp_Load(1, path);
+}
+
+int Koujousen_Gazou_Reload() {
+    Koujousen_Haikei_Load();
+    return Gazou_KitPlayer_Load();
+}
+
+int Gazou_Movie_Reload() {
+    // Every load is attempted; the first failure has already destroyed the window.
+    int ok = Gazou_Map_Load();
+    ok &= Set_Load(1, "map\\zmap.bmp") ? 1 : 0;
+    Map_KuniPiece_Compose();
+    ok &= Set_Load(8, "kfz\\Pk_BTN_SEL.bmp") ? 1 : 0;
+    ok &= Set_Load(9, "movie\\kasen.bmp") ? 1 : 0;
+    return ok;
+}

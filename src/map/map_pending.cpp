@@ -2,3 +2,4 @@
 #include "map/kuni_piece.h"
 
 void Map_KuniHighlight_Draw() {}
+void Map_KuniPiece_Compose() {}
