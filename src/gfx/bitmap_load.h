@@ -1,0 +1,11 @@
+// Bitmap loading and the scene picture sets. Each set returns 1, or 0 after a failed load (which
+// has destroyed the window unless the set ignores it).
+#pragma once
+
+int Gazou_Taitoru_Reload();
+int Gazou_NewGame_Load();
+int Gazou_NewGame2_Reload();
+int Yasen_Gazou_Reload();
+int Koujousen_Gazou_Reload();
+int Kousin_Gazou_Reload();
+int Gazou_Movie_Reload();
