@@ -13,13 +13,23 @@ void Mouse_LButtonUp(uint32_t /*position*/) {}
 void Mouse_RButtonDown() {}
 void Mouse_Move(uint32_t /*position*/) {}
 
-int Taitoru_Menu_Draw() { return 1; }
-int Taitoru_Option_Draw() { return 1; }
-int Taitoru_Slot_Draw() { return 1; }
-int Taitoru_Daimyouk_Select() { return 1; }
+int Taitoru_Menu_Draw() {
+    return 1;
+}
+int Taitoru_Option_Draw() {
+    return 1;
+}
+int Taitoru_Slot_Draw() {
+    return 1;
+}
+int Taitoru_Daimyouk_Select() {
+    return 1;
+}
 void Ayumi_Gamen() {}
 void Teban_Frame() {}
 void Teban_KassenPhase_Set() {}
 void Syuuryou_Hantei_Run() {}
-int Kessen_Junbi_Run() { return 0; }
+int Kessen_Junbi_Run() {
+    return 0;
+}
 void Daimyou_Gaiyou_Disp() {}

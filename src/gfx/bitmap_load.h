@@ -2,6 +2,12 @@
 // has destroyed the window unless the set ignores it).
 #pragma once
 
+#include <cstdint>
+
+// The East-camp house the ending texts compare with the player's house; 255 none (nothing sets
+// it, so the ending always names the West camp).
+extern uint8_t tougun_daimyou;
+
 int Gazou_Taitoru_Reload();
 int Gazou_NewGame_Load();
 int Gazou_NewGame2_Reload();

@@ -1,6 +1,9 @@
 // The display device, the work surfaces, the screen blits and the presentation.
 #include "gfx/gamen_device.h"
 
+#include "battle/kassen.h"
+#include "cmdscreen/siji_sentaku.h"
+#include "flow/ayumi_joutai.h"
 #include "gfx/bitmap_load.h"
 #include "platform/process.h"
 #include "platform/window.h"
@@ -9,7 +12,7 @@
 #include "shell/sys_joutai.h"
 #include "shell/transition.h"
 #include "sound/ongaku.h"
-#include "flow/history.h"
+#include "ui/gamen_work.h"
 
 std::unique_ptr<plat::Surface> gamen_surface[kGamenSurfaceCount];
 bool gamen_full_screen = false;
@@ -19,6 +22,9 @@ int gamen_desktop_bpp = 16;
 namespace {
 
 constexpr const char* kTitle = "覇道連環IV";
+// The Yes and No buttons among the field battle's screen buttons.
+constexpr int kKassenButtonYes = 21;
+constexpr int kKassenButtonNo = 22;
 
 // Shows a set-up failure in a box owned by the window, then destroys the window: the shut-down
 // runs and the set-up returns 0.
@@ -33,11 +39,14 @@ const char* Gamen_Init_Message(plat::DisplayInit result, bool full_screen) {
     switch (result) {
         case plat::DisplayInit::NoDevice:
             return "DirectDrawOBJの初期化に失敗";
+        case plat::DisplayInit::DisplayMode:
+            if (full_screen) {
+                return "SetDispalModeの初期化に失敗";
+            }
+            // A window has no display mode of its own: taken as a failure to bind the window.
+            [[fallthrough]];
         case plat::DisplayInit::CooperativeLevel:
             return full_screen ? "SetCooperativeLevelの初期化に失敗" : "WindowModeの初期化に失敗";
-        case plat::DisplayInit::DisplayMode:
-            // A window has no display mode of its own; the platform should not report this there.
-            return full_screen ? "SetDispalModeの初期化に失敗" : "WindowModeの初期化に失敗";
         case plat::DisplayInit::Primary:
             return "Primaryの初期化に失敗";
         case plat::DisplayInit::Spare:
@@ -49,25 +58,66 @@ const char* Gamen_Init_Message(plat::DisplayInit result, bool full_screen) {
     return nullptr;
 }
 
-int Gamen_Reload_Slides() { return Movie_Slide_Reload(); }
-void Gamen_Reload_Options() { Taitoru_Option_Start(); }
-
-}  // namespace
-
-Gamen_Reload_Calls gamen_reload_calls;
-
-void Gamen_Reload_Calls_Reset() {
-    gamen_reload_calls = {Gamen_Reload_Slides,  Gazou_Taitoru_Reload,   Gazou_NewGame2_Reload,
-                          Gazou_NewGame_Load,   Gamen_Reload_Options,   Yasen_Gazou_Reload,
-                          Koujousen_Gazou_Reload, Kousin_Gazou_Reload,  Gazou_Movie_Reload,
-                          Ongaku_Bgm_Select};
+int Gamen_Reload_Slides() {
+    return Movie_Slide_Reload();
 }
 
-namespace {
-struct Gamen_Reload_Init {
-    Gamen_Reload_Init() { Gamen_Reload_Calls_Reset(); }
-} gamen_reload_init;
+// The hover and press looks of the screen's buttons, cleared when the pointer has left the
+// window: no release or movement will come to clear them.
+void Gamen_HoverMarks_Clear() {
+    if (siji_sentaku.dialog_open == 0) {
+        siji_sentaku.pressed_button = 0;
+        // The siege darkens only the lit ones of its first five groups and keeps the other
+        // states it set.
+        const bool siege = sys_joutai.game_state == 12;
+        for (int group = 0; group < 9; ++group) {
+            if (!siege || (group < 5 && siji_sentaku.bar_open[group] == 1)) {
+                siji_sentaku.bar_open[group] = 0;
+            }
+        }
+    } else {
+        siji_sentaku.pressed_button = -1;
+    }
+    if (gamen_work.slider_held == 1) {
+        gamen_work.slider_held = 0;
+    }
+    for (int slot = 0; slot < 2; ++slot) {
+        gamen_work.up_pressed[slot] = 0;
+        gamen_work.down_pressed[slot] = 0;
+    }
+    gamen_work.yes_pressed = 0;
+    gamen_work.no_pressed = 0;
+    siji_sentaku.button_held = -1;
+    siji_sentaku.button_code = -1;
+    if (sys_joutai.game_state == 9) {
+        // The six command buttons of the field battle and the pointed marks of its Yes and No.
+        for (int i = 0; i < 6; ++i) {
+            if (kassen.gamen_button[i].state == 1) {
+                kassen.gamen_button[i].state = 0;
+            }
+        }
+        kassen.gamen_button[kKassenButtonYes].pressed = 0;
+        kassen.gamen_button[kKassenButtonNo].pressed = 0;
+    }
+}
+
+void Gamen_Reload_Options() {
+    Taitoru_Option_Start();
+}
+
+constexpr gamen_reload_call_list kGamenReloadCalls = {
+    Gamen_Reload_Slides,  Gazou_Taitoru_Reload, Gazou_NewGame2_Reload,  Gazou_NewGame_Load,
+    Gamen_Reload_Options, Yasen_Gazou_Reload,   Koujousen_Gazou_Reload, Kousin_Gazou_Reload,
+    Gazou_Movie_Reload,   Ongaku_Bgm_Select,
+};
+
 }  // namespace
+
+gamen_reload_call_list gamen_reload_calls = kGamenReloadCalls;
+
+void Gamen_Reload_Calls_Reset() {
+    gamen_reload_calls = kGamenReloadCalls;
+}
 
 int Gamen_Device_Init() {
     plat::display_release();
@@ -82,8 +132,8 @@ int Gamen_Window_Init() {
     }
     if (plat::back_buffer().format().bits < 16) {
         // The window stays: start-up simply fails after the message.
-        plat::message_box("このゲームの起動はハイカラーでお願い致します", kTitle, plat::Buttons::Ok, plat::Icon::None,
-                          true);
+        plat::message_box("このゲームの起動はハイカラーでお願い致します", kTitle, plat::Buttons::Ok,
+                          plat::Icon::None, true);
         return 0;
     }
     return 1;
@@ -102,7 +152,8 @@ std::unique_ptr<plat::Surface> Gamen_Surface_Create(uint32_t /*window*/, int wid
                                                     int /*video_memory*/) {
     std::unique_ptr<plat::Surface> surface = plat::create_surface(width, height);
     if (!surface) {
-        plat::message_box("画面外サーフェスの作成の初期化に失敗", kTitle, plat::Buttons::Ok, plat::Icon::None, false);
+        plat::message_box("画面外サーフェスの作成の初期化に失敗", kTitle, plat::Buttons::Ok, plat::Icon::None,
+                          false);
         plat::destroy_window();
         return nullptr;
     }
@@ -247,14 +298,18 @@ void Gamen_BackBuffer_Present() {
     if (p.y < 0 || p.y > plat::kScreenHeight) {
         Gamen_HoverMarks_Clear();
     }
-    plat::present();  // a lost device is not restored in a window: the surfaces live in memory
+    // The screen's pictures are not reloaded in a window: every surface lives in memory. Only the
+    // presentation target a lost device took is made again, so the window does not stay black.
+    if (plat::present() == plat::PresentResult::Lost && plat::restore_display()) {
+        plat::present();
+    }
 }
 
 int Gamen_Surface_Restore() {
     if (!plat::restore_display()) {
         return 0;
     }
-    const Gamen_Reload_Calls& r = gamen_reload_calls;
+    const gamen_reload_call_list& r = gamen_reload_calls;
     switch (sys_joutai.scene) {
         case 2:
             if (r.slides() == 0) {
@@ -327,4 +382,6 @@ void Gamen_ClientRect_Get(uint32_t /*window*/, plat::Rect* rect) {
     *rect = plat::Rect{0, 0, plat::kScreenWidth, plat::kScreenHeight};
 }
 
-int Gamen_Desktop_Bpp_Get() { return plat::desktop_bpp(); }
+int Gamen_Desktop_Bpp_Get() {
+    return plat::desktop_bpp();
+}

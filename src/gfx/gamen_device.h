@@ -71,19 +71,19 @@ int Gamen_Desktop_Bpp_Get();
 
 // The reloads of Gamen_Surface_Restore by scene and state; replaceable so a test can see which
 // screen's pictures were reloaded.
-struct Gamen_Reload_Calls {
-    int (*slides)();          // opening, final-battle set-up, ending slides
-    int (*title_menu)();      // title menu
-    int (*slot_screen)();     // save slots
-    int (*house_choice)();    // house choice
-    void (*options)();        // options screen (re-entered)
-    int (*field_battle)();    // game state 9
-    int (*siege)();           // game state 12 (result ignored)
-    int (*update)();          // every other game state
-    int (*history)();         // ending history screen (result ignored)
+struct gamen_reload_call_list {
+    int (*slides)();        // opening, final-battle set-up, ending slides
+    int (*title_menu)();    // title menu
+    int (*slot_screen)();   // save slots
+    int (*house_choice)();  // house choice
+    void (*options)();      // options screen (re-entered)
+    int (*field_battle)();  // game state 9
+    int (*siege)();         // game state 12 (result ignored)
+    int (*update)();        // every other game state
+    int (*history)();       // ending history screen (result ignored)
     void (*bgm_select)(int scene, int state, int house);
 };
-extern Gamen_Reload_Calls gamen_reload_calls;
+extern gamen_reload_call_list gamen_reload_calls;
 void Gamen_Reload_Calls_Reset();
 
 // Presentation attempts in full screen before the frame is skipped: a failing presentation must

@@ -7,9 +7,10 @@
 #include "battle/yasen_step.h"
 #include "battle_ai/jidou_kassen.h"
 #include "cmdscreen/siji_gamen.h"
+#include "flow/ayumi_joutai.h"
 #include "flow/end_check.h"
 #include "flow/final_battle.h"
-#include "flow/history.h"
+#include "flow/history_screen.h"
 #include "flow/house_choice.h"
 #include "flow/save_slot_screen.h"
 #include "flow/title.h"
@@ -17,13 +18,11 @@
 #include "gfx/font_text.h"
 #include "gfx/gamen_device.h"
 #include "map/kuni_piece.h"
-#include "screens_military/gun_slot_table.h"
+#include "screens_military/gun_slot.h"
 #include "screens_military/gunbi_gamen.h"
 #include "screens_military/senryaku_gamen.h"
-#include "screens_military/syutujin_table.h"
 #include "screens_politics/gaikou_gamen.h"
 #include "screens_politics/naisei_gamen.h"
-#include "shell/all_computer.h"
 #include "shell/gamen_kirikae.h"
 #include "shell/movie_slide.h"
 #include "shell/sys_joutai.h"
@@ -31,11 +30,6 @@
 #include "siege/koujousen_state.h"
 #include "sound/ongaku_settei.h"
 #include "update/kousin_sinkou.h"
-
-Sys_Frame_Handler sys_scene_table[kSysSceneCount];
-Sys_Frame_Handler taitoru_scene_table[kTaitoruSceneCount];
-Sys_Frame_Handler game_state_table[kGameStateCount];
-Sys_Frame_Calls sys_frame_calls;
 
 namespace {
 
@@ -48,9 +42,13 @@ void Kirikae_Serve() {
     }
 }
 
-bool Kirikae_Pending() { return gamen_kirikae.pending == 1; }
+bool Kirikae_Pending() {
+    return gamen_kirikae.pending == 1;
+}
 
-bool Acting_Is_Player() { return sys_joutai.acting_house == sys_joutai.player_house; }
+bool Acting_Is_Player() {
+    return sys_joutai.acting_house == sys_joutai.player_house;
+}
 
 // The battle the record holds, fought without its screen: kind 1 a field battle, 2 a siege.
 void Jidou_Kassen_Run() {
@@ -70,13 +68,13 @@ bool Kassen_Player_Defends() {
         if (house >= kGunSlotHouseCount || cursor < 0 || cursor >= kGunSlotCount) {
             return false;
         }
-        return gun_slot_table[house].slot[cursor].defender_is_player == 1;
+        return gun_slot_table[house].slot[cursor].player_flag == 1;
     }
     if (sys_joutai.battle_source < 2) {
         if (cursor < 0 || cursor >= kSyutujinCount) {
             return false;
         }
-        return syutujin_table[cursor].defender_is_player == 1;
+        return syutujin_table[cursor].attack.player_flag == 1;
     }
     return false;
 }
@@ -202,7 +200,7 @@ void Senryaku_State_Frame() {
 }
 
 void Yasen_State_Frame() {
-    if (all_computer_flag != 0) {
+    if (auto_mode_flag != 0) {
         Jidou_Kassen_Run();
         return;
     }
@@ -216,7 +214,7 @@ void Yasen_State_Frame() {
         return;
     }
     // The player watches when his own army fights, or when the computer attacks him.
-    if (static_cast<uint8_t>(sys_joutai.player_army_slot) != kNone || kassen.com_kougeki == 1) {
+    if (static_cast<uint8_t>(sys_joutai.player_army_slot) != kNone || kassen.sikou_kougeki == 1) {
         sys_frame_calls.yasen_gamen_draw();
         sys_frame_calls.yasen_step_run();
         sys_frame_calls.yasen_douga_window_place();
@@ -282,7 +280,7 @@ void Syuuryou_State_Frame() {
 }
 
 void Debug_AutoMode_Draw() {
-    if (all_computer_flag == 1) {
+    if (auto_mode_flag == 1) {
         Moji_Byouga_Begin();
         Moji_Text_Out("AUTO-MODE", 0, 558, 2, 255, 0, 0);
         Moji_Text_Out("AUTO-MODE", 1, 559, 2, 0, 0, 0);
@@ -295,72 +293,62 @@ void Debug_AutoMode_Draw() {
 
 void Debug_Hook_Draw() {}
 
-void Frame_Dispatch_Reset() {
-    for (auto& h : sys_scene_table) {
-        h = nullptr;
-    }
-    sys_scene_table[2] = Sys_Opening_Frame;
-    sys_scene_table[3] = Taitoru_Scene_Frame;
-    sys_scene_table[4] = Game_State_Frame;
-    sys_scene_table[5] = Ending_Scene_Frame;
+namespace {
 
-    taitoru_scene_table[0] = Taitoru_MenuScene_Frame;
-    taitoru_scene_table[1] = Taitoru_SlotScene_Frame;
-    taitoru_scene_table[2] = Taitoru_NewGameScene_Frame;
-    taitoru_scene_table[3] = Taitoru_OptionScene_Frame;
-
-    for (auto& h : game_state_table) {
-        h = nullptr;
-    }
-    game_state_table[4] = Kousin_State_Frame;
-    game_state_table[5] = Naisei_State_Frame;
-    game_state_table[6] = Gaikou_State_Frame;
-    game_state_table[7] = Gunbi_State_Frame;
-    game_state_table[8] = Senryaku_State_Frame;
-    game_state_table[9] = Yasen_State_Frame;
-    game_state_table[10] = Kassen_State_Frame;
-    game_state_table[11] = Kassen_State_Frame;
-    game_state_table[12] = Koujousen_State_Frame;
-    game_state_table[15] = Kessen_State_Frame;
-    game_state_table[20] = SenryakuGo_State_Frame;
-    game_state_table[105] = Syuuryou_State_Frame;
-
-    sys_frame_calls = Sys_Frame_Calls{
-        Gamen_Kirikae_Syori,
-        Movie_Slide_Run,
-        Movie_Slide_Free,
-        Movie_Slide_Start,
-        Taitoru_Menu_Draw,
-        Taitoru_Slot_Draw,
-        Taitoru_Daimyouk_Select,
-        Taitoru_Option_Draw,
-        Ayumi_Gamen,
-        Siji_Gamen_Draw,
-        Teban_Frame,
-        Map_KuniHighlight_Draw,
-        Kousin_Sinkou_Main,
-        Naisei_Gamen_Draw,
-        Gaikou_Gamen_Draw,
-        Gunbi_Phase_Frame,
-        Senryaku_Phase_Frame,
-        Koujousen_State_Dispatch,
-        Teban_KassenPhase_Set,
-        Syuuryou_Hantei_Run,
-        Yasen_Jidou_Main,
-        Koujousen_Jidou_Main,
-        Yasen_Gamen_Draw,
-        Yasen_Step_Run,
-        Yasen_DougaWindow_Place,
-        Kassen_Syutujin_Run,
-        Kessen_Oshirase_Draw,
-        Kessen_Junbi_Run,
-        Daimyou_Gaiyou_Disp,
-        Debug_AutoMode_Draw,
-    };
+constexpr std::array<Sys_Frame_Handler, kSysSceneCount> Sys_Scene_Table_Make() {
+    std::array<Sys_Frame_Handler, kSysSceneCount> t{};
+    t[2] = Sys_Opening_Frame;
+    t[3] = Taitoru_Scene_Frame;
+    t[4] = Game_State_Frame;
+    t[5] = Ending_Scene_Frame;
+    return t;
 }
 
-namespace {
-struct Frame_Dispatch_Init {
-    Frame_Dispatch_Init() { Frame_Dispatch_Reset(); }
-} frame_dispatch_init;
+constexpr std::array<Sys_Frame_Handler, kGameStateCount> Game_State_Table_Make() {
+    std::array<Sys_Frame_Handler, kGameStateCount> t{};
+    t[4] = Kousin_State_Frame;
+    t[5] = Naisei_State_Frame;
+    t[6] = Gaikou_State_Frame;
+    t[7] = Gunbi_State_Frame;
+    t[8] = Senryaku_State_Frame;
+    t[9] = Yasen_State_Frame;
+    t[10] = Kassen_State_Frame;
+    t[11] = Kassen_State_Frame;
+    t[12] = Koujousen_State_Frame;
+    t[15] = Kessen_State_Frame;
+    t[20] = SenryakuGo_State_Frame;
+    t[105] = Syuuryou_State_Frame;
+    return t;
+}
+
+constexpr std::array<Sys_Frame_Handler, kSysSceneCount> kSysSceneTable = Sys_Scene_Table_Make();
+constexpr std::array<Sys_Frame_Handler, kTaitoruSceneCount> kTaitoruSceneTable = {
+    Taitoru_MenuScene_Frame, Taitoru_SlotScene_Frame, Taitoru_NewGameScene_Frame, Taitoru_OptionScene_Frame};
+constexpr std::array<Sys_Frame_Handler, kGameStateCount> kGameStateTable = Game_State_Table_Make();
+
+constexpr sys_frame_call_list kSysFrameCalls = {
+    Gamen_Kirikae_Syori,     Movie_Slide_Run,      Movie_Slide_Free,
+    Movie_Slide_Start,       Taitoru_Menu_Draw,    Taitoru_Slot_Draw,
+    Taitoru_Daimyouk_Select, Taitoru_Option_Draw,  Ayumi_Gamen,
+    Siji_Gamen_Draw,         Teban_Frame,          Map_KuniHighlight_Draw,
+    Kousin_Sinkou_Main,      Naisei_Gamen_Draw,    Gaikou_Gamen_Draw,
+    Gunbi_Phase_Frame,       Senryaku_Phase_Frame, Koujousen_State_Dispatch,
+    Teban_KassenPhase_Set,   Syuuryou_Hantei_Run,  Yasen_Jidou_Main,
+    Koujousen_Jidou_Main,    Yasen_Gamen_Draw,     Yasen_Step_Run,
+    Yasen_DougaWindow_Place, Kassen_Syutujin_Run,  Kessen_Oshirase_Draw,
+    Kessen_Junbi_Run,        Daimyou_Gaiyou_Disp,  Debug_AutoMode_Draw,
+};
+
 }  // namespace
+
+std::array<Sys_Frame_Handler, kSysSceneCount> sys_scene_table = kSysSceneTable;
+std::array<Sys_Frame_Handler, kTaitoruSceneCount> taitoru_scene_table = kTaitoruSceneTable;
+std::array<Sys_Frame_Handler, kGameStateCount> game_state_table = kGameStateTable;
+sys_frame_call_list sys_frame_calls = kSysFrameCalls;
+
+void Frame_Dispatch_Reset() {
+    sys_scene_table = kSysSceneTable;
+    taitoru_scene_table = kTaitoruSceneTable;
+    game_state_table = kGameStateTable;
+    sys_frame_calls = kSysFrameCalls;
+}

@@ -3,6 +3,7 @@
 // serving a pending screen change.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 using Sys_Frame_Handler = void (*)();
@@ -42,19 +43,19 @@ constexpr int kSysSceneCount = 6;
 // By the scene byte: 2 opening, 3 title, 4 game, 5 ending; null runs nothing. After the title
 // and game handlers the overlay is drawn, and after those and the ending's the frame is
 // presented; the opening presents itself.
-extern Sys_Frame_Handler sys_scene_table[kSysSceneCount];
+extern std::array<Sys_Frame_Handler, kSysSceneCount> sys_scene_table;
 
 constexpr int kTaitoruSceneCount = 4;
 // By the title sub-screen (game-state byte): 0 menu, 1 save slots, 2 house choice, 3 options.
-extern Sys_Frame_Handler taitoru_scene_table[kTaitoruSceneCount];
+extern std::array<Sys_Frame_Handler, kTaitoruSceneCount> taitoru_scene_table;
 
 constexpr int kGameStateCount = 106;
 // By the game state; a state without a handler draws the command screen only.
-extern Sys_Frame_Handler game_state_table[kGameStateCount];
+extern std::array<Sys_Frame_Handler, kGameStateCount> game_state_table;
 
 // What the frame handlers call in the other subsystems, replaceable so a test can record what a
 // handler ran.
-struct Sys_Frame_Calls {
+struct sys_frame_call_list {
     void (*kirikae_syori)();  // one step of the pending screen change
     void (*slide_run)(uint32_t window);
     void (*slide_free)();
@@ -86,7 +87,7 @@ struct Sys_Frame_Calls {
     void (*daimyou_gaiyou_disp)();
     void (*automode_draw)();  // the overlay after the title and game handlers
 };
-extern Sys_Frame_Calls sys_frame_calls;
+extern sys_frame_call_list sys_frame_calls;
 
 // Puts the game's handlers back into the three tables and the call table.
 void Frame_Dispatch_Reset();

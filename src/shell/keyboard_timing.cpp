@@ -19,8 +19,8 @@ int jikan_limit = 0;       // the last limit passed in
 
 void Sys_Quit_Ask() {
     plat::cursor_show(true);
-    if (plat::message_box("覇道連環Ⅳを終了しますか？", "覇道連環IV", plat::Buttons::YesNo, plat::Icon::Question, true) ==
-        plat::Answer::Yes) {
+    if (plat::message_box("覇道連環Ⅳを終了しますか？", "覇道連環IV", plat::Buttons::YesNo,
+                          plat::Icon::Question, true) == plat::Answer::Yes) {
         plat::destroy_window();
     }
 }

@@ -1,17 +1,19 @@
 // The process entry, the window, the start-up sequence, the frame loop and the shut-down.
 #include "shell/winmain.h"
 
+#include "cmdscreen/jikoku_list.h"
 #include "cmdscreen/siji_sentaku.h"
 #include "data/scenario_load.h"
+#include "flow/final_battle.h"
 #include "flow/mouse_dispatch.h"
 #include "flow/mouse_joutai.h"
+#include "gfx/bitmap_load.h"
 #include "gfx/font_text.h"
 #include "gfx/gamen_device.h"
 #include "platform/clock.h"
 #include "platform/process.h"
 #include "platform/random.h"
 #include "platform/surface.h"
-#include "shell/all_computer.h"
 #include "shell/frame_dispatch.h"
 #include "shell/gamen_kirikae.h"
 #include "shell/keyboard_timing.h"
@@ -28,27 +30,17 @@ constexpr const char* kWindowTitle = "覇道連環Ⅳ";
 constexpr const char* kBoxTitle = "覇道連環IV";
 constexpr int kUiFontCount = 6;
 
-// Music is streamed from WAV files: set at start-up and never changed.
-uint8_t sys_ongaku_device = 0;
-
-void Sys_Font_List_Enum() {
-    // The faces are enumerated on the window's drawing context, held in the record meanwhile.
-    sys_joutai.device_context = sys_joutai.window;
-    Font_List_Enum();
-    sys_joutai.device_context = 0;
-}
-
-constexpr Sys_Init_Steps kSysInitSteps = {
-    Gamen_Device_Init, Map_Dccf_Load, Sound_Player_Construct, Sound_Player_Init, EffectSound_All_Load,
-    Sys_Scene_Init,    Sys_Font_List_Enum, Font_List_Save, Font_All_Create,
+constexpr sys_init_step_list kSysInitSteps = {
+    Gamen_Device_Init, Map_Dccf_Load,  Sound_Player_Construct, Sound_Player_Init, EffectSound_All_Load,
+    Sys_Scene_Init,    Font_List_Enum, Font_List_Save,         Font_All_Create,
 };
 
-constexpr Sys_Input_Calls kSysInputCalls = {
-    Mouse_LButtonDown, Mouse_LButtonUp, Mouse_RButtonDown, Mouse_Move,
-    Sys_Key_Down,      Ongaku_Bgm_Select, Ongaku_Bgm_Stop, EffectSound_Play,
+constexpr sys_input_call_list kSysInputCalls = {
+    Mouse_LButtonDown, Mouse_LButtonUp,   Mouse_RButtonDown, Mouse_Move,
+    Sys_Key_Down,      Ongaku_Bgm_Select, Ongaku_Bgm_Stop,   EffectSound_Play,
 };
 
-constexpr Sys_Exit_Steps kSysExitSteps = {
+constexpr sys_exit_step_list kSysExitSteps = {
     Movie_Slide_Free,
     EffectSound_All_Free,
     Sound_Player_Close,
@@ -57,9 +49,10 @@ constexpr Sys_Exit_Steps kSysExitSteps = {
 
 }  // namespace
 
-Sys_Init_Steps sys_init_steps = kSysInitSteps;
-Sys_Input_Calls sys_input_calls = kSysInputCalls;
-Sys_Exit_Steps sys_exit_steps = kSysExitSteps;
+uint8_t sys_ongaku_device = 0;
+sys_init_step_list sys_init_steps = kSysInitSteps;
+sys_input_call_list sys_input_calls = kSysInputCalls;
+sys_exit_step_list sys_exit_steps = kSysExitSteps;
 
 void Sys_Seams_Reset() {
     sys_init_steps = kSysInitSteps;
@@ -98,7 +91,7 @@ int WinMain(uint32_t instance, uint32_t /*prev_instance*/, const char* /*command
 
 int Sys_Message_Loop() {
     for (;;) {
-        if (all_computer_flag != 0) {
+        if (auto_mode_flag != 0) {
             sys_joutai.active = 1;
         }
         if (plat::peek_event()) {
@@ -142,7 +135,8 @@ int Sys_Window_Create(uint32_t instance, int show_mode) {
     const int y = desktop.h / 2 - plat::kScreenHeight / 2;
     gamen_full_screen = Sys_FullScreen_Check();
     if (!plat::create_window(kWindowTitle, gamen_full_screen, x, y, Sys_WndProc)) {
-        plat::message_box("Windowsの作成に失敗しました", kBoxTitle, plat::Buttons::Ok, plat::Icon::None, false);
+        plat::message_box("Windowsの作成に失敗しました", kBoxTitle, plat::Buttons::Ok, plat::Icon::None,
+                          false);
         return 0;
     }
     sys_joutai.window = kSysWindowId;
@@ -154,7 +148,7 @@ int Sys_Window_Create(uint32_t instance, int show_mode) {
 }
 
 int Sys_Init() {
-    const Sys_Init_Steps& s = sys_init_steps;
+    const sys_init_step_list& s = sys_init_steps;
     if (s.device_init() == 0) {
         return 0;
     }
@@ -170,7 +164,10 @@ int Sys_Init() {
     if (s.scene_init() == 0) {
         return 0;
     }
+    // The faces are enumerated on the window's drawing context, held in the record meanwhile.
+    sys_joutai.device_context = sys_joutai.window;
     s.font_enum();
+    sys_joutai.device_context = 0;
     s.font_list_save();
     sys_joutai.final_battle_mode = 0;
     return s.fonts_create() != 0 ? 1 : 0;
@@ -190,16 +187,17 @@ int Sys_Scene_Init() {
     Movie_Slide_Start(0, nullptr, ongaku_settei.sound_on == 1 ? 1 : 0);
     plat::cursor_show(false);
 
-    kessen_sentaku_gun = -1;
-    ending_tougun_daimyou = -1;
-    siji_sentaku.pressed_group = 0;
-    siji_sentaku.held_button = -1;
-    siji_sentaku.hover_button = -1;
+    kessen_jin_sentaku = -1;
+    tougun_daimyou = 255;
+    siji_sentaku.pressed_button = 0;
+    siji_sentaku.button_held = -1;
+    siji_sentaku.button_code = -1;
     sys_joutai.opposing_house = -1;
-    jikoku_list_siro = -1;
+    jikoku_list.pointed_castle = -1;
     gamen_work.slider_held = 0;
-    for (auto& arrow : gamen_work.arrow_pressed) {
-        arrow = 0;
+    for (int slot = 0; slot < 2; ++slot) {
+        gamen_work.up_pressed[slot] = 0;
+        gamen_work.down_pressed[slot] = 0;
     }
     click_oto_flag = 0;
     return 1;
@@ -246,7 +244,7 @@ void Sys_WndProc(const plat::Event& event) {
             break;
         case plat::EventKind::LUp:
             sys_input_calls.lbutton_up(Sys_Position_Pack(event.x, event.y));
-            siji_sentaku.held_button = 0;
+            siji_sentaku.button_held = 0;
             click_oto_flag = 0;
             break;
         case plat::EventKind::LDouble:
@@ -266,7 +264,7 @@ void Sys_WndProc(const plat::Event& event) {
 }
 
 void Sys_Exit_Release() {
-    const Sys_Exit_Steps& s = sys_exit_steps;
+    const sys_exit_step_list& s = sys_exit_steps;
     s.slides_free();
     s.effects_free();
     s.sound_close();
@@ -280,4 +278,6 @@ void Sys_Exit_Release() {
     plat::display_release();
 }
 
-void Douga_Click_Skip() { Douga_End(); }
+void Douga_Click_Skip() {
+    Douga_End();
+}

@@ -11,6 +11,10 @@ constexpr uint32_t kSysWindowId = 1;
 // A frame starts at least this long after the previous one.
 constexpr uint32_t kSysFrameMs = 32;
 
+// The music device: 1 (music streamed from WAV files), set at start-up and never changed, so the
+// MIDI player is never opened.
+extern uint8_t sys_ongaku_device;
+
 // The process entry. 0 when another copy runs or start-up fails, else the quit code.
 int WinMain(uint32_t instance, uint32_t prev_instance, const char* command_line, int show_mode);
 // Creates the window (full screen when the desktop is 800x600). 1 or 0.
@@ -32,21 +36,21 @@ void Douga_Click_Skip();
 int Sys_Message_Loop();
 
 // The steps of Sys_Init, in order; replaceable so a test can record the order or make one fail.
-struct Sys_Init_Steps {
-    int (*device_init)();         // the display device
-    int (*map_tables_load)();     // the per-province map tables
-    int (*sound_construct)();     // the one sound player
+struct sys_init_step_list {
+    int (*device_init)();      // the display device
+    int (*map_tables_load)();  // the per-province map tables
+    int (*sound_construct)();  // the one sound player
     int (*sound_init)(uint32_t window);
-    int (*effects_load)();        // 0 switches sound off
+    int (*effects_load)();  // 0 switches sound off
     int (*scene_init)();
-    void (*font_enum)();          // the installed Japanese faces
-    void (*font_list_save)();     // the font-choice file, when missing
+    void (*font_enum)();       // the installed Japanese faces
+    void (*font_list_save)();  // the font-choice file, when missing
     int (*fonts_create)();
 };
-extern Sys_Init_Steps sys_init_steps;
+extern sys_init_step_list sys_init_steps;
 
 // The window procedure's and the main loop's calls into input, music and effect handling.
-struct Sys_Input_Calls {
+struct sys_input_call_list {
     void (*lbutton_down)(uint32_t position);  // positions: x in the low, y in the high 16 bits
     void (*lbutton_up)(uint32_t position);
     void (*rbutton_down)();
@@ -56,21 +60,22 @@ struct Sys_Input_Calls {
     void (*bgm_stop)();
     void (*effect_play)(int mode, int slot);
 };
-extern Sys_Input_Calls sys_input_calls;
+extern sys_input_call_list sys_input_calls;
 
 // The steps of Sys_Exit_Release, in order (the fonts, then the display, follow).
-struct Sys_Exit_Steps {
+struct sys_exit_step_list {
     void (*slides_free)();
     void (*effects_free)();  // stops the music, frees the effect slots
     void (*sound_close)();   // stops and joins the sound worker
     void (*font_delete)(uint32_t font);
 };
-extern Sys_Exit_Steps sys_exit_steps;
+extern sys_exit_step_list sys_exit_steps;
 
 // Puts the game's functions back into the three tables above.
 void Sys_Seams_Reset();
 
 // A position word as the mouse handlers take it.
 constexpr uint32_t Sys_Position_Pack(int x, int y) {
-    return static_cast<uint32_t>(static_cast<uint16_t>(x)) | (static_cast<uint32_t>(static_cast<uint16_t>(y)) << 16);
+    return static_cast<uint32_t>(static_cast<uint16_t>(x)) |
+           (static_cast<uint32_t>(static_cast<uint16_t>(y)) << 16);
 }

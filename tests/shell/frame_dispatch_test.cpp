@@ -7,18 +7,19 @@
 #include "flow/ayumi_joutai.h"
 #include "platform/window.h"
 #include "screens_military/gun_slot.h"
-#include "screens_military/senryaku_syutujin.h"
 #include "shell/gamen_kirikae.h"
-#include "shell/sys_joutai.h"
 #include "shell/shell_fixture.h"
+#include "shell/sys_joutai.h"
 #include "sound/ongaku_settei.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
 
-#define RECORDER(name)                \
-    void Rec_##name() { Shell_Call(#name); }
+#define RECORDER(name)     \
+    void Rec_##name() {    \
+        Shell_Call(#name); \
+    }
 RECORDER(kirikae)
 RECORDER(slide_free)
 RECORDER(ayumi)
@@ -44,15 +45,29 @@ RECORDER(gaiyou)
 RECORDER(automode)
 #undef RECORDER
 
-void Rec_slide_run(uint32_t) { Shell_Call("slide_run"); }
+void Rec_slide_run(uint32_t) {
+    Shell_Call("slide_run");
+}
 int Rec_slide_start(int kind, const void*, int flag) {
     Shell_Call("slide_start " + std::to_string(kind) + " " + std::to_string(flag));
     return 1;
 }
-int Rec_menu() { Shell_Call("menu"); return 1; }
-int Rec_slot() { Shell_Call("slot"); return 1; }
-int Rec_houses() { Shell_Call("houses"); return 1; }
-int Rec_options() { Shell_Call("options"); return 1; }
+int Rec_menu() {
+    Shell_Call("menu");
+    return 1;
+}
+int Rec_slot() {
+    Shell_Call("slot");
+    return 1;
+}
+int Rec_houses() {
+    Shell_Call("houses");
+    return 1;
+}
+int Rec_options() {
+    Shell_Call("options");
+    return 1;
+}
 int Rec_junbi() {
     Shell_Call("junbi");
     return 0;
@@ -64,13 +79,37 @@ int Rec_junbi_to_slides() {
 }
 
 void Record_Calls() {
-    sys_frame_calls = Sys_Frame_Calls{
-        Rec_kirikae,     Rec_slide_run,  Rec_slide_free,  Rec_slide_start,      Rec_menu,
-        Rec_slot,        Rec_houses,     Rec_options,     Rec_ayumi,            Rec_siji,
-        Rec_teban,       Rec_highlight,  Rec_kousin,      Rec_naisei,           Rec_gaikou,
-        Rec_gunbi,       Rec_senryaku,   Rec_koujousen,   Rec_kassen_phase_set, Rec_syuuryou,
-        Rec_yasen_jidou, Rec_koujousen_jidou, Rec_yasen_draw, Rec_yasen_step,   Rec_shake,
-        Rec_syutujin,    Rec_oshirase,   Rec_junbi,       Rec_gaiyou,           Rec_automode,
+    sys_frame_calls = sys_frame_call_list{
+        Rec_kirikae,
+        Rec_slide_run,
+        Rec_slide_free,
+        Rec_slide_start,
+        Rec_menu,
+        Rec_slot,
+        Rec_houses,
+        Rec_options,
+        Rec_ayumi,
+        Rec_siji,
+        Rec_teban,
+        Rec_highlight,
+        Rec_kousin,
+        Rec_naisei,
+        Rec_gaikou,
+        Rec_gunbi,
+        Rec_senryaku,
+        Rec_koujousen,
+        Rec_kassen_phase_set,
+        Rec_syuuryou,
+        Rec_yasen_jidou,
+        Rec_koujousen_jidou,
+        Rec_yasen_draw,
+        Rec_yasen_step,
+        Rec_shake,
+        Rec_syutujin,
+        Rec_oshirase,
+        Rec_junbi,
+        Rec_gaiyou,
+        Rec_automode,
     };
 }
 
@@ -137,7 +176,7 @@ TEST_F(FrameDispatchTest, EverySceneReachesItsHandlerAndPresentsAsListed) {
 }
 
 TEST_F(FrameDispatchTest, EveryTitleScreenAndGameStateReachesItsHandler) {
-    Fill(taitoru_scene_table, std::make_integer_sequence<int, kTaitoruSceneCount>{});
+    Fill(taitoru_scene_table.data(), std::make_integer_sequence<int, kTaitoruSceneCount>{});
     sys_joutai.scene = 3;
     for (int s = 0; s < 6; ++s) {
         reached = -1;
@@ -152,7 +191,7 @@ TEST_F(FrameDispatchTest, EveryTitleScreenAndGameStateReachesItsHandler) {
     for (int s : states) {
         game_state_table[s] = nullptr;
     }
-    Fill(game_state_table, std::make_integer_sequence<int, kGameStateCount>{});
+    Fill(game_state_table.data(), std::make_integer_sequence<int, kGameStateCount>{});
     sys_joutai.scene = 4;
     for (int s : states) {
         reached = -1;
@@ -251,13 +290,13 @@ TEST_F(FrameDispatchTest, BattleLaunchWatchesWhenThePlayerDefends) {
     sys_joutai.slot_cursor = 5;
 
     sys_joutai.battle_source = 2;  // from the army slots
-    gun_slot_table[7].slot[5].defender_is_player = 1;
+    gun_slot_table[7].slot[5].player_flag = 1;
     EXPECT_EQ(Frame(), (Strings{"siji", "teban", "syutujin", "automode"}));
-    gun_slot_table[7].slot[5].defender_is_player = 0;
+    gun_slot_table[7].slot[5].player_flag = 0;
     EXPECT_EQ(Frame(), (Strings{"siji", "teban", "highlight", "automode"}));
 
     sys_joutai.battle_source = 0;  // from the sortie list
-    syutujin_table[5].defender_is_player = 1;
+    syutujin_table[5].attack.player_flag = 1;
     EXPECT_EQ(Frame(), (Strings{"siji", "teban", "syutujin", "automode"}));
 
     // Cursors and houses out of range are not looked up.
@@ -301,7 +340,7 @@ TEST_F(FrameDispatchTest, FieldBattleRunsUnwatchedOrWatchedAsTheRecordSays) {
         kassen.jidou_kassen = c.kind;
         gamen_kirikae.pending = c.pending;
         sys_joutai.player_army_slot = c.army_slot;
-        kassen.com_kougeki = c.computer_attacks;
+        kassen.sikou_kougeki = c.computer_attacks;
         Strings expected = c.calls;
         expected.push_back("automode");
         EXPECT_EQ(Frame(), expected) << c.what;

@@ -4,9 +4,11 @@
 
 #include "flow/mouse_joutai.h"
 #include "platform/clock.h"
+#include "platform/surface.h"
 #include "platform/window.h"
-#include "shell/sys_joutai.h"
 #include "shell/shell_fixture.h"
+#include "shell/sys_joutai.h"
+#include "ui/gamen_work.h"
 
 namespace {
 
@@ -21,8 +23,12 @@ void Timed_Frame() {
     }
 }
 
-void Rec_LButton_Up(uint32_t position) { Shell_Call("lbutton_up " + std::to_string(position)); }
-void Rec_Bgm_Stop() { Shell_Call("bgm_stop"); }
+void Rec_LButton_Up(uint32_t position) {
+    Shell_Call("lbutton_up " + std::to_string(position));
+}
+void Rec_Bgm_Stop() {
+    Shell_Call("bgm_stop");
+}
 
 class FrameLoopTest : public ShellTest {
 protected:
@@ -79,6 +85,26 @@ TEST_F(FrameLoopTest, AllComputerModeKeepsTheGameRunningWhileInactive) {
     EXPECT_EQ(Sys_Message_Loop(), 0);
     EXPECT_EQ(frame_starts.size(), 3u);
     auto_mode_flag = 0;
+}
+
+void Press_Yes_On_First_Frame() {
+    if (frame_starts.empty()) {
+        gamen_work.yes_pressed = 1;  // the player pressed Yes and holds the button
+    }
+    frame_starts.push_back(plat::ms_now());
+}
+
+TEST_F(FrameLoopTest, PressMarkIsClearedInTheFrameAfterThePointerLeavesTheWindow) {
+    ASSERT_EQ(plat::display_init(false), plat::DisplayInit::Ok);
+    sys_scene_table[3] = Press_Yes_On_First_Frame;
+    std::vector<int> marks;
+    plat::headless::set_frame_end_hook([&marks](int) { marks.push_back(gamen_work.yes_pressed); });
+    plat::headless::queue_event(0, plat::Event{plat::EventKind::MouseMove, 750, 580, 0});
+    plat::headless::queue_event(2, plat::Event{plat::EventKind::MouseMove, 820, 580, 0});
+    sys_joutai.active = 1;
+    plat::headless::set_frame_limit(4);
+    EXPECT_EQ(Sys_Message_Loop(), 0);
+    EXPECT_EQ(marks, (std::vector<int>{1, 1, 0, 0}));
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include "flow/ayumi_joutai.h"
 #include "platform/surface.h"
 #include "platform/window.h"
-#include "shell/sys_joutai.h"
 #include "shell/shell_fixture.h"
+#include "shell/sys_joutai.h"
 #include "ui/gamen_work.h"
 
 namespace {
@@ -101,10 +101,10 @@ TEST_F(GamenDeviceTest, StretchedStripIsClippedAtTheBottomWithScaleOne) {
 
 TEST_F(GamenDeviceTest, StretchWithoutWidthOrHeightReturns0AndDrawsNothing) {
     const int cases[][8] = {
-        {0, 0, 0, 10, 0, 0, 10, 10},    // destination without width
-        {0, 0, 10, 10, 5, 0, 5, 10},    // source without width
-        {0, 0, 10, 0, 0, 0, 10, 10},    // destination without height
-        {0, 0, 10, 10, 0, 3, 10, 3},    // source without height
+        {0, 0, 0, 10, 0, 0, 10, 10},  // destination without width
+        {0, 0, 10, 10, 5, 0, 5, 10},  // source without width
+        {0, 0, 10, 0, 0, 0, 10, 10},  // destination without height
+        {0, 0, 10, 10, 0, 3, 10, 3},  // source without height
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Gamen_Surface_StretchBlt(c[0], c[1], c[2], c[3], 1, c[4], c[5], c[6], c[7], 0), 0);
@@ -133,9 +133,9 @@ void Set_Marks(int8_t state, int8_t dialog_open) {
     gamen_work.down_pressed[0] = gamen_work.down_pressed[1] = 1;
     gamen_work.yes_pressed = gamen_work.no_pressed = 1;
     for (int i = 0; i < 6; ++i) {
-        kassen.command_lit[i] = 1;
+        kassen.gamen_button[i].state = static_cast<uint8_t>(i == 5 ? 2 : 1);  // the last one pointed
     }
-    kassen.highlight[0] = kassen.highlight[1] = 1;
+    kassen.gamen_button[21].pressed = kassen.gamen_button[22].pressed = 1;
 }
 
 TEST_F(GamenDeviceTest, PointerInsideTheWindowKeepsTheMarks) {
@@ -155,14 +155,14 @@ TEST_F(GamenDeviceTest, PointerOutsideTheWindowClearsTheMarks) {
         plat::Point p;
         int8_t state;
         int8_t dialog;
-        int8_t pressed;        // the pressed menu group afterwards
-        int8_t bars[9];        // the menu-group lights afterwards
-        bool battle_cleared;   // the battle's buttons and highlights
+        int8_t pressed;       // the pressed menu group afterwards
+        int8_t bars[9];       // the menu-group lights afterwards
+        bool battle_cleared;  // the battle's buttons and highlights
     } cases[] = {
         {{-1, 300}, 5, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0, 0}, false},
         {{801, 300}, 9, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0, 0}, true},
-        {{400, -1}, 12, 0, 0, {0, 0, 2, 0, 0, 2, 0, 1, 2}, false},  // the siege: lit ones of the first five
-        {{400, 601}, 5, 1, -1, {0, 1, 2, 0, 1, 2, 0, 1, 2}, false}, // a dialog keeps the lights
+        {{400, -1}, 12, 0, 0, {0, 0, 2, 0, 0, 2, 0, 1, 2}, false},   // the siege: lit ones of the first five
+        {{400, 601}, 5, 1, -1, {0, 1, 2, 0, 1, 2, 0, 1, 2}, false},  // a dialog keeps the lights
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("pointer " + std::to_string(c.p.x) + "," + std::to_string(c.p.y));
@@ -180,25 +180,56 @@ TEST_F(GamenDeviceTest, PointerOutsideTheWindowClearsTheMarks) {
                       gamen_work.down_pressed[1],
                   0);
         EXPECT_EQ(gamen_work.yes_pressed + gamen_work.no_pressed, 0);
-        EXPECT_EQ(kassen.command_lit[0] == 0 && kassen.highlight[1] == 0, c.battle_cleared);
+        EXPECT_EQ(kassen.gamen_button[0].state == 0 && kassen.gamen_button[4].state == 0 &&
+                      kassen.gamen_button[21].pressed == 0 && kassen.gamen_button[22].pressed == 0,
+                  c.battle_cleared);
+        EXPECT_EQ(kassen.gamen_button[5].state, 2);  // only lit buttons go dark
     }
 }
 
 // The reloads after a lost device, recorded by name.
-int Rec_Slides() { Shell_Call("slides"); return 1; }
-int Rec_Title() { Shell_Call("title"); return 1; }
-int Rec_Slots() { Shell_Call("slots"); return 1; }
-int Rec_Houses() { Shell_Call("houses"); return 1; }
-void Rec_Options() { Shell_Call("options"); }
-int Rec_Battle() { Shell_Call("battle"); return 1; }
-int Rec_Siege() { Shell_Call("siege"); return 0; }  // its failure is ignored
-int Rec_Update() { Shell_Call("update"); return 1; }
-int Rec_History() { Shell_Call("history"); return 0; }  // its failure is ignored
-void Rec_Bgm(int scene, int state, int) { Shell_Call("bgm " + std::to_string(scene) + " " + std::to_string(state)); }
+int Rec_Slides() {
+    Shell_Call("slides");
+    return 1;
+}
+int Rec_Title() {
+    Shell_Call("title");
+    return 1;
+}
+int Rec_Slots() {
+    Shell_Call("slots");
+    return 1;
+}
+int Rec_Houses() {
+    Shell_Call("houses");
+    return 1;
+}
+void Rec_Options() {
+    Shell_Call("options");
+}
+int Rec_Battle() {
+    Shell_Call("battle");
+    return 1;
+}
+int Rec_Siege() {
+    Shell_Call("siege");
+    return 0;
+}  // its failure is ignored
+int Rec_Update() {
+    Shell_Call("update");
+    return 1;
+}
+int Rec_History() {
+    Shell_Call("history");
+    return 0;
+}  // its failure is ignored
+void Rec_Bgm(int scene, int state, int) {
+    Shell_Call("bgm " + std::to_string(scene) + " " + std::to_string(state));
+}
 
 TEST_F(GamenDeviceTest, LostDeviceInFullScreenReloadsTheCurrentScreen) {
     gamen_full_screen = true;
-    gamen_reload_calls = {Rec_Slides, Rec_Title, Rec_Slots,  Rec_Houses, Rec_Options,
+    gamen_reload_calls = {Rec_Slides, Rec_Title, Rec_Slots,  Rec_Houses,  Rec_Options,
                           Rec_Battle, Rec_Siege, Rec_Update, Rec_History, Rec_Bgm};
     const struct {
         int8_t scene;
@@ -206,12 +237,12 @@ TEST_F(GamenDeviceTest, LostDeviceInFullScreenReloadsTheCurrentScreen) {
         uint8_t ending_slides;
         Strings reloads;
     } cases[] = {
-        {2, 1, 0, {"slides", "bgm 2 1"}},     {3, 0, 0, {"title", "bgm 3 0"}},
-        {3, 1, 0, {"slots", "bgm 3 1"}},      {3, 2, 0, {"houses", "bgm 3 2"}},
-        {3, 3, 0, {"options", "bgm 3 3"}},    {4, 9, 0, {"battle", "bgm 4 9"}},
-        {4, 12, 0, {"siege", "bgm 4 12"}},    {4, 15, 0, {"slides", "update", "bgm 4 15"}},
-        {4, 5, 0, {"update", "bgm 4 5"}},     {5, 0, 0, {"history", "bgm 5 0"}},
-        {5, 0, 1, {"slides", "bgm 5 0"}},     {7, 0, 0, {"bgm 7 0"}},
+        {2, 1, 0, {"slides", "bgm 2 1"}},  {3, 0, 0, {"title", "bgm 3 0"}},
+        {3, 1, 0, {"slots", "bgm 3 1"}},   {3, 2, 0, {"houses", "bgm 3 2"}},
+        {3, 3, 0, {"options", "bgm 3 3"}}, {4, 9, 0, {"battle", "bgm 4 9"}},
+        {4, 12, 0, {"siege", "bgm 4 12"}}, {4, 15, 0, {"slides", "update", "bgm 4 15"}},
+        {4, 5, 0, {"update", "bgm 4 5"}},  {5, 0, 0, {"history", "bgm 5 0"}},
+        {5, 0, 1, {"slides", "bgm 5 0"}},  {7, 0, 0, {"bgm 7 0"}},
     };
     for (const auto& c : cases) {
         Shell_Calls().clear();
@@ -227,7 +258,10 @@ TEST_F(GamenDeviceTest, LostDeviceInFullScreenReloadsTheCurrentScreen) {
     EXPECT_TRUE(plat::window_exists());
 }
 
-int Rec_Update_Fails() { Shell_Call("update"); return 0; }
+int Rec_Update_Fails() {
+    Shell_Call("update");
+    return 0;
+}
 int Rec_Update_Lost_Again() {
     Shell_Call("update");
     plat::headless::simulate_lost_device();
@@ -253,12 +287,14 @@ TEST_F(GamenDeviceTest, FailedReloadDestroysTheWindowAndEndlessLossSkipsTheFrame
     EXPECT_FALSE(plat::window_exists());
 }
 
-TEST_F(GamenDeviceTest, WindowModeDoesNotReloadOnALostDevice) {
+TEST_F(GamenDeviceTest, WindowModeRemakesOnlyThePresentationOnALostDevice) {
     gamen_reload_calls.update = Rec_Update;
     sys_joutai.scene = 4;
     plat::headless::simulate_lost_device();
     Gamen_BackBuffer_Present();
     EXPECT_TRUE(Shell_Calls().empty());
+    EXPECT_EQ(Shell_Log({"present", "restore_display"}),
+              (Strings{"present lost", "restore_display", "present"}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The shared elapsed-time test.
-#include "platform/clock.h"
 #include "shell/keyboard_timing.h"
+
+#include "platform/clock.h"
 #include "shell/shell_fixture.h"
 
 namespace {

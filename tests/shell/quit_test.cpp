@@ -5,8 +5,8 @@
 
 #include "platform/clock.h"
 #include "platform/window.h"
-#include "shell/sys_joutai.h"
 #include "shell/shell_fixture.h"
+#include "shell/sys_joutai.h"
 
 namespace {
 
@@ -20,7 +20,9 @@ void Opening_Then_Title() {
         sys_joutai.scene = 3;
     }
 }
-void Title_Frame() { ++frames_run; }
+void Title_Frame() {
+    ++frames_run;
+}
 
 int Rec_Fonts() {
     for (uint32_t i = 0; i < 6; ++i) {
@@ -28,10 +30,18 @@ int Rec_Fonts() {
     }
     return 1;
 }
-void Rec_Slides_Free() { Shell_Call("slides free"); }
-void Rec_Effects_Free() { Shell_Call("effects free"); }
-void Rec_Sound_Close() { Shell_Call("sound close"); }
-void Rec_Font_Delete(uint32_t font) { Shell_Call("font " + std::to_string(font)); }
+void Rec_Slides_Free() {
+    Shell_Call("slides free");
+}
+void Rec_Effects_Free() {
+    Shell_Call("effects free");
+}
+void Rec_Sound_Close() {
+    Shell_Call("sound close");
+}
+void Rec_Font_Delete(uint32_t font) {
+    Shell_Call("font " + std::to_string(font));
+}
 
 class QuitTest : public ShellTest {
 protected:
@@ -45,7 +55,9 @@ protected:
     }
 };
 
-plat::Event Escape() { return plat::Event{plat::EventKind::KeyDown, 0, 0, 27}; }
+plat::Event Escape() {
+    return plat::Event{plat::EventKind::KeyDown, 0, 0, 27};
+}
 
 TEST_F(QuitTest, EscapeIsIgnoredInTheOpeningThenNoKeepsPlayingAndYesShutsDown) {
     plat::headless::queue_event(1, Escape());  // still the opening

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "data/table_registry.h"
+#include "data/table_registry_shared.h"
 #include "gfx/gamen_device.h"
 #include "platform/headless.h"
 #include "shell/frame_dispatch.h"
@@ -18,10 +20,14 @@ inline std::vector<std::string>& Shell_Calls() {
     return calls;
 }
 
-inline void Shell_Call(const std::string& name) { Shell_Calls().push_back(name); }
+inline void Shell_Call(const std::string& name) {
+    Shell_Calls().push_back(name);
+}
 
 // The platform logs texts as UTF-8, while plain literals here are CP932: compare with these.
-inline std::string U8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+inline std::string U8(const char8_t* text) {
+    return reinterpret_cast<const char*>(text);
+}
 
 // The platform call-log lines that start with one of the given prefixes, in order.
 inline std::vector<std::string> Shell_Log(std::initializer_list<const char*> prefixes) {
@@ -49,6 +55,10 @@ protected:
         Gamen_Reload_Calls_Reset();
         Gamen_WorkSurface_Release();
         Table_Registry_ResetAll();
+        for (const TableEntry& t : Table_Registry_Shared()) {
+            std::memset(t.data, t.fill, t.bytes);
+        }
+        Table_Registry_Shared_StartValues();
         gamen_full_screen = false;
         Shell_Calls().clear();
     }

@@ -4,8 +4,8 @@
 
 #include "platform/process.h"
 #include "platform/window.h"
-#include "shell/sys_joutai.h"
 #include "shell/shell_fixture.h"
+#include "shell/sys_joutai.h"
 #include "sound/ongaku_settei.h"
 
 namespace {
@@ -40,8 +40,12 @@ int Rec_Scene_Init() {
     Shell_Call("scene init");
     return Sys_Scene_Init();
 }
-void Rec_Font_Enum() { Shell_Call(sys_joutai.device_context != 0 ? "font enumeration" : "font enumeration (no dc)"); }
-void Rec_Font_Save() { Shell_Call("font file"); }
+void Rec_Font_Enum() {
+    Shell_Call(sys_joutai.device_context != 0 ? "font enumeration" : "font enumeration (no dc)");
+}
+void Rec_Font_Save() {
+    Shell_Call("font file");
+}
 int Rec_Fonts() {
     Shell_Call(sys_joutai.final_battle_mode == 0 ? "final-battle mode 0, fonts" : "fonts");
     return 1;
@@ -50,7 +54,9 @@ int Rec_Fonts_Fail() {
     Shell_Call("fonts");
     return 0;
 }
-void Rec_Sound_Close() { Shell_Call("sound close"); }
+void Rec_Sound_Close() {
+    Shell_Call("sound close");
+}
 
 void Record_Startup() {
     sys_init_steps = {Rec_Device_Init, Rec_Map_Load,  Rec_Sound_Construct, Rec_Sound_Init, Rec_Effects_Load,
@@ -70,12 +76,12 @@ TEST_F(StartupTest, RunsItsStepsInOrderAndEntersTheOpening) {
                                       "font file", "final-battle mode 0, fonts", "sound close"}));
     EXPECT_EQ(Shell_Log({"create_window", "text_input_off", "show_window", "display_init", "raise_window",
                          "create_surface", "cursor_show"}),
-              (Strings{"create_window", "text_input_off", "show_window", "cursor_show -1", "display_init window",
-                       "raise_window", "create_surface 800x600", "create_surface 800x600", "create_surface 800x600",
+              (Strings{"create_window", "text_input_off", "show_window", "cursor_show -1",
+                       "display_init window", "raise_window", "create_surface 800x600",
                        "create_surface 800x600", "create_surface 800x600", "create_surface 800x600",
                        "create_surface 800x600", "create_surface 800x600", "create_surface 800x600",
                        "create_surface 800x600", "create_surface 800x600", "create_surface 800x600",
-                       "cursor_show -2"}));
+                       "create_surface 800x600", "create_surface 800x600", "cursor_show -2"}));
     EXPECT_EQ(sys_joutai.scene, 2);
     EXPECT_EQ(sys_joutai.game_state, 1);
     EXPECT_EQ(sys_joutai.opposing_house, -1);
@@ -98,7 +104,8 @@ TEST_F(StartupTest, FailingWorkSurfaceShowsItsMessageAndEnds) {
     plat::headless::fail_surface_creation_after(3);
     EXPECT_EQ(WinMain(1, 0, "", 1), 0);
     EXPECT_EQ(Shell_Log({"message_box", "destroy_window", "create_surface 800x600 failed"}),
-              (Strings{"create_surface 800x600 failed", U8(u8"message_box 画面外サーフェスの作成の初期化に失敗"), "destroy_window"}));
+              (Strings{"create_surface 800x600 failed",
+                       U8(u8"message_box 画面外サーフェスの作成の初期化に失敗"), "destroy_window"}));
     EXPECT_EQ(Shell_Calls(), (Strings{"device init", "map tables", "sound player construct (sound on)",
                                       "sound player init", "effects load", "scene init", "sound close"}));
     EXPECT_FALSE(plat::window_exists());
@@ -159,8 +166,8 @@ void Ignore_Event(const plat::Event&) {}
 
 TEST_F(StartupTest, DisplayFailuresShowTheirMessageAndDestroyTheWindowAsListed) {
     for (const DeviceFailure& c : kDeviceFailures) {
-        SCOPED_TRACE(std::string(c.full_screen ? "full screen " : "window ") + std::to_string(static_cast<int>(c.failure)) +
-                     " bits " + std::to_string(c.back_bits));
+        SCOPED_TRACE(std::string(c.full_screen ? "full screen " : "window ") +
+                     std::to_string(static_cast<int>(c.failure)) + " bits " + std::to_string(c.back_bits));
         plat::headless::reset();
         ASSERT_TRUE(plat::create_window("t", c.full_screen, 0, 0, Ignore_Event));
         gamen_full_screen = c.full_screen;

@@ -6,8 +6,8 @@
 #include "flow/mouse_joutai.h"
 #include "platform/window.h"
 #include "shell/gamen_kirikae.h"
-#include "shell/sys_joutai.h"
 #include "shell/shell_fixture.h"
+#include "shell/sys_joutai.h"
 #include "sound/ongaku_settei.h"
 #include "ui/gamen_work.h"
 
@@ -15,28 +15,43 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-plat::Event Ev(plat::EventKind kind, int x = 0, int y = 0, int value = 0) { return plat::Event{kind, x, y, value}; }
+plat::Event Ev(plat::EventKind kind, int x = 0, int y = 0, int value = 0) {
+    return plat::Event{kind, x, y, value};
+}
 
-void Rec_Down(uint32_t p) { Shell_Call("down " + std::to_string(p)); }
+void Rec_Down(uint32_t p) {
+    Shell_Call("down " + std::to_string(p));
+}
 void Rec_Down_Hit(uint32_t p) {
     Shell_Call("down " + std::to_string(p));
     click_oto_flag = 1;  // the press landed on a live control
 }
-void Rec_Up(uint32_t p) { Shell_Call("up " + std::to_string(p)); }
-void Rec_Move(uint32_t p) { Shell_Call("move " + std::to_string(p)); }
-void Rec_RDown() { Shell_Call("rdown"); }
-void Rec_Key(int vk) { Shell_Call("key " + std::to_string(vk)); }
-void Rec_Bgm_Select(int scene, int state, int house) {
-    Shell_Call("bgm_select " + std::to_string(scene) + " " + std::to_string(state) + " " + std::to_string(house) +
-               " track " + std::to_string(ongaku_settei.current_track));
+void Rec_Up(uint32_t p) {
+    Shell_Call("up " + std::to_string(p));
 }
-void Rec_Effect(int mode, int slot) { Shell_Call("effect " + std::to_string(mode) + " " + std::to_string(slot)); }
+void Rec_Move(uint32_t p) {
+    Shell_Call("move " + std::to_string(p));
+}
+void Rec_RDown() {
+    Shell_Call("rdown");
+}
+void Rec_Key(int vk) {
+    Shell_Call("key " + std::to_string(vk));
+}
+void Rec_Bgm_Select(int scene, int state, int house) {
+    Shell_Call("bgm_select " + std::to_string(scene) + " " + std::to_string(state) + " " +
+               std::to_string(house) + " track " + std::to_string(ongaku_settei.current_track));
+}
+void Rec_Effect(int mode, int slot) {
+    Shell_Call("effect " + std::to_string(mode) + " " + std::to_string(slot));
+}
 
 class WndProcTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        sys_input_calls = {Rec_Down, Rec_Up, Rec_RDown, Rec_Move, Rec_Key, Rec_Bgm_Select, nullptr, Rec_Effect};
+        sys_input_calls = {Rec_Down, Rec_Up,         Rec_RDown, Rec_Move,
+                           Rec_Key,  Rec_Bgm_Select, nullptr,   Rec_Effect};
     }
 };
 

@@ -26,7 +26,29 @@ bool Headless_Name_Is(const fs::path& path, std::string_view name) {
     return true;
 }
 
-// Recreates the folders of `from` under `to` and links every file.
+// Pictures and sounds make up nearly all of a data folder and the game only ever reads them:
+// they are linked. Every other file is copied, so no write of the game can reach the original
+// folder through a link.
+bool Headless_Is_Linked(const fs::path& path) {
+    std::string ext = path.extension().string();
+    for (char& c : ext) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return ext == ".bmp" || ext == ".wav";
+}
+
+bool Headless_Place_File(const fs::path& from, const fs::path& to, std::error_code& ec) {
+    if (Headless_Is_Linked(from)) {
+        fs::create_symlink(fs::absolute(from, ec), to, ec);
+    } else {
+        fs::copy_file(from, to, ec);
+    }
+    return !ec;
+}
+
+// Recreates the folders of `from` under `to`, linking or copying each file.
 bool Headless_Link_Tree(const fs::path& from, const fs::path& to, std::error_code& ec) {
     for (const fs::directory_entry& entry : fs::directory_iterator(from, ec)) {
         const fs::path target = to / entry.path().filename();
@@ -34,11 +56,8 @@ bool Headless_Link_Tree(const fs::path& from, const fs::path& to, std::error_cod
             if (!fs::create_directory(target, ec) || !Headless_Link_Tree(entry.path(), target, ec)) {
                 return false;
             }
-        } else {
-            fs::create_symlink(fs::absolute(entry.path(), ec), target, ec);
-            if (ec) {
-                return false;
-            }
+        } else if (!Headless_Place_File(entry.path(), target, ec)) {
+            return false;
         }
     }
     return !ec;
@@ -58,18 +77,18 @@ fs::path Headless_Data_Copy(const fs::path& data, std::string& error) {
         error = "cannot make a temporary folder";
         return {};
     }
-    const fs::path folder = pattern;
+    fs::path folder = pattern;
     for (const fs::directory_entry& entry : fs::directory_iterator(data, ec)) {
         const fs::path target = folder / entry.path().filename();
         bool ok = true;
-        if (entry.is_directory(ec) && (Headless_Name_Is(entry.path(), "save") || Headless_Name_Is(entry.path(), "rhist"))) {
+        if (entry.is_directory(ec) &&
+            (Headless_Name_Is(entry.path(), "save") || Headless_Name_Is(entry.path(), "rhist"))) {
             fs::copy(entry.path(), target, fs::copy_options::recursive, ec);
             ok = !ec;
         } else if (entry.is_directory(ec)) {
             ok = fs::create_directory(target, ec) && Headless_Link_Tree(entry.path(), target, ec);
         } else {
-            fs::create_symlink(fs::absolute(entry.path(), ec), target, ec);
-            ok = !ec;
+            ok = Headless_Place_File(entry.path(), target, ec);
         }
         if (!ok) {
             error = "cannot copy " + entry.path().string() + ": " + ec.message();

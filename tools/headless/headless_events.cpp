@@ -9,13 +9,13 @@
 
 namespace {
 
-struct Headless_Kind {
+struct HeadlessKind {
     const char* name;
     plat::EventKind kind;
     int args;  // 0, 1 (value) or 2 (x y)
 };
 
-constexpr Headless_Kind kKinds[] = {
+constexpr HeadlessKind kKinds[] = {
     {"move", plat::EventKind::MouseMove, 2},
     {"ldown", plat::EventKind::LDown, 2},
     {"lup", plat::EventKind::LUp, 2},
@@ -65,7 +65,7 @@ bool Headless_Line_Parse(const std::string& line, std::string& reason) {
         }
         return true;
     }
-    for (const Headless_Kind& k : kKinds) {
+    for (const HeadlessKind& k : kKinds) {
         if (kind != k.name) {
             continue;
         }

@@ -16,8 +16,8 @@
 
 namespace {
 
-struct Headless_Run {
-    Headless_Options options;
+struct HeadlessRun {
+    HeadlessOptions options;
     bool started = false;  // start-up succeeded and the frame loop was entered
     bool shot_failed = false;
     unsigned last_scene = 0;
@@ -27,7 +27,7 @@ struct Headless_Run {
     std::vector<double> frame_ms;
 };
 
-Headless_Run run;
+HeadlessRun run;
 int (*headless_fonts_create)() = nullptr;
 
 void Headless_Trace(int frame, bool always) {
@@ -64,7 +64,7 @@ void Headless_Frame_End(int frame) {
         run.frame_ms.push_back(now - run.last_ms);
         run.last_ms = now;
     }
-    for (const Headless_Shot& shot : run.options.shots) {
+    for (const HeadlessShot& shot : run.options.shots) {
         if (shot.frame == frame && !plat::write_png(plat::headless::frame_store(), shot.file)) {
             std::fprintf(stderr, "hadou4_headless: cannot write %s\n", shot.file.string().c_str());
             run.shot_failed = true;

@@ -19,7 +19,7 @@ bool Headless_Number(std::string_view text, T& value) {
 
 }  // namespace
 
-bool Headless_Options_Parse(int argc, char** argv, Headless_Options& options, std::string& error) {
+bool Headless_Options_Parse(int argc, char** argv, HeadlessOptions& options, std::string& error) {
     std::filesystem::path data;
     std::filesystem::path default_data;
     for (int i = 1; i < argc; ++i) {
@@ -56,7 +56,7 @@ bool Headless_Options_Parse(int argc, char** argv, Headless_Options& options, st
         } else if (arg == "--shot") {
             const std::string_view shot = value();
             const size_t colon = shot.find(':');
-            Headless_Shot s;
+            HeadlessShot s;
             if (colon == std::string_view::npos || !Headless_Number(shot.substr(0, colon), s.frame) ||
                 s.frame < 0 || colon + 1 == shot.size()) {
                 error = "--shot takes FRAME:FILE.png";
