@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr Ongaku_Calls kOngakuCalls = {
+constexpr ongaku_call_list kOngakuCalls = {
     Ongaku_Stream_Open, Ongaku_Stream_Start, Ongaku_Bgm_Stop, EffectSound_Slot_Load, EffectSound_Slot_Play,
     EffectSound_Slot_Free,
 };
@@ -66,7 +66,7 @@ void Ongaku_Track_Start(int track) {
 
 }  // namespace
 
-Ongaku_Calls ongaku_calls = kOngakuCalls;
+ongaku_call_list ongaku_calls = kOngakuCalls;
 
 void Ongaku_Calls_Reset() { ongaku_calls = kOngakuCalls; }
 

@@ -39,7 +39,7 @@ int EffectSound_All_Load();
 void EffectSound_All_Free();
 
 // The sound player calls of this file, replaceable so a test can record them.
-struct Ongaku_Calls {
+struct ongaku_call_list {
     int (*stream_open)(const char* file_name);
     int (*stream_start)();
     void (*bgm_stop)();
@@ -47,5 +47,5 @@ struct Ongaku_Calls {
     int (*slot_play)(int slot);
     void (*slot_free)(int slot);
 };
-extern Ongaku_Calls ongaku_calls;
+extern ongaku_call_list ongaku_calls;
 void Ongaku_Calls_Reset();

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "data/table_registry.h"
-#include "data/table_registry_shared.h"
 #include "gfx/gamen_device.h"
 #include "platform/headless.h"
 #include "shell/frame_dispatch.h"
@@ -55,10 +54,6 @@ protected:
         Gamen_Reload_Calls_Reset();
         Gamen_WorkSurface_Release();
         Table_Registry_ResetAll();
-        for (const TableEntry& t : Table_Registry_Shared()) {
-            std::memset(t.data, t.fill, t.bytes);
-        }
-        Table_Registry_Shared_StartValues();
         gamen_full_screen = false;
         Shell_Calls().clear();
     }
