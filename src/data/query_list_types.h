@@ -24,9 +24,9 @@ enum nouryoku_kind2 : uint8_t {
 };
 
 // Selectors that stand for groups of relation kinds in the relation queries.
-constexpr int KANKEI_SENTAKU_KASIN = 10;   // 5, 6 or 7: houses under the house
+constexpr int KANKEI_SENTAKU_KASIN = 10;    // 5, 6 or 7: houses under the house
 constexpr int KANKEI_SENTAKU_TEKITAI = 11;  // 1 or 8: hostile houses
-constexpr int KANKEI_SENTAKU_YUUKOU = 12;  // 2, 3, 5, 6 or 7: friendly houses (not the overlord)
+constexpr int KANKEI_SENTAKU_YUUKOU = 12;   // 2, 3, 5, 6 or 7: friendly houses (not the overlord)
 
 // tihou_kubun: the two divisions of the 65 provinces into regions, each a consecutive range of
 // provinces (first, one past the last).

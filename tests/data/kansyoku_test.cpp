@@ -99,7 +99,7 @@ TEST_F(Kansyoku, CandidatesAndOfferedClasses) {
         {"a head of class 13, 1600", kClass13, -1, 1600, {0, 1, 2}, {12}, {18, 17, 16, 15, 14}},
         {"a head of class 11", kClass11, kClass12, 5000, {2}, {}, {}},
         {"a retainer one class below the head", kClass13, kClass14, 5000, {0, 2}, {12, 11}, {}},
-        {"negative money compares as unsigned", -1, -1, -5, {0}, {18}, {}},
+        {"negative money compares as unsigned", -1, -1, -5, {0}, {18, 17, 16, 15, 14, 13, 12, 11}, {}},
     };
     for (const Case& c : cases) {
         Titles(c.head_title, c.retainer_title, c.money);

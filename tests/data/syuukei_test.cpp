@@ -319,7 +319,7 @@ TEST_F(Syuukei, AblestOfHeadAndHeirs) {
 TEST_F(Syuukei, StrengthScore) {
     // Score: 40 x guns + 2 x soldiers (with the attached generals') + garrisons.
     Fixture_General(0, 0).soldiers = 3800;  // 7,600
-    Fixture_General(2, 0).soldiers = 3700;  // with his attached general: 2 x 3,900 = 7,800
+    Fixture_General(2, 0).soldiers = 3800;  // with his attached general: 2 x 3,900 = 7,800
     Fixture_General(3, 0).soldiers = 100;
     busho_table[2].guns = 0;
     Fixture_Attach(2, 3);

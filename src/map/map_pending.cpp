@@ -1,0 +1,6 @@
+// Map functions built code calls before the map and its routes are built.
+#include "map/siro_route.h"
+
+int Siro_Route_Ari(int16_t /*start*/, int16_t /*target*/, int8_t /*house*/) {
+    return 0;
+}
