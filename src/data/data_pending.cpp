@@ -1,12 +1,6 @@
 // Functions of the data model that built code calls before their rules are written; each answers
 // the empty result of its contract.
-#include "data/siro.h"
+#include "data/kaiiki_route.h"
 
-uint32_t Siro_KatiGoukei_Calc(int /*kind*/, int16_t /*key*/) {
-    return 0;
-}
-
-// until the other query set lands
-uint32_t Siro_KokudakaGoukei_Calc(int /*kind*/, int16_t /*key*/) {
-    return 0;
-}
+// until the demo world lands
+const int16_t kaiiki_route[KAIIKI_ROUTE_MAX][KAIIKI_ROUTE_LEN] = {};
