@@ -10,25 +10,23 @@
 
 namespace {
 
-using namespace fixture;
-
 // House 1 (head 10, main castle 0) owns castles 0-5. Group 12 (state 2, leader 11) rules castle 2;
 // group 13 (state 3, outside vassals, leader 15) rules castle 3 (holder code 4). General 11
 // resides at castle 2.
 class HaichiWorld : public ::testing::Test {
 protected:
     void SetUp() override {
-        Reset();
-        Province(0, 0, 10);
-        House(1, 10, 0);
+        Fixture_World_Reset();
+        Fixture_Province(0, 0, 10);
+        Fixture_House(1, 10, 0);
         for (int16_t c = 0; c < 6; ++c)
-            Castle(c, 1, 10);
-        Castle(2, 1, 11, 12);
-        Castle(3, 1, 15, 13).holder_code = 4;
-        Group(12, BUSHOG_LORD, 1, 11, 2);
-        Group(13, BUSHOG_TOZAMA, 1, 15, 3);
+            Fixture_Castle(c, 0, 1, 10);
+        Fixture_Castle(2, 0, 1, 11, 12);
+        Fixture_Castle(3, 0, 1, 15, 13).holder_code = 4;
         for (int16_t g : {10, 11, 15})
-            General(g, 1, 0);
+            Fixture_General(g, 1).serving_castle = 0;
+        Fixture_Group(12, BUSHOG_LORD, 1, 11).main_castle = 2;
+        Fixture_Group(13, BUSHOG_TOZAMA, 1, 15).main_castle = 3;
         busho_table[11].residence = 2;
         busho_table[15].residence = 3;
     }
@@ -46,23 +44,23 @@ TEST_F(HaichiWorld, ReSeatingOneGeneral) {
     const Zaijou_Case cases[] = {
         {"follower of a stationed master",
          [] {
-             Attach(11, 20);
+             Fixture_Attach(11, 20);
              busho_table[11].stationed = 1;
              busho_table[11].stationed_castle = 4;
          },
          2, 4, false},
-        {"follower of a master at home", [] { Attach(11, 20); }, 2, -1, false},
+        {"follower of a master at home", [] { Fixture_Attach(11, 20); }, 2, -1, false},
         {"follower of a master stationed nowhere",
          [] {
-             Attach(11, 20);
+             Fixture_Attach(11, 20);
              busho_table[11].stationed = 1;
          },
          2, -1, false},
-        {"member of a vassal clan", [] { Member(12, 20); }, 2, -1, false},
+        {"member of a vassal clan", [] { Fixture_Member(12, 20); }, 2, -1, false},
         {"member of a group of state 1",
          [] {
-             Group(14, BUSHOG_INSIDE, 1, 21, -1);
-             Member(14, 20);
+             Fixture_Group(14, BUSHOG_INSIDE, 1, 21).main_castle = -1;
+             Fixture_Member(14, 20);
          },
          0, -1, false},
         {"houseless at a castle held for outside vassals",
@@ -80,7 +78,7 @@ TEST_F(HaichiWorld, ReSeatingOneGeneral) {
     };
     for (const Zaijou_Case& c : cases) {
         SetUp();
-        General(20, 1, 5);
+        Fixture_General(20, 1).serving_castle = 5;
         busho_table[20].stationed = 1;
         busho_table[20].stationed_castle = 5;
         c.setup();
@@ -110,9 +108,9 @@ TEST_F(HaichiWorld, EndedStationingLeavesHimAtHisOwnCastle) {
 
 TEST_F(HaichiWorld, ReleasedFollowerLeavesTheGapClosed) {
     for (int16_t g : {5, 7, 9}) {
-        General(g, 1, 2);
-        Member(12, g);
-        Attach(11, g);
+        Fixture_General(g, 1).serving_castle = 2;
+        Fixture_Member(12, g);
+        Fixture_Attach(11, g);
     }
     Busyo_Yoriki_Kaihou(7);
     EXPECT_EQ(busho_table[11].attached[0], 5);
@@ -134,10 +132,10 @@ TEST_F(HaichiWorld, ReleasedFollowerLeavesTheGapClosed) {
 }
 
 TEST_F(HaichiWorld, TiesDissolvedWithoutMoving) {
-    General(20, 1, 0);
-    General(21, 1, 0);
-    Attach(10, 20);
-    Attach(10, 21);
+    Fixture_General(20, 1).serving_castle = 0;
+    Fixture_General(21, 1).serving_castle = 0;
+    Fixture_Attach(10, 20);
+    Fixture_Attach(10, 21);
     Busyo_Yoriki_Kaijo2(21);
     EXPECT_EQ(busho_table[10].attached[0], 20);
     EXPECT_EQ(busho_table[10].attached[1], -1);
@@ -148,11 +146,11 @@ TEST_F(HaichiWorld, TiesDissolvedWithoutMoving) {
 }
 
 TEST_F(HaichiWorld, OtherGroupsFollowersAreDropped) {
-    General(20, 1, 0);
-    General(21, 1, 0);
-    Member(12, 20);
-    Attach(11, 20);
-    Attach(11, 21);  // not of group 12
+    Fixture_General(20, 1).serving_castle = 0;
+    Fixture_General(21, 1).serving_castle = 0;
+    Fixture_Member(12, 20);
+    Fixture_Attach(11, 20);
+    Fixture_Attach(11, 21);  // not of group 12
     int16_t others[BUSHO_ATTACHED_MAX];
     EXPECT_EQ(Busyo_TagroupYoriki_List(11, others), 1);
     EXPECT_EQ(others[0], 21);
@@ -161,8 +159,8 @@ TEST_F(HaichiWorld, OtherGroupsFollowersAreDropped) {
     EXPECT_EQ(busho_table[11].attached[1], -1);
     EXPECT_EQ(busho_table[21].serving_castle, 0);  // his house's main castle
     // A general without group drops every follower.
-    Attach(10, 21);
-    Attach(10, 20);
+    Fixture_Attach(10, 21);
+    Fixture_Attach(10, 20);
     Busyo_TagroupYoriki_Seiri(10);
     EXPECT_EQ(busho_table[10].attached[0], -1);
     EXPECT_EQ(busho_table[20].serving_castle, 2);
@@ -199,15 +197,15 @@ TEST_F(HaichiWorld, DirectCommandRecordsTheFormerGroup) {
 }
 
 TEST_F(HaichiWorld, CastleAndGroupReSeating) {
-    General(20, 1, 2);
-    General(21, 1, 2);
-    Member(12, 20);  // serves the group: stays at its main castle
+    Fixture_General(20, 1).serving_castle = 2;
+    Fixture_General(21, 1).serving_castle = 2;
+    Fixture_Member(12, 20);  // serves the group: stays at its main castle
     Siro_Zaijou_Set(2);
     EXPECT_EQ(busho_table[20].serving_castle, 2);
     EXPECT_EQ(busho_table[21].serving_castle, 0);  // back to his house's main castle
     int16_t list[BUSHO_LIST_MAX];
     EXPECT_EQ(Siro_ZaijouBusyoList_Make(2, list), 1);
-    General(22, 1, 2);
+    Fixture_General(22, 1).serving_castle = 2;
     Bushog_Zaijou_Set(12);
     EXPECT_EQ(busho_table[22].serving_castle, 0);
 }
@@ -221,19 +219,19 @@ TEST_F(HaichiWorld, HolderCodeOfAGeneralAsLord) {
     };
     const Case cases[] = {
         {10, [] {}, 0},
-        {16, [] { General(16, 1); }, 1},
-        {17, [] { General(17, 1); }, 255},
+        {16, [] { Fixture_General(16, 1); }, 1},
+        {17, [] { Fixture_General(17, 1); }, 255},
         {11, [] { busho_table[11].mibun = MIBUN_KAROU; }, 2},
         {11, [] { busho_table[11].mibun = MIBUN_SYUKUSYOU; }, 3},
         {15, [] {}, 4},
         {18,
          [] {
-             General(18, -1);
-             Group(19, BUSHOG_GOUZOKU, -1, 18, -1);
+             Fixture_General(18, -1);
+             Fixture_Group(19, BUSHOG_GOUZOKU, -1, 18).main_castle = -1;
          },
          5},
-        {18, [] { General(18, -1).fixed_class = 3; }, 8},
-        {18, [] { General(18, -1).fixed_class = -1; }, 7},
+        {18, [] { Fixture_General(18, -1).fixed_class = 3; }, 8},
+        {18, [] { Fixture_General(18, -1).fixed_class = -1; }, 7},
     };
     for (const Case& c : cases) {
         c.setup();

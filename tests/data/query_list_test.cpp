@@ -5,17 +5,17 @@
 #include <type_traits>
 
 #include "data/atai.h"
+#include "data/busho_rules.h"
 #include "data/fixture_world.h"
 #include "data/haichi.h"
 #include "data/id_list.h"
 #include "data/kuni.h"
 #include "data/sort.h"
+#include "data/syuukei.h"
 #include "shell/debug_hook.h"
 #include "update/kousin_sinkou.h"
 
 namespace {
-
-using namespace fixture;
 
 // Two provinces: province 0 holds castles 0-3, province 1 castles 4-7. House 1 (head 10, main
 // castle 0) owns 0, 1, 2 and 4; house 2 (head 20, main castle 5) owns 5 and 6; castle 3 and 7 are
@@ -23,21 +23,21 @@ using namespace fixture;
 class QueryWorld : public ::testing::Test {
 protected:
     void SetUp() override {
-        Reset();
-        Province(0, 0, 4);
-        Province(1, 4, 8);
-        House(1, 10, 0);
-        House(2, 20, 5);
-        Castle(0, 1, 10);
-        Castle(1, 1, 10);
-        Castle(2, 1, 11, 100);
-        Castle(4, 1, 10);
-        Castle(5, 2, 20);
-        Castle(6, 2, 20);
+        Fixture_World_Reset();
+        Fixture_Province(0, 0, 4);
+        Fixture_Province(1, 4, 8);
+        Fixture_House(1, 10, 0);
+        Fixture_House(2, 20, 5);
+        Fixture_Castle(0, 0, 1, 10);
+        Fixture_Castle(1, 0, 1, 10);
+        Fixture_Castle(2, 0, 1, 11, 100);
+        Fixture_Castle(4, 1, 1, 10);
+        Fixture_Castle(5, 1, 2, 20);
+        Fixture_Castle(6, 1, 2, 20);
         for (int16_t g : {10, 11, 12})
-            General(g, 1, 0);
-        General(20, 2, 5);
-        Group(100, BUSHOG_LORD, 1, 11, 2);
+            Fixture_General(g, 1).serving_castle = 0;
+        Fixture_General(20, 2).serving_castle = 5;
+        Fixture_Group(100, BUSHOG_LORD, 1, 11).main_castle = 2;
         busho_table[11].residence = 2;
     }
     int16_t list[BUSHO_LIST_MAX];
@@ -49,9 +49,15 @@ TEST_F(QueryWorld, TheTwoAbilityNumberingsAreDistinctTypes) {
     b.leadership = 72;
     b.strategy = 73;
     b.politics = 74;
-    EXPECT_EQ(Busyo_NouryokuKihon_Get(10, NOURYOKU2_TOUSOTU), 72);  // kind 1 is 統率力 here
-    EXPECT_EQ(Busyo_NouryokuKihon_Get(10, NOURYOKU2_SEIJI), 74);
+    // Kind 1 is 統率力 in the query layer's numbering and 政治力 in that of the rules of generals.
+    EXPECT_EQ(static_cast<int>(NOURYOKU2_TOUSOTU), 1);
+    EXPECT_EQ(static_cast<int>(NOURYOKU_SEIJI), 1);
+    EXPECT_EQ(Busyo_NouryokuKihon_Get(10, NOURYOKU2_TOUSOTU), 72);
+    EXPECT_EQ(Busyo_Nouryoku_Kouka(10, NOURYOKU2_TOUSOTU), 72);
+    EXPECT_EQ(Busyo_Nouryoku_Keisan(NOURYOKU_SEIJI, 10), 74);
     EXPECT_EQ(Busyo_NouryokuKihon_Get(10, static_cast<nouryoku_kind2>(4)), 0);
+    static_assert(!std::is_convertible_v<nouryoku_kind, nouryoku_kind2>);
+    static_assert(!std::is_convertible_v<nouryoku_kind2, nouryoku_kind>);
     static_assert(!std::is_convertible_v<int, nouryoku_kind2>, "a bare number is no ability kind");
 }
 
@@ -63,8 +69,8 @@ TEST_F(QueryWorld, AttachedGeneralLiftsOnlyWhenTwoPointsBetter) {
     for (Case c : {Case{61, 60}, Case{62, 61}, Case{80, 70}, Case{40, 60}}) {
         busho_table[10].leadership = 60;
         busho_table[10].rank = 6;  // ten times the rank stays at the raw value
-        General(30, 1).leadership = c.best;
-        Attach(10, 30);
+        Fixture_General(30, 1).leadership = c.best;
+        Fixture_Attach(10, 30);
         EXPECT_EQ(Busyo_NouryokuYoriki_Get2(10, NOURYOKU2_TOUSOTU), c.expected) << int(c.best);
         EXPECT_EQ(Busyo_Nouryoku_Kouka(10, NOURYOKU2_TOUSOTU), c.expected) << int(c.best);
         Busyo_Yoriki_Kaijo2(10);
@@ -74,8 +80,8 @@ TEST_F(QueryWorld, AttachedGeneralLiftsOnlyWhenTwoPointsBetter) {
 TEST_F(QueryWorld, BestOfSeveralAttachedGeneralsIsPickedAndTheSlotsKeepTheirOrder) {
     busho_table[10].valour = 50;
     for (auto [g, v] : {std::pair<int16_t, uint8_t>{33, 55}, {31, 90}, {32, 90}}) {
-        General(g, 1).valour = v;
-        Attach(10, g);
+        Fixture_General(g, 1).valour = v;
+        Fixture_Attach(10, g);
     }
     const int32_t outer = sort_kazu;
     EXPECT_EQ(Busyo_NouryokuYoriki_Get2(10, NOURYOKU2_BUYUU), 70);
@@ -127,8 +133,10 @@ TEST_F(QueryWorld, RegionRanges) {
 }
 
 TEST_F(QueryWorld, OnlyActiveGeneralsAreListedAndCounted) {
-    General(13, 1, 0).absent = 1;
-    General(14, 1, 0).dead = 1;
+    Fixture_General(13, 1).serving_castle = 0;
+    busho_table[13].absent = 1;
+    Fixture_General(14, 1).serving_castle = 0;
+    busho_table[14].dead = 1;
     EXPECT_EQ(Daimyouk_BusyoList_Make(1, list), 3);
     EXPECT_EQ(list[2], 12);
     EXPECT_EQ(list[3], -1);
@@ -136,8 +144,8 @@ TEST_F(QueryWorld, OnlyActiveGeneralsAreListedAndCounted) {
     EXPECT_EQ(Siro_BusyoList_Make(0, list), 2);  // 11 resides at castle 2
     EXPECT_EQ(Busyo_IsKatudou(13), 0);
     // Group counts never look at the peasant and sect leaders' records.
-    General(2959, 1).group = 100;
-    General(2958, 1).group = 100;
+    Fixture_General(2959, 1).group = 100;
+    Fixture_General(2958, 1).group = 100;
     EXPECT_EQ(Bushog_BusyoKazu_Get(100), 2);
     uint16_t counts[BUSHOG_MAX];
     Bushog_BusyoKazu_Count(counts);
@@ -146,13 +154,13 @@ TEST_F(QueryWorld, OnlyActiveGeneralsAreListedAndCounted) {
 }
 
 TEST_F(QueryWorld, GeneralWhoStandsNowhereIsSaidToStandAtCastleZeroButIsNotListedThere) {
-    General(40, -1);  // masterless, no castle at all
+    Fixture_General(40, -1);  // masterless, no castle at all
     EXPECT_EQ(Busyo_Genzaiti_Get(40), GENZAITI_NASI_SIRO);
     EXPECT_EQ(Busyo_Genzaiti_Raw(40), -1);
     Siro_BusyoList_Make(0, list);
     EXPECT_EQ(List_Kensaku(list, 40, BUSHO_LIST_MAX), 0);
     uint8_t marks[SIRO_MAX];
-    General(12, 1, 3);
+    Fixture_General(12, 1).serving_castle = 3;
     Siro_BusyoZaijou_Mark(marks);
     EXPECT_EQ(marks[3], 1);
     EXPECT_EQ(marks[2], 1);  // general 11 resides there
@@ -167,8 +175,8 @@ TEST_F(QueryWorld, GeneralWhoStandsNowhereIsSaidToStandAtCastleZeroButIsNotListe
 TEST_F(QueryWorld, SoldierSumSaturatesAndCapsPerFlag) {
     busho_table[10].soldiers = 60000;
     for (int16_t g : {31, 32}) {
-        General(g, 1).soldiers = 4000;
-        Attach(10, g);
+        Fixture_General(g, 1).soldiers = 4000;
+        Fixture_Attach(10, g);
     }
     EXPECT_EQ(Busyo_HeiGoukei_Get(10, 0), 65535);
     EXPECT_EQ(Busyo_HeiGoukei_Get(10, 1), 600);
@@ -179,7 +187,7 @@ TEST_F(QueryWorld, GeneralListFilters) {
     busho_table[11].mibun = MIBUN_SYUKUSYOU;
     busho_table[11].army_leader = 1;
     busho_table[12].illness = 3;
-    Attach(11, 12);
+    Fixture_Attach(11, 12);
     struct Case {
         int16_t (*filter)(int16_t*, int16_t);
         int16_t kept_first;
@@ -204,11 +212,11 @@ TEST_F(QueryWorld, GeneralListFilters) {
 
 TEST_F(QueryWorld, RelationListsAndSelectors) {
     for (int8_t h : {3, 4, 5, 6})
-        House(h, -1, -1);
-    Relation(1, 2, KANKEI_FUSEN, KANKEI_FUSEN);
-    Relation(1, 3, KANKEI_MEISYU, KANKEI_SINJUU);  // 3 is 1's overlord
-    Relation(1, 4, KANKEI_SINJUU, KANKEI_MEISYU);  // 4 is 1's vassal
-    Relation(1, 5, KANKEI_SYUKUTEKI, KANKEI_SYUKUTEKI);
+        Fixture_House(h, -1, -1);
+    Fixture_Kankei(1, 2, KANKEI_FUSEN, KANKEI_FUSEN);
+    Fixture_Kankei(1, 3, KANKEI_MEISYU, KANKEI_SINJUU);  // 3 is 1's overlord
+    Fixture_Kankei(1, 4, KANKEI_SINJUU, KANKEI_MEISYU);  // 4 is 1's vassal
+    Fixture_Kankei(1, 5, KANKEI_SYUKUTEKI, KANKEI_SYUKUTEKI);
     uint8_t houses[DAIMYOUK_LIST_MAX];
     EXPECT_EQ(Daimyouk_KankeiList_Make(1, KANKEI_SENTAKU_YUUKOU, houses), 2);
     EXPECT_EQ(houses[0], 2);
@@ -250,7 +258,7 @@ TEST_F(QueryWorld, SpecialHousesAreRemovedByKind) {
 
 TEST_F(QueryWorld, DirectCastlesByKind) {
     // Direct castles of house 1: 1 and 4 (lord the head, no group, not the main castle 0).
-    Castle(1, 1, 10).mark_house = 2;
+    Fixture_Castle(1, 0, 1, 10).mark_house = 2;
     kuni_table[1].closed = 1;
     struct Case {
         int kind;
@@ -277,7 +285,7 @@ TEST_F(QueryWorld, DirectCastlesByKind) {
 }
 
 TEST_F(QueryWorld, MainCastleTestByKind) {
-    Group(101, BUSHOG_TOZAMA, 1, 12, 3);
+    Fixture_Group(101, BUSHOG_TOZAMA, 1, 12).main_castle = 3;
     EXPECT_EQ(Siro_Honjou_Check(0, 0), 1);
     EXPECT_EQ(Siro_Honjou_Check(2, 0), 0);
     EXPECT_EQ(Siro_Honjou_Check(2, BUSHOG_LORD), 1);
@@ -353,6 +361,46 @@ TEST_F(QueryWorld, CastleListsAndSums) {
     EXPECT_EQ(houses[0], 1);
     EXPECT_EQ(houses[1], 2);
     EXPECT_EQ(houses[2], LIST8_AKI);
+}
+
+TEST_F(QueryWorld, FullSlotsGiveUpTheLeastValuableHouse) {
+    // Houses 3..10 with castle values rising with the id; house 3 is the least valuable.
+    for (int8_t h = 3; h <= 10; ++h) {
+        Fixture_House(h, -1, -1);
+        Fixture_Castle(static_cast<int16_t>(20 + h), 1, h).kokudaka = 1000 * h;
+    }
+    for (uint8_t state : {BUSHOG_GOUZOKU, BUSHOG_TOZAMA}) {
+        bushog& g = Fixture_Group(200, state, 3, -1);
+        for (int i = 0; i < BUSHOG_HOUSE_SLOT_MAX; ++i)
+            g.house_slots[i] = {static_cast<int8_t>(10 - i), 2, 90, 9};  // 10, 9, ..., 3
+        // A local clan gives up house 3; outside vassals of house 3 keep it and give up house 4.
+        const uint8_t expected = state == BUSHOG_TOZAMA ? 6 : 7;
+        EXPECT_EQ(BushogSlot_Add(200), expected) << int(state);
+        EXPECT_EQ(g.house_slots[expected].kind, 0);
+        EXPECT_EQ(g.house_slots[expected].value1, 50);
+        EXPECT_EQ(g.house_slots[expected].value2, 0);
+        EXPECT_EQ(g.house_slots[expected].house, state == BUSHOG_TOZAMA ? 4 : 3);  // left to the caller
+    }
+    // BushogSlot_Get writes the new house into the slot it takes.
+    EXPECT_EQ(BushogSlot_Get(200, 1), 6);
+    EXPECT_EQ(bushog_table[200].house_slots[6].house, 1);
+    EXPECT_EQ(BushogSlot_Get(200, 1), 6);
+    EXPECT_EQ(BushogSlot_Get(200, -1), 255);
+    // With a free slot the first one is taken.
+    bushog_table[200].house_slots[2].house = -1;
+    EXPECT_EQ(BushogSlot_Add(200), 2);
+}
+
+TEST_F(QueryWorld, CastleValueExtremes) {
+    siro_table[0].kokudaka = 3000;
+    siro_table[1].kokudaka = 3000;
+    siro_table[1].mine = 5;  // worth 15 more
+    siro_table[4].kokudaka = 2000;
+    int16_t castles[SIRO_LIST_MAX];
+    Daimyouk_SiroList_Make(1, castles);
+    EXPECT_EQ(SiroList_KatiMax_Get(castles, SIRO_LIST_MAX), 1);
+    EXPECT_EQ(SiroList_KatiMin_Get(castles, SIRO_LIST_MAX), 2);  // kokudaka 0
+    EXPECT_EQ(SiroList_KatiMin_Get(castles, 0), -1);
 }
 
 }  // namespace

@@ -10,8 +10,6 @@
 
 namespace {
 
-using namespace fixture;
-
 constexpr int8_t H = 1;         // the house asking
 constexpr int8_t ALLY = 2;      // military alliance with H
 constexpr int8_t OVERLORD = 3;  // H's overlord
@@ -23,27 +21,27 @@ constexpr int8_t ENEMY = 4;     // at war with H
 class RinsetuWorld : public ::testing::Test {
 protected:
     void SetUp() override {
-        Reset();
-        Province(0, 0, 10);
-        Province(1, 10, 20);
-        Province(2, 20, 30);
-        House(H, 10, 0);
-        House(ALLY, 20, 2);
-        House(OVERLORD, 30, 7);
-        House(ENEMY, 40, 5);
-        Relation(H, ALLY, KANKEI_DOUMEI, KANKEI_DOUMEI);
-        Relation(H, OVERLORD, KANKEI_MEISYU, KANKEI_SINJUU);
-        Relation(H, ENEMY, KANKEI_KOUSEN, KANKEI_KOUSEN);
+        Fixture_World_Reset();
+        Fixture_Province(0, 0, 10);
+        Fixture_Province(1, 10, 20);
+        Fixture_Province(2, 20, 30);
+        Fixture_House(H, 10, 0);
+        Fixture_House(ALLY, 20, 2);
+        Fixture_House(OVERLORD, 30, 7);
+        Fixture_House(ENEMY, 40, 5);
+        Fixture_Kankei(H, ALLY, KANKEI_DOUMEI, KANKEI_DOUMEI);
+        Fixture_Kankei(H, OVERLORD, KANKEI_MEISYU, KANKEI_SINJUU);
+        Fixture_Kankei(H, ENEMY, KANKEI_KOUSEN, KANKEI_KOUSEN);
         for (int16_t c : {0, 1, 3, 6})
-            Castle(c, H, 10);
-        Castle(2, ALLY, 20);
-        Castle(5, ENEMY, 40);
-        Castle(7, OVERLORD, 30);
-        Road(0, 1);
-        Road(1, 2);
-        Road(2, 3);
-        Road(5, 1);
-        Road(3, 6);
+            Fixture_Castle(c, 0, H, 10);
+        Fixture_Castle(2, 0, ALLY, 20);
+        Fixture_Castle(5, 0, ENEMY, 40);
+        Fixture_Castle(7, 0, OVERLORD, 30);
+        Fixture_Link(0, 1);
+        Fixture_Link(1, 2);
+        Fixture_Link(2, 3);
+        Fixture_Link(5, 1);
+        Fixture_Link(3, 6);
     }
     int16_t Reach(int16_t start, int16_t target) {
         int16_t targets[SIRO_LIST_MAX];
@@ -56,11 +54,11 @@ protected:
 TEST_F(RinsetuWorld, FloodFillPassesThroughFriendsOnly) {
     EXPECT_EQ(Reach(1, 3), 1);
     EXPECT_EQ(Reach(1, 6), 1);
-    Castle(2, -1);  // an ownerless castle is never passed
+    Fixture_Castle(2, 0, -1);  // an ownerless castle is never passed
     EXPECT_EQ(Reach(1, 3), 0);
-    Castle(2, OVERLORD, 30);  // nor the overlord's
+    Fixture_Castle(2, 0, OVERLORD, 30);  // nor the overlord's
     EXPECT_EQ(Reach(1, 3), 0);
-    Castle(2, ENEMY, 40);
+    Fixture_Castle(2, 0, ENEMY, 40);
     EXPECT_EQ(Reach(1, 3), 0);
 }
 
@@ -71,10 +69,10 @@ TEST_F(RinsetuWorld, FloodFillStartsAtAnyCastle) {
 }
 
 TEST_F(RinsetuWorld, ReachedDirectCastlesOnly) {
-    Castle(3, H, 11);       // another lord
-    Castle(6, H, 10, 100);  // a group's castle
-    Group(100, BUSHOG_LORD, H, 11, 6);
-    Castle(8, H, 10);  // direct, but not linked
+    Fixture_Castle(3, 0, H, 11);       // another lord
+    Fixture_Castle(6, 0, H, 10, 100);  // a group's castle
+    Fixture_Group(100, BUSHOG_LORD, H, 11).main_castle = 6;
+    Fixture_Castle(8, 0, H, 10);  // direct, but not linked
     int16_t castles[SIRO_LIST_MAX];
     EXPECT_EQ(Siro_Touttatu_List(H, 2, castles, 0), 1);
     EXPECT_EQ(castles[0], 1);  // never the main castle 0, castle 3, 6 or the unlinked 8
@@ -88,9 +86,9 @@ TEST_F(RinsetuWorld, RoadLinkTestsOfOneCastle) {
     EXPECT_EQ(Siro_Rinsetu_Check(2, 3), 1);
     // Castle 1: neighbours 0, 2, 5 of which H owns 1 -> 1 of 3.
     EXPECT_EQ(Siro_RinsetuKahansuu_Check(H, 1), 0);
-    Castle(2, H, 10);  // 2 of 3
+    Fixture_Castle(2, 0, H, 10);  // 2 of 3
     EXPECT_EQ(Siro_RinsetuKahansuu_Check(H, 1), 1);
-    Road(1, 8);  // 2 of 4
+    Fixture_Link(1, 8);  // 2 of 4
     EXPECT_EQ(Siro_RinsetuKahansuu_Check(H, 1), 0);
     // Castle 9 has no links.
     EXPECT_EQ(Siro_RinsetuZenJisiro_Check(H, 9), 1);
@@ -104,14 +102,14 @@ TEST_F(RinsetuWorld, SafeAndStrongCastles) {
     EXPECT_EQ(Siro_RinsetuAnzen_Check(H, 1), 0);  // the enemy's 5 touches it
     EXPECT_EQ(Siro_RinsetuYuusei_Check(H, 1), 0);
     EXPECT_EQ(Siro_RinsetuYuusei_Check(H, 3), 0);  // 1 of 2 is not more than half
-    Castle(2, H, 10);
+    Fixture_Castle(2, 0, H, 10);
     EXPECT_EQ(Siro_RinsetuYuusei_Check(H, 3), 1);
-    General(10, H, 0);
+    Fixture_General(10, H).serving_castle = 0;
     EXPECT_EQ(Busyo_TekiRinsetu_Check(H, 10), 0);
     busho_table[10].stationed = 1;
     busho_table[10].stationed_castle = 1;
     EXPECT_EQ(Busyo_TekiRinsetu_Check(H, 10), 1);
-    General(11, -1);  // stands nowhere: no neighbour at all
+    Fixture_General(11, -1);  // stands nowhere: no neighbour at all
     EXPECT_EQ(Busyo_TekiRinsetu_Check(H, 11), 0);
 }
 
@@ -135,8 +133,8 @@ TEST_F(RinsetuWorld, NeighboursOfSetsOfCastles) {
     EXPECT_EQ(castles[1], 6);
     EXPECT_EQ(Siro_RinsetuDaimyouk_List(source, houses), 1);  // not the owner of castle 2
     EXPECT_EQ(houses[0], H);
-    Castle(6, -1, 50, 200);
-    Group(200, BUSHOG_GOUZOKU, -1, 50, 6);
+    Fixture_Castle(6, 0, -1, 50, 200);
+    Fixture_Group(200, BUSHOG_GOUZOKU, -1, 50).main_castle = 6;
     int16_t groups[BUSHOG_LIST_MAX];
     EXPECT_EQ(Siro_RinsetuBushog_List(source, groups), 1);
     EXPECT_EQ(groups[0], 200);
@@ -150,7 +148,7 @@ TEST_F(RinsetuWorld, ProvinceNeighbours) {
     kuni_table[1].neighbours2[1] = 2;
     kuni_table[2].neighbours1[0] = 1;
     kuni_table[2].neighbours2[0] = 1;
-    Castle(25, ENEMY, 40);
+    Fixture_Castle(25, 2, ENEMY, 40);
     uint8_t provinces[KUNI_LIST_MAX];
     EXPECT_EQ(Daimyouk_SyuuhenKuni_List(H, provinces), 2);
     EXPECT_EQ(provinces[1], 1);
@@ -160,7 +158,7 @@ TEST_F(RinsetuWorld, ProvinceNeighbours) {
     EXPECT_EQ(Daimyouk_KinkouSiro_Check(H, 15), 1);  // province 1 touches H's province 0
     EXPECT_EQ(Daimyouk_KinkouSiro_Check(H, 25), 0);
     uint8_t houses[DAIMYOUK_LIST_MAX];
-    Castle(12, OVERLORD, 30);
+    Fixture_Castle(12, 1, OVERLORD, 30);
     EXPECT_EQ(Daimyouk_SyuuhenDaimyouk_List(H, houses), 3);  // in provinces 0 and 1, not 2
     EXPECT_EQ(Siro_Rinkoku_Check(15, 2), 1);
     EXPECT_EQ(Siro_Rinkoku_Check(5, 2), 255);

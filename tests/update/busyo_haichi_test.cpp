@@ -9,8 +9,6 @@
 
 namespace {
 
-using namespace fixture;
-
 constexpr int8_t OLD = 1;  // the house a castle was taken from
 constexpr int8_t NEW = 2;  // the house that took it
 
@@ -19,22 +17,22 @@ constexpr int8_t NEW = 2;  // the house that took it
 class HaichiSyuuseiWorld : public ::testing::Test {
 protected:
     void SetUp() override {
-        Reset();
+        Fixture_World_Reset();
         plat::rand_seed(7);
-        Province(0, 0, 10);
-        House(OLD, 10, 0);
-        House(NEW, 20, 5);
-        Castle(0, OLD, 10);
-        Castle(5, NEW, 20);
-        Castle(3, NEW, 31, 30).holder_code = 4;
-        Group(30, BUSHOG_TOZAMA, NEW, 31, 3);
-        General(10, OLD, 0);
-        General(20, NEW, 5);
-        General(31, NEW, 3);
-        General(41, OLD, 3);
-        General(42, OLD, 3);
-        Group(40, BUSHOG_INSIDE, OLD, 41, -1);
-        Member(40, 42);
+        Fixture_Province(0, 0, 10);
+        Fixture_House(OLD, 10, 0);
+        Fixture_House(NEW, 20, 5);
+        Fixture_Castle(0, 0, OLD, 10);
+        Fixture_Castle(5, 0, NEW, 20);
+        Fixture_Castle(3, 0, NEW, 31, 30).holder_code = 4;
+        Fixture_General(10, OLD).serving_castle = 0;
+        Fixture_General(20, NEW).serving_castle = 5;
+        Fixture_General(31, NEW).serving_castle = 3;
+        Fixture_General(41, OLD).serving_castle = 3;
+        Fixture_General(42, OLD).serving_castle = 3;
+        Fixture_Group(30, BUSHOG_TOZAMA, NEW, 31).main_castle = 3;
+        Fixture_Group(40, BUSHOG_INSIDE, OLD, 41).main_castle = -1;
+        Fixture_Member(40, 42);
     }
 };
 
@@ -60,7 +58,7 @@ TEST_F(HaichiSyuuseiWorld, GroupHeldByKinOrTiesStaysAndIsReSeated) {
         if (variant == 0)
             busho_table[42].army_leader = 1;  // kin of the old house
         else
-            Attach(10, 42);  // attached to a general of the old house
+            Fixture_Attach(10, 42);  // attached to a general of the old house
         BusyoHaichi_Syuusei();
         EXPECT_EQ(bushog_table[40].house, OLD) << variant;
         EXPECT_EQ(busho_table[41].house, OLD) << variant;
@@ -69,7 +67,7 @@ TEST_F(HaichiSyuuseiWorld, GroupHeldByKinOrTiesStaysAndIsReSeated) {
 }
 
 TEST_F(HaichiSyuuseiWorld, HouselessGeneralAlwaysPassesToTheOwner) {
-    General(50, -1, 3);
+    Fixture_General(50, -1).serving_castle = 3;
     BusyoHaichi_Syuusei();
     EXPECT_EQ(busho_table[50].house, NEW);
     EXPECT_EQ(Busyo_GaibuSiro_Check(50), 1);
@@ -78,8 +76,8 @@ TEST_F(HaichiSyuuseiWorld, HouselessGeneralAlwaysPassesToTheOwner) {
 
 TEST_F(HaichiSyuuseiWorld, OutsidersLeaveAHouselessGroupsCastles) {
     bushog_table[30].house = -1;
-    Group(60, BUSHOG_LORD, OLD, 61, -1);
-    General(61, OLD, 3);
+    Fixture_General(61, OLD).serving_castle = 3;
+    Fixture_Group(60, BUSHOG_LORD, OLD, 61).main_castle = -1;
     BushoG_SiroBusyo_Taikyo(30);
     for (int16_t g : {41, 42, 61}) {
         const busho& b = busho_table[g];
@@ -123,10 +121,10 @@ TEST_F(HaichiSyuuseiWorld, CastlesReleasedByTheGroupsState) {
 }
 
 TEST_F(HaichiSyuuseiWorld, LeaderSentAwayEndsHisGroup) {
-    General(32, NEW, 3);
-    Member(30, 32);
-    Attach(31, 32);
-    General(33, NEW, 5);  // an outsider at the group's castle
+    Fixture_General(32, NEW).serving_castle = 3;
+    Fixture_Member(30, 32);
+    Fixture_Attach(31, 32);
+    Fixture_General(33, NEW).serving_castle = 5;  // an outsider at the group's castle
     busho_table[33].serving_castle = 3;
     Busyo_Idou(31);
     const bushog& g = bushog_table[30];
@@ -148,21 +146,22 @@ TEST_F(HaichiSyuuseiWorld, LeaderSentAwayEndsHisGroup) {
 }
 
 TEST_F(HaichiSyuuseiWorld, MemberSentAwayLeavesTheGroup) {
-    Attach(41, 42);
+    Fixture_Attach(41, 42);
     Busyo_Idou(42);
     EXPECT_EQ(busho_table[42].group, -1);
     EXPECT_EQ(busho_table[42].house, -1);
     EXPECT_EQ(busho_table[42].absent, 1);
     EXPECT_EQ(busho_table[41].attached[0], -1);
     EXPECT_EQ(bushog_table[40].state, BUSHOG_INSIDE);
-    General(43, OLD, 0).wait_count = 18;
+    Fixture_General(43, OLD).serving_castle = 0;
+    busho_table[43].wait_count = 18;
     Busyo_Idou(43);
     EXPECT_EQ(busho_table[43].wait_count, IDOU_TAIKI_MAX);
 }
 
 TEST_F(HaichiSyuuseiWorld, ReleasedOutsideVassalsBecomeALocalClan) {
-    General(32, NEW, 3);
-    Member(30, 32);
+    Fixture_General(32, NEW).serving_castle = 3;
+    Fixture_Member(30, 32);
     Daimyouk_Bushog3_Kaihou(NEW);
     const bushog& g = bushog_table[30];
     EXPECT_EQ(g.state, BUSHOG_GOUZOKU);
