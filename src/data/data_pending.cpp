@@ -9,4 +9,4 @@ map_range kuni_siro_range[KUNI_MAX];
 const nengou_row nengou_table[NENGOU_MAX] = {};
 
 // until the demo world lands
-const int16_t kaiiki_route[KAIIKI_ROUTE_MAX][KAIIKI_ROUTE_LEN] = {};
+const std::array<kaiiki_route_row, KAIIKI_ROUTE_ROWS> kaiiki_route_table{};
