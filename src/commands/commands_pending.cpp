@@ -2,7 +2,10 @@
 // answers the empty result of its contract.
 #include <cstring>
 
+#include "commands/dokuritu.h"
 #include "commands/kouho_list.h"
+
+void Dokuritu_Syoki_Exec() {}
 
 void Busyo_SiroList_Make(const int16_t* /*generals*/, int16_t* castles) {
     std::memset(castles, 0xFF, 600 * sizeof(int16_t));

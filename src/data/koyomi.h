@@ -8,9 +8,9 @@
 #include "data/record_layout.h"
 
 constexpr int NENGOU_MAX = 40;
-constexpr int KOYOMI_TURN_MAX = 6;       // two-month turns 0..5
+constexpr int KOYOMI_TURN_MAX = 6;  // two-month turns 0..5
 constexpr int KOYOMI_NENGOUNEN_MAX = 127;
-constexpr int KOYOMI_TEXT_LEN = 48;      // room for any date text below
+constexpr int KOYOMI_TEXT_LEN = 48;  // room for any date text below
 
 // A row of the era table: the era begins in this western year at this two-month turn.
 struct nengou_row {

@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#include "battle/kassen.h"
+#include "cmdscreen/siji_kouho.h"
+#include "cmdscreen/siji_sagyou.h"
+#include "cmdscreen/siji_sentaku.h"
 #include "data/busho.h"
 #include "data/bushog.h"
 #include "data/daimyouk.h"
@@ -9,14 +13,11 @@
 #include "data/kaisr.h"
 #include "data/kans.h"
 #include "data/kuni.h"
+#include "data/scenario_load.h"
 #include "data/siro.h"
 #include "data/sort.h"
 #include "data/suiiki.h"
 #include "data/sys.h"
-#include "battle/kassen.h"
-#include "cmdscreen/siji_kouho.h"
-#include "cmdscreen/siji_sagyou.h"
-#include "cmdscreen/siji_sentaku.h"
 #include "flow/ayumi_joutai.h"
 #include "flow/mouse_joutai.h"
 #include "flow/rule_settei.h"
@@ -54,6 +55,19 @@ const TableEntry kTables[] = {
     TABLE(kaisr_table, 0, kScenario),
     TABLE(kaibs_table, 0, kScenario),
     TABLE(sort_key_table, 0, kTableMemoryOnly),
+    // The comment texts of the offered scenarios and the map tables read at start-up; the map
+    // tables hold -1 until they are read.
+    TABLE(syscmt, 0, kTableMemoryOnly),
+    TABLE(kuni_map_genten, 0xFF, kTableMemoryOnly),
+    TABLE(kuni_siro_range, 0xFF, kTableMemoryOnly),
+    TABLE(map_mark_range1, 0xFF, kTableMemoryOnly),
+    TABLE(map_mark_range2, 0xFF, kTableMemoryOnly),
+    TABLE(map_mark_range3, 0xFF, kTableMemoryOnly),
+    TABLE(siro_mark_zahyou, 0xFF, kTableMemoryOnly),
+    TABLE(map_mark_list1, 0xFF, kTableMemoryOnly),
+    TABLE(map_mark_list2, 0xFF, kTableMemoryOnly),
+    TABLE(map_mark_list3, 0xFF, kTableMemoryOnly),
+    TABLE(ddccf_table, 0, kTableMemoryOnly),
     // The shared records of the shell, the screens, the map, the battles and the update phase;
     // the map view is kept in memory (the save writes only two of its bytes).
     TABLE(sys_joutai, 0, kTableSaved),
