@@ -3,4 +3,4 @@
 #include "data/kaiiki_route.h"
 
 // until the demo world lands
-const int16_t kaiiki_route[KAIIKI_ROUTE_MAX][KAIIKI_ROUTE_LEN] = {};
+const std::array<kaiiki_route_row, KAIIKI_ROUTE_ROWS> kaiiki_route_table{};
