@@ -183,10 +183,6 @@ void Fixture_Attach(int16_t master, int16_t general) {
     busho_table[general].attached_to = master;
 }
 
-void Fixture_Province(int8_t province, int16_t first, int16_t end) {
-    kuni_siro_range[province] = {first, end};
-}
-
 void Fixture_Kankei(int8_t a, int8_t b, int8_t kind_ab, int8_t kind_ba) {
     daimyouk_table[a].kankei[b].kind = kind_ab;
     daimyouk_table[b].kankei[a].kind = kind_ba;
