@@ -32,6 +32,8 @@ std::vector<FaceInfo> enum_japanese_faces();
 // The font file Debian's fonts-ipafont-gothic installs (IPAGothic). Tools that must write the
 // same pictures on every machine draw with this file.
 std::filesystem::path pinned_gothic_file();
+// The same for IPAMincho (fonts-ipafont-mincho).
+std::filesystem::path pinned_mincho_file();
 
 // --- fonts ---
 
