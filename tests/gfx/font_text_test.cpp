@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/table_registry.h"
+#include "gfx/gamen_device.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/surface.h"
@@ -48,6 +49,7 @@ protected:
         }
         plat::delete_font(tate_font);
         tate_font = 0;
+        Gamen_WorkSurface_Release();
         plat::headless::reset();
         Table_Registry_ResetAll();
         plat::set_data_root(fs::current_path());
@@ -282,6 +284,26 @@ TEST_F(FontTextTest, ColourBecomesRgb565AndTheBackgroundStays) {
     EXPECT_GE(ink.top, 100);
     EXPECT_LE(ink.right, 136);
     EXPECT_LE(ink.bottom, 136);
+}
+
+TEST_F(FontTextTest, VerticalLineGoesOntoAWorkSurfaceLeftOfItsX) {
+    ASSERT_EQ(Gamen_WorkSurface_Create(), 1);
+    plat::FontSpec spec;
+    spec.height = 18;
+    spec.vertical = true;
+    tate_font = plat::create_font_from_file(spec, plat::pinned_mincho_file());
+    const unsigned hooks = Debug_Hook_Count();
+    Moji_TateText_Out(12, "天下", 400, 100, 255, 255, 255);
+    EXPECT_EQ(Debug_Hook_Count(), hooks + 1);
+
+    Moji_TateText_Out(5, "天下、", 400, 100, 255, 255, 255);
+    const plat::Rect ink = Text_Ink_Box(*gamen_surface[5], 0);
+    ASSERT_FALSE(ink.empty());
+    EXPECT_GE(ink.left, 400 - 18);
+    EXPECT_LE(ink.right, 400);
+    EXPECT_GE(ink.top, 100);
+    EXPECT_LE(ink.bottom, 100 + 3 * 18);
+    EXPECT_TRUE(Text_Ink_Box(plat::back_buffer(), kBackground).empty());
 }
 
 }  // namespace
