@@ -25,6 +25,7 @@
 #include "flow/mouse_joutai.h"
 #include "flow/rule_settei.h"
 #include "flow/save_yobi.h"
+#include "flow/system_popup.h"
 #include "map/map_gamen.h"
 #include "map/siro_mark.h"
 #include "screens_military/engun_haken.h"
@@ -96,6 +97,8 @@ const TableEntry kTables[] = {
     TABLE(bunkatu_bubun, 0, kTableMemoryOnly),
     TABLE(siro_mark, 0, kTableSaved),
     TABLE(jikoku_list, 0, kTableMemoryOnly),
+    TABLE(system_popup, 0, kTableMemoryOnly),
+    TABLE(kassen_skip_flag, 0, kTableSaved),
     TABLE(kessen_jin_sentaku, 0, kTableMemoryOnly),
     TABLE(tougun_daimyou, 0, kTableMemoryOnly),
     TABLE(kassen, 0, kTableMemoryOnly),

@@ -1,5 +1,12 @@
 // Map functions the shell calls before the map is built.
 #include "map/kuni_piece.h"
+#include "map/map_gamen.h"
+#include "map/siro_mark.h"
 
 void Map_KuniHighlight_Draw() {}
 void Map_KuniPiece_Compose() {}
+void Map_SiroMark_Reset(int16_t /*castle*/) {}
+int Map_Kuni_Load(int /*kuni*/) {
+    return 0;
+}
+void Map_BunkatuZu_Select(int16_t /*castle*/) {}
