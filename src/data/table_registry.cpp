@@ -98,7 +98,8 @@ const TableEntry kTables[] = {
     TABLE(siro_mark, 0, kTableSaved),
     TABLE(jikoku_list, 0, kTableMemoryOnly),
     TABLE(system_popup, 0, kTableMemoryOnly),
-    TABLE(kassen_skip_flag, 0, kTableSaved),
+    // Saved with a game once the save file takes it.
+    TABLE(kassen_skip_flag, 0, kTableMemoryOnly),
     TABLE(kessen_jin_sentaku, 0, kTableMemoryOnly),
     TABLE(tougun_daimyou, 0, kTableMemoryOnly),
     TABLE(kassen, 0, kTableMemoryOnly),
