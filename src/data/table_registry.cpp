@@ -34,6 +34,7 @@
 #include "screens_military/senryaku_syutujin.h"
 #include "shell/gamen_kirikae.h"
 #include "shell/sys_joutai.h"
+#include "shell/transition.h"
 #include "sound/ongaku_settei.h"
 #include "ui/gamen_work.h"
 #include "update/kousin_sinkou.h"
@@ -79,6 +80,8 @@ const TableEntry kTables[] = {
     TABLE(auto_mode_flag, 0, kTableMemoryOnly),
     TABLE(font_list, 0, kTableMemoryOnly),
     TABLE(gamen_kirikae, 0, kTableMemoryOnly),
+    TABLE(gamen_wipe, 0, kTableMemoryOnly),
+    TABLE(yasen_shake_step, 0, kTableMemoryOnly),
     TABLE(gamen_work, 0, kTableSaved),
     TABLE(wheel_joutai, 0, kTableMemoryOnly),
     TABLE(ongaku_settei, 0, kTableSaved),

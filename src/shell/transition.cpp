@@ -38,70 +38,79 @@ constexpr int kWipeStripTop = 540;
 constexpr int kWipeStripBottom = 560;
 
 void Setup_Run(int code) {
+    const kirikae_setup_call_list& c = kirikae_setup_calls;
     switch (code) {
         case 0:
-            Save_LoadGamen_Start();
+            c.load_screen();
             break;
         case 4:
-            Taitoru_Option_Start();
+            c.options();
             break;
         case 6:
         case 7:
         case 8:
-            Title_Scene_Start();
+            c.title();
             break;
         case 9:
-            Game_Start_Enter();
+            c.game_start();
             break;
         case 10:
         case 99:
-            Yasen_Gazou_Load();
+            c.field_battle();
             break;
         case 11:
-            Save_SaveGamen_Start();
+            c.save_screen();
             break;
         case 13:
-            Save_Slot_Load(siji_sagyou.load_slot);
+            c.slot_load(siji_sagyou.load_slot);
             break;
         case 14:
-            Game_Scene_Return();
+            c.scene_return();
             break;
         case 15:
-            Scene_TitlePage_Show();
+            c.ending();
             break;
         case 16:
-            Koujousen_Scene_Enter();
+            c.siege();
             break;
         case 17:
-            Koujousen_Scene_Enter2();
+            c.siege2();
             break;
         case 18:
-            Senryaku_Scene_Return();
+            c.strategy_return();
             break;
         case 19:
-            Koujousen_Scene_Resume();
+            c.siege_resume();
             break;
         case 20:
-            Koujousen_Scene_Enter3();
+            c.siege3();
             break;
         case 21:
-            Kousin_Scene_Enter();
+            c.update();
             break;
         case 22:
-            Game_BattleAfter_Enter();
+            c.battle_after();
             break;
         case 25:
-            Movie_Scene_Enter();
+            c.history();
             break;
         case 81:
-            Game_LoadedMap_Enter();
+            c.loaded_map();
             break;
         default:
             // 1 and every code not listed start a new game.
-            Scenario_Data_Load();
+            c.new_game();
             break;
     }
 }
+
+constexpr kirikae_setup_call_list kKirikaeSetupCalls = {
+    Save_LoadGamen_Start,   Scenario_Data_Load,     Taitoru_Option_Start,   Title_Scene_Start,
+    Game_Start_Enter,       Yasen_Gazou_Load,       Save_SaveGamen_Start,   Save_Slot_Load,
+    Game_Scene_Return,      Scene_TitlePage_Show,   Koujousen_Scene_Enter,  Koujousen_Scene_Enter2,
+    Senryaku_Scene_Return,  Koujousen_Scene_Resume, Koujousen_Scene_Enter3, Kousin_Scene_Enter,
+    Game_BattleAfter_Enter, Movie_Scene_Enter,      Game_LoadedMap_Enter,   Ongaku_Bgm_Select,
+};
 
 // The please-wait line with a percent, in font 0, white.
 void Oshirase_Text(int percent, int x, int y) {
@@ -113,6 +122,12 @@ void Oshirase_Text(int percent, int x, int y) {
 }
 
 }  // namespace
+
+kirikae_setup_call_list kirikae_setup_calls = kKirikaeSetupCalls;
+
+void Kirikae_Setup_Calls_Reset() {
+    kirikae_setup_calls = kKirikaeSetupCalls;
+}
 
 void Gamen_Kirikae_Syori() {
     if (Gamen_Wipe_Run() == 1) {
@@ -160,7 +175,7 @@ void Gamen_Kirikae_Setup(int code) {
     std::memset(siji_sagyou.selection, 0xFF, sizeof siji_sagyou.selection);
     if (sys_joutai.game_state <= 8 && sys_joutai.scene != 2 && sys_joutai.scene != 5 &&
         sys_joutai.partner_house == -1 && code != 13 && code != 14) {
-        Ongaku_Bgm_Select(sys_joutai.scene, sys_joutai.game_state, sys_joutai.player_house);
+        kirikae_setup_calls.bgm_select(sys_joutai.scene, sys_joutai.game_state, sys_joutai.player_house);
     }
     siji_sentaku.button_held = 0;
     jikoku_list.pointed_castle = -1;

@@ -46,6 +46,33 @@ void Game_BattleAfter_Enter();  // 22: after a battle
 void Movie_Scene_Enter();       // 25: the history screen of the ending
 void Game_LoadedMap_Enter();    // 81: the map after a load
 
+// The set-ups by scene-change code and the music choice of the common steps; replaceable so a
+// test can see which set-up a code runs.
+struct kirikae_setup_call_list {
+    int (*load_screen)();        // 0
+    int (*new_game)();           // 1 and every code not listed
+    void (*options)();           // 4
+    int (*title)();              // 6, 7, 8
+    void (*game_start)();        // 9
+    void (*field_battle)();      // 10, 99
+    int (*save_screen)();        // 11
+    int (*slot_load)(int slot);  // 13
+    void (*scene_return)();      // 14
+    void (*ending)();            // 15
+    void (*siege)();             // 16
+    void (*siege2)();            // 17
+    void (*strategy_return)();   // 18
+    void (*siege_resume)();      // 19
+    void (*siege3)();            // 20
+    void (*update)();            // 21
+    void (*battle_after)();      // 22
+    void (*history)();           // 25
+    void (*loaded_map)();        // 81
+    void (*bgm_select)(int scene, int state, int house);
+};
+extern kirikae_setup_call_list kirikae_setup_calls;
+void Kirikae_Setup_Calls_Reset();
+
 // Fills the back buffer with black.
 void Gamen_Flip_Clear();
 // The please-wait screen with the game start's progress; not presented.

@@ -28,7 +28,9 @@ TEST(PixelShift, ConvertsByTheSurfaceFormat) {
 using BmpLoadTest = PictureTest;
 
 TEST_F(BmpLoadTest, LoadsTopDownAndBottomUpWithPaddingAndTheDataOffset) {
-    const auto colour = [](int x, int y) { return static_cast<uint32_t>((x * 40) << 16 | (y * 40) << 8 | 200); };
+    const auto colour = [](int x, int y) {
+        return static_cast<uint32_t>((x * 40) << 16 | (y * 40) << 8 | 200);
+    };
     for (const BmpSpec& spec : {BmpSpec{3, 5, 24, 0, 0, colour}, BmpSpec{3, -5, 24, 0, 7, colour}}) {
         WriteBmp("kfz/p.bmp", spec);
         Surface(3).fill(kOld);
@@ -36,7 +38,8 @@ TEST_F(BmpLoadTest, LoadsTopDownAndBottomUpWithPaddingAndTheDataOffset) {
         for (int y = 0; y < 5; ++y) {
             for (int x = 0; x < 3; ++x) {
                 const uint32_t c = colour(x, y);
-                EXPECT_EQ(Surface(3).pixel(x, y), plat::rgb565(c >> 16, (c >> 8) & 0xFF, c & 0xFF)) << x << "," << y;
+                EXPECT_EQ(Surface(3).pixel(x, y), plat::rgb565(c >> 16, (c >> 8) & 0xFF, c & 0xFF))
+                    << x << "," << y;
             }
         }
         EXPECT_EQ(Surface(3).pixel(3, 0), kOld);  // only the picture's own pixels change
@@ -51,10 +54,10 @@ TEST_F(BmpLoadTest, RefusesAnyOtherPictureAndKeepsTheSurface) {
         size_t cut;  // bytes taken off the end
     };
     const Case cases[] = {
-        {"8 bits", {4, 4, 8}, 0},          {"32 bits", {4, 4, 32}, 0},
-        {"compressed", {4, 4, 24, 1}, 0},  {"wider than 800", {801, 1}, 0},
-        {"taller than 600", {1, 601}, 0},  {"top-down taller than 600", {1, -601}, 0},
-        {"no width", {0, 4}, 0},           {"no height", {4, 0}, 0},
+        {"8 bits", {4, 4, 8}, 0},         {"32 bits", {4, 4, 32}, 0},
+        {"compressed", {4, 4, 24, 1}, 0}, {"wider than 800", {801, 1}, 0},
+        {"taller than 600", {1, 601}, 0}, {"top-down taller than 600", {1, -601}, 0},
+        {"no width", {0, 4}, 0},          {"no height", {4, 0}, 0},
         {"pixels cut short", {4, 4}, 1},
     };
     for (const Case& c : cases) {
@@ -132,9 +135,9 @@ TEST_F(MichiIroTest, TheCountByteIsKeptToTheRecord) {
     const Case cases[] = {
         {kKuni, 100, 50, 100},  // above 49 counts as 49
         {kKuni, 100, 51, -1},
-        {kKuni, -5, 1, 250},    // negative counts as 0: markers 1 and up to 1 still qualify
+        {kKuni, -5, 1, 250},  // negative counts as 0: markers 1 and up to 1 still qualify
         {kKuni, -5, 2, -1},
-        {0, 49, 51, 50},        // province 0 has one more marker, past the pairs: its own value
+        {0, 49, 51, 50},  // province 0 has one more marker, past the pairs: its own value
         {0, 49, 52, -1},
     };
     for (const Case& c : cases) {

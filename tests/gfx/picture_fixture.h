@@ -93,7 +93,8 @@ protected:
     void Write(const std::filesystem::path& base, const std::string& path, const std::string& bytes) {
         const auto p = base / path;
         std::filesystem::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(p, std::ios::binary | std::ios::trunc)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
     void WriteBmp(const std::string& path, const BmpSpec& spec = {}) { Write(root_, path, Bmp_Bytes(spec)); }
 

@@ -24,12 +24,13 @@ protected:
         ASSERT_TRUE(plat::create_window("t", false, 0, 0, Ignore_Event));
         // Every picture the sets load, each 2x2 in a colour of its own; no "map\zmap.bmp".
         const std::vector<std::string> files = {
-            "kfz/Pk_btn_sel.bmp", "map/qov_back.bmp", "map/map_mark.bmp",  "map/zenkuni03.bmp",
+            "kfz/Pk_btn_sel.bmp", "map/qov_back.bmp",  "map/map_mark.bmp",  "map/zenkuni03.bmp",
             "map/zenkuni04.bmp",  "map/Zenkuni01.bmp", "map/Zenkuni02.bmp", "map/MAP_14.BMP",
             "kfz/kit_01d.bmp",    "kfz/general.bmp",   "map/zmap2.bmp",     "kfz/flat_c.bmp",
             "kfz/flat_d.bmp",     "map/wall01.bmp",    "movie/kasen.bmp"};
         for (size_t i = 0; i < files.size(); ++i) {
-            WriteBmp(files[i], {2, 2, 24, 0, 0, [i](int, int) { return static_cast<uint32_t>(0x101010 * (i + 1)); }});
+            WriteBmp(files[i],
+                     {2, 2, 24, 0, 0, [i](int, int) { return static_cast<uint32_t>(0x101010 * (i + 1)); }});
         }
         for (int rank = 1; rank <= 3; ++rank) {
             for (char letter = 'a'; letter <= 'g'; ++letter) {
@@ -56,10 +57,13 @@ protected:
 
 TEST_F(PictureSetTest, EverySetWithTheMainMapTakesTheFinalBattleMap) {
     sys_joutai.final_battle_mode = 1;
-    const std::pair<const char*, int (*)()> sets[] = {
-        {"slot", Gazou_SlotGamen_Load},   {"new game", Gazou_NewGame_Load},  {"new game 2", Gazou_NewGame2_Reload},
-        {"main map", Gazou_ZenkokuMap_Load}, {"update", Kousin_Gazou_Reload}, {"map", Gazou_Map_Load},
-        {"map 2", Gazou_Map2_Load}};
+    const std::pair<const char*, int (*)()> sets[] = {{"slot", Gazou_SlotGamen_Load},
+                                                      {"new game", Gazou_NewGame_Load},
+                                                      {"new game 2", Gazou_NewGame2_Reload},
+                                                      {"main map", Gazou_ZenkokuMap_Load},
+                                                      {"update", Kousin_Gazou_Reload},
+                                                      {"map", Gazou_Map_Load},
+                                                      {"map 2", Gazou_Map2_Load}};
     for (const auto& [name, set] : sets) {
         Surface(1).fill(0);
         EXPECT_EQ(set(), 1) << name;
@@ -79,7 +83,7 @@ TEST_F(PictureSetTest, KitLettersFollowTheSceneAndState) {
         int pending_code;
         char letter;
     };
-    const Case cases[] = {{3, 2, 0, 'a'}, {4, 4, 0, 'a'}, {4, 6, 0, 'b'}, {4, 8, 0, 'c'},
+    const Case cases[] = {{3, 2, 0, 'a'},   {4, 4, 0, 'a'},  {4, 6, 0, 'b'}, {4, 8, 0, 'c'},
                           {4, 11, 22, 'c'}, {4, 11, 9, 'd'}, {4, 12, 0, 'd'}};
     for (const Case& c : cases) {
         sys_joutai.scene = static_cast<int8_t>(c.scene);
