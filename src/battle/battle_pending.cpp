@@ -8,3 +8,4 @@ void Yasen_Gamen_Draw() {}
 void Yasen_Step_Run() {}
 void Kassen_Syutujin_Run() {}
 void Yasen_Map_Load(uint8_t /*kibo*/, uint8_t /*tikei*/, uint8_t /*tenkou*/) {}
+void Yasen_Gamen_Init() {}

@@ -3,3 +3,6 @@
 
 void Yasen_Jidou_Main() {}
 void Koujousen_Jidou_Main() {}
+int Kassen_Butai_Saikeisan() {
+    return 0;
+}

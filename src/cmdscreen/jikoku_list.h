@@ -23,3 +23,6 @@ static_assert(std::is_signed_v<decltype(jikoku_list_rec::pointed_castle)>);
 // The own-province list; rebuilt by the acting order and the final-battle set-up, the pointed
 // castle reset by start-up and the screen changes.
 extern jikoku_list_rec jikoku_list;
+
+// Rebuilds the own-province list of the player's house.
+void Jikoku_List_Make();

@@ -26,6 +26,7 @@
 #include "flow/mouse_joutai.h"
 #include "flow/rule_settei.h"
 #include "flow/save_yobi.h"
+#include "flow/system_popup.h"
 #include "map/map_gamen.h"
 #include "map/siro_mark.h"
 #include "screens_military/engun_haken.h"
@@ -33,6 +34,7 @@
 #include "screens_military/senryaku_syutujin.h"
 #include "shell/gamen_kirikae.h"
 #include "shell/sys_joutai.h"
+#include "shell/transition.h"
 #include "sound/ongaku_settei.h"
 #include "ui/gamen_work.h"
 #include "update/kousin_sinkou.h"
@@ -78,6 +80,8 @@ const TableEntry kTables[] = {
     TABLE(auto_mode_flag, 0, kTableMemoryOnly),
     TABLE(font_list, 0, kTableMemoryOnly),
     TABLE(gamen_kirikae, 0, kTableMemoryOnly),
+    TABLE(gamen_wipe, 0, kTableMemoryOnly),
+    TABLE(yasen_shake_step, 0, kTableMemoryOnly),
     TABLE(gamen_work, 0, kTableSaved),
     TABLE(wheel_joutai, 0, kTableMemoryOnly),
     TABLE(ongaku_settei, 0, kTableSaved),
@@ -98,6 +102,9 @@ const TableEntry kTables[] = {
     TABLE(bunkatu_bubun, 0, kTableMemoryOnly),
     TABLE(siro_mark, 0, kTableSaved),
     TABLE(jikoku_list, 0, kTableMemoryOnly),
+    TABLE(system_popup, 0, kTableMemoryOnly),
+    // Saved with a game once the save file takes it.
+    TABLE(kassen_skip_flag, 0, kTableMemoryOnly),
     TABLE(kessen_jin_sentaku, 0, kTableMemoryOnly),
     TABLE(tougun_daimyou, 0, kTableMemoryOnly),
     TABLE(kassen, 0, kTableMemoryOnly),

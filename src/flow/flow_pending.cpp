@@ -38,3 +38,13 @@ void Daimyou_Gaiyou_Disp() {}
 int Ayumi_WorkFile_Delete() {
     return 1;
 }
+int Save_LoadGamen_Start() {
+    return 1;
+}
+int Save_SaveGamen_Start() {
+    return 1;
+}
+int Save_Slot_Load(int /*slot*/) {
+    return 1;
+}
+void Taitoru_Menu_Move() {}

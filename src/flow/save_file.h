@@ -4,3 +4,5 @@
 // Deletes the working history files "rhist\ayud.dat" and "rhist\ayuk.dat" (each only when it
 // exists and is not empty). 1.
 int Ayumi_WorkFile_Delete();
+// Replaces the running game with the one of save slot 0 to 7. 1, or 0 on failure.
+int Save_Slot_Load(int slot);

@@ -3,3 +3,6 @@
 
 // Draws the save-slot screen. 1.
 int Taitoru_Slot_Draw();
+// The set-ups of the load screen (scene-change code 0) and the save screen (code 11). 1 or 0.
+int Save_LoadGamen_Start();
+int Save_SaveGamen_Start();

@@ -5,3 +5,5 @@
 int Taitoru_Menu_Draw();
 // Draws the options screen. 1.
 int Taitoru_Option_Draw();
+// Recomputes the title menu's hovered item from the pointer.
+void Taitoru_Menu_Move();

@@ -82,3 +82,9 @@ extern map_gamen_rec map_gamen;
 // Which of the two pictures of province 0 is shown: 0 part a (castles 0 to 12, 30, 31 and 42),
 // 1 part b; set from a castle before province 0 is loaded.
 extern uint8_t bunkatu_bubun;
+
+// Loads a province's map picture into the view surface, draws its castle marks and rebuilds the
+// mark cells of the castles shown; the result of the province figures' refresh.
+int Map_Kuni_Load(int kuni);
+// Chooses the part of the province-0 map that shows the castle.
+void Map_BunkatuZu_Select(int16_t castle);

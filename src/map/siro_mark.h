@@ -25,3 +25,6 @@ constexpr int kSiroMarkCount = 600;
 
 // The mark cells, indexed by castle id; written by the mark rebuild of the map.
 extern siro_mark_rec siro_mark[kSiroMarkCount];
+
+// Rebuilds the mark cell of one castle from the tables.
+void Map_SiroMark_Reset(int16_t castle);

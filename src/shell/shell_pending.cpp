@@ -1,6 +1,5 @@
-// Slide and transition functions the shell calls before those are built.
+// Slide functions the shell calls before the slides are built.
 #include "shell/movie_slide.h"
-#include "shell/transition.h"
 
 int Movie_Slide_Start(int /*kind*/, const void* /*text_block*/, int /*flag*/) {
     return 0;
@@ -12,7 +11,3 @@ int Movie_Slide_Reload() {
 }
 void Douga_End() {}
 
-void Gamen_Kirikae_Syori() {}
-void Kessen_Oshirase_Draw() {}
-void Yasen_DougaWindow_Place() {}
-void Taitoru_Option_Start() {}

@@ -2,11 +2,86 @@
 // screens.
 #pragma once
 
+#include <cstdint>
+
+// The wipe's state, kept between transitions.
+struct gamen_wipe_rec {
+    int height;         // band height in pixels, 0 to 24
+    int pause;          // covered pause, counted down by 10 a frame
+    uint8_t direction;  // 0 closing, 1 opening
+};
+extern gamen_wipe_rec gamen_wipe;
+
+// The battle-screen shake's two step counters (always equal).
+extern uint8_t yasen_shake_step[2];
+
+// Bands and timing of the wipe.
+constexpr int kWipeBandCount = 30;
+constexpr int kWipeBandPitch = 20;
+constexpr int kWipeClosedHeight = 24;
+constexpr int kWipeCoverHeight = 20;
+constexpr int kWipePause = 100;
+// The height at which the game-start code draws its please-wait screen under the bands.
+constexpr int kWipeOshiraseHeight = 22;
+
 // One step of the pending screen change.
 void Gamen_Kirikae_Syori();
+// One frame of the band wipe. 1 in the frame in which the bands have just closed.
+int Gamen_Wipe_Run();
+// The set-up of a scene-change code, then the steps common to every change.
+void Gamen_Kirikae_Setup(int code);
+
+// The set-ups of the codes that have no other home.
+void Taitoru_Option_Start();    // 4: the options screen
+void Game_Start_Enter();        // 9: the first screen of a new game
+void Yasen_Gazou_Load();        // 10, 99: the field battle
+void Game_Scene_Return();       // 14: back from the save screen
+void Koujousen_Scene_Enter();   // 16: the siege
+void Koujousen_Scene_Enter2();  // 17: the siege after a field battle
+void Senryaku_Scene_Return();   // 18: back to the strategy phase
+void Koujousen_Scene_Resume();  // 19: a battle resumed from the strategy phase
+void Koujousen_Scene_Enter3();  // 20: a siege fought without its screen
+void Kousin_Scene_Enter();      // 21: the update phase
+void Game_BattleAfter_Enter();  // 22: after a battle
+void Movie_Scene_Enter();       // 25: the history screen of the ending
+void Game_LoadedMap_Enter();    // 81: the map after a load
+
+// The set-ups by scene-change code and the music choice of the common steps; replaceable so a
+// test can see which set-up a code runs.
+struct kirikae_setup_call_list {
+    int (*load_screen)();        // 0
+    int (*new_game)();           // 1 and every code not listed
+    void (*options)();           // 4
+    int (*title)();              // 6, 7, 8
+    void (*game_start)();        // 9
+    void (*field_battle)();      // 10, 99
+    int (*save_screen)();        // 11
+    int (*slot_load)(int slot);  // 13
+    void (*scene_return)();      // 14
+    void (*ending)();            // 15
+    void (*siege)();             // 16
+    void (*siege2)();            // 17
+    void (*strategy_return)();   // 18
+    void (*siege_resume)();      // 19
+    void (*siege3)();            // 20
+    void (*update)();            // 21
+    void (*battle_after)();      // 22
+    void (*history)();           // 25
+    void (*loaded_map)();        // 81
+    void (*bgm_select)(int scene, int state, int house);
+};
+extern kirikae_setup_call_list kirikae_setup_calls;
+void Kirikae_Setup_Calls_Reset();
+
+// Fills the back buffer with black.
+void Gamen_Flip_Clear();
+// The please-wait screen with the game start's progress; not presented.
+void Gamen_Oshirase_Draw();
 // The please-wait screen of the final-battle set-up.
 void Kessen_Oshirase_Draw();
+// An initialising line (no path reaches it).
+void Gamen_Syokika_Draw();
+// The question of the chosen system command on the prompt line.
+void System_Kakunin_Text();
 // The shake and flash of the field-battle screen after a hit.
 void Yasen_DougaWindow_Place();
-// Enters the options screen (scene-change code 4).
-void Taitoru_Option_Start();

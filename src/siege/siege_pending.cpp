@@ -1,4 +1,6 @@
 // Siege functions the shell calls before the siege is built.
+#include "siege/koujousen_butai.h"
 #include "siege/koujousen_state.h"
 
 void Koujousen_State_Dispatch() {}
+void Koujousen_Butai_Seiretsu(int /*side*/) {}

@@ -12,6 +12,7 @@
 #include "gfx/gamen_device.h"
 #include "platform/headless.h"
 #include "shell/frame_dispatch.h"
+#include "shell/transition.h"
 #include "shell/winmain.h"
 
 inline std::vector<std::string>& Shell_Calls() {
@@ -52,6 +53,7 @@ protected:
         Sys_Seams_Reset();
         Frame_Dispatch_Reset();
         Gamen_Reload_Calls_Reset();
+        Kirikae_Setup_Calls_Reset();
         Gamen_WorkSurface_Release();
         Table_Registry_ResetAll();
         gamen_full_screen = false;

@@ -8,3 +8,5 @@
 // The world: scenarios rhgs1 to rhgs3, the scenario pack, the map tables and the empty save and
 // history folders.
 void Demo_Write_World(const std::filesystem::path& out);
+// Every picture the picture sets and the screen changes load (kfz\, map\, movie\kasen.bmp).
+void Demo_Write_Pictures(const std::filesystem::path& out);

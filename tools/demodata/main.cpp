@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     Demo_Write_World(out);
-    // Further modules (pictures, sounds, slides) follow here, one writer each.
+    // The world comes first: the pictures put the castles where its map tables say.
+    Demo_Write_Pictures(out);
     return 0;
 }

@@ -1,0 +1,5 @@
+// Functions of the data model that built code calls before their rules are written; each answers
+// the empty result of its contract.
+#include "data/syoyuu_seiri.h"
+
+void Siro_Syoyuu_Seiri() {}

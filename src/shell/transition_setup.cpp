@@ -1,0 +1,319 @@
+// The set-ups of the scene-change codes that belong to the transitions themselves: each sets the
+// scene and states of the new screen and loads its pictures.
+#include <algorithm>
+#include <cstring>
+
+#include "battle/kassen.h"
+#include "battle/yasen_gamen.h"
+#include "battle_ai/jidou_kassen.h"
+#include "cmdscreen/jikoku_list.h"
+#include "cmdscreen/kuni_jouhou.h"
+#include "cmdscreen/siji_sagyou.h"
+#include "cmdscreen/siji_sentaku.h"
+#include "data/daimyouk.h"
+#include "data/kuni_types.h"
+#include "data/siro.h"
+#include "data/suiteiti.h"
+#include "data/syoyuu_seiri.h"
+#include "data/sys.h"
+#include "flow/ayumi_joutai.h"
+#include "flow/system_popup.h"
+#include "gfx/bitmap_load.h"
+#include "gfx/gamen_device.h"
+#include "map/kuni_piece.h"
+#include "map/map_gamen.h"
+#include "map/siro_mark.h"
+#include "platform/window.h"
+#include "screens_military/gun_slot.h"
+#include "shell/debug_hook.h"
+#include "shell/gamen_kirikae.h"
+#include "shell/sys_joutai.h"
+#include "shell/transition.h"
+#include "siege/koujousen_butai.h"
+#include "sound/ongaku.h"
+#include "sound/ongaku_settei.h"
+#include "ui/gamen_work.h"
+
+namespace {
+
+void SiroMark_AllReset() {
+    for (int16_t c = 0; c < SIRO_MAX; ++c) {
+        Map_SiroMark_Reset(c);
+    }
+}
+
+// The main view shows the whole country.
+void Zenkoku_View_Set() {
+    map_gamen.view_kind = 1;
+}
+
+void Bgm_Select_Current() {
+    Ongaku_Bgm_Select(sys_joutai.scene, sys_joutai.game_state, sys_joutai.player_house);
+}
+
+// The siege screen's pictures: its background (a failure is ignored) and the frame kit.
+void Koujousen_Gazou_Load() {
+    Koujousen_Haikei_Load();
+    Gazou_KitPlayer_Load();
+}
+
+}  // namespace
+
+void Taitoru_Option_Start() {
+    sys_joutai.scene = 3;
+    sys_joutai.game_state = 3;
+    sys_joutai.sub_state = 2;
+    siji_sagyou.option_selection = 0;
+    gamen_kirikae.target_code = -1;
+    if (Gamen_Bmp_Load(0, "kfz\\Pk_btn_sel.bmp") == 0 || Gamen_Bmp_Load(4, "map\\qov_back.bmp") == 0) {
+        plat::destroy_window();
+        return;
+    }
+    sys_joutai.partner_house = -1;
+}
+
+void Game_Start_Enter() {
+    sys_joutai.scene = 4;
+    sys_joutai.game_state = 4;
+    sys_joutai.sub_state = 0;
+    sys_joutai.meirei_bangou = 0;
+    const int kuni = gamen_kirikae.choice_province;
+    if (kuni >= 0 && kuni < KUNI_MAX) {
+        map_gamen.current_province = static_cast<uint8_t>(kuni);
+    } else {
+        Debug_Trace_Out("Game_Start_Enter", kuni, 0);
+    }
+    sys_joutai.start_province = gamen_kirikae.choice_province;
+    const int row = gamen_kirikae.choice_row;
+    const int house = row >= 0 && row < 12 ? gamen_kirikae.choice_house[row] : -1;
+    if (Daimyouk_Id_Valid(house)) {
+        sys_joutai.player_house = static_cast<int8_t>(daimyouk_table[house].id);
+        sys_joutai.start_general = daimyouk_table[house].head;
+    } else {
+        Debug_Trace_Out("Game_Start_Enter", row, house);
+    }
+    siji_sentaku.dialog_open = 0;
+    std::memset(&system_popup, 0, sizeof system_popup);
+    std::memset(siji_sagyou.selection, 0xFF, sizeof siji_sagyou.selection);
+    if (Gazou_ZenkokuMap_Load() == 0) {
+        return;
+    }
+    SiroMark_AllReset();
+    Zenkoku_View_Set();
+    map_gamen.road_colour_flag = 0;
+    std::memset(map_gamen.highlight, 0xFF, sizeof map_gamen.highlight);
+    sys_joutai.acting_house = -1;
+    // The start-of-game estimates take a while: each stage shows its progress.
+    while (Suiteiti_Syokika_Run() == 0) {
+        Gamen_Oshirase_Draw();
+        Gamen_BackBuffer_Present();
+    }
+    Bgm_Select_Current();
+    Jikoku_List_Make();
+}
+
+void Yasen_Gazou_Load() {
+    sys_joutai.game_state = 9;
+    sys_joutai.sub_state = 21;
+    if (Gazou_KitPlayer_Load() == 0) {
+        return;
+    }
+    if (Gamen_Bmp_Load(2, "kfz\\general.bmp") == 0) {
+        plat::destroy_window();
+    }
+}
+
+void Game_Scene_Return() {
+    if (Gazou_Map2_Load() == 0 || Gazou_Wall_Load(Gazou_PlayerRank_Get()) == 0) {
+        return;
+    }
+    sys_joutai.scene = sys_joutai.return_scene;
+    sys_joutai.sub_state = sys_joutai.return_sub_state;
+    sys_joutai.meirei_bangou = sys_joutai.return_step;
+    // The music of the politics phase, whatever phase the game returns to.
+    Ongaku_Bgm_Select(sys_joutai.scene, 5, sys_joutai.player_house);
+    sys_joutai.game_state = sys_joutai.return_state;
+    if (Gazou_KitPlayer_Load() == 0) {
+        return;
+    }
+    Zenkoku_View_Set();
+}
+
+void Koujousen_Scene_Enter() {
+    sys_joutai.game_state = 12;
+    sys_joutai.sub_state = 60;
+    Koujousen_Gazou_Load();
+}
+
+void Koujousen_Scene_Enter2() {
+    sys_joutai.game_state = 12;
+    sys_joutai.sub_state = 67;
+    // Step and result line by who won the field battle, as the player sees it.
+    const bool player_attacks = kassen.sikou_kougeki == 0;
+    int step = 82;
+    int line = 12;
+    if (kassen.yasen_kekka == (player_attacks ? 1 : 2)) {
+        step = 83;
+        line = 11;
+    } else if (kassen.yasen_kekka == (player_attacks ? 2 : 1)) {
+        line = 10;
+    }
+    sys_joutai.meirei_bangou = static_cast<int8_t>(step);
+    gamen_work.dialog_phase = static_cast<uint8_t>(line);
+    // The attacking side's units put aside for the field battle come back.
+    const int side = player_attacks ? 0 : 1;
+    const int count = std::min<int>(kassen.taihi_kazu[side], kKassenButaiCount);
+    kassen.butai_kazu[side] = static_cast<uint8_t>(count);
+    for (int i = 0; i < count; ++i) {
+        kassen.side[side].butai[i] = kassen.taihi_butai[side][i];
+    }
+    Koujousen_Gazou_Load();
+    kassen.tukejiro = 1;
+}
+
+void Senryaku_Scene_Return() {
+    const int8_t state = sys_joutai.game_state;
+    const int8_t sub_state = sys_joutai.sub_state;
+    const int8_t step = sys_joutai.meirei_bangou;
+    // The pictures of the strategy phase.
+    sys_joutai.game_state = 8;
+    if (Gazou_ZenkokuMap_Load() == 0) {
+        return;
+    }
+    const int16_t castle = kassen.kassen_siro;
+    if (Siro_Id_Valid(castle)) {
+        Map_BunkatuZu_Select(castle);
+        map_gamen.view_kind = 0;
+        Map_Kuni_Load(siro_table[castle].province);
+    } else {
+        Debug_Trace_Out("Senryaku_Scene_Return", castle, 0);
+    }
+    map_gamen.road_colour_flag = 0;
+    sys_joutai.strategy_resume = 100;
+    sys_joutai.strategy_state = state;
+    sys_joutai.strategy_sub_state = sub_state;
+    sys_joutai.strategy_step = step;
+    sys_joutai.game_state = 8;
+    sys_joutai.sub_state = 104;
+    sys_joutai.meirei_bangou = 12;
+    // The answer to an ally's request for help.
+    siji_sentaku.dialog_open = 1;
+    siji_sentaku.meirei_bangou_jikkou = 10;
+    siji_sagyou.siji_step = 3;
+    siji_sagyou.attack_castle = castle;
+    siji_sagyou.rally_castle = castle;
+    std::memset(siji_sagyou.gyou_sentaku, 0, sizeof siji_sagyou.gyou_sentaku);
+    sys_joutai.acting_house = sys_joutai.player_house;
+    sys_joutai.partner_house = sys_joutai.player_house;
+}
+
+void Koujousen_Scene_Resume() {
+    sys_joutai.acting_house = kassen.kougeki_ke == 255 ? -1 : static_cast<int8_t>(kassen.kougeki_ke);
+    sys_joutai.strategy_resume = 0;
+    sys_joutai.game_state = sys_joutai.strategy_state;
+    sys_joutai.sub_state = sys_joutai.strategy_sub_state;
+    sys_joutai.meirei_bangou = sys_joutai.strategy_step;
+    if (Kassen_Butai_Saikeisan() == 1) {
+        Koujousen_Butai_Seiretsu(1);
+        Yasen_Gamen_Init();
+        kassen.gozume_sen = 1;
+        return;
+    }
+    Koujousen_Gazou_Load();
+    sys_joutai.sub_state = 67;
+    sys_joutai.meirei_bangou = 82;
+    kassen.koujousen_koudou = 5;
+}
+
+void Koujousen_Scene_Enter3() {
+    Koujousen_Haikei_Load();
+    sys_joutai.game_state = 12;
+    sys_joutai.sub_state = 70;
+    kassen.jidou_kassen = 2;
+    gamen_work.yes_pressed = 0;
+    gamen_work.no_pressed = 0;
+    Gazou_KitPlayer_Load();
+}
+
+void Kousin_Scene_Enter() {
+    sys_joutai.game_state = 4;
+    sys_joutai.sub_state = sys_joutai.return_sub_state;
+    sys_joutai.meirei_bangou = sys_joutai.return_step;
+    Kousin_Gazou_Reload();
+}
+
+void Game_BattleAfter_Enter() {
+    if (kassen.kassen_kigen == 0) {
+        Siro_Syoyuu_Seiri();
+        sys_joutai.game_state = 11;
+        sys_joutai.sub_state = 103;
+    } else {
+        sys_joutai.game_state = 4;
+        sys_joutai.sub_state = 0;
+        sys_joutai.meirei_bangou = sys_joutai.return_step;
+        const int slot = sys_joutai.slot_cursor;
+        if (slot >= 0 && slot < kSyutujinCount) {
+            syutujin_table[slot].attack.state = 0;
+        } else {
+            Debug_Trace_Out("Game_BattleAfter_Enter", slot, 0);
+        }
+        const int16_t castle = kassen.kassen_siro;
+        const bool players = Siro_Id_Valid(castle) && siro_table[castle].house == sys_joutai.player_house;
+        kassen.kassen_kigen = players ? 0 : 1;
+        sys_joutai.slot_cursor = 0;
+        sys_joutai.news_pause = 1;
+        Siro_Syoyuu_Seiri();
+    }
+    siji_sentaku.dialog_open = 0;
+    if (Gazou_ZenkokuMap_Load() == 0) {
+        return;
+    }
+    SiroMark_AllReset();
+    Zenkoku_View_Set();
+    // The province map again, its roads coloured by cost.
+    Map_Kuni_Load(map_gamen.current_province);
+    kassen.sentou_tyuu = 0;
+    sys_joutai.turn_hold = 0;
+    if (sys_joutai.strategy_resume == 99 || sys_joutai.strategy_resume == 100) {
+        sys_joutai.strategy_resume = 0;
+    }
+    Kuni_Jouhou_Keisan();
+    Jikoku_List_Make();
+}
+
+void Movie_Scene_Enter() {
+    sys_joutai.game_state = 4;
+    if (Gazou_Map_Load() == 0) {
+        return;
+    }
+    if (Gamen_Bmp_Load(1, "map\\zmap.bmp") == 0) {
+        plat::destroy_window();
+        return;
+    }
+    Map_KuniPiece_Compose();
+    ayumi_joutai.end_year = sys.year;
+    ayumi_joutai.end_turn = sys.turn;
+    sys_joutai.scene = 5;
+    ayumi_joutai.ending_slides = 0;
+    siji_sagyou.siji_step = 0;
+    kassen.turn = 0;
+    if (ongaku_settei.sound_on == 1) {
+        Bgm_Select_Current();
+    }
+    if (Gamen_Bmp_Load(8, "kfz\\Pk_BTN_SEL.bmp") == 0 || Gamen_Bmp_Load(9, "movie\\kasen.bmp") == 0) {
+        plat::destroy_window();
+    }
+}
+
+void Game_LoadedMap_Enter() {
+    if (Gazou_ZenkokuMap_Load() == 0) {
+        return;
+    }
+    SiroMark_AllReset();
+    Zenkoku_View_Set();
+    map_gamen.road_colour_flag = 0;
+    system_popup.spare = 0;
+    Bgm_Select_Current();
+    Jikoku_List_Make();
+    sys_joutai.meirei_bangou = 3;
+}

@@ -1,0 +1,154 @@
+// The band wipe as a frame script, the dispatch of the scene-change codes and the common steps.
+#include "shell/transition.h"
+
+#include <string>
+#include <vector>
+
+#include "cmdscreen/jikoku_list.h"
+#include "cmdscreen/siji_sagyou.h"
+#include "platform/surface.h"
+#include "platform/window.h"
+#include "shell/gamen_kirikae.h"
+#include "shell/shell_fixture.h"
+#include "shell/sys_joutai.h"
+
+namespace {
+
+void Ignore_Event(const plat::Event&) {}
+
+// Each replaced set-up records its name; the music choice records its arguments.
+void Record_Setup_Calls() {
+    kirikae_setup_calls = {
+        [] { return Shell_Call("load"), 1; },
+        [] { return Shell_Call("new game"), 1; },
+        [] { Shell_Call("options"); },
+        [] { return Shell_Call("title"), 1; },
+        [] { Shell_Call("game start"); },
+        [] { Shell_Call("field battle"); },
+        [] { return Shell_Call("save"), 1; },
+        [](int slot) { return Shell_Call("slot " + std::to_string(slot)), 1; },
+        [] { Shell_Call("return"); },
+        [] { Shell_Call("ending"); },
+        [] { Shell_Call("siege"); },
+        [] { Shell_Call("siege 2"); },
+        [] { Shell_Call("strategy"); },
+        [] { Shell_Call("resume"); },
+        [] { Shell_Call("siege 3"); },
+        [] { Shell_Call("update"); },
+        [] { Shell_Call("battle after"); },
+        [] { Shell_Call("history"); },
+        [] { Shell_Call("loaded map"); },
+        [](int scene, int state, int) {
+            Shell_Call("bgm " + std::to_string(scene) + "/" + std::to_string(state));
+        },
+    };
+}
+
+class TransitionTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        ASSERT_TRUE(plat::create_window("t", false, 0, 0, Ignore_Event));
+        ASSERT_EQ(plat::display_init(false), plat::DisplayInit::Ok);
+        ASSERT_EQ(Gamen_WorkSurface_Create(), 1);
+        Record_Setup_Calls();
+        sys_joutai.scene = 4;
+        sys_joutai.game_state = 5;
+        sys_joutai.partner_house = -1;
+    }
+    static void Request(int code) {
+        gamen_kirikae.target_code = static_cast<int8_t>(code);
+        gamen_kirikae.pending = 1;
+    }
+};
+
+TEST_F(TransitionTest, BandsCloseRunTheSetUpPauseAndOpen) {
+    Request(21);
+    std::vector<int> heights;
+    int setup_frame = -1;
+    int frame = 0;
+    while (gamen_kirikae.pending == 1 && frame < 100) {
+        heights.push_back(gamen_wipe.height);  // the height this frame draws
+        Gamen_Kirikae_Syori();
+        ++frame;
+        if (setup_frame < 0 && !Shell_Calls().empty()) {
+            setup_frame = frame;
+        }
+    }
+    const std::vector<int> expected = {0,  2,  4,  6,  8,  10, 12, 14, 16, 18, 20, 22,  // closing
+                                       20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20,      // covered
+                                       18, 16, 14, 12, 10, 8,  6,  4,  2};              // opening
+    EXPECT_EQ(heights, expected);
+    EXPECT_EQ(setup_frame, 12);
+    EXPECT_EQ(Shell_Calls(), (std::vector<std::string>{"update", "bgm 4/5"}));
+    EXPECT_EQ(gamen_wipe.height, 0);
+    EXPECT_EQ(gamen_wipe.direction, 0);
+}
+
+TEST_F(TransitionTest, BandsShowTheStripOfTheEventSurface) {
+    gamen_surface[6]->fill_rect({0, 540, 800, 560}, 0x07E0);
+    plat::back_buffer().fill(0xFFFF);
+    gamen_wipe.height = 12;
+    Request(21);
+    Gamen_Kirikae_Syori();
+    EXPECT_EQ(plat::back_buffer().pixel(0, 0), 0x07E0);
+    EXPECT_EQ(plat::back_buffer().pixel(799, 11), 0x07E0);
+    EXPECT_EQ(plat::back_buffer().pixel(0, 12), 0xFFFF);
+    EXPECT_EQ(plat::back_buffer().pixel(5, 591), 0x07E0);
+}
+
+TEST_F(TransitionTest, TheGameStartDrawsItsPleaseWaitScreenUnderTheClosingBands) {
+    gamen_surface[4]->fill_rect({432, 88, 736, 182}, 0x001F);
+    gamen_surface[6]->fill(0xF800);  // red bands, so only the please-wait screen is black
+    Request(9);
+    for (int frame = 0; frame < 11; ++frame) {
+        plat::back_buffer().fill(0xFFFF);
+        Gamen_Kirikae_Syori();
+        // Cleared to black with the picture piece at (496, 500), only in the frame reaching 22.
+        const bool drawn = plat::back_buffer().pixel(400, 450) == 0;
+        EXPECT_EQ(drawn, frame == 10) << frame;
+        if (drawn) {
+            EXPECT_EQ(plat::back_buffer().pixel(496, 500), 0x001F);
+            EXPECT_EQ(plat::back_buffer().pixel(799, 593), 0x001F);
+        }
+    }
+}
+
+TEST_F(TransitionTest, EachCodeRunsItsSetUpAndTheMusicFollowsTheRules) {
+    struct Case {
+        int code;
+        int scene;  // scene and state the set-up leaves
+        int state;
+        int partner;
+        std::vector<std::string> calls;
+    };
+    const std::vector<Case> cases = {
+        {0, 3, 1, -1, {"load", "bgm 3/1"}},
+        {2, 3, 2, -1, {"new game", "bgm 3/2"}},  // codes not listed start a new game
+        {23, 3, 2, -1, {"new game", "bgm 3/2"}},
+        {6, 3, 0, -1, {"title", "bgm 3/0"}},
+        {13, 4, 5, -1, {"slot 5"}},     // no music for a load
+        {14, 4, 5, -1, {"return"}},     // nor for the return from the save screen
+        {15, 5, 4, -1, {"ending"}},     // nor in the ending
+        {9, 2, 0, -1, {"game start"}},  // nor in the opening
+        {16, 4, 12, -1, {"siege"}},     // nor above state 8
+        {18, 4, 8, 3, {"strategy"}},    // nor while a partner house is set
+        {99, 4, 8, -1, {"field battle", "bgm 4/8"}},
+        {81, 4, 5, -1, {"loaded map", "bgm 4/5"}},
+    };
+    siji_sagyou.load_slot = 5;
+    for (const Case& c : cases) {
+        Shell_Calls().clear();
+        sys_joutai.scene = static_cast<int8_t>(c.scene);
+        sys_joutai.game_state = static_cast<int8_t>(c.state);
+        sys_joutai.partner_house = static_cast<int8_t>(c.partner);
+        siji_sagyou.selection[1][1] = 7;
+        jikoku_list.pointed_castle = 4;
+        Gamen_Kirikae_Setup(c.code);
+        EXPECT_EQ(Shell_Calls(), c.calls) << c.code;
+        EXPECT_EQ(siji_sagyou.selection[1][1], -1) << c.code;
+        EXPECT_EQ(jikoku_list.pointed_castle, -1) << c.code;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+// A 24-bit picture being painted, the looks the demo pictures are made of, and BMP output.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+struct Rgb8 {
+    uint8_t r;
+    uint8_t g;
+    uint8_t b;
+};
+
+// Any colour that keeps a bit in RGB565; pure black is kept for what is meant to be transparent.
+constexpr Rgb8 kTransparent = {0, 0, 0};
+
+Rgb8 Shade(Rgb8 c, int percent);        // darker (< 100) or lighter (> 100), never to black
+Rgb8 Mix(Rgb8 a, Rgb8 b, int percent);  // percent of b
+
+struct Box {
+    int left;
+    int top;
+    int right;
+    int bottom;
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
+};
+
+class Canvas {
+public:
+    Canvas(int width, int height, Rgb8 fill);
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    void set(int x, int y, Rgb8 c);
+    Rgb8 get(int x, int y) const;
+    void fill(Box b, Rgb8 c);                               // clipped
+    void frame(Box b, Rgb8 c, int thickness = 1);           // an outline inside the box
+    void gradient(Box b, Rgb8 top, Rgb8 bottom);            // vertical
+    void line(int x0, int y0, int x1, int y1, Rgb8 c, int thickness);
+    void disc(int cx, int cy, int radius, Rgb8 c);
+    // CP932 text drawn with the pinned label font, fitted into the box (centred), at most `height` px.
+    void label(Box b, std::string_view text, Rgb8 c, int height = 16);
+    void label_at(int x, int y, std::string_view text, Rgb8 c, int height);
+    // A copy of a box of another canvas at (x, y).
+    void copy(const Canvas& from, Box b, int x, int y);
+
+    bool write_bmp(const std::filesystem::path& file) const;
+
+private:
+    int width_;
+    int height_;
+    std::vector<uint8_t> rgb_;
+};
+
+// The looks of the regions.
+enum class Look : uint8_t {
+    Panel,           // a framed panel
+    Frame,           // a menu frame, unlit
+    FrameLit,        // the same lit
+    Button,          // a bevelled button, normal
+    ButtonLit,       // lit (pointed or selected)
+    ButtonPressed,   // pressed in
+    ButtonDisabled,  // greyed
+    Thumb,           // a scroll thumb with end caps
+    ArrowUp,
+    ArrowDown,
+    ArrowLeft,
+    ArrowRight,
+    Bar,    // a highlight or track bar
+    Fill,   // one colour
+    Logo,   // the game's name
+    Cover,  // a plain cover piece
+};
+
+// Paints a region of `look` with its label; `tint` gives the colour family (rank, screen).
+void Paint_Look(Canvas& c, Box b, Look look, std::string_view label, Rgb8 tint);

@@ -1,0 +1,155 @@
+// Writes the demo pictures: every file of the picture table with its backdrop and regions, then
+// the map pictures.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "demodata.h"
+#include "pictures.h"
+
+namespace {
+
+// The files a pattern names, with the rank (0 to 6) of each, -1 where no rank digit is in it.
+struct Expanded {
+    std::string file;
+    int rank;
+};
+
+std::vector<Expanded> Expand(const std::string& pattern) {
+    std::vector<Expanded> names = {{"", -1}};
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        std::vector<std::string> choices;
+        int rank_digit = 0;
+        if (pattern[i] == '#') {
+            for (int r = 1; r <= 7; ++r) {
+                choices.push_back(std::to_string(r));
+            }
+            rank_digit = 1;
+        } else if (pattern[i] == '[') {
+            const size_t end = pattern.find(']', i);
+            for (size_t j = i + 1; j < end; ++j) {
+                choices.emplace_back(1, pattern[j]);
+            }
+            i = end;
+        } else {
+            choices.emplace_back(1, pattern[i]);
+        }
+        std::vector<Expanded> next;
+        for (const Expanded& n : names) {
+            for (const std::string& c : choices) {
+                next.push_back({n.file + c, rank_digit != 0 ? std::stoi(c) - 1 : n.rank});
+            }
+        }
+        names = std::move(next);
+    }
+    return names;
+}
+
+bool Matches(const char* pattern, const std::string& file) {
+    for (const Expanded& e : Expand(pattern)) {
+        if (e.file == file) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::filesystem::path Out_Path(const std::filesystem::path& out, const std::string& game_path) {
+    std::string p = game_path;
+    for (char& ch : p) {
+        if (ch == '\\') {
+            ch = '/';
+        }
+    }
+    return out / p;
+}
+
+// A hill line across the picture.
+void Hills(Canvas& c, int base, int height, int period, Rgb8 colour) {
+    for (int x = 0; x < c.width(); ++x) {
+        const int phase = (x * 7 / period) % 14;
+        const int rise = (phase < 7 ? phase : 14 - phase) * height / 7;
+        c.fill({x, base - rise, x + 1, c.height()}, colour);
+    }
+}
+
+void Castle(Canvas& c, int cx, int base, int size, Rgb8 roof) {
+    const Rgb8 wall = {226, 222, 210};
+    const Rgb8 stone = {120, 116, 104};
+    c.fill({cx - size, base - size / 2, cx + size, base}, stone);
+    c.fill({cx - size * 2 / 3, base - size * 3 / 2, cx + size * 2 / 3, base - size / 2}, wall);
+    c.fill({cx - size * 5 / 6, base - size * 7 / 4, cx + size * 5 / 6, base - size * 3 / 2}, roof);
+    c.fill({cx - size / 3, base - size * 9 / 4, cx + size / 3, base - size * 7 / 4}, wall);
+    c.fill({cx - size / 2, base - size * 5 / 2, cx + size / 2, base - size * 9 / 4}, roof);
+}
+
+void Backdrop_Paint(Canvas& c, const PictureFile& f, int rank) {
+    const Rgb8 tint = rank >= 0 ? Demo_Rank_Tint(rank) : f.tint;
+    const Box all = {0, 0, c.width(), c.height()};
+    switch (f.backdrop) {
+        case Backdrop::Plain:
+            c.fill(all, Shade(tint, 30));
+            break;
+        case Backdrop::Kit:
+            // The frame of the main screen: a top bar, a side panel and a bottom prompt line.
+            c.gradient(all, Shade(tint, 45), Shade(tint, 25));
+            Paint_Look(c, {0, 0, 800, 48}, Look::Panel, "", tint);
+            Paint_Look(c, {480, 48, 800, 576}, Look::Panel, "", tint);
+            Paint_Look(c, {0, 572, 800, 600}, Look::Bar, "", Shade(tint, 80));
+            break;
+        case Backdrop::Title:
+            c.gradient(all, {30, 50, 110}, {200, 120, 80});
+            Hills(c, 470, 120, 260, {60, 70, 90});
+            Hills(c, 540, 60, 150, {40, 60, 50});
+            Castle(c, 640, 470, 40, {60, 70, 90});
+            c.label({0, 560, 800, 596}, "覇道連環Ⅳ　体験版データ", {240, 230, 210}, 20);
+            break;
+        case Backdrop::Wall:
+            // Plaster between dark beams, in the colours of the house's rank.
+            c.fill(all, Mix({228, 220, 200}, tint, 20));
+            for (int x = 0; x < 800; x += 100) {
+                c.fill({x, 0, x + 12, 600}, Shade(tint, 50));
+            }
+            for (int y = 0; y < 600; y += 150) {
+                c.fill({0, y, 800, y + 10}, Shade(tint, 50));
+            }
+            c.label({0, 0, 800, 40}, "屋敷の壁", Shade(tint, 40), 24);
+            break;
+        case Backdrop::Siege:
+            c.gradient({0, 0, 800, 360}, {90, 130, 200}, {200, 210, 230});
+            c.fill({0, 360, 800, 600}, f.tint);
+            if (f.tint.b > 100) {
+                c.gradient({0, 360, 800, 600}, {60, 100, 170}, {30, 60, 120});  // water and sea
+            } else {
+                Hills(c, 380, f.tint.g > 105 ? 30 : 140, 300, Shade(f.tint, 80));
+            }
+            Castle(c, 400, 380, 60, {60, 70, 90});
+            c.label({0, 8, 800, 48}, f.label, {40, 30, 20}, 28);
+            break;
+        case Backdrop::Panel:
+            Paint_Look(c, all, Look::Panel, "", tint);
+            c.label({0, 260, 800, 340}, f.label, {250, 246, 232}, 40);
+            break;
+    }
+}
+
+}  // namespace
+
+void Demo_Write_Pictures(const std::filesystem::path& out) {
+    for (const PictureFile& f : Demo_Picture_Files()) {
+        for (const Expanded& e : Expand(f.file)) {
+            Canvas c(f.width, f.height, kTransparent);
+            Backdrop_Paint(c, f, e.rank);
+            const Rgb8 tint = e.rank >= 0 ? Demo_Rank_Tint(e.rank) : f.tint;
+            for (const PictureRegion& r : Demo_Picture_Regions()) {
+                if (Matches(r.file, e.file)) {
+                    Paint_Look(c, r.box, r.look, r.label, r.look == Look::Fill ? Rgb8{255, 255, 255} : tint);
+                }
+            }
+            if (!c.write_bmp(Out_Path(out, e.file))) {
+                std::fprintf(stderr, "demodata: cannot write %s\n", e.file.c_str());
+            }
+        }
+    }
+    Demo_Write_Map_Pictures(out);
+}

@@ -1,0 +1,47 @@
+// The demo pictures: the table of picture files and of the regions the game cuts from them, and
+// the painters of the map pictures.
+#pragma once
+
+#include <filesystem>
+#include <span>
+
+#include "picture_canvas.h"
+
+// A region of a picture file, painted as what the game uses it for. The file pattern may hold
+// "#" for the seven rank digits 1 to 7 and "[abc]" for a set of letters.
+struct PictureRegion {
+    const char* file;
+    Box box;
+    Look look;
+    const char* label;  // CP932; "" for none
+};
+
+// How a file's background is painted before its regions.
+enum class Backdrop : uint8_t {
+    Plain,     // one dark colour of the tint
+    Kit,       // the frame kit of a rank
+    Title,     // the title background
+    Wall,      // the house wall of a rank
+    Siege,     // a siege background (the terrain word in the label)
+    Panel,     // a labelled panel for screens not built yet
+};
+
+struct PictureFile {
+    const char* file;  // pattern as above, "\" separated
+    int width;
+    int height;
+    Backdrop backdrop;
+    Rgb8 tint;
+    const char* label;
+};
+
+// The one table of picture files and regions; later screens extend it.
+std::span<const PictureFile> Demo_Picture_Files();
+std::span<const PictureRegion> Demo_Picture_Regions();
+
+// The rank tint of the frame kits and walls (rank 0 to 6).
+Rgb8 Demo_Rank_Tint(int rank);
+
+// The map pictures: the whole-country maps, the piece pictures, the castle marks and the province
+// maps (castles and roads where the world's map tables put them, when they are in `out`).
+void Demo_Write_Map_Pictures(const std::filesystem::path& out);
