@@ -48,7 +48,7 @@ bool Ongaku_Sound_On() {
 
 // The track of the player's house rank; -1 when the player's house is not a house.
 int Ongaku_Rank_Track() {
-    const int house = sys_joutai.player_house;
+    const int8_t house = sys_joutai.player_house;
     if (!Daimyouk_Id_Valid(house)) {
         Debug_Value_Out(static_cast<uint8_t>(sys_joutai.game_state), house);
         return -1;
@@ -97,6 +97,8 @@ void Ongaku_Bgm_Select(int scene, int state, int /*house*/) {
     const bool final_battle = sys_joutai.final_battle_mode != 0;
     int target = 0;
     bool restart = false;  // start the target again even when it already plays
+    // The rows of the choice table, first that applies; several rows share a track.
+    // NOLINTNEXTLINE(bugprone-branch-clone)
     if (sc == kSceneOpening) {
         target = kTrackOpening;
     } else if (sc == kSceneEnding) {
