@@ -13,11 +13,14 @@
 #include "data/sort.h"
 #include "data/suiiki.h"
 #include "data/sys.h"
+#include "gfx/bitmap_load.h"
 #include "battle/kassen.h"
+#include "cmdscreen/jikoku_list.h"
 #include "cmdscreen/siji_kouho.h"
 #include "cmdscreen/siji_sagyou.h"
 #include "cmdscreen/siji_sentaku.h"
 #include "flow/ayumi_joutai.h"
+#include "flow/final_battle.h"
 #include "flow/mouse_joutai.h"
 #include "flow/rule_settei.h"
 #include "flow/save_yobi.h"
@@ -78,6 +81,9 @@ const TableEntry kTables[] = {
     TABLE(map_gamen, 0, kTableMemoryOnly),
     TABLE(bunkatu_bubun, 0, kTableMemoryOnly),
     TABLE(siro_mark, 0, kTableSaved),
+    TABLE(jikoku_list, 0, kTableMemoryOnly),
+    TABLE(kessen_jin_sentaku, 0, kTableMemoryOnly),
+    TABLE(tougun_daimyou, 0, kTableMemoryOnly),
     TABLE(kassen, 0, kTableMemoryOnly),
     TABLE(kousin_sinkou, 0, kTableMemoryOnly | kTableStartValues),
 };

@@ -54,7 +54,7 @@ int Headless_Fonts_Create() {
         if (run.options.trace) {
             Headless_Trace(0, true);
         }
-        run.last_ms = plat::headless::wall_ms();
+        run.last_ms = static_cast<double>(plat::real_us_now()) / 1000.0;
     }
     return result;
 }
@@ -64,7 +64,7 @@ int Headless_Fonts_Create() {
 void Headless_Frame_End(int frame) {
     Headless_Sound_Pull();
     if (run.options.bench) {
-        const double now = plat::headless::wall_ms();
+        const double now = static_cast<double>(plat::real_us_now()) / 1000.0;
         run.frame_ms.push_back(now - run.last_ms);
         run.last_ms = now;
     }
