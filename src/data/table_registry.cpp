@@ -14,6 +14,7 @@
 #include "data/suiiki.h"
 #include "data/sys.h"
 #include "gfx/bitmap_load.h"
+#include "gfx/font_text.h"
 #include "battle/kassen.h"
 #include "cmdscreen/jikoku_list.h"
 #include "cmdscreen/siji_kouho.h"
@@ -61,6 +62,7 @@ const TableEntry kTables[] = {
     // the map view is kept in memory (the save writes only two of its bytes).
     TABLE(sys_joutai, 0, kTableSaved),
     TABLE(auto_mode_flag, 0, kTableMemoryOnly),
+    TABLE(font_list, 0, kTableMemoryOnly),
     TABLE(gamen_kirikae, 0, kTableMemoryOnly),
     TABLE(gamen_work, 0, kTableSaved),
     TABLE(wheel_joutai, 0, kTableMemoryOnly),

@@ -1,20 +1,67 @@
-// Fonts and text output.
+// Fonts and text output: the installed Japanese faces, the font-choice file, the six interface
+// fonts and the vertical font, and text drawn onto the back buffer.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
-// Clears the face list and collects the installed Japanese faces into it (at most 32).
+constexpr int kFontListMax = 32;        // faces collected at most
+constexpr int kFontNameBytes = 64;      // one entry: the name, its line feed and the end zero
+constexpr int kUiFontCount = 6;         // interface fonts 0 to 5
+constexpr int kMojiTextMaxBytes = 127;  // bytes of one text drawn at most
+
+// The installed faces, each name stored with a line feed after it (the form written to the
+// font-choice file). Filled once at start-up by Font_List_Enum.
+struct font_list_rec {
+    char name[kFontListMax][kFontNameBytes];
+    int8_t count;
+};
+static_assert(sizeof(font_list_rec) == 2049);
+static_assert(offsetof(font_list_rec, count) == 2048);
+static_assert(std::is_signed_v<decltype(font_list_rec::count)>);
+extern font_list_rec font_list;
+
+// The vertical Mincho font of the slide texts (a font handle id, 0 none). Made at start-up,
+// never deleted.
+extern uint32_t tate_font;
+
+// The handle id the back buffer's drawing context gets in sys_joutai while text is drawn.
+constexpr uint32_t kMojiBackBufferDc = 2;
+
+// Clears the face list and collects the installed Japanese faces into it (at most 32), each
+// through Font_Enum_Proc.
 void Font_List_Enum();
+// Adds one face name (CP932) to the list when there is room and it is a horizontal face. 1
+// (always go on).
+int Font_Enum_Proc(const char* face_name);
+// 1 when the name does not begin with "@" (vertical faces begin with it).
+int Font_Yokogaki_Check(const char* face_name);
+// 1 when the name begins with "標準".
+int Font_Hyoujun_Check(const char* face_name);
 // Writes the font-choice file "FontSelectList.ini" when it does not exist.
 void Font_List_Save();
+// Creates interface font n (0-5) in the face the font-choice file chooses. The font's handle id,
+// 0 when it could not be made.
+uint32_t Font_Select_Create(uint32_t window, int n);
 // Creates the six UI fonts into sys_joutai, then the vertical font. 1 when the vertical font
 // exists.
 int Font_All_Create();
 // Deletes one UI font (an id held in sys_joutai).
 void Font_Delete(uint32_t font);
 
-// Text is drawn onto the back buffer between these two.
+// Text is drawn onto the back buffer between these two; no blit may run meanwhile.
 void Moji_Byouga_Begin();
 void Moji_Byouga_End();
-// Draws text (at most 127 bytes) with its top-left at (x, y) in UI font 0-5 and the colour.
+// Draws a text (its first 127 bytes, cut at a character boundary) with its top-left at (x, y)
+// in UI font 0-5 and the colour. The text is copied as it is: nothing in it is interpreted.
 void Moji_Text_Out(const char* text, int x, int y, int font, int red, int green, int blue);
+// Draws a message on the prompt line at (6, 580); "$" separates its up to three parts.
+void Mes_Text_Disp(const char* text);
+// The width of a text in double-byte characters: its bytes before the first zero, at most
+// max_bytes, halved.
+int Moji_Nagasa_Get(const char* text, int max_bytes);
+
+// Draws one column of vertical text with the vertical font onto work surface `surface`: the
+// column runs downward from `top` and its 18-pixel cell lies in x - 18 .. x.
+void Moji_TateText_Out(int surface, const char* line, int x, int top, int red, int green, int blue);

@@ -28,7 +28,6 @@ namespace {
 
 constexpr const char* kWindowTitle = "覇道連環Ⅳ";
 constexpr const char* kBoxTitle = "覇道連環IV";
-constexpr int kUiFontCount = 6;
 
 constexpr sys_init_step_list kSysInitSteps = {
     Gamen_Device_Init, Map_Dccf_Load,  Sound_Player_Construct, Sound_Player_Init, EffectSound_All_Load,

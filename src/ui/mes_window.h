@@ -1,0 +1,6 @@
+// Event message windows: the prompt line, the Yes/No and three-button windows, the choice lists.
+#pragma once
+
+// Writes a text cut at each "$" into at most three pieces, joined on one line at (x, y), in white
+// with font 1. `spare` is not read.
+void Mes_DollarText_Out(const char* text, int spare, int x, int y);
