@@ -59,8 +59,7 @@ if(HADOU4_HEADLESS_SOURCES)
 endif()
 
 file(GLOB HADOU4_DEMODATA_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/demodata/*.cpp)
-# The tool's modules may arrive before its main.cpp; until then there is no tool to link.
-if(HADOU4_DEMODATA_SOURCES AND EXISTS ${PROJECT_SOURCE_DIR}/tools/demodata/main.cpp)
+if(HADOU4_DEMODATA_SOURCES)
   add_executable(demodata ${HADOU4_DEMODATA_SOURCES})
   target_link_libraries(demodata PRIVATE hadou4_game)
 endif()

@@ -1,8 +1,13 @@
-// The demo data writer: one writer per module, each writing its files under the output folder.
+// The demo data tool: each module writes its part of the demo data folder. main.cpp calls one
+// writer per module, in a fixed order; every writer is deterministic (the same bytes on every
+// machine) and writes through plain file streams.
 #pragma once
 
 #include <filesystem>
 
+// The world: scenarios rhgs1 to rhgs3, the scenario pack, the map tables and the empty save and
+// history folders.
+void Demo_Write_World(const std::filesystem::path& out);
 // Bgmsound\ (the music tracks and the slide cues) and EffectSound\ (the effect slots): every
 // sound file the game names, synthesised.
 void Demo_Write_Sounds(const std::filesystem::path& out);
