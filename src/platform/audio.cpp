@@ -78,19 +78,24 @@ void audio_close() {
     d.sdl = false;
 }
 
-bool audio_is_open() { return device().open; }
+bool audio_is_open() {
+    return device().open;
+}
 
 AudioDeviceFormat audio_device_format() {
     return device().open ? detail::mixer().format() : AudioDeviceFormat{};
 }
 
 int audio_output_count() {
-    return detail::sdl_active() ? detail::sdl_audio_output_count(device().open) : detail::null_audio_output_count();
+    return detail::sdl_active() ? detail::sdl_audio_output_count(device().open)
+                                : detail::null_audio_output_count();
 }
 
 // --- buffers ---
 
-SoundBuffer::~SoundBuffer() { release(); }
+SoundBuffer::~SoundBuffer() {
+    release();
+}
 
 SoundBuffer::SoundBuffer(SoundBuffer&& other) noexcept : state_(std::move(other.state_)) {}
 
@@ -135,7 +140,9 @@ void SoundBuffer::release() {
     state_.reset();
 }
 
-uint32_t SoundBuffer::size() const { return state_ ? state_->bytes : 0; }
+uint32_t SoundBuffer::size() const {
+    return state_ ? state_->bytes : 0;
+}
 
 bool SoundBuffer::lock(uint32_t offset, uint32_t bytes, Locked2& out) {
     out = Locked2{};
@@ -157,7 +164,9 @@ bool SoundBuffer::lock(uint32_t offset, uint32_t bytes, Locked2& out) {
     return true;
 }
 
-bool SoundBuffer::lock_all(Locked2& out) { return lock(0, size(), out); }
+bool SoundBuffer::lock_all(Locked2& out) {
+    return lock(0, size(), out);
+}
 
 void SoundBuffer::unlock(const Locked2& locked) {
     if (!state_ || locked.part1 == nullptr) {

@@ -12,8 +12,8 @@ namespace {
 constexpr int64_t kFormStart = 12;  // "RIFF", length, form type
 
 uint32_t le32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-           (static_cast<uint32_t>(p[3]) << 24);
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
 
 void put16(uint8_t* p, uint16_t v) {
@@ -24,6 +24,13 @@ void put16(uint8_t* p, uint16_t v) {
 void put32(uint8_t* p, uint32_t v) {
     put16(p, static_cast<uint16_t>(v));
     put16(p + 2, static_cast<uint16_t>(v >> 16));
+}
+
+// A four-character chunk id (no terminating NUL in the file).
+void put_id(uint8_t* p, std::string_view id) {
+    for (size_t i = 0; i < 4; ++i) {
+        p[i] = static_cast<uint8_t>(id[i]);
+    }
 }
 
 }  // namespace
@@ -100,9 +107,10 @@ bool write_wav(const std::filesystem::path& file, const WaveFormat& format, cons
         return false;
     }
     uint8_t head[44];
-    std::memcpy(head, "RIFF", 4);
+    put_id(head, "RIFF");
     put32(head + 4, static_cast<uint32_t>(36 + bytes + (bytes & 1)));
-    std::memcpy(head + 8, "WAVEfmt ", 8);
+    put_id(head + 8, "WAVE");
+    put_id(head + 12, "fmt ");
     put32(head + 16, 16);
     put16(head + 20, format.format_tag);
     put16(head + 22, format.channels);
@@ -110,7 +118,7 @@ bool write_wav(const std::filesystem::path& file, const WaveFormat& format, cons
     put32(head + 28, format.avg_bytes_per_sec);
     put16(head + 32, format.block_align);
     put16(head + 34, format.bits_per_sample);
-    std::memcpy(head + 36, "data", 4);
+    put_id(head + 36, "data");
     put32(head + 40, static_cast<uint32_t>(bytes));
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(head), sizeof head);

@@ -32,10 +32,18 @@ void store_and_wake(std::atomic<bool>& flag, bool value) {
 
 }  // namespace
 
-void WaitEvent::set() { store_and_wake(set_, true); }
-void WaitEvent::reset() { store_and_wake(set_, false); }
-void StopFlag::signal() { store_and_wake(set_, true); }
-void StopFlag::clear() { store_and_wake(set_, false); }
+void WaitEvent::set() {
+    store_and_wake(set_, true);
+}
+void WaitEvent::reset() {
+    store_and_wake(set_, false);
+}
+void StopFlag::signal() {
+    store_and_wake(set_, true);
+}
+void StopFlag::clear() {
+    store_and_wake(set_, false);
+}
 
 int wait_any(StopFlag& stop, WaitEvent& first, WaitEvent& second) {
     Hub& h = hub();
@@ -54,7 +62,9 @@ bool wait_all_reset(WaitEvent& first, WaitEvent& second, uint32_t timeout_ms) {
                          [&] { return !first.is_set() && !second.is_set(); });
 }
 
-Thread::~Thread() { join(); }
+Thread::~Thread() {
+    join();
+}
 
 bool Thread::start(std::function<void()> body) {
     if (t_.joinable() || !body) {

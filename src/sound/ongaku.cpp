@@ -14,8 +14,8 @@
 namespace {
 
 constexpr ongaku_call_list kOngakuCalls = {
-    Ongaku_Stream_Open, Ongaku_Stream_Start, Ongaku_Bgm_Stop, EffectSound_Slot_Load, EffectSound_Slot_Play,
-    EffectSound_Slot_Free,
+    Ongaku_Stream_Open,    Ongaku_Stream_Start,   Ongaku_Bgm_Stop,
+    EffectSound_Slot_Load, EffectSound_Slot_Play, EffectSound_Slot_Free,
 };
 
 // Scenes and game states the choice tells apart.
@@ -38,15 +38,17 @@ constexpr int kRankTrack[] = {1, 0, 4, 3, 2, 7, 10};
 constexpr int kRankOtherTrack = 0;
 
 const char* const kOneShotFiles[] = {
-    "Bgmsound\\0101.wav", "Bgmsound\\bad.wav",  "Bgmsound\\good.wav",
+    "Bgmsound\\0101.wav",   "Bgmsound\\bad.wav",  "Bgmsound\\good.wav",
     "Bgmsound\\taikou.wav", "Bgmsound\\0401.wav", "Bgmsound\\0501.wav",
 };
 
-bool Ongaku_Sound_On() { return ongaku_settei.sound_on == 1; }
+bool Ongaku_Sound_On() {
+    return ongaku_settei.sound_on == 1;
+}
 
 // The track of the player's house rank; -1 when the player's house is not a house.
 int Ongaku_Rank_Track() {
-    const int house = sys_joutai.player_house;
+    const int8_t house = sys_joutai.player_house;
     if (!Daimyouk_Id_Valid(house)) {
         Debug_Value_Out(static_cast<uint8_t>(sys_joutai.game_state), house);
         return -1;
@@ -68,7 +70,9 @@ void Ongaku_Track_Start(int track) {
 
 ongaku_call_list ongaku_calls = kOngakuCalls;
 
-void Ongaku_Calls_Reset() { ongaku_calls = kOngakuCalls; }
+void Ongaku_Calls_Reset() {
+    ongaku_calls = kOngakuCalls;
+}
 
 int Ongaku_Loop_Check(const char* path) {
     if (path == nullptr) {
@@ -93,6 +97,8 @@ void Ongaku_Bgm_Select(int scene, int state, int /*house*/) {
     const bool final_battle = sys_joutai.final_battle_mode != 0;
     int target = 0;
     bool restart = false;  // start the target again even when it already plays
+    // The rows of the choice table, first that applies; several rows share a track.
+    // NOLINTNEXTLINE(bugprone-branch-clone)
     if (sc == kSceneOpening) {
         target = kTrackOpening;
     } else if (sc == kSceneEnding) {

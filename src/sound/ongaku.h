@@ -7,7 +7,7 @@
 constexpr int BGM_TABLE_MAX = 18;
 constexpr int EFFECTSOUND_TABLE_MAX = 16;
 constexpr int ONGAKU_PATH_MAX = 260;
-constexpr int EFFECT_SLOT_FIRST = 5;   // effectsound_table row 0
+constexpr int EFFECT_SLOT_FIRST = 5;  // effectsound_table row 0
 constexpr int EFFECT_SLOT_JINGLE = 21;
 constexpr int EFFECT_SLOT_CLICK = 20;
 

@@ -17,13 +17,17 @@ namespace {
 // How long a settle waits for the worker before giving up (real milliseconds).
 constexpr uint32_t kSettleTimeoutMs = 5000;
 
-uint16_t Sound_Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint16_t Sound_Le16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
 
 uint32_t Sound_Le32(const uint8_t* p) {
     return static_cast<uint32_t>(Sound_Le16(p)) | (static_cast<uint32_t>(Sound_Le16(p + 2)) << 16);
 }
 
-bool Sound_Channel_Valid(int channel) { return channel >= 0 && channel < SOUND_CHANNEL_MAX; }
+bool Sound_Channel_Valid(int channel) {
+    return channel >= 0 && channel < SOUND_CHANNEL_MAX;
+}
 
 }  // namespace
 
@@ -152,7 +156,8 @@ void sound_player::Sound_StreamBuffer_Fill(int channel, uint8_t* part, uint32_t 
             return;
         }
         uint32_t got = 0;
-        if (c.reader->Wave_Reader_Rewind() != 0 || c.reader->Wave_Reader_Read(length - filled, part + filled, &got) != 0) {
+        if (c.reader->Wave_Reader_Rewind() != 0 ||
+            c.reader->Wave_Reader_Read(length - filled, part + filled, &got) != 0) {
             return;
         }
         if (got == 0) {

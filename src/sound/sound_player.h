@@ -16,25 +16,25 @@ constexpr int SOUND_NOTIFY_MAX = 4;  // notifications, and segments, of a stream
 
 // A streaming channel: a circular buffer of four segments refilled from the open WAV file.
 struct sound_channel {
-    std::unique_ptr<wave_reader> reader;  // the open file, or null
-    plat::SoundBuffer buffer;             // the streaming buffer, or empty
+    std::unique_ptr<wave_reader> reader;        // the open file, or null
+    plat::SoundBuffer buffer;                   // the streaming buffer, or empty
     uint32_t positions[SOUND_NOTIFY_MAX] = {};  // the last byte of each segment
-    plat::WaitEvent event;                // set by the mixer when play passes a position
-    uint32_t segment_size = 0;            // bytes, 1.25 seconds
-    uint32_t buffer_size = 0;             // bytes, four segments
-    uint8_t loop = 0;                     // 1 the track repeats, 0 it plays once
-    uint8_t finished = 0;                 // 1 once a one-shot track's data ran out
-    uint32_t write_offset = 0;            // next segment to refill: 0, S, 2S or 3S
-    uint32_t last_position = 0;           // play cursor at the previous refill
-    uint32_t played = 0;                  // bytes played since the open
+    plat::WaitEvent event;                      // set by the mixer when play passes a position
+    uint32_t segment_size = 0;                  // bytes, 1.25 seconds
+    uint32_t buffer_size = 0;                   // bytes, four segments
+    uint8_t loop = 0;                           // 1 the track repeats, 0 it plays once
+    uint8_t finished = 0;                       // 1 once a one-shot track's data ran out
+    uint32_t write_offset = 0;                  // next segment to refill: 0, S, 2S or 3S
+    uint32_t last_position = 0;                 // play cursor at the previous refill
+    uint32_t played = 0;                        // bytes played since the open
 };
 
 class sound_player {
 public:
-    sound_player();                      // nothing opened yet
-    virtual ~sound_player();             // closes
-    virtual void Sound_Player_Close();   // stops both channels, stops and joins the worker,
-                                         // closes the device; effect slots stay to their frees
+    sound_player();                     // nothing opened yet
+    virtual ~sound_player();            // closes
+    virtual void Sound_Player_Close();  // stops both channels, stops and joins the worker,
+                                        // closes the device; effect slots stay to their frees
 
     sound_player(const sound_player&) = delete;
     sound_player& operator=(const sound_player&) = delete;

@@ -5,7 +5,9 @@
 
 namespace {
 
-uint16_t Wave_Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint16_t Wave_Le16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
 
 uint32_t Wave_Le32(const uint8_t* p) {
     return static_cast<uint32_t>(Wave_Le16(p)) | (static_cast<uint32_t>(Wave_Le16(p + 2)) << 16);
@@ -41,7 +43,8 @@ int32_t wave_reader::Wave_Reader_Open(const char* file_name) {
             return WAVE_E_FAIL;
         }
         f->extra.resize(Wave_Le16(cb));
-        if (!f->extra.empty() && (!file.read(f->extra.data(), f->extra.size(), got) || got != f->extra.size())) {
+        if (!f->extra.empty() &&
+            (!file.read(f->extra.data(), f->extra.size(), got) || got != f->extra.size())) {
             Wave_File_Close();
             return WAVE_E_FAIL;
         }

@@ -12,7 +12,7 @@ constexpr int32_t WAVE_E_FAIL = static_cast<int32_t>(0x80004005u);
 
 class wave_reader {
 public:
-    wave_reader() = default;             // no format yet
+    wave_reader() = default;               // no format yet
     ~wave_reader() { Wave_File_Close(); }  // closes the file and frees the format
 
     wave_reader(const wave_reader&) = delete;

@@ -115,7 +115,8 @@ TEST_F(MixerTest, NotificationSetsTheEventOnceItsByteHasPlayed) {
         bool set;       // event set afterwards
     };
     // Frame 99 holds byte 399: the event comes once the cursor has left it.
-    const Step steps[] = {{99, false}, {1, true}, {99, false}, {1, true}, {200, true}, {100, true}, {50, false}};
+    const Step steps[] = {{99, false}, {1, true},   {99, false}, {1, true},
+                          {200, true}, {100, true}, {50, false}};
     size_t total = 0;
     for (const Step& s : steps) {
         total += s.frames;

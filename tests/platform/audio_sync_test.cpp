@@ -12,8 +12,11 @@ TEST(AudioSync, WaitAnyAnswersTheLowestIndexThatIsSet) {
         bool stop, first, second;
         int expected;
     };
-    const Case cases[] = {{true, true, true, 0}, {true, false, false, 0}, {false, true, true, 1},
-                          {false, true, false, 1}, {false, false, true, 2}};
+    const Case cases[] = {{true, true, true, 0},
+                          {true, false, false, 0},
+                          {false, true, true, 1},
+                          {false, true, false, 1},
+                          {false, false, true, 2}};
     for (const Case& c : cases) {
         plat::StopFlag stop;
         plat::WaitEvent first;

@@ -27,7 +27,8 @@ inline plat::WaveFormat Pcm(uint32_t rate, uint16_t bits, uint16_t channels) {
 }
 
 // The value of one sample as the device plays it (16-bit), before any resampling.
-inline int16_t Device_Sample(const plat::WaveFormat& f, const std::vector<uint8_t>& data, size_t frame, int ch) {
+inline int16_t Device_Sample(const plat::WaveFormat& f, const std::vector<uint8_t>& data, size_t frame,
+                             int ch) {
     const size_t c = f.channels == 2 ? static_cast<size_t>(ch) : 0;
     if (f.bits_per_sample == 8) {
         return static_cast<int16_t>((static_cast<int>(data[frame * f.block_align + c]) - 128) * 256);

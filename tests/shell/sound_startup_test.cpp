@@ -10,7 +10,9 @@
 
 namespace {
 
-int Stub_Ok() { return 1; }
+int Stub_Ok() {
+    return 1;
+}
 void Stub_Nothing() {}
 
 class SoundStartupTest : public ShellTest {
@@ -44,7 +46,8 @@ protected:
                 continue;
             }
             name.replace(name.find('\\'), 1, "/");
-            audio_test::Write_File(folder_.path() / name, audio_test::Wav_Image(f, audio_test::Pattern(f, 100, 1)));
+            audio_test::Write_File(folder_.path() / name,
+                                   audio_test::Wav_Image(f, audio_test::Pattern(f, 100, 1)));
         }
     }
 

@@ -27,7 +27,9 @@ int Rec_Start() {
     recorded.push_back("start");
     return 1;
 }
-void Rec_Stop() { recorded.push_back("stop"); }
+void Rec_Stop() {
+    recorded.push_back("stop");
+}
 
 constexpr int kHouse = 7;
 
@@ -61,7 +63,9 @@ protected:
         return recorded;
     }
 
-    static Calls Track(int track) { return {std::string("open ") + bgm_table[track] + " (changing)", "start"}; }
+    static Calls Track(int track) {
+        return {std::string("open ") + bgm_table[track] + " (changing)", "start"};
+    }
 };
 
 TEST_F(OngakuSelectTest, EachSceneAndStateHasItsTrack) {

@@ -93,13 +93,15 @@ TEST_F(EffectTest, ChunksAreWalkedNotSearchedByteByByte) {
     // A chunk before the format whose body reads "data" and a length: a byte-wise search would
     // take it for the data chunk.
     std::vector<uint8_t> decoy = {'d', 'a', 't', 'a', 4, 0, 0, 0, 9, 9, 9, 9};
-    Write_Bytes("EffectSound\\a.wav", Riff_Image({{"LIST", decoy}, {"fmt ", Fmt_Body(kFormat)}, {"data", data}}));
+    Write_Bytes("EffectSound\\a.wav",
+                Riff_Image({{"LIST", decoy}, {"fmt ", Fmt_Body(kFormat)}, {"data", data}}));
     ASSERT_EQ(EffectSound_Slot_Load(5, "EffectSound\\a.wav"), 1);
     EXPECT_EQ(p.effect_slots[5].size(), data.size());
     ASSERT_EQ(EffectSound_Slot_Play(5), 1);
     EXPECT_EQ(Pull(1)[0], Device_Sample(kFormat, data, 0, 0));
 
-    const std::vector<uint8_t> image = Riff_Image({{"LIST", decoy}, {"fmt ", Fmt_Body(kFormat)}, {"data", data}});
+    const std::vector<uint8_t> image =
+        Riff_Image({{"LIST", decoy}, {"fmt ", Fmt_Body(kFormat)}, {"data", data}});
     EXPECT_EQ(Wave_Chunk_Find(image.data(), image.size(), "data"), 12 + 8 + 12 + 8 + 16 + 4);
     EXPECT_EQ(Wave_Chunk_Find(image.data(), image.size(), "fact"), -1);
     EXPECT_EQ(Wave_Chunk_Find(image.data(), 11, "LIST"), -1);

@@ -1,8 +1,10 @@
 // The streaming channels on the null device: the initial fill, the refills one segment per
 // notification, looping without a gap, the end of a one-shot track and the restart of a channel.
+#include <atomic>
 #include <string>
 #include <vector>
 
+#include "platform/sync.h"
 #include "sound/sound_fixture.h"
 
 namespace {
@@ -160,11 +162,12 @@ TEST_F(SoundTest, FilesThatCannotStreamLeaveTheChannelSilent) {
         {"not RIFF", {'n', 'o', 't', ' ', 'a', ' ', 'w', 'a', 'v', 'e', ' ', 'f', 'i', 'l', 'e'}},
         {"no data chunk", audio_test::Riff_Image({{"fmt ", audio_test::Fmt_Body(Pcm(22050, 16, 1))}})},
         {"24-bit", audio_test::Wav_Image(Pcm(22050, 24, 1), std::vector<uint8_t>(300, 1))},
-        {"ADPCM", audio_test::Riff_Image({{"fmt ", [&] {
-                                              auto b = audio_test::Fmt_Body(adpcm);
-                                              b.insert(b.end(), {2, 0, 0xF4, 0x01});
-                                              return b;
-                                          }()},
+        {"ADPCM", audio_test::Riff_Image({{"fmt ",
+                                           [&] {
+                                               auto b = audio_test::Fmt_Body(adpcm);
+                                               b.insert(b.end(), {2, 0, 0xF4, 0x01});
+                                               return b;
+                                           }()},
                                           {"data", std::vector<uint8_t>(512, 1)}})},
     };
     for (const Case& c : cases) {
@@ -219,6 +222,48 @@ TEST_F(SoundTest, CloseStopsTheMusicAndJoinsTheWorker) {
     // A closed player can be brought up again.
     EXPECT_EQ(Sound_Player_Init(1), 1);
     EXPECT_TRUE(p.worker.joinable());
+}
+
+}  // namespace
+
+namespace {
+
+// The device's own thread mixes while the game opens, starts and stops tracks and plays effects,
+// and the worker refills: the three threads of a real run (checked for races by the
+// ThreadSanitizer build).
+TEST_F(SoundTest, DeviceThreadMixesWhileTheGameChangesTracks) {
+    sound_player& p = Player();
+    const plat::WaveFormat f = Pcm(44100, 16, 2);
+    Write_Wav("Bgmsound\\Jitou.wav", f, Pattern(f, 4410, 1));  // loops, 0.1 s
+    Write_Wav("Bgmsound\\good.wav", f, Pattern(f, 2205, 2));   // once
+    Write_Wav("EffectSound\\CLICK.wav", f, Pattern(f, 441, 3));
+    ASSERT_EQ(EffectSound_Slot_Load(20, "EffectSound\\CLICK.wav"), 1);
+    std::atomic<bool> running{true};
+    std::atomic<uint64_t> mixed{0};
+    plat::Thread device;
+    ASSERT_TRUE(device.start([&] {
+        std::vector<int16_t> out(2 * 2048);
+        while (running.load()) {
+            // Far faster than real time: every segment end passes many times over.
+            plat::headless::audio_pull(out.data(), 2048);
+            mixed.fetch_add(2048);
+        }
+    }));
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_EQ(Ongaku_Stream_Open(i % 3 == 0 ? "Bgmsound\\good.wav" : "Bgmsound\\Jitou.wav"), 1);
+        ASSERT_EQ(Ongaku_Stream_Start(), 1);
+        EffectSound_Slot_Play(20);
+        const uint64_t until = mixed.load() + 44100;
+        while (mixed.load() < until) {
+        }
+        if (i % 5 == 4) {
+            Ongaku_Bgm_Stop();
+        }
+    }
+    running.store(false);
+    device.join();
+    Sound_Player_Close();
+    EXPECT_FALSE(p.worker.joinable());
 }
 
 }  // namespace

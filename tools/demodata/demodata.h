@@ -10,3 +10,6 @@
 void Demo_Write_World(const std::filesystem::path& out);
 // Every picture the picture sets and the screen changes load (kfz\, map\, movie\kasen.bmp).
 void Demo_Write_Pictures(const std::filesystem::path& out);
+// Bgmsound\ (the music tracks and the slide cues) and EffectSound\ (the effect slots): every
+// sound file the game names, synthesised.
+void Demo_Write_Sounds(const std::filesystem::path& out);

@@ -21,5 +21,6 @@ int main(int argc, char** argv) {
     Demo_Write_World(out);
     // The world comes first: the pictures put the castles where its map tables say.
     Demo_Write_Pictures(out);
+    Demo_Write_Sounds(out);
     return 0;
 }

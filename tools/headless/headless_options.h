@@ -19,7 +19,7 @@ struct HeadlessOptions {
     std::vector<HeadlessShot> shots;
     bool trace = false;
     bool bench = false;
-    std::filesystem::path audio;  // empty: the run's sound is not written
+    std::filesystem::path audio;   // empty: the run's sound is not written
     bool no_audio_device = false;  // the null device fails to open, as without sound hardware
 };
 

@@ -33,8 +33,8 @@ void Headless_Put32(uint8_t* p, uint32_t v) {
 
 void Headless_Header_Write(uint64_t frames) {
     const uint32_t data = static_cast<uint32_t>(frames * 4);
-    uint8_t head[kHeaderBytes] = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ',
-                                  16,  0,   0,   0,   1, 0, 2, 0};
+    uint8_t head[kHeaderBytes] = {'R', 'I', 'F', 'F', 0,  0, 0, 0, 'W', 'A', 'V', 'E',
+                                  'f', 'm', 't', ' ', 16, 0, 0, 0, 1,   0,   2,   0};
     Headless_Put32(head + 4, 36 + data);
     Headless_Put32(head + 24, plat::headless::kAudioRate);
     Headless_Put32(head + 28, plat::headless::kAudioRate * 4);

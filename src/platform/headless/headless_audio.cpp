@@ -29,15 +29,21 @@ bool null_audio_open(AudioDeviceFormat& got) {
 
 void null_audio_close() {}
 
-int null_audio_output_count() { return output_count.load(); }
+int null_audio_output_count() {
+    return output_count.load();
+}
 
 }  // namespace detail
 
 namespace headless {
 
-void audio_fail_open(bool fail) { fail_open.store(fail); }
+void audio_fail_open(bool fail) {
+    fail_open.store(fail);
+}
 
-void audio_set_output_count(int count) { output_count.store(count); }
+void audio_set_output_count(int count) {
+    output_count.store(count);
+}
 
 void audio_pull(int16_t* out, size_t frames) {
     if (!audio_is_open()) {
