@@ -137,8 +137,12 @@ uint8_t Daimyouk_TibouMax_Get(int8_t house, int16_t excluded) {
 }
 
 uint8_t Siro_BuyuuMax_Get(int16_t general) {
+    // A general who stands nowhere has nobody beside him; he is not taken to stand at castle 0.
+    const int16_t castle = Busyo_Genzaiti_Raw(general);
+    if (castle == SIRO_NONE)
+        return 0;
     int16_t list[BUSHO_LIST_MAX];
-    Siro_BusyoList_Make(Busyo_Genzaiti_Get(general), list);
+    Siro_BusyoList_Make(castle, list);
     List_Sakujo(list, general, BUSHO_LIST_MAX);
     return List_Max_Ability(list, BUSHO_LIST_MAX, NOURYOKU2_BUYUU);
 }
