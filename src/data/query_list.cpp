@@ -88,25 +88,26 @@ void Kuni_SiroRange_Get(int8_t province, int16_t* first, int16_t* end) {
 
 namespace {
 
-void Tihou_Range(const tihou_range* table, uint8_t region, int8_t* first, int8_t* end, const char* where) {
+void Tihou_Range(const tihou_kuni_range* table, uint8_t region, int8_t* first, int8_t* end,
+                 const char* where) {
     *first = 0;
     *end = 0;
     if (region >= TIHOU_MAX) {
         Debug_Trace_Out(where, region, 0);
         return;
     }
-    *first = table[region].first;
-    *end = table[region].end;
+    *first = static_cast<int8_t>(table[region].first);
+    *end = static_cast<int8_t>(table[region].end);
 }
 
 }  // namespace
 
 void Tihou_KuniRange_Get(uint8_t region, int8_t* first, int8_t* end) {
-    Tihou_Range(tihou_kubun1, region, first, end, "Tihou_KuniRange_Get");
+    Tihou_Range(TIHOU_KUNI_RANGE1, region, first, end, "Tihou_KuniRange_Get");
 }
 
 void Tihou_KuniRange_Get2(uint8_t region, int8_t* first, int8_t* end) {
-    Tihou_Range(tihou_kubun2, region, first, end, "Tihou_KuniRange_Get2");
+    Tihou_Range(TIHOU_KUNI_RANGE2, region, first, end, "Tihou_KuniRange_Get2");
 }
 
 void Tihou_SiroRange_Get(uint8_t region, uint8_t division, int16_t* first, int16_t* end) {
