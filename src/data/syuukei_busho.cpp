@@ -3,6 +3,7 @@
 #include "data/busho_rules.h"
 #include "data/bushog.h"
 #include "data/daimyouk.h"
+#include "data/fixed_ids.h"
 #include "data/id_check.h"
 #include "data/id_list.h"
 #include "data/kuni.h"
@@ -62,7 +63,8 @@ uint8_t Busyo_Nenrei_Get(int16_t general) {
 }
 
 uint8_t Daimyouk_Aki_Find() {
-    for (int h = 0; h <= 98; ++h) {
+    // Slots 99 to 101 (the rebels' slot, the shogun's house and the temple sect) are never free.
+    for (int h = 0; h <= DAIMYOUK_AKI_LAST; ++h) {
         if (daimyouk_table[h].extinct == 1)
             return static_cast<uint8_t>(h);
     }
@@ -248,7 +250,7 @@ int8_t Daimyouk_Kakaku_Check(int8_t house) {
     const uint8_t c = Daimyouk_SiroKazu_Check(house);
     const uint8_t r = daimyouk_table[house].rank;
     uint8_t wanted;
-    if (k >= 1000 && top && kuni_table[30].dominant_house == house)
+    if (k >= 1000 && top && kuni_table[KUNI_SYUTO].dominant_house == house)
         wanted = 6;
     else if (k >= 500 && top)
         wanted = 5;
