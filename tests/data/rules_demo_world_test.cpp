@@ -5,6 +5,7 @@
 // (scripts/demo writes build/demo).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -28,14 +29,20 @@
 
 namespace {
 
-const std::filesystem::path kDemo = std::filesystem::path(HADOU4_SOURCE_DIR) / "build" / "demo";
+// The demo data folder: the one HADOU4_DEMO_DIR names, else build/demo of the source tree.
+std::filesystem::path Demo_Dir() {
+    if (const char* dir = std::getenv("HADOU4_DEMO_DIR"))
+        return dir;
+    return std::filesystem::path(HADOU4_SOURCE_DIR) / "build" / "demo";
+}
 
 class RulesDemoWorld : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(kDemo / ("rhgs" + std::to_string(GetParam())) / "busho.dat"))
-            GTEST_SKIP() << "no demo data folder at " << kDemo;
-        plat::set_data_root(kDemo);
+        const std::filesystem::path demo = Demo_Dir();
+        if (!std::filesystem::exists(demo / ("rhgs" + std::to_string(GetParam())) / "busho.dat"))
+            GTEST_SKIP() << "no demo data folder at " << demo;
+        plat::set_data_root(demo);
         Table_Registry_ResetAll();
         Map_Dccf_Load();
         ASSERT_EQ(Scenario_Files_Read(GetParam()), 1);
