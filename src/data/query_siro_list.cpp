@@ -386,7 +386,7 @@ uint8_t Daimyouk_Kazu_Count() {
 }
 
 uint8_t Daimyouk_Aki_Count() {
-    // Only slots 0..98 are free for new houses; 99 to 101 are kept for the fixed houses.
+    // Only slots 0..98 may take a new house; 99 is the rebels', 100 the shogun's, 101 the sect's.
     uint8_t count = 0;
     for (int h = 0; h < 99; ++h)
         count += daimyouk_table[h].extinct == 1 ? 1 : 0;

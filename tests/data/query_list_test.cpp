@@ -403,4 +403,20 @@ TEST_F(QueryWorld, CastleValueExtremes) {
     EXPECT_EQ(SiroList_KatiMin_Get(castles, 0), -1);
 }
 
+TEST_F(QueryWorld, VassalClanLoyaltyFallsByPercentAndCeilingByAmount) {
+    struct Case {
+        uint8_t percent;
+        uint8_t loyalty;
+    };
+    // A percentage above 100 leaves loyalty 0 instead of wrapping.
+    for (Case c : {Case{10, 72}, Case{100, 0}, Case{150, 0}}) {
+        bushog& g = bushog_table[100];
+        g.loyalty = 80;
+        g.loyalty_ceiling = 3;
+        Daimyouk_Bushog2_Gensan(1, c.percent, 5);
+        EXPECT_EQ(g.loyalty, c.loyalty) << int(c.percent);
+        EXPECT_EQ(g.loyalty_ceiling, 0);
+    }
+}
+
 }  // namespace

@@ -7,6 +7,8 @@
 #include "data/id_list.h"
 #include "data/kuni.h"
 #include "data/query_list.h"
+#include "data/suiiki.h"
+#include "shell/debug_hook.h"
 
 namespace {
 
@@ -167,6 +169,58 @@ TEST_F(RinsetuWorld, ProvinceNeighbours) {
     castles[0] = 25;
     EXPECT_EQ(SiroList_KuniKinkou_Check(1, castles, 1), 1);  // province 2 lists 1 as a neighbour
     EXPECT_EQ(SiroList_KuniKinkou_Check(0, castles, 1), 0);
+}
+
+TEST_F(RinsetuWorld, FloodFillCrossesTheSeaBetweenPortsOfOneGroup) {
+    // Ports 0 and 37 share port group 1; no road joins 37 to anything.
+    Fixture_Province(3, 30, 40);
+    Fixture_Castle(37, 3, H, 10);
+    siro_table[0].port_level = 1;
+    siro_table[37].port_level = 2;
+    siro_table[0].sea_area = 5;  // the sea-area bytes play no part
+    siro_table[37].sea_area = 9;
+    EXPECT_EQ(Reach(0, 37), 1);
+    EXPECT_EQ(Reach(37, 0), 1);
+    siro_table[0].port_level = 0;  // level 0 is no port for the walk
+    EXPECT_EQ(Reach(0, 37), 0);
+    int16_t castles[SIRO_LIST_MAX];
+    EXPECT_EQ(Daimyouk_RinsetuSiroKaijou_List(ENEMY, castles), 1);  // only the road neighbour 1
+    Fixture_Castle(4, 0, ENEMY, 40).port_level = 1;
+    // Then the ports of castle 4's row not its own, ownerless ones included: 0, 14, 32, 37, 38.
+    EXPECT_EQ(Daimyouk_RinsetuSiroKaijou_List(ENEMY, castles), 6);
+    EXPECT_EQ(castles[1], 0);
+    EXPECT_EQ(castles[4], 37);
+}
+
+TEST_F(RinsetuWorld, PortWithoutARowIsReportedAndHasNoSeaStep) {
+    siro_table[1].port_level = 1;  // castle 1 is no port of the sea-route table
+    EXPECT_EQ(kaiiki_route(1), -1);
+    EXPECT_EQ(kaiiki_route(5), -1);  // no port at all: answered without a search
+    const unsigned hooks = Debug_Hook_Count();
+    EXPECT_EQ(Reach(1, 3), 1);  // the roads still carry the walk
+    EXPECT_GT(Debug_Hook_Count(), hooks);
+    siro_table[0].port_level = 1;
+    EXPECT_EQ(kaiiki_route(0), 0);
+    EXPECT_EQ(last_index.i16, 0);
+}
+
+TEST_F(RinsetuWorld, SeaAreasTheHouseCommands) {
+    siro_table[0].sea_area = 3;
+    suiiki_table[3].neighbours[0] = 4;
+    suiiki_table[3].neighbours[1] = 30;  // 24 or more is no link
+    suiiki_table[3].neighbours[2] = 6;
+    suiiki_table[3].command[H] = 1;
+    suiiki_table[6].command[H] = 1;
+    EXPECT_EQ(Siro_Suiiki_Check(0, H), 1);
+    EXPECT_EQ(Siro_Suiiki_Check(0, ALLY), 0);
+    EXPECT_EQ(Siro_Suiiki_Check(1, H), 0);  // no sea area
+    uint8_t areas[SUIIKI_LIST_MAX];
+    Siro_SuiikiList_Make(0, H, areas);
+    EXPECT_EQ(areas[0], 3);
+    EXPECT_EQ(areas[1], 6);
+    EXPECT_EQ(areas[2], 255);
+    Siro_SuiikiList_Make(0, ALLY, areas);
+    EXPECT_EQ(areas[0], 255);
 }
 
 }  // namespace

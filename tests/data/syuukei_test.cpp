@@ -363,6 +363,17 @@ TEST_F(Syuukei, AblestOfHeadAndHeirs) {
     EXPECT_EQ(Daimyouk_Saikyou_Busyo_Get(0), 1);
 }
 
+TEST_F(Syuukei, BravestBesideAGeneral) {
+    Fixture_General(6, 0).valour = 90;
+    busho_table[6].residence = 0;
+    Fixture_General(7, 0).valour = 95;
+    busho_table[7].residence = 0;
+    Fixture_General(5, 0).valour = 10;    // stands nowhere
+    EXPECT_EQ(Siro_BuyuuMax_Get(7), 90);  // himself left out
+    EXPECT_EQ(Siro_BuyuuMax_Get(6), 95);
+    EXPECT_EQ(Siro_BuyuuMax_Get(5), 0);  // not the generals of castle 0
+}
+
 TEST_F(Syuukei, StrengthScore) {
     // Score: 40 x guns + 2 x soldiers (with the attached generals') + garrisons.
     Fixture_General(0, 0).soldiers = 3800;  // 7,600
