@@ -35,6 +35,7 @@
 #include "screens_military/gun_slot.h"
 #include "screens_military/senryaku_syutujin.h"
 #include "shell/gamen_kirikae.h"
+#include "shell/movie_slide.h"
 #include "shell/sys_joutai.h"
 #include "shell/transition.h"
 #include "sound/ongaku_settei.h"
@@ -85,6 +86,7 @@ const TableEntry kTables[] = {
     TABLE(auto_mode_flag, 0, kTableMemoryOnly),
     TABLE(font_list, 0, kTableMemoryOnly),
     TABLE(gamen_kirikae, 0, kTableMemoryOnly),
+    TABLE(movie_slide, 0, kTableMemoryOnly | kTableStartValues),
     TABLE(gamen_wipe, 0, kTableMemoryOnly),
     TABLE(yasen_shake_step, 0, kTableMemoryOnly),
     TABLE(gamen_work, 0, kTableSaved),
@@ -131,4 +133,5 @@ void Table_Registry_ResetAll() {
     Sort_Stack_Reset();
     // Start values that are not a plain fill.
     Kousin_Sinkou_StartValues_Set();
+    Movie_Slide_StartValues_Set();
 }
