@@ -28,6 +28,7 @@ class AudioRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Demo_Write_Sounds(data_.path());
+        Demo_Write_Slides(data_.path());
         std::filesystem::create_directories(data_.path() / "save");
         std::filesystem::create_directories(data_.path() / "rhist");
     }
@@ -90,16 +91,17 @@ TEST_F(AudioRunTest, RunWritesItsSoundAsA44kStereoWavAsLongAsTheRun) {
 }
 
 TEST_F(AudioRunTest, WithoutASoundDeviceTheRunCompletesSilently) {
-    const RunOutput r = Run(100, "--no-audio-device");
+    // The opening's run, past its cues and the start of its music.
+    const RunOutput r = Run(1100, "--no-audio-device");
     ASSERT_EQ(r.status, 0);
-    EXPECT_EQ(r.samples.size() / 2, static_cast<size_t>(100 * 32 * 44100 / 1000));
+    EXPECT_EQ(r.samples.size() / 2, static_cast<size_t>(1100 * 32 * 44100 / 1000));
     for (int16_t s : r.samples) {
         ASSERT_EQ(s, 0);
     }
 }
 
-// The opening's cues and music come from the slide sequences; enable once they are built.
-TEST_F(AudioRunTest, DISABLED_OpeningRunHoldsItsTwoCuesAndItsMusicFromTick990) {
+// The opening's cues and music come from the slide sequences.
+TEST_F(AudioRunTest, OpeningRunHoldsItsTwoCuesAndItsMusicFromTick990) {
     const RunOutput r = Run(1100, "");
     ASSERT_EQ(r.status, 0);
     // Effect slot 0 at the first frame; slot 1 at tick 150 (5 seconds), within a frame.

@@ -1,7 +1,9 @@
 # The demo sound module is compiled into its test executable, which also runs the headless
-# driver with --audio on a folder holding those sounds.
+# driver with --audio on a folder holding those sounds (and the slide pictures of the opening,
+# whose cues and music the run holds).
 if(TARGET test_demosound)
-  target_sources(test_demosound PRIVATE ${PROJECT_SOURCE_DIR}/tools/demodata/sounds.cpp)
+  target_sources(test_demosound PRIVATE ${PROJECT_SOURCE_DIR}/tools/demodata/sounds.cpp
+                 ${PROJECT_SOURCE_DIR}/tools/demodata/slides.cpp ${PROJECT_SOURCE_DIR}/tools/demodata/picture_canvas.cpp)
   target_include_directories(test_demosound PRIVATE ${PROJECT_SOURCE_DIR}/tools/demodata)
   if(TARGET hadou4_headless)
     add_dependencies(test_demosound hadou4_headless)

@@ -13,3 +13,6 @@ void Demo_Write_Pictures(const std::filesystem::path& out);
 // Bgmsound\ (the music tracks and the slide cues) and EffectSound\ (the effect slots): every
 // sound file the game names, synthesised.
 void Demo_Write_Sounds(const std::filesystem::path& out);
+// Movie\ (the 28 pictures of the slide sequences: the opening, the endings, the prologue and
+// epilogue of the final great war).
+void Demo_Write_Slides(const std::filesystem::path& out);
