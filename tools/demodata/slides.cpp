@@ -11,25 +11,40 @@
 
 namespace {
 
-// One scene inside a box of a picture.
-struct Scene {
-    Rgb8 sky_top;
-    Rgb8 sky_bottom;
-    Rgb8 sun;  // the sun or moon; its radius 0 for none
-    int sun_x;
-    int sun_y;  // percent of the box
-    int sun_r;
-    Rgb8 far_hill;
-    Rgb8 near_hill;
-    int horizon;      // percent of the box height where the far hills stand
-    int castle_x;     // percent of the box width
-    int castle_size;  // 0 for no castle
-    Rgb8 castle;
-    int army_left;  // percent of the box width; equal ends for no army
-    int army_right;
+// One scene inside a box of a picture; positions in percent of the box.
+struct Sky {
+    Rgb8 top;
+    Rgb8 bottom;
+};
+struct Sun {
+    int x;
+    int y;
+    int radius;  // 0: none
+    Rgb8 colour;
+};
+struct Hills {
+    Rgb8 far;
+    Rgb8 near;
+    int horizon;  // where the far hills stand
+};
+struct Castle {
+    int x;
+    int size;  // 0: none
+    Rgb8 colour;
+};
+struct Host {
+    int left;
+    int right;  // equal ends: no army
     Rgb8 flag;
     Rgb8 crest;
     bool fires;
+};
+struct Scene {
+    Sky sky;
+    Sun sun;
+    Hills hills;
+    Castle castle;
+    Host host;
 };
 
 struct SlideFile {
@@ -45,411 +60,56 @@ constexpr Rgb8 kGold = {214, 176, 80};
 constexpr Rgb8 kRed = {190, 40, 36};
 constexpr Rgb8 kBlue = {40, 70, 170};
 constexpr Rgb8 kNight = {16, 20, 48};
+constexpr Rgb8 kAsh = {180, 180, 180};
+constexpr Host kNoHost = {0, 0, {}, {}, false};
+constexpr Sun kNoSun = {0, 0, 0, {}};
+constexpr Castle kNoCastle = {0, 0, {}};
 
-// The plain scene pictures: the main pictures of the endings and their closing pictures.
-// 0001 (panel sheet), 0002 and 0003 (strips), 0005 (title card) and 0601-0605 (prologue strip)
-// are painted by their own painters below.
+// The plain scene pictures: the main pictures of the endings and their closing pictures, and the
+// opening's background. 0001 (panel sheet), 0002 and 0003 (strips), 0005 (title card) and 0601 to
+// 0605 (the prologue's strip) have painters of their own below.
+// clang-format off
 constexpr SlideFile kSceneFiles[] = {
-    {"0004.bmp",
-     800,
-     600,
-     {{24, 36, 96},
-      {232, 132, 80},
-      {252, 210, 120},
-      70,
-      58,
-      60,
-      {70, 60, 96},
-      {40, 52, 60},
-      66,
-      0,
-      0,
-      {},
-      0,
-      0,
-      {},
-      {},
-      false},
-     ""},
-    {"0101.bmp",
-     800,
-     600,
-     {{60, 110, 200},
-      {210, 226, 240},
-      {255, 240, 200},
-      80,
-      12,
-      30,
-      {110, 140, 110},
-      {60, 110, 60},
-      45,
-      50,
-      90,
-      {230, 226, 214},
-      10,
-      90,
-      kRed,
-      kWhite,
-      false},
-     "天下統一"},
-    {"0102.bmp",
-     800,
-     400,
-     {{240, 150, 90},
-      {255, 220, 160},
-      {255, 250, 220},
-      50,
-      40,
-      50,
-      {150, 110, 110},
-      {90, 90, 70},
-      62,
-      30,
-      60,
-      {220, 210, 190},
-      50,
-      95,
-      kRed,
-      kGold,
-      false},
-     "太平の世"},
-    {"0103.bmp",
-     800,
-     600,
-     {{90, 130, 210},
-      {250, 200, 150},
-      {255, 236, 170},
-      50,
-      55,
-      70,
-      {120, 120, 160},
-      {70, 100, 80},
-      68,
-      72,
-      60,
-      {236, 232, 220},
-      0,
-      0,
-      {},
-      {},
-      false},
-     "完"},
-    {"0201.bmp",
-     800,
-     600,
-     {{70, 140, 120},
-      {220, 230, 190},
-      {255, 246, 200},
-      20,
-      15,
-      26,
-      {90, 130, 90},
-      {50, 100, 50},
-      50,
-      60,
-      80,
-      {236, 230, 200},
-      5,
-      45,
-      kGold,
-      kRed,
-      false},
-     "天下統一"},
-    {"0202.bmp",
-     800,
-     400,
-     {{100, 160, 220},
-      {240, 240, 220},
-      {},
-      0,
-      0,
-      0,
-      {120, 150, 120},
-      {80, 120, 70},
-      55,
-      50,
-      70,
-      {230, 230, 220},
-      5,
-      95,
-      kGold,
-      kBlue,
-      false},
-     "新しき政"},
-    {"0301.bmp",
-     800,
-     400,
-     {{110, 90, 170},
-      {240, 200, 190},
-      {255, 230, 210},
-      85,
-      30,
-      40,
-      {110, 100, 140},
-      {70, 80, 90},
-      60,
-      25,
-      70,
-      {220, 214, 226},
-      50,
-      95,
-      kBlue,
-      kWhite,
-      false},
-     "天下統一"},
-    {"0302.bmp",
-     800,
-     400,
-     {{140, 190, 230},
-      {250, 240, 210},
-      {255, 250, 230},
-      15,
-      25,
-      36,
-      {130, 160, 120},
-      {90, 140, 80},
-      58,
-      70,
-      60,
-      {240, 236, 226},
-      5,
-      50,
-      kRed,
-      kGold,
-      false},
-     "民の喜び"},
-    {"0401.bmp",
-     800,
-     400,
-     {{70, 72, 84},
-      {150, 150, 156},
-      {},
-      0,
-      0,
-      0,
-      {90, 92, 100},
-      {60, 66, 60},
-      60,
-      30,
-      60,
-      {120, 120, 126},
-      50,
-      90,
-      {140, 60, 56},
-      {180, 180, 180},
-      true},
-     "果てなき戦"},
-    {"0402.bmp",
-     800,
-     400,
-     {{60, 60, 70},
-      {130, 120, 110},
-      {200, 190, 170},
-      75,
-      25,
-      24,
-      {80, 80, 84},
-      {56, 60, 50},
-      58,
-      75,
-      50,
-      {110, 108, 110},
-      5,
-      55,
-      {70, 80, 140},
-      {180, 180, 180},
-      true},
-     "戦乱は続く"},
-    {"0501.bmp",
-     800,
-     400,
-     {{60, 20, 20},
-      {220, 90, 40},
-      {255, 140, 60},
-      50,
-      60,
-      60,
-      {80, 40, 40},
-      {50, 30, 26},
-      62,
-      50,
-      80,
-      {90, 70, 60},
-      0,
-      0,
-      {},
-      {},
-      true},
-     "落城"},
-    {"0502.bmp",
-     800,
-     400,
-     {{40, 26, 30},
-      {160, 70, 50},
-      {},
-      0,
-      0,
-      0,
-      {70, 44, 44},
-      {40, 30, 30},
-      60,
-      0,
-      0,
-      {},
-      10,
-      90,
-      {120, 40, 36},
-      {90, 90, 90},
-      true},
-     "滅亡"},
-    {"0801.bmp",
-     800,
-     400,
-     {{50, 40, 80},
-      {200, 110, 90},
-      {240, 150, 110},
-      80,
-      62,
-      44,
-      {80, 60, 90},
-      {50, 46, 56},
-      62,
-      30,
-      50,
-      {120, 110, 130},
-      40,
-      95,
-      kBlue,
-      kWhite,
-      false},
-     "敗戦"},
-    {"0802.bmp",
-     800,
-     400,
-     {{40, 36, 60},
-      {140, 100, 110},
-      {220, 220, 240},
-      20,
-      20,
-      20,
-      {70, 60, 80},
-      {46, 44, 52},
-      58,
-      0,
-      0,
-      {},
-      5,
-      60,
-      {100, 60, 60},
-      {160, 160, 160},
-      false},
-     "降伏"},
-    {"0901.bmp",
-     800,
-     400,
-     {{90, 100, 130},
-      {200, 190, 170},
-      {},
-      0,
-      0,
-      0,
-      {100, 100, 120},
-      {70, 80, 70},
-      60,
-      50,
-      50,
-      {190, 186, 180},
-      5,
-      40,
-      kBlue,
-      kWhite,
-      false},
-     "東と西"},
-    {"0902.bmp",
-     800,
-     400,
-     {{110, 110, 140},
-      {220, 200, 180},
-      {240, 230, 200},
-      50,
-      30,
-      30,
-      {110, 110, 130},
-      {80, 90, 80},
-      62,
-      0,
-      0,
-      {},
-      60,
-      95,
-      kRed,
-      kWhite,
-      false},
-     "決着つかず"},
-    {"0701.bmp",
-     800,
-     400,
-     {{80, 150, 220},
-      {230, 240, 230},
-      {255, 250, 220},
-      20,
-      20,
-      34,
-      {110, 150, 120},
-      {80, 140, 70},
-      55,
-      70,
-      60,
-      {240, 236, 226},
-      0,
-      0,
-      {},
-      {},
-      false},
-     "泰平"},
-    {"0702.bmp",
-     800,
-     400,
-     {{150, 190, 230},
-      {250, 240, 200},
-      {},
-      0,
-      0,
-      0,
-      {140, 170, 130},
-      {100, 150, 80},
-      60,
-      30,
-      50,
-      {236, 236, 230},
-      55,
-      95,
-      kGold,
-      kRed,
-      false},
-     "二百年の平和"},
-    {"0903.bmp",
-     800,
-     600,
-     {{60, 80, 150},
-      {250, 170, 110},
-      {255, 210, 130},
-      50,
-      62,
-      80,
-      {90, 80, 120},
-      {50, 60, 70},
-      70,
-      30,
-      70,
-      {210, 200, 200},
-      0,
-      0,
-      {},
-      {},
-      false},
-     "完"},
+    {"0004.bmp", 800, 600, {{{24, 36, 96}, {232, 132, 80}}, {70, 58, 60, {252, 210, 120}},
+     {{70, 60, 96}, {40, 52, 60}, 66}, kNoCastle, kNoHost}, ""},
+    {"0101.bmp", 800, 600, {{{60, 110, 200}, {210, 226, 240}}, {80, 12, 30, {255, 240, 200}},
+     {{110, 140, 110}, {60, 110, 60}, 45}, {50, 90, {230, 226, 214}}, {10, 90, kRed, kWhite, false}}, "天下統一"},
+    {"0102.bmp", 800, 400, {{{240, 150, 90}, {255, 220, 160}}, {50, 40, 50, {255, 250, 220}},
+     {{150, 110, 110}, {90, 90, 70}, 62}, {30, 60, {220, 210, 190}}, {50, 95, kRed, kGold, false}}, "太平の世"},
+    {"0103.bmp", 800, 600, {{{90, 130, 210}, {250, 200, 150}}, {50, 55, 70, {255, 236, 170}},
+     {{120, 120, 160}, {70, 100, 80}, 68}, {72, 60, {236, 232, 220}}, kNoHost}, "完"},
+    {"0201.bmp", 800, 600, {{{70, 140, 120}, {220, 230, 190}}, {20, 15, 26, {255, 246, 200}},
+     {{90, 130, 90}, {50, 100, 50}, 50}, {60, 80, {236, 230, 200}}, {5, 45, kGold, kRed, false}}, "天下統一"},
+    {"0202.bmp", 800, 400, {{{100, 160, 220}, {240, 240, 220}}, kNoSun,
+     {{120, 150, 120}, {80, 120, 70}, 55}, {50, 70, {230, 230, 220}}, {5, 95, kGold, kBlue, false}}, "新しき政"},
+    {"0301.bmp", 800, 400, {{{110, 90, 170}, {240, 200, 190}}, {85, 30, 40, {255, 230, 210}},
+     {{110, 100, 140}, {70, 80, 90}, 60}, {25, 70, {220, 214, 226}}, {50, 95, kBlue, kWhite, false}}, "天下統一"},
+    {"0302.bmp", 800, 400, {{{140, 190, 230}, {250, 240, 210}}, {15, 25, 36, {255, 250, 230}},
+     {{130, 160, 120}, {90, 140, 80}, 58}, {70, 60, {240, 236, 226}}, {5, 50, kRed, kGold, false}}, "民の喜び"},
+    {"0401.bmp", 800, 400, {{{70, 72, 84}, {150, 150, 156}}, kNoSun,
+     {{90, 92, 100}, {60, 66, 60}, 60}, {30, 60, {120, 120, 126}}, {50, 90, {140, 60, 56}, kAsh, true}}, "果てなき戦"},
+    {"0402.bmp", 800, 400, {{{60, 60, 70}, {130, 120, 110}}, {75, 25, 24, {200, 190, 170}},
+     {{80, 80, 84}, {56, 60, 50}, 58}, {75, 50, {110, 108, 110}}, {5, 55, {70, 80, 140}, kAsh, true}}, "戦乱は続く"},
+    {"0501.bmp", 800, 400, {{{60, 20, 20}, {220, 90, 40}}, {50, 60, 60, {255, 140, 60}},
+     {{80, 40, 40}, {50, 30, 26}, 62}, {50, 80, {90, 70, 60}}, {0, 0, {}, {}, true}}, "落城"},
+    {"0502.bmp", 800, 400, {{{40, 26, 30}, {160, 70, 50}}, kNoSun,
+     {{70, 44, 44}, {40, 30, 30}, 60}, kNoCastle, {10, 90, {120, 40, 36}, {90, 90, 90}, true}}, "滅亡"},
+    {"0801.bmp", 800, 400, {{{50, 40, 80}, {200, 110, 90}}, {80, 62, 44, {240, 150, 110}},
+     {{80, 60, 90}, {50, 46, 56}, 62}, {30, 50, {120, 110, 130}}, {40, 95, kBlue, kWhite, false}}, "敗戦"},
+    {"0802.bmp", 800, 400, {{{40, 36, 60}, {140, 100, 110}}, {20, 20, 20, {220, 220, 240}},
+     {{70, 60, 80}, {46, 44, 52}, 58}, kNoCastle, {5, 60, {100, 60, 60}, {160, 160, 160}, false}}, "降伏"},
+    {"0901.bmp", 800, 400, {{{90, 100, 130}, {200, 190, 170}}, kNoSun,
+     {{100, 100, 120}, {70, 80, 70}, 60}, {50, 50, {190, 186, 180}}, {5, 40, kBlue, kWhite, false}}, "東と西"},
+    {"0902.bmp", 800, 400, {{{110, 110, 140}, {220, 200, 180}}, {50, 30, 30, {240, 230, 200}},
+     {{110, 110, 130}, {80, 90, 80}, 62}, kNoCastle, {60, 95, kRed, kWhite, false}}, "決着つかず"},
+    {"0701.bmp", 800, 400, {{{80, 150, 220}, {230, 240, 230}}, {20, 20, 34, {255, 250, 220}},
+     {{110, 150, 120}, {80, 140, 70}, 55}, {70, 60, {240, 236, 226}}, kNoHost}, "泰平"},
+    {"0702.bmp", 800, 400, {{{150, 190, 230}, {250, 240, 200}}, kNoSun,
+     {{140, 170, 130}, {100, 150, 80}, 60}, {30, 50, {236, 236, 230}}, {55, 95, kGold, kRed, false}}, "二百年の平和"},
+    {"0903.bmp", 800, 600, {{{60, 80, 150}, {250, 170, 110}}, {50, 62, 80, {255, 210, 130}},
+     {{90, 80, 120}, {50, 60, 70}, 70}, {30, 70, {210, 200, 200}}, kNoHost}, "完"},
 };
+// clang-format on
 
 // The opening's panel sheet: the seven rectangles the opening cuts from 0001.
 constexpr Box kPanels[] = {
@@ -519,23 +179,24 @@ void Army(Canvas& c, int left, int right, int base, Rgb8 flag, Rgb8 crest) {
 }
 
 void Paint_Scene(Canvas& c, Box b, const Scene& s) {
-    c.gradient(b, s.sky_top, s.sky_bottom);
-    if (s.sun_r > 0) {
-        c.disc(b.left + Percent(b.width(), s.sun_x), b.top + Percent(b.height(), s.sun_y), s.sun_r, s.sun);
+    c.gradient(b, s.sky.top, s.sky.bottom);
+    if (s.sun.radius > 0) {
+        c.disc(b.left + Percent(b.width(), s.sun.x), b.top + Percent(b.height(), s.sun.y), s.sun.radius,
+               s.sun.colour);
     }
-    const int horizon = b.top + Percent(b.height(), s.horizon);
-    Ridge(c, b, horizon, b.height() / 6, 240, b.width() / 3, s.far_hill);
+    const int horizon = b.top + Percent(b.height(), s.hills.horizon);
+    Ridge(c, b, horizon, b.height() / 6, 240, b.width() / 3, s.hills.far);
     const int ground = horizon + b.height() / 8;
-    if (s.castle_size > 0) {
-        Keep(c, b.left + Percent(b.width(), s.castle_x), ground, s.castle_size, s.castle);
+    if (s.castle.size > 0) {
+        Keep(c, b.left + Percent(b.width(), s.castle.x), ground, s.castle.size, s.castle.colour);
     }
-    Ridge(c, b, ground + b.height() / 10, b.height() / 10, 180, 17, s.near_hill);
+    Ridge(c, b, ground + b.height() / 10, b.height() / 10, 180, 17, s.hills.near);
     const int front = b.bottom - b.height() / 12;
-    if (s.army_right > s.army_left) {
-        Army(c, b.left + Percent(b.width(), s.army_left), b.left + Percent(b.width(), s.army_right), front,
-             s.flag, s.crest);
+    if (s.host.right > s.host.left) {
+        Army(c, b.left + Percent(b.width(), s.host.left), b.left + Percent(b.width(), s.host.right), front,
+             s.host.flag, s.host.crest);
     }
-    if (s.fires) {
+    if (s.host.fires) {
         for (int x = b.left + 30; x < b.right; x += 97) {
             c.disc(x, front - 4, 6, {250, 150, 40});
             c.disc(x, front - 8, 3, {255, 230, 120});
