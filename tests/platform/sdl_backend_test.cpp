@@ -98,9 +98,12 @@ TEST_F(SdlBackend, SdlEventsBecomeTheGamesWindowMessages) {
         std::vector<Event> out;
     };
     const Case cases[] = {
+        // The window's first focus only activates it; coming back after losing it is also a
+        // position change.
+        {window_event(SDL_WINDOWEVENT_FOCUS_GAINED), {{EventKind::Activate, 0, 0, 1}}},
+        {window_event(SDL_WINDOWEVENT_FOCUS_LOST), {{EventKind::Activate, 0, 0, 0}}},
         {window_event(SDL_WINDOWEVENT_FOCUS_GAINED),
          {{EventKind::Activate, 0, 0, 1}, {EventKind::PositionChanging, 0, 0, 0}}},
-        {window_event(SDL_WINDOWEVENT_FOCUS_LOST), {{EventKind::Activate, 0, 0, 0}}},
         {window_event(SDL_WINDOWEVENT_MOVED), {{EventKind::PositionChanging, 0, 0, 0}}},
         {window_event(SDL_WINDOWEVENT_CLOSE), {{EventKind::Close, 0, 0, 0}}},
         {key(SDLK_a), {}},

@@ -60,6 +60,7 @@ bool SdlDriver::open_window(const std::string& title_utf8, bool fullscreen, int 
     if (window_ != nullptr) {
         return false;
     }
+    focus_lost_ = false;
     Uint32 flags = SDL_WINDOW_HIDDEN;
     if (fullscreen) {
         // The desktop keeps its mode; the picture is scaled to it.
@@ -101,7 +102,7 @@ void SdlDriver::raise_window() {
 void SdlDriver::pump(std::deque<Event>& queue) {
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
-        translate_event(e, queue, lost_);
+        translate_event(e, queue, lost_, focus_lost_);
     }
 }
 

@@ -11,8 +11,9 @@
 namespace plat::sdl {
 
 // Turns one SDL event into the game's window events (none for what the game ignores). A reset of
-// the render device sets `device_lost`.
-void translate_event(const SDL_Event& e, std::deque<Event>& queue, bool& device_lost);
+// the render device sets `device_lost`. `focus_lost` remembers whether the window has lost the
+// focus since it opened: only a focus regained after that is the window coming back.
+void translate_event(const SDL_Event& e, std::deque<Event>& queue, bool& device_lost, bool& focus_lost);
 
 class SdlDriver final : public detail::Driver {
 public:
@@ -57,6 +58,7 @@ private:
     bool texture_565_ = false;
     bool fullscreen_ = false;
     bool lost_ = false;
+    bool focus_lost_ = false;
     std::vector<uint32_t> converted_;  // the back buffer widened, when the renderer lacks RGB565
 };
 

@@ -14,7 +14,7 @@ void push(std::deque<Event>& queue, EventKind kind, int32_t x = 0, int32_t y = 0
 
 }  // namespace
 
-void translate_event(const SDL_Event& e, std::deque<Event>& queue, bool& device_lost) {
+void translate_event(const SDL_Event& e, std::deque<Event>& queue, bool& device_lost, bool& focus_lost) {
     switch (e.type) {
         case SDL_QUIT:
             push(queue, EventKind::Close);
@@ -25,11 +25,17 @@ void translate_event(const SDL_Event& e, std::deque<Event>& queue, bool& device_
                     push(queue, EventKind::Close);
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    // Coming back also counts as a position change: the music starts again.
                     push(queue, EventKind::Activate, 0, 0, 1);
-                    push(queue, EventKind::PositionChanging);
+                    // Coming back also counts as a position change: the music starts again. The
+                    // first focus of a new window belongs to showing it, which the desktop does
+                    // before the game's sound is up; reporting it later would start the current
+                    // screen's music early.
+                    if (focus_lost) {
+                        push(queue, EventKind::PositionChanging);
+                    }
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
+                    focus_lost = true;
                     push(queue, EventKind::Activate, 0, 0, 0);
                     break;
                 case SDL_WINDOWEVENT_MOVED:

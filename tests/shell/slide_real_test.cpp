@@ -1,0 +1,169 @@
+// The opening on the real back-end: an SDL window on the X display that scripts/test provides and
+// SDL's dummy audio device, the real clock and the whole demo folder. The panels fade in and out,
+// the music starts at tick 990 and a click goes to the title. Skipped without an X display. To
+// keep the run short the sequence's start stamp is moved back between the checks, as if the
+// time had passed.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "data/table_registry.h"
+#include "gfx/gamen_device.h"
+#include "platform/platform.h"
+#include "shell/frame_dispatch.h"
+#include "shell/gamen_kirikae.h"
+#include "shell/movie_slide.h"
+#include "shell/sys_joutai.h"
+#include "shell/winmain.h"
+#include "sound/ongaku.h"
+#include "sound/ongaku_settei.h"
+#include "sound/sound_player.h"
+
+#ifdef HADOU4_DEMODATA_TOOL
+
+namespace {
+
+// What the mouse dispatch does with a left press in the opening.
+void Opening_Press(uint32_t /*position*/) {
+    if (sys_joutai.scene == 2 && gamen_kirikae.pending != 1) {
+        Douga_Click_Skip();
+    }
+}
+
+class SlideRealTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Run on its own by the e2e_slide_real_window registration, which gives it the X
+        // display's video driver.
+        const char* run = std::getenv("HADOU4_SLIDE_REAL_WINDOW");
+        const char* display = std::getenv("DISPLAY");
+        if (run == nullptr || std::string(run) != "1") {
+            GTEST_SKIP() << "run by e2e_slide_real_window";
+        }
+        if (display == nullptr || display[0] == '\0') {
+            GTEST_SKIP() << "no X display";
+        }
+        folder_ =
+            std::filesystem::temp_directory_path() / ("hadou4-slide-real-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder_);
+        const std::string command =
+            std::string(HADOU4_DEMODATA_TOOL) + " '" + folder_.string() + "' > /dev/null";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        if (!plat::init(plat::InitOptions{plat::Backend::Sdl, folder_})) {
+            GTEST_SKIP() << "the X display cannot be reached";
+        }
+        Table_Registry_ResetAll();
+        Sys_Seams_Reset();
+        Frame_Dispatch_Reset();
+        Gamen_Reload_Calls_Reset();
+        Ongaku_Calls_Reset();
+        sys_input_calls.lbutton_down = Opening_Press;
+    }
+
+    void TearDown() override {
+        if (plat::window_exists()) {
+            plat::destroy_window(0);
+        }
+        plat::shutdown();
+        delete sound_player_instance;
+        sound_player_instance = nullptr;
+        Sys_Seams_Reset();
+        Table_Registry_ResetAll();
+        std::filesystem::remove_all(folder_);
+    }
+
+    // The main loop's frames until the condition holds (false after `limit` frames).
+    static bool Frames_Until(const std::function<bool()>& done, int limit = 200) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) {
+                return true;
+            }
+            plat::Event event;
+            while (plat::peek_event() && plat::get_event(event)) {
+                Sys_WndProc(event);
+            }
+            const uint32_t stamp = plat::ms_now();
+            Sys_Scene_Frame();
+            plat::frame_wait_until(stamp + kSysFrameMs);
+        }
+        return done();
+    }
+
+    // Moves the sequence on to `tick` at once.
+    static void Skip_To(uint32_t tick) { movie_slide.start_time = plat::ms_now() - tick * 1000 / 30 - 1; }
+
+    static bool Music_Playing() {
+        if (sound_player_instance == nullptr) {
+            return false;
+        }
+        sound_player_instance->Sound_Lock();
+        const bool playing = sound_player_instance->channels[0].buffer.playing();
+        sound_player_instance->Sound_Unlock();
+        return playing;
+    }
+
+    std::filesystem::path folder_;
+};
+
+TEST_F(SlideRealTest, TheOpeningFadesItsPanelsStartsItsMusicAndAClickGoesToTheTitle) {
+    ASSERT_EQ(Sys_Window_Create(0, 1), 1);
+    ASSERT_EQ(Sys_Init(), 1);
+    sys_joutai.active = 1;
+    sys_ongaku_device = 1;
+    Ongaku_WaveDevice_Check();
+    ASSERT_EQ(ongaku_settei.sound_on, 1);
+    ASSERT_EQ(movie_slide.kind, MOVIE_KIND_OPENING);
+
+    // Panel 0 at (350, 130) from tick 30: fading in, whole, fading out, gone.
+    const plat::Surface& screen = plat::back_buffer();
+    // The last tick drawn starts at -1.
+    auto at_tick = [](uint32_t tick) {
+        return [tick] { return movie_slide.last_tick != 0xFFFFFFFFu && movie_slide.last_tick >= tick; };
+    };
+    ASSERT_TRUE(Frames_Until(at_tick(1)));
+    const uint16_t background = screen.pixel(400, 200);
+    Skip_To(43);
+    ASSERT_TRUE(Frames_Until(at_tick(45)));
+    const uint16_t fading_in = screen.pixel(400, 200);
+    Skip_To(88);
+    ASSERT_TRUE(Frames_Until(at_tick(90)));
+    const uint16_t whole = screen.pixel(400, 200);
+    Skip_To(133);
+    ASSERT_TRUE(Frames_Until(at_tick(135)));
+    const uint16_t fading_out = screen.pixel(400, 200);
+    Skip_To(155);
+    ASSERT_TRUE(Frames_Until(at_tick(156)));
+    EXPECT_NE(fading_in, background);
+    EXPECT_NE(fading_in, whole);
+    EXPECT_NE(fading_out, whole);
+    EXPECT_NE(whole, background);
+    EXPECT_EQ(screen.pixel(400, 200), background);
+
+    // No music of its own until tick 990.
+    Skip_To(985);
+    ASSERT_TRUE(Frames_Until(at_tick(986)));
+    EXPECT_FALSE(Music_Playing());
+    ASSERT_TRUE(Frames_Until(at_tick(991)));
+    EXPECT_EQ(ongaku_settei.current_track, 9);
+    EXPECT_TRUE(Music_Playing());
+
+    // A click: the opening ends, the transition runs and the title menu is up.
+    plat::Event press{};
+    press.kind = plat::EventKind::LDown;
+    press.x = 400;
+    press.y = 300;
+    Sys_WndProc(press);
+    EXPECT_EQ(gamen_kirikae.pending, 1);
+    EXPECT_EQ(movie_slide.kind, MOVIE_KIND_NONE);
+    ASSERT_TRUE(Frames_Until([] { return sys_joutai.scene == 3 && gamen_kirikae.pending == 0; }));
+    EXPECT_EQ(sys_joutai.game_state, 0);
+    EXPECT_TRUE(Music_Playing());
+}
+
+}  // namespace
+
+#endif
