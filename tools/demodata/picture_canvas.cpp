@@ -43,7 +43,8 @@ Rgb8 Opaque(Rgb8 c) {
 
 Rgb8 Shade(Rgb8 c, int percent) {
     if (percent <= 100) {
-        return Opaque({Clamp8(c.r * percent / 100), Clamp8(c.g * percent / 100), Clamp8(c.b * percent / 100)});
+        return Opaque(
+            {Clamp8(c.r * percent / 100), Clamp8(c.g * percent / 100), Clamp8(c.b * percent / 100)});
     }
     const int up = percent - 100;
     return {Clamp8(c.r + (255 - c.r) * up / 100), Clamp8(c.g + (255 - c.g) * up / 100),
@@ -266,7 +267,9 @@ void Paint_Look(Canvas& c, Box b, Look look, std::string_view label, Rgb8 tint) 
             Bevel(c, b, face, look == Look::ButtonPressed);
             const int shift = look == Look::ButtonPressed ? 1 : 0;
             c.label({b.left + shift, b.top + shift, b.right + shift, b.bottom + shift}, label,
-                    look == Look::ButtonDisabled ? Rgb8{176, 176, 176} : look == Look::ButtonLit ? dark_ink : ink,
+                    look == Look::ButtonDisabled ? Rgb8{176, 176, 176}
+                    : look == Look::ButtonLit    ? dark_ink
+                                                 : ink,
                     16);
             return;
         }
@@ -280,8 +283,14 @@ void Paint_Look(Canvas& c, Box b, Look look, std::string_view label, Rgb8 tint) 
         case Look::ArrowLeft:
         case Look::ArrowRight:
             Bevel(c, b, Shade(tint, 120), false);
-            Arrow(c, b, look == Look::ArrowLeft ? -1 : look == Look::ArrowRight ? 1 : 0,
-                  look == Look::ArrowUp ? -1 : look == Look::ArrowDown ? 1 : 0, ink);
+            Arrow(c, b,
+                  look == Look::ArrowLeft    ? -1
+                  : look == Look::ArrowRight ? 1
+                                             : 0,
+                  look == Look::ArrowUp     ? -1
+                  : look == Look::ArrowDown ? 1
+                                            : 0,
+                  ink);
             return;
         case Look::Bar:
             c.gradient(b, Shade(tint, 130), Shade(tint, 90));
