@@ -1,6 +1,7 @@
 // Fonts and text output.
 #include "gfx/font_text.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 

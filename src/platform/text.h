@@ -32,6 +32,8 @@ std::vector<FaceInfo> enum_japanese_faces();
 // The font file Debian's fonts-ipafont-gothic installs (IPAGothic). Tools that must write the
 // same pictures on every machine draw with this file.
 std::filesystem::path pinned_gothic_file();
+// The same for IPAMincho (fonts-ipafont-mincho).
+std::filesystem::path pinned_mincho_file();
 
 // --- fonts ---
 
@@ -40,7 +42,7 @@ using FontId = uint32_t;  // 0: no font
 struct FontSpec {
     int height = 16;        // the pixel em size; the cell is as tall as the em
     int width = 0;          // average character width in pixels; 0: the face's natural width
-    int weight = 400;       // 400 regular; thinner weights use the regular face
+    int weight = 400;       // every weight draws with the regular face (FreeType cannot thin one)
     bool vertical = false;  // a vertical ("@") font, drawn with draw_text_vertical
 };
 

@@ -216,6 +216,10 @@ std::filesystem::path pinned_gothic_file() {
     return "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
 }
 
+std::filesystem::path pinned_mincho_file() {
+    return "/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf";
+}
+
 namespace text_detail {
 
 bool fontconfig_ready() {

@@ -113,17 +113,12 @@ void read_lookup(const Table& t, size_t at, std::unordered_map<uint32_t, uint32_
 
 }  // namespace
 
-std::unordered_map<uint32_t, uint32_t> read_vertical_forms(FT_Face face) {
+std::unordered_map<uint32_t, uint32_t> parse_vertical_forms(std::vector<uint8_t> gsub) {
     std::unordered_map<uint32_t, uint32_t> forms;
-    FT_ULong length = 0;
-    if (face == nullptr || FT_Load_Sfnt_Table(face, TTAG_GSUB, 0, nullptr, &length) != 0 || length < 10) {
+    if (gsub.size() < 10) {
         return forms;
     }
-    std::vector<uint8_t> bytes(length);
-    if (FT_Load_Sfnt_Table(face, TTAG_GSUB, 0, bytes.data(), &length) != 0) {
-        return forms;
-    }
-    const Table t(std::move(bytes));
+    const Table t(std::move(gsub));
     const size_t features = t.u16(6);
     const size_t lookups = t.u16(8);
     const uint16_t feature_count = t.u16(features);
@@ -155,6 +150,18 @@ std::unordered_map<uint32_t, uint32_t> read_vertical_forms(FT_Face face) {
         }
     }
     return forms;
+}
+
+std::unordered_map<uint32_t, uint32_t> read_vertical_forms(FT_Face face) {
+    FT_ULong length = 0;
+    if (face == nullptr || FT_Load_Sfnt_Table(face, TTAG_GSUB, 0, nullptr, &length) != 0) {
+        return {};
+    }
+    std::vector<uint8_t> bytes(length);
+    if (FT_Load_Sfnt_Table(face, TTAG_GSUB, 0, bytes.data(), &length) != 0) {
+        return {};
+    }
+    return parse_vertical_forms(std::move(bytes));
 }
 
 }  // namespace plat::text_detail

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/text_gsub.h"
+
 namespace plat::text_detail {
 
 // The FreeType library, brought up on first use (null when it cannot start). Using it registers

@@ -3,6 +3,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -20,6 +21,9 @@ namespace {
 // blended onto the destination.
 constexpr FT_Int32 kGlyphLoadFlags = FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP;
 constexpr FT_Render_Mode kGlyphRenderMode = FT_RENDER_MODE_NORMAL;
+
+// Fonts larger than any screen are refused rather than rasterised.
+constexpr int kMaxFontHeight = 1024;
 
 struct Glyph {
     int left = 0;  // bitmap origin relative to the pen: columns right, rows up
@@ -89,12 +93,14 @@ double natural_average_width(FT_Face face) {
         sum += static_cast<double>(face->glyph->advance.x);
         ++count;
     }
-    return count > 0 ? sum / count : face->units_per_EM / 2.0;
+    // A face with no usable ASCII advances counts as half an em wide.
+    return count > 0 && sum > 0 ? sum / count : face->units_per_EM / 2.0;
 }
 
 FontId add_font(const FontSpec& spec, const std::filesystem::path& file, int index) {
     FT_Library lib = text_detail::freetype();
-    if (lib == nullptr || spec.height <= 0 || spec.width < 0 || file.empty()) {
+    if (lib == nullptr || spec.height <= 0 || spec.height > kMaxFontHeight || spec.width < 0 ||
+        spec.width > kMaxFontHeight || file.empty()) {
         return 0;
     }
     auto font = std::make_unique<Font>();
@@ -110,8 +116,9 @@ FontId add_font(const FontSpec& spec, const std::filesystem::path& file, int ind
     // The height is the em; a width stretches the glyphs horizontally to that average width.
     FT_F26Dot6 char_width = 0;
     if (spec.width > 0) {
-        const double natural = natural_average_width(face) * spec.height / face->units_per_EM;
-        char_width = static_cast<FT_F26Dot6>(spec.height * 64.0 * spec.width / natural + 0.5);
+        // The em width that makes the average width spec.width pixels, within sane bounds.
+        const double em_width = 64.0 * spec.width * face->units_per_EM / natural_average_width(face);
+        char_width = static_cast<FT_F26Dot6>(std::clamp<long>(std::lround(em_width), 1, 64L * 4096));
     }
     if (FT_Set_Char_Size(face, char_width, static_cast<FT_F26Dot6>(spec.height) * 64, 72, 72) != 0) {
         return 0;
