@@ -1,7 +1,14 @@
-// The demo data writer: one writer per module, each filling its part of the output folder.
+// The demo data tool: each module writes its part of the demo data folder. main.cpp calls one
+// writer per module, in a fixed order; every writer is deterministic (the same bytes on every
+// machine) and writes through plain file streams.
 #pragma once
 
 #include <filesystem>
 
-// Every picture the picture sets and the screen changes load (kfz\, map\, movie\kasen.bmp).
+// The world: scenarios rhgs1 to rhgs3, the scenario pack, the map tables and the empty save and
+// history folders.
+void Demo_Write_World(const std::filesystem::path& out);
+// Every picture the picture sets and the screen changes load (kfz\, map\, movie\kasen.bmp); the
+// province maps put their castles and roads where the world's map tables say, so it follows the
+// world.
 void Demo_Write_Pictures(const std::filesystem::path& out);
