@@ -36,7 +36,8 @@ TEST(EndingSlides, TextsNameTheHouseItsHeadAndTheCamp) {
     sys_joutai.opposing_house = -1;
     sys_joutai.meirei_bangou = 11;
     // A name that fills its field has no terminator: the joined name stops at the field.
-    std::memcpy(daimyouk_table[3].name, "織田家\0\0\0\0", 10);
+    // Eight bytes of this name would end inside its last character: the cut keeps whole ones.
+    std::memcpy(daimyouk_table[3].name, "a織田家家", 10);
     daimyouk_table[3].head = 12;
     std::memcpy(busho_table[12].family_name, "織田\0\0\0\0", 8);
     std::memcpy(busho_table[12].given_name, "信長丸丸", 8);
@@ -45,7 +46,7 @@ TEST(EndingSlides, TextsNameTheHouseItsHeadAndTheCamp) {
     EXPECT_EQ(ayumi_joutai.ending_slides, 1);
     const char* r3 = reinterpret_cast<const char*>(ending_text3.bytes);
     EXPECT_EQ(std::string(r3 + kEnding3TouSyu), "織田信長丸丸");
-    EXPECT_EQ(std::string(r3 + kEnding3Ie), "織田家");
+    EXPECT_EQ(std::string(r3 + kEnding3Ie), "a織田家");
     EXPECT_EQ(ending_text3.bytes[kEnding3JinFlag], 0);  // no East-camp house: the West word
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(ending_text2.bytes) + kEnding2Jin, 4), "西軍");
     // The first record's fields end at byte 91; the rest of its 128 bytes stays zero.
