@@ -62,6 +62,8 @@ file(GLOB HADOU4_DEMODATA_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/
 if(HADOU4_DEMODATA_SOURCES)
   add_executable(demodata ${HADOU4_DEMODATA_SOURCES})
   target_link_libraries(demodata PRIVATE hadou4_game)
+  # The tool paints a few hundred pictures in every test run: optimised even in the dev build.
+  target_compile_options(demodata PRIVATE -O2)
 endif()
 
 # --- tests: one executable per folder under tests/ ---

@@ -172,11 +172,11 @@ void Canvas::copy(const Canvas& from, Box b, int x, int y) {
 bool Canvas::write_bmp(const std::filesystem::path& file) const {
     const int stride = (width_ * 3 + 3) & ~3;
     const uint32_t data = static_cast<uint32_t>(stride) * height_;
-    std::vector<uint8_t> out(54 + data, 0);
-    auto put32 = [&](size_t at, uint32_t v) { std::memcpy(&out[at], &v, 4); };
-    auto put16 = [&](size_t at, uint16_t v) { std::memcpy(&out[at], &v, 2); };
-    out[0] = 'B';
-    out[1] = 'M';
+    uint8_t head[54] = {};
+    auto put32 = [&](size_t at, uint32_t v) { std::memcpy(&head[at], &v, 4); };
+    auto put16 = [&](size_t at, uint16_t v) { std::memcpy(&head[at], &v, 2); };
+    head[0] = 'B';
+    head[1] = 'M';
     put32(2, 54 + data);
     put32(10, 54);
     put32(14, 40);
@@ -187,19 +187,20 @@ bool Canvas::write_bmp(const std::filesystem::path& file) const {
     put32(34, data);
     put32(38, 2835);
     put32(42, 2835);
-    // Rows bottom-up, blue, green, red.
-    for (int y = 0; y < height_; ++y) {
-        uint8_t* row = &out[54 + static_cast<size_t>(height_ - 1 - y) * stride];
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream f(file, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(head), sizeof head);
+    // Rows bottom-up, blue, green, red, each padded to four bytes.
+    std::vector<uint8_t> row(static_cast<size_t>(stride), 0);
+    for (int y = height_ - 1; y >= 0; --y) {
         const uint8_t* src = &rgb_[static_cast<size_t>(y) * width_ * 3];
         for (int x = 0; x < width_; ++x) {
             row[x * 3] = src[x * 3 + 2];
             row[x * 3 + 1] = src[x * 3 + 1];
             row[x * 3 + 2] = src[x * 3];
         }
+        f.write(reinterpret_cast<const char*>(row.data()), stride);
     }
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream f(file, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
     return static_cast<bool>(f);
 }
 

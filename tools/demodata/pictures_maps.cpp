@@ -274,8 +274,8 @@ void Write_Province_Map(const std::filesystem::path& out, int p, int part, const
     const Variant variants[] = {{"", {0, 0, 0}, 0, false},
                                 {"rain/", {90, 100, 130}, 35, true},
                                 {"snow/", {244, 246, 250}, 60, false}};
+    Canvas c(kMapSide, kMapSide, kTransparent);
     for (const Variant& v : variants) {
-        Canvas c(kMapSide, kMapSide, kTransparent);
         for (int y = 0; y < kMapSide; ++y) {
             for (int x = 0; x < kMapSide; ++x) {
                 c.set(x, y, Mix(terrain.get(x, y), v.tint, v.percent));
