@@ -15,3 +15,11 @@ if(TARGET demodata AND TARGET test_gfx)
     TIMEOUT 120
     ENVIRONMENT "HADOU4_DEMO_DIR=${HADOU4_GFX_DEMO};SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0")
 endif()
+
+if(TARGET demodata AND TARGET hadou4_headless)
+  add_test(NAME gfx_demo_headless_shot
+           COMMAND ${CMAKE_COMMAND} -DDRIVER=$<TARGET_FILE:hadou4_headless>
+                   -DDATA=${PROJECT_BINARY_DIR}/demodata_test/run1 -DWORK=${PROJECT_BINARY_DIR}/gfx_demo_shot
+                   -P ${CMAKE_CURRENT_LIST_DIR}/demo_shot.cmake)
+  set_tests_properties(gfx_demo_headless_shot PROPERTIES FIXTURES_REQUIRED demodata_folder TIMEOUT 120)
+endif()
