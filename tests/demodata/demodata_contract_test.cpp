@@ -445,6 +445,92 @@ TEST_P(DemoContract, PlacedGeneralsStandAtCastlesThatExistAndHoldingsAgree) {
     }
 }
 
+// The forms the data repair run keeps posts in, so that a fresh load has nothing to mend.
+TEST_P(DemoContract, GroupsHeirsAndStandingsAreInTheFormTheRepairRunKeeps) {
+    const ScenarioFiles& s = S();
+    std::set<int> lords;
+    for (const siro& c : s.castles) {
+        lords.insert(c.lord);
+    }
+    std::map<int, int> slot_group;  // general -> the group whose member slots hold him
+    for (int g = 0; g < BUSHOG_MAX; ++g) {
+        const bushog& gr = s.groups[g];
+        if (gr.free == 1) {
+            continue;
+        }
+        SCOPED_TRACE("group " + std::to_string(g));
+        ASSERT_TRUE(gr.state >= BUSHOG_INSIDE && gr.state <= BUSHOG_GOUZOKU);
+        ASSERT_TRUE(Busho_Id_Valid(gr.leader));
+        EXPECT_EQ(gr.members[0], gr.leader);
+        for (int16_t m : gr.members) {
+            if (m == -1) {
+                break;
+            }
+            EXPECT_TRUE(Active(s.generals[m]));
+            EXPECT_EQ(s.generals[m].group, g);
+            EXPECT_EQ(s.generals[m].house, gr.house);
+            EXPECT_TRUE(slot_group.emplace(m, g).second) << "general " << m << " in two groups";
+        }
+        const int castles = static_cast<int>(
+            std::count_if(s.castles.begin(), s.castles.end(), [&](const siro& c) { return c.group == g; }));
+        if (gr.state == BUSHOG_INSIDE) {
+            EXPECT_EQ(castles, 0);
+            EXPECT_EQ(gr.main_castle, -1);
+        } else {
+            ASSERT_TRUE(Siro_Id_Valid(gr.main_castle));
+            EXPECT_EQ(s.castles[gr.main_castle].group, g);
+            EXPECT_EQ(s.generals[gr.leader].residence, gr.main_castle);
+        }
+        EXPECT_EQ(gr.house == -1, gr.state == BUSHOG_GOUZOKU);
+        // The served house's slot is the first slot for that house and has kind 3; no other slot does.
+        for (const bushog_kankei_daimyou& slot : gr.house_slots) {
+            if (slot.house == -1) {
+                continue;
+            }
+            EXPECT_EQ(slot.kind == BUSHOG_KANKEI_SERVED,
+                      slot.house == gr.house && gr.state != BUSHOG_GOUZOKU);
+        }
+    }
+    for (int i = 0; i < BUSHO_MAX; ++i) {
+        const busho& b = s.generals[i];
+        if (!Active(b)) {
+            continue;
+        }
+        SCOPED_TRACE("general " + std::to_string(i));
+        if (b.group >= 0) {
+            EXPECT_EQ(slot_group.count(i), 1u) << "a group's generals stand in its member slots";
+        }
+        const bool lord = lords.count(i) > 0;
+        EXPECT_EQ(lord, b.mibun == MIBUN_TOUSYU || b.mibun == MIBUN_KAROU || b.mibun == MIBUN_SYUKUSYOU);
+        if (b.attached_to >= 0) {
+            EXPECT_EQ(b.mibun, MIBUN_SAMURAI);
+        }
+        if (b.attached[0] != -1) {
+            EXPECT_LE(b.mibun, MIBUN_SYUKUSYOU);
+        }
+    }
+    for (int h = 0; h < DAIMYOUK_MAX; ++h) {
+        if (!InPlay(h)) {
+            continue;
+        }
+        for (int16_t heir : s.houses[h].heirs) {
+            if (heir == -1) {
+                break;
+            }
+            const busho& b = s.generals[heir];
+            EXPECT_TRUE(Active(b)) << "house " << h << " heir " << heir;
+            EXPECT_EQ(b.house, h);
+            EXPECT_EQ(b.group, -1);
+            EXPECT_EQ(b.allegiance_group, -1);
+            EXPECT_EQ(b.allegiance_house, h);
+            EXPECT_EQ(b.mibun, heir == s.houses[h].head ? MIBUN_TOUSYU : MIBUN_YOTUGI);
+        }
+    }
+    for (const siro& c : s.castles) {
+        EXPECT_EQ(c.mine == -1, c.max_mine == -1) << "castle " << c.id;
+    }
+}
+
 TEST_P(DemoContract, HouseRelationsSatisfyThePairingRules) {
     const ScenarioFiles& s = S();
     auto answers = [](int k, int m) {
