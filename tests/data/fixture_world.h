@@ -39,5 +39,7 @@ void Fixture_Member(int16_t group, int16_t general);
 void Fixture_Link(int16_t a, int16_t b);
 // Attaches the general to the master, in the master's first free slot.
 void Fixture_Attach(int16_t master, int16_t general);
+// The castle range of a province (first to end - 1), as the map tables give it.
+void Fixture_Province(int8_t province, int16_t first, int16_t end);
 // Sets the relation kind of house a toward house b and of b toward a.
 void Fixture_Kankei(int8_t a, int8_t b, int8_t kind_ab, int8_t kind_ba);
