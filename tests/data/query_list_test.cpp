@@ -399,7 +399,7 @@ TEST_F(QueryWorld, CastleValueExtremes) {
     int16_t castles[SIRO_LIST_MAX];
     Daimyouk_SiroList_Make(1, castles);
     EXPECT_EQ(SiroList_KatiMax_Get(castles, SIRO_LIST_MAX), 1);
-    EXPECT_EQ(SiroList_KatiMin_Get(castles, SIRO_LIST_MAX), 2);  // kokudaka 0
+    EXPECT_EQ(SiroList_KatiMin_Get(castles, SIRO_LIST_MAX), 2);  // worth -15: the least, not the most
     EXPECT_EQ(SiroList_KatiMin_Get(castles, 0), -1);
 }
 
