@@ -430,10 +430,10 @@ int Bushog_DaimyoukRinsetu_Check(int8_t house, int16_t group) {
     }
     if (s.port_level <= -1)
         return 0;
-    const int16_t row = Kaiiki_Route_Get(m);
+    const int16_t row = kaiiki_route(m);
     if (row < 0)
         return 0;
-    for (int16_t c : kaiiki_route[row]) {
+    for (int16_t c : kaiiki_route_table[row]) {
         if (c == SIRO_NONE)
             break;
         if (Siro_Check(c, "Bushog_DaimyoukRinsetu_Check") && siro_table[c].house == house)

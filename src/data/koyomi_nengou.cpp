@@ -10,8 +10,9 @@ struct nengou_date {
     uint8_t nen;  // year within the era
 };
 
-// The walk over the era rows. The last row has no successor and lasts for ever; a date before the
-// first era's start counts as the first year of the first era.
+// The walk over the era rows. The last row has no successor and lasts for ever. The turns of 1390
+// before the first era's start count as its first year; a year before 1390 gets era 0 and no year
+// (as the calendar's own lookups have it).
 nengou_date Nengou_Walk(uint16_t year, uint8_t turn) {
     for (int i = 0; i < NENGOU_MAX; ++i) {
         const int start = nengou_table[i].year;
@@ -32,7 +33,7 @@ nengou_date Nengou_Walk(uint16_t year, uint8_t turn) {
         if (era >= 0)
             return {static_cast<uint8_t>(era), static_cast<uint8_t>(nen > 255 ? 255 : nen)};
     }
-    return {0, 1};
+    return {0, 0};
 }
 
 }  // namespace

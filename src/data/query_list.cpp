@@ -88,25 +88,26 @@ void Kuni_SiroRange_Get(int8_t province, int16_t* first, int16_t* end) {
 
 namespace {
 
-void Tihou_Range(const tihou_range* table, uint8_t region, int8_t* first, int8_t* end, const char* where) {
+void Tihou_Range(const tihou_kuni_range* table, uint8_t region, int8_t* first, int8_t* end,
+                 const char* where) {
     *first = 0;
     *end = 0;
     if (region >= TIHOU_MAX) {
         Debug_Trace_Out(where, region, 0);
         return;
     }
-    *first = table[region].first;
-    *end = table[region].end;
+    *first = static_cast<int8_t>(table[region].first);
+    *end = static_cast<int8_t>(table[region].end);
 }
 
 }  // namespace
 
 void Tihou_KuniRange_Get(uint8_t region, int8_t* first, int8_t* end) {
-    Tihou_Range(tihou_kubun1, region, first, end, "Tihou_KuniRange_Get");
+    Tihou_Range(TIHOU_KUNI_RANGE1, region, first, end, "Tihou_KuniRange_Get");
 }
 
 void Tihou_KuniRange_Get2(uint8_t region, int8_t* first, int8_t* end) {
-    Tihou_Range(tihou_kubun2, region, first, end, "Tihou_KuniRange_Get2");
+    Tihou_Range(TIHOU_KUNI_RANGE2, region, first, end, "Tihou_KuniRange_Get2");
 }
 
 void Tihou_SiroRange_Get(uint8_t region, uint8_t division, int16_t* first, int16_t* end) {
@@ -116,14 +117,23 @@ void Tihou_SiroRange_Get(uint8_t region, uint8_t division, int16_t* first, int16
         Tihou_KuniRange_Get(region, &kuni_first, &kuni_end);
     else if (division == 2)
         Tihou_KuniRange_Get2(region, &kuni_first, &kuni_end);
+    // From the first castle of the region's first province to the end castle of its last; a
+    // province without castles adds none, and an empty region (全国 of division 1, or another
+    // division) gives an empty range.
     *first = 0;
     *end = 0;
-    // An empty province range (全国 of division 1, or another division) has no castles.
-    if (kuni_end <= kuni_first)
-        return;
-    int16_t unused;
-    Kuni_SiroRange_Get(kuni_first, first, &unused);
-    Kuni_SiroRange_Get(static_cast<int8_t>(kuni_end - 1), &unused, end);
+    bool found = false;
+    for (int8_t p = kuni_first; p < kuni_end; ++p) {
+        int16_t f;
+        int16_t e;
+        Kuni_SiroRange_Get(p, &f, &e);
+        if (f == e)
+            continue;
+        if (!found)
+            *first = f;
+        *end = e;
+        found = true;
+    }
 }
 
 uint8_t Daimyouk_HonjouTibouMax_Get(int8_t house) {

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "data/fixed_ids.h"  // the region ranges (tihou_kubun)
+
 // Capacities of the lists the query functions fill.
 constexpr int16_t BUSHO_LIST_MAX = 3000;
 constexpr int16_t SIRO_LIST_MAX = 600;
@@ -27,17 +29,3 @@ enum nouryoku_kind2 : uint8_t {
 constexpr int KANKEI_SENTAKU_KASIN = 10;    // 5, 6 or 7: houses under the house
 constexpr int KANKEI_SENTAKU_TEKITAI = 11;  // 1 or 8: hostile houses
 constexpr int KANKEI_SENTAKU_YUUKOU = 12;   // 2, 3, 5, 6 or 7: friendly houses (not the overlord)
-
-// tihou_kubun: the two divisions of the 65 provinces into regions, each a consecutive range of
-// provinces (first, one past the last).
-constexpr int TIHOU_MAX = 10;
-struct tihou_range {
-    int8_t first;
-    int8_t end;
-};
-// Division 1: 全国 (an empty range), then the nine regions of kuni +7.
-constexpr tihou_range tihou_kubun1[TIHOU_MAX] = {{0, 0},   {0, 2},   {2, 11},  {11, 18}, {18, 21},
-                                                 {21, 28}, {28, 37}, {37, 51}, {51, 56}, {56, 65}};
-// Division 2: the ten regions of kuni +54. 山陰 and 山陽 split 中国 at province 43.
-constexpr tihou_range tihou_kubun2[TIHOU_MAX] = {{0, 2},   {2, 11},  {11, 18}, {18, 21}, {21, 28},
-                                                 {28, 37}, {37, 43}, {43, 51}, {51, 56}, {56, 65}};

@@ -348,12 +348,22 @@ int16_t SiroList_KokudakaMax_Get(int16_t* castles) {
     return SiroList_Pick(castles, SIRO_LIST_MAX, true, [](int16_t c) { return siro_table[c].kokudaka; });
 }
 
+namespace {
+
+// A castle's value as a ranking key. A castle without kokudaka, town or mine is worth less than 0,
+// which the unsigned keys would read as the greatest value of all: it is ranked as 0 instead.
+uint32_t Kati_Key(int16_t castle) {
+    return static_cast<uint32_t>(std::max<int32_t>(Siro_Kati_Get(castle), 0));
+}
+
+}  // namespace
+
 int16_t SiroList_KatiMax_Get(int16_t* castles, int16_t n) {
-    return SiroList_Pick(castles, n, true, [](int16_t c) { return Siro_Kati_Get(c); });
+    return SiroList_Pick(castles, n, true, Kati_Key);
 }
 
 int16_t SiroList_KatiMin_Get(int16_t* castles, int16_t n) {
-    return SiroList_Pick(castles, n, false, [](int16_t c) { return Siro_Kati_Get(c); });
+    return SiroList_Pick(castles, n, false, Kati_Key);
 }
 
 // ---- Houses ----
@@ -376,7 +386,7 @@ uint8_t Daimyouk_Kazu_Count() {
 }
 
 uint8_t Daimyouk_Aki_Count() {
-    // Only slots 0..98 are free for new houses; 99 to 101 are kept for the fixed houses.
+    // Only slots 0..98 may take a new house; 99 is the rebels', 100 the shogun's, 101 the sect's.
     uint8_t count = 0;
     for (int h = 0; h < 99; ++h)
         count += daimyouk_table[h].extinct == 1 ? 1 : 0;

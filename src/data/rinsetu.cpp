@@ -24,15 +24,15 @@ bool Hostile(int8_t house, int8_t other) {
            Kankei_Match(daimyouk_table[house].kankei[other].kind, KANKEI_SENTAKU_TEKITAI);
 }
 
-struct Rinsetu_Count {
+struct rinsetu_kazu {
     int n = 0;
     int own = 0;
     bool hostile = false;
 };
 
 // Counts the road neighbours and those the house owns; stops at the first hostile one.
-Rinsetu_Count Count_Rinsetu(int8_t house, int16_t castle) {
-    Rinsetu_Count r;
+rinsetu_kazu Count_Rinsetu(int8_t house, int16_t castle) {
+    rinsetu_kazu r;
     Rinsetu_Each(castle, [&](int16_t n) {
         ++r.n;
         r.own += Owner(n) == house ? 1 : 0;
@@ -127,12 +127,12 @@ int Siro_RinsetuKahansuu_Check(int8_t house, int16_t castle) {
 }
 
 int Siro_RinsetuAnzen_Check(int8_t house, int16_t castle) {
-    const Rinsetu_Count r = Count_Rinsetu(house, castle);
+    const rinsetu_kazu r = Count_Rinsetu(house, castle);
     return !r.hostile && r.own > 0;
 }
 
 int Siro_RinsetuYuusei_Check(int8_t house, int16_t castle) {
-    const Rinsetu_Count r = Count_Rinsetu(house, castle);
+    const rinsetu_kazu r = Count_Rinsetu(house, castle);
     return !r.hostile && r.own > r.n / 2;
 }
 

@@ -8,9 +8,9 @@
 
 // ---- Sea routes and sea areas ----
 
-// The row lookup of kaiiki_route: the index of the row whose port is the castle (also left in
+// The row lookup of the sea-route table: the index of the row whose port is the castle (also left in
 // last_index), -1 when the castle has no port (level -1) or no row has it.
-int16_t Kaiiki_Route_Get(int16_t castle);
+int16_t kaiiki_route(int16_t castle);
 int Siro_Suiiki_Check(int16_t castle, int8_t house);
 // The castle's sea area and those of its four neighbours that the house commands (5 bytes).
 void Siro_SuiikiList_Make(int16_t castle, int8_t house, uint8_t* list);

@@ -3,6 +3,7 @@
 #include "data/busho_rules.h"
 #include "data/bushog.h"
 #include "data/daimyouk.h"
+#include "data/fixed_ids.h"
 #include "data/id_check.h"
 #include "data/id_list.h"
 #include "data/kuni.h"
@@ -62,7 +63,8 @@ uint8_t Busyo_Nenrei_Get(int16_t general) {
 }
 
 uint8_t Daimyouk_Aki_Find() {
-    for (int h = 0; h <= 98; ++h) {
+    // Slots 99 to 101 (the rebels' slot, the shogun's house and the temple sect) are never free.
+    for (int h = 0; h <= DAIMYOUK_AKI_LAST; ++h) {
         if (daimyouk_table[h].extinct == 1)
             return static_cast<uint8_t>(h);
     }
@@ -137,8 +139,12 @@ uint8_t Daimyouk_TibouMax_Get(int8_t house, int16_t excluded) {
 }
 
 uint8_t Siro_BuyuuMax_Get(int16_t general) {
+    // A general who stands nowhere has nobody beside him; he is not taken to stand at castle 0.
+    const int16_t castle = Busyo_Genzaiti_Raw(general);
+    if (castle == SIRO_NONE)
+        return 0;
     int16_t list[BUSHO_LIST_MAX];
-    Siro_BusyoList_Make(Busyo_Genzaiti_Get(general), list);
+    Siro_BusyoList_Make(castle, list);
     List_Sakujo(list, general, BUSHO_LIST_MAX);
     return List_Max_Ability(list, BUSHO_LIST_MAX, NOURYOKU2_BUYUU);
 }
@@ -244,7 +250,7 @@ int8_t Daimyouk_Kakaku_Check(int8_t house) {
     const uint8_t c = Daimyouk_SiroKazu_Check(house);
     const uint8_t r = daimyouk_table[house].rank;
     uint8_t wanted;
-    if (k >= 1000 && top && kuni_table[30].dominant_house == house)
+    if (k >= 1000 && top && kuni_table[KUNI_SYUTO].dominant_house == house)
         wanted = 6;
     else if (k >= 500 && top)
         wanted = 5;

@@ -17,12 +17,12 @@ namespace {
 // the first -1. A port without a row is reported and gives no sea step.
 template <typename Visit>
 void Kaiiki_Each(int16_t castle, Visit visit) {
-    const int16_t row = Kaiiki_Route_Get(castle);
+    const int16_t row = kaiiki_route(castle);
     if (row == -1) {
         Debug_MesBox_Out("隣接城のテーブルの参照に失敗！", "海域ルート");
         return;
     }
-    for (int16_t port : kaiiki_route[row]) {
+    for (int16_t port : kaiiki_route_table[row]) {
         if (port == -1)
             break;
         if (Siro_Check(port, "Kaiiki_Each"))
@@ -69,11 +69,11 @@ void Touttatu_Walk(int8_t house, int16_t start, int16_t* reached, OnAdd on_add) 
 
 // ---- Sea routes and sea areas ----
 
-int16_t Kaiiki_Route_Get(int16_t castle) {
-    if (!Siro_Check(castle, "Kaiiki_Route_Get") || siro_table[castle].port_level == -1)
+int16_t kaiiki_route(int16_t castle) {
+    if (!Siro_Check(castle, "kaiiki_route") || siro_table[castle].port_level == -1)
         return -1;
-    for (int16_t row = 0; row < KAIIKI_ROUTE_MAX; ++row) {
-        if (kaiiki_route[row][0] == castle) {
+    for (int16_t row = 0; row < KAIIKI_ROUTE_ROWS; ++row) {
+        if (kaiiki_route_table[row][0] == castle) {
             last_index.i16 = row;
             return row;
         }

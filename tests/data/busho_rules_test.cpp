@@ -306,6 +306,19 @@ TEST_F(BushoRules, CastleMarksOfTheGroupsSeniorGeneralsAreCleared) {
     }
 }
 
+TEST_F(BushoRules, GroupTouchingAHouseBySea) {
+    // Port 76 reaches 50, 79, 78, 81, 119, 125, 128 and 131 by sea.
+    Fixture_Group(20, BUSHOG_GOUZOKU, DAIMYOUK_NONE, 100);
+    bushog_table[20].main_castle = 76;
+    Fixture_Castle(76, 10, DAIMYOUK_NONE, 100, 20).port_level = 1;
+    Fixture_Castle(119, 20, 3);
+    Fixture_Castle(120, 20, 4);
+    EXPECT_EQ(Bushog_DaimyoukRinsetu_Check(3, 20), 1);
+    EXPECT_EQ(Bushog_DaimyoukRinsetu_Check(4, 20), 0);  // castle 120 has no sea route from 76
+    siro_table[76].port_level = -1;
+    EXPECT_EQ(Bushog_DaimyoukRinsetu_Check(3, 20), 0);
+}
+
 TEST_F(BushoRules, PerTurnMarksAreCleared) {
     busho& b = Fixture_General(100, 0);
     b.acted = 1;

@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "data/id_list.h"
+#include "data/scenario_load.h"
+#include "data/suiiki.h"
 #include "data/table_registry.h"
 
 namespace {
@@ -76,6 +79,11 @@ void Fixture_World_Reset(uint16_t year) {
         k.governor = BUSHO_NONE;
         std::memset(k.neighbours1, 0xFF, sizeof k.neighbours1);
         std::memset(k.neighbours2, 0xFF, sizeof k.neighbours2);
+        kuni_siro_range[p] = {0, 0};
+    }
+    for (int a = 0; a < SUIIKI_MAX; ++a) {
+        suiiki_table[a].id = static_cast<uint8_t>(a);
+        std::memset(suiiki_table[a].neighbours, SUIIKI_NONE, sizeof suiiki_table[a].neighbours);
     }
     for (int h = 0; h < DAIMYOUK_MAX; ++h) {
         daimyouk& d = daimyouk_table[h];
@@ -120,6 +128,12 @@ busho& Fixture_General(int16_t general, int8_t house, int16_t group, int8_t mibu
     return b;
 }
 
+void Fixture_Province(int8_t province, int16_t first, int16_t end) {
+    kuni_siro_range[province] = {first, end};
+    for (int16_t c = first; c < end; ++c)
+        siro_table[c].province = province;
+}
+
 siro& Fixture_Castle(int16_t castle, int8_t province, int8_t house, int16_t lord, int16_t group) {
     siro& s = siro_table[castle];
     s.province = province;
@@ -139,6 +153,11 @@ bushog& Fixture_Group(int16_t group, uint8_t state, int8_t house, int16_t leader
     if (leader != BUSHO_NONE)
         busho_table[leader].group = group;
     return g;
+}
+
+void Fixture_Member(int16_t group, int16_t general) {
+    busho_table[general].group = group;
+    List_TuikaUniq(bushog_table[group].members, general, BUSHOG_MEMBER_MAX);
 }
 
 void Fixture_Link(int16_t a, int16_t b) {

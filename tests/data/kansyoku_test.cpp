@@ -115,6 +115,18 @@ TEST_F(Kansyoku, CandidatesAndOfferedClasses) {
     }
 }
 
+// Kept as the game has it: with a head of class 11 or higher and at most one general examined,
+// the check answers no at once, even when that one general could receive a title.
+TEST_F(Kansyoku, CheckGivesUpEarlyWithOneGeneralUnderATopHead) {
+    Titles(kClass11, -1, 5000);
+    busho_table[0].absent = 1;  // the head is not examined
+    busho_table[2].absent = 1;
+    int16_t list[3000];
+    Kansyoku_KouhoList_Make(0, list);
+    EXPECT_EQ(Entries16(list, 3000), (std::vector<int>{1}));
+    EXPECT_EQ(Kansyoku_Kanou_Check(0), 0);
+}
+
 TEST_F(Kansyoku, GrantsPayOnlyForTheHead) {
     struct Case {
         int16_t general;

@@ -98,6 +98,33 @@ TEST_F(SyuukeiTotals, KindTableOfTheRealmTotals) {
     }
 }
 
+// The same world with castles 0 to 4 in province 0 and castles 5 to 7 in province 1.
+TEST_F(SyuukeiTotals, KindTableOfTheProvinceTotals) {
+    Fixture_Province(0, 0, 5);
+    Fixture_Province(1, 5, 8);
+    struct Row {
+        int kind;
+        int8_t province;
+        int16_t key;
+        uint32_t kokudaka, kati;
+    };
+    const Row rows[] = {
+        {SYUUKEI_DAIMYOUK, 0, 0, 1950, 1950}, {SYUUKEI_DAIMYOUK, 1, 0, 0, 0},
+        {SYUUKEI_DAIMYOUK, 1, 1, 700, 700},   {SYUUKEI_HITOZAMA, 0, 0, 1550, 1550},
+        {SYUUKEI_BUSHOG, 0, 6, 400, 400},     {SYUUKEI_NASI, 0, 0, 0, 0},
+        {SYUUKEI_JOUSYU, 0, 0, 1250, 1250},   {SYUUKEI_HONJOU, 1, 0, 6300, 0},   // every castle
+        {SYUUKEI_TEKI, 1, 0, 0, 0},           {SYUUKEI_TYOKKATU, 0, 0, 250, 0},  // not the main castle
+        {SYUUKEI_BUSHOG_JOUSYU, 0, 1, 0, 0},  {SYUUKEI_BUSHOG_JOUSYU, 0, 0, 0, 0},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(Kuni_KokudakaGoukei_Calc(r.kind, r.province, r.key), r.kokudaka)
+            << "kind " << r.kind << " province " << int(r.province);
+        EXPECT_EQ(Kuni_KatiGoukei_Calc(r.kind, r.province, r.key), r.kati)
+            << "kind " << r.kind << " province " << int(r.province);
+    }
+    EXPECT_EQ(Kuni_KokudakaGoukei_Calc(SYUUKEI_DAIMYOUK, 65, 0), 0u);  // a bad province counts nothing
+}
+
 TEST_F(SyuukeiTotals, ValueTotalsNeverWrap) {
     for (int16_t c = 0; c < 8; ++c)
         siro_table[c].kokudaka = 0;
@@ -258,6 +285,26 @@ TEST_F(Syuukei, MapProvinceListKinds) {
     EXPECT_EQ(map_gamen.highlight[0], -1);
 }
 
+TEST_F(Syuukei, EraOfADate) {
+    struct Case {
+        uint16_t year;
+        uint8_t turn, era, nen;
+    };
+    const Case cases[] = {
+        {1555, 4, 21, 24},  // the start year of 弘治 before its start turn: 天文 goes on
+        {1555, 5, 22, 1},   {1560, 0, 23, 3}, {1394, 2, 0, 5},
+        {1394, 3, 1, 1},    {1390, 0, 0, 1},  // before the first era's start turn: its first year
+        {1389, 3, 0, 0},                      // before the table: era 0, no year
+        {2100, 0, 39, 100},                   // the last era has no end
+    };
+    for (const Case& c : cases) {
+        Koyomi_Nengou_Set(c.year, c.turn);
+        EXPECT_EQ(sys.nengou, c.era) << c.year << " " << int(c.turn);
+        EXPECT_EQ(sys.nengou_year, c.nen) << c.year << " " << int(c.turn);
+        EXPECT_EQ(Koyomi_Nengou_Find(c.year, c.turn), c.era) << c.year << " " << int(c.turn);
+    }
+}
+
 TEST_F(Syuukei, FreeSlotsAndCounts) {
     EXPECT_EQ(Daimyouk_Aki_Find(), 0);
     for (int h = 0; h < 99; ++h)
@@ -314,6 +361,17 @@ TEST_F(Syuukei, AblestOfHeadAndHeirs) {
     daimyouk_table[0].head = -1;  // without a head any heir with a total beats 0
     busho_table[2].politics = 0;
     EXPECT_EQ(Daimyouk_Saikyou_Busyo_Get(0), 1);
+}
+
+TEST_F(Syuukei, BravestBesideAGeneral) {
+    Fixture_General(6, 0).valour = 90;
+    busho_table[6].residence = 0;
+    Fixture_General(7, 0).valour = 95;
+    busho_table[7].residence = 0;
+    Fixture_General(5, 0).valour = 10;    // stands nowhere
+    EXPECT_EQ(Siro_BuyuuMax_Get(7), 90);  // himself left out
+    EXPECT_EQ(Siro_BuyuuMax_Get(6), 95);
+    EXPECT_EQ(Siro_BuyuuMax_Get(5), 0);  // not the generals of castle 0
 }
 
 TEST_F(Syuukei, StrengthScore) {
