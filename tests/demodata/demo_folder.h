@@ -1,0 +1,66 @@
+// Reads the demo data folder that the fixture run of the tool wrote (HADOU4_DEMO_DIR), straight
+// into the record structs, so that the checks see exactly the bytes the game will load.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/busho_types.h"
+#include "data/bushog_types.h"
+#include "data/daimyouk_types.h"
+#include "data/kaibs_types.h"
+#include "data/kaisr_types.h"
+#include "data/kans_types.h"
+#include "data/kuni_types.h"
+#include "data/siro_types.h"
+#include "data/suiiki_types.h"
+#include "data/sys_types.h"
+
+namespace demo_test {
+
+// The folder of the first tool run, and of the second one (for the byte comparison).
+std::filesystem::path Demo_Dir();
+std::filesystem::path Demo_Dir2();
+
+std::vector<uint8_t> File_Bytes(const std::filesystem::path& file);
+
+struct ScenarioFiles {
+    int number = 0;
+    sys_record system{};
+    std::vector<kuni> provinces;
+    std::vector<siro> castles;
+    std::vector<daimyouk> houses;
+    std::vector<bushog> groups;
+    std::vector<busho> generals;
+    std::vector<kans> titles;
+    std::vector<kaisr> castle_renames;
+    std::vector<kaibs> general_renames;
+    std::vector<suiiki> seas;
+    std::vector<std::string> comment_lines;  // syscmt.dat split at CR LF
+};
+
+ScenarioFiles Scenario_Read(int number);
+
+struct MapMarkEntry {
+    int16_t castle;
+    uint16_t x;
+    uint16_t y;
+};
+
+// One record of map\dccf.dll with its road list from map\ddccf.dll.
+struct ProvinceMapFiles {
+    uint16_t origin_x, origin_y;
+    uint16_t first_castle, end_castle;
+    uint16_t list_first[3], list_end[3];
+    std::vector<int16_t> port_ids;                   // +24, 30 entries
+    std::vector<MapMarkEntry> own;                   // +84, 30 entries
+    std::vector<MapMarkEntry> lists[3];              // +264 (30), +444 (16), +540 (16)
+    int8_t road_count;                               // ddccf byte 0
+    std::vector<std::pair<int16_t, int16_t>> roads;  // the 49 pairs
+};
+
+std::vector<ProvinceMapFiles> Map_Read();
+
+}  // namespace demo_test

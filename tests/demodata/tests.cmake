@@ -1,0 +1,25 @@
+# The demo data checks: two runs of the tool into fresh folders (the CTest fixture), then the
+# gtest checks of test_demodata over them. The checks find the folders through the environment.
+if(NOT TARGET demodata OR NOT TARGET test_demodata)
+  return()
+endif()
+
+set(HADOU4_DEMO_TEST_DIR ${PROJECT_BINARY_DIR}/demodata_test)
+foreach(run 1 2)
+  add_test(NAME demodata_write_${run}
+    COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:demodata> -DOUT=${HADOU4_DEMO_TEST_DIR}/run${run}
+            -P ${CMAKE_CURRENT_LIST_DIR}/run_tool.cmake)
+  set_tests_properties(demodata_write_${run} PROPERTIES FIXTURES_SETUP demodata_folder TIMEOUT 120)
+endforeach()
+
+# The checks are discovered from the test binary when CTest runs; this file, read after the
+# discovered list, gives each of them the fixture and the folders.
+set(HADOU4_DEMO_PROPERTIES_FILE ${PROJECT_BINARY_DIR}/demodata_test_properties.cmake)
+file(WRITE ${HADOU4_DEMO_PROPERTIES_FILE} "
+if(test_demodata_TESTS)
+  set_tests_properties(\${test_demodata_TESTS} PROPERTIES
+    FIXTURES_REQUIRED demodata_folder
+    ENVIRONMENT \"HADOU4_DEMO_DIR=${HADOU4_DEMO_TEST_DIR}/run1;HADOU4_DEMO_DIR2=${HADOU4_DEMO_TEST_DIR}/run2\")
+endif()
+")
+set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${HADOU4_DEMO_PROPERTIES_FILE})
