@@ -1,17 +1,16 @@
-# The whole-world tests of the data folder (their names hold "DemoWorld") run over the demo folder
-# that the demodata checks write (their CTest fixture), found through HADOU4_DEMO_DIR.
+# The data tests that load the demo scenarios read the folder that the demo data fixture writes
+# (tests/demodata/tests.cmake), so that they run with every test run rather than only after
+# scripts/demo. The properties are applied after the discovered list of test_data is read.
 if(NOT TARGET demodata OR NOT TARGET test_data)
   return()
 endif()
 
-set(HADOU4_DATA_DEMO_PROPERTIES_FILE ${PROJECT_BINARY_DIR}/data_demo_world_properties.cmake)
-file(WRITE ${HADOU4_DATA_DEMO_PROPERTIES_FILE} "
-foreach(t IN LISTS test_data_TESTS)
-  if(t MATCHES \"DemoWorld\")
-    set_tests_properties(\${t} PROPERTIES
-      FIXTURES_REQUIRED demodata_folder
-      ENVIRONMENT \"SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;HADOU4_DEMO_DIR=${PROJECT_BINARY_DIR}/demodata_test/run1\")
-  endif()
-endforeach()
+set(HADOU4_DATA_PROPERTIES_FILE ${PROJECT_BINARY_DIR}/data_test_properties.cmake)
+file(WRITE ${HADOU4_DATA_PROPERTIES_FILE} "
+if(test_data_TESTS)
+  set_tests_properties(\${test_data_TESTS} PROPERTIES
+    FIXTURES_REQUIRED demodata_folder
+    ENVIRONMENT \"SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;HADOU4_DEMO_DIR=${PROJECT_BINARY_DIR}/demodata_test/run1\")
+endif()
 ")
-set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${HADOU4_DATA_DEMO_PROPERTIES_FILE})
+set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${HADOU4_DATA_PROPERTIES_FILE})
