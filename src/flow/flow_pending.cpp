@@ -4,6 +4,7 @@
 #include "flow/history_screen.h"
 #include "flow/house_choice.h"
 #include "flow/mouse_dispatch.h"
+#include "flow/save_file.h"
 #include "flow/save_slot_screen.h"
 #include "flow/title.h"
 #include "flow/turn_loop.h"
@@ -33,3 +34,7 @@ int Kessen_Junbi_Run() {
     return 0;
 }
 void Daimyou_Gaiyou_Disp() {}
+
+int Ayumi_WorkFile_Delete() {
+    return 1;
+}
