@@ -2,21 +2,24 @@
 
 #include <cstring>
 
+#include "battle/kassen.h"
+#include "cmdscreen/siji_kouho.h"
+#include "cmdscreen/siji_sagyou.h"
+#include "cmdscreen/siji_sentaku.h"
 #include "data/busho.h"
 #include "data/bushog.h"
 #include "data/daimyouk.h"
 #include "data/kaibs.h"
 #include "data/kaisr.h"
 #include "data/kans.h"
+#include "data/kansyoku.h"
 #include "data/kuni.h"
+#include "data/scenario_load.h"
 #include "data/siro.h"
 #include "data/sort.h"
 #include "data/suiiki.h"
+#include "data/suiteiti.h"
 #include "data/sys.h"
-#include "battle/kassen.h"
-#include "cmdscreen/siji_kouho.h"
-#include "cmdscreen/siji_sagyou.h"
-#include "cmdscreen/siji_sentaku.h"
 #include "flow/ayumi_joutai.h"
 #include "flow/mouse_joutai.h"
 #include "flow/rule_settei.h"
@@ -54,6 +57,22 @@ const TableEntry kTables[] = {
     TABLE(kaisr_table, 0, kScenario),
     TABLE(kaibs_table, 0, kScenario),
     TABLE(sort_key_table, 0, kTableMemoryOnly),
+    // The comment texts of the offered scenarios and the map tables read at start-up; the map
+    // tables hold -1 until they are read.
+    TABLE(syscmt, 0, kTableMemoryOnly),
+    TABLE(kuni_map_genten, 0xFF, kTableMemoryOnly),
+    TABLE(kuni_siro_range, 0xFF, kTableMemoryOnly),
+    TABLE(map_mark_range1, 0xFF, kTableMemoryOnly),
+    TABLE(map_mark_range2, 0xFF, kTableMemoryOnly),
+    TABLE(map_mark_range3, 0xFF, kTableMemoryOnly),
+    TABLE(siro_mark_zahyou, 0xFF, kTableMemoryOnly),
+    TABLE(map_mark_list1, 0xFF, kTableMemoryOnly),
+    TABLE(map_mark_list2, 0xFF, kTableMemoryOnly),
+    TABLE(map_mark_list3, 0xFF, kTableMemoryOnly),
+    TABLE(ddccf_table, 0, kTableMemoryOnly),
+    // The stage of the start-of-game estimates and the lists of the court-title dialog.
+    TABLE(suiteiti_syokika_dankai, 0, kTableMemoryOnly),
+    TABLE(kansyoku_menu, 0xFF, kTableMemoryOnly),
     // The shared records of the shell, the screens, the map, the battles and the update phase;
     // the map view is kept in memory (the save writes only two of its bytes).
     TABLE(sys_joutai, 0, kTableSaved),

@@ -65,6 +65,11 @@ bool single_instance_acquire_at(const std::filesystem::path& lock_file) {
 }
 
 bool single_instance_acquire() {
+    // Headless runs (tests, the headless driver) play in folders of their own and may run side by
+    // side with the game and with each other: only a real window takes the lock.
+    if (!detail::sdl_active()) {
+        return true;
+    }
     return single_instance_acquire_at(default_lock_file());
 }
 

@@ -8,7 +8,8 @@ namespace plat {
 
 // Takes the advisory lock that keeps a second copy of the game from running. False when another
 // copy holds it. The lock is released when the process ends. The lock file is "hadou4.lock" in
-// the user's runtime folder ($XDG_RUNTIME_DIR), else "hadou4-<uid>.lock" in /tmp.
+// the user's runtime folder ($XDG_RUNTIME_DIR), else "hadou4-<uid>.lock" in /tmp. The headless
+// back-end takes no lock and always answers true.
 bool single_instance_acquire();
 // The same on a lock file of the caller's choice (tests use their own).
 bool single_instance_acquire_at(const std::filesystem::path& lock_file);

@@ -59,3 +59,6 @@ extern kousin_sinkou_rec kousin_sinkou;
 
 // Puts the record back to its start value.
 void Kousin_Sinkou_StartValues_Set();
+
+// One frame of the update phase's steps (game state 4).
+void Kousin_Sinkou_Main();

@@ -1,0 +1,4 @@
+// The field-battle screen.
+#pragma once
+
+void Yasen_Gamen_Draw();

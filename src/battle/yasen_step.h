@@ -1,0 +1,5 @@
+// The field-battle step machine.
+#pragma once
+
+// One frame of the battle logic.
+void Yasen_Step_Run();

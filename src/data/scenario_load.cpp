@@ -1,0 +1,319 @@
+#include "data/scenario_load.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "cmdscreen/jikoku_list.h"
+#include "cmdscreen/siji_sagyou.h"
+#include "cmdscreen/siji_sentaku.h"
+#include "commands/dokuritu.h"
+#include "data/busho.h"
+#include "data/bushog.h"
+#include "data/daimyouk.h"
+#include "data/kaibs.h"
+#include "data/kaisr.h"
+#include "data/kans.h"
+#include "data/kuni.h"
+#include "data/siro.h"
+#include "data/suiiki.h"
+#include "data/sys.h"
+#include "flow/rule_settei.h"
+#include "flow/save_file.h"
+#include "gfx/bitmap_load.h"
+#include "map/map_gamen.h"
+#include "platform/cp932.h"
+#include "platform/files.h"
+#include "platform/process.h"
+#include "shell/debug_hook.h"
+#include "shell/gamen_kirikae.h"
+#include "shell/sys_joutai.h"
+#include "update/kousin_daimyouk.h"
+
+syscmt_rec syscmt;
+
+namespace {
+
+constexpr char kBoxTitle[] = "覇道連環IV";
+
+// The number of scenarios offered lives in the first row mark of the command work record, the
+// scenario chosen on the new-game screen in the first entry of its general list.
+uint8_t& Scenario_Kazu() {
+    return siji_sagyou.gyou_sentaku[0];
+}
+
+void Scenario_Path(char* out, size_t size, int n, const char* file) {
+    std::snprintf(out, size, "rhgs%d\\%s", n, file);
+}
+
+// Reads a whole table file. A missing file leaves the table as it was; a file shorter than the
+// table zero-fills what it does not cover.
+void Table_File_Read(const char* path, void* table, size_t bytes) {
+    plat::File f = plat::open_read(path);
+    if (!f)
+        return;
+    const size_t got = f.read(table, bytes);
+    if (got < bytes)
+        std::memset(static_cast<char*>(table) + got, 0, bytes - got);
+}
+
+// Reads the rename records of one file into the table, at most `capacity` of them, and returns
+// how many have a due year. The record count comes from the file size.
+template <typename T>
+uint8_t Kaimei_File_Read(const char* path, T* table, int capacity) {
+    const int64_t size = plat::file_size(path);
+    if (size <= 0)
+        return 0;
+    int64_t records = size / static_cast<int64_t>(sizeof(T));
+    if (records > capacity)
+        records = capacity;  // longer files are cut at the table's size
+    plat::File f = plat::open_read(path);
+    if (!f)
+        return 0;
+    int count = 0;
+    for (int64_t i = 0; i < records; ++i) {
+        T& r = table[i];
+        const size_t got = f.read(&r, sizeof r);
+        if (got < sizeof r)
+            std::memset(reinterpret_cast<char*>(&r) + got, 0, sizeof r - got);
+        if (r.year != 0)
+            ++count;
+    }
+    return static_cast<uint8_t>(count);
+}
+
+// Reads the lines of a text file one at a time. CRLF and LF line ends read the same.
+class Comment_Reader {
+public:
+    explicit Comment_Reader(plat::File& f) : f_(f) {}
+
+    // Takes the next line and keeps at most `width` bytes of it, whole characters only; the rest
+    // of a longer line is skipped, never read as the next line. The line end is cut; a last line
+    // without one loses its last character instead, as the game always read them. False when the
+    // file has no more lines.
+    bool Line_Take(char* slot, int width) {
+        int c = Get();
+        if (c < 0)
+            return false;
+        // Enough of the line to cut it at the slot's width and to see its last character.
+        char line[SYSCMT_SETUMEI_LEN + 4];
+        int length = 0;
+        bool longer = false;
+        bool line_end = false;
+        for (; c >= 0; c = Get()) {
+            if (c == '\n') {
+                line_end = true;
+                break;
+            }
+            if (length < static_cast<int>(sizeof line))
+                line[length++] = static_cast<char>(c);
+            else
+                longer = true;
+        }
+        if (line_end && !longer && length > 0 && line[length - 1] == '\r')
+            --length;
+        int kept = 0;
+        int last = 0;  // length before the last character
+        for (int i = 0; i < length;) {
+            const bool lead = plat::cp932_is_lead(static_cast<unsigned char>(line[i]));
+            last = i;
+            i += lead && i + 1 < length ? 2 : 1;
+            if (i <= width)
+                kept = i;
+        }
+        if (!line_end && !longer && kept > last)
+            kept = last;
+        std::memcpy(slot, line, static_cast<size_t>(kept));
+        return true;
+    }
+
+private:
+    int Get() {
+        if (pos_ == len_) {
+            len_ = f_.read(buf_, sizeof buf_);
+            pos_ = 0;
+            if (len_ == 0)
+                return -1;
+        }
+        return static_cast<unsigned char>(buf_[pos_++]);
+    }
+
+    plat::File& f_;
+    char buf_[512];
+    size_t pos_ = 0;
+    size_t len_ = 0;
+};
+
+}  // namespace
+
+void Scenario_Table_Clear() {
+    std::memset(kuni_table, 0, sizeof kuni_table);
+    std::memset(siro_table, 0, sizeof siro_table);
+    std::memset(daimyouk_table, 0, sizeof daimyouk_table);
+    std::memset(bushog_table, 0, sizeof bushog_table);
+    std::memset(busho_table, 0, sizeof busho_table);
+    std::memset(&sys, 0, sizeof sys);
+    std::memset(suiiki_table, 0, sizeof suiiki_table);
+    sys_joutai.player_house = -1;
+    sys_joutai.reserved_62 = -1;
+    sys_joutai.start_general = -1;
+}
+
+int Scenario_Pack_Check() {
+    char head[SCENARIO_PACK_HEAD_LEN] = {};
+    plat::File f = plat::open_read("Qov4s.dll");
+    if (f)
+        f.read(head, sizeof head);
+    if (std::memcmp(head, kScenarioPackHead, SCENARIO_PACK_HEAD_LEN) == 0) {
+        Scenario_Kazu() = SCENARIO_OFFERED;
+        return 1;
+    }
+    plat::message_box("シナリオ総本数が取得できませんでした", kBoxTitle, plat::Buttons::Ok, plat::Icon::None,
+                      true);
+    return 0;
+}
+
+int Scenario_Comment_Load(int n) {
+    if (n < 1 || n > SCENARIO_OFFERED) {
+        Debug_Trace_Out("Scenario_Comment_Load", n, 0);
+        return 0;
+    }
+    char path[32];
+    Scenario_Path(path, sizeof path, n, "syscmt.dat");
+    plat::File f = plat::open_read(path);
+    if (!f)
+        return 0;
+    const int k = n - 1;
+    std::memset(syscmt.title[k], 0, sizeof syscmt.title[k]);
+    std::memset(syscmt.setumei[k], 0, sizeof syscmt.setumei[k]);
+    Comment_Reader reader(f);
+    if (reader.Line_Take(syscmt.title[k], SYSCMT_TITLE_LEN)) {
+        for (auto& line : syscmt.setumei[k]) {
+            if (!reader.Line_Take(line, SYSCMT_SETUMEI_LEN))
+                break;
+        }
+    }
+    return 1;
+}
+
+void Scenario_Kaimei_Load(int n) {
+    sys_joutai.castle_renames = 0;
+    sys_joutai.general_renames = 0;
+    if (n < 1 || n > SCENARIO_MAX) {
+        Debug_Trace_Out("Scenario_Kaimei_Load", n, 0);
+        return;
+    }
+    char path[32];
+    Scenario_Path(path, sizeof path, n, "kaisr.dat");
+    sys_joutai.castle_renames = Kaimei_File_Read(path, kaisr_table, KAISR_MAX);
+    Scenario_Path(path, sizeof path, n, "kaibs.dat");
+    sys_joutai.general_renames = Kaimei_File_Read(path, kaibs_table, KAIBS_MAX);
+}
+
+int Scenario_Files_Read(int n) {
+    if (n < 1 || n > SCENARIO_MAX) {
+        Debug_Trace_Out("Scenario_Files_Read", n, 0);
+        return 0;
+    }
+    struct Entry {
+        const char* file;
+        void* table;
+        size_t bytes;
+    };
+    const Entry files[] = {
+        {"sys.dat", &sys, sizeof sys},
+        {"kuni.dat", kuni_table, sizeof kuni_table},
+        {"siro.dat", siro_table, sizeof siro_table},
+        {"daimyouk.dat", daimyouk_table, sizeof daimyouk_table},
+        {"bushog.dat", bushog_table, sizeof bushog_table},
+        {"busho.dat", busho_table, sizeof busho_table},
+        {"kans.dat", kans_table, sizeof kans_table},
+    };
+    char path[32];
+    for (const Entry& e : files) {
+        Scenario_Path(path, sizeof path, n, e.file);
+        Table_File_Read(path, e.table, e.bytes);
+    }
+    Scenario_Kaimei_Load(n);
+    Scenario_Path(path, sizeof path, n, "suiiki.dat");
+    Table_File_Read(path, suiiki_table, sizeof suiiki_table);
+    sys_joutai.scenario_no = static_cast<int8_t>(n);
+    return 1;
+}
+
+int Scenario_Bangou_Select() {
+    switch (Scenario_Kazu()) {
+        case 3: {
+            const int chosen = siji_sagyou.busyo_list[0];
+            return chosen >= 1 && chosen <= 4 ? chosen : 5;
+        }
+        case 2:
+            return gamen_kirikae.target_code == 1 ? 1 : 2;
+        default:
+            return 0;
+    }
+}
+
+int Title_Scene_Start() {
+    sys_joutai.scene = 3;
+    sys_joutai.game_state = 0;
+    sys_joutai.sub_state = 2;
+    sys_joutai.return_scene = 0;
+    sys_joutai.return_state = 0;
+    sys_joutai.return_sub_state = 0;
+    sys_joutai.return_step = 0;
+    gamen_kirikae.target_code = -1;
+    plat::cursor_show(true);
+    // A failed picture set has already destroyed the window.
+    if (Gazou_Taitoru_Reload() == 0)
+        return 0;
+    return Title_Scene_Data_Load();
+}
+
+int Title_Scene_Data_Load() {
+    if (Ayumi_WorkFile_Delete() == 0 || Scenario_Pack_Check() == 0)
+        return 0;
+    sys_joutai.partner_house = -1;
+    for (int n = 1; n <= SCENARIO_OFFERED; ++n) {
+        if (Scenario_Comment_Load(n) == 0) {
+            char text[128];
+            std::snprintf(text, sizeof text,
+                          "申し訳ありませんが、覇道連環Ⅳを正常に起動を行う事ができません。(ERR-SCMT-%d)", n);
+            plat::message_box(text, kBoxTitle, plat::Buttons::Ok, plat::Icon::None, true);
+            return 0;
+        }
+    }
+    return 1;
+}
+
+int Scenario_Data_Load() {
+    map_gamen.view_kind = 0;
+    sys_joutai.budget_drawn = 0;
+    sys_joutai.scene = 3;
+    sys_joutai.game_state = 2;
+    sys_joutai.sub_state = 2;
+    // A failed picture set has already destroyed the window.
+    if (Gazou_NewGame_Load() == 0)
+        return 0;
+    return Scenario_NewGame_Load();
+}
+
+int Scenario_NewGame_Load() {
+    gamen_kirikae.choice_row = -1;
+    Scenario_Table_Clear();
+    const int n = Scenario_Bangou_Select();
+    if (n != 0)
+        Scenario_Files_Read(n);
+    Daimyouk_HyoujiKokudaka_Set();
+    gamen_kirikae.choice_province = -1;
+    gamen_kirikae.choice_row = -1;
+    gamen_kirikae.choice_top = 0;
+    siji_sentaku.title_yes_look = 0;
+    siji_sentaku.title_no_look = 0;
+    if (rule_settei.random_houses == 1)
+        Dokuritu_Syoki_Exec();
+    jikoku_list.count = 0;
+    std::memset(jikoku_list.kuni, 255, sizeof jikoku_list.kuni);
+    // The progress word of the start-of-game estimates.
+    siji_sagyou.busyo_kazu = 0;
+    return 1;
+}

@@ -1,0 +1,167 @@
+// The per-province map tables, read once at start-up from "map\dccf.dll" and "map\ddccf.dll".
+#include <cstring>
+
+#include "data/scenario_load.h"
+#include "platform/files.h"
+#include "shell/debug_hook.h"
+
+map_zahyou kuni_map_genten[KUNI_MAX];
+map_range kuni_siro_range[KUNI_MAX];
+map_range map_mark_range1[KUNI_MAX];
+map_range map_mark_range2[KUNI_MAX];
+map_range map_mark_range3[KUNI_MAX];
+map_zahyou siro_mark_zahyou[SIRO_MAX];
+map_mark_list<MAP_MARK_LIST1_MAX> map_mark_list1;
+map_mark_list<MAP_MARK_LIST2_MAX> map_mark_list2;
+map_mark_list<MAP_MARK_LIST3_MAX> map_mark_list3;
+ddccf_rec ddccf_table[KUNI_MAX];
+
+namespace {
+
+// One record of "map\dccf.dll", byte for byte.
+struct dccf_entry {
+    int16_t id;  // -1 empty
+    int16_t x;
+    int16_t y;
+};
+struct dccf_rec {
+    uint8_t skipped[4];
+    map_zahyou genten;
+    map_range siro_range;
+    map_range mark_range1;
+    map_range mark_range2;
+    map_range mark_range3;
+    int16_t list1_siro[30];
+    dccf_entry own_siro[30];
+    dccf_entry list1[30];
+    dccf_entry list2[16];
+    dccf_entry list3[16];
+};
+static_assert(sizeof(dccf_entry) == 6);
+static_assert(sizeof(dccf_rec) == 636);
+RECORD_AT(dccf_rec, genten, 4);
+RECORD_AT(dccf_rec, siro_range, 8);
+RECORD_AT(dccf_rec, mark_range1, 12);
+RECORD_AT(dccf_rec, mark_range2, 16);
+RECORD_AT(dccf_rec, mark_range3, 20);
+RECORD_AT(dccf_rec, list1_siro, 24);
+RECORD_AT(dccf_rec, own_siro, 84);
+RECORD_AT(dccf_rec, list1, 264);
+RECORD_AT(dccf_rec, list2, 444);
+RECORD_AT(dccf_rec, list3, 540);
+RECORD_ID_SIGNED(dccf_entry, id);
+
+template <typename T, size_t N>
+void Fill_Minus1(T (&table)[N]) {
+    std::memset(table, 0xFF, sizeof table);
+}
+
+// A list gathered over the whole file: the n-th non-empty entry goes to slot n. Entries past the
+// table's capacity are dropped.
+struct Gather {
+    int next = 0;
+    int capacity;
+    explicit Gather(int cap) : capacity(cap) {}
+    int Slot() { return next < capacity ? next++ : -1; }
+};
+
+}  // namespace
+
+int Map_Dccf_Load() {
+    Fill_Minus1(kuni_map_genten);
+    Fill_Minus1(kuni_siro_range);
+    Fill_Minus1(map_mark_range1);
+    Fill_Minus1(map_mark_range2);
+    Fill_Minus1(map_mark_range3);
+    Fill_Minus1(siro_mark_zahyou);
+    Fill_Minus1(map_mark_list1.siro);
+    Fill_Minus1(map_mark_list1.zahyou);
+    Fill_Minus1(map_mark_list2.zahyou);
+    Fill_Minus1(map_mark_list3.zahyou);
+    // The ids of lists 2 and 3 are not marked empty: their ranges say which slots hold castles.
+    std::memset(map_mark_list2.siro, 0, sizeof map_mark_list2.siro);
+    std::memset(map_mark_list3.siro, 0, sizeof map_mark_list3.siro);
+
+    plat::File f = plat::open_read("map\\dccf.dll");
+    if (f) {
+        Gather own(SIRO_MAX);
+        Gather ids1(MAP_MARK_LIST1_MAX);
+        Gather pos1(MAP_MARK_LIST1_MAX);
+        Gather list2(MAP_MARK_LIST2_MAX);
+        Gather list3(MAP_MARK_LIST3_MAX);
+        dccf_rec r;
+        // A record the file does not hold whole is not read.
+        for (int k = 0; k < KUNI_MAX && f.read(&r, sizeof r) == sizeof r; ++k) {
+            kuni_map_genten[k] = r.genten;
+            // Every rule walks a province's castles by this range: it must lie within the table.
+            if (r.siro_range.first >= 0 && r.siro_range.first <= r.siro_range.end &&
+                r.siro_range.end <= SIRO_MAX)
+                kuni_siro_range[k] = r.siro_range;
+            else
+                Debug_Trace_Out("Map_Dccf_Load", k, r.siro_range.first);
+            map_mark_range1[k] = r.mark_range1;
+            map_mark_range2[k] = r.mark_range2;
+            map_mark_range3[k] = r.mark_range3;
+            for (int16_t id : r.list1_siro) {
+                if (id == -1)
+                    continue;
+                if (const int s = ids1.Slot(); s >= 0)
+                    map_mark_list1.siro[s] = id;
+            }
+            for (const dccf_entry& e : r.own_siro) {
+                if (e.id == -1)
+                    continue;
+                if (const int s = own.Slot(); s >= 0)
+                    siro_mark_zahyou[s] = {e.x, e.y};
+            }
+            for (const dccf_entry& e : r.list1) {
+                if (e.id == -1)
+                    continue;
+                if (const int s = pos1.Slot(); s >= 0)
+                    map_mark_list1.zahyou[s] = {e.x, e.y};
+            }
+            for (const dccf_entry& e : r.list2) {
+                if (e.id == -1)
+                    continue;
+                if (const int s = list2.Slot(); s >= 0) {
+                    map_mark_list2.siro[s] = e.id;
+                    map_mark_list2.zahyou[s] = {e.x, e.y};
+                }
+            }
+            for (const dccf_entry& e : r.list3) {
+                if (e.id == -1)
+                    continue;
+                if (const int s = list3.Slot(); s >= 0) {
+                    map_mark_list3.siro[s] = e.id;
+                    map_mark_list3.zahyou[s] = {e.x, e.y};
+                }
+            }
+        }
+    }
+
+    std::memset(ddccf_table, 0, sizeof ddccf_table);
+    if (plat::File d = plat::open_read("map\\ddccf.dll"))
+        d.read(ddccf_table, sizeof ddccf_table);
+    return 1;
+}
+
+int Map_Ddccf_Count_Get(int kuni) {
+    if (kuni < 0 || kuni >= KUNI_MAX) {
+        Debug_Trace_Out("Map_Ddccf_Count_Get", kuni, 0);
+        return 0;
+    }
+    // The count comes from the file: no record holds more than 49 pairs.
+    const int n = ddccf_table[kuni].count;
+    return n < 0 ? 0 : n > DDCCF_PAIR_MAX ? DDCCF_PAIR_MAX : n;
+}
+
+int Map_Ddccf_Pair_Get(int kuni, int v, ddccf_pair* out) {
+    if (kuni < 0 || kuni >= KUNI_MAX) {
+        Debug_Trace_Out("Map_Ddccf_Pair_Get", kuni, v);
+        return 0;
+    }
+    if (v < 1 || v > DDCCF_PAIR_MAX)
+        return 0;
+    *out = ddccf_table[kuni].pair[v - 1];
+    return 1;
+}

@@ -1,0 +1,40 @@
+// Game-flow functions the shell calls before the game flow is built.
+#include "flow/end_check.h"
+#include "flow/final_battle.h"
+#include "flow/history_screen.h"
+#include "flow/house_choice.h"
+#include "flow/mouse_dispatch.h"
+#include "flow/save_file.h"
+#include "flow/save_slot_screen.h"
+#include "flow/title.h"
+#include "flow/turn_loop.h"
+
+void Mouse_LButtonDown(uint32_t /*position*/) {}
+void Mouse_LButtonUp(uint32_t /*position*/) {}
+void Mouse_RButtonDown() {}
+void Mouse_Move(uint32_t /*position*/) {}
+
+int Taitoru_Menu_Draw() {
+    return 1;
+}
+int Taitoru_Option_Draw() {
+    return 1;
+}
+int Taitoru_Slot_Draw() {
+    return 1;
+}
+int Taitoru_Daimyouk_Select() {
+    return 1;
+}
+void Ayumi_Gamen() {}
+void Teban_Frame() {}
+void Teban_KassenPhase_Set() {}
+void Syuuryou_Hantei_Run() {}
+int Kessen_Junbi_Run() {
+    return 0;
+}
+void Daimyou_Gaiyou_Disp() {}
+
+int Ayumi_WorkFile_Delete() {
+    return 1;
+}

@@ -1,0 +1,5 @@
+// The save-slot screen.
+#pragma once
+
+// Draws the save-slot screen. 1.
+int Taitoru_Slot_Draw();

@@ -1,0 +1,17 @@
+// The process entry: the game runs in the folder it was started from.
+#include <filesystem>
+
+#include "platform/platform.h"
+#include "shell/winmain.h"
+
+int main() {
+    plat::InitOptions options;
+    options.backend = plat::Backend::Sdl;
+    options.data_root = std::filesystem::current_path();
+    if (!plat::init(options)) {
+        return 1;
+    }
+    const int code = WinMain(1, 0, "", 1);
+    plat::shutdown();
+    return code;
+}

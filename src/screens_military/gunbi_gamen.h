@@ -1,0 +1,4 @@
+// The armaments phase's screen.
+#pragma once
+
+void Gunbi_Phase_Frame();

@@ -1,0 +1,4 @@
+// The diplomacy phase's screen.
+#pragma once
+
+void Gaikou_Gamen_Draw();

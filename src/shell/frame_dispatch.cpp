@@ -1,0 +1,349 @@
+// Scene and game-state dispatch of each frame and the per-state frame handlers.
+#include "shell/frame_dispatch.h"
+
+#include "battle/kassen.h"
+#include "battle/kassen_syutujin.h"
+#include "battle/yasen_gamen.h"
+#include "battle/yasen_step.h"
+#include "battle_ai/jidou_kassen.h"
+#include "cmdscreen/siji_gamen.h"
+#include "flow/ayumi_joutai.h"
+#include "flow/end_check.h"
+#include "flow/final_battle.h"
+#include "flow/history_screen.h"
+#include "flow/house_choice.h"
+#include "flow/save_slot_screen.h"
+#include "flow/title.h"
+#include "flow/turn_loop.h"
+#include "gfx/font_text.h"
+#include "gfx/gamen_device.h"
+#include "map/kuni_piece.h"
+#include "screens_military/gun_slot.h"
+#include "screens_military/gunbi_gamen.h"
+#include "screens_military/senryaku_gamen.h"
+#include "screens_politics/gaikou_gamen.h"
+#include "screens_politics/naisei_gamen.h"
+#include "shell/gamen_kirikae.h"
+#include "shell/movie_slide.h"
+#include "shell/sys_joutai.h"
+#include "shell/transition.h"
+#include "siege/koujousen_state.h"
+#include "sound/ongaku_settei.h"
+#include "update/kousin_sinkou.h"
+
+Sys_Frame_Handler sys_scene_table[kSysSceneCount];
+Sys_Frame_Handler taitoru_scene_table[kTaitoruSceneCount];
+Sys_Frame_Handler game_state_table[kGameStateCount];
+Sys_Frame_Calls sys_frame_calls;
+
+namespace {
+
+constexpr uint8_t kNone = 255;
+
+// Every handler ends here: a pending screen change takes its next step.
+void Kirikae_Serve() {
+    if (gamen_kirikae.pending == 1) {
+        sys_frame_calls.kirikae_syori();
+    }
+}
+
+bool Kirikae_Pending() {
+    return gamen_kirikae.pending == 1;
+}
+
+bool Acting_Is_Player() {
+    return sys_joutai.acting_house == sys_joutai.player_house;
+}
+
+// The battle the record holds, fought without its screen: kind 1 a field battle, 2 a siege.
+void Jidou_Kassen_Run() {
+    if (kassen.jidou_kassen == 1) {
+        sys_frame_calls.yasen_jidou_main();
+    } else if (kassen.jidou_kassen == 2) {
+        sys_frame_calls.koujousen_jidou_main();
+    }
+}
+
+// Whether the player defends in the army slot or sortie being launched, so the player watches
+// the battle; ids are checked before they index the tables.
+bool Kassen_Player_Defends() {
+    const int cursor = sys_joutai.slot_cursor;
+    if (sys_joutai.battle_source == 2) {
+        const int house = static_cast<uint8_t>(sys_joutai.partner_house);
+        if (house >= kGunSlotHouseCount || cursor < 0 || cursor >= kGunSlotCount) {
+            return false;
+        }
+        return gun_slot_table[house].slot[cursor].player_flag == 1;
+    }
+    if (sys_joutai.battle_source < 2) {
+        if (cursor < 0 || cursor >= kSyutujinCount) {
+            return false;
+        }
+        return syutujin_table[cursor].attack.player_flag == 1;
+    }
+    return false;
+}
+
+}  // namespace
+
+void Sys_Scene_Frame() {
+    const uint8_t scene = static_cast<uint8_t>(sys_joutai.scene);
+    if (scene >= kSysSceneCount || sys_scene_table[scene] == nullptr) {
+        return;
+    }
+    sys_scene_table[scene]();
+    if (scene == 3 || scene == 4) {
+        sys_frame_calls.automode_draw();
+    }
+    if (scene == 3 || scene == 4 || scene == 5) {
+        Gamen_BackBuffer_Present();
+    }
+}
+
+void Sys_Opening_Frame() {
+    // The opening's selector is the game-state byte: 1 the slides. State 0, the opening movie,
+    // is entered by no path and has no player here.
+    if (!Kirikae_Pending() && sys_joutai.game_state == 1) {
+        sys_frame_calls.slide_run(sys_joutai.window);
+        Gamen_BackBuffer_Present();
+    }
+    Kirikae_Serve();
+}
+
+void Taitoru_Scene_Frame() {
+    const uint8_t screen = static_cast<uint8_t>(sys_joutai.game_state);
+    if (screen < kTaitoruSceneCount && taitoru_scene_table[screen] != nullptr) {
+        taitoru_scene_table[screen]();
+    }
+}
+
+void Taitoru_MenuScene_Frame() {
+    sys_frame_calls.taitoru_menu_draw();
+    Kirikae_Serve();
+}
+
+void Taitoru_SlotScene_Frame() {
+    sys_frame_calls.taitoru_slot_draw();
+    Kirikae_Serve();
+}
+
+void Taitoru_NewGameScene_Frame() {
+    sys_frame_calls.taitoru_daimyouk_select();
+    Kirikae_Serve();
+}
+
+void Taitoru_OptionScene_Frame() {
+    sys_frame_calls.taitoru_option_draw();
+    Kirikae_Serve();
+}
+
+void Ending_Scene_Frame() {
+    if (ayumi_joutai.ending_slides == 0) {
+        sys_frame_calls.ayumi_gamen();
+    } else if (ayumi_joutai.ending_slides == 1 && !Kirikae_Pending()) {
+        sys_frame_calls.slide_run(sys_joutai.window);
+    }
+    Kirikae_Serve();
+}
+
+void Game_State_Frame() {
+    const uint8_t state = static_cast<uint8_t>(sys_joutai.game_state);
+    if (state < kGameStateCount && game_state_table[state] != nullptr) {
+        game_state_table[state]();
+    } else {
+        sys_frame_calls.siji_gamen_draw();
+    }
+}
+
+void Kousin_State_Frame() {
+    sys_frame_calls.siji_gamen_draw();
+    if (!Kirikae_Pending()) {
+        sys_frame_calls.kousin_sinkou_main();
+    }
+    Kirikae_Serve();
+}
+
+void Naisei_State_Frame() {
+    sys_frame_calls.teban_frame();
+    sys_frame_calls.siji_gamen_draw();
+    if (!Acting_Is_Player()) {
+        sys_frame_calls.highlight_draw();
+    }
+    sys_frame_calls.naisei_gamen_draw();
+    Kirikae_Serve();
+}
+
+void Gaikou_State_Frame() {
+    sys_frame_calls.teban_frame();
+    sys_frame_calls.siji_gamen_draw();
+    // A house proposing to the player is shown on the map too.
+    if (!Acting_Is_Player() || static_cast<uint8_t>(sys_joutai.partner_house) != kNone) {
+        sys_frame_calls.highlight_draw();
+    }
+    sys_frame_calls.gaikou_gamen_draw();
+    Kirikae_Serve();
+}
+
+void Gunbi_State_Frame() {
+    sys_frame_calls.teban_frame();
+    sys_frame_calls.siji_gamen_draw();
+    if (!Acting_Is_Player()) {
+        sys_frame_calls.highlight_draw();
+    }
+    sys_frame_calls.gunbi_phase_frame();
+    Kirikae_Serve();
+}
+
+void Senryaku_State_Frame() {
+    sys_frame_calls.teban_frame();
+    sys_frame_calls.siji_gamen_draw();
+    if (!Acting_Is_Player()) {
+        sys_frame_calls.highlight_draw();
+    }
+    sys_frame_calls.senryaku_phase_frame();
+    Kirikae_Serve();
+}
+
+void Yasen_State_Frame() {
+    if (auto_mode_flag != 0) {
+        Jidou_Kassen_Run();
+        return;
+    }
+    if (!Acting_Is_Player() && kassen.sentou_tyuu == 0) {
+        if (Kirikae_Pending()) {
+            Kirikae_Serve();
+            return;
+        }
+        sys_frame_calls.siji_gamen_draw();
+        Jidou_Kassen_Run();
+        return;
+    }
+    // The player watches when his own army fights, or when the computer attacks him.
+    if (static_cast<uint8_t>(sys_joutai.player_army_slot) != kNone || kassen.sikou_kougeki == 1) {
+        sys_frame_calls.yasen_gamen_draw();
+        sys_frame_calls.yasen_step_run();
+        sys_frame_calls.yasen_douga_window_place();
+    }
+    Kirikae_Serve();
+}
+
+void Kassen_State_Frame() {
+    sys_frame_calls.siji_gamen_draw();
+    if (Kirikae_Pending()) {
+        Kirikae_Serve();
+        return;
+    }
+    sys_frame_calls.teban_frame();
+    if (Acting_Is_Player() || Kassen_Player_Defends()) {
+        sys_frame_calls.kassen_syutujin_run();
+    } else {
+        sys_frame_calls.highlight_draw();
+    }
+}
+
+void Koujousen_State_Frame() {
+    sys_frame_calls.koujousen_state_dispatch();
+    Kirikae_Serve();
+}
+
+void Kessen_State_Frame() {
+    if (!Kirikae_Pending()) {
+        switch (sys_joutai.sub_state) {
+            case 0:
+                sys_frame_calls.kessen_oshirase_draw();
+                sys_frame_calls.kessen_junbi_run();
+                if (sys_joutai.sub_state == 1) {
+                    // The set-up has reached the final war's prologue.
+                    sys_frame_calls.slide_free();
+                    sys_frame_calls.slide_start(6, nullptr, ongaku_settei.sound_on == 1 ? 1 : 0);
+                }
+                break;
+            case 1:
+                sys_frame_calls.slide_run(sys_joutai.window);
+                break;
+            case 2:
+                sys_frame_calls.daimyou_gaiyou_disp();
+                sys_frame_calls.kessen_junbi_run();
+                break;
+            default:
+                break;
+        }
+    }
+    Kirikae_Serve();
+}
+
+void SenryakuGo_State_Frame() {
+    // Moves straight on to the battles of the army slots; no screen change is served here.
+    sys_frame_calls.siji_gamen_draw();
+    sys_frame_calls.teban_kassen_phase_set();
+}
+
+void Syuuryou_State_Frame() {
+    sys_frame_calls.siji_gamen_draw();
+    sys_frame_calls.syuuryou_hantei_run();
+    Kirikae_Serve();
+}
+
+void Debug_AutoMode_Draw() {
+    if (auto_mode_flag == 1) {
+        Moji_Byouga_Begin();
+        Moji_Text_Out("AUTO-MODE", 0, 558, 2, 255, 0, 0);
+        Moji_Text_Out("AUTO-MODE", 1, 559, 2, 0, 0, 0);
+        Moji_Byouga_End();
+    }
+    if (sys_joutai.game_state == 9) {
+        Debug_Hook_Draw();
+    }
+}
+
+void Debug_Hook_Draw() {}
+
+void Frame_Dispatch_Reset() {
+    for (auto& h : sys_scene_table) {
+        h = nullptr;
+    }
+    sys_scene_table[2] = Sys_Opening_Frame;
+    sys_scene_table[3] = Taitoru_Scene_Frame;
+    sys_scene_table[4] = Game_State_Frame;
+    sys_scene_table[5] = Ending_Scene_Frame;
+
+    taitoru_scene_table[0] = Taitoru_MenuScene_Frame;
+    taitoru_scene_table[1] = Taitoru_SlotScene_Frame;
+    taitoru_scene_table[2] = Taitoru_NewGameScene_Frame;
+    taitoru_scene_table[3] = Taitoru_OptionScene_Frame;
+
+    for (auto& h : game_state_table) {
+        h = nullptr;
+    }
+    game_state_table[4] = Kousin_State_Frame;
+    game_state_table[5] = Naisei_State_Frame;
+    game_state_table[6] = Gaikou_State_Frame;
+    game_state_table[7] = Gunbi_State_Frame;
+    game_state_table[8] = Senryaku_State_Frame;
+    game_state_table[9] = Yasen_State_Frame;
+    game_state_table[10] = Kassen_State_Frame;
+    game_state_table[11] = Kassen_State_Frame;
+    game_state_table[12] = Koujousen_State_Frame;
+    game_state_table[15] = Kessen_State_Frame;
+    game_state_table[20] = SenryakuGo_State_Frame;
+    game_state_table[105] = Syuuryou_State_Frame;
+
+    sys_frame_calls = Sys_Frame_Calls{
+        Gamen_Kirikae_Syori,     Movie_Slide_Run,      Movie_Slide_Free,
+        Movie_Slide_Start,       Taitoru_Menu_Draw,    Taitoru_Slot_Draw,
+        Taitoru_Daimyouk_Select, Taitoru_Option_Draw,  Ayumi_Gamen,
+        Siji_Gamen_Draw,         Teban_Frame,          Map_KuniHighlight_Draw,
+        Kousin_Sinkou_Main,      Naisei_Gamen_Draw,    Gaikou_Gamen_Draw,
+        Gunbi_Phase_Frame,       Senryaku_Phase_Frame, Koujousen_State_Dispatch,
+        Teban_KassenPhase_Set,   Syuuryou_Hantei_Run,  Yasen_Jidou_Main,
+        Koujousen_Jidou_Main,    Yasen_Gamen_Draw,     Yasen_Step_Run,
+        Yasen_DougaWindow_Place, Kassen_Syutujin_Run,  Kessen_Oshirase_Draw,
+        Kessen_Junbi_Run,        Daimyou_Gaiyou_Disp,  Debug_AutoMode_Draw,
+    };
+}
+
+namespace {
+struct Frame_Dispatch_Init {
+    Frame_Dispatch_Init() { Frame_Dispatch_Reset(); }
+} frame_dispatch_init;
+}  // namespace

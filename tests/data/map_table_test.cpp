@@ -1,0 +1,141 @@
+// The map tables read at start-up: missing files, lists gathered over the file and cut at their
+// tables' sizes, and the bounded road pairs of ddccf.
+#include <algorithm>
+#include <vector>
+
+#include "data/data_folder.h"
+#include "data/scenario_fixture.h"
+#include "data/scenario_load.h"
+#include "shell/debug_hook.h"
+
+namespace {
+
+class MapTableTest : public DataFolderTest {
+protected:
+    void Dccf_Write(const std::vector<Fixture_DccfRec>& recs, size_t bytes) {
+        Write("map/dccf.dll", recs.data(), bytes);
+    }
+};
+
+template <typename T, size_t N>
+bool All(const T (&table)[N], int16_t v) {
+    const auto* w = reinterpret_cast<const int16_t*>(table);
+    return std::all_of(w, w + sizeof table / 2, [v](int16_t x) { return x == v; });
+}
+
+TEST_F(MapTableTest, MissingFilesLeaveTheTablesAtMinusOne) {
+    std::memset(&map_mark_list2, 0x11, sizeof map_mark_list2);
+    std::memset(ddccf_table, 0x22, sizeof ddccf_table);
+    EXPECT_EQ(Map_Dccf_Load(), 1);
+    EXPECT_TRUE(All(kuni_map_genten, -1));
+    EXPECT_TRUE(All(kuni_siro_range, -1));
+    EXPECT_TRUE(All(map_mark_range1, -1));
+    EXPECT_TRUE(All(map_mark_range2, -1));
+    EXPECT_TRUE(All(map_mark_range3, -1));
+    EXPECT_TRUE(All(siro_mark_zahyou, -1));
+    EXPECT_TRUE(All(map_mark_list1.siro, -1));
+    EXPECT_TRUE(All(map_mark_list1.zahyou, -1));
+    EXPECT_TRUE(All(map_mark_list2.zahyou, -1));
+    EXPECT_TRUE(All(map_mark_list3.zahyou, -1));
+    EXPECT_TRUE(All(map_mark_list2.siro, 0));
+    EXPECT_TRUE(All(map_mark_list3.siro, 0));
+    EXPECT_EQ(Map_Ddccf_Count_Get(0), 0);
+    EXPECT_TRUE(Files().empty());
+}
+
+TEST_F(MapTableTest, ListsGatherNonEmptyEntriesInFileOrderAndStopAtCapacity) {
+    std::vector<Fixture_DccfRec> recs(KUNI_MAX);
+    int n = 0;
+    for (int k = 0; k < KUNI_MAX; ++k) {
+        Fixture_DccfRec& r = recs[k];
+        r.genten[0] = static_cast<int16_t>(k);
+        r.genten[1] = static_cast<int16_t>(k + 100);
+        r.mark_range[1][0] = static_cast<int16_t>(k);
+        r.mark_range[1][1] = static_cast<int16_t>(k + 1);
+        // Every other entry empty; the others numbered in file order.
+        for (int i = 0; i < 30; i += 2, ++n) {
+            r.list1_siro[i] = static_cast<int16_t>(n);
+            r.own_siro[i] = {static_cast<int16_t>(n), static_cast<int16_t>(n), 7};
+            r.list1[i] = {static_cast<int16_t>(n), static_cast<int16_t>(n), 8};
+        }
+        for (int i = 0; i < 16; ++i) {
+            r.list2[i] = {static_cast<int16_t>(k * 16 + i), static_cast<int16_t>(i), static_cast<int16_t>(k)};
+            r.list3[i] = {static_cast<int16_t>(k * 16 + i), static_cast<int16_t>(i), static_cast<int16_t>(k)};
+        }
+        r.list3[3].id = -1;
+    }
+    Dccf_Write(recs, recs.size() * sizeof recs[0]);
+    Map_Dccf_Load();
+
+    EXPECT_EQ(kuni_map_genten[64].x, 64);
+    EXPECT_EQ(kuni_map_genten[64].y, 164);
+    EXPECT_EQ(map_mark_range2[9].first, 9);
+    EXPECT_EQ(map_mark_range2[9].end, 10);
+    // 15 entries per record: slot s holds the s-th non-empty entry.
+    for (int s : {0, 1, 15, 128}) {
+        EXPECT_EQ(map_mark_list1.siro[s], s);
+        EXPECT_EQ(map_mark_list1.zahyou[s].x, s);
+        EXPECT_EQ(map_mark_list1.zahyou[s].y, 8);
+    }
+    for (int s : {0, 16, 599}) {
+        EXPECT_EQ(siro_mark_zahyou[s].x, s);
+        EXPECT_EQ(siro_mark_zahyou[s].y, 7);
+    }
+    // Lists 2 and 3: 16 entries per record, cut at 600 and 129.
+    EXPECT_EQ(map_mark_list2.siro[599], 599);
+    EXPECT_EQ(map_mark_list2.zahyou[599].x, 599 % 16);
+    EXPECT_EQ(map_mark_list3.siro[3], 4);             // the empty entry is skipped
+    EXPECT_EQ(map_mark_list3.siro[128], 8 * 16 + 9);  // record 8, its ninth non-empty entry
+    EXPECT_EQ(map_mark_list3.zahyou[128].y, 8);
+}
+
+TEST_F(MapTableTest, OnlyWholeRecordsAndSoundCastleRangesAreTaken) {
+    auto recs = Fixture_Dccf();
+    recs[1].siro_range[0] = 590;
+    recs[1].siro_range[1] = 610;  // past the castle table
+    const unsigned hooks = Debug_Hook_Count();
+    Dccf_Write(recs, 3 * sizeof recs[0] + 100);
+    Map_Dccf_Load();
+    EXPECT_EQ(kuni_siro_range[0].first, 0);
+    EXPECT_EQ(kuni_siro_range[0].end, 9);
+    EXPECT_EQ(kuni_siro_range[1].first, -1);
+    EXPECT_EQ(Debug_Hook_Count(), hooks + 1);
+    EXPECT_EQ(kuni_siro_range[2].end, 27);
+    EXPECT_EQ(kuni_siro_range[3].first, -1);  // its record is cut short
+    EXPECT_EQ(kuni_map_genten[3].x, -1);
+    EXPECT_EQ(siro_mark_zahyou[26].y, 1026);
+    EXPECT_EQ(siro_mark_zahyou[27].x, -1);
+}
+
+// The pair count of a record comes from the file; no count reads a pair past the record.
+TEST_F(MapTableTest, RoadPairCountsAreBoundedByTheRecord) {
+    std::vector<ddccf_rec> recs(KUNI_MAX);
+    std::memset(recs.data(), 0, recs.size() * sizeof recs[0]);
+    for (int v = 1; v <= DDCCF_PAIR_MAX; ++v)
+        recs[5].pair[v - 1] = {static_cast<int16_t>(v), static_cast<int16_t>(100 + v)};
+    const int8_t counts[] = {10, 49, 50, 127, -1, -128};
+    const int bounded[] = {10, 49, 49, 49, 0, 0};
+    for (size_t i = 0; i < std::size(counts); ++i)
+        recs[i].count = counts[i];
+    Write("map/ddccf.dll", recs.data(), recs.size() * sizeof recs[0]);
+    Map_Dccf_Load();
+    for (size_t i = 0; i < std::size(counts); ++i)
+        EXPECT_EQ(Map_Ddccf_Count_Get(static_cast<int>(i)), bounded[i]) << int(counts[i]);
+
+    struct {
+        int v;
+        int result;
+        int16_t siro, rinsetu;
+    } pairs[] = {{1, 1, 1, 101}, {49, 1, 49, 149}, {0, 0, -7, -7}, {50, 0, -7, -7}, {51, 0, -7, -7}};
+    for (const auto& p : pairs) {
+        ddccf_pair out{-7, -7};
+        EXPECT_EQ(Map_Ddccf_Pair_Get(5, p.v, &out), p.result) << p.v;
+        EXPECT_EQ(out.siro, p.siro) << p.v;
+        EXPECT_EQ(out.rinsetu, p.rinsetu) << p.v;
+    }
+    ddccf_pair out{};
+    EXPECT_EQ(Map_Ddccf_Pair_Get(65, 1, &out), 0);
+    EXPECT_EQ(Map_Ddccf_Count_Get(-1), 0);
+}
+
+}  // namespace

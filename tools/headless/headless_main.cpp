@@ -1,0 +1,139 @@
+// The headless driver: the real game loop on the headless back-end, in a private copy of a data
+// folder, with a scripted input, screenshots, a trace of the screen states and frame timings.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "headless_data.h"
+#include "headless_events.h"
+#include "headless_options.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "platform/png.h"
+#include "shell/sys_joutai.h"
+#include "shell/winmain.h"
+
+namespace {
+
+struct Headless_Run {
+    Headless_Options options;
+    bool started = false;  // start-up succeeded and the frame loop was entered
+    bool shot_failed = false;
+    unsigned last_scene = 0;
+    unsigned last_state = 0;
+    unsigned last_sub = 0;
+    double last_ms = 0.0;
+    std::vector<double> frame_ms;
+};
+
+Headless_Run run;
+int (*headless_fonts_create)() = nullptr;
+
+void Headless_Trace(int frame, bool always) {
+    const unsigned scene = static_cast<uint8_t>(sys_joutai.scene);
+    const unsigned state = static_cast<uint8_t>(sys_joutai.game_state);
+    const unsigned sub = static_cast<uint8_t>(sys_joutai.sub_state);
+    if (always || scene != run.last_scene || state != run.last_state || sub != run.last_sub) {
+        std::printf("frame %d scene %u state %u sub %u\n", frame, scene, state, sub);
+        run.last_scene = scene;
+        run.last_state = state;
+        run.last_sub = sub;
+    }
+}
+
+// The last start-up step: once it succeeds the frame loop begins, so this is the state before
+// frame 0.
+int Headless_Fonts_Create() {
+    const int result = headless_fonts_create();
+    if (result != 0) {
+        run.started = true;
+        if (run.options.trace) {
+            Headless_Trace(0, true);
+        }
+        run.last_ms = plat::headless::wall_ms();
+    }
+    return result;
+}
+
+// After frame `frame`: its timing, its shots, and the trace line of the state the next frame
+// starts from.
+void Headless_Frame_End(int frame) {
+    if (run.options.bench) {
+        const double now = plat::headless::wall_ms();
+        run.frame_ms.push_back(now - run.last_ms);
+        run.last_ms = now;
+    }
+    for (const Headless_Shot& shot : run.options.shots) {
+        if (shot.frame == frame && !plat::write_png(plat::headless::frame_store(), shot.file)) {
+            std::fprintf(stderr, "hadou4_headless: cannot write %s\n", shot.file.string().c_str());
+            run.shot_failed = true;
+        }
+    }
+    if (run.options.trace) {
+        Headless_Trace(frame + 1, false);
+    }
+}
+
+void Headless_Bench_Print() {
+    std::vector<double>& t = run.frame_ms;
+    if (t.empty()) {
+        std::printf("frame median_ms 0.000 p95_ms 0.000\n");
+        return;
+    }
+    std::sort(t.begin(), t.end());
+    const double median = t.size() % 2 == 1 ? t[t.size() / 2] : (t[t.size() / 2 - 1] + t[t.size() / 2]) / 2.0;
+    // Nearest rank: the smallest time that at least 95 % of the frames do not exceed.
+    const size_t rank = (t.size() * 95 + 99) / 100;
+    const double p95 = t[rank - 1];
+    std::printf("frame median_ms %.3f p95_ms %.3f\n", median, p95);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    if (!Headless_Options_Parse(argc, argv, run.options, error)) {
+        std::fprintf(stderr, "hadou4_headless: %s\n%s", error.c_str(), kHeadlessUsage);
+        return 2;
+    }
+    const std::filesystem::path folder = Headless_Data_Copy(run.options.data, error);
+    if (folder.empty()) {
+        std::fprintf(stderr, "hadou4_headless: %s\n", error.c_str());
+        return 2;
+    }
+
+    plat::InitOptions init;
+    init.backend = plat::Backend::Headless;
+    init.data_root = folder;
+    if (!plat::init(init)) {
+        std::fprintf(stderr, "hadou4_headless: the headless back-end did not start\n");
+        Headless_Data_Remove(folder);
+        return 1;
+    }
+    plat::headless::set_calendar_seconds(run.options.seed);
+    if (!run.options.events.empty() && !Headless_Events_Load(run.options.events, error)) {
+        std::fprintf(stderr, "hadou4_headless: %s\n", error.c_str());
+        plat::shutdown();
+        Headless_Data_Remove(folder);
+        return 2;
+    }
+    plat::headless::set_frame_limit(run.options.frames);
+    plat::headless::set_frame_end_hook(Headless_Frame_End);
+    headless_fonts_create = sys_init_steps.fonts_create;
+    sys_init_steps.fonts_create = Headless_Fonts_Create;
+
+    WinMain(1, 0, "", 1);
+
+    plat::shutdown();
+    Headless_Data_Remove(folder);
+    if (run.options.bench && run.started) {
+        Headless_Bench_Print();
+    }
+    std::fflush(stdout);
+    if (!run.started) {
+        std::fprintf(stderr, "hadou4_headless: the game did not start\n");
+        return 1;
+    }
+    return run.shot_failed ? 1 : 0;
+}

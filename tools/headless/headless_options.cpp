@@ -1,0 +1,76 @@
+// Parsing of the headless driver's command line.
+#include "headless_options.h"
+
+#include <charconv>
+#include <string_view>
+
+const char* const kHeadlessUsage =
+    "usage: hadou4_headless [--data DIR] [--frames N] [--seed S] [--events FILE]\n"
+    "                       [--shot FRAME:FILE.png]... [--trace] [--bench]\n";
+
+namespace {
+
+template <typename T>
+bool Headless_Number(std::string_view text, T& value) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+bool Headless_Options_Parse(int argc, char** argv, Headless_Options& options, std::string& error) {
+    std::filesystem::path data;
+    std::filesystem::path default_data;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const bool has_value = i + 1 < argc;
+        auto value = [&]() -> std::string_view { return argv[++i]; };
+        if (arg == "--trace") {
+            options.trace = true;
+        } else if (arg == "--bench") {
+            options.bench = true;
+        } else if (arg != "--data" && arg != "--default-data" && arg != "--frames" && arg != "--seed" &&
+                   arg != "--events" && arg != "--shot") {
+            error = "unknown option " + std::string(arg);
+            return false;
+        } else if (!has_value) {
+            error = std::string(arg) + " needs a value";
+            return false;
+        } else if (arg == "--data") {
+            data = value();
+        } else if (arg == "--default-data") {
+            default_data = value();
+        } else if (arg == "--frames") {
+            if (!Headless_Number(value(), options.frames) || options.frames < 0) {
+                error = "--frames takes a count of frames";
+                return false;
+            }
+        } else if (arg == "--seed") {
+            if (!Headless_Number(value(), options.seed)) {
+                error = "--seed takes a number of seconds";
+                return false;
+            }
+        } else if (arg == "--events") {
+            options.events = value();
+        } else if (arg == "--shot") {
+            const std::string_view shot = value();
+            const size_t colon = shot.find(':');
+            Headless_Shot s;
+            if (colon == std::string_view::npos || !Headless_Number(shot.substr(0, colon), s.frame) ||
+                s.frame < 0 || colon + 1 == shot.size()) {
+                error = "--shot takes FRAME:FILE.png";
+                return false;
+            }
+            // Shots are written relative to where the driver was started, not the data copy.
+            s.file = std::filesystem::absolute(std::filesystem::path(shot.substr(colon + 1)));
+            options.shots.push_back(s);
+        }
+    }
+    options.data = data.empty() ? default_data : data;
+    if (options.data.empty()) {
+        error = "no data folder: give --data DIR";
+        return false;
+    }
+    return true;
+}
