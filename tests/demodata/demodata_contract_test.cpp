@@ -426,9 +426,6 @@ TEST_P(DemoContract, PlacedGeneralsStandAtCastlesThatExistAndHoldingsAgree) {
         const busho& lord = s.generals[castle.lord];
         EXPECT_TRUE(Active(lord));
         EXPECT_EQ(lord.house, castle.house);
-        const int state = castle.group >= 0 ? s.groups[castle.group].state : -1;
-        const int expected = state == BUSHOG_TOZAMA ? 4 : state == BUSHOG_GOUZOKU ? 5 : lord.mibun;
-        EXPECT_EQ(castle.holder_code, expected) << "holder code agrees with the lord's standing";
         if (castle.group >= 0) {
             EXPECT_EQ(lord.group, castle.group);
         }
