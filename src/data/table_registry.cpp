@@ -13,20 +13,22 @@
 #include "data/kaibs.h"
 #include "data/kaisr.h"
 #include "data/kans.h"
+#include "data/kansyoku.h"
 #include "data/kuni.h"
 #include "data/scenario_load.h"
 #include "data/siro.h"
 #include "data/sort.h"
 #include "data/suiiki.h"
+#include "data/suiteiti.h"
 #include "data/sys.h"
-#include "gfx/bitmap_load.h"
-#include "gfx/font_text.h"
 #include "flow/ayumi_joutai.h"
 #include "flow/final_battle.h"
 #include "flow/mouse_joutai.h"
 #include "flow/rule_settei.h"
 #include "flow/save_yobi.h"
 #include "flow/system_popup.h"
+#include "gfx/bitmap_load.h"
+#include "gfx/font_text.h"
 #include "map/map_gamen.h"
 #include "map/siro_mark.h"
 #include "screens_military/engun_haken.h"
@@ -74,6 +76,9 @@ const TableEntry kTables[] = {
     TABLE(map_mark_list2, 0xFF, kTableMemoryOnly),
     TABLE(map_mark_list3, 0xFF, kTableMemoryOnly),
     TABLE(ddccf_table, 0, kTableMemoryOnly),
+    // The stage of the start-of-game estimates and the lists of the court-title dialog.
+    TABLE(suiteiti_syokika_dankai, 0, kTableMemoryOnly),
+    TABLE(kansyoku_menu, 0xFF, kTableMemoryOnly),
     // The shared records of the shell, the screens, the map, the battles and the update phase;
     // the map view is kept in memory (the save writes only two of its bytes).
     TABLE(sys_joutai, 0, kTableSaved),

@@ -1,6 +1,8 @@
 // Time, from the back-end in force (the real timer or the headless virtual clock).
 #include "platform/clock.h"
 
+#include <chrono>
+
 #include "platform/driver.h"
 
 namespace plat {
@@ -13,6 +15,11 @@ void frame_wait_until(uint32_t deadline) {
 }
 int64_t calendar_seconds() {
     return detail::driver().calendar_seconds();
+}
+
+uint64_t real_us_now() {
+    const auto since = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(since).count());
 }
 
 }  // namespace plat

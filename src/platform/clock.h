@@ -16,4 +16,8 @@ void frame_wait_until(uint32_t deadline);
 // Seconds since the epoch, for seeding.
 int64_t calendar_seconds();
 
+// Microseconds of the real monotonic clock, whichever back-end runs: for measuring how long the
+// work takes (benchmarks, the headless driver's timing). The game's own timing uses ms_now.
+uint64_t real_us_now();
+
 }  // namespace plat

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -29,20 +30,24 @@ bool sync_folder(const fs::path& folder) {
 }
 
 // A fresh temporary file beside `target`, for a write that is renamed over it when complete.
+// Made with the usual permissions (the umask applies), since it becomes the saved file.
 int make_temp_beside(const fs::path& target, fs::path& temp) {
-    std::string pattern =
-        (target.parent_path() / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    const int fd = ::mkostemp(buffer.data(), O_CLOEXEC);
-    if (fd >= 0) {
-        temp = fs::path(buffer.data());
-        // mkostemp makes the file private; a saved file gets the usual permissions.
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
+    static unsigned serial = 0;
+    std::string stem = target.filename().string();
+    stem.insert(stem.begin(), '.');
+    stem.append(".tmp-").append(std::to_string(::getpid())).append("-");
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const fs::path candidate = target.parent_path() / (stem + std::to_string(serial++));
+        const int fd = ::open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            temp = candidate;
+            return fd;
+        }
+        if (errno != EEXIST) {
+            return -1;
+        }
     }
-    return fd;
+    return -1;
 }
 
 bool is_regular(const fs::path& p) {

@@ -38,10 +38,6 @@ void set_frame_end_hook(std::function<void(int frame)> hook);
 void set_ms(uint32_t ms);
 void advance_ms(uint32_t ms);
 void set_calendar_seconds(int64_t seconds);  // default 0
-// Real elapsed milliseconds (a monotonic clock, any origin), for timing headless runs: game code
-// cannot include <chrono>.
-double wall_ms();
-
 // --- failures to simulate ---
 void fail_display_init(DisplayInit failure);      // next display_init returns it
 void fail_surface_creation_after(int successes);  // -1: never fail

@@ -82,7 +82,9 @@ std::unique_ptr<Surface> create_surface(int width, int height);
 // as if the source were copied first.
 void blit(Surface& dst, int x, int y, const Surface& src, Rect r, bool keyed);
 
-// Nearest-pixel scaling of src rectangle s into dst rectangle d, clipped to both surfaces.
+// Nearest-pixel scaling of src rectangle s into dst rectangle d, clipped to both surfaces:
+// destination pixel (x, y) of d takes source pixel (s.left + (x - d.left) * s.width() / d.width(),
+// s.top + (y - d.top) * s.height() / d.height()); one whose source lies off src is left alone.
 // Returns false (drawing nothing) when either rectangle is empty.
 bool stretch(Surface& dst, Rect d, const Surface& src, Rect s, bool keyed);
 
@@ -104,7 +106,8 @@ DisplayInit display_init(bool fullscreen);
 void display_release();
 bool display_ready();
 
-// The 800x600 surface every frame is composed on. Valid between display_init and display_release.
+// The 800x600 surface every frame is composed on. Valid between display_init and display_release;
+// outside that it is a scratch surface that is never shown.
 Surface& back_buffer();
 
 enum class PresentResult { Ok, Lost, Failed };

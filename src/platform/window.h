@@ -42,11 +42,14 @@ Size desktop_size();
 // Sends Create to `proc` before returning. False on failure.
 bool create_window(std::string_view title_sjis, bool fullscreen, int x, int y, WindowProc proc);
 bool window_exists();
+// Shows the window. A shown window is the active one: Activate(1) is queued, so the loop runs
+// frames even where the desktop reports no focus.
 void show_window();
 // Detaches the input method: no composition window ever appears.
 void text_input_off();
 void raise_window();
-// Sends Destroy to the window procedure (which runs the shut-down), then removes the window.
+// Sends Destroy to the window procedure (which runs the shut-down), then removes the window and
+// its presentation (display_release). Nothing happens when no window exists.
 void destroy_window(int exit_code = 0);
 
 // True when an event waits (does not remove it).

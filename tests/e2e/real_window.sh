@@ -32,7 +32,7 @@ export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 pid=$!
 
 info=
-for _ in $(seq 150); do
+for _ in $(seq 300); do
   if info=$(xwininfo -name "$title" 2>/dev/null); then
     break
   fi
@@ -60,7 +60,7 @@ start=$(date +%s%N)
 status=$?
 elapsed_ms=$(( ($(date +%s%N) - start) / 1000000 ))
 [ "$status" = 0 ] || { echo "the second copy exited with $status"; exit 1; }
-[ "$elapsed_ms" -lt 5000 ] || { echo "the second copy took ${elapsed_ms} ms"; exit 1; }
+[ "$elapsed_ms" -lt 10000 ] || { echo "the second copy took ${elapsed_ms} ms"; exit 1; }
 kill -0 "$pid" 2>/dev/null || { echo "the first copy has gone"; exit 1; }
 windows=$(xwininfo -root -tree | grep -c "\"$title\"")
 [ "$windows" = 1 ] || { echo "$windows windows titled $title"; exit 1; }

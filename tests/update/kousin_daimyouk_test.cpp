@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "data/daimyouk.h"
+#include "data/siro.h"
 #include "data/table_registry.h"
 #include "platform/random.h"
+#include "shell/sys_joutai.h"
 #include "update/kousin_sinkou.h"
 
 namespace {
@@ -34,6 +36,48 @@ TEST(HyoujiKokudaka, OneDrawPerHouseInPlay) {
         EXPECT_EQ(daimyouk_table[h].kokudaka_shown, -5) << h;
     for (int h : {0, 9, 100})
         EXPECT_NE(daimyouk_table[h].kokudaka_shown, -5) << h;
+}
+
+// The player sees his kokudaka rounded to 10,000 koku; every other house's is blurred by
+// 900 + a draw of 0..200 per mille and rounded up once the fraction reaches 0.1.
+TEST(HyoujiKokudaka, PlayerRoundedOthersBlurred) {
+    Table_Registry_ResetAll();
+    sys_joutai.player_house = 2;
+    struct {
+        int16_t castle;
+        int8_t house;
+        int32_t kokudaka;
+    } castles[] = {
+        {0, 2, 1'000'000},  {1, 2, 234'567}, {2, 4, 1'234'567},
+        {3, 6, 10'000'000}, {4, 8, 1'000},   {5, 12, 10'000},
+    };
+    for (const auto& c : castles) {
+        siro_table[c.castle].house = c.house;
+        siro_table[c.castle].kokudaka = c.kokudaka;
+    }
+    for (uint32_t seed : {1u, 2u, 1234u}) {
+        SCOPED_TRACE(seed);
+        // Every house is in play and draws once, in house order.
+        plat::rand_seed(seed);
+        int r[DAIMYOUK_MAX];
+        for (int& d : r)
+            d = plat::rand_next() % 201;
+        plat::rand_seed(seed);
+        Daimyouk_HyoujiKokudaka_Set();
+
+        EXPECT_EQ(daimyouk_table[2].kokudaka_shown, 123);
+        const int32_t other = daimyouk_table[4].kokudaka_shown;
+        EXPECT_GE(other, 112);
+        EXPECT_LE(other, 136);
+        EXPECT_EQ(daimyouk_table[6].kokudaka_shown, 900 + r[6]);             // whole: no fraction to round
+        EXPECT_EQ(daimyouk_table[8].kokudaka_shown, r[8] >= 100 ? 1 : 0);    // a fraction of 0.09 to 0.11
+        EXPECT_EQ(daimyouk_table[12].kokudaka_shown, r[12] == 200 ? 2 : 1);  // 0.9 to 1.1: 2 only at 1.1
+        EXPECT_EQ(daimyouk_table[10].kokudaka_shown, 0);                     // no castles
+    }
+    // Half of 10,000 koku rounds up for the player.
+    siro_table[1].kokudaka = 235'000;
+    Daimyouk_HyoujiKokudaka_Set();
+    EXPECT_EQ(daimyouk_table[2].kokudaka_shown, 124);
 }
 
 }  // namespace

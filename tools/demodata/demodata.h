@@ -8,6 +8,9 @@
 // The world: scenarios rhgs1 to rhgs3, the scenario pack, the map tables and the empty save and
 // history folders.
 void Demo_Write_World(const std::filesystem::path& out);
+// Bgmsound\ (the music tracks and the slide cues) and EffectSound\ (the effect slots): every
+// sound file the game names, synthesised.
+void Demo_Write_Sounds(const std::filesystem::path& out);
 // Every picture the picture sets and the screen changes load (kfz\, map\, movie\kasen.bmp); the
 // province maps put their castles and roads where the world's map tables say, so it follows the
 // world.

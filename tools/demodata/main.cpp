@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     Demo_Write_World(out);
+    Demo_Write_Sounds(out);
     Demo_Write_Pictures(out);
-    // Further modules (sounds, slides) follow here, one writer each.
+    // Further modules (slides) follow here, one writer each.
     return 0;
 }

@@ -163,7 +163,7 @@ void GeographyBuilder::Marks() {
     for (int p = 0; p < KUNI_MAX; ++p) {
         for (int part = 0; part < (p == KUNI_BUNKATU ? 2 : 1); ++part) {
             const std::vector<int> castles = MapCastles(p, part);
-            DemoRandom random = random_.Fork(static_cast<uint64_t>(p * 2 + part + 1));
+            DemoRandom random = random_.Fork(static_cast<uint64_t>(p) * 2 + static_cast<uint64_t>(part) + 1);
             std::vector<Point> at = Layout(static_cast<int>(castles.size()), random);
             // Castles that the rules tie to one side of a map take the marks on that side: on
             // part a of province 0, castles 12 and 10 lie lowest (the view scrolls down for them);

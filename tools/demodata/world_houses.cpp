@@ -165,8 +165,8 @@ void ScenarioBuilder::BuildHouse(const HouseDraft& h) {
         rest.erase(std::remove(rest.begin(), rest.end(), SIRO_SYUTO), rest.end());
         SetLord(SIRO_SYUTO, house, BUSHOG_NONE, head_id, MIBUN_TOUSYU);
     }
-    // Vassal clans (state 2); the capital's ruler keeps one with two castles of the capital
-    // province, where a vassal rebellion may start.
+    // The capital's ruler keeps a vassal clan (state 2) with two castles of the capital province,
+    // where a vassal rebellion may start.
     if (house_of_draft_[capital_] == house) {
         std::vector<int> pair;
         for (int c : rest) {
@@ -181,12 +181,14 @@ void ScenarioBuilder::BuildHouse(const HouseDraft& h) {
             BuildGroup(BUSHOG_LORD, house, pair, 3, TakeFamily());
         }
     }
+    // The castles nearest the seat stay under the head's direct command.
     const int direct = static_cast<int>(h.castles.size()) / 6;
     for (int k = 0; k < direct && !rest.empty(); ++k) {
         SetLord(rest.front(), house, BUSHOG_NONE, head_id, MIBUN_TOUSYU);
         rest.erase(rest.begin());
     }
 
+    // Vassal clans (state 2) on the castles next out.
     const int vassal_clans = h.rank >= 1 ? std::min(static_cast<int>(rest.size()) / 4, 1 + h.rank) : 0;
     for (int k = 0; k < vassal_clans && !rest.empty(); ++k) {
         const int size = std::min(static_cast<int>(rest.size()), random_.Range(1, 3));

@@ -8,7 +8,9 @@
 #include "headless_data.h"
 #include "headless_events.h"
 #include "headless_options.h"
+#include "headless_sound_out.h"
 #include "platform/headless.h"
+#include "platform/headless_audio.h"
 #include "platform/platform.h"
 #include "platform/png.h"
 #include "shell/sys_joutai.h"
@@ -20,6 +22,7 @@ struct HeadlessRun {
     HeadlessOptions options;
     bool started = false;  // start-up succeeded and the frame loop was entered
     bool shot_failed = false;
+    bool audio_failed = false;
     unsigned last_scene = 0;
     unsigned last_state = 0;
     unsigned last_sub = 0;
@@ -51,7 +54,7 @@ int Headless_Fonts_Create() {
         if (run.options.trace) {
             Headless_Trace(0, true);
         }
-        run.last_ms = plat::headless::wall_ms();
+        run.last_ms = static_cast<double>(plat::real_us_now()) / 1000.0;
     }
     return result;
 }
@@ -59,8 +62,9 @@ int Headless_Fonts_Create() {
 // After frame `frame`: its timing, its shots, and the trace line of the state the next frame
 // starts from.
 void Headless_Frame_End(int frame) {
+    Headless_Sound_Pull();
     if (run.options.bench) {
-        const double now = plat::headless::wall_ms();
+        const double now = static_cast<double>(plat::real_us_now()) / 1000.0;
         run.frame_ms.push_back(now - run.last_ms);
         run.last_ms = now;
     }
@@ -122,9 +126,18 @@ int main(int argc, char** argv) {
     plat::headless::set_frame_end_hook(Headless_Frame_End);
     headless_fonts_create = sys_init_steps.fonts_create;
     sys_init_steps.fonts_create = Headless_Fonts_Create;
+    plat::headless::audio_fail_open(run.options.no_audio_device);
+    if (!run.options.audio.empty() && !Headless_Sound_Begin(run.options.audio)) {
+        std::fprintf(stderr, "hadou4_headless: cannot write %s\n", run.options.audio.string().c_str());
+        run.audio_failed = true;
+    }
 
     WinMain(1, 0, "", 1);
 
+    if (!Headless_Sound_End()) {
+        std::fprintf(stderr, "hadou4_headless: cannot write %s\n", run.options.audio.string().c_str());
+        run.audio_failed = true;
+    }
     plat::shutdown();
     Headless_Data_Remove(folder);
     if (run.options.bench && run.started) {
@@ -135,5 +148,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "hadou4_headless: the game did not start\n");
         return 1;
     }
-    return run.shot_failed ? 1 : 0;
+    return run.shot_failed || run.audio_failed ? 1 : 0;
 }

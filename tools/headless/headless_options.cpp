@@ -6,7 +6,8 @@
 
 const char* const kHeadlessUsage =
     "usage: hadou4_headless [--data DIR] [--frames N] [--seed S] [--events FILE]\n"
-    "                       [--shot FRAME:FILE.png]... [--trace] [--bench]\n";
+    "                       [--shot FRAME:FILE.png]... [--trace] [--bench]\n"
+    "                       [--audio FILE.wav] [--no-audio-device]\n";
 
 namespace {
 
@@ -30,8 +31,10 @@ bool Headless_Options_Parse(int argc, char** argv, HeadlessOptions& options, std
             options.trace = true;
         } else if (arg == "--bench") {
             options.bench = true;
+        } else if (arg == "--no-audio-device") {
+            options.no_audio_device = true;
         } else if (arg != "--data" && arg != "--default-data" && arg != "--frames" && arg != "--seed" &&
-                   arg != "--events" && arg != "--shot") {
+                   arg != "--events" && arg != "--shot" && arg != "--audio") {
             error = "unknown option " + std::string(arg);
             return false;
         } else if (!has_value) {
@@ -53,6 +56,9 @@ bool Headless_Options_Parse(int argc, char** argv, HeadlessOptions& options, std
             }
         } else if (arg == "--events") {
             options.events = value();
+        } else if (arg == "--audio") {
+            // Written relative to where the driver was started, not the data copy.
+            options.audio = std::filesystem::absolute(std::filesystem::path(value()));
         } else if (arg == "--shot") {
             const std::string_view shot = value();
             const size_t colon = shot.find(':');

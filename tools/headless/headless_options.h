@@ -19,7 +19,8 @@ struct HeadlessOptions {
     std::vector<HeadlessShot> shots;
     bool trace = false;
     bool bench = false;
-    // --audio FILE.wav belongs here once the sound player can be pulled headless.
+    std::filesystem::path audio;   // empty: the run's sound is not written
+    bool no_audio_device = false;  // the null device fails to open, as without sound hardware
 };
 
 // Parses argv. On a bad command line writes the reason to `error` and returns false.

@@ -1,6 +1,5 @@
 // The controls tests and the headless driver use to script and observe the headless back-end.
 #include <algorithm>
-#include <chrono>
 
 #include "platform/headless.h"
 #include "platform/headless/headless_driver.h"
@@ -66,11 +65,6 @@ void set_calendar_seconds(int64_t seconds) {
     if (HeadlessDriver* d = active()) {
         d->calendar_ = seconds;
     }
-}
-
-double wall_ms() {
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    return std::chrono::duration<double, std::milli>(now).count();
 }
 
 void fail_display_init(DisplayInit failure) {

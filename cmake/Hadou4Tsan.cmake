@@ -1,0 +1,35 @@
+# The ThreadSanitizer build: only the threaded sound path. The platform's audio tests and the
+# sound tests, with the few game sources the sound code reads (the system record, the battle
+# record, the house table, the history state and the debug hooks).
+enable_testing()
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+set(HADOU4_TSAN_GAME_SOURCES
+  ${PROJECT_SOURCE_DIR}/src/shell/sys_joutai.cpp
+  ${PROJECT_SOURCE_DIR}/src/shell/debug_hook.cpp
+  ${PROJECT_SOURCE_DIR}/src/battle/kassen.cpp
+  ${PROJECT_SOURCE_DIR}/src/data/scenario_data.cpp
+  ${PROJECT_SOURCE_DIR}/src/flow/ayumi_joutai.cpp)
+file(GLOB HADOU4_TSAN_SOUND_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/sound/*.cpp)
+add_library(hadou4_sound_tsan STATIC ${HADOU4_TSAN_SOUND_SOURCES} ${HADOU4_TSAN_GAME_SOURCES})
+target_include_directories(hadou4_sound_tsan PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_compile_options(hadou4_sound_tsan PUBLIC ${HADOU4_CP932_FLAGS})
+target_link_libraries(hadou4_sound_tsan PUBLIC hadou4_platform)
+
+file(GLOB HADOU4_TSAN_PLATFORM_TESTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/platform/audio_*_test.cpp)
+add_executable(test_platform_audio ${HADOU4_TSAN_PLATFORM_TESTS})
+target_link_libraries(test_platform_audio PRIVATE hadou4_platform GTest::gtest GTest::gtest_main)
+
+file(GLOB HADOU4_TSAN_SOUND_TESTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/sound/*.cpp)
+add_executable(test_sound ${HADOU4_TSAN_SOUND_TESTS})
+target_link_libraries(test_sound PRIVATE hadou4_sound_tsan GTest::gtest GTest::gtest_main)
+
+foreach(target test_platform_audio test_sound)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  # A race report fails the test at once.
+  gtest_discover_tests(${target}
+    WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+    PROPERTIES TIMEOUT 300 ENVIRONMENT "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1"
+    DISCOVERY_TIMEOUT 60)
+endforeach()

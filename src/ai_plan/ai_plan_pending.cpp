@@ -1,0 +1,13 @@
+// Functions of the computer players' planning that built code calls before the planning is built.
+#include <algorithm>
+
+#include "ai_plan/sikou_rinsetu.h"
+
+uint8_t Siro_Kaijou_Keiyu_Check(int16_t /*castle_a*/, int16_t /*castle_b*/) {
+    return 0;
+}
+
+int16_t Siro_Rinsetu_List(int16_t /*castle*/, int16_t* list) {
+    std::fill(list, list + 600, int16_t{-1});
+    return 0;
+}

@@ -1,0 +1,9 @@
+# Checks on what the build produced.
+if(TARGET hadou4_game AND TARGET hadou4_platform)
+  get_target_property(_game_type hadou4_game TYPE)
+  if(_game_type STREQUAL "STATIC_LIBRARY")
+    add_test(NAME build_no_duplicate_symbols
+             COMMAND ${CMAKE_CURRENT_LIST_DIR}/duplicate_symbols.sh
+                     $<TARGET_FILE:hadou4_game> $<TARGET_FILE:hadou4_platform>)
+  endif()
+endif()

@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include "platform/surface.h"
+
+namespace {
+
+using plat::Rect;
+using plat::Surface;
+
+constexpr uint16_t kUntouched = 0xFFFF;
+
+// Every source pixel says where it came from: value = 1 + x + 100 * y (never 0, never kUntouched).
+uint16_t origin(int x, int y) {
+    return static_cast<uint16_t>(1 + x + 100 * y);
+}
+
+void fill_origins(Surface& s) {
+    for (int y = 0; y < s.height(); ++y) {
+        for (int x = 0; x < s.width(); ++x) {
+            s.set_pixel(x, y, origin(x, y));
+        }
+    }
+}
+
+struct BlitCase {
+    const char* name;
+    int x, y;
+    Rect r;
+    Rect expect_dst;  // the destination area that changes
+    int source_dx;    // source x = destination x + source_dx
+    int source_dy;
+};
+
+void PrintTo(const BlitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BlitClip : public ::testing::TestWithParam<BlitCase> {};
+
+TEST_P(BlitClip, CopiesExactlyTheVisiblePart) {
+    const BlitCase& c = GetParam();
+    Surface src(200, 100);
+    fill_origins(src);
+    Surface dst(800, 600);
+    dst.fill(kUntouched);
+    plat::blit(dst, c.x, c.y, src, c.r, false);
+    for (int y = 0; y < dst.height(); ++y) {
+        for (int x = 0; x < dst.width(); ++x) {
+            const bool inside = x >= c.expect_dst.left && x < c.expect_dst.right && y >= c.expect_dst.top &&
+                                y < c.expect_dst.bottom;
+            const uint16_t want = inside ? origin(x + c.source_dx, y + c.source_dy) : kUntouched;
+            ASSERT_EQ(dst.pixel(x, y), want) << c.name << " at " << x << "," << y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BlitClip,
+    ::testing::Values(
+        // The left 30 columns hide beyond the screen edge: the right 70 land at x 0.
+        BlitCase{"left edge", -30, 10, Rect{0, 0, 100, 20}, Rect{0, 10, 70, 30}, 30, -10},
+        // Only 50 columns fit before the right edge.
+        BlitCase{"right edge", 750, 10, Rect{0, 0, 100, 20}, Rect{750, 10, 800, 30}, -750, -10},
+        BlitCase{"top and bottom", 5, -3, Rect{10, 0, 20, 10}, Rect{5, 0, 15, 7}, 5, 3},
+        BlitCase{"bottom edge", 5, 595, Rect{10, 0, 20, 10}, Rect{5, 595, 15, 600}, 5, -595},
+        // A rectangle reaching beyond the source is cut to the source.
+        BlitCase{"beyond source", 0, 0, Rect{190, 90, 260, 150}, Rect{0, 0, 10, 10}, 190, 90},
+        BlitCase{"negative source corner", 10, 10, Rect{-5, -5, 5, 5}, Rect{15, 15, 20, 20}, -15, -15},
+        BlitCase{"entirely off screen", 800, 0, Rect{0, 0, 10, 10}, Rect{}, 0, 0},
+        BlitCase{"zero width", 0, 0, Rect{10, 0, 10, 10}, Rect{}, 0, 0},
+        BlitCase{"inverted", 0, 0, Rect{20, 0, 10, 10}, Rect{}, 0, 0}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (char& ch : n) {
+            if (!isalnum(static_cast<unsigned char>(ch))) {
+                ch = '_';
+            }
+        }
+        return n;
+    });
+
+TEST(Blit, KeyedSkipsSourcePixelsInTheSourceKeyRange) {
+    Surface src(4, 1);
+    const uint16_t values[] = {0, 5, 7, 9};
+    for (int x = 0; x < 4; ++x) {
+        src.set_pixel(x, 0, values[x]);
+    }
+    Surface dst(4, 1);
+
+    // The game's key: pure black is transparent.
+    dst.fill(kUntouched);
+    plat::blit(dst, 0, 0, src, Rect{0, 0, 4, 1}, true);
+    EXPECT_EQ(dst.pixel(0, 0), kUntouched);
+    EXPECT_EQ(dst.pixel(1, 0), 5);
+    EXPECT_EQ(dst.pixel(3, 0), 9);
+
+    // A range key skips everything inside it; the destination's own key does not matter.
+    src.set_colour_key(5, 7);
+    dst.set_colour_key(9, 9);
+    dst.fill(kUntouched);
+    plat::blit(dst, 0, 0, src, Rect{0, 0, 4, 1}, true);
+    EXPECT_EQ(dst.pixel(0, 0), 0);
+    EXPECT_EQ(dst.pixel(1, 0), kUntouched);
+    EXPECT_EQ(dst.pixel(2, 0), kUntouched);
+    EXPECT_EQ(dst.pixel(3, 0), 9);
+
+    // Unkeyed copies black too.
+    dst.fill(kUntouched);
+    plat::blit(dst, 0, 0, src, Rect{0, 0, 4, 1}, false);
+    EXPECT_EQ(dst.pixel(1, 0), 5);
+}
+
+TEST(Blit, OntoItselfReadsThePictureAsItWasBefore) {
+    // Overlapping both ways, keyed and not: the result equals a blit from an untouched copy.
+    for (bool keyed : {false, true}) {
+        for (int shift : {-7, 7}) {
+            Surface s(40, 30);
+            Surface copy(40, 30);
+            fill_origins(s);
+            fill_origins(copy);
+            s.set_pixel(12, 12, 0);
+            copy.set_pixel(12, 12, 0);
+            const Rect r{5, 5, 35, 25};
+            Surface expected(40, 30);
+            fill_origins(expected);
+            expected.set_pixel(12, 12, 0);
+            plat::blit(expected, 5 + shift, 5 + shift, copy, r, keyed);
+            plat::blit(s, 5 + shift, 5 + shift, s, r, keyed);
+            for (int y = 0; y < 30; ++y) {
+                for (int x = 0; x < 40; ++x) {
+                    ASSERT_EQ(s.pixel(x, y), expected.pixel(x, y))
+                        << keyed << " " << shift << " " << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
+TEST(Stretch, WipeBandAtTheBottomUsesTheTop16RowsOfTheStrip) {
+    // The screen wipe stretches a 20-row strip into a 24-row band at y 580. Its own clipping
+    // (scale 24/20 = 1) hands over the band cut to rows 580-600 and the top 16 strip rows.
+    Surface strip(800, 20);
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 800; ++x) {
+            strip.set_pixel(x, y, static_cast<uint16_t>(100 + y));
+        }
+    }
+    Surface screen(800, 600);
+    screen.fill(kUntouched);
+    ASSERT_TRUE(plat::stretch(screen, Rect{0, 580, 800, 600}, strip, Rect{0, 0, 800, 16}, false));
+    EXPECT_EQ(screen.pixel(0, 579), kUntouched);
+    int previous = -1;
+    for (int y = 580; y < 600; ++y) {
+        const int row = screen.pixel(400, y) - 100;
+        EXPECT_GE(row, 0);
+        EXPECT_LT(row, 16) << "row " << y;
+        EXPECT_GE(row, previous) << "rows keep their order";
+        EXPECT_LE(row - previous, 1) << "no strip row is dropped";
+        previous = row;
+        EXPECT_EQ(screen.pixel(0, y), screen.pixel(799, y));
+    }
+    EXPECT_EQ(screen.pixel(0, 580), 100);
+    EXPECT_EQ(screen.pixel(0, 599), 115);
+}
+
+TEST(Stretch, EmptyRectanglesDrawNothing) {
+    Surface src(10, 10);
+    fill_origins(src);
+    Surface dst(10, 10);
+    dst.fill(kUntouched);
+    EXPECT_FALSE(plat::stretch(dst, Rect{0, 0, 10, 10}, src, Rect{3, 0, 3, 10}, false));
+    EXPECT_FALSE(plat::stretch(dst, Rect{4, 0, 4, 10}, src, Rect{0, 0, 10, 10}, false));
+    EXPECT_FALSE(plat::stretch(dst, Rect{0, 0, 10, 10}, src, Rect{0, 5, 10, 5}, false));
+    EXPECT_FALSE(plat::stretch(dst, Rect{0, 6, 10, 6}, src, Rect{0, 0, 10, 10}, false));
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 10; ++x) {
+            ASSERT_EQ(dst.pixel(x, y), kUntouched);
+        }
+    }
+}
+
+TEST(Stretch, NearestPixelScaling) {
+    Surface src(30, 30);
+    fill_origins(src);
+
+    // Same size: a plain copy.
+    Surface a(30, 30);
+    ASSERT_TRUE(plat::stretch(a, Rect{0, 0, 16, 19}, src, Rect{4, 5, 20, 24}, false));
+    // Doubled (the thumb picture, 16x19): each source pixel becomes a 2x2 block.
+    Surface b(64, 64);
+    ASSERT_TRUE(plat::stretch(b, Rect{10, 10, 42, 48}, src, Rect{4, 5, 20, 24}, false));
+    for (int y = 0; y < 19; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            ASSERT_EQ(a.pixel(x, y), origin(4 + x, 5 + y));
+            for (int k = 0; k < 4; ++k) {
+                ASSERT_EQ(b.pixel(10 + 2 * x + k % 2, 10 + 2 * y + k / 2), origin(4 + x, 5 + y));
+            }
+        }
+    }
+
+    // A 2x2 piece over a large area fills it in four quadrants.
+    Surface c(800, 600);
+    ASSERT_TRUE(plat::stretch(c, Rect{0, 0, 800, 600}, src, Rect{1, 1, 3, 3}, false));
+    EXPECT_EQ(c.pixel(0, 0), origin(1, 1));
+    EXPECT_EQ(c.pixel(399, 299), origin(1, 1));
+    EXPECT_EQ(c.pixel(400, 299), origin(2, 1));
+    EXPECT_EQ(c.pixel(399, 300), origin(1, 2));
+    EXPECT_EQ(c.pixel(799, 599), origin(2, 2));
+}
+
+TEST(Stretch, ClipsToBothSurfacesAndHonoursTheKey) {
+    Surface src(10, 10);
+    fill_origins(src);
+    src.set_pixel(2, 2, 0);
+    Surface dst(20, 20);
+    dst.fill(kUntouched);
+    // Doubled, hanging over the top-left corner: the visible part keeps its source mapping.
+    ASSERT_TRUE(plat::stretch(dst, Rect{-4, -4, 16, 16}, src, Rect{0, 0, 10, 10}, true));
+    EXPECT_EQ(dst.pixel(0, 0), kUntouched);  // from source (2,2), which is black and keyed
+    EXPECT_EQ(dst.pixel(2, 0), origin(3, 2));
+    EXPECT_EQ(dst.pixel(15, 15), origin(9, 9));
+    EXPECT_EQ(dst.pixel(16, 16), kUntouched);
+    // A source rectangle beyond the source: the pixels without a source stay as they were.
+    dst.fill(kUntouched);
+    ASSERT_TRUE(plat::stretch(dst, Rect{0, 0, 4, 4}, src, Rect{8, 8, 12, 12}, false));
+    EXPECT_EQ(dst.pixel(1, 1), origin(9, 9));
+    EXPECT_EQ(dst.pixel(2, 2), kUntouched);
+}
+
+TEST(Stretch, OntoItselfReadsThePictureAsItWasBefore) {
+    Surface s(20, 20);
+    fill_origins(s);
+    ASSERT_TRUE(plat::stretch(s, Rect{0, 0, 20, 20}, s, Rect{5, 5, 15, 15}, false));
+    EXPECT_EQ(s.pixel(0, 0), origin(5, 5));
+    EXPECT_EQ(s.pixel(19, 19), origin(14, 14));
+    EXPECT_EQ(s.pixel(10, 10), origin(10, 10));
+}
+
+TEST(Surface, FillRectIsClippedAndLockGivesThePixels) {
+    Surface s(10, 8);
+    s.fill(1);
+    s.fill_rect(Rect{-5, 6, 3, 20}, 7);
+    EXPECT_EQ(s.pixel(0, 6), 7);
+    EXPECT_EQ(s.pixel(2, 7), 7);
+    EXPECT_EQ(s.pixel(3, 7), 1);
+    EXPECT_EQ(s.pixel(0, 5), 1);
+
+    const plat::Locked l = s.lock();
+    ASSERT_NE(l.bits, nullptr);
+    EXPECT_EQ(l.pitch, 20);
+    EXPECT_EQ(l.format.bits, 16);
+    EXPECT_EQ(l.format.r_mask, 0xF800u);
+    EXPECT_EQ(reinterpret_cast<const uint16_t*>(l.bits + 7 * l.pitch)[2], 7);
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+// The real back-end on whatever video driver SDL finds (the dummy one in CI): window, display
+// and the translation of SDL's events into the game's window messages.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/cp932.h"
+#include "platform/platform.h"
+
+namespace {
+
+using plat::Event;
+using plat::EventKind;
+
+class SdlBackend : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!plat::init(plat::InitOptions{plat::Backend::Sdl, std::filesystem::current_path()})) {
+            GTEST_SKIP() << "no SDL video driver here";
+        }
+    }
+    void TearDown() override { plat::shutdown(); }
+};
+
+void ignore_events(const Event&) {}
+
+std::vector<Event> drain() {
+    std::vector<Event> events;
+    Event e;
+    while (plat::get_event(e)) {
+        events.push_back(e);
+    }
+    return events;
+}
+
+SDL_Event window_event(Uint8 which) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = which;
+    return e;
+}
+
+SDL_Event key(SDL_Keycode sym) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = sym;
+    return e;
+}
+
+SDL_Event button(Uint32 type, Uint8 which, Uint8 clicks, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = which;
+    e.button.clicks = clicks;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+SDL_Event wheel(int y, bool flipped) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = y;
+    e.wheel.direction = flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
+    return e;
+}
+
+TEST_F(SdlBackend, WindowDisplayAndPresentation) {
+    EXPECT_GT(plat::desktop_size().w, 0);
+    ASSERT_TRUE(plat::create_window(plat::utf8_to_cp932("覇道連環Ⅳ"), false, 100, 100, ignore_events));
+    plat::text_input_off();
+    plat::show_window();
+    ASSERT_EQ(plat::display_init(false), plat::DisplayInit::Ok);
+    EXPECT_EQ(plat::back_buffer().format().bits, 16);
+    plat::back_buffer().fill(0xF800);
+    plat::set_present_offset(3, 0);
+    EXPECT_EQ(plat::present(), plat::PresentResult::Ok);
+    EXPECT_TRUE(plat::restore_display());
+    EXPECT_EQ(plat::present(), plat::PresentResult::Ok);
+    EXPECT_EQ(plat::cursor_show(false), -1);
+
+    const uint32_t deadline = plat::ms_now() + 3;
+    plat::frame_wait_until(deadline);
+    EXPECT_GE(static_cast<int32_t>(plat::ms_now() - deadline), 0);
+
+    plat::destroy_window(0);
+    EXPECT_FALSE(plat::display_ready());
+}
+
+TEST_F(SdlBackend, SdlEventsBecomeTheGamesWindowMessages) {
+    ASSERT_TRUE(plat::create_window("hadou4", false, 0, 0, ignore_events));
+    drain();
+
+    struct Case {
+        SDL_Event in;
+        std::vector<Event> out;
+    };
+    const Case cases[] = {
+        {window_event(SDL_WINDOWEVENT_FOCUS_GAINED),
+         {{EventKind::Activate, 0, 0, 1}, {EventKind::PositionChanging, 0, 0, 0}}},
+        {window_event(SDL_WINDOWEVENT_FOCUS_LOST), {{EventKind::Activate, 0, 0, 0}}},
+        {window_event(SDL_WINDOWEVENT_MOVED), {{EventKind::PositionChanging, 0, 0, 0}}},
+        {window_event(SDL_WINDOWEVENT_CLOSE), {{EventKind::Close, 0, 0, 0}}},
+        {key(SDLK_a), {}},
+        {key(SDLK_ESCAPE), {{EventKind::KeyDown, 0, 0, 27}}},
+        {button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1, 10, 20), {{EventKind::LDown, 10, 20, 0}}},
+        {button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 1, 10, 20), {{EventKind::LUp, 10, 20, 0}}},
+        {button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 2, 11, 21), {{EventKind::LDouble, 11, 21, 0}}},
+        {button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 2, 11, 21), {{EventKind::LUp, 11, 21, 0}}},
+        {button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 3, 12, 22), {{EventKind::LDown, 12, 22, 0}}},
+        {button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 1, 5, 6), {{EventKind::RDown, 5, 6, 0}}},
+        {button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 1, 5, 6), {}},
+        {button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 1, 5, 6), {}},
+        {wheel(1, false), {{EventKind::Wheel, 0, 0, 120}}},
+        {wheel(-2, true), {{EventKind::Wheel, 0, 0, 240}}},
+        {SDL_Event{SDL_QUIT}, {{EventKind::Close, 0, 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        SDL_Event in = c.in;
+        ASSERT_EQ(SDL_PushEvent(&in), 1);
+        const std::vector<Event> got = drain();
+        ASSERT_EQ(got.size(), c.out.size()) << "SDL event type " << c.in.type;
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].kind, c.out[i].kind) << "SDL event type " << c.in.type;
+            EXPECT_EQ(got[i].x, c.out[i].x);
+            EXPECT_EQ(got[i].y, c.out[i].y);
+            EXPECT_EQ(got[i].value, c.out[i].value);
+        }
+    }
+
+    // The quit message comes after what SDL had already queued.
+    SDL_Event moved = window_event(SDL_WINDOWEVENT_MOVED);
+    ASSERT_EQ(SDL_PushEvent(&moved), 1);
+    plat::post_quit(7);
+    const std::vector<Event> got = drain();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].kind, EventKind::PositionChanging);
+    EXPECT_EQ(got[1].kind, EventKind::Quit);
+    EXPECT_EQ(got[1].value, 7);
+}
+
+}  // namespace
