@@ -96,7 +96,9 @@ protected:
         std::ofstream(p, std::ios::binary | std::ios::trunc)
             .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
-    void WriteBmp(const std::string& path, const BmpShape& shape = {}) { Write(root_, path, Bmp_Bytes(shape)); }
+    void WriteBmp(const std::string& path, const BmpShape& shape = {}) {
+        Write(root_, path, Bmp_Bytes(shape));
+    }
 
     static plat::Surface& Surface(int index) { return *gamen_surface[index]; }
 
