@@ -1,6 +1,6 @@
 // Screens drawn from the demo pictures: golden images of the please-wait screen and of a wipe
 // frame, the please-wait screen on the real back-end, and the picture files themselves. They run
-// where the demo folder is given (HADOU4_DEMO_DIR; the gfx_demo_screens test sets it).
+// where the demo folder is given (HADOU4_DEMO_DIR; tests/gfx/tests.cmake sets it).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
