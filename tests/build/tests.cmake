@@ -7,3 +7,7 @@ if(TARGET hadou4_game AND TARGET hadou4_platform)
                      $<TARGET_FILE:hadou4_game> $<TARGET_FILE:hadou4_platform>)
   endif()
 endif()
+
+add_test(NAME build_text_guard
+         COMMAND ${CMAKE_COMMAND} -DCXX=${CMAKE_CXX_COMPILER} -DGUARD=${HADOU4_TEXT_GUARD}
+                 -DWORK=${PROJECT_BINARY_DIR}/text_guard_check -P ${CMAKE_CURRENT_LIST_DIR}/text_guard_check.cmake)
