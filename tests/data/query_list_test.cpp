@@ -168,8 +168,13 @@ TEST_F(QueryWorld, GeneralWhoStandsNowhereIsSaidToStandAtCastleZeroButIsNotListe
     busho_table[12].stationed = 1;
     busho_table[12].stationed_castle = 6;
     EXPECT_EQ(Busyo_Genzaiti_Get(12), 6);
-    EXPECT_EQ(Siro_Kuni_Get(-1), 0);
+    const unsigned hooks = Debug_Hook_Count();
     EXPECT_EQ(Siro_Kuni_Get(6), 1);
+    EXPECT_EQ(Debug_Hook_Count(), hooks);
+    for (int16_t bad : {-1, 600, 32767}) {
+        EXPECT_EQ(Siro_Kuni_Get(bad), 0) << bad;
+    }
+    EXPECT_EQ(Debug_Hook_Count(), hooks + 3);
 }
 
 TEST_F(QueryWorld, SoldierSumSaturatesAndCapsPerFlag) {
