@@ -1,6 +1,6 @@
-// The demo data tool: each module writes its part of the demo data folder. main.cpp calls one
-// writer per module, in a fixed order; every writer is deterministic (the same bytes on every
-// machine) and writes through plain file streams.
+// The demo data tool: each module writes its part of the demo data folder. demodata_main.cpp
+// calls one writer per module, in a fixed order; every writer is deterministic (the same bytes on
+// every machine) and writes through plain file streams.
 #pragma once
 
 #include <filesystem>
