@@ -10,4 +10,3 @@ int Movie_Slide_Reload() {
     return 1;
 }
 void Douga_End() {}
-
