@@ -14,6 +14,17 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release")
   target_compile_definitions(hadou4_platform PRIVATE HADOU4_RELEASE=1)
 endif()
 
+# The text guard (src/data/text_guard.h) comes first in every game, tool and test source: it
+# makes byte-wise searches of the CP932 texts a compile error. Tests take GoogleTest in before it,
+# whose own headers use one of those searches.
+set(HADOU4_TEXT_GUARD ${PROJECT_SOURCE_DIR}/src/data/text_guard.h)
+function(hadou4_text_guard target)
+  target_compile_options(${target} PRIVATE "SHELL:-include ${HADOU4_TEXT_GUARD}")
+endfunction()
+function(hadou4_test_text_guard target)
+  target_compile_options(${target} PRIVATE "SHELL:-include gtest/gtest.h" "SHELL:-include ${HADOU4_TEXT_GUARD}")
+endfunction()
+
 if(HADOU4_TSAN)
   # The ThreadSanitizer build checks only the threaded sound path.
   include(${PROJECT_SOURCE_DIR}/cmake/Hadou4Tsan.cmake OPTIONAL)
@@ -27,6 +38,7 @@ file(GLOB HADOU4_GAME_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*/*.cp
 list(FILTER HADOU4_GAME_SOURCES EXCLUDE REGEX "/src/platform/")
 if(HADOU4_GAME_SOURCES)
   add_library(hadou4_game STATIC ${HADOU4_GAME_SOURCES})
+  hadou4_text_guard(hadou4_game)
 else()
   # No game code yet: an interface library keeps the flags and the link to the platform, so
   # everything that links hadou4_game still configures.
@@ -49,6 +61,7 @@ file(GLOB HADOU4_MAIN_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/main.c
 if(HADOU4_MAIN_SOURCES)
   add_executable(hadou4 ${HADOU4_MAIN_SOURCES})
   target_link_libraries(hadou4 PRIVATE hadou4_game)
+  hadou4_text_guard(hadou4)
 endif()
 
 # --- tools ---
@@ -56,12 +69,16 @@ file(GLOB HADOU4_HEADLESS_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/
 if(HADOU4_HEADLESS_SOURCES)
   add_executable(hadou4_headless ${HADOU4_HEADLESS_SOURCES})
   target_link_libraries(hadou4_headless PRIVATE hadou4_game)
+  hadou4_text_guard(hadou4_headless)
 endif()
 
 file(GLOB HADOU4_DEMODATA_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/demodata/*.cpp)
 if(HADOU4_DEMODATA_SOURCES)
   add_executable(demodata ${HADOU4_DEMODATA_SOURCES})
   target_link_libraries(demodata PRIVATE hadou4_game)
+  hadou4_text_guard(demodata)
+  # The tool paints a few hundred pictures in every test run: optimised even in the dev build.
+  target_compile_options(demodata PRIVATE -O2)
 endif()
 
 # --- tests: one executable per folder under tests/ ---
@@ -86,6 +103,7 @@ if(HADOU4_TESTS)
       target_link_libraries(${target} PRIVATE hadou4_platform GTest::gtest GTest::gtest_main)
     else()
       target_link_libraries(${target} PRIVATE hadou4_game GTest::gtest GTest::gtest_main)
+      hadou4_test_text_guard(${target})
     endif()
     target_compile_definitions(${target} PRIVATE
       HADOU4_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

@@ -16,6 +16,7 @@ add_library(hadou4_sound_tsan STATIC ${HADOU4_TSAN_SOUND_SOURCES} ${HADOU4_TSAN_
 target_include_directories(hadou4_sound_tsan PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_compile_options(hadou4_sound_tsan PUBLIC ${HADOU4_CP932_FLAGS})
 target_link_libraries(hadou4_sound_tsan PUBLIC hadou4_platform)
+hadou4_text_guard(hadou4_sound_tsan)
 
 file(GLOB HADOU4_TSAN_PLATFORM_TESTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/platform/audio_*_test.cpp)
 add_executable(test_platform_audio ${HADOU4_TSAN_PLATFORM_TESTS})
@@ -24,6 +25,7 @@ target_link_libraries(test_platform_audio PRIVATE hadou4_platform GTest::gtest G
 file(GLOB HADOU4_TSAN_SOUND_TESTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/sound/*.cpp)
 add_executable(test_sound ${HADOU4_TSAN_SOUND_TESTS})
 target_link_libraries(test_sound PRIVATE hadou4_sound_tsan GTest::gtest GTest::gtest_main)
+hadou4_test_text_guard(test_sound)
 
 foreach(target test_platform_audio test_sound)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)

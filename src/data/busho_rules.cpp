@@ -50,6 +50,65 @@ bool Is_Governor(int16_t g) {
     return false;
 }
 
+// Takes the general out of a row of general slots and closes it up: the others keep their order,
+// empty slots (-1) follow them.
+void Slots_Drop(int16_t* slots, int n, int16_t general) {
+    int kept = 0;
+    for (int i = 0; i < n; ++i) {
+        if (slots[i] != general && slots[i] != BUSHO_NONE)
+            slots[kept++] = slots[i];
+    }
+    for (int i = kept; i < n; ++i)
+        slots[i] = BUSHO_NONE;
+}
+
+// The codes of a retreat classification: the head and heirs are 1 to 3 in both.
+struct Taikyaku_Codes {
+    uint8_t inside_leader, inside_other;  // a group inside the house (state 1)
+    // Groups of states 2 to 4: leader, member lord, lord, member, another general of the group.
+    uint8_t group[3][5];
+    uint8_t taisyou, attached, jisya, fixed_class;
+};
+
+uint8_t Taikyaku_Class(int16_t general, const Taikyaku_Codes& codes, const char* where) {
+    if (!Busho_Check(general, where))
+        return BUSHO_CODE_NONE;
+    const busho& b = busho_table[general];
+    if (b.house != DAIMYOUK_NONE) {
+        if (Is_Head(b.house, general))
+            return 1;
+        if (Daimyouk_Yotugi_Check(b.house, general))
+            return Siro_Jousyu_Check(general) ? 2 : 3;
+    }
+    if (Bushog_Set_Check(b.group, where)) {
+        const bushog& grp = bushog_table[b.group];
+        if (grp.state == BUSHOG_INSIDE)
+            return grp.leader == general ? codes.inside_leader : codes.inside_other;
+        if (grp.state >= BUSHOG_LORD && grp.state <= BUSHOG_GOUZOKU) {
+            const uint8_t* row = codes.group[grp.state - BUSHOG_LORD];
+            const bool member = Bushog_Member_Check(b.group, general);
+            const bool lord = Siro_Jousyu_Check(general);
+            if (grp.leader == general)
+                return row[0];
+            if (member && lord)
+                return row[1];
+            if (lord)
+                return row[2];
+            if (member)
+                return row[3];
+            if (Busyo_Syozoku_Get(-1, general) == SYOZOKU_SONOTA)
+                return row[4];
+        }
+    }
+    if (Busyo_TaisyouNoGroup_Check(general, b.fixed_class))
+        return codes.taisyou;
+    if (b.attached_to != BUSHO_NONE)
+        return codes.attached;
+    if (b.house == DAIMYOUK_JISYA && b.fixed_class == 2)
+        return codes.jisya;
+    return b.fixed_class != -1 ? codes.fixed_class : BUSHO_CODE_NONE;
+}
+
 }  // namespace
 
 uint8_t Busyo_Rank10_Get(int16_t general) {
@@ -199,83 +258,16 @@ uint8_t Busyo_Kizoku_Get(int kind, int16_t general) {
 }
 
 uint8_t Busyo_TaikyakuBunrui_Get(int16_t general) {
-    if (!Busho_Check(general, "Busyo_TaikyakuBunrui_Get"))
-        return BUSHO_CODE_NONE;
-    const busho& b = busho_table[general];
-    if (b.house != DAIMYOUK_NONE) {
-        if (Is_Head(b.house, general))
-            return 1;
-        if (Daimyouk_Yotugi_Check(b.house, general))
-            return Siro_Jousyu_Check(general) ? 2 : 3;
-    }
-    if (Bushog_Set_Check(b.group, "Busyo_TaikyakuBunrui_Get")) {
-        const bushog& grp = bushog_table[b.group];
-        if (grp.state == BUSHOG_INSIDE)
-            return grp.leader == general ? 14 : 15;
-        if (grp.state >= BUSHOG_LORD && grp.state <= BUSHOG_GOUZOKU) {
-            // Leader, member-lord, lord, member, membership code 4: one row per state.
-            static constexpr uint8_t kClass[3][5] = {
-                {4, 5, 6, 7, 8}, {9, 10, 11, 12, 13}, {17, 18, 19, 20, 21}};
-            const uint8_t* row = kClass[grp.state - BUSHOG_LORD];
-            const bool member = Bushog_Member_Check(b.group, general);
-            const bool lord = Siro_Jousyu_Check(general);
-            if (grp.leader == general)
-                return row[0];
-            if (member && lord)
-                return row[1];
-            if (lord)
-                return row[2];
-            if (member)
-                return row[3];
-            if (Busyo_Syozoku_Get(-1, general) == SYOZOKU_SONOTA)
-                return row[4];
-        }
-    }
-    if (Busyo_TaisyouNoGroup_Check(general, b.fixed_class))
-        return 16;
-    if (b.attached_to != BUSHO_NONE)
-        return 22;
-    if (b.house == DAIMYOUK_JISYA && b.fixed_class == 2)
-        return 23;
-    if (b.fixed_class != -1)
-        return 24;
-    return BUSHO_CODE_NONE;
+    static constexpr Taikyaku_Codes kCodes = {
+        14, 15, {{4, 5, 6, 7, 8}, {9, 10, 11, 12, 13}, {17, 18, 19, 20, 21}}, 16, 22, 23, 24};
+    return Taikyaku_Class(general, kCodes, "Busyo_TaikyakuBunrui_Get");
 }
 
 uint8_t Busyo_TaikyakuBunrui2_Get(int16_t general) {
-    if (!Busho_Check(general, "Busyo_TaikyakuBunrui2_Get"))
-        return BUSHO_CODE_NONE;
-    const busho& b = busho_table[general];
-    if (b.house != DAIMYOUK_NONE) {
-        if (Is_Head(b.house, general))
-            return 1;
-        if (Daimyouk_Yotugi_Check(b.house, general))
-            return Siro_Jousyu_Check(general) ? 2 : 3;
-    }
-    if (Bushog_Set_Check(b.group, "Busyo_TaikyakuBunrui2_Get")) {
-        const bushog& grp = bushog_table[b.group];
-        if (grp.state == BUSHOG_INSIDE)
-            return grp.leader == general ? 12 : 13;
-        if (grp.state >= BUSHOG_LORD && grp.state <= BUSHOG_GOUZOKU) {
-            static constexpr uint8_t kClass[3][4] = {{4, 5, 6, 7}, {8, 9, 10, 11}, {15, 16, 17, 18}};
-            const uint8_t* row = kClass[grp.state - BUSHOG_LORD];
-            if (grp.leader == general)
-                return row[0];
-            if (Siro_Jousyu_Check(general))
-                return row[1];
-            if (Bushog_Member_Check(b.group, general))
-                return row[2];
-            if (Busyo_Syozoku_Get(-1, general) == SYOZOKU_SONOTA)
-                return row[3];
-        }
-    }
-    if (Busyo_TaisyouNoGroup_Check(general, b.fixed_class))
-        return 14;
-    if (b.attached_to != BUSHO_NONE)
-        return 19;
-    if (b.house == DAIMYOUK_JISYA && b.fixed_class == 2)
-        return 20;
-    return b.fixed_class == -1 ? BUSHO_CODE_NONE : 21;
+    // No row of its own for a member lord: a lord ranks before a member.
+    static constexpr Taikyaku_Codes kCodes = {
+        12, 13, {{4, 5, 5, 6, 7}, {8, 9, 9, 10, 11}, {15, 16, 16, 17, 18}}, 14, 19, 20, 21};
+    return Taikyaku_Class(general, kCodes, "Busyo_TaikyakuBunrui2_Get");
 }
 
 int Busyo_GroupTozama_Check(int16_t general) {
@@ -288,9 +280,9 @@ uint8_t Busyo_NouryokuYoriki_Get(nouryoku_kind kind, int16_t general) {
     if (!Busho_Check(general, "Busyo_NouryokuYoriki_Get"))
         return 0;
     const busho& b = busho_table[general];
-    const int own = Stored_Ability(b, kind);
+    const uint8_t own = Stored_Ability(b, kind);
     if (b.attached[0] == BUSHO_NONE)
-        return static_cast<uint8_t>(own);
+        return own;
     int best = 0;
     for (int16_t a : b.attached) {
         if (a == BUSHO_NONE || !Busho_Check(a, "Busyo_NouryokuYoriki_Get"))
@@ -299,9 +291,13 @@ uint8_t Busyo_NouryokuYoriki_Get(nouryoku_kind kind, int16_t general) {
         if (v > best)
             best = v;
     }
-    if (own >= best - 1)
-        return static_cast<uint8_t>(own);
-    return static_cast<uint8_t>(own + (best - own) / 2);
+    return Busyo_Yoriki_Lift(own, static_cast<uint8_t>(best));
+}
+
+uint8_t Busyo_Yoriki_Lift(uint8_t own, uint8_t help) {
+    if (own >= help - 1)
+        return own;
+    return static_cast<uint8_t>(own + (help - own) / 2);
 }
 
 uint8_t Busyo_Nouryoku_Keisan(nouryoku_kind kind, int16_t general) {
@@ -473,14 +469,7 @@ void Kansyoku_Name_Get(char* buf, int8_t title) {
 void Busyo_Yoriki_Sakujo(int16_t master, int16_t general) {
     if (master == BUSHO_NONE || !Busho_Check(master, "Busyo_Yoriki_Sakujo"))
         return;
-    int16_t* slots = busho_table[master].attached;
-    int kept = 0;
-    for (int i = 0; i < BUSHO_ATTACHED_MAX; ++i) {
-        if (slots[i] != general && slots[i] != BUSHO_NONE)
-            slots[kept++] = slots[i];
-    }
-    for (int i = kept; i < BUSHO_ATTACHED_MAX; ++i)
-        slots[i] = BUSHO_NONE;
+    Slots_Drop(busho_table[master].attached, BUSHO_ATTACHED_MAX, general);
     if (Busho_Check(general, "Busyo_Yoriki_Sakujo"))
         busho_table[general].attached_to = BUSHO_NONE;
 }
@@ -532,12 +521,5 @@ int Bushog_Member_Hantei(int16_t group, int16_t general) {
 void Bushog_Member_Sakujo(int16_t group, int16_t general) {
     if (!Bushog_Check(group, "Bushog_Member_Sakujo"))
         return;
-    int16_t* members = bushog_table[group].members;
-    int kept = 0;
-    for (int i = 0; i < BUSHOG_MEMBER_MAX; ++i) {
-        if (members[i] != general && members[i] != BUSHO_NONE)
-            members[kept++] = members[i];
-    }
-    for (int i = kept; i < BUSHOG_MEMBER_MAX; ++i)
-        members[i] = BUSHO_NONE;
+    Slots_Drop(bushog_table[group].members, BUSHOG_MEMBER_MAX, general);
 }

@@ -59,6 +59,9 @@ int Daimyouk_Busyo_Exists(int8_t house);  // an active general
 uint8_t Busyo_Nouryoku_Keisan(nouryoku_kind kind, int16_t general);
 // The stored ability raised halfway toward the best attached general when he is 2 or more better.
 uint8_t Busyo_NouryokuYoriki_Get(nouryoku_kind kind, int16_t general);
+// The lift of both attached-general rules: an ability `own` helped by an attached general of
+// ability `help` is raised halfway toward it (rounded down) when he is at least 2 points better.
+uint8_t Busyo_Yoriki_Lift(uint8_t own, uint8_t help);
 // The ability as the player may know it: the value of its grade, or the stored figure (at least
 // ten times the rank) while no grade is shown. 1 for a bad general id.
 uint8_t Busyo_NouryokuRank_Get(nouryoku_kind kind, int16_t general);

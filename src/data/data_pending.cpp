@@ -2,4 +2,5 @@
 // the empty result of its contract.
 #include "data/syoyuu_seiri.h"
 
+// until the holdings consistency passes land
 void Siro_Syoyuu_Seiri() {}

@@ -23,19 +23,25 @@
 const int32_t kansyoku_kakaku[KAIKYUU_KAKAKU_MAX] = {0, 0,    0,    0,    0,    0,   0,   0,   0,  0,
                                                      0, 1750, 1500, 1250, 1000, 400, 300, 200, 100};
 
+const kaikyuu_range kansyoku_kaikyuu_range[KAIKYUU_GRANTABLE_COUNT] = {
+    {19, 24, 110}, {25, 33, 100}, {34, 46, 95}, {47, 66, 90},
+    {67, 69, 85},  {70, 82, 80},  {83, 91, 75}, {92, 95, 70}};
+
 kansyoku_menu_work kansyoku_menu;
 
 namespace {
 
-struct kaikyuu_range {
-    int8_t first;
-    int8_t last;
-    int16_t favour;  // court favour a head pays for a title of the class
-};
-// Classes 11 to 18.
-constexpr kaikyuu_range kRange[8] = {{19, 24, 110}, {25, 33, 100}, {34, 46, 95}, {47, 66, 90},
-                                     {67, 69, 85},  {70, 82, 80},  {83, 91, 75}, {92, 95, 70}};
 constexpr int8_t kLowestTitle = 95;  // its class is the one a head without a title buys
+
+// The entry of the chosen row of a candidate list, taken only when the row lies below both the
+// list's count and its capacity (the count is a field of the work record, the row may be none).
+template <typename T, size_t N, typename Out>
+bool Kouho_Row_Take(const T (&list)[N], int row, int count, Out& out) {
+    if (row < 0 || row >= count || row >= static_cast<int>(N))
+        return false;
+    out = list[row];
+    return true;
+}
 
 bool Grantable(uint8_t kaikyuu) {
     return kaikyuu >= KAIKYUU_JOUI && kaikyuu <= KAIKYUU_KAI;
@@ -96,8 +102,8 @@ void Grant_Random(int8_t house, int16_t g, uint8_t kaikyuu) {
 void Kansyoku_Range_Get(uint8_t kaikyuu, int8_t* first, int8_t* last) {
     if (!Grantable(kaikyuu))
         return;
-    *first = kRange[kaikyuu - KAIKYUU_JOUI].first;
-    *last = kRange[kaikyuu - KAIKYUU_JOUI].last;
+    *first = kansyoku_kaikyuu_range[kaikyuu - KAIKYUU_JOUI].first;
+    *last = kansyoku_kaikyuu_range[kaikyuu - KAIKYUU_JOUI].last;
 }
 
 void Kansyoku_List_Make(uint8_t* list, uint8_t kaikyuu) {
@@ -114,7 +120,7 @@ int8_t Kansyoku_Random_Get(uint8_t kaikyuu) {
         Debug_Mes_Out("不正な官職処理を致しました！");
         return KANS_NONE;
     }
-    const kaikyuu_range& r = kRange[kaikyuu - KAIKYUU_JOUI];
+    const kaikyuu_range& r = kansyoku_kaikyuu_range[kaikyuu - KAIKYUU_JOUI];
     return static_cast<int8_t>(r.first + plat::rand_next() % (r.last - r.first + 1));
 }
 
@@ -210,7 +216,8 @@ void Kansyoku_Juyo_Exec(int8_t house, int16_t general, int8_t title) {
     if (general == d.head) {
         const uint8_t c = Kaikyuu_Of(title);
         d.court_title = title;
-        Atai_Gensan_Short(&d.court_favour, Grantable(c) ? kRange[c - KAIKYUU_JOUI].favour : 0);
+        Atai_Gensan_Short(&d.court_favour,
+                          Grantable(c) ? kansyoku_kaikyuu_range[c - KAIKYUU_JOUI].favour : 0);
         Atai_Gensan_Long(&d.money, c < KAIKYUU_KAKAKU_MAX ? kansyoku_kakaku[c] : 0);
     }
     if (b.group != BUSHOG_NONE && Bushog_Check(b.group, "Kansyoku_Juyo_Exec") &&
@@ -298,34 +305,31 @@ void Kansyoku_Menu_List(int step) {
             Kouho_KuniList_Set(w.kuni);
             return;
         case 1: {
-            const int row = siji_sagyou.chosen_province;
-            if (row != LIST8_AKI && row < siji_sagyou.province_count)
-                w.province = siji_sagyou.province_list[row];
+            Kouho_Row_Take(siji_sagyou.province_list, siji_sagyou.chosen_province, siji_sagyou.province_count,
+                           w.province);
             Siro_KuniList_Filter(w.kouho_siro, w.province, w.kuni_siro);
             Kouho_BusyoList_Set(w.kuni_siro);
             return;
         }
         case 2: {
-            const int row = siji_sagyou.chosen_castle;
-            if (row >= 0 && row < siji_sagyou.castle_count)
-                w.castle = siji_sagyou.castle_list[row];
+            Kouho_Row_Take(siji_sagyou.castle_list, siji_sagyou.chosen_castle, siji_sagyou.castle_count,
+                           w.castle);
             Busyo_SiroList_Filter(w.kouho, w.castle, w.siro_busyo);
             Kansyoku_BusyoList_Set(house, w.siro_busyo);
             return;
         }
         case 3: {
-            const int row = siji_sagyou.chosen_row;
-            if (row >= 0 && row < siji_sagyou.busyo_kazu)
-                w.general = siji_sagyou.busyo_list[row];
+            Kouho_Row_Take(siji_sagyou.busyo_list, siji_sagyou.chosen_row, siji_sagyou.busyo_kazu, w.general);
             std::memset(w.kaikyuu, LIST8_AKI, sizeof w.kaikyuu);
             Kansyoku_KaikyuuList_Make(w.kaikyuu, w.general);
             Kouho_KuniList_Set(w.kaikyuu);
             return;
         }
         case 4: {
-            const int row = siji_sagyou.chosen_province;
-            if (row != LIST8_AKI && row < siji_sagyou.province_count)
-                w.kaikyuu_chosen = static_cast<uint8_t>(siji_sagyou.province_list[row]);
+            int8_t kaikyuu = 0;
+            if (Kouho_Row_Take(siji_sagyou.province_list, siji_sagyou.chosen_province,
+                               siji_sagyou.province_count, kaikyuu))
+                w.kaikyuu_chosen = static_cast<uint8_t>(kaikyuu);
             Kansyoku_List_Make(w.kansyoku, w.kaikyuu_chosen);
             Kouho_KuniList_Set(w.kansyoku);
             return;

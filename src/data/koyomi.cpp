@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "data/sys.h"
+#include "data/syuukei.h"
 #include "gfx/font_text.h"
 #include "shell/debug_hook.h"
 
@@ -16,6 +17,28 @@ constexpr char kNoNumeral[] = "－";
 // next one and lasts for ever.
 bool Era_Spans(int i, int y) {
     return nengou_table[i].year < y && (i + 1 == NENGOU_MAX || nengou_table[i + 1].year > y);
+}
+
+// An era and the year within it; each caller caps the year to its own field.
+struct nengou_date {
+    int nengou;
+    int nen;
+};
+
+// The walk over the era rows. The turns of a row's start year before its start turn belong to the
+// era before; those before the first era's start count as its first year. A year before the first
+// row gets era 0 and no year.
+nengou_date Nengou_Walk(uint16_t year, uint8_t turn) {
+    for (int i = 0; i < NENGOU_MAX; ++i) {
+        if (Era_Spans(i, year))
+            return {i, year - nengou_table[i].year + 1};
+        if (nengou_table[i].year == year) {
+            if (nengou_table[i].turn <= turn || i == 0)
+                return {i, 1};
+            return {i - 1, year - nengou_table[i - 1].year + 1};
+        }
+    }
+    return {0, 0};
 }
 
 const char* Nengou_Name(int nengou) {
@@ -60,35 +83,22 @@ void Hiduke_Draw(const koyomi_hiduke_text& t, int x, int y, int r, int g, int b)
 }  // namespace
 
 uint8_t Koyomi_Nengou_Get(uint16_t year, uint8_t turn) {
-    for (int i = 0; i < NENGOU_MAX; ++i) {
-        if (Era_Spans(i, year))
-            return static_cast<uint8_t>(i);
-        if (nengou_table[i].year == year) {
-            if (nengou_table[i].turn <= turn)
-                return static_cast<uint8_t>(i);
-            // The turns before the first era's start belong to no era: they count as the first.
-            return static_cast<uint8_t>(i > 0 ? i - 1 : 0);
-        }
-    }
-    return 0;
+    return static_cast<uint8_t>(Nengou_Walk(year, turn).nengou);
 }
 
 uint8_t Koyomi_NengouNen_Get(uint16_t year, uint8_t turn) {
-    int nen = 0;
-    for (int i = 0; i < NENGOU_MAX; ++i) {
-        if (Era_Spans(i, year)) {
-            nen = year - nengou_table[i].year + 1;
-            break;
-        }
-        if (nengou_table[i].year == year) {
-            if (nengou_table[i].turn <= turn || i == 0)
-                nen = 1;
-            else
-                nen = year - nengou_table[i - 1].year + 1;
-            break;
-        }
-    }
+    const int nen = Nengou_Walk(year, turn).nen;
     return static_cast<uint8_t>(nen > KOYOMI_NENGOUNEN_MAX ? KOYOMI_NENGOUNEN_MAX : nen);
+}
+
+void Koyomi_Nengou_Set(uint16_t year, uint8_t turn) {
+    const nengou_date d = Nengou_Walk(year, turn);
+    sys.nengou = static_cast<uint8_t>(d.nengou);
+    sys.nengou_year = static_cast<uint8_t>(d.nen > 255 ? 255 : d.nen);
+}
+
+uint8_t Koyomi_Nengou_Find(uint16_t year, uint8_t turn) {
+    return Koyomi_Nengou_Get(year, turn);
 }
 
 int Koyomi_NenSuuji_Get(int nen, const char** first, const char** second) {

@@ -3,6 +3,7 @@
 
 #include "data/atai.h"
 #include "data/busho.h"
+#include "data/busho_rules.h"
 #include "data/bushog.h"
 #include "data/daimyouk.h"
 #include "data/id_check.h"
@@ -218,19 +219,16 @@ uint8_t Busyo_NouryokuKihon_Get(int16_t general, nouryoku_kind2 kind) {
 uint8_t Busyo_Nouryoku_Keisan2(int16_t general, nouryoku_kind2 kind) {
     if (!Busho_Check(general, "Busyo_Nouryoku_Keisan2"))
         return 0;
-    const uint8_t raw = Busyo_NouryokuKihon_Get(general, kind);
-    // Ten times the rank, held at 255: in eight bits a rank of 26 or more would wrap to a small floor.
-    const uint8_t floor = static_cast<uint8_t>(std::min(10 * busho_table[general].rank, 255));
-    return std::max(raw, floor);
+    return std::max(Busyo_NouryokuKihon_Get(general, kind), Busyo_Rank10_Get(general));
 }
 
 uint8_t Busyo_NouryokuYoriki_Get2(int16_t general, nouryoku_kind2 kind) {
     if (!Busho_Check(general, "Busyo_NouryokuYoriki_Get2"))
         return 0;
     const busho& b = busho_table[general];
-    const int raw = Busyo_NouryokuKihon_Get(general, kind);
+    const uint8_t raw = Busyo_NouryokuKihon_Get(general, kind);
     if (b.attached[0] == -1)
-        return static_cast<uint8_t>(raw);
+        return raw;
     int16_t best;
     if (b.attached[1] == -1) {
         best = b.attached[0];
@@ -250,12 +248,8 @@ uint8_t Busyo_NouryokuYoriki_Get2(int16_t general, nouryoku_kind2 kind) {
         });
     }
     if (!Busho_Check(best, "Busyo_NouryokuYoriki_Get2"))
-        return static_cast<uint8_t>(raw);
-    const int help = Busyo_NouryokuKihon_Get(best, kind);
-    // An attached general lifts him only when at least 2 points better, and then halfway.
-    if (raw >= help - 1)
-        return static_cast<uint8_t>(raw);
-    return static_cast<uint8_t>(raw + (help - raw) / 2);
+        return raw;
+    return Busyo_Yoriki_Lift(raw, Busyo_NouryokuKihon_Get(best, kind));
 }
 
 uint8_t Busyo_Nouryoku_Kouka(int16_t general, nouryoku_kind2 kind) {

@@ -18,7 +18,7 @@
 // ---- Single lookups ----
 
 int8_t Siro_Kuni_Get(int16_t castle) {
-    if (!Siro_Id_Valid(castle))
+    if (!Siro_Check(castle, "Siro_Kuni_Get"))
         return 0;
     return siro_table[castle].province;
 }

@@ -12,7 +12,7 @@
 
 // ---- Single lookups ----
 
-// The castle's province; 0 for a castle id outside 0..599.
+// The castle's province; 0 for a castle id outside 0..599, which is reported.
 int8_t Siro_Kuni_Get(int16_t castle);
 // Province of the house's main castle (-1 when it has none).
 int8_t Daimyouk_HonjouKuni_Get(int8_t house);

@@ -345,25 +345,16 @@ int16_t SiroList_Pick(int16_t* castles, int16_t n, bool greatest, KeyFn key) {
 }  // namespace
 
 int16_t SiroList_KokudakaMax_Get(int16_t* castles) {
-    return SiroList_Pick(castles, SIRO_LIST_MAX, true, [](int16_t c) { return siro_table[c].kokudaka; });
+    return SiroList_Pick(castles, SIRO_LIST_MAX, true,
+                         [](int16_t c) { return Sort_Signed_Key(siro_table[c].kokudaka); });
 }
-
-namespace {
-
-// A castle's value as a ranking key. A castle without kokudaka, town or mine is worth less than 0,
-// which the unsigned keys would read as the greatest value of all: it is ranked as 0 instead.
-uint32_t Kati_Key(int16_t castle) {
-    return static_cast<uint32_t>(std::max<int32_t>(Siro_Kati_Get(castle), 0));
-}
-
-}  // namespace
 
 int16_t SiroList_KatiMax_Get(int16_t* castles, int16_t n) {
-    return SiroList_Pick(castles, n, true, Kati_Key);
+    return SiroList_Pick(castles, n, true, [](int16_t c) { return Sort_Signed_Key(Siro_Kati_Get(c)); });
 }
 
 int16_t SiroList_KatiMin_Get(int16_t* castles, int16_t n) {
-    return SiroList_Pick(castles, n, false, Kati_Key);
+    return SiroList_Pick(castles, n, false, [](int16_t c) { return Sort_Signed_Key(Siro_Kati_Get(c)); });
 }
 
 // ---- Houses ----

@@ -65,6 +65,15 @@ struct Gather {
     int Slot() { return next < capacity ? next++ : -1; }
 };
 
+// Every rule walks a province's castles and marks by these ranges: a range is taken only when it
+// lies within its table; otherwise it stays -1 and the debug hook hears of it.
+void Range_Take(map_range& to, const map_range& from, int capacity, int kuni) {
+    if (from.first >= 0 && from.first <= from.end && from.end <= capacity)
+        to = from;
+    else
+        Debug_Trace_Out("Map_Dccf_Load", kuni, from.first);
+}
+
 }  // namespace
 
 int Map_Dccf_Load() {
@@ -93,15 +102,10 @@ int Map_Dccf_Load() {
         // A record the file does not hold whole is not read.
         for (int k = 0; k < KUNI_MAX && f.read(&r, sizeof r) == sizeof r; ++k) {
             kuni_map_genten[k] = r.genten;
-            // Every rule walks a province's castles by this range: it must lie within the table.
-            if (r.siro_range.first >= 0 && r.siro_range.first <= r.siro_range.end &&
-                r.siro_range.end <= SIRO_MAX)
-                kuni_siro_range[k] = r.siro_range;
-            else
-                Debug_Trace_Out("Map_Dccf_Load", k, r.siro_range.first);
-            map_mark_range1[k] = r.mark_range1;
-            map_mark_range2[k] = r.mark_range2;
-            map_mark_range3[k] = r.mark_range3;
+            Range_Take(kuni_siro_range[k], r.siro_range, SIRO_MAX, k);
+            Range_Take(map_mark_range1[k], r.mark_range1, MAP_MARK_LIST1_MAX, k);
+            Range_Take(map_mark_range2[k], r.mark_range2, MAP_MARK_LIST2_MAX, k);
+            Range_Take(map_mark_range3[k], r.mark_range3, MAP_MARK_LIST3_MAX, k);
             for (int16_t id : r.list1_siro) {
                 if (id == -1)
                     continue;

@@ -9,5 +9,3 @@ extern siro siro_table[SIRO_MAX];
 // The total castle value (siro_kati) of the castles that selection kind and key choose
 // (syuukei_kubun: 0 the castles a house owns, ...).
 uint32_t Siro_KatiGoukei_Calc(int kind, int16_t key);
-// The kokudaka total of the castles that selection kind and key choose (syuukei_kubun).
-uint32_t Siro_KokudakaGoukei_Calc(int kind, int16_t key);

@@ -110,6 +110,15 @@ bool Refused() {
     return sort_stack.refused > 0;
 }
 
+// Sorts the open context by 1 to 3 keys into out (another number of keys writes nothing), then
+// closes it.
+template <typename Out>
+void Jikkou(int order, int kind, Out* out) {
+    if (!Refused() && kind >= 1 && kind <= 3)
+        Narabe(order, kind, sort_kazu, out);
+    Sort_Pop();
+}
+
 // The earliest row with the greatest (smallest) key 1.
 int32_t Key1Extreme(int32_t c, bool maximum) {
     int32_t best = 0;
@@ -275,27 +284,11 @@ int16_t Sort_Key4Min_Find(int32_t count) {
 }
 
 void Sort_Jikkou(int order, int kind, int16_t* out) {
-    if (!Refused()) {
-        if (kind == 1)
-            Sort_Key1_Narabe(order, sort_kazu, out);
-        if (kind == 2)
-            Sort_Key2_Narabe(order, sort_kazu, out);
-        if (kind == 3)
-            Sort_Key3_Narabe(order, sort_kazu, out);
-    }
-    Sort_Pop();
+    Jikkou(order, kind, out);
 }
 
 void Sort_Jikkou8(int order, int kind, uint8_t* out) {
-    if (!Refused()) {
-        if (kind == 1)
-            Sort_Key1_Narabe8(order, sort_kazu, out);
-        if (kind == 2)
-            Sort_Key2_Narabe8(order, sort_kazu, out);
-        if (kind == 3)
-            Sort_Key3_Narabe8(order, sort_kazu, out);
-    }
-    Sort_Pop();
+    Jikkou(order, kind, out);
 }
 
 int16_t Sort_Saidai_Select(int kind) {

@@ -7,6 +7,12 @@
 
 #include "data/sort.h"
 
+// A signed figure as an unsigned sort key that keeps its order: a castle worth less than 0 ranks
+// lowest, not highest.
+constexpr uint32_t Sort_Signed_Key(int32_t value) {
+    return static_cast<uint32_t>(value) ^ 0x80000000u;
+}
+
 template <typename KeyFn>
 int16_t Sort_Pick(int16_t* list, int16_t n, bool greatest, KeyFn key) {
     const int32_t rows = Sort_Kaisi(list, n);

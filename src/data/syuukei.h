@@ -53,7 +53,7 @@ uint8_t Busyo_Taisyu_Check(int16_t general);  // 255 not active, 1 governor, 0 n
 int Busyo_Jousyu_Check(int16_t general);
 uint8_t Busyo_Yakusyoku_Get(int16_t general);  // 2 governor (or not active), 3 lord, 4 other
 uint8_t Busyo_Tousyu_Check(int16_t general);   // 1 head or leader, 2 heir or member, 0 other
-int8_t Siro_Kuni_Get2(int16_t castle);
+int8_t Siro_Kuni_Get2(int16_t castle);         // as Siro_Kuni_Get
 // The rank the house's standing calls for compared with its rank: 0 equal, 1 higher, -1 lower.
 int8_t Daimyouk_Kakaku_Check(int8_t house);
 

@@ -236,9 +236,7 @@ uint8_t Busyo_Tousyu_Check(int16_t general) {
 }
 
 int8_t Siro_Kuni_Get2(int16_t castle) {
-    if (!Siro_Check(castle, "Siro_Kuni_Get2"))
-        return 0;
-    return siro_table[castle].province;
+    return Siro_Kuni_Get(castle);
 }
 
 int8_t Daimyouk_Kakaku_Check(int8_t house) {

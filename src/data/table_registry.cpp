@@ -21,14 +21,15 @@
 #include "data/suiiki.h"
 #include "data/suiteiti.h"
 #include "data/sys.h"
-#include "gfx/bitmap_load.h"
-#include "gfx/font_text.h"
 #include "flow/ayumi_joutai.h"
 #include "flow/final_battle.h"
 #include "flow/mouse_joutai.h"
 #include "flow/rule_settei.h"
 #include "flow/save_yobi.h"
 #include "flow/system_popup.h"
+#include "gfx/bitmap_load.h"
+#include "gfx/font_text.h"
+#include "gfx/gamen_device.h"
 #include "map/map_gamen.h"
 #include "map/siro_mark.h"
 #include "screens_military/engun_haken.h"
@@ -91,6 +92,8 @@ const TableEntry kTables[] = {
     TABLE(yasen_shake_step, 0, kTableMemoryOnly),
     TABLE(gamen_work, 0, kTableSaved),
     TABLE(wheel_joutai, 0, kTableMemoryOnly),
+    // Set at window creation and read by the field battle's drawing.
+    TABLE(gamen_settei, 0, kTableMemoryOnly),
     TABLE(ongaku_settei, 0, kTableSaved),
     TABLE(mouse_joutai, 0, kTableMemoryOnly),
     TABLE(click_oto_flag, 0, kTableMemoryOnly),

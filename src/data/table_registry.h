@@ -7,17 +7,17 @@
 #include <span>
 
 enum TableFlag : uint32_t {
-    kTableScenario = 1u << 0,   // cleared and loaded with a new game's scenario
-    kTableSaved = 1u << 1,      // written whole into a save file and read back whole
-    kTableMemoryOnly = 1u << 2, // lives in memory only
-    kTableStartValues = 1u << 3, // reset applies start values beyond the fill byte
+    kTableScenario = 1u << 0,     // cleared and loaded with a new game's scenario
+    kTableSaved = 1u << 1,        // written whole into a save file and read back whole
+    kTableMemoryOnly = 1u << 2,   // lives in memory only
+    kTableStartValues = 1u << 3,  // reset applies start values beyond the fill byte
 };
 
 struct TableEntry {
     const char* name;  // the table's name in the code (busho_table, sys_joutai, ...)
     void* data;
     size_t bytes;
-    uint8_t fill;      // the byte the table holds when reset (0, or 0xFF for id tables)
+    uint8_t fill;  // the byte the table holds when reset (0, or 0xFF for id tables)
     uint32_t flags;
 };
 

@@ -94,9 +94,12 @@ void Siro_SuiikiList_Make(int16_t castle, int8_t house, uint8_t* list) {
     Byte_Ume(list, LIST8_AKI, SUIIKI_LIST_MAX);
     if (Siro_Suiiki_Check(castle, house) != 1)
         return;
-    const suiiki& own = suiiki_table[siro_table[castle].sea_area];
+    // The castle's sea area was checked above; the list names it by that index, not by the id
+    // byte of its record.
+    const int8_t area = siro_table[castle].sea_area;
+    const suiiki& own = suiiki_table[area];
     int count = 0;
-    list[count++] = own.id;
+    list[count++] = static_cast<uint8_t>(area);
     for (uint8_t n : own.neighbours) {
         // A neighbour byte of 24 or more is no link.
         if (Suiiki_Id_Valid(n) && suiiki_table[n].command[house] == 1)

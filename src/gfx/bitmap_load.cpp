@@ -192,7 +192,7 @@ const char* Gazou_Zmap_Path() {
 }
 
 int Gazou_PlayerRank_Get() {
-    const int house = sys_joutai.player_house;
+    const int8_t house = sys_joutai.player_house;
     if (!Daimyouk_Id_Valid(house)) {
         Debug_Trace_Out("Gazou_PlayerRank_Get", house, 0);
         return 0;

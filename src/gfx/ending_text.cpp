@@ -11,6 +11,7 @@
 #include "data/sys.h"
 #include "flow/ayumi_joutai.h"
 #include "gfx/bitmap_load.h"
+#include "platform/cp932.h"
 #include "shell/movie_slide.h"
 #include "shell/sys_joutai.h"
 #include "sound/ongaku.h"
@@ -40,11 +41,16 @@ void Put(uint8_t* record, size_t at, const void* from, size_t bytes) {
     std::memcpy(record + at, from, bytes);
 }
 
-// Up to `max` bytes of a field that need not end in a terminator.
-size_t Field_Len(const char* text, size_t max) {
+// The bytes of a field (at most `max`, the field need not end in a terminator) that fit in
+// `room` bytes without splitting a double-byte character.
+size_t Field_Len(const char* text, size_t max, size_t room) {
     size_t n = 0;
     while (n < max && text[n] != '\0') {
-        ++n;
+        const size_t step = plat::cp932_is_lead(static_cast<unsigned char>(text[n])) && n + 1 < max ? 2 : 1;
+        if (n + step > room) {
+            break;
+        }
+        n += step;
     }
     return n;
 }
@@ -57,13 +63,14 @@ void House_Pieces(int house, char* ie, char* tousyu) {
         return;
     }
     const daimyouk& d = daimyouk_table[house];
-    std::memcpy(ie, d.name, Field_Len(d.name, kIeLen));
+    // The name's first 8 of its 10 bytes, cut where a character ends.
+    std::memcpy(ie, d.name, Field_Len(d.name, DAIMYOUK_NAME_LEN, kIeLen));
     if (!Busho_Id_Valid(d.head)) {
         return;
     }
     const busho& b = busho_table[d.head];
-    const size_t family = Field_Len(b.family_name, BUSHO_NAME_LEN);
-    const size_t given = Field_Len(b.given_name, BUSHO_NAME_LEN);
+    const size_t family = Field_Len(b.family_name, BUSHO_NAME_LEN, BUSHO_NAME_LEN);
+    const size_t given = Field_Len(b.given_name, BUSHO_NAME_LEN, BUSHO_NAME_LEN);
     std::memcpy(tousyu, b.family_name, family);
     std::memcpy(tousyu + family, b.given_name, given);
 }
@@ -115,7 +122,7 @@ void Scene_TitlePage_Show() {
     char nengou_text[64] = {};
     char year_text[32] = {};
     Koyomi_Nengou_Format(sys.year, sys.turn, nengou_text, sizeof nengou_text, year_text, sizeof year_text);
-    std::memcpy(p.nengou, nengou_text, kNengouLen);
+    std::memcpy(p.nengou, nengou_text, Field_Len(nengou_text, sizeof nengou_text, kNengouLen));
     House_Pieces(sys_joutai.player_house, p.ie, p.tousyu);
     if (sys_joutai.opposing_house != -1) {
         char aite_ie[kIeLen];
@@ -123,7 +130,8 @@ void Scene_TitlePage_Show() {
     }
     const int era = Koyomi_Nengou_Get(sys.year, sys.turn);
     if (era >= 0 && era < NENGOU_MAX && nengou_name_table[era] != nullptr) {
-        std::strncpy(p.nengou_table, nengou_name_table[era], kNengouLen);
+        const char* name = nengou_name_table[era];
+        std::memcpy(p.nengou_table, name, Field_Len(name, std::strlen(name), kNengouLen));
     }
     // The calendar's own era year: the slides print it as it is (the first year as 一).
     p.nen = sys.nengou_year;

@@ -2,6 +2,7 @@
 #include "platform/audio.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "platform/audio_mixer.h"
@@ -15,8 +16,9 @@ namespace {
 // The largest buffer the game's sound calls ever asked for.
 constexpr uint32_t kMaxBufferBytes = 0x0FFFFFFF;
 
+// Opened and closed by the main thread; a pulling test thread may ask whether it is open.
 struct DeviceState {
-    bool open = false;
+    std::atomic<bool> open{false};
     bool sdl = false;
     bool shutdown_step = false;  // a release step is registered with plat::shutdown
 };
@@ -49,7 +51,7 @@ bool audio_open() {
         return false;
     }
     detail::mixer().open(got);
-    d.open = true;
+    d.open.store(true);
     d.sdl = sdl;
     if (!d.shutdown_step) {
         // The device must go before the back-end does.
@@ -74,7 +76,7 @@ void audio_close() {
         detail::null_audio_close();
     }
     detail::mixer().close();
-    d.open = false;
+    d.open.store(false);
     d.sdl = false;
 }
 

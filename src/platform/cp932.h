@@ -7,7 +7,9 @@
 namespace plat {
 
 // True for a lead byte of a double-byte character (0x81-0x9F, 0xE0-0xFC).
-constexpr bool cp932_is_lead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+constexpr bool cp932_is_lead(unsigned char c) {
+    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
 
 // Decodes CP932 bytes; an invalid or cut sequence becomes U+FFFD. Stops at the first NUL.
 std::u32string cp932_decode(std::string_view sjis);

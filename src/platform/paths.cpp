@@ -102,6 +102,35 @@ std::optional<Split> split(std::string_view game_path) {
     return s;
 }
 
+// Walks a game path from its base folder, matching each component. For a new file (`create`), a
+// missing last component keeps the name as given; otherwise a missing component, or a path that
+// ends on nothing that exists, resolves to nothing. Missing folders are never made here.
+std::optional<fs::path> walk(std::string_view game_path, bool create) {
+    const std::optional<Split> s = split(game_path);
+    if (!s || (create && s->parts.empty())) {
+        return std::nullopt;
+    }
+    fs::path at = s->base;
+    std::error_code ec;
+    for (size_t i = 0; i < s->parts.size(); ++i) {
+        if (!fs::is_directory(at, ec)) {
+            return std::nullopt;
+        }
+        const std::optional<fs::path> next = match_entry(at, s->parts[i]);
+        if (!next) {
+            if (create && i + 1 == s->parts.size()) {
+                return at / s->parts[i];
+            }
+            return std::nullopt;
+        }
+        at = *next;
+    }
+    if (!create && !fs::exists(at, ec)) {
+        return std::nullopt;
+    }
+    return at;
+}
+
 }  // namespace
 
 void set_data_root(const fs::path& root) {
@@ -125,49 +154,11 @@ const fs::path& data_root() {
 }
 
 std::optional<fs::path> resolve(std::string_view game_path) {
-    const std::optional<Split> s = split(game_path);
-    if (!s) {
-        return std::nullopt;
-    }
-    fs::path at = s->base;
-    std::error_code ec;
-    for (size_t i = 0; i < s->parts.size(); ++i) {
-        if (!fs::is_directory(at, ec)) {
-            return std::nullopt;
-        }
-        const std::optional<fs::path> next = match_entry(at, s->parts[i]);
-        if (!next) {
-            return std::nullopt;
-        }
-        at = *next;
-    }
-    if (!fs::exists(at, ec)) {
-        return std::nullopt;
-    }
-    return at;
+    return walk(game_path, false);
 }
 
 std::optional<fs::path> resolve_for_create(std::string_view game_path) {
-    const std::optional<Split> s = split(game_path);
-    if (!s || s->parts.empty()) {
-        return std::nullopt;
-    }
-    fs::path at = s->base;
-    std::error_code ec;
-    for (size_t i = 0; i < s->parts.size(); ++i) {
-        if (!fs::is_directory(at, ec)) {
-            return std::nullopt;
-        }
-        const std::optional<fs::path> next = match_entry(at, s->parts[i]);
-        if (!next) {
-            if (i + 1 < s->parts.size()) {
-                return std::nullopt;  // a missing folder is not made here
-            }
-            return at / s->parts[i];
-        }
-        at = *next;
-    }
-    return at;
+    return walk(game_path, true);
 }
 
 }  // namespace plat

@@ -77,14 +77,14 @@ void Game_Start_Enter() {
     sys_joutai.game_state = 4;
     sys_joutai.sub_state = 0;
     sys_joutai.meirei_bangou = 0;
-    const int kuni = gamen_kirikae.choice_province;
+    const int8_t kuni = gamen_kirikae.choice_province;
     if (kuni >= 0 && kuni < KUNI_MAX) {
         map_gamen.current_province = static_cast<uint8_t>(kuni);
     } else {
         Debug_Trace_Out("Game_Start_Enter", kuni, 0);
     }
     sys_joutai.start_province = gamen_kirikae.choice_province;
-    const int row = gamen_kirikae.choice_row;
+    const int8_t row = gamen_kirikae.choice_row;
     const int house = row >= 0 && row < 12 ? gamen_kirikae.choice_house[row] : -1;
     if (Daimyouk_Id_Valid(house)) {
         sys_joutai.player_house = static_cast<int8_t>(daimyouk_table[house].id);

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "data/daimyouk.h"
-#include "data/siro.h"
+#include "data/syuukei.h"
 #include "platform/random.h"
 #include "shell/sys_joutai.h"
 #include "update/kousin_sinkou.h"

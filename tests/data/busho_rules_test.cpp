@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "fixture_world.h"
 #include "shell/debug_hook.h"
@@ -186,21 +188,26 @@ TEST_F(BushoRules, StandingMembershipAndRetreatClasses) {
     Fixture_General(52, DAIMYOUK_NONE, BUSHOG_NONE, MIBUN_RONIN).fixed_class = 5;
     busho_table[53].mibun = MIBUN_SAMURAI;  // never appeared
 
+    // The second retreat classification has no row for a member lord: a lord ranks before a member.
     struct Row {
         int16_t general;
-        uint8_t mibun, syozoku, taikyaku;
+        uint8_t mibun, syozoku, taikyaku, taikyaku2;
     };
     const Row rows[] = {
-        {0, 0, 0, 1},   {1, 1, 1, 2},     {2, 1, 1, 3},   {3, 2, 3, 255}, {4, 3, 3, 4},
-        {5, 7, 3, 5},   {6, 7, 3, 6},     {7, 7, 4, 7},   {8, 7, 4, 8},   {9, 255, 2, 16},
-        {10, 7, 4, 14}, {11, 7, 4, 15},   {30, 4, 4, 9},  {31, 4, 3, 10}, {40, 5, 3, 17},
-        {41, 5, 4, 20}, {50, 255, 4, 22}, {51, 6, 4, 23}, {52, 8, 4, 24}, {53, 255, 255, 16},
+        {0, 0, 0, 1, 1},      {1, 1, 1, 2, 2},     {2, 1, 1, 3, 3},    {3, 2, 3, 255, 255},
+        {4, 3, 3, 4, 4},      {5, 7, 3, 5, 5},     {6, 7, 3, 6, 5},    {7, 7, 4, 7, 6},
+        {8, 7, 4, 8, 7},      {9, 255, 2, 16, 14}, {10, 7, 4, 14, 12}, {11, 7, 4, 15, 13},
+        {30, 4, 4, 9, 8},     {31, 4, 3, 10, 9},   {40, 5, 3, 17, 15}, {41, 5, 4, 20, 17},
+        {50, 255, 4, 22, 19}, {51, 6, 4, 23, 20},  {52, 8, 4, 24, 21}, {53, 255, 255, 16, 14},
     };
     for (const Row& r : rows) {
         EXPECT_EQ(Busyo_Mibun_Get(r.general), r.mibun) << "general " << r.general;
         EXPECT_EQ(Busyo_Syozoku_Get(-1, r.general), r.syozoku) << "general " << r.general;
         EXPECT_EQ(Busyo_TaikyakuBunrui_Get(r.general), r.taikyaku) << "general " << r.general;
+        EXPECT_EQ(Busyo_TaikyakuBunrui2_Get(r.general), r.taikyaku2) << "general " << r.general;
     }
+    EXPECT_EQ(Busyo_TaikyakuBunrui_Get(-1), 255);
+    EXPECT_EQ(Busyo_TaikyakuBunrui2_Get(3000), 255);
     EXPECT_EQ(Busyo_Mibun_Get(-1), 255);
 }
 
@@ -247,6 +254,21 @@ TEST_F(BushoRules, RemovingAnAttachedGeneralKeepsTheRestPacked) {
     EXPECT_EQ(Busyo_YorikiKazu_Get(100), 2);
     Busyo_Yoriki_Sakujo(-1, 101);  // no master: nothing changes
     EXPECT_EQ(busho_table[101].attached_to, 100);
+}
+
+TEST_F(BushoRules, RemovingAMemberClosesUpTheGroupsSlots) {
+    Fixture_Group(9, BUSHOG_LORD, 0, 4);
+    int16_t* members = bushog_table[9].members;
+    std::fill(members, members + BUSHOG_MEMBER_MAX, BUSHO_NONE);
+    const int16_t before[] = {4, -1, 5, 6, 5, 7};
+    std::copy(std::begin(before), std::end(before), members);
+    Bushog_Member_Sakujo(9, 5);
+    const std::vector<int16_t> after(members, members + BUSHOG_MEMBER_MAX);
+    std::vector<int16_t> expected(BUSHOG_MEMBER_MAX, BUSHO_NONE);
+    expected[0] = 4;
+    expected[1] = 6;
+    expected[2] = 7;
+    EXPECT_EQ(after, expected);
 }
 
 TEST_F(BushoRules, AttachedSoldiersAreSummed) {

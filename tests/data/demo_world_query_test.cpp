@@ -1,8 +1,8 @@
 // The query layer over the whole demo world: every list builder and predicate runs over every
 // house, castle, general, group, province and region of each demo scenario (the sanitizers watch
 // every read), and the answers agree with each other and with the tables. The demo folder is the
-// one HADOU4_DEMO_DIR names, else build/demo of the source tree (scripts/demo writes it); without
-// it the tests are skipped.
+// one HADOU4_DEMO_DIR names (CTest gives the folder the demodata checks write), else build/demo of
+// the source tree (scripts/demo writes it); without one the tests are skipped.
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -59,7 +59,8 @@ TEST(KaiikiRoute, EveryEntryIsAnotherPortThatListsThePortBack) {
     }
 }
 
-// Rows are ascending but for two fixed orderings; the Part's own examples pin both.
+// Rows are ascending but for two fixed orderings: 79 before 78 in the row of port 76, and 507
+// before 506 in the rows of ports 512 to 521. The rows below pin both.
 TEST(KaiikiRoute, RowsOfTheExamplesAndTheOrderingExceptions) {
     struct Case {
         int port;

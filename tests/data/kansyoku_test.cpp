@@ -205,4 +205,41 @@ TEST_F(Kansyoku, DialogGeneralListPutsTheHeadFirst) {
     EXPECT_EQ(siji_sagyou.busyo_list[9], -1);
 }
 
+// A chosen row is taken only below both the list's count and its capacity (66 provinces, 600
+// castles): a count in the work record larger than the list never reads past it.
+TEST_F(Kansyoku, MenuTakesOnlyRowsInsideTheCandidateList) {
+    struct Case {
+        int step;
+        int row;
+        int count;
+        int expected;  // -1: the choice stays none
+    };
+    const Case cases[] = {
+        {1, 3, 10, 14},      {1, 10, 10, -1},    {1, 65, 100, 12},  {1, 66, 100, -1},
+        {1, 255, 127, -1},   {4, 2, 10, 13},     {4, 66, 127, -1},  {4, 200, 127, -1},
+        {2, 599, 1000, 599}, {2, 600, 1000, -1}, {2, -1, 1000, -1},
+    };
+    for (const Case& c : cases) {
+        // Each step fills the lists anew for the next one.
+        for (int k = 0; k < 66; ++k)
+            siji_sagyou.province_list[k] = static_cast<int8_t>(11 + k % 8);
+        for (int k = 0; k < 600; ++k)
+            siji_sagyou.castle_list[k] = static_cast<int16_t>(k);
+        kansyoku_menu.province = -1;
+        kansyoku_menu.castle = -1;
+        kansyoku_menu.kaikyuu_chosen = 255;
+        siji_sagyou.province_count = static_cast<int8_t>(c.step == 2 ? 0 : c.count);
+        siji_sagyou.chosen_province = static_cast<uint8_t>(c.row);
+        siji_sagyou.castle_count = static_cast<int16_t>(c.step == 2 ? c.count : 0);
+        siji_sagyou.chosen_castle = static_cast<int16_t>(c.row);
+        Kansyoku_Menu_List(c.step);
+        int got = kansyoku_menu.kaikyuu_chosen == 255 ? -1 : kansyoku_menu.kaikyuu_chosen;
+        if (c.step == 1)
+            got = kansyoku_menu.province;
+        if (c.step == 2)
+            got = kansyoku_menu.castle;
+        EXPECT_EQ(got, c.expected) << "step " << c.step << " row " << c.row << " count " << c.count;
+    }
+}
+
 }  // namespace

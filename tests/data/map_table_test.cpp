@@ -107,6 +107,38 @@ TEST_F(MapTableTest, OnlyWholeRecordsAndSoundCastleRangesAreTaken) {
     EXPECT_EQ(siro_mark_zahyou[27].x, -1);
 }
 
+// The mark ranges index the three mark lists: one outside its list stays -1 and is reported.
+TEST_F(MapTableTest, MarkRangesOutsideTheirListsAreNotTaken) {
+    struct Case {
+        int list;  // 0 to 2: mark lists 1 to 3
+        int16_t first, end;
+        bool taken;
+    };
+    const Case cases[] = {
+        {0, 0, 129, true},    {0, 0, 130, false},   {0, -1, 3, false}, {0, 5, 4, false},
+        {1, 0, 600, true},    {1, 590, 601, false}, {1, 7, 7, true},   {2, 129, 129, true},
+        {2, 120, 130, false}, {2, -2, -1, false},
+    };
+    map_range* const ranges[] = {map_mark_range1, map_mark_range2, map_mark_range3};
+    auto recs = Fixture_Dccf();
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        recs[k].mark_range[cases[k].list][0] = cases[k].first;
+        recs[k].mark_range[cases[k].list][1] = cases[k].end;
+    }
+    const unsigned hooks = Debug_Hook_Count();
+    Dccf_Write(recs, recs.size() * sizeof recs[0]);
+    Map_Dccf_Load();
+    int rejected = 0;
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        const Case& c = cases[k];
+        const map_range& r = ranges[c.list][k];
+        EXPECT_EQ(r.first, c.taken ? c.first : -1) << "record " << k;
+        EXPECT_EQ(r.end, c.taken ? c.end : -1) << "record " << k;
+        rejected += c.taken ? 0 : 1;
+    }
+    EXPECT_EQ(Debug_Hook_Count(), hooks + rejected);
+}
+
 // The pair count of a record comes from the file; no count reads a pair past the record.
 TEST_F(MapTableTest, RoadPairCountsAreBoundedByTheRecord) {
     std::vector<ddccf_rec> recs(KUNI_MAX);

@@ -168,8 +168,13 @@ TEST_F(QueryWorld, GeneralWhoStandsNowhereIsSaidToStandAtCastleZeroButIsNotListe
     busho_table[12].stationed = 1;
     busho_table[12].stationed_castle = 6;
     EXPECT_EQ(Busyo_Genzaiti_Get(12), 6);
-    EXPECT_EQ(Siro_Kuni_Get(-1), 0);
+    const unsigned hooks = Debug_Hook_Count();
     EXPECT_EQ(Siro_Kuni_Get(6), 1);
+    EXPECT_EQ(Debug_Hook_Count(), hooks);
+    for (int16_t bad : {-1, 600, 32767}) {
+        EXPECT_EQ(Siro_Kuni_Get(bad), 0) << bad;
+    }
+    EXPECT_EQ(Debug_Hook_Count(), hooks + 3);
 }
 
 TEST_F(QueryWorld, SoldierSumSaturatesAndCapsPerFlag) {
@@ -399,7 +404,7 @@ TEST_F(QueryWorld, CastleValueExtremes) {
     int16_t castles[SIRO_LIST_MAX];
     Daimyouk_SiroList_Make(1, castles);
     EXPECT_EQ(SiroList_KatiMax_Get(castles, SIRO_LIST_MAX), 1);
-    EXPECT_EQ(SiroList_KatiMin_Get(castles, SIRO_LIST_MAX), 2);  // kokudaka 0
+    EXPECT_EQ(SiroList_KatiMin_Get(castles, SIRO_LIST_MAX), 2);  // worth -15: the least, not the most
     EXPECT_EQ(SiroList_KatiMin_Get(castles, 0), -1);
 }
 

@@ -211,6 +211,7 @@ TEST_F(RinsetuWorld, SeaAreasTheHouseCommands) {
     suiiki_table[3].neighbours[2] = 6;
     suiiki_table[3].command[H] = 1;
     suiiki_table[6].command[H] = 1;
+    suiiki_table[3].id = 200;  // a bad id byte in the record: the list names the area by its index
     EXPECT_EQ(Siro_Suiiki_Check(0, H), 1);
     EXPECT_EQ(Siro_Suiiki_Check(0, ALLY), 0);
     EXPECT_EQ(Siro_Suiiki_Check(1, H), 0);  // no sea area

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -29,7 +30,12 @@
 
 namespace {
 
-const std::filesystem::path kDemo = std::filesystem::path(HADOU4_SOURCE_DIR) / "build" / "demo";
+// The demo data folder: the one HADOU4_DEMO_DIR names, else build/demo of the source tree.
+std::filesystem::path Demo_Dir() {
+    if (const char* dir = std::getenv("HADOU4_DEMO_DIR"))
+        return dir;
+    return std::filesystem::path(HADOU4_SOURCE_DIR) / "build" / "demo";
+}
 
 std::vector<char> File_Bytes(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -39,10 +45,11 @@ std::vector<char> File_Bytes(const std::filesystem::path& p) {
 class ScenarioDemo : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        dir_ = kDemo / ("rhgs" + std::to_string(GetParam()));
+        const std::filesystem::path demo = Demo_Dir();
+        dir_ = demo / ("rhgs" + std::to_string(GetParam()));
         if (!std::filesystem::exists(dir_ / "busho.dat"))
-            GTEST_SKIP() << "no demo data folder at " << kDemo;
-        plat::set_data_root(kDemo);
+            GTEST_SKIP() << "no demo data folder at " << demo;
+        plat::set_data_root(demo);
         Table_Registry_ResetAll();
     }
 

@@ -296,6 +296,7 @@ TEST_F(Syuukei, EraOfADate) {
         {1394, 3, 1, 1},    {1390, 0, 0, 1},  // before the first era's start turn: its first year
         {1389, 3, 0, 0},                      // before the table: era 0, no year
         {2100, 0, 39, 100},                   // the last era has no end
+        {2001, 0, 38, 255},                   // the era-year byte stops at 255 (the calendar's lines at 127)
     };
     for (const Case& c : cases) {
         Koyomi_Nengou_Set(c.year, c.turn);

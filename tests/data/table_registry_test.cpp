@@ -25,8 +25,9 @@ TEST(TableRegistry, EntriesAreDistinctAndDoNotOverlap) {
         EXPECT_LE(static_cast<const void*>(end), entries[i].data)
             << entries[i - 1].name << " overlaps " << entries[i].name;
     }
-    for (const char* name : {"busho_table", "bushog_table", "siro_table", "kuni_table", "daimyouk_table",
-                             "sys", "kans_table", "suiiki_table", "kaisr_table", "kaibs_table"}) {
+    for (const char* name :
+         {"busho_table", "bushog_table", "siro_table", "kuni_table", "daimyouk_table", "sys", "kans_table",
+          "suiiki_table", "kaisr_table", "kaibs_table", "gamen_settei"}) {
         EXPECT_EQ(names.count(name), 1u) << name;
     }
 }

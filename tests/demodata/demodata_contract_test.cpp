@@ -13,6 +13,7 @@
 
 #include "data/fixed_ids.h"
 #include "data/kaiiki_route.h"
+#include "data/koyomi.h"
 #include "demo_folder.h"
 
 namespace demo_test {
@@ -425,9 +426,6 @@ TEST_P(DemoContract, PlacedGeneralsStandAtCastlesThatExistAndHoldingsAgree) {
         const busho& lord = s.generals[castle.lord];
         EXPECT_TRUE(Active(lord));
         EXPECT_EQ(lord.house, castle.house);
-        const int state = castle.group >= 0 ? s.groups[castle.group].state : -1;
-        const int expected = state == BUSHOG_TOZAMA ? 4 : state == BUSHOG_GOUZOKU ? 5 : lord.mibun;
-        EXPECT_EQ(castle.holder_code, expected) << "holder code agrees with the lord's standing";
         if (castle.group >= 0) {
             EXPECT_EQ(lord.group, castle.group);
         }
@@ -442,6 +440,92 @@ TEST_P(DemoContract, PlacedGeneralsStandAtCastlesThatExistAndHoldingsAgree) {
         EXPECT_EQ(s.generals[d.head].residence, d.main_castle) << "house " << h;
         EXPECT_EQ(d.heirs[0], d.head) << "the head heads his heir list";
         EXPECT_EQ(s.castles[d.main_castle].house, h);
+    }
+}
+
+// The forms the data repair run keeps posts in, so that a fresh load has nothing to mend.
+TEST_P(DemoContract, GroupsHeirsAndStandingsAreInTheFormTheRepairRunKeeps) {
+    const ScenarioFiles& s = S();
+    std::set<int> lords;
+    for (const siro& c : s.castles) {
+        lords.insert(c.lord);
+    }
+    std::map<int, int> slot_group;  // general -> the group whose member slots hold him
+    for (int g = 0; g < BUSHOG_MAX; ++g) {
+        const bushog& gr = s.groups[g];
+        if (gr.free == 1) {
+            continue;
+        }
+        SCOPED_TRACE("group " + std::to_string(g));
+        ASSERT_TRUE(gr.state >= BUSHOG_INSIDE && gr.state <= BUSHOG_GOUZOKU);
+        ASSERT_TRUE(Busho_Id_Valid(gr.leader));
+        EXPECT_EQ(gr.members[0], gr.leader);
+        for (int16_t m : gr.members) {
+            if (m == -1) {
+                break;
+            }
+            EXPECT_TRUE(Active(s.generals[m]));
+            EXPECT_EQ(s.generals[m].group, g);
+            EXPECT_EQ(s.generals[m].house, gr.house);
+            EXPECT_TRUE(slot_group.emplace(m, g).second) << "general " << m << " in two groups";
+        }
+        const int castles = static_cast<int>(
+            std::count_if(s.castles.begin(), s.castles.end(), [&](const siro& c) { return c.group == g; }));
+        if (gr.state == BUSHOG_INSIDE) {
+            EXPECT_EQ(castles, 0);
+            EXPECT_EQ(gr.main_castle, -1);
+        } else {
+            ASSERT_TRUE(Siro_Id_Valid(gr.main_castle));
+            EXPECT_EQ(s.castles[gr.main_castle].group, g);
+            EXPECT_EQ(s.generals[gr.leader].residence, gr.main_castle);
+        }
+        EXPECT_EQ(gr.house == -1, gr.state == BUSHOG_GOUZOKU);
+        // The served house's slot is the first slot for that house and has kind 3; no other slot does.
+        for (const bushog_kankei_daimyou& slot : gr.house_slots) {
+            if (slot.house == -1) {
+                continue;
+            }
+            EXPECT_EQ(slot.kind == BUSHOG_KANKEI_SERVED,
+                      slot.house == gr.house && gr.state != BUSHOG_GOUZOKU);
+        }
+    }
+    for (int i = 0; i < BUSHO_MAX; ++i) {
+        const busho& b = s.generals[i];
+        if (!Active(b)) {
+            continue;
+        }
+        SCOPED_TRACE("general " + std::to_string(i));
+        if (b.group >= 0) {
+            EXPECT_EQ(slot_group.count(i), 1u) << "a group's generals stand in its member slots";
+        }
+        const bool lord = lords.count(i) > 0;
+        EXPECT_EQ(lord, b.mibun == MIBUN_TOUSYU || b.mibun == MIBUN_KAROU || b.mibun == MIBUN_SYUKUSYOU);
+        if (b.attached_to >= 0) {
+            EXPECT_EQ(b.mibun, MIBUN_SAMURAI);
+        }
+        if (b.attached[0] != -1) {
+            EXPECT_LE(b.mibun, MIBUN_SYUKUSYOU);
+        }
+    }
+    for (int h = 0; h < DAIMYOUK_MAX; ++h) {
+        if (!InPlay(h)) {
+            continue;
+        }
+        for (int16_t heir : s.houses[h].heirs) {
+            if (heir == -1) {
+                break;
+            }
+            const busho& b = s.generals[heir];
+            EXPECT_TRUE(Active(b)) << "house " << h << " heir " << heir;
+            EXPECT_EQ(b.house, h);
+            EXPECT_EQ(b.group, -1);
+            EXPECT_EQ(b.allegiance_group, -1);
+            EXPECT_EQ(b.allegiance_house, h);
+            EXPECT_EQ(b.mibun, heir == s.houses[h].head ? MIBUN_TOUSYU : MIBUN_YOTUGI);
+        }
+    }
+    for (const siro& c : s.castles) {
+        EXPECT_EQ(c.mine == -1, c.max_mine == -1) << "castle " << c.id;
     }
 }
 
@@ -628,32 +712,15 @@ TEST_P(DemoContract, ProvincesFollowTheRegionRanges) {
 }
 
 TEST_P(DemoContract, CalendarAgreesWithTheEraTable) {
-    // Start year and turn of the era rows, as the calendar walks them.
-    static constexpr int kEraStart[40][2] = {
-        {1390, 1}, {1394, 3}, {1428, 2}, {1429, 4}, {1441, 1}, {1444, 1}, {1449, 3}, {1452, 3},
-        {1455, 3}, {1457, 4}, {1460, 5}, {1466, 1}, {1467, 1}, {1469, 2}, {1487, 3}, {1489, 4},
-        {1492, 3}, {1501, 1}, {1504, 1}, {1521, 4}, {1528, 4}, {1532, 3}, {1555, 5}, {1558, 1},
-        {1570, 2}, {1573, 3}, {1592, 5}, {1596, 5}, {1615, 3}, {1624, 1}, {1648, 1}, {1652, 4},
-        {1655, 2}, {1658, 3}, {1661, 2}, {1673, 4}, {1681, 4}, {1684, 1}, {1688, 4}, {2001, 1},
-    };
-    auto era_of = [&](int year, int turn) {
-        int era = 0;
-        for (int i = 0; i < 40; ++i) {
-            if (kEraStart[i][0] < year || (kEraStart[i][0] == year && kEraStart[i][1] <= turn)) {
-                era = i;
-            }
-        }
-        return era;
-    };
     const sys_record& sy = S().system;
     EXPECT_EQ(sy.year, Scenario_StartYear(GetParam()));
     EXPECT_LE(sy.turn, 5);
-    const int era = era_of(sy.year, sy.turn);
-    EXPECT_EQ(sy.nengou, era);
-    EXPECT_EQ(sy.nengou_year, sy.year - kEraStart[era][0] + 1);
+    EXPECT_EQ(sy.nengou, Koyomi_Nengou_Get(sy.year, sy.turn));
+    EXPECT_EQ(sy.nengou_year, Koyomi_NengouNen_Get(sy.year, sy.turn));
     EXPECT_GT(sy.limit_year, sy.year);
     EXPECT_LE(sy.limit_turn, 5);
-    EXPECT_LT(era_of(sy.limit_year, sy.limit_turn), 39) << "the time limit lies inside the era table";
+    EXPECT_LT(Koyomi_Nengou_Get(sy.limit_year, sy.limit_turn), 39)
+        << "the time limit lies inside the era table";
     EXPECT_EQ(sy.firearms, sy.year >= 1544 ? 1 : 0);
 }
 

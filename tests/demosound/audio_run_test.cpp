@@ -1,6 +1,6 @@
-// The headless driver's --audio file: a run on a folder holding the demo sounds writes what the
-// mixer produced, pulled at 44.1 kHz against the virtual clock; without a sound device the same
-// run completes silently.
+// The headless driver's --audio file: a run on the demo folder writes what the mixer produced,
+// pulled at 44.1 kHz against the virtual clock; without a sound device the same run completes
+// silently.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -26,11 +26,17 @@ struct RunOutput {
 
 class AudioRunTest : public ::testing::Test {
 protected:
+    // The demo folder as the tool writes it; without the tool, the sounds and the empty folders.
     void SetUp() override {
+#ifdef HADOU4_DEMODATA_TOOL
+        const std::string command = std::string(HADOU4_DEMODATA_TOOL) + " '" + data_.path().string() + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+#else
         Demo_Write_Sounds(data_.path());
         Demo_Write_Slides(data_.path());
         std::filesystem::create_directories(data_.path() / "save");
         std::filesystem::create_directories(data_.path() / "rhist");
+#endif
     }
 
     RunOutput Run(int frames, const std::string& extra) {

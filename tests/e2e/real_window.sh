@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# The real game under an X display: an 800x600 client window titled 覇道連環Ⅳ opens, centred on
-# the screen, and a second copy started meanwhile exits with 0 at once without a window.
+# The real game under an X display, on a demo data folder: an 800x600 client window titled
+# 覇道連環Ⅳ opens, centred on the screen, and shows the game's frames; a second copy started
+# meanwhile exits with 0 at once without a window.
+# Usage: real_window.sh HADOU4 DEMODATA HADOU4_HEADLESS
 # Skipped (exit 77) when no X display can be reached.
 set -u
 game=${1:?path to hadou4}
+demodata=${2:?path to the demo data tool}
+driver=${3:?path to the headless driver}
 title='覇道連環Ⅳ'
 
-if [ -z "${DISPLAY:-}" ] || ! command -v xwininfo >/dev/null 2>&1 || ! xwininfo -root >/dev/null 2>&1; then
-  echo "no X display (or no xwininfo): skipped"
+if [ -z "${DISPLAY:-}" ] || ! command -v xwininfo >/dev/null 2>&1 || ! command -v xwd >/dev/null 2>&1 ||
+  ! xwininfo -root >/dev/null 2>&1; then
+  echo "no X display (or no xwininfo or xwd): skipped"
   exit 77
 fi
 
@@ -25,8 +30,15 @@ trap cleanup EXIT
 # A lock folder of its own, so a game running elsewhere on this machine does not interfere.
 export XDG_RUNTIME_DIR="$work/run"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-mkdir -p "$work/data/save" "$work/data/rhist"
+"$demodata" "$work/data" >/dev/null || { echo "the demo data tool failed"; exit 1; }
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+
+# Whether the opening of this build draws anything: the headless driver's frames 0 and 100 (three
+# seconds in) of the same folder, as PNG files, are the same bytes when it draws nothing.
+"$driver" --data "$work/data" --frames 101 --shot "0:$work/h0.png" --shot "100:$work/h100.png" ||
+  { echo "the headless driver failed"; exit 1; }
+opening_draws=1
+cmp -s "$work/h0.png" "$work/h100.png" && opening_draws=0
 
 (cd "$work/data" && exec "$game") &
 pid=$!
@@ -53,6 +65,47 @@ y=$(field "Absolute upper-left Y")
 if [ "$x" != $((screen_w / 2 - 400)) ] || [ "$y" != $((screen_h / 2 - 300)) ]; then
   echo "window at $x,$y, not centred on ${screen_w}x${screen_h}"
   exit 1
+fi
+
+# The client area as the X server shows it, one 32-bit word per pixel after the XWD header (whose
+# fields are big-endian): prints "<distinct pixel values, at most 2> <digest>".
+capture() {
+  local file="$work/shot.xwd"
+  xwd -silent -id "$wid" >"$file" 2>/dev/null || return 1
+  field32() { od -An -tu1 -j $(($1 * 4)) -N4 "$file" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 }'; }
+  local header_size colours height line bits
+  header_size=$(field32 0)
+  height=$(field32 5)
+  bits=$(field32 11)
+  line=$(field32 12)
+  colours=$(field32 19)
+  [ "$bits" = 32 ] || { echo "unexpected XWD pixel size $bits" >&2; return 1; }
+  tail -c +$((header_size + colours * 12 + 1)) "$file" | head -c $((line * height)) >"$file.pixels"
+  echo "$(od -An -v -tx4 -w4 "$file.pixels" | sort -u | head -2 | wc -l) $(cksum <"$file.pixels" | cut -d' ' -f1)"
+}
+
+wid=$(echo "$info" | sed -n 's/.*Window id: \(0x[0-9a-fA-F]*\).*/\1/p' | head -1)
+if [ "$opening_draws" = 1 ]; then
+  # The game's frames reach the window: within ten seconds of the opening a capture that is not
+  # one flat colour, and captures that differ as the opening moves on.
+  drawn=0
+  first=
+  changed=0
+  for _ in $(seq 40); do
+    shot=$(capture) || { echo "cannot capture window $wid"; exit 1; }
+    read -r distinct digest <<<"$shot"
+    [ "$distinct" -ge 2 ] && drawn=1
+    [ -z "$first" ] && first=$digest
+    [ "$digest" != "$first" ] && changed=1
+    [ "$drawn" = 1 ] && [ "$changed" = 1 ] && break
+    kill -0 "$pid" 2>/dev/null || { echo "the game ended during the opening"; exit 1; }
+    sleep 0.25
+  done
+  [ "$drawn" = 1 ] || { echo "the window shows one flat colour: no frame of the opening reached it"; exit 1; }
+  [ "$changed" = 1 ] || { echo "the window never changed: the opening's frames do not reach it"; exit 1; }
+  echo "the window shows the opening's frames"
+else
+  echo "this build's opening draws nothing yet (headless frames 0 and 100 are the same): frames not checked"
 fi
 
 start=$(date +%s%N)

@@ -1,6 +1,6 @@
 # End-to-end runs: the headless driver (called directly, not through scripts/headless) on a tiny
-# data folder each test makes, and the real game in a window under the X display scripts/test
-# starts.
+# data folder each test makes, and the real game in a window, on a demo data folder the tool
+# writes, under the X display scripts/test starts.
 if(TARGET hadou4_headless)
   foreach(mode trace shot)
     add_test(NAME e2e_headless_${mode}
@@ -11,9 +11,10 @@ if(TARGET hadou4_headless)
   endforeach()
 endif()
 
-if(TARGET hadou4)
+if(TARGET hadou4 AND TARGET demodata AND TARGET hadou4_headless)
   add_test(NAME e2e_real_window
-           COMMAND ${CMAKE_CURRENT_LIST_DIR}/real_window.sh $<TARGET_FILE:hadou4>)
+           COMMAND ${CMAKE_CURRENT_LIST_DIR}/real_window.sh $<TARGET_FILE:hadou4> $<TARGET_FILE:demodata>
+                   $<TARGET_FILE:hadou4_headless>)
   set_tests_properties(e2e_real_window PROPERTIES
     TIMEOUT 120
     SKIP_RETURN_CODE 77

@@ -31,10 +31,10 @@ TEST_F(BmpLoadTest, LoadsTopDownAndBottomUpWithPaddingAndTheDataOffset) {
     const auto colour = [](int x, int y) {
         return static_cast<uint32_t>((x * 40) << 16 | (y * 40) << 8 | 200);
     };
-    for (const BmpSpec& spec : {BmpSpec{3, 5, 24, 0, 0, colour}, BmpSpec{3, -5, 24, 0, 7, colour}}) {
-        WriteBmp("kfz/p.bmp", spec);
+    for (const BmpShape& shape : {BmpShape{3, 5, 24, 0, 0, colour}, BmpShape{3, -5, 24, 0, 7, colour}}) {
+        WriteBmp("kfz/p.bmp", shape);
         Surface(3).fill(kOld);
-        ASSERT_EQ(Gamen_Bmp_Load(3, "KFZ\\P.BMP"), 1) << spec.height;
+        ASSERT_EQ(Gamen_Bmp_Load(3, "KFZ\\P.BMP"), 1) << shape.height;
         for (int y = 0; y < 5; ++y) {
             for (int x = 0; x < 3; ++x) {
                 const uint32_t c = colour(x, y);
@@ -50,7 +50,7 @@ TEST_F(BmpLoadTest, LoadsTopDownAndBottomUpWithPaddingAndTheDataOffset) {
 TEST_F(BmpLoadTest, RefusesAnyOtherPictureAndKeepsTheSurface) {
     struct Case {
         const char* what;
-        BmpSpec spec;
+        BmpShape shape;
         size_t cut;  // bytes taken off the end
     };
     const Case cases[] = {
@@ -61,7 +61,7 @@ TEST_F(BmpLoadTest, RefusesAnyOtherPictureAndKeepsTheSurface) {
         {"pixels cut short", {4, 4}, 1},
     };
     for (const Case& c : cases) {
-        std::string bytes = Bmp_Bytes(c.spec);
+        std::string bytes = Bmp_Bytes(c.shape);
         bytes.resize(bytes.size() - c.cut);
         Write(root_, "p.bmp", bytes);
         Surface(0).fill(kOld);

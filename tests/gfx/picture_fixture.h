@@ -18,7 +18,7 @@
 #include "platform/files.h"
 #include "platform/headless.h"
 
-struct BmpSpec {
+struct BmpShape {
     int width = 4;
     int height = 4;  // negative: rows stored top-down
     int bits = 24;
@@ -28,7 +28,7 @@ struct BmpSpec {
 };
 
 // The bytes of a BMP file; 8-bit files get a grey palette and store x as the index.
-inline std::string Bmp_Bytes(const BmpSpec& s) {
+inline std::string Bmp_Bytes(const BmpShape& s) {
     const int h = s.height < 0 ? -s.height : s.height;
     const int bpp = s.bits / 8;
     const int stride = (s.width * bpp + 3) & ~3;
@@ -96,7 +96,9 @@ protected:
         std::ofstream(p, std::ios::binary | std::ios::trunc)
             .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
-    void WriteBmp(const std::string& path, const BmpSpec& spec = {}) { Write(root_, path, Bmp_Bytes(spec)); }
+    void WriteBmp(const std::string& path, const BmpShape& shape = {}) {
+        Write(root_, path, Bmp_Bytes(shape));
+    }
 
     static plat::Surface& Surface(int index) { return *gamen_surface[index]; }
 

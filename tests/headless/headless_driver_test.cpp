@@ -1,4 +1,4 @@
-// The headless driver's data copy, command line and input script.
+// The headless driver's data copy, command line, input script and frame timings.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "headless_bench.h"
 #include "headless_data.h"
 #include "headless_events.h"
 #include "headless_options.h"
 #include "platform/clock.h"
 #include "platform/headless.h"
+#include "platform/platform_fixture.h"
 #include "platform/process.h"
 #include "platform/window.h"
 
@@ -29,8 +31,8 @@ std::string Read(const fs::path& file) {
 }
 
 TEST(HeadlessData, LinksPicturesAndSoundsAndCopiesEverythingElse) {
-    const fs::path data = fs::path(HADOU4_BINARY_DIR) / "headless_data_test";
-    fs::remove_all(data);
+    const plat_test::TempFolder temp;
+    const fs::path data = temp.path() / "data";
     Write(data / "Map" / "zmap.BMP", "picture");
     Write(data / "Bgmsound" / "0001.wav", "sound");
     Write(data / "map" / "dccf.dll", "table");
@@ -108,7 +110,8 @@ TEST(HeadlessOptions, ParsesTheOptionsAndRefusesBadOnes) {
 
 TEST(HeadlessEvents, QueuesEachKindAndNamesTheBadLine) {
     plat::headless::reset();
-    const fs::path file = fs::path(HADOU4_BINARY_DIR) / "headless_events_test.txt";
+    const plat_test::TempFolder temp;
+    const fs::path file = temp.path() / "events.txt";
     Write(file,
           "# a script\n"
           "0 move 10 20   # a comment\n"
@@ -140,8 +143,31 @@ TEST(HeadlessEvents, QueuesEachKindAndNamesTheBadLine) {
         EXPECT_FALSE(Headless_Events_Load(file, error)) << line;
         EXPECT_NE(error.find(":2:"), std::string::npos) << error;
     }
-    fs::remove(file);
     plat::headless::reset();
+}
+
+double bench_clock_ms = 0.0;
+double Bench_Clock() {
+    return bench_clock_ms;
+}
+
+// A frame's time starts when the driver's work after the previous frame ends: a slow shot or
+// sound write is never counted in the next frame.
+TEST(HeadlessBench, FrameTimesLeaveOutTheDriversOwnWork) {
+    HeadlessBench bench(Bench_Clock);
+    EXPECT_EQ(bench.Summary(), "frame median_ms 0.000 p95_ms 0.000");
+    // {frame done, driver done} after a loop start at 1000.
+    const double stamps[][2] = {{1010, 1400}, {1415, 1415}, {1418, 2000}, {2040, 2041}};
+    bench_clock_ms = 1000;
+    bench.Loop_Start();
+    for (const auto& s : stamps) {
+        bench_clock_ms = s[0];
+        bench.Frame_Done();
+        bench_clock_ms = s[1];
+        bench.Driver_Done();
+    }
+    EXPECT_EQ(bench.Times(), (std::vector<double>{10, 15, 3, 40}));
+    EXPECT_EQ(bench.Summary(), "frame median_ms 12.500 p95_ms 40.000");
 }
 
 }  // namespace

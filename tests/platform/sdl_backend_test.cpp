@@ -7,6 +7,7 @@
 
 #include "platform/cp932.h"
 #include "platform/platform.h"
+#include "platform/platform_fixture.h"
 
 namespace {
 
@@ -16,11 +17,13 @@ using plat::EventKind;
 class SdlBackend : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!plat::init(plat::InitOptions{plat::Backend::Sdl, std::filesystem::current_path()})) {
+        if (!plat::init(plat::InitOptions{plat::Backend::Sdl, folder_.path()})) {
             GTEST_SKIP() << "no SDL video driver here";
         }
     }
     void TearDown() override { plat::shutdown(); }
+
+    plat_test::TempFolder folder_;
 };
 
 void ignore_events(const Event&) {}

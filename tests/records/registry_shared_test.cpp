@@ -91,7 +91,9 @@ TEST(RegistryShared, EntriesAreDistinctAndFlaggedOnce) {
     }
     // The saved records of the save file's head, tail and chunk passes are all listed.
     EXPECT_EQ(std::count_if(Table_Registry().begin(), Table_Registry().end(),
-                            [](const TableEntry& e) { return (e.flags & (kTableSaved | kTableScenario)) == kTableSaved; }),
+                            [](const TableEntry& e) {
+                                return (e.flags & (kTableSaved | kTableScenario)) == kTableSaved;
+                            }),
               static_cast<long>(std::size(kSavedTables)));
 }
 

@@ -95,7 +95,7 @@ TEST_F(MovieTextTest, TheBlocksFillTheQuotedLinesWithTheEraYearInKanji) {
     EXPECT_EQ(Text_Of(1)[12], "織田政権に栄光あれ！");
     EXPECT_EQ(Text_Of(5)[0], "天正二十年、織田家は滅亡しました");
     EXPECT_EQ(Text_Of(8)[0], "天正二十年、織田信長率いる西軍は");
-    EXPECT_EQ(Text_Of(8)[2].rfind("西軍", 0), 0u);
+    EXPECT_TRUE(Text_Of(8)[2].starts_with("西軍"));
     EXPECT_EQ(Text_Of(9)[0], "天正二十年、織田信長と");
     EXPECT_EQ(Text_Of(9)[1], "武田信玄の戦いは");
     // The epilogue's parable by the camp flag.

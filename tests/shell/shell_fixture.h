@@ -1,5 +1,6 @@
-// A fresh headless back-end and fresh shell tables for every test, and a shared call recorder
-// for the replaceable seams (function pointers cannot capture, so recorders write here).
+// A fresh headless back-end, fresh shell tables and a fresh empty data folder for every test (the
+// start-up writes the font choice file there), and a shared call recorder for the replaceable
+// seams (function pointers cannot capture, so recorders write here).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,10 +11,14 @@
 
 #include "data/table_registry.h"
 #include "gfx/gamen_device.h"
+#include "platform/files.h"
 #include "platform/headless.h"
+#include "platform/headless_audio.h"
+#include "platform/platform_fixture.h"
 #include "shell/frame_dispatch.h"
 #include "shell/transition.h"
 #include "shell/winmain.h"
+#include "sound/sound_player.h"
 
 inline std::vector<std::string>& Shell_Calls() {
     static std::vector<std::string> calls;
@@ -45,10 +50,18 @@ inline std::vector<std::string> Shell_Log(std::initializer_list<const char*> pre
 
 class ShellTest : public ::testing::Test {
 protected:
-    void SetUp() override { Shell_Reset(); }
+    void SetUp() override {
+        Shell_Reset();
+        plat::set_data_root(folder_.path());
+    }
     void TearDown() override { Shell_Reset(); }
 
     static void Shell_Reset() {
+        // A start-up that ran with the real sound steps but a recording shut-down leaves the
+        // player open: close it (joining its worker) so the next test starts without one.
+        delete sound_player_instance;
+        sound_player_instance = nullptr;
+        plat::headless::audio_reset();
         plat::headless::reset();
         Sys_Seams_Reset();
         Frame_Dispatch_Reset();
@@ -59,4 +72,6 @@ protected:
         gamen_full_screen = false;
         Shell_Calls().clear();
     }
+
+    plat_test::TempFolder folder_;
 };

@@ -19,8 +19,6 @@ class SoundStartupTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        plat::headless::audio_reset();
-        plat::set_data_root(folder_.path());
         // Everything but the sound steps is a stub.
         sys_init_steps.device_init = Stub_Ok;
         sys_init_steps.map_tables_load = Stub_Ok;
@@ -30,13 +28,6 @@ protected:
         sys_init_steps.fonts_create = Stub_Ok;
         sys_exit_steps.slides_free = Stub_Nothing;
     }
-    void TearDown() override {
-        delete sound_player_instance;
-        sound_player_instance = nullptr;
-        plat::headless::audio_reset();
-        ShellTest::TearDown();
-    }
-
     void Write_Effects(const char* except) {
         const plat::WaveFormat f = audio_test::Pcm(22050, 8, 1);
         std::vector<std::string> names(std::begin(effectsound_table), std::end(effectsound_table));
@@ -50,8 +41,6 @@ protected:
                                    audio_test::Wav_Image(f, audio_test::Pattern(f, 100, 1)));
         }
     }
-
-    audio_test::Temp_Folder folder_{"sound-startup"};
 };
 
 TEST_F(SoundStartupTest, SoundIsOnWhenEveryEffectLoadsAndTheWorkerIsJoinedAtShutDown) {

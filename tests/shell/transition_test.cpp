@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/kassen.h"
 #include "cmdscreen/jikoku_list.h"
 #include "cmdscreen/siji_sagyou.h"
 #include "platform/surface.h"
@@ -149,6 +150,27 @@ TEST_F(TransitionTest, EachCodeRunsItsSetUpAndTheMusicFollowsTheRules) {
         EXPECT_EQ(siji_sagyou.selection[1][1], -1) << c.code;
         EXPECT_EQ(jikoku_list.pointed_castle, -1) << c.code;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TransitionTest, BattleShakeFlashesAndComesBackInFourSteps) {
+    gamen_surface[0]->fill_rect({616, 440, 618, 442}, 0x07E0);
+    kassen.hidan = 1;
+    const int flashes[4] = {1, 0, 1, 0};
+    for (int step = 0; step < 4; ++step) {
+        plat::back_buffer().fill(0);
+        Yasen_DougaWindow_Place();
+        EXPECT_EQ(plat::back_buffer().pixel(400, 200) == 0x07E0, flashes[step] == 1) << step;
+        EXPECT_EQ(plat::back_buffer().pixel(400, 385), 0) << step;  // below the battle area
+    }
+    EXPECT_EQ(kassen.hidan, 0);
+    EXPECT_EQ(yasen_shake_step[0], 0);
+    Gamen_BackBuffer_Present();
+    EXPECT_EQ(plat::headless::present_offset().x, 0);
+    EXPECT_EQ(plat::headless::present_offset().y, 0);
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ Rgb8 Opaque(Rgb8 c) {
 
 Rgb8 Shade(Rgb8 c, int percent) {
     if (percent <= 100) {
-        return Opaque({Clamp8(c.r * percent / 100), Clamp8(c.g * percent / 100), Clamp8(c.b * percent / 100)});
+        return Opaque(
+            {Clamp8(c.r * percent / 100), Clamp8(c.g * percent / 100), Clamp8(c.b * percent / 100)});
     }
     const int up = percent - 100;
     return {Clamp8(c.r + (255 - c.r) * up / 100), Clamp8(c.g + (255 - c.g) * up / 100),
@@ -171,11 +172,11 @@ void Canvas::copy(const Canvas& from, Box b, int x, int y) {
 bool Canvas::write_bmp(const std::filesystem::path& file) const {
     const int stride = (width_ * 3 + 3) & ~3;
     const uint32_t data = static_cast<uint32_t>(stride) * height_;
-    std::vector<uint8_t> out(54 + data, 0);
-    auto put32 = [&](size_t at, uint32_t v) { std::memcpy(&out[at], &v, 4); };
-    auto put16 = [&](size_t at, uint16_t v) { std::memcpy(&out[at], &v, 2); };
-    out[0] = 'B';
-    out[1] = 'M';
+    uint8_t head[54] = {};
+    auto put32 = [&](size_t at, uint32_t v) { std::memcpy(&head[at], &v, 4); };
+    auto put16 = [&](size_t at, uint16_t v) { std::memcpy(&head[at], &v, 2); };
+    head[0] = 'B';
+    head[1] = 'M';
     put32(2, 54 + data);
     put32(10, 54);
     put32(14, 40);
@@ -186,19 +187,20 @@ bool Canvas::write_bmp(const std::filesystem::path& file) const {
     put32(34, data);
     put32(38, 2835);
     put32(42, 2835);
-    // Rows bottom-up, blue, green, red.
-    for (int y = 0; y < height_; ++y) {
-        uint8_t* row = &out[54 + static_cast<size_t>(height_ - 1 - y) * stride];
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream f(file, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(head), sizeof head);
+    // Rows bottom-up, blue, green, red, each padded to four bytes.
+    std::vector<uint8_t> row(static_cast<size_t>(stride), 0);
+    for (int y = height_ - 1; y >= 0; --y) {
         const uint8_t* src = &rgb_[static_cast<size_t>(y) * width_ * 3];
         for (int x = 0; x < width_; ++x) {
             row[x * 3] = src[x * 3 + 2];
             row[x * 3 + 1] = src[x * 3 + 1];
             row[x * 3 + 2] = src[x * 3];
         }
+        f.write(reinterpret_cast<const char*>(row.data()), stride);
     }
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream f(file, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
     return static_cast<bool>(f);
 }
 
@@ -266,7 +268,9 @@ void Paint_Look(Canvas& c, Box b, Look look, std::string_view label, Rgb8 tint) 
             Bevel(c, b, face, look == Look::ButtonPressed);
             const int shift = look == Look::ButtonPressed ? 1 : 0;
             c.label({b.left + shift, b.top + shift, b.right + shift, b.bottom + shift}, label,
-                    look == Look::ButtonDisabled ? Rgb8{176, 176, 176} : look == Look::ButtonLit ? dark_ink : ink,
+                    look == Look::ButtonDisabled ? Rgb8{176, 176, 176}
+                    : look == Look::ButtonLit    ? dark_ink
+                                                 : ink,
                     16);
             return;
         }
@@ -280,8 +284,14 @@ void Paint_Look(Canvas& c, Box b, Look look, std::string_view label, Rgb8 tint) 
         case Look::ArrowLeft:
         case Look::ArrowRight:
             Bevel(c, b, Shade(tint, 120), false);
-            Arrow(c, b, look == Look::ArrowLeft ? -1 : look == Look::ArrowRight ? 1 : 0,
-                  look == Look::ArrowUp ? -1 : look == Look::ArrowDown ? 1 : 0, ink);
+            Arrow(c, b,
+                  look == Look::ArrowLeft    ? -1
+                  : look == Look::ArrowRight ? 1
+                                             : 0,
+                  look == Look::ArrowUp     ? -1
+                  : look == Look::ArrowDown ? 1
+                                            : 0,
+                  ink);
             return;
         case Look::Bar:
             c.gradient(b, Shade(tint, 130), Shade(tint, 90));

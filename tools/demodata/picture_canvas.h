@@ -35,9 +35,9 @@ public:
 
     void set(int x, int y, Rgb8 c);
     Rgb8 get(int x, int y) const;
-    void fill(Box b, Rgb8 c);                               // clipped
-    void frame(Box b, Rgb8 c, int thickness = 1);           // an outline inside the box
-    void gradient(Box b, Rgb8 top, Rgb8 bottom);            // vertical
+    void fill(Box b, Rgb8 c);                      // clipped
+    void frame(Box b, Rgb8 c, int thickness = 1);  // an outline inside the box
+    void gradient(Box b, Rgb8 top, Rgb8 bottom);   // vertical
     void line(int x0, int y0, int x1, int y1, Rgb8 c, int thickness);
     void disc(int cx, int cy, int radius, Rgb8 c);
     // CP932 text drawn with the pinned label font, fitted into the box (centred), at most `height` px.

@@ -1,11 +1,12 @@
 // Writes the demo pictures: every file of the picture table with its backdrop and regions, then
 // the map pictures.
+#include "pictures.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "demodata.h"
-#include "pictures.h"
 
 namespace {
 
@@ -19,12 +20,13 @@ std::vector<Expanded> Expand(const std::string& pattern) {
     std::vector<Expanded> names = {{"", -1}};
     for (size_t i = 0; i < pattern.size(); ++i) {
         std::vector<std::string> choices;
-        int rank_digit = 0;
-        if (pattern[i] == '#') {
-            for (int r = 1; r <= 7; ++r) {
-                choices.push_back(std::to_string(r));
+        // The digit of rank r: r + 1 for "#" (the frame kits), r for "%" (the walls).
+        int rank_base = -1;
+        if (pattern[i] == '#' || pattern[i] == '%') {
+            rank_base = pattern[i] == '#' ? 1 : 0;
+            for (int r = 0; r < 7; ++r) {
+                choices.push_back(std::to_string(r + rank_base));
             }
-            rank_digit = 1;
         } else if (pattern[i] == '[') {
             const size_t end = pattern.find(']', i);
             for (size_t j = i + 1; j < end; ++j) {
@@ -37,7 +39,7 @@ std::vector<Expanded> Expand(const std::string& pattern) {
         std::vector<Expanded> next;
         for (const Expanded& n : names) {
             for (const std::string& c : choices) {
-                next.push_back({n.file + c, rank_digit != 0 ? std::stoi(c) - 1 : n.rank});
+                next.push_back({n.file + c, rank_base >= 0 ? std::stoi(c) - rank_base : n.rank});
             }
         }
         names = std::move(next);

@@ -8,7 +8,8 @@
 #include "picture_canvas.h"
 
 // A region of a picture file, painted as what the game uses it for. The file pattern may hold
-// "#" for the seven rank digits 1 to 7 and "[abc]" for a set of letters.
+// "#" for the rank digits 1 to 7 (frame kits), "%" for 0 to 6 (walls) and "[abc]" for a set of
+// letters.
 struct PictureRegion {
     const char* file;
     Box box;
@@ -18,12 +19,12 @@ struct PictureRegion {
 
 // How a file's background is painted before its regions.
 enum class Backdrop : uint8_t {
-    Plain,     // one dark colour of the tint
-    Kit,       // the frame kit of a rank
-    Title,     // the title background
-    Wall,      // the house wall of a rank
-    Siege,     // a siege background (the terrain word in the label)
-    Panel,     // a labelled panel for screens not built yet
+    Plain,  // one dark colour of the tint
+    Kit,    // the frame kit of a rank
+    Title,  // the title background
+    Wall,   // the house wall of a rank
+    Siege,  // a siege background (the terrain word in the label)
+    Panel,  // a labelled panel for screens not built yet
 };
 
 struct PictureFile {

@@ -38,7 +38,7 @@ struct Cut {
 };
 // Shapes interlock where the piece rectangles overlap on the map or in the piece pictures.
 constexpr Cut kCuts[] = {
-    {0, {0, 124, 50, 236}},  {1, {0, 0, 116, 42}},    {1, {0, 133, 83, 172}},
+    {0, {0, 124, 50, 236}},    {1, {0, 0, 116, 42}},  {1, {0, 133, 83, 172}},
     {1, {105, 142, 116, 172}}, {48, {38, 0, 47, 42}},
 };
 
@@ -62,7 +62,7 @@ bool In_Shape(int p, int x, int y, int w, int h) {
 }
 
 Rgb8 Land(int p) {
-    static constexpr Rgb8 kLand[6] = {{112, 156, 88},  {138, 164, 92}, {96, 140, 100},
+    static constexpr Rgb8 kLand[6] = {{112, 156, 88}, {138, 164, 92},  {96, 140, 100},
                                       {150, 150, 96}, {120, 170, 110}, {104, 132, 80}};
     return kLand[p % 6];
 }
@@ -132,7 +132,8 @@ void Write_Piece_Pictures(const std::filesystem::path& out) {
     Paint_Inset(s2, KUNI0_INSET.left, KUNI0_INSET.top, Piece_Colour(0, 0));
     const int inset_w = KUNI0_INSET_HIGHLIGHT.right - KUNI0_INSET_HIGHLIGHT.left;
     for (int v = 1; v <= 2; ++v) {
-        Paint_Inset(s2, KUNI0_INSET_HIGHLIGHT.left + v * inset_w, KUNI0_INSET_HIGHLIGHT.top, Piece_Colour(0, v));
+        Paint_Inset(s2, KUNI0_INSET_HIGHLIGHT.left + v * inset_w, KUNI0_INSET_HIGHLIGHT.top,
+                    Piece_Colour(0, v));
     }
     // The main map and the other scenes use the same pieces.
     Write(s2, Map_Path(out, "Zenkuni01.bmp"));
@@ -168,8 +169,8 @@ void Write_Zenkoku_Map(const std::filesystem::path& out, const char* name, Rgb8 
 // --- castle marks ---
 
 Rgb8 Row_Colour(int r) {
-    static constexpr Rgb8 kRows[8] = {{236, 196, 60},  {200, 48, 40},  {150, 40, 110}, {70, 170, 70},
-                                      {50, 120, 220},  {210, 130, 50}, {160, 150, 220}, {176, 176, 176}};
+    static constexpr Rgb8 kRows[8] = {{236, 196, 60}, {200, 48, 40},  {150, 40, 110},  {70, 170, 70},
+                                      {50, 120, 220}, {210, 130, 50}, {160, 150, 220}, {176, 176, 176}};
     return kRows[r + 1];
 }
 
@@ -270,10 +271,11 @@ void Write_Province_Map(const std::filesystem::path& out, int p, int part, const
         int percent;
         bool streaks;
     };
-    const Variant variants[] = {
-        {"", {0, 0, 0}, 0, false}, {"rain/", {90, 100, 130}, 35, true}, {"snow/", {244, 246, 250}, 60, false}};
+    const Variant variants[] = {{"", {0, 0, 0}, 0, false},
+                                {"rain/", {90, 100, 130}, 35, true},
+                                {"snow/", {244, 246, 250}, 60, false}};
+    Canvas c(kMapSide, kMapSide, kTransparent);
     for (const Variant& v : variants) {
-        Canvas c(kMapSide, kMapSide, kTransparent);
         for (int y = 0; y < kMapSide; ++y) {
             for (int x = 0; x < kMapSide; ++x) {
                 c.set(x, y, Mix(terrain.get(x, y), v.tint, v.percent));

@@ -24,7 +24,7 @@ constexpr PictureFile kFiles[] = {
     {"kfz\\water_d.bmp", 800, 600, Backdrop::Siege, {60, 100, 120}, "水城　守り手"},
     {"kfz\\sea_c.bmp", 800, 600, Backdrop::Siege, {40, 80, 140}, "海城　攻め手"},
     {"kfz\\sea_d.bmp", 800, 600, Backdrop::Siege, {40, 80, 140}, "海城　守り手"},
-    {"map\\wall0#.bmp", 800, 600, Backdrop::Wall, kKitTint, ""},
+    {"map\\wall0%.bmp", 800, 600, Backdrop::Wall, kKitTint, ""},
     {"movie\\kasen.bmp", 800, 600, Backdrop::Plain, {80, 60, 50}, ""},
 };
 
@@ -121,7 +121,7 @@ std::span<const PictureRegion> Demo_Picture_Regions() {
 }
 
 Rgb8 Demo_Rank_Tint(int rank) {
-    static constexpr Rgb8 kTints[7] = {{120, 40, 40}, {40, 90, 130}, {60, 110, 60}, {130, 100, 40},
+    static constexpr Rgb8 kTints[7] = {{120, 40, 40}, {40, 90, 130},  {60, 110, 60}, {130, 100, 40},
                                        {90, 60, 120}, {50, 110, 110}, {110, 80, 70}};
     return kTints[rank < 0 || rank > 6 ? 0 : rank];
 }

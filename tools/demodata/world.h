@@ -55,7 +55,6 @@ struct PortArea {
 };
 extern const std::vector<PortArea> kPortAreas;
 
-extern const char* const kKansNames[KANS_MAX];
 // Class of each court title (kansyoku_kaikyuu): 0 highest .. 18 lowest.
 uint8_t Kans_Class(int title);
 

@@ -34,8 +34,11 @@ int IntSqrt(int v) {
     return r;
 }
 
+// Keeps a mark drawn at a map's edge inside the picture.
 Point Clamp(Point p) {
-    return {std::clamp(p.x, kMarkMin / 3, kMarkMax + 16), std::clamp(p.y, kMarkMin / 3, kMarkMax + 16)};
+    constexpr int kEdgeMin = 8;
+    constexpr int kEdgeMax = kMapSize - 40;
+    return {std::clamp(p.x, kEdgeMin, kEdgeMax), std::clamp(p.y, kEdgeMin, kEdgeMax)};
 }
 
 // Places n marks on a jittered grid inside the picture.
@@ -62,6 +65,25 @@ std::vector<Point> Layout(int n, DemoRandom& random) {
         out.push_back({cx + random.Below(jx) + 6, cy + random.Below(jy) + 6});
     }
     return out;
+}
+
+// Gives the listed castles, in turn, the mark with the greatest key among those not yet given.
+template <class Key>
+void GiveExtremes(const std::vector<int>& castles, std::vector<Point>& at, std::initializer_list<int> chosen,
+                  Key key) {
+    std::vector<bool> given(at.size(), false);
+    for (int castle : chosen) {
+        const size_t i =
+            static_cast<size_t>(std::find(castles.begin(), castles.end(), castle) - castles.begin());
+        size_t best = i;
+        for (size_t k = 0; k < at.size(); ++k) {
+            if (!given[k] && key(at[k]) > key(at[best])) {
+                best = k;
+            }
+        }
+        std::swap(at[i], at[best]);
+        given[i] = true;
+    }
 }
 
 class GeographyBuilder {
@@ -112,6 +134,9 @@ void GeographyBuilder::Ranges() {
         }
     }
     for (const PortArea& port : kPortAreas) {
+        if (!kProvinces[g_.castles[port.castle].province].coastal) {
+            std::abort();  // a port stands only on a shore
+        }
         g_.castles[port.castle].port = true;
         g_.castles[port.castle].sea_area = port.area;
     }
@@ -138,41 +163,16 @@ void GeographyBuilder::Marks() {
     for (int p = 0; p < KUNI_MAX; ++p) {
         for (int part = 0; part < (p == KUNI_BUNKATU ? 2 : 1); ++part) {
             const std::vector<int> castles = MapCastles(p, part);
-            DemoRandom random = random_.Fork(static_cast<uint64_t>(p * 2 + part + 1));
+            DemoRandom random = random_.Fork(static_cast<uint64_t>(p) * 2 + static_cast<uint64_t>(part) + 1);
             std::vector<Point> at = Layout(static_cast<int>(castles.size()), random);
             // Castles that the rules tie to one side of a map take the marks on that side: on
-            // part a of province 0, castles 10 and 12 lie at the bottom (the view scrolls down for
-            // them); on 出羽's map, the castles shown on province 0's part a face 陸奥 in the east.
-            auto take_extreme = [&](int castle, auto better) {
-                const int i =
-                    static_cast<int>(std::find(castles.begin(), castles.end(), castle) - castles.begin());
-                int best = i;
-                for (int k = 0; k < static_cast<int>(at.size()); ++k) {
-                    if (better(at[k], at[best])) {
-                        best = k;
-                    }
-                }
-                std::swap(at[i], at[best]);
-            };
+            // part a of province 0, castles 12 and 10 lie lowest (the view scrolls down for them);
+            // on 出羽's map, the castles shown on province 0's part a face 陸奥 in the east.
             if (p == KUNI_BUNKATU && part == 0) {
-                // Only the marks not yet fixed compete, so the second pick never takes the first.
-                take_extreme(12, [](Point a, Point b) { return a.y > b.y; });
-                take_extreme(10, [&](Point a, Point b) { return a.y > b.y && a.y < at[12].y; });
+                GiveExtremes(castles, at, {12, 10}, [](Point m) { return m.y; });
             }
             if (p == 1) {
-                std::vector<int> fixed;
-                for (int castle : {30, 31, 42}) {
-                    const int i = castle - g_.first_castle[1];
-                    int best = i;
-                    for (int k = 0; k < static_cast<int>(at.size()); ++k) {
-                        const bool free = std::find(fixed.begin(), fixed.end(), k) == fixed.end();
-                        if (free && at[k].x > at[best].x) {
-                            best = k;
-                        }
-                    }
-                    std::swap(at[i], at[best]);
-                    fixed.push_back(i);
-                }
+                GiveExtremes(castles, at, {30, 31, 42}, [](Point m) { return m.x; });
             }
             for (size_t k = 0; k < castles.size(); ++k) {
                 CastleGeo& c = g_.castles[castles[k]];

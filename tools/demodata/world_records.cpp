@@ -2,6 +2,8 @@
 // map files, map\dccf.dll and map\ddccf.dll.
 #include <algorithm>
 
+#include "data/kansyoku.h"
+#include "data/syuukei.h"
 #include "world.h"
 
 namespace demo {
@@ -34,22 +36,23 @@ void PutMarks(std::vector<uint8_t>& image, size_t at, const std::vector<MapMark>
 }  // namespace
 
 std::vector<kans> Demo_Kans_Table() {
-    // Price and court favour by class (classes 11 to 18 as the court sells them; the high classes
-    // above them dearer still).
-    static constexpr int kFavour[19] = {240, 220, 200, 190, 180, 170, 160, 150, 140, 130,
-                                        120, 110, 100, 95,  90,  85,  80,  75,  70};
-    static constexpr int kPrice[19] = {5000, 4700, 4400, 4100, 3800, 3500, 3200, 2900, 2600, 2300,
-                                       2000, 1750, 1500, 1250, 1000, 400,  300,  200,  100};
+    // Price and court favour of the high classes 0 to 10, dearer than the classes 11 to 18 the
+    // court sells, whose prices and favour are the game's own.
+    static constexpr int kHighFavour[KAIKYUU_JOUI] = {240, 220, 200, 190, 180, 170, 160, 150, 140, 130, 120};
+    static constexpr int kHighPrice[KAIKYUU_JOUI] = {5000, 4700, 4400, 4100, 3800, 3500,
+                                                     3200, 2900, 2600, 2300, 2000};
     std::vector<kans> table(KANS_MAX);
     for (int id = 0; id < KANS_MAX; ++id) {
         kans& k = table[id];
         const int c = Kans_Class(id);
+        const bool sold = c >= KAIKYUU_JOUI;
         k.id = static_cast<uint8_t>(id);
-        Text_Set(k.name, KANS_NAME_LEN, kKansNames[id]);
+        Text_Set(k.name, KANS_NAME_LEN, kansyoku_meisyou[id]);
         k.kaikyuu = static_cast<uint8_t>(c);
         k.min_value = 20000 * (19 - c) * (19 - c);
-        k.min_court_favour = static_cast<uint8_t>(kFavour[c]);
-        k.price = kPrice[c];
+        k.min_court_favour =
+            static_cast<uint8_t>(sold ? kansyoku_kaikyuu_range[c - KAIKYUU_JOUI].favour : kHighFavour[c]);
+        k.price = sold ? kansyoku_kakaku[c] : kHighPrice[c];
         k.cp_cost = static_cast<int8_t>(1 + (18 - c) / 2);
     }
     return table;

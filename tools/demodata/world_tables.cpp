@@ -1,9 +1,11 @@
 // Constant tables of the demo world: the 65 provinces in the order of the region ranges, the
-// province links, the 24 sea areas with the sea area of every port, and the court titles.
+// province links, the 24 sea areas with the sea area of every port, and the classes of the court
+// titles.
 #include <algorithm>
 
 #include "data/fixed_ids.h"
 #include "data/kaiiki_route.h"
+#include "data/kansyoku.h"
 #include "world.h"
 
 namespace demo {
@@ -142,29 +144,19 @@ const std::vector<PortArea> kPortAreas = {
     {585, 15}, {596, 16}, {598, 16},
 };
 
-const char* const kKansNames[KANS_MAX] = {
-    "征夷大将軍", "太閤",       "関白",       "太政大臣",   "左大臣",     "右大臣",   "内大臣",   "大納言",
-    "権大納言",   "左近衛大将", "右近衛大将", "中納言",     "権中納言",   "参議",     "左大弁",   "右大弁",
-    "左近衛中将", "右近衛中将", "修理大夫",   "左衛門督",   "右衛門督",   "大膳大夫", "左京大夫", "右京大夫",
-    "太宰大弐",   "左近衛少将", "右近衛少将", "弾正弼",     "治部大輔",   "刑部大輔", "民部大輔", "兵部大輔",
-    "式部大輔",   "大蔵大輔",   "左兵衛督",   "右兵衛督",   "鎮守府将軍", "左馬頭",   "右馬頭",   "雅楽頭",
-    "主計頭",     "玄蕃頭",     "大学頭",     "図書頭",     "主税頭",     "木工頭",   "兵庫頭",   "左衛門佐",
-    "右衛門佐",   "侍従",       "治部少輔",   "刑部少輔",   "民部少輔",   "兵部少輔", "式部少輔", "大蔵少輔",
-    "大膳亮",     "左京亮",     "右京亮",     "修理亮",     "内蔵頭",     "縫殿頭",   "内匠頭",   "大炊頭",
-    "主殿頭",     "掃部頭",     "太宰少弐",   "弾正忠",     "造酒正",     "内膳正",   "左馬助",   "右馬助",
-    "雅楽助",     "主計助",     "玄蕃助",     "大学助",     "図書助",     "主税助",   "木工助",   "兵庫助",
-    "隼人正",     "織部正",     "采女正",     "内蔵助",     "縫殿助",     "内匠助",   "大炊助",   "主殿助",
-    "掃部助",     "主水正",     "左近衛将監", "右近衛将監", "左京進",     "右京進",   "左衛門尉", "右衛門尉",
-};
-
 uint8_t Kans_Class(int title) {
-    // First title id of each class 0..18; classes 0 to 10 are the high titles that are not bought.
-    // The three top offices (ids 0 to 2) share class 0, so that a head holding one of them has no
-    // title left to rise to.
-    static constexpr int kFirst[19] = {0, 3, 4, 5, 6, 7, 8, 12, 13, 14, 16, 19, 25, 34, 47, 67, 70, 83, 92};
+    // The grantable classes 11 to 18 are the game's own ranges. Above them, the first title id of
+    // each high class 0 to 10, which is not bought; the three top offices (ids 0 to 2) share class
+    // 0, so that a head holding one of them has no title left to rise to.
+    for (int k = 0; k < KAIKYUU_GRANTABLE_COUNT; ++k) {
+        if (title >= kansyoku_kaikyuu_range[k].first && title <= kansyoku_kaikyuu_range[k].last) {
+            return static_cast<uint8_t>(KAIKYUU_JOUI + k);
+        }
+    }
+    static constexpr int kHighFirst[KAIKYUU_JOUI] = {0, 3, 4, 5, 6, 7, 8, 12, 13, 14, 16};
     uint8_t c = 0;
-    for (int k = 0; k < 19; ++k) {
-        if (title >= kFirst[k]) {
+    for (int k = 0; k < KAIKYUU_JOUI; ++k) {
+        if (title >= kHighFirst[k]) {
             c = static_cast<uint8_t>(k);
         }
     }

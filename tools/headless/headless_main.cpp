@@ -1,10 +1,9 @@
 // The headless driver: the real game loop on the headless back-end, in a private copy of a data
 // folder, with a scripted input, screenshots, a trace of the screen states and frame timings.
-#include <algorithm>
 #include <cstdio>
 #include <string>
-#include <vector>
 
+#include "headless_bench.h"
 #include "headless_data.h"
 #include "headless_events.h"
 #include "headless_options.h"
@@ -26,8 +25,7 @@ struct HeadlessRun {
     unsigned last_scene = 0;
     unsigned last_state = 0;
     unsigned last_sub = 0;
-    double last_ms = 0.0;
-    std::vector<double> frame_ms;
+    HeadlessBench bench{Headless_Real_Ms};
 };
 
 HeadlessRun run;
@@ -54,20 +52,16 @@ int Headless_Fonts_Create() {
         if (run.options.trace) {
             Headless_Trace(0, true);
         }
-        run.last_ms = static_cast<double>(plat::real_us_now()) / 1000.0;
+        run.bench.Loop_Start();
     }
     return result;
 }
 
-// After frame `frame`: its timing, its shots, and the trace line of the state the next frame
-// starts from.
+// After frame `frame`: its timing, its sound, its shots, and the trace line of the state the next
+// frame starts from.
 void Headless_Frame_End(int frame) {
+    run.bench.Frame_Done();
     Headless_Sound_Pull();
-    if (run.options.bench) {
-        const double now = static_cast<double>(plat::real_us_now()) / 1000.0;
-        run.frame_ms.push_back(now - run.last_ms);
-        run.last_ms = now;
-    }
     for (const HeadlessShot& shot : run.options.shots) {
         if (shot.frame == frame && !plat::write_png(plat::headless::frame_store(), shot.file)) {
             std::fprintf(stderr, "hadou4_headless: cannot write %s\n", shot.file.string().c_str());
@@ -77,20 +71,7 @@ void Headless_Frame_End(int frame) {
     if (run.options.trace) {
         Headless_Trace(frame + 1, false);
     }
-}
-
-void Headless_Bench_Print() {
-    std::vector<double>& t = run.frame_ms;
-    if (t.empty()) {
-        std::printf("frame median_ms 0.000 p95_ms 0.000\n");
-        return;
-    }
-    std::sort(t.begin(), t.end());
-    const double median = t.size() % 2 == 1 ? t[t.size() / 2] : (t[t.size() / 2 - 1] + t[t.size() / 2]) / 2.0;
-    // Nearest rank: the smallest time that at least 95 % of the frames do not exceed.
-    const size_t rank = (t.size() * 95 + 99) / 100;
-    const double p95 = t[rank - 1];
-    std::printf("frame median_ms %.3f p95_ms %.3f\n", median, p95);
+    run.bench.Driver_Done();
 }
 
 }  // namespace
@@ -141,7 +122,7 @@ int main(int argc, char** argv) {
     plat::shutdown();
     Headless_Data_Remove(folder);
     if (run.options.bench && run.started) {
-        Headless_Bench_Print();
+        std::printf("%s\n", run.bench.Summary().c_str());
     }
     std::fflush(stdout);
     if (!run.started) {

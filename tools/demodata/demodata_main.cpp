@@ -19,9 +19,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     Demo_Write_World(out);
-    // The world comes first: the pictures put the castles where its map tables say.
-    Demo_Write_Pictures(out);
     Demo_Write_Sounds(out);
+    Demo_Write_Pictures(out);
     Demo_Write_Slides(out);
     return 0;
 }

@@ -1,0 +1,13 @@
+# Checks on what the build produced.
+if(TARGET hadou4_game AND TARGET hadou4_platform)
+  get_target_property(_game_type hadou4_game TYPE)
+  if(_game_type STREQUAL "STATIC_LIBRARY")
+    add_test(NAME build_no_duplicate_symbols
+             COMMAND ${CMAKE_CURRENT_LIST_DIR}/duplicate_symbols.sh
+                     $<TARGET_FILE:hadou4_game> $<TARGET_FILE:hadou4_platform>)
+  endif()
+endif()
+
+add_test(NAME build_text_guard
+         COMMAND ${CMAKE_COMMAND} -DCXX=${CMAKE_CXX_COMPILER} -DGUARD=${HADOU4_TEXT_GUARD}
+                 -DWORK=${PROJECT_BINARY_DIR}/text_guard_check -P ${CMAKE_CURRENT_LIST_DIR}/text_guard_check.cmake)

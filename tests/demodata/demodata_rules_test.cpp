@@ -1,0 +1,59 @@
+// The demo scenarios seen through the game's own rules: each castle's holder code is the standing
+// code the rules give its lord, and every active general stands at a castle by both of the
+// rules that place him.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "data/busho.h"
+#include "data/busho_rules.h"
+#include "data/bushog.h"
+#include "data/daimyouk.h"
+#include "data/query_list.h"
+#include "data/siro.h"
+#include "data/table_registry.h"
+#include "demo_folder.h"
+
+namespace demo_test {
+namespace {
+
+class DemoRules : public testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        const ScenarioFiles s = Scenario_Read(GetParam());
+        ASSERT_EQ(s.generals.size(), size_t{BUSHO_MAX});
+        ASSERT_EQ(s.castles.size(), size_t{SIRO_MAX});
+        Table_Registry_ResetAll();
+        std::memcpy(busho_table, s.generals.data(), sizeof busho_table);
+        std::memcpy(bushog_table, s.groups.data(), sizeof bushog_table);
+        std::memcpy(siro_table, s.castles.data(), sizeof siro_table);
+        std::memcpy(daimyouk_table, s.houses.data(), sizeof daimyouk_table);
+    }
+};
+
+TEST_P(DemoRules, HolderCodesAreTheLordsStandingCodes) {
+    for (int c = 0; c < SIRO_MAX; ++c) {
+        const siro& castle = siro_table[c];
+        ASSERT_TRUE(Busho_Id_Valid(castle.lord)) << "castle " << c;
+        EXPECT_EQ(static_cast<uint8_t>(castle.holder_code), Busyo_Mibun_Get(castle.lord)) << "castle " << c;
+    }
+}
+
+TEST_P(DemoRules, ActiveGeneralsStandAtTheCastleBothPlacementRulesGive) {
+    for (int g = 0; g < BUSHO_MAX; ++g) {
+        if (!Busyo_IsKatudou(static_cast<int16_t>(g))) {
+            continue;
+        }
+        const int16_t castle = Busyo_Siro_Get(static_cast<int16_t>(g));
+        EXPECT_TRUE(Siro_Id_Valid(castle)) << "general " << g;
+        EXPECT_EQ(Busyo_Genzaiti_Get(static_cast<int16_t>(g)), castle) << "general " << g;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, DemoRules, testing::Values(1, 2, 3),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "rhgs" + std::to_string(info.param);
+                         });
+
+}  // namespace
+}  // namespace demo_test
