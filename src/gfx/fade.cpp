@@ -19,14 +19,14 @@ constexpr uint32_t kByteMask[FADE_SHIFT_MAX + 1] = {0xFFFFFFFFu, 0xFEFEFEFEu, 0x
 
 // x / 2^k in every field of a word at once, each field rounded down on its own.
 template <class W>
-struct Fade_Halves {
+struct fade_halves {
     W mask[FADE_SHIFT_MAX + 1];
     W operator()(W x, int k) const { return static_cast<W>((x & mask[k]) >> k); }
 };
 
 template <class W>
-Fade_Halves<W> Fade_Halves_Make(const uint32_t (&masks)[FADE_SHIFT_MAX + 1]) {
-    Fade_Halves<W> h{};
+fade_halves<W> Fade_Halves_Init(const uint32_t (&masks)[FADE_SHIFT_MAX + 1]) {
+    fade_halves<W> h{};
     for (int k = 0; k <= FADE_SHIFT_MAX; ++k) {
         h.mask[k] = static_cast<W>(masks[k]);
     }
@@ -48,7 +48,7 @@ void Fade_Word_Store(uint8_t* p, W w) {
 // Every field of x scaled to level / 16 from its halves. No field ever goes below 0 or above
 // its maximum on the way, so nothing carries or borrows between fields.
 template <class W>
-W Fade_Scale(W x, int level, const Fade_Halves<W>& d) {
+W Fade_Scale(W x, int level, const fade_halves<W>& d) {
     switch (level) {
         case 0:
             return 0;
@@ -90,7 +90,7 @@ W Fade_Scale(W x, int level, const Fade_Halves<W>& d) {
 // a x level / 16 + b x (16 - level) / 16 in every field: the weight k <= 8 always goes on the
 // first term s, so levels above 8 swap the pictures.
 template <class W>
-W Fade_Mix(W a, W b, int level, const Fade_Halves<W>& d) {
+W Fade_Mix(W a, W b, int level, const fade_halves<W>& d) {
     const bool low = level <= 8;
     const int k = low ? level : FADE_LEVEL_MAX - level;
     const W s = low ? a : b;
@@ -119,7 +119,7 @@ W Fade_Mix(W a, W b, int level, const Fade_Halves<W>& d) {
 }
 
 template <class W>
-void Fade_Fill_Words(uint8_t* dst, const uint8_t* src, size_t words, int level, const Fade_Halves<W>& d) {
+void Fade_Fill_Words(uint8_t* dst, const uint8_t* src, size_t words, int level, const fade_halves<W>& d) {
     for (size_t i = 0; i < words; ++i) {
         Fade_Word_Store<W>(dst + i * sizeof(W),
                            Fade_Scale<W>(Fade_Word_Load<W>(src + i * sizeof(W)), level, d));
@@ -128,7 +128,7 @@ void Fade_Fill_Words(uint8_t* dst, const uint8_t* src, size_t words, int level, 
 
 template <class W>
 void Fade_Line_Words(uint8_t* dst, const uint8_t* a, const uint8_t* b, size_t words, int level,
-                     const Fade_Halves<W>& d) {
+                     const fade_halves<W>& d) {
     for (size_t i = 0; i < words; ++i) {
         const size_t at = i * sizeof(W);
         Fade_Word_Store<W>(dst + at,
@@ -197,11 +197,11 @@ template <class Op>
 void Fade_Bytes24(int count, Op op) {
     const size_t bytes = static_cast<size_t>(count) * 3;
     if (count % 4 == 0) {
-        op(Fade_Halves_Make<uint32_t>(kByteMask), bytes / 4);
+        op(Fade_Halves_Init<uint32_t>(kByteMask), bytes / 4);
     } else if (count % 2 == 0) {
-        op(Fade_Halves_Make<uint16_t>(kByteMask), bytes / 2);
+        op(Fade_Halves_Init<uint16_t>(kByteMask), bytes / 2);
     } else {
-        op(Fade_Halves_Make<uint8_t>(kByteMask), bytes);
+        op(Fade_Halves_Init<uint8_t>(kByteMask), bytes);
     }
 }
 
@@ -246,11 +246,11 @@ void Fade_Fill16_Run(void* dst, const void* src, int count, int level) {
     const auto* s = static_cast<const uint8_t*>(src);
     // Two pixels a word; an odd last pixel is done on its own.
     Fade_Fill_Words<uint32_t>(d, s, static_cast<size_t>(count) / 2, level,
-                              Fade_Halves_Make<uint32_t>(fade_fields.shift_mask));
+                              Fade_Halves_Init<uint32_t>(fade_fields.shift_mask));
     if (count % 2 != 0) {
         const size_t last = static_cast<size_t>(count - 1) * 2;
         Fade_Fill_Words<uint16_t>(d + last, s + last, 1, level,
-                                  Fade_Halves_Make<uint16_t>(fade_fields.shift_mask));
+                                  Fade_Halves_Init<uint16_t>(fade_fields.shift_mask));
     }
 }
 
@@ -266,11 +266,11 @@ void Fade_Line16_Run(void* dst, const void* a, const void* b, int count, int lev
     const auto* pa = static_cast<const uint8_t*>(a);
     const auto* pb = static_cast<const uint8_t*>(b);
     Fade_Line_Words<uint32_t>(d, pa, pb, static_cast<size_t>(count) / 2, level,
-                              Fade_Halves_Make<uint32_t>(fade_fields.shift_mask));
+                              Fade_Halves_Init<uint32_t>(fade_fields.shift_mask));
     if (count % 2 != 0) {
         const size_t last = static_cast<size_t>(count - 1) * 2;
         Fade_Line_Words<uint16_t>(d + last, pa + last, pb + last, 1, level,
-                                  Fade_Halves_Make<uint16_t>(fade_fields.shift_mask));
+                                  Fade_Halves_Init<uint16_t>(fade_fields.shift_mask));
     }
 }
 
@@ -336,7 +336,7 @@ void Fade_Fill32_Run(void* dst, const void* src, int count, int level) {
         return;
     }
     Fade_Fill_Words<uint32_t>(static_cast<uint8_t*>(dst), static_cast<const uint8_t*>(src),
-                              static_cast<size_t>(count), level, Fade_Halves_Make<uint32_t>(kByteMask));
+                              static_cast<size_t>(count), level, Fade_Halves_Init<uint32_t>(kByteMask));
 }
 
 void Fade_Line32_Run(void* dst, const void* a, const void* b, int count, int level) {
@@ -349,7 +349,7 @@ void Fade_Line32_Run(void* dst, const void* a, const void* b, int count, int lev
     }
     Fade_Line_Words<uint32_t>(static_cast<uint8_t*>(dst), static_cast<const uint8_t*>(a),
                               static_cast<const uint8_t*>(b), static_cast<size_t>(count), level,
-                              Fade_Halves_Make<uint32_t>(kByteMask));
+                              Fade_Halves_Init<uint32_t>(kByteMask));
 }
 
 // --- the installed family ---
