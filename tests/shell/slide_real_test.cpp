@@ -37,13 +37,8 @@ void Opening_Press(uint32_t /*position*/) {
 class SlideRealTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // Run on its own by the e2e_slide_real_window registration, which gives it the X
-        // display's video driver.
-        const char* run = std::getenv("HADOU4_SLIDE_REAL_WINDOW");
+        // tests/shell/tests.cmake gives this test the X display's video driver.
         const char* display = std::getenv("DISPLAY");
-        if (run == nullptr || std::string(run) != "1") {
-            GTEST_SKIP() << "run by e2e_slide_real_window";
-        }
         if (display == nullptr || display[0] == '\0') {
             GTEST_SKIP() << "no X display";
         }

@@ -14,11 +14,16 @@ endif()
 # The opening on the real back-end, in a window on the X display scripts/test starts (skipped
 # without one). SDL's X11 libraries keep a few blocks past SDL_Quit in modules it has unloaded,
 # which no suppression can name, so leaks are not checked in this run; every other test checks
-# them.
+# them. This file, read after the discovered list of test_shell, gives it its environment.
 if(TARGET test_shell)
-  add_test(NAME e2e_slide_real_window COMMAND test_shell --gtest_filter=SlideRealTest.*)
-  set_tests_properties(e2e_slide_real_window PROPERTIES
-    TIMEOUT 300
-    SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]"
-    ENVIRONMENT "HADOU4_SLIDE_REAL_WINDOW=1;SDL_VIDEODRIVER=x11;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0")
+  set(HADOU4_SHELL_PROPERTIES_FILE ${PROJECT_BINARY_DIR}/shell_test_properties.cmake)
+  file(WRITE ${HADOU4_SHELL_PROPERTIES_FILE} "
+foreach(t IN LISTS test_shell_TESTS)
+  if(t MATCHES \"^SlideRealTest\\\\.\")
+    set_tests_properties(\${t} PROPERTIES TIMEOUT 300
+      ENVIRONMENT \"SDL_VIDEODRIVER=x11;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0\")
+  endif()
+endforeach()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${HADOU4_SHELL_PROPERTIES_FILE})
 endif()
