@@ -2,12 +2,11 @@
 # The real game under an X display, on a demo data folder: an 800x600 client window titled
 # 覇道連環Ⅳ opens, centred on the screen, and shows the game's frames; a second copy started
 # meanwhile exits with 0 at once without a window.
-# Usage: real_window.sh HADOU4 DEMODATA HADOU4_HEADLESS
+# Usage: real_window.sh HADOU4 DEMODATA
 # Skipped (exit 77) when no X display can be reached.
 set -u
 game=${1:?path to hadou4}
 demodata=${2:?path to the demo data tool}
-driver=${3:?path to the headless driver}
 title='覇道連環Ⅳ'
 
 if [ -z "${DISPLAY:-}" ] || ! command -v xwininfo >/dev/null 2>&1 || ! command -v xwd >/dev/null 2>&1 ||
@@ -32,13 +31,6 @@ export XDG_RUNTIME_DIR="$work/run"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 "$demodata" "$work/data" >/dev/null || { echo "the demo data tool failed"; exit 1; }
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
-
-# Whether the opening of this build draws anything: the headless driver's frames 0 and 100 (three
-# seconds in) of the same folder, as PNG files, are the same bytes when it draws nothing.
-"$driver" --data "$work/data" --frames 101 --shot "0:$work/h0.png" --shot "100:$work/h100.png" ||
-  { echo "the headless driver failed"; exit 1; }
-opening_draws=1
-cmp -s "$work/h0.png" "$work/h100.png" && opening_draws=0
 
 (cd "$work/data" && exec "$game") &
 pid=$!
@@ -85,28 +77,24 @@ capture() {
 }
 
 wid=$(echo "$info" | sed -n 's/.*Window id: \(0x[0-9a-fA-F]*\).*/\1/p' | head -1)
-if [ "$opening_draws" = 1 ]; then
-  # The game's frames reach the window: within ten seconds of the opening a capture that is not
-  # one flat colour, and captures that differ as the opening moves on.
-  drawn=0
-  first=
-  changed=0
-  for _ in $(seq 40); do
-    shot=$(capture) || { echo "cannot capture window $wid"; exit 1; }
-    read -r distinct digest <<<"$shot"
-    [ "$distinct" -ge 2 ] && drawn=1
-    [ -z "$first" ] && first=$digest
-    [ "$digest" != "$first" ] && changed=1
-    [ "$drawn" = 1 ] && [ "$changed" = 1 ] && break
-    kill -0 "$pid" 2>/dev/null || { echo "the game ended during the opening"; exit 1; }
-    sleep 0.25
-  done
-  [ "$drawn" = 1 ] || { echo "the window shows one flat colour: no frame of the opening reached it"; exit 1; }
-  [ "$changed" = 1 ] || { echo "the window never changed: the opening's frames do not reach it"; exit 1; }
-  echo "the window shows the opening's frames"
-else
-  echo "this build's opening draws nothing yet (headless frames 0 and 100 are the same): frames not checked"
-fi
+# The game's frames reach the window: within thirty seconds of the opening a capture that is not
+# one flat colour, and captures that differ as the opening moves on.
+drawn=0
+first=
+changed=0
+for _ in $(seq 120); do
+  shot=$(capture) || { echo "cannot capture window $wid"; exit 1; }
+  read -r distinct digest <<<"$shot"
+  [ "$distinct" -ge 2 ] && drawn=1
+  [ -z "$first" ] && first=$digest
+  [ "$digest" != "$first" ] && changed=1
+  [ "$drawn" = 1 ] && [ "$changed" = 1 ] && break
+  kill -0 "$pid" 2>/dev/null || { echo "the game ended during the opening"; exit 1; }
+  sleep 0.25
+done
+[ "$drawn" = 1 ] || { echo "the window shows one flat colour: no frame of the opening reached it"; exit 1; }
+[ "$changed" = 1 ] || { echo "the window never changed: the opening's frames do not reach it"; exit 1; }
+echo "the window shows the opening's frames"
 
 start=$(date +%s%N)
 (cd "$work/data" && timeout 20 "$game")

@@ -11,10 +11,9 @@ if(TARGET hadou4_headless)
   endforeach()
 endif()
 
-if(TARGET hadou4 AND TARGET demodata AND TARGET hadou4_headless)
+if(TARGET hadou4 AND TARGET demodata)
   add_test(NAME e2e_real_window
-           COMMAND ${CMAKE_CURRENT_LIST_DIR}/real_window.sh $<TARGET_FILE:hadou4> $<TARGET_FILE:demodata>
-                   $<TARGET_FILE:hadou4_headless>)
+           COMMAND ${CMAKE_CURRENT_LIST_DIR}/real_window.sh $<TARGET_FILE:hadou4> $<TARGET_FILE:demodata>)
   set_tests_properties(e2e_real_window PROPERTIES
     TIMEOUT 120
     SKIP_RETURN_CODE 77
