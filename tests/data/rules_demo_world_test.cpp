@@ -17,6 +17,7 @@
 #include "data/kans.h"
 #include "data/kansyoku.h"
 #include "data/kuni.h"
+#include "data/scenario_fixture.h"
 #include "data/scenario_load.h"
 #include "data/siro.h"
 #include "data/sort.h"
@@ -153,28 +154,18 @@ TEST_P(RulesDemoWorld, EveryRuleOverEveryRecord) {
     Every_Rule_Run();
 }
 
-// Fills a table with bytes of a small generator.
-template <typename T>
-void Scramble(T& table, uint32_t seed) {
-    auto* bytes = reinterpret_cast<uint8_t*>(&table);
-    for (size_t i = 0; i < sizeof table; ++i) {
-        seed = seed * 1103515245u + 12345u;
-        bytes[i] = static_cast<uint8_t>(seed >> 16);
-    }
-}
-
 TEST(RulesOverArbitraryRecords, NoRuleLeavesItsTables) {
     for (uint32_t seed : {1u}) {
         Table_Registry_ResetAll();
-        Scramble(busho_table, seed);
-        Scramble(bushog_table, seed + 10);
-        Scramble(siro_table, seed + 20);
-        Scramble(kuni_table, seed + 30);
-        Scramble(daimyouk_table, seed + 40);
-        Scramble(kans_table, seed + 50);
-        Scramble(kaibs_table, seed + 60);
-        Scramble(sys, seed + 70);
-        Scramble(kuni_siro_range, seed + 80);
+        Fixture_Pattern(busho_table, seed);
+        Fixture_Pattern(bushog_table, seed + 10);
+        Fixture_Pattern(siro_table, seed + 20);
+        Fixture_Pattern(kuni_table, seed + 30);
+        Fixture_Pattern(daimyouk_table, seed + 40);
+        Fixture_Pattern(kans_table, seed + 50);
+        Fixture_Pattern(kaibs_table, seed + 60);
+        Fixture_Pattern(sys, seed + 70);
+        Fixture_Pattern(kuni_siro_range, seed + 80);
         // Two or more attached generals make every ability query open a ranking of its own inside
         // the rankings of all generals; a few such generals keep the test quick.
         for (int16_t g = 0; g < BUSHO_MAX; ++g) {
