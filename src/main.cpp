@@ -5,6 +5,7 @@
 #include "shell/winmain.h"
 
 int main() {
+    plat::catch_stop_signals();
     plat::InitOptions options;
     options.backend = plat::Backend::Sdl;
     options.data_root = std::filesystem::current_path();
@@ -13,5 +14,6 @@ int main() {
     }
     const int code = WinMain(1, 0, "", 1);
     plat::shutdown();
+    plat::stop_signal_reraise();
     return code;
 }

@@ -38,7 +38,7 @@ public:
     // --- events ---
     // Appends the events that are due to the queue (never blocks).
     virtual void pump(std::deque<Event>& queue) = 0;
-    // Returns once the queue holds an event.
+    // Returns once the queue holds an event, or early once a stop signal has been caught.
     virtual void wait(std::deque<Event>& queue) = 0;
 
     // --- process ---

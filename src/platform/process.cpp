@@ -2,10 +2,12 @@
 #include "platform/process.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -18,6 +20,28 @@ namespace plat {
 namespace {
 
 int g_cursor_counter = 0;
+
+// The first stop signal caught; a handler may write nothing else.
+std::atomic<int> g_stop_signal{0};
+static_assert(std::atomic<int>::is_always_lock_free);
+
+extern "C" void stop_signal_handler(int signal_number) {
+    int none = 0;
+    g_stop_signal.compare_exchange_strong(none, signal_number);
+}
+
+void catch_one(int signal_number) {
+    struct sigaction old {};
+    if (sigaction(signal_number, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) {
+        return;
+    }
+    struct sigaction action {};
+    action.sa_handler = stop_signal_handler;
+    sigemptyset(&action.sa_mask);
+    // No SA_RESTART: a blocking wait returns early, so the loop sees the signal at once.
+    action.sa_flags = 0;
+    sigaction(signal_number, &action, nullptr);
+}
 
 std::filesystem::path default_lock_file() {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
@@ -91,6 +115,39 @@ int cursor_show(bool show) {
 
 int cursor_counter() {
     return g_cursor_counter;
+}
+
+void catch_stop_signals() {
+    catch_one(SIGINT);
+    catch_one(SIGTERM);
+}
+
+int stop_signal() {
+    return g_stop_signal.load();
+}
+
+void stop_signal_reraise() {
+    if (g_stop_signal.load() != SIGINT) {
+        return;
+    }
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigset_t unblock;
+    sigemptyset(&unblock);
+    sigaddset(&unblock, SIGINT);
+    sigprocmask(SIG_UNBLOCK, &unblock, nullptr);
+    raise(SIGINT);
+}
+
+void stop_signal_clear() {
+    g_stop_signal.store(0);
+}
+
+void stop_signal_note(int signal_number) {
+    int none = 0;
+    g_stop_signal.compare_exchange_strong(none, signal_number);
 }
 
 }  // namespace plat

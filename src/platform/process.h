@@ -29,4 +29,20 @@ Answer message_box(std::string_view text_sjis, std::string_view title_sjis, Butt
 int cursor_show(bool show);
 int cursor_counter();
 
+// Ctrl-C (SIGINT) and kill (SIGTERM): the user asks from outside the window that the game end.
+// Installs a handler for both that only notes the signal; a signal that was ignored when the
+// process started (a script's background job) stays ignored. The event queue then delivers one
+// Stop event (value = the signal number) ahead of everything else.
+void catch_stop_signals();
+// The stop signal caught so far (SIGINT or SIGTERM), 0 while none came.
+int stop_signal();
+// Called once the game has shut down: after a caught SIGINT the signal is raised again with its
+// default action, so the calling shell sees the interrupt (status 130) and stops too. Returns
+// when no SIGINT was caught.
+void stop_signal_reraise();
+// Forgets a caught signal (tests).
+void stop_signal_clear();
+// Notes a signal as the handler does (tests, and back-ends that learn of one another way).
+void stop_signal_note(int signal_number);
+
 }  // namespace plat

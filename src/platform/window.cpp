@@ -6,6 +6,7 @@
 
 #include "platform/cp932.h"
 #include "platform/driver.h"
+#include "platform/process.h"
 #include "platform/surface.h"
 
 namespace plat {
@@ -18,6 +19,7 @@ struct WindowState {
     WindowProc proc = nullptr;
     std::deque<Event> queue;
     Point offset;
+    bool stop_delivered = false;  // the one Stop event of a caught signal is queued
 };
 
 WindowState& state() {
@@ -111,15 +113,30 @@ void destroy_window(int exit_code) {
     w.proc = nullptr;
 }
 
+namespace {
+
+// A caught stop signal goes ahead of everything already queued: the user wants out now.
+void queue_stop(WindowState& w) {
+    const int signal_number = stop_signal();
+    if (signal_number != 0 && !w.stop_delivered) {
+        w.stop_delivered = true;
+        w.queue.push_front(Event{EventKind::Stop, 0, 0, signal_number});
+    }
+}
+
+}  // namespace
+
 bool peek_event() {
     WindowState& w = state();
     detail::driver().pump(w.queue);
+    queue_stop(w);
     return !w.queue.empty();
 }
 
 bool get_event(Event& event) {
     WindowState& w = state();
     detail::driver().pump(w.queue);
+    queue_stop(w);
     if (w.queue.empty()) {
         return false;
     }
@@ -130,9 +147,12 @@ bool get_event(Event& event) {
 
 void wait_event() {
     WindowState& w = state();
+    queue_stop(w);
     if (w.queue.empty()) {
+        // The back-ends return early when a stop signal arrives during the wait.
         detail::driver().wait(w.queue);
     }
+    queue_stop(w);
 }
 
 void post_quit(int exit_code) {

@@ -22,6 +22,7 @@ enum class EventKind : uint8_t {
     RDown,
     Wheel,  // value = delta, 120 per notch, positive away from the user
     Quit,   // the quit message: value = exit code
+    Stop,   // a stop signal from outside the window (Ctrl-C, kill): value = the signal number
 };
 
 struct Event {

@@ -257,6 +257,11 @@ void Sys_WndProc(const plat::Event& event) {
             wheel_joutai.step = static_cast<int16_t>(event.value / 120 * -3);
             wheel_joutai.pending = 1;
             break;
+        case plat::EventKind::Stop:
+            // Ctrl-C or kill: the user asked from outside, in any scene, the opening included. No
+            // question; the normal shut-down runs.
+            plat::destroy_window(0);
+            break;
         case plat::EventKind::Quit:
             break;
     }

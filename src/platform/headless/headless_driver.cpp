@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/process.h"
+
 namespace plat::headless {
 
 HeadlessDriver::HeadlessDriver() {
@@ -90,7 +92,7 @@ void HeadlessDriver::pump(std::deque<Event>& queue) {
 
 void HeadlessDriver::wait(std::deque<Event>& queue) {
     pump(queue);
-    while (queue.empty()) {
+    while (queue.empty() && stop_signal() == 0) {
         const bool at_limit = frame_limit_ >= 0 && frames_done_ >= frame_limit_;
         if (script_.empty() || at_limit) {
             // Nothing will ever come: end the run rather than block forever.

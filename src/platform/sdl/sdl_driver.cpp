@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/debug.h"
+#include "platform/process.h"
 
 namespace plat {
 
@@ -31,6 +32,8 @@ bool SdlDriver::start() {
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // A click that activates the window is also a click, as on the desktop the game knew.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Ctrl-C and kill are ours (catch_stop_signals), never the window's close command.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         debug_out(std::string("SDL_Init: ") + SDL_GetError());
         return false;
@@ -108,10 +111,9 @@ void SdlDriver::pump(std::deque<Event>& queue) {
 
 void SdlDriver::wait(std::deque<Event>& queue) {
     pump(queue);
-    while (queue.empty()) {
-        if (SDL_WaitEvent(nullptr) == 0) {
-            SDL_Delay(10);  // the wait failed: poll gently instead
-        }
+    // The wait wakes now and then to see whether a stop signal came meanwhile.
+    while (queue.empty() && stop_signal() == 0) {
+        SDL_WaitEventTimeout(nullptr, 100);
         pump(queue);
     }
 }
