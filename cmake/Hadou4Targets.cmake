@@ -25,6 +25,33 @@ function(hadou4_test_text_guard target)
   target_compile_options(${target} PRIVATE "SHELL:-include gtest/gtest.h" "SHELL:-include ${HADOU4_TEXT_GUARD}")
 endfunction()
 
+# Every test runs under the tests' own font configuration (tests/fonts.conf.in, its cache in the
+# build tree): only the IPA fonts, so no other installed Japanese font changes what a test sees.
+# It is set in ENVIRONMENT_MODIFICATION, which the per-folder ENVIRONMENT settings leave alone,
+# from a file CTest reads after every discovered list (gtest_discover_tests would split a list
+# given in its PROPERTIES).
+set(HADOU4_TEST_FONTCONFIG ${PROJECT_BINARY_DIR}/test_fonts/fonts.conf)
+set(HADOU4_TEST_FONT_CACHE ${PROJECT_BINARY_DIR}/test_fonts/cache)
+configure_file(${PROJECT_SOURCE_DIR}/tests/fonts.conf.in ${HADOU4_TEST_FONTCONFIG} @ONLY)
+set(HADOU4_TEST_FONT_ENV "FONTCONFIG_FILE=set:${HADOU4_TEST_FONTCONFIG}")
+# Called once all tests are registered, with the targets whose tests are discovered.
+function(hadou4_test_fonts)
+  set(text "")
+  foreach(target ${ARGN})
+    string(APPEND text "if(${target}_TESTS)
+  set_tests_properties(\${${target}_TESTS} PROPERTIES ENVIRONMENT_MODIFICATION \"${HADOU4_TEST_FONT_ENV}\")
+endif()
+")
+  endforeach()
+  set(props ${PROJECT_BINARY_DIR}/test_fonts/test_properties.cmake)
+  file(WRITE ${props} "${text}")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${props})
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  if(tests)
+    set_property(TEST ${tests} APPEND PROPERTY ENVIRONMENT_MODIFICATION "${HADOU4_TEST_FONT_ENV}")
+  endif()
+endfunction()
+
 if(HADOU4_TSAN)
   # The ThreadSanitizer build checks only the threaded sound path.
   include(${PROJECT_SOURCE_DIR}/cmake/Hadou4Tsan.cmake OPTIONAL)
@@ -87,6 +114,7 @@ if(HADOU4_TESTS)
   find_package(GTest REQUIRED)
   include(GoogleTest)
   file(GLOB HADOU4_TEST_DIRS LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/tests/*)
+  set(HADOU4_DISCOVERED_TEST_TARGETS "")
   foreach(dir ${HADOU4_TEST_DIRS})
     if(NOT IS_DIRECTORY ${dir})
       continue()
@@ -112,12 +140,14 @@ if(HADOU4_TESTS)
       WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
       PROPERTIES TIMEOUT 300 ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
       DISCOVERY_TIMEOUT 60)
+    list(APPEND HADOU4_DISCOVERED_TEST_TARGETS ${target})
   endforeach()
   # Extra CTest registrations (the demo data checks, the end-to-end runs, the real-window runs).
   file(GLOB HADOU4_TEST_CMAKE CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/*/tests.cmake)
   foreach(f ${HADOU4_TEST_CMAKE})
     include(${f})
   endforeach()
+  hadou4_test_fonts(${HADOU4_DISCOVERED_TEST_TARGETS})
 endif()
 
 if(HADOU4_BENCH)

@@ -35,3 +35,4 @@ foreach(target test_platform_audio test_sound)
     PROPERTIES TIMEOUT 300 ENVIRONMENT "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1"
     DISCOVERY_TIMEOUT 60)
 endforeach()
+hadou4_test_fonts(test_platform_audio test_sound)

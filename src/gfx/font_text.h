@@ -30,7 +30,8 @@ extern uint32_t tate_font;
 constexpr uint32_t kMojiBackBufferDc = 2;
 
 // Clears the face list and collects the installed Japanese faces into it (at most 32), each
-// through Font_Enum_Proc.
+// through Font_Enum_Proc: IPAGothic, the face the layout is drawn for, as entry 0 (the face of
+// choice 0), then the others by name.
 void Font_List_Enum();
 // Adds one face name (CP932) to the list when there is room and it is a horizontal face. 1
 // (always go on).

@@ -26,8 +26,14 @@ struct FaceInfo {
 constexpr int kMaxJapaneseFaces = 32;
 
 // The installed Japanese outline families: fontconfig faces whose languages include "ja", not
-// vertical-only ("@" names), one per family, sorted by ASCII family name, at most 32.
+// vertical-only ("@" names), one per family, in the order of order_japanese_faces.
 std::vector<FaceInfo> enum_japanese_faces();
+
+// The order of the face list, whose entry 0 the game draws with by default: the families (one
+// entry each, in any order) sorted by ASCII family name, then IPAGothic (the face the standard
+// gothic maps to) moved to the front, or the first IPA family when IPAGothic is missing; at most
+// kMaxJapaneseFaces.
+std::vector<FaceInfo> order_japanese_faces(std::vector<FaceInfo> families);
 
 // The font file Debian's fonts-ipafont-gothic installs (IPAGothic). Tools that must write the
 // same pictures on every machine draw with this file.

@@ -14,7 +14,9 @@ namespace plat {
 
 namespace {
 
-constexpr const char* kFallbackFamily = "IPAGothic";
+// The face the standard gothic maps to: the one the game's layout is drawn for, and the face of
+// any name that matches nothing.
+constexpr const char* kStandardFamily = "IPAGothic";
 
 // The Windows faces the game names, and the IPA families that stand in for them.
 struct FaceAlias {
@@ -201,15 +203,32 @@ std::optional<text_detail::FaceFile> family_file(std::string_view family_utf8) {
 
 }  // namespace
 
-std::vector<FaceInfo> enum_japanese_faces() {
-    std::vector<FaceInfo> out;
-    for (const Candidate& c : japanese_families()) {
-        if (static_cast<int>(out.size()) >= kMaxJapaneseFaces) {
-            break;
-        }
-        out.push_back(c.info);
+std::vector<FaceInfo> order_japanese_faces(std::vector<FaceInfo> families) {
+    std::stable_sort(families.begin(), families.end(),
+                     [](const FaceInfo& a, const FaceInfo& b) { return a.family < b.family; });
+    // Entry 0 is the face the game draws with until the player picks another; another Japanese
+    // font sorting before IPA (Droid Sans Fallback) must not take its place.
+    auto first = std::find_if(families.begin(), families.end(),
+                              [](const FaceInfo& f) { return f.family == kStandardFamily; });
+    if (first == families.end()) {
+        first = std::find_if(families.begin(), families.end(),
+                             [](const FaceInfo& f) { return f.family.starts_with("IPA"); });
     }
-    return out;
+    if (first != families.end()) {
+        std::rotate(families.begin(), first, first + 1);
+    }
+    if (families.size() > static_cast<size_t>(kMaxJapaneseFaces)) {
+        families.resize(kMaxJapaneseFaces);
+    }
+    return families;
+}
+
+std::vector<FaceInfo> enum_japanese_faces() {
+    std::vector<FaceInfo> faces;
+    for (const Candidate& c : japanese_families()) {
+        faces.push_back(c.info);
+    }
+    return order_japanese_faces(std::move(faces));
 }
 
 std::filesystem::path pinned_gothic_file() {
@@ -256,7 +275,7 @@ FaceFile find_face_file(std::string_view face_utf8) {
             return *f;
         }
     }
-    if (auto f = family_file(kFallbackFamily)) {
+    if (auto f = family_file(kStandardFamily)) {
         return *f;
     }
     std::error_code ec;

@@ -11,3 +11,8 @@ endif()
 add_test(NAME build_text_guard
          COMMAND ${CMAKE_COMMAND} -DCXX=${CMAKE_CXX_COMPILER} -DGUARD=${HADOU4_TEXT_GUARD}
                  -DWORK=${PROJECT_BINARY_DIR}/text_guard_check -P ${CMAKE_CURRENT_LIST_DIR}/text_guard_check.cmake)
+
+# Every registered test, the discovered ones included, runs under the tests' font configuration.
+add_test(NAME build_tests_use_the_test_fonts
+         COMMAND ${CMAKE_COMMAND} -DCTEST=${CMAKE_CTEST_COMMAND} -DBUILD=${PROJECT_BINARY_DIR}
+                 -DFONT_ENV=${HADOU4_TEST_FONT_ENV} -P ${CMAKE_CURRENT_LIST_DIR}/test_fonts_check.cmake)

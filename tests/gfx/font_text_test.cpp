@@ -114,19 +114,17 @@ TEST_F(FontTextTest, FaceListTakesHorizontalFacesUpTo32AndCutsLongNamesAtACharac
     EXPECT_EQ(std::string(font_list.name[31]), "Face31\n");
 }
 
-TEST_F(FontTextTest, InstalledFacesAreListedByTheirJapaneseNames) {
+TEST_F(FontTextTest, InstalledFacesAreListedByTheirJapaneseNamesWithTheGothicFirst) {
     Font_List_Enum();
     ASSERT_GT(font_list.count, 0);
     ASSERT_LE(font_list.count, 32);
-    bool gothic = false;
+    EXPECT_EQ(std::string(font_list.name[0]), "IPAゴシック\n");
     for (int k = 0; k < font_list.count; ++k) {
         const std::string entry = font_list.name[k];
         ASSERT_FALSE(entry.empty());
         EXPECT_EQ(entry.back(), '\n');
         EXPECT_NE(entry[0], '@');
-        gothic = gothic || entry == "IPAゴシック\n";
     }
-    EXPECT_TRUE(gothic);
 }
 
 TEST_F(FontTextTest, SecondLineOfTheChoiceFileSelectsAFaceOfThisRunsList) {
@@ -170,6 +168,8 @@ TEST_F(FontTextTest, AllFontsAreMadeInTheirSizesWithTheVerticalMincho) {
         ASSERT_TRUE(plat::font_exists(sys_joutai.font[n])) << "font " << n;
         EXPECT_EQ(plat::font_metrics(sys_joutai.font[n]).height, heights[n]) << "font " << n;
     }
+    // Choice 0 of the new file is the standard gothic's face.
+    EXPECT_EQ(plat::font_family(sys_joutai.font[0]), "IPAGothic");
     // Font 3 is narrowed to an average width of 5 pixels: two half-width letters take 10.
     EXPECT_EQ(plat::text_width(sys_joutai.font[3], "ab"), 10);
     EXPECT_EQ(plat::font_family(tate_font), "IPAMincho");

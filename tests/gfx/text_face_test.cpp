@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/cp932.h"
 #include "platform/platform.h"
@@ -19,23 +20,77 @@ plat::FontSpec Spec(int height, int width = 0) {
     return spec;
 }
 
-TEST(TextFaceTest, JapaneseFacesAreSortedUniqueAndNamedInCp932) {
+TEST(TextFaceTest, JapaneseFacesStartWithIpaGothicAndAreNamedInCp932) {
     const std::vector<plat::FaceInfo> faces = plat::enum_japanese_faces();
     ASSERT_FALSE(faces.empty());
     ASSERT_LE(faces.size(), 32u);
-    bool gothic = false;
-    for (size_t i = 0; i < faces.size(); ++i) {
-        if (i > 0) {
+    EXPECT_EQ(faces[0].family, "IPAGothic");
+    EXPECT_EQ(faces[0].name, "IPAゴシック");  // CP932 bytes (this file's literals are CP932)
+    EXPECT_EQ(plat::cp932_to_utf8(faces[0].name), faces[0].family_ja);
+    for (size_t i = 1; i < faces.size(); ++i) {
+        if (i > 1) {
             EXPECT_LT(faces[i - 1].family, faces[i].family);
         }
+        EXPECT_NE(faces[i].family, "IPAGothic");
         EXPECT_NE(faces[i].family[0], '@');
-        if (faces[i].family == "IPAGothic") {
-            gothic = true;
-            EXPECT_EQ(faces[i].name, "IPAゴシック");  // CP932 bytes (this file's literals are CP932)
-            EXPECT_EQ(plat::cp932_to_utf8(faces[i].name), faces[i].family_ja);
-        }
     }
-    EXPECT_TRUE(gothic);
+}
+
+// The order alone, on the family lists of machines with other Japanese fonts, in the order
+// fontconfig might report them.
+TEST(TextFaceTest, FaceOrderPutsTheStandardGothicFirstThenTheOthersByName) {
+    using Names = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        Names installed;
+        Names listed;
+    };
+    const Case cases[] = {
+        {"IPA only",
+         {"IPAPMincho", "IPAMincho", "IPAGothic", "IPAPGothic"},
+         {"IPAGothic", "IPAMincho", "IPAPGothic", "IPAPMincho"}},
+        {"with Droid Sans Fallback",
+         {"IPAMincho", "Droid Sans Fallback", "IPAPGothic", "IPAGothic", "IPAPMincho"},
+         {"IPAGothic", "Droid Sans Fallback", "IPAMincho", "IPAPGothic", "IPAPMincho"}},
+        {"with Noto Sans CJK JP",
+         {"Noto Sans CJK JP", "IPAPMincho", "Noto Sans Mono CJK JP", "IPAMincho", "IPAGothic", "IPAPGothic"},
+         {"IPAGothic", "IPAMincho", "IPAPGothic", "IPAPMincho", "Noto Sans CJK JP", "Noto Sans Mono CJK JP"}},
+        {"with both and IPAex",
+         {"Noto Sans CJK JP", "IPAexGothic", "Droid Sans Fallback", "IPAGothic", "AR PL UMing TW"},
+         {"IPAGothic", "AR PL UMing TW", "Droid Sans Fallback", "IPAexGothic", "Noto Sans CJK JP"}},
+        {"IPAGothic missing",
+         {"Noto Sans CJK JP", "IPAPGothic", "Droid Sans Fallback", "IPAMincho"},
+         {"IPAMincho", "Droid Sans Fallback", "IPAPGothic", "Noto Sans CJK JP"}},
+        {"no IPA face",
+         {"Noto Sans CJK JP", "Droid Sans Fallback"},
+         {"Droid Sans Fallback", "Noto Sans CJK JP"}},
+        {"nothing", {}, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<plat::FaceInfo> installed;
+        for (const std::string& family : c.installed) {
+            installed.push_back(plat::FaceInfo{family, family, "", family + ".ttf"});
+        }
+        Names listed;
+        for (const plat::FaceInfo& face : plat::order_japanese_faces(installed)) {
+            listed.push_back(face.family);
+            EXPECT_EQ(face.file, face.family + ".ttf") << c.what;  // each entry moves whole
+        }
+        EXPECT_EQ(listed, c.listed) << c.what;
+    }
+
+    // Forty families sorting before it: IPAGothic still leads the 32 listed.
+    std::vector<plat::FaceInfo> many;
+    for (int i = 39; i >= 0; --i) {
+        const std::string family = "Face" + std::to_string(100 + i);
+        many.push_back(plat::FaceInfo{family, family, "", ""});
+    }
+    many.push_back(plat::FaceInfo{"IPAGothic", "IPAGothic", "", ""});
+    const std::vector<plat::FaceInfo> listed = plat::order_japanese_faces(many);
+    ASSERT_EQ(listed.size(), 32u);
+    EXPECT_EQ(listed[0].family, "IPAGothic");
+    EXPECT_EQ(listed[1].family, "Face100");
+    EXPECT_EQ(listed[31].family, "Face130");
 }
 
 TEST(TextFaceTest, WindowsAndListedNamesMapToTheIpaFamilies) {

@@ -1,3 +1,3 @@
-# The platform tests check the PNG encoding with libpng itself and drive the SDL back-end with
-# events pushed through SDL.
-target_link_libraries(test_platform PRIVATE PkgConfig::PNG PkgConfig::SDL2)
+# The platform tests check the PNG encoding with libpng itself, drive the SDL back-end with
+# events pushed through SDL and check the tests' font configuration with fontconfig.
+target_link_libraries(test_platform PRIVATE PkgConfig::PNG PkgConfig::SDL2 PkgConfig::FONTCONFIG)
