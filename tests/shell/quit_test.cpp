@@ -47,6 +47,10 @@ class QuitTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
+        Use_Demo_Folder();
+        Quit_Seams_Set();
+    }
+    static void Quit_Seams_Set() {
         frames_run = 0;
         sys_scene_table[2] = Opening_Then_Title;
         sys_scene_table[3] = Title_Frame;
