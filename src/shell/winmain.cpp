@@ -92,6 +92,7 @@ int WinMain(uint32_t instance, uint32_t /*prev_instance*/, const char* /*command
 }
 
 int Sys_Message_Loop() {
+    const bool had_window = plat::window_exists();
     for (;;) {
         if (auto_mode_flag != 0) {
             sys_joutai.active = 1;
@@ -104,7 +105,12 @@ int Sys_Message_Loop() {
             if (event.kind == plat::EventKind::Quit) {
                 return event.value;
             }
-            Sys_WndProc(event);
+            // Once the window is destroyed what was queued for it before its quit message is
+            // dropped, as destroying a window flushes its messages: an Escape pressed with Ctrl-C
+            // must not ask the quit question of a game that has already shut down.
+            if (!had_window || plat::window_exists()) {
+                Sys_WndProc(event);
+            }
             continue;
         }
         if (sys_joutai.active != 0) {
