@@ -30,8 +30,8 @@ int frames_done();
 void set_frame_end_hook(std::function<void(int frame)> hook);
 // While inactive the loop blocks in wait_event: the headless clock then moves to the frame of
 // the next scripted event (32 ms a frame; frames_done jumps with it, the frame-end hook is not
-// called for the frames skipped, and the frame limit stops the jump); with none left, Quit(0)
-// is posted.
+// called for the frames skipped, and the frame limit stops the jump); with none left it jumps to
+// the frame limit, and without a limit Quit(0) is posted.
 
 // --- the virtual clock (starts at 0x10000000, never 0) ---
 // frame_wait_until jumps the clock to the deadline when it is behind it.

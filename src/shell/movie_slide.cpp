@@ -249,10 +249,14 @@ int Movie_Bitmap_Load(int surface, const char* path, int x, int y) {
     return plat::bmp_load(*target, path, x, y) ? 1 : 0;
 }
 
-int Movie_Picture_Load(int surface, int kind, int number) {
+void Movie_Picture_Path(char* out, size_t size, int kind, int number) {
     // The base folder before the kind is empty for the whole run.
+    std::snprintf(out, size, "Movie\\%s%02d%02d.bmp", "", kind, number);
+}
+
+int Movie_Picture_Load(int surface, int kind, int number) {
     char path[64];
-    std::snprintf(path, sizeof path, "Movie\\%s%02d%02d.bmp", "", kind, number);
+    Movie_Picture_Path(path, sizeof path, kind, number);
     return Movie_Bitmap_Load(surface, path, 0, 0);
 }
 

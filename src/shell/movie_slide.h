@@ -5,6 +5,7 @@
 // screen. One sequence runs at a time; the frame handlers drive it once per frame.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "gfx/ending_text.h"
@@ -85,8 +86,14 @@ uint32_t Movie_Tick_Get();
 void Movie_NenKanji_Make(char* out, int n);
 // Loads a BMP file at its own size to (x, y) of work surface `surface`. 1 or 0.
 int Movie_Bitmap_Load(int surface, const char* path, int x, int y);
+// Writes the game path Movie\KKNN.bmp of picture NN of kind KK.
+void Movie_Picture_Path(char* out, size_t size, int kind, int number);
 // Loads Movie\KKNN.bmp (kind KK, number NN) into the surface at its top-left. 1 or 0.
 int Movie_Picture_Load(int surface, int kind, int number);
+// The numbers of the pictures the opening loads, in its load order (the start-up checks that
+// they are there before the opening begins).
+constexpr int MOVIE_OPENING_PICTURES = 5;
+extern const int movie_opening_picture_no[MOVIE_OPENING_PICTURES];
 // Writes the text in vertical columns into surface 5: one column per line (line feeds split
 // them, at most 40), the first line rightmost, white with a dark outline, the columns centred
 // in `width` (n x 42 + 12 with fit set). x and height are not read.

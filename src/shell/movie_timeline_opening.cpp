@@ -154,6 +154,8 @@ void Movie_Opening_Cues(uint32_t tick) {
 
 }  // namespace
 
+const int movie_opening_picture_no[MOVIE_OPENING_PICTURES] = {4, 1, 5, 2, 3};
+
 int Movie_Opening_Load() {
     if (Movie_Picture_Load(kBackground, 0, 4) == 0 || Movie_Picture_Load(kSheetSurface, 0, 1) == 0) {
         return 0;

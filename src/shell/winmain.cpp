@@ -18,6 +18,7 @@
 #include "shell/gamen_kirikae.h"
 #include "shell/keyboard_timing.h"
 #include "shell/movie_slide.h"
+#include "shell/sys_data_check.h"
 #include "shell/sys_joutai.h"
 #include "sound/ongaku.h"
 #include "sound/ongaku_settei.h"
@@ -28,10 +29,12 @@ namespace {
 
 constexpr const char* kWindowTitle = "覇道連環Ⅳ";
 constexpr const char* kBoxTitle = "覇道連環IV";
+// The exit status of a start-up that failed, so a calling script sees the failure.
+constexpr int kSysStartFailed = 1;
 
 constexpr sys_init_step_list kSysInitSteps = {
-    Gamen_Device_Init, Map_Dccf_Load,  Sound_Player_Construct, Sound_Player_Init, EffectSound_All_Load,
-    Sys_Scene_Init,    Font_List_Enum, Font_List_Save,         Font_All_Create,
+    Gamen_Device_Init,    Sys_Data_Check, Map_Dccf_Load,  Sound_Player_Construct, Sound_Player_Init,
+    EffectSound_All_Load, Sys_Scene_Init, Font_List_Enum, Font_List_Save,         Font_All_Create,
 };
 
 constexpr sys_input_call_list kSysInputCalls = {
@@ -65,7 +68,7 @@ int WinMain(uint32_t instance, uint32_t /*prev_instance*/, const char* /*command
         return 0;
     }
     if (Sys_Window_Create(instance, show_mode) == 0) {
-        return 0;
+        return kSysStartFailed;
     }
     if (Sys_Init() == 0) {
         // Some start-up failures keep the window; it is destroyed here so the shut-down still
@@ -73,7 +76,7 @@ int WinMain(uint32_t instance, uint32_t /*prev_instance*/, const char* /*command
         if (plat::window_exists()) {
             plat::destroy_window(0);
         }
-        return 0;
+        return kSysStartFailed;
     }
     sys_joutai.show_mode = show_mode;
     gamen_desktop_bpp = Gamen_Desktop_Bpp_Get();
@@ -89,6 +92,7 @@ int WinMain(uint32_t instance, uint32_t /*prev_instance*/, const char* /*command
 }
 
 int Sys_Message_Loop() {
+    const bool had_window = plat::window_exists();
     for (;;) {
         if (auto_mode_flag != 0) {
             sys_joutai.active = 1;
@@ -101,7 +105,12 @@ int Sys_Message_Loop() {
             if (event.kind == plat::EventKind::Quit) {
                 return event.value;
             }
-            Sys_WndProc(event);
+            // Once the window is destroyed what was queued for it before its quit message is
+            // dropped, as destroying a window flushes its messages: an Escape pressed with Ctrl-C
+            // must not ask the quit question of a game that has already shut down.
+            if (!had_window || plat::window_exists()) {
+                Sys_WndProc(event);
+            }
             continue;
         }
         if (sys_joutai.active != 0) {
@@ -149,6 +158,11 @@ int Sys_Window_Create(uint32_t instance, int show_mode) {
 int Sys_Init() {
     const sys_init_step_list& s = sys_init_steps;
     if (s.device_init() == 0) {
+        return 0;
+    }
+    // Before the map tables and the font-choice file: a folder without the game's data is left
+    // as it was found.
+    if (s.data_check() == 0) {
         return 0;
     }
     if (s.map_tables_load() == 0) {

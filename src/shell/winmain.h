@@ -15,7 +15,8 @@ constexpr uint32_t kSysFrameMs = 32;
 // MIDI player is never opened.
 extern uint8_t sys_ongaku_device;
 
-// The process entry. 0 when another copy runs or start-up fails, else the quit code.
+// The process entry. 0 when another copy runs (it leaves without a word), 1 when start-up fails,
+// else the quit code.
 int WinMain(uint32_t instance, uint32_t prev_instance, const char* command_line, int show_mode);
 // Creates the window (full screen when the desktop is 800x600). 1 or 0.
 int Sys_Window_Create(uint32_t instance, int show_mode);
@@ -38,6 +39,7 @@ int Sys_Message_Loop();
 // The steps of Sys_Init, in order; replaceable so a test can record the order or make one fail.
 struct sys_init_step_list {
     int (*device_init)();      // the display device
+    int (*data_check)();       // what the game cannot run without, in its folder
     int (*map_tables_load)();  // the per-province map tables
     int (*sound_construct)();  // the one sound player
     int (*sound_init)(uint32_t window);

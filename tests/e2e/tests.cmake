@@ -1,14 +1,20 @@
-# End-to-end runs: the headless driver (called directly, not through scripts/headless) on a tiny
-# data folder each test makes, and the real game in a window, on a demo data folder the tool
-# writes, under the X display scripts/test starts.
-if(TARGET hadou4_headless)
-  foreach(mode trace shot)
+# End-to-end runs: the headless driver (called directly, not through scripts/headless) on the
+# demo data folder that the demo data fixture writes (tests/demodata/tests.cmake), and the real
+# game in a window under the X display scripts/test starts. The runs that look for the game's
+# window by its title take the display in turn (resource lock game_window).
+set(HADOU4_E2E_DEMO ${PROJECT_BINARY_DIR}/demodata_test/run1)
+
+if(TARGET hadou4_headless AND TARGET demodata)
+  foreach(mode trace shot close empty refusals)
     add_test(NAME e2e_headless_${mode}
-             COMMAND ${CMAKE_COMMAND} -DDRIVER=$<TARGET_FILE:hadou4_headless>
+             COMMAND ${CMAKE_COMMAND} -DDRIVER=$<TARGET_FILE:hadou4_headless> -DDATA=${HADOU4_E2E_DEMO}
                      -DWORK=${PROJECT_BINARY_DIR}/e2e/headless_${mode} -DMODE=${mode}
                      -P ${CMAKE_CURRENT_LIST_DIR}/headless_run.cmake)
-    set_tests_properties(e2e_headless_${mode} PROPERTIES TIMEOUT 120)
+    set_tests_properties(e2e_headless_${mode} PROPERTIES TIMEOUT 120 FIXTURES_REQUIRED demodata_folder)
   endforeach()
+  add_test(NAME e2e_headless_signal
+           COMMAND ${CMAKE_CURRENT_LIST_DIR}/headless_signal.sh $<TARGET_FILE:hadou4_headless> ${HADOU4_E2E_DEMO})
+  set_tests_properties(e2e_headless_signal PROPERTIES TIMEOUT 120 FIXTURES_REQUIRED demodata_folder)
 endif()
 
 if(TARGET hadou4 AND TARGET demodata)
@@ -17,5 +23,23 @@ if(TARGET hadou4 AND TARGET demodata)
   set_tests_properties(e2e_real_window PROPERTIES
     TIMEOUT 120
     SKIP_RETURN_CODE 77
+    RESOURCE_LOCK game_window
     ENVIRONMENT "SDL_VIDEODRIVER=x11;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
+  # The game ends by itself here, so its leaks would be checked, but Mesa (which SDL loads for the
+  # window) keeps a few blocks past SDL_Quit in a module it has unloaded, which no suppression can
+  # name: leaks are not checked; every other sanitizer report fails the run.
+  add_test(NAME e2e_real_window_stop
+           COMMAND ${CMAKE_CURRENT_LIST_DIR}/real_window_stop.sh $<TARGET_FILE:hadou4> ${HADOU4_E2E_DEMO})
+  set_tests_properties(e2e_real_window_stop PROPERTIES
+    TIMEOUT 120
+    SKIP_RETURN_CODE 77
+    RESOURCE_LOCK game_window
+    FIXTURES_REQUIRED demodata_folder
+    ENVIRONMENT "SDL_VIDEODRIVER=x11;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0")
+  add_test(NAME e2e_no_display
+           COMMAND ${CMAKE_CURRENT_LIST_DIR}/no_display.sh $<TARGET_FILE:hadou4> ${HADOU4_E2E_DEMO})
+  set_tests_properties(e2e_no_display PROPERTIES
+    TIMEOUT 120
+    FIXTURES_REQUIRED demodata_folder
+    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endif()

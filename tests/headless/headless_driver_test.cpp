@@ -106,6 +106,20 @@ TEST(HeadlessOptions, ParsesTheOptionsAndRefusesBadOnes) {
         EXPECT_FALSE(Parse(args, b, error)) << args.back();
         EXPECT_FALSE(error.empty());
     }
+
+    // A shot of a frame the run never reaches is refused, naming it, whatever the option order.
+    const std::vector<std::vector<const char*>> past = {
+        {"--data", "d", "--frames", "60", "--shot", "60:late.png"},
+        {"--data", "d", "--shot", "100:late.png", "--frames", "60"},
+        {"--data", "d", "--shot", "1:late.png"},  // one frame by default: frame 0
+    };
+    for (const auto& args : past) {
+        HeadlessOptions b;
+        error.clear();
+        EXPECT_FALSE(Parse(args, b, error));
+        EXPECT_NE(error.find("--shot"), std::string::npos) << error;
+        EXPECT_NE(error.find("late.png"), std::string::npos) << error;
+    }
 }
 
 TEST(HeadlessEvents, QueuesEachKindAndNamesTheBadLine) {
@@ -137,12 +151,17 @@ TEST(HeadlessEvents, QueuesEachKindAndNamesTheBadLine) {
     EXPECT_EQ(plat::message_box("q", "t", plat::Buttons::YesNo, plat::Icon::Question, true),
               plat::Answer::Yes);
 
-    for (const char* line : {"x move 1 2", "3 move 1", "3 jump", "3 answer maybe", "3 key esc"}) {
+    for (const char* line : {"x move 1 2", "3 move 1", "3 jump", "3 answer maybe", "3 key esc",
+                             "3 activate 2", "3 activate -1"}) {
         Write(file, std::string("# ok\n") + line + "\n");
         error.clear();
         EXPECT_FALSE(Headless_Events_Load(file, error)) << line;
         EXPECT_NE(error.find(":2:"), std::string::npos) << error;
     }
+    // A folder opens as a stream that reads nothing; it is refused rather than taken as no input.
+    error.clear();
+    EXPECT_FALSE(Headless_Events_Load(temp.path(), error));
+    EXPECT_NE(error.find(temp.path().string()), std::string::npos) << error;
     plat::headless::reset();
 }
 

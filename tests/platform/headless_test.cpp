@@ -97,6 +97,15 @@ TEST_F(Headless, WaitEventMovesTheClockToTheNextScriptedEvent) {
     EXPECT_EQ(hl::frames_done(), 5);
     ASSERT_TRUE(plat::get_event(e));
     EXPECT_EQ(e.kind, EventKind::Quit);
+
+    // With nothing scripted the run waits out its frame limit, as a real window would.
+    hl::reset();
+    hl::set_frame_limit(7);
+    plat::wait_event();
+    EXPECT_EQ(hl::frames_done(), 7);
+    EXPECT_EQ(plat::ms_now(), start + 7 * 32);
+    ASSERT_TRUE(plat::get_event(e));
+    EXPECT_EQ(e.kind, EventKind::Quit);
 }
 
 TEST_F(Headless, FramePacingOnTheVirtualClock) {

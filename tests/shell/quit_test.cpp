@@ -1,5 +1,7 @@
 // Escape asks whether to quit: ignored in the opening, No changes nothing, Yes shuts down in
-// order and the process ends with 0.
+// order and the process ends with 0. Ctrl-C and kill end the game in every scene without asking.
+#include <signal.h>
+
 #include <string>
 #include <vector>
 
@@ -47,6 +49,14 @@ class QuitTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
+        Use_Demo_Folder();
+        Quit_Seams_Set();
+    }
+    void TearDown() override {
+        plat::stop_signal_clear();
+        ShellTest::TearDown();
+    }
+    static void Quit_Seams_Set() {
         frames_run = 0;
         sys_scene_table[2] = Opening_Then_Title;
         sys_scene_table[3] = Title_Frame;
@@ -79,6 +89,52 @@ TEST_F(QuitTest, EscapeIsIgnoredInTheOpeningThenNoKeepsPlayingAndYesShutsDown) {
     EXPECT_FALSE(plat::window_exists());
     for (uint32_t font : sys_joutai.font) {
         EXPECT_EQ(font, 0u);
+    }
+}
+
+// A signal caught during frame `frame` (as the handler notes it).
+struct StopCase {
+    int signal_number;
+    int frame;
+    int scene;  // the scene the signal finds
+};
+int stop_frame = -1;
+int stop_number = 0;
+int stop_scene = -1;
+void Stop_At_Frame(int frame) {
+    if (frame == stop_frame) {
+        stop_scene = sys_joutai.scene;
+        plat::stop_signal_note(stop_number);
+    }
+}
+
+TEST_F(QuitTest, AStopSignalEndsTheGameInEverySceneWithoutAQuestion) {
+    const StopCase cases[] = {{SIGTERM, 1, 2}, {SIGINT, 1, 2}, {SIGTERM, 6, 3}};
+    for (const StopCase& c : cases) {
+        SCOPED_TRACE("signal " + std::to_string(c.signal_number) + " at frame " + std::to_string(c.frame));
+        Shell_Reset();
+        plat::stop_signal_clear();
+        Quit_Seams_Set();
+        stop_frame = c.frame;
+        stop_number = c.signal_number;
+        stop_scene = -1;
+        plat::headless::set_frame_end_hook(Stop_At_Frame);
+        // A Yes would end the game too, so a question asked would show in the log.
+        plat::headless::queue_answer(plat::Answer::Yes);
+        plat::headless::queue_event(c.frame + 1, Escape());
+        plat::headless::set_frame_limit(20);
+
+        EXPECT_EQ(WinMain(1, 0, "", 1), 0);
+
+        EXPECT_EQ(stop_scene, c.scene);
+        // The Stop goes ahead of the Escape of the next frame, which then never reaches the
+        // destroyed window: no frame runs after it and nothing is asked.
+        EXPECT_EQ(plat::headless::frames_done(), c.frame + 1);
+        EXPECT_TRUE(Shell_Log({"message_box"}).empty());
+        EXPECT_EQ(Shell_Calls(), (Strings{"slides free", "effects free", "sound close", "font 105",
+                                          "font 104", "font 103", "font 102", "font 101", "font 100"}));
+        EXPECT_EQ(Shell_Log({"destroy_window", "post_quit"}), (Strings{"destroy_window", "post_quit 0"}));
+        EXPECT_FALSE(plat::window_exists());
     }
 }
 

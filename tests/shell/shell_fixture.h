@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,36 @@ inline std::vector<std::string> Shell_Log(std::initializer_list<const char*> pre
     return lines;
 }
 
+// The demo data folder the test set-up writes (HADOU4_DEMO_DIR), else the one scripts/demo writes.
+inline std::filesystem::path Shell_Demo_Dir() {
+    if (const char* dir = std::getenv("HADOU4_DEMO_DIR")) {
+        return dir;
+    }
+    return std::filesystem::path(HADOU4_SOURCE_DIR) / "build" / "demo";
+}
+
+// Recreates the folders of `from` under `to` with every file linked, leaving out the file or
+// folder `except` (relative, "/" separated). The game only reads the linked files; save/ and
+// rhist/ are made empty, so nothing the game writes reaches `from`.
+inline void Shell_Demo_Link(const std::filesystem::path& from, const std::filesystem::path& to,
+                            const std::filesystem::path& except, const std::filesystem::path& at = {}) {
+    for (const auto& entry : std::filesystem::directory_iterator(from)) {
+        const std::filesystem::path rel = at / entry.path().filename();
+        if (rel == except) {
+            continue;
+        }
+        const std::string name = entry.path().filename().string();
+        if (entry.is_directory()) {
+            std::filesystem::create_directory(to / rel);
+            if (name != "save" && name != "rhist") {
+                Shell_Demo_Link(entry.path(), to, except, rel);
+            }
+        } else if (name != ".demodata-stamp") {
+            std::filesystem::create_symlink(std::filesystem::absolute(entry.path()), to / rel);
+        }
+    }
+}
+
 class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -71,6 +103,14 @@ protected:
         Table_Registry_ResetAll();
         gamen_full_screen = false;
         Shell_Calls().clear();
+    }
+
+    // The test's folder becomes a whole demo data folder (but for `except`).
+    void Use_Demo_Folder(const char* except = "") {
+        const std::filesystem::path demo = Shell_Demo_Dir();
+        ASSERT_TRUE(std::filesystem::is_directory(demo / "rhgs1"))
+            << "no demo folder at " << demo << ": run the tests through CTest, which writes it";
+        Shell_Demo_Link(demo, folder_.path(), except);
     }
 
     plat_test::TempFolder folder_;

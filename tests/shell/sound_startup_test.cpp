@@ -21,6 +21,7 @@ protected:
         ShellTest::SetUp();
         // Everything but the sound steps is a stub.
         sys_init_steps.device_init = Stub_Ok;
+        sys_init_steps.data_check = Stub_Ok;
         sys_init_steps.map_tables_load = Stub_Ok;
         sys_init_steps.scene_init = Stub_Ok;
         sys_init_steps.font_enum = Stub_Nothing;

@@ -16,6 +16,10 @@ int Rec_Device_Init() {
     Shell_Call("device init");
     return Gamen_Device_Init();
 }
+int Rec_Data_Check() {
+    Shell_Call("data check");
+    return 1;
+}
 int Rec_Map_Load() {
     Shell_Call("map tables");
     return 1;
@@ -59,8 +63,8 @@ void Rec_Sound_Close() {
 }
 
 void Record_Startup() {
-    sys_init_steps = {Rec_Device_Init, Rec_Map_Load,  Rec_Sound_Construct, Rec_Sound_Init, Rec_Effects_Load,
-                      Rec_Scene_Init,  Rec_Font_Enum, Rec_Font_Save,       Rec_Fonts};
+    sys_init_steps = {Rec_Device_Init,  Rec_Data_Check, Rec_Map_Load,  Rec_Sound_Construct, Rec_Sound_Init,
+                      Rec_Effects_Load, Rec_Scene_Init, Rec_Font_Enum, Rec_Font_Save,       Rec_Fonts};
     sys_exit_steps.sound_close = Rec_Sound_Close;
 }
 
@@ -71,9 +75,10 @@ TEST_F(StartupTest, RunsItsStepsInOrderAndEntersTheOpening) {
     sys_joutai.final_battle_mode = 1;
     plat::headless::set_frame_limit(0);
     EXPECT_EQ(WinMain(1, 0, "", 1), 0);
-    EXPECT_EQ(Shell_Calls(), (Strings{"device init", "map tables", "sound player construct (sound on)",
-                                      "sound player init", "effects load", "scene init", "font enumeration",
-                                      "font file", "final-battle mode 0, fonts", "sound close"}));
+    EXPECT_EQ(Shell_Calls(),
+              (Strings{"device init", "data check", "map tables", "sound player construct (sound on)",
+                       "sound player init", "effects load", "scene init", "font enumeration", "font file",
+                       "final-battle mode 0, fonts", "sound close"}));
     EXPECT_EQ(Shell_Log({"create_window", "text_input_off", "show_window", "display_init", "raise_window",
                          "create_surface", "cursor_show"}),
               (Strings{"create_window", "text_input_off", "show_window", "cursor_show -1",
@@ -102,19 +107,20 @@ TEST_F(StartupTest, FailingWorkSurfaceShowsItsMessageAndEnds) {
     Record_Startup();
     // The display comes up; the fourth work surface cannot be made.
     plat::headless::fail_surface_creation_after(3);
-    EXPECT_EQ(WinMain(1, 0, "", 1), 0);
+    EXPECT_EQ(WinMain(1, 0, "", 1), 1);
     EXPECT_EQ(Shell_Log({"message_box", "destroy_window", "create_surface 800x600 failed"}),
               (Strings{"create_surface 800x600 failed",
                        U8(u8"message_box 画面外サーフェスの作成の初期化に失敗"), "destroy_window"}));
-    EXPECT_EQ(Shell_Calls(), (Strings{"device init", "map tables", "sound player construct (sound on)",
-                                      "sound player init", "effects load", "scene init", "sound close"}));
+    EXPECT_EQ(Shell_Calls(),
+              (Strings{"device init", "data check", "map tables", "sound player construct (sound on)",
+                       "sound player init", "effects load", "scene init", "sound close"}));
     EXPECT_FALSE(plat::window_exists());
 }
 
 TEST_F(StartupTest, FailingFontsEndWithoutAMessageAndStillShutDown) {
     Record_Startup();
     sys_init_steps.fonts_create = Rec_Fonts_Fail;
-    EXPECT_EQ(WinMain(1, 0, "", 1), 0);
+    EXPECT_EQ(WinMain(1, 0, "", 1), 1);
     EXPECT_TRUE(Shell_Log({"message_box"}).empty());
     // The sound worker is joined even though the window was kept by the failure.
     EXPECT_EQ(Shell_Calls().back(), "sound close");
@@ -124,12 +130,13 @@ TEST_F(StartupTest, FailingFontsEndWithoutAMessageAndStillShutDown) {
 TEST_F(StartupTest, FailingWindowShowsItsMessage) {
     Record_Startup();
     plat::headless::fail_create_window();
-    EXPECT_EQ(WinMain(1, 0, "", 1), 0);
+    EXPECT_EQ(WinMain(1, 0, "", 1), 1);
     EXPECT_EQ(Shell_Log({"message_box"}), (Strings{U8(u8"message_box Windowsの作成に失敗しました")}));
     EXPECT_TRUE(Shell_Calls().empty());
 }
 
 TEST_F(StartupTest, DesktopOf800x600RunsFullScreen) {
+    Use_Demo_Folder();
     plat::headless::set_desktop_size({800, 600});
     plat::headless::set_frame_limit(0);
     EXPECT_EQ(WinMain(1, 0, "", 1), 0);

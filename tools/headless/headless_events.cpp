@@ -85,6 +85,10 @@ bool Headless_Line_Parse(const std::string& line, std::string& reason) {
             reason = "bad number in " + kind;
             return false;
         }
+        if (k.kind == plat::EventKind::Activate && event.value != 0 && event.value != 1) {
+            reason = "activate takes 0 (inactive) or 1 (active)";
+            return false;
+        }
         plat::headless::queue_event(frame, event);
         return true;
     }
@@ -95,6 +99,12 @@ bool Headless_Line_Parse(const std::string& line, std::string& reason) {
 }  // namespace
 
 bool Headless_Events_Load(const std::filesystem::path& file, std::string& error) {
+    // A folder opens as a stream that reads nothing: it would pass for an empty script.
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        error = file.string() + ": a folder, not an events file";
+        return false;
+    }
     std::ifstream in(file);
     if (!in) {
         error = file.string() + ": cannot be read";

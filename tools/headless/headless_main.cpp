@@ -1,17 +1,23 @@
 // The headless driver: the real game loop on the headless back-end, in a private copy of a data
 // folder, with a scripted input, screenshots, a trace of the screen states and frame timings.
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "headless_bench.h"
 #include "headless_data.h"
 #include "headless_events.h"
 #include "headless_options.h"
 #include "headless_sound_out.h"
+#include "platform/cp932.h"
+#include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/headless_audio.h"
 #include "platform/platform.h"
 #include "platform/png.h"
+#include "platform/process.h"
+#include "shell/sys_data_check.h"
 #include "shell/sys_joutai.h"
 #include "shell/winmain.h"
 
@@ -21,6 +27,7 @@ struct HeadlessRun {
     HeadlessOptions options;
     bool started = false;  // start-up succeeded and the frame loop was entered
     bool shot_failed = false;
+    std::vector<bool> shot_taken;  // by --shot, in command-line order
     bool audio_failed = false;
     unsigned last_scene = 0;
     unsigned last_state = 0;
@@ -62,8 +69,13 @@ int Headless_Fonts_Create() {
 void Headless_Frame_End(int frame) {
     run.bench.Frame_Done();
     Headless_Sound_Pull();
-    for (const HeadlessShot& shot : run.options.shots) {
-        if (shot.frame == frame && !plat::write_png(plat::headless::frame_store(), shot.file)) {
+    for (size_t i = 0; i < run.options.shots.size(); ++i) {
+        const HeadlessShot& shot = run.options.shots[i];
+        if (shot.frame != frame) {
+            continue;
+        }
+        run.shot_taken[i] = true;
+        if (!plat::write_png(plat::headless::frame_store(), shot.file)) {
             std::fprintf(stderr, "hadou4_headless: cannot write %s\n", shot.file.string().c_str());
             run.shot_failed = true;
         }
@@ -74,16 +86,67 @@ void Headless_Frame_End(int frame) {
     run.bench.Driver_Done();
 }
 
-}  // namespace
+// The data folder holds what the game cannot run without; otherwise the game's own text on
+// stderr, as the game would show it in its box, and false.
+bool Headless_Data_Check(const std::filesystem::path& data) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(data, ec)) {
+        return true;  // the copy names a folder that is not there
+    }
+    plat::set_data_root(data);
+    char missing[64];
+    if (Sys_Data_Missing_Get(missing, sizeof missing) == 0) {
+        return true;
+    }
+    char text[256];
+    Sys_Data_Message_Make(text, sizeof text, missing);
+    std::fprintf(stderr, "%s\n", plat::cp932_to_utf8(text).c_str());
+    return false;
+}
 
-int main(int argc, char** argv) {
+// After the run: a game that quit before the last frame says so, and every shot that was not
+// taken is named. False when a shot is missing.
+bool Headless_Run_Report() {
+    const int ended = plat::headless::frames_done();
+    if (ended < run.options.frames) {
+        std::fprintf(stderr, "quit at frame %d\n", ended);
+    }
+    bool all_taken = true;
+    for (size_t i = 0; i < run.options.shots.size(); ++i) {
+        if (run.shot_taken[i]) {
+            continue;
+        }
+        const HeadlessShot& shot = run.options.shots[i];
+        if (shot.frame >= ended) {
+            std::fprintf(stderr,
+                         "hadou4_headless: --shot %d:%s: the game quit at frame %d, before frame %d\n",
+                         shot.frame, shot.file.string().c_str(), ended, shot.frame);
+        } else {
+            // The inactive window skips frames without drawing them.
+            std::fprintf(stderr,
+                         "hadou4_headless: --shot %d:%s: frame %d was not drawn (the window was inactive)\n",
+                         shot.frame, shot.file.string().c_str(), shot.frame);
+        }
+        all_taken = false;
+    }
+    return all_taken;
+}
+
+int Headless_Main(int argc, char** argv) {
     std::string error;
     if (!Headless_Options_Parse(argc, argv, run.options, error)) {
         std::fprintf(stderr, "hadou4_headless: %s\n%s", error.c_str(), kHeadlessUsage);
         return 2;
     }
+    run.shot_taken.assign(run.options.shots.size(), false);
+    if (!Headless_Data_Check(run.options.data)) {
+        return 1;
+    }
     const std::filesystem::path folder = Headless_Data_Copy(run.options.data, error);
     if (folder.empty()) {
+        if (plat::stop_signal() != 0) {
+            return 0;  // interrupted while copying: the copy has been removed
+        }
         std::fprintf(stderr, "hadou4_headless: %s\n", error.c_str());
         return 2;
     }
@@ -113,6 +176,7 @@ int main(int argc, char** argv) {
         run.audio_failed = true;
     }
 
+    // A stop signal that came during the set-up is taken by the game's loop at once.
     WinMain(1, 0, "", 1);
 
     if (!Headless_Sound_End()) {
@@ -124,10 +188,23 @@ int main(int argc, char** argv) {
     if (run.options.bench && run.started) {
         std::printf("%s\n", run.bench.Summary().c_str());
     }
-    std::fflush(stdout);
     if (!run.started) {
         std::fprintf(stderr, "hadou4_headless: the game did not start\n");
         return 1;
     }
-    return run.shot_failed || run.audio_failed ? 1 : 0;
+    const bool shots_taken = Headless_Run_Report();
+    return run.shot_failed || run.audio_failed || !shots_taken ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Ctrl-C and kill end the run in order: the game shuts down and the temporary copy goes.
+    plat::catch_stop_signals();
+    const int code = Headless_Main(argc, argv);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    // After Ctrl-C the calling shell or script sees the interrupt.
+    plat::stop_signal_reraise();
+    return code;
 }

@@ -2,6 +2,7 @@
 #include "headless_options.h"
 
 #include <charconv>
+#include <string>
 #include <string_view>
 
 const char* const kHeadlessUsage =
@@ -71,6 +72,14 @@ bool Headless_Options_Parse(int argc, char** argv, HeadlessOptions& options, std
             // Shots are written relative to where the driver was started, not the data copy.
             s.file = std::filesystem::absolute(std::filesystem::path(shot.substr(colon + 1)));
             options.shots.push_back(s);
+        }
+    }
+    for (const HeadlessShot& shot : options.shots) {
+        if (shot.frame >= options.frames) {
+            error = "--shot " + std::to_string(shot.frame) + ":" + shot.file.filename().string() +
+                    ": frame " + std::to_string(shot.frame) + " is past the run's last frame (--frames " +
+                    std::to_string(options.frames) + ")";
+            return false;
         }
     }
     options.data = data.empty() ? default_data : data;

@@ -94,12 +94,13 @@ void HeadlessDriver::wait(std::deque<Event>& queue) {
     pump(queue);
     while (queue.empty() && stop_signal() == 0) {
         const bool at_limit = frame_limit_ >= 0 && frames_done_ >= frame_limit_;
-        if (script_.empty() || at_limit) {
+        if ((script_.empty() && frame_limit_ < 0) || at_limit) {
             // Nothing will ever come: end the run rather than block forever.
             queue.push_back(Event{EventKind::Quit, 0, 0, 0});
             return;
         }
-        int target = script_.front().frame;
+        // Nothing scripted: the run waits out its frame limit, as a real window would.
+        int target = script_.empty() ? frame_limit_ : script_.front().frame;
         if (frame_limit_ >= 0) {
             target = std::min(target, frame_limit_);
         }

@@ -1,9 +1,13 @@
 // The SDL back-end: process, window, events and clock. Presentation is in sdl_display.cpp.
 #include "platform/sdl/sdl_driver.h"
 
+#include <cctype>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "platform/debug.h"
@@ -18,6 +22,53 @@ std::unique_ptr<Driver> make_sdl_driver() {
 }  // namespace detail
 
 namespace sdl {
+
+namespace {
+
+bool same_name(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// True when SDL_VIDEODRIVER (a name, or names separated by commas) names this driver.
+bool driver_chosen(std::string_view name) {
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    if (chosen == nullptr) {
+        return false;
+    }
+    std::string_view list = chosen;
+    while (!list.empty()) {
+        const size_t comma = list.find(',');
+        if (same_name(list.substr(0, comma), name)) {
+            return true;
+        }
+        list = comma == std::string_view::npos ? std::string_view{} : list.substr(comma + 1);
+    }
+    return false;
+}
+
+bool display_reached() {
+    // Without a display SDL falls back to drivers that show nothing; they are fine only when the
+    // user asked for one of them by name (tests, a deliberate run without a window).
+    const char* current = SDL_GetCurrentVideoDriver();
+    const std::string_view name = current != nullptr ? current : "";
+    for (const char* unseen : {"offscreen", "dummy", "evdev"}) {
+        if (same_name(name, unseen)) {
+            return driver_chosen(name);
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 SdlDriver::~SdlDriver() {
     stop();
@@ -36,6 +87,12 @@ bool SdlDriver::start() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         debug_out(std::string("SDL_Init: ") + SDL_GetError());
+        return false;
+    }
+    if (!display_reached()) {
+        // The game would run unseen, and a user who did not ask for that learns nothing.
+        std::fputs("no display: set DISPLAY or WAYLAND_DISPLAY, or use scripts/headless\n", stderr);
+        SDL_Quit();
         return false;
     }
     started_ = true;
