@@ -9,6 +9,7 @@
 
 #include "gfx/text_golden.h"
 #include "platform/clock.h"
+#include "platform/process.h"
 #include "platform/window.h"
 #include "shell/keyboard_timing.h"
 #include "shell/shell_fixture.h"
@@ -159,6 +160,26 @@ TEST_F(QuitTest, TheBoxAnswersNoToEscapeAndYesToReturn) {
     // The box holds the loop for its frames: the game ends when Return answers, at frame 10.
     EXPECT_EQ(plat::headless::frames_done(), 10);
     EXPECT_EQ(Shell_Log({"message_box"}).size(), 2u);
+    EXPECT_EQ(Shell_Calls().front(), "slides free");
+    EXPECT_FALSE(plat::window_exists());
+}
+
+// Ctrl-C or kill while the question is up: the box closes and the game ends as for any stop
+// signal, with the normal shut-down.
+TEST_F(QuitTest, AStopSignalDuringTheQuestionEndsTheGame) {
+    plat::headless::queue_event(5, Escape());
+    plat::headless::queue_event(40, Key(13));
+    plat::headless::set_frame_limit(60);
+    plat::headless::set_frame_end_hook([](int frame) {
+        if (frame == 7) {
+            plat::stop_signal_note(SIGTERM);
+        }
+    });
+
+    EXPECT_EQ(WinMain(1, 0, "", 1), 0);
+
+    EXPECT_EQ(plat::headless::frames_done(), 8);
+    EXPECT_EQ(Shell_Log({"message_box"}).size(), 1u);
     EXPECT_EQ(Shell_Calls().front(), "slides free");
     EXPECT_FALSE(plat::window_exists());
 }
