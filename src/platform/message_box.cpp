@@ -31,7 +31,7 @@ constexpr int kButtonPadding = 16;
 constexpr int kButtonSpacing = 16;
 constexpr int kBottomMargin = 16;
 constexpr int kMinWidth = 300;
-constexpr int kMaxWidth = 760;
+constexpr int kMaxWidth = 560;  // longer texts wrap, as a desktop box keeps its lines short
 constexpr int kScreenMargin = 10;
 constexpr uint32_t kFrameMs = 32;  // the game's frame rhythm
 
@@ -50,7 +50,8 @@ constexpr Rgb kTitleInk{232, 208, 144};
 constexpr Rgb kInk{248, 244, 232};
 
 // Characters that never start a line: they stay on the line before, past its width.
-constexpr std::u32string_view kNoLineStart = U"、。，．・：；？！ー）」』】〉》〕’”,.:;!?)]}";
+constexpr std::u32string_view kNoLineStart =
+    U"、。，．・：；？！ー）」』】〉》〕’”ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ,.:;!?)]}";
 
 struct Char {
     std::string_view bytes;

@@ -316,8 +316,9 @@ TEST_F(MessageBox, TextIsWrappedToTheBoxAndKeptOnTheScreen) {
         {"あいう\n", {"あいう", ""}},
         {"あいう。えお", {"あいう。", "えお"}},  // a full stop never starts a line
         {"あいうえ」", {"あいう", "え」"}},
-        {"あい abc", {"あい", "abc"}},  // the word moves down whole, without its space
-        {"ab    cd", {"ab", "cd"}},     // spaces at a break are dropped
+        {"あいうっと", {"あいうっ", "と"}},  // nor does a small kana
+        {"あい abc", {"あい", "abc"}},       // the word moves down whole, without its space
+        {"ab    cd", {"ab", "cd"}},          // spaces at a break are dropped
         {"abcdefghijklmnopqrstuvwxyz", {}},
     };
     for (const Case& c : cases) {
