@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/process.h"
 #include "platform/surface.h"
@@ -42,9 +44,17 @@ public:
     virtual void wait(std::deque<Event>& queue) = 0;
 
     // --- process ---
-    virtual Answer message_box(const std::string& text_utf8, const std::string& title_utf8, Buttons buttons,
-                               Icon icon, bool owned) = 0;
-    // Called with the new show counter after every change.
+    // An answer the back-end already holds for the next message box (the headless script's
+    // queued answers); none lets the box run on the window's events.
+    virtual std::optional<Answer> scripted_answer(Buttons buttons) {
+        (void)buttons;
+        return std::nullopt;
+    }
+    // True once no event can come any more (the headless script is used up): an open message
+    // box then takes its default answer instead of waiting for ever.
+    virtual bool events_exhausted() { return false; }
+    // Called with the new show counter after every change; a message box calls it with 0 while
+    // it is open (the pointer shows over it) and with the counter again when it closes.
     virtual void cursor_counter_changed(int counter) = 0;
 
     // --- clock ---
@@ -77,6 +87,8 @@ std::unique_ptr<Driver> make_sdl_driver();
 void window_forget();   // drops the window, the event queue and the present offset, without
                         // calling the window procedure
 void process_forget();  // cursor counter back to 0
+// Puts events back at the head of the queue, in their order (what a message box leaves to the game).
+void events_put_back(const std::vector<Event>& events);
 Point present_offset_state();
 
 }  // namespace plat::detail

@@ -20,8 +20,12 @@ namespace plat::headless {
 // past is delivered at once. Events of one frame keep the order they were queued in. A
 // delivered mouse event also moves the pointer that cursor_client_pos reports.
 void queue_event(int frame, const Event& event);
-// Message-box answers, taken in order by the next message boxes. An answer the box cannot give
-// (Yes or No for an Ok box, Ok for a Yes/No box) is used up and the box gives its default.
+// Message-box answers, taken in order by the next message boxes, which then answer at once
+// without being drawn. An answer the box cannot give (Yes or No for an Ok box, Ok for a Yes/No
+// box) is used up and the box gives its default. With no answer queued the box is drawn and runs
+// on the scripted events (key 13, key 27, clicks on its buttons), one frame per 32 ms (the
+// frame-end hook is called, so a shot shows it); once the script holds nothing more, or at the
+// frame limit, it takes its default.
 void queue_answer(Answer answer);
 // After this many frames get_event delivers Quit(0). -1: no limit.
 void set_frame_limit(int frames);

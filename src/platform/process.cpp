@@ -14,6 +14,7 @@
 
 #include "platform/cp932.h"
 #include "platform/driver.h"
+#include "platform/message_box.h"
 
 namespace plat {
 
@@ -99,10 +100,11 @@ bool single_instance_acquire() {
 
 Answer message_box(std::string_view text_sjis, std::string_view title_sjis, Buttons buttons, Icon icon,
                    bool owned) {
-    detail::Driver& d = detail::driver();
-    const std::string text = cp932_to_utf8(text_sjis);
-    d.log("message_box " + text);
-    return d.message_box(text, cp932_to_utf8(title_sjis), buttons, icon, owned);
+    // The box is drawn inside the game window, whoever owns it; it shows no icon.
+    (void)icon;
+    (void)owned;
+    detail::driver().log("message_box " + cp932_to_utf8(text_sjis));
+    return detail::box_show(text_sjis, title_sjis, buttons);
 }
 
 int cursor_show(bool show) {

@@ -18,9 +18,16 @@ enum class Answer { Ok, Yes, No };
 enum class Buttons { Ok, YesNo };
 enum class Icon { None, Information, Question, Warning, Error };
 
-// A modal message box. Text and title arrive as CP932 bytes. `owned` tells whether the game
-// window owns the box. The frame loop does not run while it is shown. The headless back-end
-// answers from its script (Yes/No questions default to No, Ok boxes to Ok).
+// A modal message box, drawn inside the game window over the centre of the picture: the title as
+// its caption, the text wrapped to the box, the buttons はい / いいえ or OK. The first button is
+// the default: Return takes it; Escape, closing the window, a stop signal and the end of the
+// headless script take No (OK for an Ok box), the default answer. The mouse presses a button on
+// release over it. The box runs its own loop on the window's events, presenting every 32 ms, so
+// the game's frame loop does not run meanwhile; the events it does not use (activation, the quit
+// message, the Stop event) stay queued for the game, and the picture under it comes back when it
+// closes. A headless answer queued with queue_answer answers at once. Before the display and the
+// fonts are up the text goes to stderr (as UTF-8, after the title) and the default is taken. Text
+// and title arrive as CP932 bytes; `icon` and `owned` change nothing.
 Answer message_box(std::string_view text_sjis, std::string_view title_sjis, Buttons buttons, Icon icon,
                    bool owned);
 

@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "platform/cp932.h"
 #include "platform/driver.h"
@@ -41,6 +42,11 @@ void window_forget() {
 
 Point present_offset_state() {
     return state().offset;
+}
+
+void events_put_back(const std::vector<Event>& events) {
+    std::deque<Event>& q = state().queue;
+    q.insert(q.begin(), events.begin(), events.end());
 }
 
 }  // namespace detail

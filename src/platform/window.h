@@ -14,7 +14,7 @@ enum class EventKind : uint8_t {
     Close,             // window-manager or system-menu close
     Activate,          // value 1 gained, 0 lost
     PositionChanging,  // the window moved or was brought back
-    KeyDown,           // value = virtual key (27 Escape; other keys are not reported)
+    KeyDown,           // value = virtual key (27 Escape, 13 Return; other keys are not reported)
     MouseMove,         // x, y client pixels
     LDown,
     LUp,

@@ -36,6 +36,13 @@ if(TARGET hadou4 AND TARGET demodata)
     RESOURCE_LOCK game_window
     FIXTURES_REQUIRED demodata_folder
     ENVIRONMENT "SDL_VIDEODRIVER=x11;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0")
+  # On an X server of its own, with only the server's built-in fonts.
+  add_test(NAME e2e_real_window_box
+           COMMAND ${CMAKE_CURRENT_LIST_DIR}/real_window_box.sh $<TARGET_FILE:hadou4>)
+  set_tests_properties(e2e_real_window_box PROPERTIES
+    TIMEOUT 120
+    SKIP_RETURN_CODE 77
+    ENVIRONMENT "SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0")
   add_test(NAME e2e_no_display
            COMMAND ${CMAKE_CURRENT_LIST_DIR}/no_display.sh $<TARGET_FILE:hadou4> ${HADOU4_E2E_DEMO})
   set_tests_properties(e2e_no_display PROPERTIES

@@ -111,6 +111,8 @@ TEST_F(SdlBackend, SdlEventsBecomeTheGamesWindowMessages) {
         {window_event(SDL_WINDOWEVENT_CLOSE), {{EventKind::Close, 0, 0, 0}}},
         {key(SDLK_a), {}},
         {key(SDLK_ESCAPE), {{EventKind::KeyDown, 0, 0, 27}}},
+        {key(SDLK_RETURN), {{EventKind::KeyDown, 0, 0, 13}}},
+        {key(SDLK_KP_ENTER), {{EventKind::KeyDown, 0, 0, 13}}},
         {button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1, 10, 20), {{EventKind::LDown, 10, 20, 0}}},
         {button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 1, 10, 20), {{EventKind::LUp, 10, 20, 0}}},
         {button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 2, 11, 21), {{EventKind::LDouble, 11, 21, 0}}},
@@ -145,6 +147,43 @@ TEST_F(SdlBackend, SdlEventsBecomeTheGamesWindowMessages) {
     EXPECT_EQ(got[0].kind, EventKind::PositionChanging);
     EXPECT_EQ(got[1].kind, EventKind::Quit);
     EXPECT_EQ(got[1].value, 7);
+}
+
+// The box is drawn in the game window and answers the keys SDL reports, whatever the desktop's
+// fonts; the picture under it comes back.
+TEST_F(SdlBackend, MessageBoxesAnswerInsideTheWindow) {
+    ASSERT_TRUE(plat::create_window("hadou4", false, 0, 0, ignore_events));
+    plat::show_window();
+    ASSERT_EQ(plat::display_init(false), plat::DisplayInit::Ok);
+    drain();
+    plat::back_buffer().fill(0x1234);
+    const std::string text = plat::utf8_to_cp932("覇道連環Ⅳを終了しますか？");
+    const std::string title = plat::utf8_to_cp932("覇道連環IV");
+    struct Case {
+        SDL_Keycode key;
+        plat::Buttons buttons;
+        plat::Answer answer;
+    };
+    const Case cases[] = {
+        {SDLK_RETURN, plat::Buttons::YesNo, plat::Answer::Yes},
+        {SDLK_ESCAPE, plat::Buttons::YesNo, plat::Answer::No},
+        {SDLK_KP_ENTER, plat::Buttons::Ok, plat::Answer::Ok},
+    };
+    // Window events that come while a box is open stay for the game.
+    SDL_Event focus = window_event(SDL_WINDOWEVENT_FOCUS_LOST);
+    ASSERT_EQ(SDL_PushEvent(&focus), 1);
+    for (const Case& c : cases) {
+        SDL_Event in = key(c.key);
+        ASSERT_EQ(SDL_PushEvent(&in), 1);
+        EXPECT_EQ(plat::message_box(text, title, c.buttons, plat::Icon::Question, true), c.answer) << c.key;
+    }
+    EXPECT_EQ(plat::back_buffer().pixel(400, 300), 0x1234);
+    EXPECT_EQ(plat::back_buffer().pixel(0, 0), 0x1234);
+    const std::vector<Event> left = drain();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left.front().kind, EventKind::Activate);
+    EXPECT_EQ(left.front().value, 0);
+    plat::destroy_window(0);
 }
 
 }  // namespace

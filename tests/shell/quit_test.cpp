@@ -1,12 +1,17 @@
 // Escape asks whether to quit: ignored in the opening, No changes nothing, Yes shuts down in
 // order and the process ends with 0. Ctrl-C and kill end the game in every scene without asking.
+// The question is a box drawn inside the window.
 #include <signal.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "gfx/text_golden.h"
 #include "platform/clock.h"
+#include "platform/process.h"
 #include "platform/window.h"
+#include "shell/keyboard_timing.h"
 #include "shell/shell_fixture.h"
 #include "shell/sys_joutai.h"
 
@@ -136,6 +141,68 @@ TEST_F(QuitTest, AStopSignalEndsTheGameInEverySceneWithoutAQuestion) {
         EXPECT_EQ(Shell_Log({"destroy_window", "post_quit"}), (Strings{"destroy_window", "post_quit 0"}));
         EXPECT_FALSE(plat::window_exists());
     }
+}
+
+plat::Event Key(int vk) {
+    return plat::Event{plat::EventKind::KeyDown, 0, 0, vk};
+}
+
+// Without scripted answers the box waits for keys: Escape answers No, Return its default Yes.
+TEST_F(QuitTest, TheBoxAnswersNoToEscapeAndYesToReturn) {
+    plat::headless::queue_event(5, Escape());
+    plat::headless::queue_event(6, Key(27));
+    plat::headless::queue_event(8, Escape());
+    plat::headless::queue_event(10, Key(13));
+    plat::headless::set_frame_limit(30);
+
+    EXPECT_EQ(WinMain(1, 0, "", 1), 0);
+
+    // The box holds the loop for its frames: the game ends when Return answers, at frame 10.
+    EXPECT_EQ(plat::headless::frames_done(), 10);
+    EXPECT_EQ(Shell_Log({"message_box"}).size(), 2u);
+    EXPECT_EQ(Shell_Calls().front(), "slides free");
+    EXPECT_FALSE(plat::window_exists());
+}
+
+// Ctrl-C or kill while the question is up: the box closes and the game ends as for any stop
+// signal, with the normal shut-down.
+TEST_F(QuitTest, AStopSignalDuringTheQuestionEndsTheGame) {
+    plat::headless::queue_event(5, Escape());
+    plat::headless::queue_event(40, Key(13));
+    plat::headless::set_frame_limit(60);
+    plat::headless::set_frame_end_hook([](int frame) {
+        if (frame == 7) {
+            plat::stop_signal_note(SIGTERM);
+        }
+    });
+
+    EXPECT_EQ(WinMain(1, 0, "", 1), 0);
+
+    EXPECT_EQ(plat::headless::frames_done(), 8);
+    EXPECT_EQ(Shell_Log({"message_box"}).size(), 1u);
+    EXPECT_EQ(Shell_Calls().front(), "slides free");
+    EXPECT_FALSE(plat::window_exists());
+}
+
+// The quit question as the player sees it, over the screen it interrupts.
+TEST_F(QuitTest, TheQuitQuestionIsDrawnInsideTheWindow) {
+    ASSERT_TRUE(plat::create_window("t", false, 0, 0, nullptr));
+    ASSERT_EQ(plat::display_init(false), plat::DisplayInit::Ok);
+    plat::back_buffer().fill(0x2945);
+    plat::present();
+    std::unique_ptr<plat::Surface> shown;
+    plat::headless::set_frame_end_hook([&](int) {
+        if (!shown) {
+            shown = Text_Crop(plat::headless::frame_store(), plat::Rect{0, 0, 800, 600});
+        }
+    });
+    plat::headless::queue_event(2, Key(13));
+
+    Sys_Quit_Ask();
+
+    EXPECT_FALSE(plat::window_exists());  // Yes
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(Text_Golden_Match(*shown, "message_box_quit"));
 }
 
 TEST_F(QuitTest, TheFrameLimitStillShutsDownInOrder) {

@@ -130,7 +130,10 @@ TEST_F(StartupTest, FailingFontsEndWithoutAMessageAndStillShutDown) {
 TEST_F(StartupTest, FailingWindowShowsItsMessage) {
     Record_Startup();
     plat::headless::fail_create_window();
+    ::testing::internal::CaptureStderr();
     EXPECT_EQ(WinMain(1, 0, "", 1), 1);
+    // No window to draw a box in: the text goes to the terminal, after the title.
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), U8(u8"覇道連環IV: Windowsの作成に失敗しました\n"));
     EXPECT_EQ(Shell_Log({"message_box"}), (Strings{U8(u8"message_box Windowsの作成に失敗しました")}));
     EXPECT_TRUE(Shell_Calls().empty());
 }

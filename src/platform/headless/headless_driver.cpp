@@ -110,11 +110,11 @@ void HeadlessDriver::wait(std::deque<Event>& queue) {
     }
 }
 
-Answer HeadlessDriver::message_box(const std::string&, const std::string&, Buttons buttons, Icon, bool) {
-    const Answer fallback = buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+std::optional<Answer> HeadlessDriver::scripted_answer(Buttons buttons) {
     if (answers_.empty()) {
-        return fallback;
+        return std::nullopt;
     }
+    const Answer fallback = buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
     const Answer a = answers_.front();
     answers_.pop_front();
     const bool fits = buttons == Buttons::YesNo ? (a == Answer::Yes || a == Answer::No) : a == Answer::Ok;

@@ -36,8 +36,8 @@ public:
     void pump(std::deque<Event>& queue) override;
     void wait(std::deque<Event>& queue) override;
 
-    Answer message_box(const std::string& text_utf8, const std::string& title_utf8, Buttons buttons,
-                       Icon icon, bool owned) override;
+    std::optional<Answer> scripted_answer(Buttons buttons) override;
+    bool events_exhausted() override { return script_.empty(); }
     void cursor_counter_changed(int) override {}
 
     uint32_t ms_now() override { return ms_; }

@@ -175,54 +175,6 @@ void SdlDriver::wait(std::deque<Event>& queue) {
     }
 }
 
-Answer SdlDriver::message_box(const std::string& text_utf8, const std::string& title_utf8, Buttons buttons,
-                              Icon icon, bool owned) {
-    SDL_MessageBoxData data{};
-    switch (icon) {
-        case Icon::Error:
-            data.flags = SDL_MESSAGEBOX_ERROR;
-            break;
-        case Icon::Warning:
-            data.flags = SDL_MESSAGEBOX_WARNING;
-            break;
-        case Icon::Information:
-        case Icon::Question:
-            data.flags = SDL_MESSAGEBOX_INFORMATION;
-            break;
-        case Icon::None:
-            break;
-    }
-    data.flags |= SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
-    data.window = owned ? window_ : nullptr;
-    data.title = title_utf8.c_str();
-    data.message = text_utf8.c_str();
-    const SDL_MessageBoxButtonData ok[] = {
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
-         static_cast<int>(Answer::Ok), "OK"}};
-    const SDL_MessageBoxButtonData yes_no[] = {
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, static_cast<int>(Answer::Yes), "はい"},
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, static_cast<int>(Answer::No), "いいえ"}};
-    if (buttons == Buttons::YesNo) {
-        data.buttons = yes_no;
-        data.numbuttons = 2;
-    } else {
-        data.buttons = ok;
-        data.numbuttons = 1;
-    }
-    const Answer fallback = buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
-    int id = -1;
-    if (SDL_ShowMessageBox(&data, &id) != 0) {
-        debug_out(std::string("SDL_ShowMessageBox: ") + SDL_GetError());
-        return fallback;
-    }
-    if (id == static_cast<int>(Answer::Yes) || id == static_cast<int>(Answer::No) ||
-        id == static_cast<int>(Answer::Ok)) {
-        return buttons == Buttons::YesNo && id == static_cast<int>(Answer::Ok) ? fallback
-                                                                               : static_cast<Answer>(id);
-    }
-    return fallback;  // closed without a choice
-}
-
 void SdlDriver::cursor_counter_changed(int counter) {
     SDL_ShowCursor(counter >= 0 ? SDL_ENABLE : SDL_DISABLE);
 }

@@ -1,5 +1,5 @@
-// The real back-end on SDL2: one window, its events, SDL's message boxes, the steady clock and a
-// streaming texture that shows the back buffer (private to src/platform).
+// The real back-end on SDL2: one window, its events, the steady clock and a streaming texture
+// that shows the back buffer (private to src/platform).
 #pragma once
 
 #include <SDL.h>
@@ -32,8 +32,6 @@ public:
     void pump(std::deque<Event>& queue) override;
     void wait(std::deque<Event>& queue) override;
 
-    Answer message_box(const std::string& text_utf8, const std::string& title_utf8, Buttons buttons,
-                       Icon icon, bool owned) override;
     void cursor_counter_changed(int counter) override;
 
     uint32_t ms_now() override;

@@ -5,6 +5,7 @@ namespace plat::sdl {
 
 namespace {
 
+constexpr int32_t kVkReturn = 13;
 constexpr int32_t kVkEscape = 27;
 constexpr int32_t kWheelNotch = 120;
 
@@ -46,9 +47,12 @@ void translate_event(const SDL_Event& e, std::deque<Event>& queue, bool& device_
             }
             break;
         case SDL_KEYDOWN:
-            // Only Escape reaches the game; held keys repeat as they do on the desktop.
+            // Only Escape and Return are reported (the game uses Escape, a message box both);
+            // held keys repeat as they do on the desktop.
             if (e.key.keysym.sym == SDLK_ESCAPE) {
                 push(queue, EventKind::KeyDown, 0, 0, kVkEscape);
+            } else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) {
+                push(queue, EventKind::KeyDown, 0, 0, kVkReturn);
             }
             break;
         case SDL_MOUSEMOTION:
