@@ -11,7 +11,7 @@
 #include "data/query_internal.h"
 #include "data/query_list.h"
 #include "data/siro.h"
-#include "map/siro_route.h"
+#include "data/siro_route.h"
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include "cmdscreen/siji_kouho.h"
 #include "cmdscreen/siji_sagyou.h"
 #include "cmdscreen/siji_sentaku.h"
+#include "core/gamen_flag.h"
+#include "core/kouho_sagyou.h"
 #include "data/busho.h"
 #include "data/bushog.h"
 #include "data/daimyouk.h"
@@ -112,6 +114,8 @@ const TableEntry kTables[] = {
     TABLE(bunkatu_bubun, 0, kTableMemoryOnly),
     TABLE(siro_mark, 0, kTableSaved),
     TABLE(jikoku_list, 0, kTableMemoryOnly),
+    TABLE(gamen_flag, 0, kTableMemoryOnly),
+    TABLE(kouho_sagyou, 0, kTableMemoryOnly),
     TABLE(system_popup, 0, kTableMemoryOnly),
     // Saved with a game once the save file takes it.
     TABLE(kassen_skip_flag, 0, kTableMemoryOnly),

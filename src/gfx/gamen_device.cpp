@@ -1,6 +1,8 @@
 // The display device, the work surfaces, the screen blits and the presentation.
 #include "gfx/gamen_device.h"
 
+#include <string>
+
 #include "battle/kassen.h"
 #include "cmdscreen/siji_sentaku.h"
 #include "flow/ayumi_joutai.h"
@@ -171,6 +173,7 @@ int Gamen_WorkSurface_Create() {
             return 0;
         }
         surface->set_colour_key(0, 0);
+        surface->set_name("surface" + std::to_string(&surface - gamen_surface));
     }
     return 1;
 }
