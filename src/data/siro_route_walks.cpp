@@ -185,7 +185,7 @@ struct siro_list {
 
 // The row of the sea-route table whose port is the castle, or null; nothing else is written.
 const kaiiki_route_row* Kaiiki_Row(int16_t castle) {
-    for (const kaiiki_route_row& row : kaiiki_route_table) {
+    for (const kaiiki_route_row& row : Kaiiki_Route_Rows()) {
         if (row[0] == castle)
             return &row;
     }

@@ -36,7 +36,7 @@ int Piece_Surface(int kuni) {
 // Version 0 the normal piece, 1 the first highlight, 2 the second (the player's own), each a piece
 // width further right; drawn on the screen where the map shows the province.
 void Piece_Screen(int kuni, int version) {
-    const kuni_piece_row& r = kuni_piece_table[kuni];
+    const kuni_piece_row& r = Kuni_Piece_Rows()[kuni];
     const int dx = version * Width(r);
     Gamen_Surface_Blt(r.x, r.y + MAP_VIEW_TOP, Piece_Surface(kuni), r.left + dx, r.top, r.right + dx,
                       r.bottom, 1);
@@ -126,7 +126,7 @@ void Map_KuniPiece_Compose() {
         const plat::Surface* pieces = Gamen_Surface_Get(Piece_Surface(p));
         if (pieces == nullptr)
             continue;
-        const kuni_piece_row& r = kuni_piece_table[p];
+        const kuni_piece_row& r = Kuni_Piece_Rows()[p];
         plat::blit(*map, r.x, r.y, *pieces, {r.left, r.top, r.right, r.bottom}, true);
     }
     if (const plat::Surface* pieces = Gamen_Surface_Get(KUNI_PIECE_SURFACE2))

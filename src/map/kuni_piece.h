@@ -52,6 +52,10 @@ constexpr int16_t KUNI0_INSET_Y = 215;
 // The piece tables, by province id; constant, shared with the demo pictures.
 extern const kuni_piece_row kuni_piece_table[KUNI_PIECE_COUNT];
 extern const syoukuni_piece_row syoukuni_piece_table[KUNI_PIECE_COUNT];
+// The rows of the whole-country pieces the map draws and hit-tests: the program's table unless a
+// test has put 65 rows of its own in place; nullptr restores it.
+const kuni_piece_row* Kuni_Piece_Rows();
+void Kuni_Piece_Rows_Set(const kuni_piece_row* rows);
 
 // The piece surfaces: provinces below KUNI_PIECE_SURFACE3_FIRST and every small piece in work
 // surface 2, the other big pieces in surface 3; the whole-country picture in surface 1.

@@ -75,7 +75,7 @@ uint8_t Map_Kuni_HitTest() {
     int kouho[kKouhoMax];
     int n = 0;
     for (int p = 0; p < KUNI_PIECE_COUNT && n < kKouhoMax; ++p) {
-        const kuni_piece_row& r = kuni_piece_table[p];
+        const kuni_piece_row& r = Kuni_Piece_Rows()[p];
         if (r.x <= mx && mx <= r.x + (r.right - r.left) && r.y <= my - MAP_VIEW_TOP &&
             my - MAP_VIEW_TOP <= r.y + (r.bottom - r.top))
             kouho[n++] = p;
@@ -85,7 +85,7 @@ uint8_t Map_Kuni_HitTest() {
     }
     for (int i = 0; i < n; ++i) {
         const int k = kouho[i];
-        const kuni_piece_row& r = kuni_piece_table[k];
+        const kuni_piece_row& r = Kuni_Piece_Rows()[k];
         const int px = mx - r.x + r.left;
         const int py = my - MAP_VIEW_TOP - r.y + r.top;
         const int surface = k < KUNI_PIECE_SURFACE3_FIRST ? KUNI_PIECE_SURFACE2 : KUNI_PIECE_SURFACE3;
