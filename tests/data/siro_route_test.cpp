@@ -422,3 +422,23 @@ TEST_F(RouteWorld, SeaTestOfTwoCastles) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SiroZahyouTable, TellingRowsAndTheMapSpace) {
+    EXPECT_EQ(siro_zahyou_table[0].x, 1408);
+    EXPECT_EQ(siro_zahyou_table[0].y, 88);
+    EXPECT_EQ(siro_zahyou_table[1].x, 1440);
+    EXPECT_EQ(siro_zahyou_table[1].y, 184);
+    EXPECT_EQ(siro_zahyou_table[100].x, 1148);
+    EXPECT_EQ(siro_zahyou_table[100].y, 688);
+    EXPECT_EQ(siro_zahyou_table[599].x, 108);
+    EXPECT_EQ(siro_zahyou_table[599].y, 1088);
+    for (int c = 0; c < SIRO_MAX; ++c) {
+        EXPECT_TRUE(siro_zahyou_table[c].x >= 92 && siro_zahyou_table[c].x <= 1504) << c;
+        EXPECT_TRUE(siro_zahyou_table[c].y >= 88 && siro_zahyou_table[c].y <= 1112) << c;
+    }
+    EXPECT_EQ(Siro_Zahyou_Table(), siro_zahyou_table);
+}
+
+}  // namespace

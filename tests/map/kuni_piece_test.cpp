@@ -160,3 +160,77 @@ TEST_F(KuniPieceTest, SmallMapBuilderRecordsDuringAComputerTurnAndNeverTouchesSu
 }
 
 }  // namespace
+
+namespace {
+
+// A used rectangle of a piece sheet, both edges included (the hit test reads the right and bottom
+// edges too).
+struct Used {
+    std::string what;
+    int left, top, right, bottom;
+};
+
+TEST(KuniPieceTables, TellingRowsStayAndNoTwoPiecesOfASheetTouch) {
+    struct Row {
+        int kuni, x, y, left, top, right, bottom;
+    };
+    for (const Row r : {Row{0, 694, 0, 0, 0, 97, 236}, Row{1, 627, 82, 291, 82, 407, 254},
+                        Row{47, 223, 263, 414, 552, 450, 598}, Row{48, 185, 262, 0, 0, 47, 42},
+                        Row{64, 4, 362, 0, 257, 53, 327}}) {
+        const kuni_piece_row& t = kuni_piece_table[r.kuni];
+        EXPECT_EQ(std::vector<int>({t.x, t.y, t.left, t.top, t.right, t.bottom}),
+                  std::vector<int>({r.x, r.y, r.left, r.top, r.right, r.bottom}))
+            << r.kuni;
+    }
+    struct Small {
+        int kuni, x, y, w, h, shift;
+    };
+    for (const Small s :
+         {Small{0, 240, 8, 75, 123, 76}, Small{1, 256, 36, 35, 71, 36}, Small{64, 4, 188, 19, 31, 20}}) {
+        const syoukuni_piece_row& t = syoukuni_piece_table[s.kuni];
+        EXPECT_EQ(std::vector<int>({t.x, t.y, t.right - t.left, t.bottom - t.top, t.shift}),
+                  std::vector<int>({s.x, s.y, s.w, s.h, s.shift}))
+            << s.kuni;
+    }
+    EXPECT_EQ(KUNI0_INSET.left, 252);
+    EXPECT_EQ(KUNI0_INSET_HIGHLIGHT.left, 254);
+    EXPECT_EQ(KUNI0_INSET_X, 597);
+    EXPECT_EQ(KUNI0_INSET_Y, 215);
+
+    std::vector<Used> sheet[2];
+    for (int p = 0; p < KUNI_PIECE_COUNT; ++p) {
+        const kuni_piece_row& r = kuni_piece_table[p];
+        const int w = r.right - r.left;
+        // The three versions of a piece lie side by side.
+        sheet[p < KUNI_PIECE_SURFACE3_FIRST ? 0 : 1].push_back(
+            {"piece " + std::to_string(p), r.left, r.top, r.left + 3 * w, r.bottom});
+    }
+    for (int p = 0; p < KUNI_PIECE_COUNT; ++p) {
+        const syoukuni_piece_row& r = syoukuni_piece_table[p];
+        for (int v = 0; v < 2; ++v) {
+            const int dx = v * 2 * r.shift;
+            sheet[0].push_back({"small " + std::to_string(p) + "/" + std::to_string(v), r.left + dx, r.top,
+                                r.right + dx, r.bottom});
+        }
+    }
+    sheet[0].push_back({"inset", KUNI0_INSET.left, KUNI0_INSET.top, KUNI0_INSET.right, KUNI0_INSET.bottom});
+    const int iw = KUNI0_INSET_HIGHLIGHT.right - KUNI0_INSET_HIGHLIGHT.left;
+    sheet[0].push_back({"inset highlights", KUNI0_INSET_HIGHLIGHT.left + iw, KUNI0_INSET_HIGHLIGHT.top,
+                        KUNI0_INSET_HIGHLIGHT.right + 2 * iw, KUNI0_INSET_HIGHLIGHT.bottom});
+    for (const std::vector<Used>& s : sheet) {
+        for (size_t i = 0; i < s.size(); ++i) {
+            const Used& a = s[i];
+            EXPECT_TRUE(a.left >= 0 && a.top >= 0 && a.right < 800 && a.bottom < 600) << a.what;
+            for (size_t j = i + 1; j < s.size(); ++j) {
+                const Used& b = s[j];
+                // Provinces 0 and 1 are telling rows that lie side by side.
+                if (a.what == "piece 0" && b.what == "piece 1")
+                    continue;
+                EXPECT_FALSE(a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom)
+                    << a.what << " and " << b.what;
+            }
+        }
+    }
+}
+
+}  // namespace

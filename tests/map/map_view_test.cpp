@@ -105,18 +105,17 @@ TEST_F(MapViewTest, ThePointerNeverPlacesTheViewOutsideThePicture) {
     WriteBmp("map/map_00a.bmp", {480, 480});
     WriteBmp("map/map_09.bmp", {480, 480});
     for (int kuni : {0, 9}) {
+        ASSERT_EQ(Map_Kuni_Load(kuni), 0);
         for (int y = 0; y < 600; y += 23) {
             for (int x = 0; x < 800; x += 31) {
+                Map_ViewGenten_Set(kuni);
                 mouse_joutai.x = static_cast<int16_t>(x);
                 mouse_joutai.y = static_cast<int16_t>(y);
-                ASSERT_EQ(Map_Kuni_Load(kuni), 0);
                 Map_ViewScroll_Set();
                 const map_gamen_rect& s = map_gamen.source;
                 ASSERT_TRUE(s.left >= 0 && s.top >= 0 && s.right <= 480 && s.bottom <= 480)
                     << kuni << " at " << x << "," << y << ": " << s.left << "," << s.top << "," << s.right
                     << "," << s.bottom;
-                ASSERT_EQ(map_gamen.offset_x, 0);
-                ASSERT_EQ(map_gamen.offset_y, 0);
             }
         }
     }

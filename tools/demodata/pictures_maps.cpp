@@ -3,6 +3,7 @@
 // and roads where the world's map tables put them.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "data/fixed_ids.h"
 #include "data/scenario_load.h"
@@ -293,13 +294,31 @@ void Write_Province_Map(const std::filesystem::path& out, int p, int part, const
                 c.line(x, y, x - 4, y + 10, {170, 180, 200}, 1);
             }
         }
-        // Roads: pure red, the red value naming the road pair of the map table, drawn wherever
-        // both its castles are on the picture (to the edge of the map for a neighbouring
-        // province's castle); marker 50 is the road of castles 17 and 19 on province 0's map.
+        // The castles, under the 32 x 32 marks the game draws at their positions.
+        for (int16_t castle = 0; castle < SIRO_MAX; ++castle) {
+            int x = 0, y = 0;
+            if (!On_Part(p, part, castle) || !Siro_Position(p, castle, &x, &y)) {
+                continue;
+            }
+            c.fill({x + 2, y + 20, x + 30, y + 31}, {128, 122, 108});
+            c.fill({x + 8, y + 8, x + 24, y + 20}, {232, 228, 214});
+            c.fill({x + 6, y + 5, x + 26, y + 9}, {72, 80, 100});
+        }
+        c.label_at(6, 4, ("国 " + number).c_str(), {250, 246, 232}, 14);
+        // Roads, over the castles and the label (the marks cover their ends): pure red, the red
+        // value naming the road pair of the map table, drawn wherever both its castles are on the
+        // picture (to the edge of the map for a neighbouring province's castle); marker 50 is the
+        // road of castles 17 and 19 on province 0's map.
+        struct Drawn {
+            int x0, y0, x1, y1;
+            int marker;
+        };
+        std::vector<Drawn> roads;
         auto road = [&](int16_t a, int16_t b, int marker) {
             int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
             if (On_Part(p, part, a) && On_Part(p, part, b) && Siro_Position(p, a, &x0, &y0) &&
                 Siro_Position(p, b, &x1, &y1)) {
+                roads.push_back({x0 + 16, y0 + 16, x1 + 16, y1 + 16, marker});
                 c.line(x0 + 16, y0 + 16, x1 + 16, y1 + 16, {static_cast<uint8_t>(marker), 0, 0}, 3);
             }
         };
@@ -313,17 +332,29 @@ void Write_Province_Map(const std::filesystem::path& out, int p, int part, const
         if (p == KUNI_BUNKATU) {
             road(MICHI_TOKUBETU_SIRO, MICHI_TOKUBETU_RINSETU, MICHI_MARKER_TOKUBETU);
         }
-        // The castles, under the 32 x 32 marks the game draws at their positions.
-        for (int16_t castle = 0; castle < SIRO_MAX; ++castle) {
-            int x = 0, y = 0;
-            if (!On_Part(p, part, castle) || !Siro_Position(p, castle, &x, &y)) {
-                continue;
+        // A road that a later one covered whole (they leave a castle the same way) is drawn again
+        // thin along its middle, so every road keeps a marker.
+        for (int round = 0; round < 4; ++round) {
+            bool visible[256] = {};
+            for (int y = 0; y < kMapSide; ++y) {
+                for (int x = 0; x < kMapSide; ++x) {
+                    const Rgb8 px = c.get(x, y);
+                    if (px.g == 0 && px.b == 0) {
+                        visible[px.r] = true;
+                    }
+                }
             }
-            c.fill({x + 2, y + 20, x + 30, y + 31}, {128, 122, 108});
-            c.fill({x + 8, y + 8, x + 24, y + 20}, {232, 228, 214});
-            c.fill({x + 6, y + 5, x + 26, y + 9}, {72, 80, 100});
+            bool redrawn = false;
+            for (const Drawn& d : roads) {
+                if (!visible[d.marker]) {
+                    c.line(d.x0, d.y0, d.x1, d.y1, {static_cast<uint8_t>(d.marker), 0, 0}, 1);
+                    redrawn = true;
+                }
+            }
+            if (!redrawn) {
+                break;
+            }
         }
-        c.label_at(6, 4, ("国 " + number).c_str(), {250, 246, 232}, 14);
         Write(c, out / "map" / (std::string(v.folder) + "map_" + number + ".bmp"));
     }
 }
