@@ -1,0 +1,90 @@
+// Speed of the route cost query the computer houses run thousands of times a turn: the demo
+// world's largest house, every pair of its castles and every castle with its road neighbours.
+// The demo folder is HADOU4_DEMO_DIR, else build/demo (scripts/play writes it).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+#include "data/daimyouk.h"
+#include "data/scenario_load.h"
+#include "data/siro.h"
+#include "data/siro_route.h"
+#include "data/table_registry.h"
+#include "platform/files.h"
+#include "shell/sys_joutai.h"
+
+namespace {
+
+struct RoutePairs {
+    int8_t house = -1;
+    std::vector<std::pair<int16_t, int16_t>> pairs;
+};
+
+const RoutePairs& Demo_Pairs() {
+    static const RoutePairs pairs = [] {
+        RoutePairs out;
+        const char* dir = std::getenv("HADOU4_DEMO_DIR");
+        plat::set_data_root(dir != nullptr && *dir != '\0' ? dir : "build/demo");
+        Table_Registry_ResetAll();
+        Map_Dccf_Load();
+        Scenario_Table_Clear();
+        if (Scenario_Files_Read(1) != 1)
+            return out;
+        int counts[DAIMYOUK_MAX] = {};
+        for (const siro& s : siro_table) {
+            if (Daimyouk_Id_Valid(s.house))
+                ++counts[s.house];
+        }
+        for (int h = 0; h < DAIMYOUK_MAX; ++h) {
+            if (out.house == -1 || counts[h] > counts[out.house])
+                out.house = static_cast<int8_t>(h);
+        }
+        sys_joutai.player_house = out.house;
+        std::vector<int16_t> own;
+        for (int16_t c = 0; c < SIRO_MAX; ++c) {
+            if (siro_table[c].house == out.house)
+                own.push_back(c);
+        }
+        for (int16_t a : own) {
+            for (int16_t b : own) {
+                if (a != b)
+                    out.pairs.push_back({a, b});
+            }
+            for (const siro_rinsetu& l : siro_table[a].rinsetu) {
+                if (l.neighbour != -1)
+                    out.pairs.push_back({a, l.neighbour});
+            }
+        }
+        return out;
+    }();
+    return pairs;
+}
+
+void BM_Siro_Route_Kyori(benchmark::State& state) {
+    const RoutePairs& p = Demo_Pairs();
+    if (p.pairs.empty()) {
+        state.SkipWithError("no demo folder (HADOU4_DEMO_DIR or build/demo)");
+        return;
+    }
+    int found = 0;
+    for (auto _ : state) {
+        for (const auto& [a, b] : p.pairs) {
+            const uint8_t r = Siro_Route_Kyori(a, b, p.house);
+            found += r < ROUTE_KYORI_JOUGEN ? 1 : 0;
+            benchmark::DoNotOptimize(r);
+        }
+    }
+    const double queries = static_cast<double>(state.iterations()) * static_cast<double>(p.pairs.size());
+    state.counters["pairs"] = static_cast<double>(p.pairs.size());
+    state.counters["found_share"] = found / queries;
+    // Each query runs eight walks.
+    state.counters["us_per_query"] =
+        benchmark::Counter(queries / 1e6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["us_per_walk"] =
+        benchmark::Counter(queries * 8 / 1e6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_Siro_Route_Kyori)->Unit(benchmark::kMillisecond);
+
+}  // namespace
