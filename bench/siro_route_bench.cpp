@@ -79,11 +79,11 @@ void BM_Siro_Route_Kyori(benchmark::State& state) {
     const double queries = static_cast<double>(state.iterations()) * static_cast<double>(p.pairs.size());
     state.counters["pairs"] = static_cast<double>(p.pairs.size());
     state.counters["found_share"] = found / queries;
-    // Each query runs eight walks.
-    state.counters["us_per_query"] =
-        benchmark::Counter(queries / 1e6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["us_per_walk"] =
-        benchmark::Counter(queries * 8 / 1e6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // Seconds per query and per walk (each query runs eight walks).
+    state.counters["query"] =
+        benchmark::Counter(queries, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["walk"] =
+        benchmark::Counter(queries * 8, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Siro_Route_Kyori)->Unit(benchmark::kMillisecond);
 
