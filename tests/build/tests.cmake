@@ -25,3 +25,12 @@ add_test(NAME build_layer_check_names_planted_includes
 if(HADOU4_LAYER_CHECK)
   add_test(NAME build_layers COMMAND ${CMAKE_CURRENT_LIST_DIR}/layer_check.sh ${PROJECT_SOURCE_DIR}/src)
 endif()
+
+# The format and tidy gates of scripts/test, tried on planted violations (scripts/deps installs the
+# two tools).
+find_program(HADOU4_CLANG_FORMAT clang-format)
+find_program(HADOU4_CLANG_TIDY clang-tidy)
+if(HADOU4_CLANG_FORMAT AND HADOU4_CLANG_TIDY)
+  add_test(NAME build_gates_fail_on_planted_violations
+           COMMAND ${CMAKE_CURRENT_LIST_DIR}/gates_test.sh ${PROJECT_BINARY_DIR})
+endif()
