@@ -331,14 +331,16 @@ int sound_player::Sound_Effect_Load(const char* file_name, int slot) {
     if (!buffer) {
         return 0;
     }
+    // A buffer that cannot be filled would play silence in place of the effect: the load fails.
     plat::Locked2 locked;
-    if (buffer.lock_all(locked)) {
-        std::memcpy(locked.part1, image + samples, locked.bytes1);
-        if (locked.part2 != nullptr) {
-            std::memcpy(locked.part2, image + samples + locked.bytes1, locked.bytes2);
-        }
-        buffer.unlock(locked);
+    if (!buffer.lock_all(locked)) {
+        return 0;
     }
+    std::memcpy(locked.part1, image + samples, locked.bytes1);
+    if (locked.part2 != nullptr) {
+        std::memcpy(locked.part2, image + samples + locked.bytes1, locked.bytes2);
+    }
+    buffer.unlock(locked);
     effect_slots[slot] = std::move(buffer);
     return 1;
 }
