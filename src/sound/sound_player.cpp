@@ -177,11 +177,8 @@ void sound_player::Sound_Stream_Stop(int channel) {
     }
     sound_channel& c = channels[channel];
     Sound_Lock();
-    if (c.buffer) {
-        c.buffer.stop();
-        while (c.buffer.playing()) {
-        }
-    }
+    // The mixer stops a buffer before stop() returns: nothing to wait for.
+    c.buffer.stop();
     c.buffer.release();
     c.reader.reset();
     Sound_Unlock();
