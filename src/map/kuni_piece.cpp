@@ -61,13 +61,21 @@ void Kuni_Highlight(int kuni, int version) {
         Inset_Screen(version);
 }
 
+// A province id of a signed (-1 empty) or an unsigned (255 empty) byte list.
+int Kuni_Id(int8_t v) {
+    return v;
+}
+int Kuni_Id(uint8_t v) {
+    return v;
+}
+
 // Calls visit(p) for entries 0 to count - 1 of a province list, passing over -1 and bad ids.
 template <typename T, typename Visit>
 void List_Each(const T* list, int count, Visit visit) {
     if (count > KUNI_PIECE_COUNT)
         count = KUNI_PIECE_COUNT;
     for (int i = 0; i < count; ++i) {
-        const int p = static_cast<int>(list[i]);
+        const int p = Kuni_Id(list[i]);
         if (p >= 0 && p < KUNI_PIECE_COUNT)
             visit(p);
     }
