@@ -442,3 +442,42 @@ TEST(SiroZahyouTable, TellingRowsAndTheMapSpace) {
 }
 
 }  // namespace
+
+namespace {
+
+// S with two neighbours toward T; each leads on to T at a cost of its own.
+class RouteChoice : public RouteWorld {
+protected:
+    void SetUp() override {
+        RouteWorld::SetUp();
+        for (int16_t c : {1, 2, 3, 4})
+            Own(c);
+        At(1, 100, 100);
+        At(2, 300, 50);
+        At(3, 300, 150);
+        At(4, 500, 100);
+        Fixture_Link(1, 2, 5);
+        Fixture_Link(1, 3, 5);
+        Fixture_Link(2, 4, 1);
+        Fixture_Link(3, 4, 2);
+    }
+};
+
+TEST_F(RouteChoice, KeptChoiceRules) {
+    // Equal distance and cost: the later candidate (3) is taken.
+    EXPECT_EQ(Siro_RouteRiku_Search(1, 4, H), 7);
+    EXPECT_EQ(Siro_RouteKairo_Search(1, 4, H), 7);
+    // No candidate farther than 500 from the target is chosen by the base walk, while a walk that
+    // starts from its first candidate takes it.
+    At(2, 300, 600);
+    At(3, 300, 600);
+    At(4, 900, 100);
+    EXPECT_EQ(Siro_RouteRiku_Search(1, 4, H), ROUTE_NASI);
+    EXPECT_EQ(Siro_RouteKairo_Search(1, 4, H), 7);
+    // A link stored twice: the cost query reads the last slot, the walk's last step the first.
+    Fixture_Link(3, 4, 9);
+    EXPECT_EQ(Siro_Rinsetu_Kyori(3, 4), 9);
+    EXPECT_EQ(Siro_RouteRiku_Search(3, 4, H), 2);
+}
+
+}  // namespace
