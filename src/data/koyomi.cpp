@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "data/sys.h"
+#include "core/debug_hook.h"
+#include "core/sys.h"
 #include "data/syuukei.h"
 #include "gfx/font_text.h"
-#include "shell/debug_hook.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "data/record_layout.h"
+#include "core/record_layout.h"
 
 constexpr int NENGOU_MAX = 40;
 constexpr int KOYOMI_TURN_MAX = 6;  // two-month turns 0..5

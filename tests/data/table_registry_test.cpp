@@ -1,4 +1,4 @@
-#include "data/table_registry.h"
+#include "core/table_registry.h"
 
 #include <gtest/gtest.h>
 

@@ -9,18 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "cmdscreen/siji_sagyou.h"
-#include "data/table_registry.h"
+#include "core/gamen_kirikae.h"
+#include "core/siji_sagyou.h"
+#include "core/table_registry.h"
 #include "gfx/bitmap_load.h"
 #include "gfx/font_text.h"
 #include "gfx/gamen_device.h"
+#include "gfx/kirikae_wipe.h"
 #include "map/kuni_piece.h"
 #include "platform/bitmap.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "platform/png.h"
-#include "shell/gamen_kirikae.h"
 #include "shell/transition.h"
 
 namespace {

@@ -1,17 +1,18 @@
 // The ending set-up: which slides each ending shows and the texts it hands them.
-#include "gfx/ending_text.h"
+#include "core/ending_text.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "data/busho.h"
-#include "data/daimyouk.h"
-#include "data/table_registry.h"
-#include "flow/ayumi_joutai.h"
+#include "core/ayumi_joutai.h"
+#include "core/busho.h"
+#include "core/daimyouk.h"
+#include "core/sys_joutai.h"
+#include "core/table_registry.h"
+#include "flow/ending_setup.h"
 #include "gfx/bitmap_load.h"
-#include "shell/sys_joutai.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "update/busyo_haichi.h"
+#include "data/busyo_haichi.h"
 
 #include <gtest/gtest.h>
 
+#include "data/bushog_kanri.h"
 #include "data/fixture_world.h"
 #include "data/query_list.h"
 #include "platform/random.h"
-#include "update/bushog_kanri.h"
 
 namespace {
 

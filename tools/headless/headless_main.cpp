@@ -18,7 +18,7 @@
 #include "platform/png.h"
 #include "platform/process.h"
 #include "shell/sys_data_check.h"
-#include "shell/sys_joutai.h"
+#include "core/sys_joutai.h"
 #include "shell/winmain.h"
 
 namespace {
