@@ -178,11 +178,6 @@ int Movie_Slide_Reload() {
     }
 }
 
-void Movie_Kirikae_Request(int code) {
-    gamen_kirikae.target_code = static_cast<int8_t>(code);
-    gamen_kirikae.pending = 1;
-}
-
 void Movie_NenKanji_Make(char* out, int n) {
     static constexpr const char* kDigits[10] = {"", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
     out[0] = '\0';

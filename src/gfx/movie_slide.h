@@ -68,8 +68,15 @@ void Movie_Closing_FadeIn(uint32_t t);
 // The fade-out after the frame is drawn: from tick from + 1 to from + 90 the screen darkens to
 // black.
 void Movie_Gamen_FadeOut(uint32_t tick, uint32_t from);
-// Requests a screen change: the code, then the pending flag.
-void Movie_Kirikae_Request(int code);
+// The scene steps at the end of the sequences; set by the shell, which knows the scenes, and
+// replaceable so a test can see them.
+struct movie_scene_call_list {
+    void (*opening_end)();  // the opening is over: the title, and the cursor shows again
+    void (*title)();        // an ending is over: back to the title
+    void (*kessen)();       // the realm pacified in final-battle mode: the final great war follows
+    void (*kessen_end)();   // the final war's prologue is over: its battle
+};
+extern movie_scene_call_list movie_scene_calls;
 // 1 while sound is on: music is opened and cues are loaded and played only then.
 int Movie_Sound_On();
 

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kTitleCode = 6;
 constexpr int kTextBytes = 4096;
 constexpr int kTextTop = 116;
 constexpr int kTextWidth = 600;
@@ -133,14 +132,11 @@ void Movie_Heitei_Frame(uint32_t tick) {
     }
     if (sys_joutai.final_battle_mode != 0) {
         // The final great war follows at once, without a screen change.
-        sys_joutai.scene = 4;
-        sys_joutai.game_state = 15;
-        sys_joutai.sub_state = 0;
-        sys_joutai.meirei_bangou = 0;
+        movie_scene_calls.kessen();
         return;
     }
     if (tick >= kHeiteiTitle) {
-        Movie_Kirikae_Request(kTitleCode);
+        movie_scene_calls.title();
     }
 }
 
@@ -181,7 +177,7 @@ void Movie_Failure_Frame(uint32_t tick) {
         Movie_Closing_FadeIn(tick - kFailureClosing);
     }
     if (tick >= Movie_Failure_Title_Tick()) {
-        Movie_Kirikae_Request(kTitleCode);
+        movie_scene_calls.title();
     }
 }
 
@@ -221,6 +217,6 @@ void Movie_Epilogue_Frame(uint32_t tick) {
     }
     Movie_Closing_FadeIn(tick - kLongEnd);
     if (tick >= kEpilogueTitle) {
-        Movie_Kirikae_Request(kTitleCode);
+        movie_scene_calls.title();
     }
 }

@@ -21,7 +21,6 @@ constexpr int kStripTicks = 1500;
 constexpr int kStripRows = 600;
 constexpr uint32_t kFifthPicture = 802;  // picture 1 has left the band by then
 constexpr uint32_t kKessenEnd = 2000;
-constexpr int kBattleCode = 81;
 
 // The surface holding prologue picture `number`, or -1.
 int Movie_Kessen_Surface(int number) {
@@ -121,7 +120,6 @@ void Movie_Kessen_Frame(uint32_t tick) {
     }
     Movie_TateText_Reveal(tick, 300, 1650, 750, kTextTop, kTextWidth, 484, 1, 0);
     if (tick >= kKessenEnd) {
-        sys_joutai.sub_state = 2;
-        Movie_Kirikae_Request(kBattleCode);
+        movie_scene_calls.kessen_end();
     }
 }

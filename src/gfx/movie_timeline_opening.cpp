@@ -46,7 +46,6 @@ constexpr int kCardFade = 30;
 constexpr int kCardSecond = 60;
 constexpr uint32_t kCueSecond = 150;
 constexpr uint32_t kOpeningEnd = 3850;
-constexpr int kTitleCode = 6;
 
 plat::Surface* Surface(int index) {
     return Gamen_Surface_Get(index);
@@ -216,7 +215,6 @@ void Movie_Opening_Frame(uint32_t tick) {
     }
     Movie_Opening_Cues(tick);
     if (tick >= kOpeningEnd) {
-        Movie_Kirikae_Request(kTitleCode);
-        plat::cursor_show(true);
+        movie_scene_calls.opening_end();
     }
 }
