@@ -1,5 +1,5 @@
 // The ending set-up: which slides each ending shows and the texts it hands them.
-#include "core/ending_text.h"
+#include "flow/ending_setup.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include "core/ayumi_joutai.h"
 #include "core/busho.h"
 #include "core/daimyouk.h"
+#include "core/ending_text.h"
 #include "core/sys_joutai.h"
 #include "core/table_registry.h"
-#include "flow/ending_setup.h"
 #include "gfx/bitmap_load.h"
 
 namespace {
