@@ -6,14 +6,12 @@
 #include <cstring>
 
 #include "core/debug_hook.h"
-#include "core/gamen_kirikae.h"
 #include "core/ongaku_settei.h"
 #include "core/sys_joutai.h"
 #include "gfx/fade.h"
 #include "gfx/gamen_device.h"
 #include "platform/bitmap.h"
 #include "platform/clock.h"
-#include "platform/process.h"
 #include "platform/surface.h"
 
 namespace {

@@ -7,7 +7,6 @@
 #include "gfx/fade.h"
 #include "gfx/gamen_device.h"
 #include "gfx/movie_slide.h"
-#include "platform/process.h"
 #include "platform/surface.h"
 
 namespace {

@@ -13,7 +13,6 @@
 #include "core/ongaku_settei.h"
 #include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
-#include "core/suiteiti_syokika.h"
 #include "core/sys.h"
 #include "core/sys_joutai.h"
 #include "core/system_popup.h"
