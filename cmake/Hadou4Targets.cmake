@@ -14,10 +14,10 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release")
   target_compile_definitions(hadou4_platform PRIVATE HADOU4_RELEASE=1)
 endif()
 
-# The text guard (src/data/text_guard.h) comes first in every game, tool and test source: it
+# The text guard (src/core/text_guard.h) comes first in every game, tool and test source: it
 # makes byte-wise searches of the CP932 texts a compile error. Tests take GoogleTest in before it,
 # whose own headers use one of those searches.
-set(HADOU4_TEXT_GUARD ${PROJECT_SOURCE_DIR}/src/data/text_guard.h)
+set(HADOU4_TEXT_GUARD ${PROJECT_SOURCE_DIR}/src/core/text_guard.h)
 function(hadou4_text_guard target)
   target_compile_options(${target} PRIVATE "SHELL:-include ${HADOU4_TEXT_GUARD}")
 endfunction()

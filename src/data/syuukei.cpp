@@ -1,12 +1,12 @@
 // The kokudaka and castle-value totals by selection kind, and the value of one castle.
 #include "data/syuukei.h"
 
-#include "data/busho.h"
-#include "data/bushog.h"
-#include "data/daimyouk.h"
-#include "data/id_check.h"
+#include "core/busho.h"
+#include "core/bushog.h"
+#include "core/daimyouk.h"
+#include "core/id_check.h"
+#include "core/siro.h"
 #include "data/query_list.h"
-#include "data/siro.h"
 
 namespace {
 

@@ -7,7 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "data/kans_types.h"
+#include "core/kans_types.h"
+#include "core/namae_field.h"
 
 // syuukei_kubun: which castles a total counts (the key is a house, group or general by kind).
 enum syuukei_kubun : int {
@@ -103,9 +104,6 @@ enum namae_kind : int {
     NAMAE_BUSHO_TUMERU = 8,  // "familygiven"
     NAMAE_KAIBS = 9,
 };
-// Copies a name field up to its first NUL within width bytes, by whole characters, and ends it
-// with a NUL; returns the bytes copied.
-size_t Namae_Field_Copy(char* out, const char* field, size_t width);
 // Writes the display name of the id into out (NAMAE_TEXT_LEN bytes); any other kind leaves it.
 void Namae_Text_Get(int kind, int16_t id, char* out);
 const char* Namae_Text_Ptr(int kind, int16_t id);  // kinds 0 to 7 into one static text

@@ -1,8 +1,8 @@
-// Map functions built code calls before the map and its routes are built.
+// Map functions built code calls before the map is built.
+#include "core/map_gamen.h"
+#include "core/siro_mark.h"
 #include "map/kuni_piece.h"
-#include "map/map_gamen.h"
-#include "map/siro_mark.h"
-#include "map/siro_route.h"
+#include "map/map_view.h"
 
 void Map_KuniHighlight_Draw() {}
 void Map_KuniPiece_Compose() {}
@@ -11,7 +11,3 @@ int Map_Kuni_Load(int /*kuni*/) {
     return 0;
 }
 void Map_BunkatuZu_Select(int16_t /*castle*/) {}
-
-int Siro_Route_Ari(int16_t /*start*/, int16_t /*target*/, int8_t /*house*/) {
-    return 0;
-}

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
+#include "core/debug_hook.h"
 #include "fixture_world.h"
-#include "shell/debug_hook.h"
 
 namespace {
 

@@ -8,24 +8,24 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/busho.h"
+#include "core/bushog.h"
+#include "core/daimyouk.h"
+#include "core/kousin_sinkou.h"
+#include "core/kuni.h"
+#include "core/siro.h"
+#include "core/suiiki.h"
+#include "core/table_registry.h"
 #include "data/atai.h"
-#include "data/busho.h"
-#include "data/bushog.h"
-#include "data/daimyouk.h"
+#include "data/busyo_haichi.h"
 #include "data/haichi.h"
 #include "data/id_list.h"
 #include "data/kaiiki_route.h"
-#include "data/kuni.h"
 #include "data/query_list.h"
 #include "data/rinsetu.h"
 #include "data/scenario_load.h"
-#include "data/siro.h"
-#include "data/suiiki.h"
 #include "data/syuukei.h"
-#include "data/table_registry.h"
 #include "platform/files.h"
-#include "update/busyo_haichi.h"
-#include "update/kousin_sinkou.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
+#include "core/suiiki.h"
+#include "core/table_registry.h"
 #include "data/id_list.h"
 #include "data/scenario_load.h"
-#include "data/suiiki.h"
-#include "data/table_registry.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 
 #include <cstdint>
 
-#include "data/busho.h"
-#include "data/bushog.h"
-#include "data/daimyouk.h"
-#include "data/kans.h"
-#include "data/kuni.h"
-#include "data/siro.h"
-#include "data/sys.h"
+#include "core/busho.h"
+#include "core/bushog.h"
+#include "core/daimyouk.h"
+#include "core/kans.h"
+#include "core/kuni.h"
+#include "core/siro.h"
+#include "core/sys.h"
 
 constexpr uint16_t FIXTURE_YEAR = 1560;
 

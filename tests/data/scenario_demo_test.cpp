@@ -12,21 +12,22 @@
 #include <string>
 #include <vector>
 
-#include "cmdscreen/siji_sagyou.h"
-#include "data/busho.h"
-#include "data/bushog.h"
-#include "data/daimyouk.h"
-#include "data/kaibs.h"
-#include "data/kaisr.h"
-#include "data/kans.h"
-#include "data/kuni.h"
+#include "core/busho.h"
+#include "core/bushog.h"
+#include "core/daimyouk.h"
+#include "core/kaibs.h"
+#include "core/kaisr.h"
+#include "core/kans.h"
+#include "core/kuni.h"
+#include "core/siji_sagyou.h"
+#include "core/siro.h"
+#include "core/suiiki.h"
+#include "core/sys.h"
+#include "core/sys_joutai.h"
+#include "core/table_registry.h"
 #include "data/scenario_load.h"
-#include "data/siro.h"
-#include "data/suiiki.h"
-#include "data/sys.h"
-#include "data/table_registry.h"
+#include "flow/scenario_start.h"
 #include "platform/files.h"
-#include "shell/sys_joutai.h"
 
 namespace {
 

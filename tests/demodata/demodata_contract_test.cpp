@@ -11,7 +11,7 @@
 #include <optional>
 #include <set>
 
-#include "data/fixed_ids.h"
+#include "core/fixed_ids.h"
 #include "data/kaiiki_route.h"
 #include "data/koyomi.h"
 #include "demo_folder.h"

@@ -9,18 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "cmdscreen/siji_sagyou.h"
-#include "data/table_registry.h"
+#include "core/gamen_kirikae.h"
+#include "core/suiteiti_syokika.h"
+#include "core/table_registry.h"
 #include "gfx/bitmap_load.h"
 #include "gfx/font_text.h"
 #include "gfx/gamen_device.h"
+#include "gfx/kirikae_wipe.h"
 #include "map/kuni_piece.h"
 #include "platform/bitmap.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "platform/png.h"
-#include "shell/gamen_kirikae.h"
 #include "shell/transition.h"
 
 namespace {
@@ -91,7 +92,7 @@ TEST_F(DemoScreenTest, PleaseWaitScreenAtFortyPercent) {
     Screen_Up();
     ASSERT_EQ(Gamen_Bmp_Load(4, "kfz\\Pk_btn_sel.bmp"), 1);
     plat::back_buffer().fill(0xFFFF);
-    siji_sagyou.busyo_kazu = 40;
+    suiteiti_syokika_percent = 40;
     Gamen_Oshirase_Draw();
     Expect_Golden("oshirase40");
 }
@@ -122,7 +123,7 @@ TEST_F(DemoScreenTest, PleaseWaitScreenOnTheRealBackEnd) {
     }
     Screen_Up();
     ASSERT_EQ(Gamen_Bmp_Load(4, "kfz\\Pk_btn_sel.bmp"), 1);
-    siji_sagyou.busyo_kazu = 40;
+    suiteiti_syokika_percent = 40;
     Gamen_Oshirase_Draw();
     const plat::Surface& screen = plat::back_buffer();
     // The piece, keyed, at (496, 500).

@@ -8,15 +8,15 @@
 #include <sstream>
 #include <string>
 
-#include "data/table_registry.h"
+#include "core/debug_hook.h"
+#include "core/sys_joutai.h"
+#include "core/table_registry.h"
 #include "gfx/gamen_device.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/surface.h"
 #include "platform/text.h"
 #include "platform/window.h"
-#include "shell/debug_hook.h"
-#include "shell/sys_joutai.h"
 #include "text_golden.h"
 
 namespace {

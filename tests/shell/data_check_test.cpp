@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "gfx/gamen_device.h"
+#include "gfx/movie_slide.h"
 #include "platform/files.h"
 #include "platform/window.h"
-#include "shell/movie_slide.h"
 #include "shell/shell_fixture.h"
 #include "shell/sys_data_check.h"
 

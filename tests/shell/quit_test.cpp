@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "core/sys_joutai.h"
 #include "gfx/text_golden.h"
 #include "platform/clock.h"
 #include "platform/process.h"
 #include "platform/window.h"
-#include "shell/keyboard_timing.h"
 #include "shell/shell_fixture.h"
-#include "shell/sys_joutai.h"
+#include "ui/keyboard_timing.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "core/ongaku_settei.h"
 #include "platform/audio_test_wav.h"
 #include "platform/files.h"
 #include "platform/headless_audio.h"
 #include "sound/ongaku.h"
-#include "sound/ongaku_settei.h"
 #include "sound/sound_player.h"
 
 class SoundTest : public ::testing::Test {

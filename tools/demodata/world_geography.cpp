@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <numeric>
 
-#include "data/fixed_ids.h"
+#include "core/fixed_ids.h"
 #include "data/kaiiki_route.h"
 #include "demo_random.h"
 #include "world.h"

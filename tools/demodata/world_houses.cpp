@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "data/fixed_ids.h"
+#include "core/fixed_ids.h"
 #include "world_scenario_builder.h"
 
 namespace demo {

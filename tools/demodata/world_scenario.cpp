@@ -12,7 +12,7 @@
 #include <map>
 #include <set>
 
-#include "data/fixed_ids.h"
+#include "core/fixed_ids.h"
 #include "world_scenario_builder.h"
 
 namespace demo {

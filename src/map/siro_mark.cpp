@@ -1,3 +1,0 @@
-#include "map/siro_mark.h"
-
-siro_mark_rec siro_mark[kSiroMarkCount]{};
