@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "cmdscreen/siji_sagyou.h"
-#include "fixture_world.h"
 #include "platform/random.h"
 #include "shell/debug_hook.h"
+#include "support/fixture_world.h"
 #include "ui/gamen_work.h"
 
 namespace {

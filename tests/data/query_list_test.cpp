@@ -6,13 +6,13 @@
 
 #include "data/atai.h"
 #include "data/busho_rules.h"
-#include "data/fixture_world.h"
 #include "data/haichi.h"
 #include "data/id_list.h"
 #include "data/kuni.h"
 #include "data/sort.h"
 #include "data/syuukei.h"
 #include "shell/debug_hook.h"
+#include "support/fixture_world.h"
 #include "update/kousin_sinkou.h"
 
 namespace {

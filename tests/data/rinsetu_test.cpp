@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "data/atai.h"
-#include "data/fixture_world.h"
 #include "data/id_list.h"
 #include "data/kuni.h"
 #include "data/query_list.h"
 #include "data/suiiki.h"
 #include "shell/debug_hook.h"
+#include "support/fixture_world.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <set>
 
 #include "cmdscreen/siji_sagyou.h"
-#include "fixture_world.h"
 #include "platform/random.h"
+#include "support/fixture_world.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "data/kaibs.h"
 #include "data/query_list_types.h"
 #include "data/sort.h"
-#include "fixture_world.h"
 #include "map/map_gamen.h"
 #include "platform/random.h"
+#include "support/fixture_world.h"
 
 namespace {
 

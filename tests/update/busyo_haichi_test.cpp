@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "data/fixture_world.h"
 #include "data/query_list.h"
 #include "platform/random.h"
+#include "support/fixture_world.h"
 #include "update/bushog_kanri.h"
 
 namespace {
