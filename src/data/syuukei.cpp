@@ -144,7 +144,10 @@ uint32_t Goukei_Calc(Goukei form, int kind, int8_t province, int16_t key) {
 int32_t Siro_Kati_Get(int16_t castle) {
     if (!Siro_Check(castle, "Siro_Kati_Get"))
         return 0;
-    const siro& s = siro_table[castle];
+    return Siro_Kati_Calc(siro_table[castle]);
+}
+
+int32_t Siro_Kati_Calc(const siro& s) {
     const int64_t mine = s.mine < 1 ? s.mine : 0;
     const int64_t v = static_cast<int64_t>(s.kokudaka) + 15 * (static_cast<int64_t>(s.town) + mine);
     if (v > INT32_MAX)

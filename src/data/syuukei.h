@@ -10,6 +10,8 @@
 #include "core/kans_types.h"
 #include "core/namae_field.h"
 
+struct siro;
+
 // syuukei_kubun: which castles a total counts (the key is a house, group or general by kind).
 enum syuukei_kubun : int {
     SYUUKEI_DAIMYOUK = 0,       // owned by the house
@@ -31,6 +33,9 @@ uint32_t Siro_KatiGoukei_Calc(int kind, int16_t key);
 uint32_t Kuni_KatiGoukei_Calc(int kind, int8_t province, int16_t key);
 // siro_kati: kokudaka + 15 x (castle town + the mine value when below 1, else 0).
 int32_t Siro_Kati_Get(int16_t castle);
+// The same value of a castle record that need not stand in the castle table (the demo world's
+// builder values its castles before it writes them).
+int32_t Siro_Kati_Calc(const siro& castle);
 uint16_t Busyo_NouryokuGoukei_Get(int16_t general);  // four effective abilities plus rank
 uint16_t Busyo_GunjiNouryoku_Get(int16_t general);   // valour + leadership + strategy, helped
 uint16_t Busyo_NouryokuHyouka_Get(int16_t general);  // valour + 2 (leadership + strategy) + 3 politics

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/debug_hook.h"
-#include "fixture_world.h"
+#include "support/fixture_world.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "data/bushog_kanri.h"
-#include "data/fixture_world.h"
 #include "data/query_list.h"
 #include "platform/random.h"
+#include "support/fixture_world.h"
 
 namespace {
 

@@ -26,25 +26,15 @@
 #include "data/scenario_load.h"
 #include "data/syuukei.h"
 #include "platform/files.h"
+#include "support/demo_dir.h"
 
 namespace {
-
-std::filesystem::path Demo_Folder() {
-    if (const char* dir = std::getenv("HADOU4_DEMO_DIR"))
-        return dir;
-    return std::filesystem::path(HADOU4_SOURCE_DIR) / "build" / "demo";
-}
-
-bool Demo_Present(const std::filesystem::path& dir) {
-    return std::filesystem::exists(dir / "rhgs1" / "busho.dat") &&
-           std::filesystem::exists(dir / "map" / "dccf.dll");
-}
 
 class DemoWorld : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         const std::filesystem::path dir = Demo_Folder();
-        if (!Demo_Present(dir))
+        if (!Demo_Folder_Present(dir))
             GTEST_SKIP() << "no demo folder at " << dir;
         Table_Registry_ResetAll();
         plat::set_data_root(dir);

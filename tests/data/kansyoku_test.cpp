@@ -7,9 +7,9 @@
 #include "core/debug_hook.h"
 #include "core/gamen_work.h"
 #include "core/siji_sagyou.h"
-#include "fixture_world.h"
 #include "platform/random.h"
 #include "screens_politics/kansyoku_gamen.h"
+#include "support/fixture_world.h"
 
 namespace {
 

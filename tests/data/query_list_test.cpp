@@ -9,11 +9,11 @@
 #include "core/kuni.h"
 #include "data/atai.h"
 #include "data/busho_rules.h"
-#include "data/fixture_world.h"
 #include "data/haichi.h"
 #include "data/id_list.h"
 #include "data/sort.h"
 #include "data/syuukei.h"
+#include "support/fixture_world.h"
 
 namespace {
 

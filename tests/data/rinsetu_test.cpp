@@ -6,9 +6,9 @@
 #include "core/kuni.h"
 #include "core/suiiki.h"
 #include "data/atai.h"
-#include "data/fixture_world.h"
 #include "data/id_list.h"
 #include "data/query_list.h"
+#include "support/fixture_world.h"
 
 namespace {
 

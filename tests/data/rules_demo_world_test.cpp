@@ -27,21 +27,15 @@
 #include "data/syuukei.h"
 #include "platform/files.h"
 #include "platform/random.h"
+#include "support/demo_dir.h"
 
 namespace {
-
-// The demo data folder: the one HADOU4_DEMO_DIR names, else build/demo of the source tree.
-std::filesystem::path Demo_Dir() {
-    if (const char* dir = std::getenv("HADOU4_DEMO_DIR"))
-        return dir;
-    return std::filesystem::path(HADOU4_SOURCE_DIR) / "build" / "demo";
-}
 
 class RulesDemoWorld : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        const std::filesystem::path demo = Demo_Dir();
-        if (!std::filesystem::exists(demo / ("rhgs" + std::to_string(GetParam())) / "busho.dat"))
+        const std::filesystem::path demo = Demo_Folder();
+        if (!Demo_Folder_Present(demo))
             GTEST_SKIP() << "no demo data folder at " << demo;
         plat::set_data_root(demo);
         Table_Registry_ResetAll();

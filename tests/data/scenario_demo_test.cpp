@@ -28,15 +28,9 @@
 #include "data/scenario_load.h"
 #include "flow/scenario_start.h"
 #include "platform/files.h"
+#include "support/demo_dir.h"
 
 namespace {
-
-// The demo data folder: the one HADOU4_DEMO_DIR names, else build/demo of the source tree.
-std::filesystem::path Demo_Dir() {
-    if (const char* dir = std::getenv("HADOU4_DEMO_DIR"))
-        return dir;
-    return std::filesystem::path(HADOU4_SOURCE_DIR) / "build" / "demo";
-}
 
 std::vector<char> File_Bytes(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -46,9 +40,9 @@ std::vector<char> File_Bytes(const std::filesystem::path& p) {
 class ScenarioDemo : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        const std::filesystem::path demo = Demo_Dir();
+        const std::filesystem::path demo = Demo_Folder();
         dir_ = demo / ("rhgs" + std::to_string(GetParam()));
-        if (!std::filesystem::exists(dir_ / "busho.dat"))
+        if (!Demo_Folder_Present(demo))
             GTEST_SKIP() << "no demo data folder at " << demo;
         plat::set_data_root(demo);
         Table_Registry_ResetAll();

@@ -4,9 +4,10 @@
 
 #include <set>
 
+#include "core/siji_sagyou.h"
 #include "core/suiteiti_syokika.h"
-#include "fixture_world.h"
 #include "platform/random.h"
+#include "support/fixture_world.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "core/map_gamen.h"
 #include "core/query_list_types.h"
 #include "data/sort.h"
-#include "fixture_world.h"
 #include "platform/random.h"
+#include "support/fixture_world.h"
 
 namespace {
 

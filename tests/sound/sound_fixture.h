@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "core/ongaku_settei.h"
-#include "platform/audio_test_wav.h"
 #include "platform/files.h"
 #include "platform/headless_audio.h"
 #include "sound/ongaku.h"
 #include "sound/sound_player.h"
+#include "support/audio_test_wav.h"
 
 class SoundTest : public ::testing::Test {
 protected:

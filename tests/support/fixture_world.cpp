@@ -1,4 +1,4 @@
-#include "fixture_world.h"
+#include "support/fixture_world.h"
 
 #include <cstring>
 

@@ -1,43 +1,31 @@
-// Text pictures compared with golden images (RGB565) under tests/gfx/golden/. A mismatch writes
-// <name>-actual.png into the build folder; HADOU4_UPDATE_GOLDEN=1 rewrites the expected files.
-#pragma once
-
-#include <gtest/gtest.h>
+#include "support/golden.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
-#include <string>
 
 #include "platform/png.h"
-#include "platform/surface.h"
 
-// A copy of one rectangle of a surface (golden images hold only the part under test).
-inline std::unique_ptr<plat::Surface> Text_Crop(const plat::Surface& s, plat::Rect r) {
-    auto out = std::make_unique<plat::Surface>(r.width(), r.height());
-    plat::blit(*out, 0, 0, s, r, false);
-    return out;
-}
+namespace fs = std::filesystem;
 
-inline ::testing::AssertionResult Text_Golden_Match(const plat::Surface& actual, const std::string& name) {
-    namespace fs = std::filesystem;
-    const fs::path expected_file = fs::path(HADOU4_SOURCE_DIR) / "tests/gfx/golden" / (name + ".png");
+GoldenResult Golden_Compare(const plat::Surface& actual, const std::string& name) {
+    const fs::path expected_file = fs::path(HADOU4_SOURCE_DIR) / "tests" / "gfx" / "golden" / (name + ".png");
     const char* update = std::getenv("HADOU4_UPDATE_GOLDEN");
     if (update != nullptr && std::string(update) == "1") {
         fs::create_directories(expected_file.parent_path());
         if (!plat::write_png(actual, expected_file)) {
-            return ::testing::AssertionFailure() << "cannot write " << expected_file;
+            return {false, "cannot write " + expected_file.string()};
         }
-        return ::testing::AssertionSuccess();
+        return {true, {}};
     }
     const fs::path actual_file = fs::path(HADOU4_BINARY_DIR) / "golden" / (name + "-actual.png");
     auto fail = [&](const std::string& why) {
-        fs::create_directories(actual_file.parent_path());
-        plat::write_png(actual, actual_file);
-        return ::testing::AssertionFailure()
-               << name << ": " << why << "; the picture drawn is " << actual_file
-               << " (HADOU4_UPDATE_GOLDEN=1 rewrites the expected file)";
+        std::error_code ec;
+        fs::create_directories(actual_file.parent_path(), ec);
+        const bool written = plat::write_png(actual, actual_file);
+        return GoldenResult{false, name + ": " + why + "; the picture drawn " +
+                                       (written ? "is " + actual_file.string() : "could not be written") +
+                                       " (HADOU4_UPDATE_GOLDEN=1 rewrites the expected file)"};
     };
     const std::unique_ptr<plat::Surface> expected = plat::read_png(expected_file);
     if (!expected) {
@@ -51,11 +39,9 @@ inline ::testing::AssertionResult Text_Golden_Match(const plat::Surface& actual,
     int first_y = -1;
     for (int y = 0; y < actual.height(); ++y) {
         for (int x = 0; x < actual.width(); ++x) {
-            if (actual.pixel(x, y) != expected->pixel(x, y)) {
-                if (differ++ == 0) {
-                    first_x = x;
-                    first_y = y;
-                }
+            if (actual.pixel(x, y) != expected->pixel(x, y) && differ++ == 0) {
+                first_x = x;
+                first_y = y;
             }
         }
     }
@@ -63,11 +49,16 @@ inline ::testing::AssertionResult Text_Golden_Match(const plat::Surface& actual,
         return fail(std::to_string(differ) + " pixels differ, the first at (" + std::to_string(first_x) +
                     ", " + std::to_string(first_y) + ")");
     }
-    return ::testing::AssertionSuccess();
+    return {true, {}};
 }
 
-// The smallest rectangle holding every pixel that differs from `background` (empty: none).
-inline plat::Rect Text_Ink_Box(const plat::Surface& s, uint16_t background) {
+std::unique_ptr<plat::Surface> Surface_Crop(const plat::Surface& s, plat::Rect r) {
+    auto out = std::make_unique<plat::Surface>(r.width(), r.height());
+    plat::blit(*out, 0, 0, s, r, false);
+    return out;
+}
+
+plat::Rect Ink_Box(const plat::Surface& s, uint16_t background) {
     plat::Rect box{s.width(), s.height(), 0, 0};
     for (int y = 0; y < s.height(); ++y) {
         for (int x = 0; x < s.width(); ++x) {
@@ -82,7 +73,7 @@ inline plat::Rect Text_Ink_Box(const plat::Surface& s, uint16_t background) {
     return box.empty() ? plat::Rect{} : box;
 }
 
-inline bool Text_Same_Pixels(const plat::Surface& a, const plat::Surface& b) {
+bool Same_Pixels(const plat::Surface& a, const plat::Surface& b) {
     if (a.width() != b.width() || a.height() != b.height()) {
         return false;
     }
