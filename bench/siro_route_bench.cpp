@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
-#include "data/daimyouk.h"
+#include "core/daimyouk.h"
+#include "core/siro.h"
+#include "core/sys_joutai.h"
+#include "core/table_registry.h"
 #include "data/scenario_load.h"
-#include "data/siro.h"
 #include "data/siro_route.h"
-#include "data/table_registry.h"
 #include "platform/files.h"
-#include "shell/sys_joutai.h"
 
 namespace {
 

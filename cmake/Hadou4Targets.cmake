@@ -14,10 +14,10 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release")
   target_compile_definitions(hadou4_platform PRIVATE HADOU4_RELEASE=1)
 endif()
 
-# The text guard (src/data/text_guard.h) comes first in every game, tool and test source: it
+# The text guard (src/core/text_guard.h) comes first in every game, tool and test source: it
 # makes byte-wise searches of the CP932 texts a compile error. Tests take GoogleTest in before it,
 # whose own headers use one of those searches.
-set(HADOU4_TEXT_GUARD ${PROJECT_SOURCE_DIR}/src/data/text_guard.h)
+set(HADOU4_TEXT_GUARD ${PROJECT_SOURCE_DIR}/src/core/text_guard.h)
 function(hadou4_text_guard target)
   target_compile_options(${target} PRIVATE "SHELL:-include ${HADOU4_TEXT_GUARD}")
 endfunction()
@@ -107,28 +107,63 @@ if(HADOU4_MAIN_SOURCES)
   hadou4_text_guard(hadou4)
 endif()
 
-# --- tools ---
+# --- tools: each a library (the pieces its tests link) and its program ---
+# The headless driver: the data copy, the command line, the input script, the timings and the
+# sound output; the program (headless_main.cpp) runs the game loop over them.
 file(GLOB HADOU4_HEADLESS_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/headless/*.cpp)
+list(FILTER HADOU4_HEADLESS_SOURCES EXCLUDE REGEX "/headless_main\\.cpp$")
 if(HADOU4_HEADLESS_SOURCES)
-  add_executable(hadou4_headless ${HADOU4_HEADLESS_SOURCES})
-  target_link_libraries(hadou4_headless PRIVATE hadou4_game)
+  add_library(hadou4_headless_driver STATIC ${HADOU4_HEADLESS_SOURCES})
+  target_include_directories(hadou4_headless_driver PUBLIC ${PROJECT_SOURCE_DIR}/tools/headless)
+  target_link_libraries(hadou4_headless_driver PUBLIC hadou4_game)
+  hadou4_text_guard(hadou4_headless_driver)
+  add_executable(hadou4_headless ${PROJECT_SOURCE_DIR}/tools/headless/headless_main.cpp)
+  target_link_libraries(hadou4_headless PRIVATE hadou4_headless_driver)
   hadou4_text_guard(hadou4_headless)
 endif()
 
+# The demo data writer: the world, sounds, pictures and slides, and the rules the world is built
+# to (the demo data checks hold the files to them); the program is a thin main.
 file(GLOB HADOU4_DEMODATA_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/demodata/*.cpp)
+list(FILTER HADOU4_DEMODATA_SOURCES EXCLUDE REGEX "/demodata_main\\.cpp$")
 if(HADOU4_DEMODATA_SOURCES)
-  add_executable(demodata ${HADOU4_DEMODATA_SOURCES})
-  target_link_libraries(demodata PRIVATE hadou4_game)
+  add_library(hadou4_demodata STATIC ${HADOU4_DEMODATA_SOURCES})
+  target_include_directories(hadou4_demodata PUBLIC ${PROJECT_SOURCE_DIR}/tools/demodata)
+  target_link_libraries(hadou4_demodata PUBLIC hadou4_game)
+  hadou4_text_guard(hadou4_demodata)
+  # The writer paints a few hundred pictures in every test run: optimised even in the dev build.
+  target_compile_options(hadou4_demodata PRIVATE -O2)
+  add_executable(demodata ${PROJECT_SOURCE_DIR}/tools/demodata/demodata_main.cpp)
+  target_link_libraries(demodata PRIVATE hadou4_demodata)
   hadou4_text_guard(demodata)
-  # The tool paints a few hundred pictures in every test run: optimised even in the dev build.
-  target_compile_options(demodata PRIVATE -O2)
 endif()
 
-# --- tests: one executable per folder under tests/ ---
+# --- tests: one executable per folder under tests/, over the test support of tests/support ---
 if(HADOU4_TESTS)
   enable_testing()
   find_package(GTest REQUIRED)
   include(GoogleTest)
+
+  # The test support every test executable links: the demo-folder lookup and the golden-picture
+  # compare (plain UTF-8 over the platform, so the platform tests link it too). Its headers also
+  # hold the shared header-only fixtures (temporary folders, WAV images).
+  add_library(hadou4_test_support STATIC
+    ${PROJECT_SOURCE_DIR}/tests/support/demo_dir.cpp
+    ${PROJECT_SOURCE_DIR}/tests/support/golden.cpp)
+  target_include_directories(hadou4_test_support PUBLIC ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(hadou4_test_support PUBLIC hadou4_platform GTest::gtest)
+  target_compile_definitions(hadou4_test_support PRIVATE
+    HADOU4_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    HADOU4_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  # The golden compare as a program, for the checks that run outside a test executable (the
+  # headless driver's shots): hadou4_golden_compare NAME FILE.png.
+  add_executable(hadou4_golden_compare ${PROJECT_SOURCE_DIR}/tests/support/golden_compare_main.cpp)
+  target_link_libraries(hadou4_golden_compare PRIVATE hadou4_test_support)
+  # The small worlds built in code that the rules tests share (game code: CP932 texts).
+  add_library(hadou4_test_world STATIC ${PROJECT_SOURCE_DIR}/tests/support/fixture_world.cpp)
+  target_link_libraries(hadou4_test_world PUBLIC hadou4_game hadou4_test_support)
+  hadou4_test_text_guard(hadou4_test_world)
+
   file(GLOB HADOU4_TEST_DIRS LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/tests/*)
   set(HADOU4_DISCOVERED_TEST_TARGETS "")
   foreach(dir ${HADOU4_TEST_DIRS})
@@ -137,16 +172,17 @@ if(HADOU4_TESTS)
     endif()
     get_filename_component(folder ${dir} NAME)
     file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
-    if(NOT sources)
+    if(NOT sources OR folder STREQUAL "support")
       continue()
     endif()
     set(target test_${folder})
     add_executable(${target} ${sources})
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     if(folder STREQUAL "platform")
-      target_link_libraries(${target} PRIVATE hadou4_platform GTest::gtest GTest::gtest_main)
+      target_link_libraries(${target} PRIVATE hadou4_test_support hadou4_platform GTest::gtest GTest::gtest_main)
     else()
-      target_link_libraries(${target} PRIVATE hadou4_game GTest::gtest GTest::gtest_main)
+      target_link_libraries(${target} PRIVATE hadou4_test_world hadou4_test_support hadou4_game GTest::gtest
+                                              GTest::gtest_main)
       hadou4_test_text_guard(${target})
     endif()
     target_compile_definitions(${target} PRIVATE

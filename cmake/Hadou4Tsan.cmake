@@ -1,16 +1,10 @@
 # The ThreadSanitizer build: only the threaded sound path. The platform's audio tests and the
-# sound tests, with the few game sources the sound code reads (the system record, the battle
-# record, the house table, the history state and the debug hooks).
+# sound tests, with the shared tables and debug hooks of core/ the sound code reads.
 enable_testing()
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-set(HADOU4_TSAN_GAME_SOURCES
-  ${PROJECT_SOURCE_DIR}/src/shell/sys_joutai.cpp
-  ${PROJECT_SOURCE_DIR}/src/shell/debug_hook.cpp
-  ${PROJECT_SOURCE_DIR}/src/battle/kassen.cpp
-  ${PROJECT_SOURCE_DIR}/src/data/scenario_data.cpp
-  ${PROJECT_SOURCE_DIR}/src/flow/ayumi_joutai.cpp)
+file(GLOB HADOU4_TSAN_GAME_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/core/*.cpp)
 file(GLOB HADOU4_TSAN_SOUND_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/sound/*.cpp)
 add_library(hadou4_sound_tsan STATIC ${HADOU4_TSAN_SOUND_SOURCES} ${HADOU4_TSAN_GAME_SOURCES})
 target_include_directories(hadou4_sound_tsan PUBLIC ${PROJECT_SOURCE_DIR}/src)

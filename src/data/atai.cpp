@@ -4,8 +4,6 @@
 #include <limits>
 #include <type_traits>
 
-uint32_t atai_afure = 0;
-
 namespace {
 
 // Every result is formed in 64 bits, so no member can wrap; a result the cell cannot hold stops at

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "core/atai_afure.h"
+
 // Subtract with floor 0: a cell below the amount becomes 0, else it loses the amount.
 void Atai_Gensan_Char(int8_t* cell, int8_t amount);
 void Atai_Gensan_Short(int16_t* cell, int16_t amount);
@@ -35,7 +37,6 @@ void Atai_Kasan_Dword(uint32_t* cell, uint32_t amount, uint32_t cap);
 // As Atai_Kasan_Word; when the cap is reached returns the excess over it (also kept in
 // atai_afure), else 0.
 uint32_t Atai_Kasan_WordAfure(uint16_t* cell, uint16_t amount, uint16_t cap);
-extern uint32_t atai_afure;  // the excess of the last Atai_Kasan_WordAfure that reached its cap
 
 // Store with a cap: the smaller of value and cap; the signed members store 0 for a negative result.
 void Atai_Set_Char(int8_t* cell, int8_t value, int8_t cap);

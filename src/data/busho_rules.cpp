@@ -2,17 +2,17 @@
 
 #include <cstring>
 
-#include "data/busho.h"
-#include "data/bushog.h"
-#include "data/daimyouk.h"
-#include "data/id_check.h"
+#include "core/busho.h"
+#include "core/bushog.h"
+#include "core/daimyouk.h"
+#include "core/id_check.h"
+#include "core/kans.h"
+#include "core/kuni.h"
+#include "core/siro.h"
+#include "core/sys.h"
 #include "data/kaiiki_route.h"
-#include "data/kans.h"
-#include "data/kuni.h"
 #include "data/query_list.h"
 #include "data/rinsetu.h"
-#include "data/siro.h"
-#include "data/sys.h"
 #include "data/syuukei.h"
 
 namespace {

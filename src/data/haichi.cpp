@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
+#include "core/busho.h"
+#include "core/bushog.h"
+#include "core/daimyouk.h"
+#include "core/id_check.h"
+#include "core/siro.h"
 #include "data/atai.h"
-#include "data/busho.h"
-#include "data/bushog.h"
-#include "data/daimyouk.h"
-#include "data/id_check.h"
+#include "data/busyo_haichi.h"
 #include "data/id_list.h"
 #include "data/query_list.h"
-#include "data/siro.h"
-#include "update/busyo_haichi.h"
 
 namespace {
 

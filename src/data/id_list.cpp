@@ -2,9 +2,7 @@
 
 #include <cstdint>
 
-#include "shell/debug_hook.h"
-
-last_index_cells last_index;
+#include "core/debug_hook.h"
 
 namespace {
 

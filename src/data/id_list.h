@@ -7,9 +7,8 @@
 
 #include <cstdint>
 
-#include "data/id_list_types.h"
-
-extern last_index_cells last_index;
+#include "core/id_list_types.h"
+#include "core/last_index.h"
 
 // Appending. The 8-bit index results (255: no free cell, list unchanged) are kept for the callers
 // that test them; a 16-bit list longer than 255 cells needs List_Tuika16 for a usable index.

@@ -3,8 +3,8 @@
 // other port of every group that holds it, in ascending id order except for two fixed orderings.
 #include <algorithm>
 
+#include "core/siro_types.h"
 #include "data/kaiiki_route.h"
-#include "data/siro_types.h"
 
 namespace {
 

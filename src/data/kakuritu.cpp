@@ -2,8 +2,6 @@
 
 #include "platform/random.h"
 
-uint8_t kakuritu_cells[KAKURITU_CELL_MAX];
-
 int Kakuritu_Hantei(int8_t p) {
     if (p >= 100)
         return 1;

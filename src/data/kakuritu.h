@@ -4,9 +4,7 @@
 
 #include <cstdint>
 
-constexpr int KAKURITU_CELL_MAX = 100;
-// The cells of the last percent draw: cell i is 1 when i is below the percentage.
-extern uint8_t kakuritu_cells[KAKURITU_CELL_MAX];
+#include "core/kakuritu_cells.h"
 
 // 1 at once without a draw when p is 100 or more; else one draw, 1 when it falls below p (so p of 0
 // or less, and 128..255 passed as a byte, still draws and yields 0).

@@ -2,23 +2,19 @@
 
 #include <cstring>
 
-#include "cmdscreen/siji_sagyou.h"
-#include "commands/kouho_list.h"
+#include "core/busho.h"
+#include "core/bushog.h"
+#include "core/daimyouk.h"
+#include "core/debug_hook.h"
+#include "core/id_check.h"
+#include "core/kans.h"
+#include "core/kuni_types.h"
+#include "core/siro_types.h"
 #include "data/atai.h"
-#include "data/busho.h"
-#include "data/bushog.h"
-#include "data/daimyouk.h"
-#include "data/id_check.h"
 #include "data/id_list.h"
-#include "data/kans.h"
-#include "data/kuni_types.h"
 #include "data/query_list.h"
-#include "data/siro_types.h"
 #include "data/syuukei.h"
 #include "platform/random.h"
-#include "shell/debug_hook.h"
-#include "shell/sys_joutai.h"
-#include "ui/gamen_work.h"
 
 const int32_t kansyoku_kakaku[KAIKYUU_KAKAKU_MAX] = {0, 0,    0,    0,    0,    0,   0,   0,   0,  0,
                                                      0, 1750, 1500, 1250, 1000, 400, 300, 200, 100};
@@ -27,21 +23,9 @@ const kaikyuu_range kansyoku_kaikyuu_range[KAIKYUU_GRANTABLE_COUNT] = {
     {19, 24, 110}, {25, 33, 100}, {34, 46, 95}, {47, 66, 90},
     {67, 69, 85},  {70, 82, 80},  {83, 91, 75}, {92, 95, 70}};
 
-kansyoku_menu_work kansyoku_menu;
-
 namespace {
 
 constexpr int8_t kLowestTitle = 95;  // its class is the one a head without a title buys
-
-// The entry of the chosen row of a candidate list, taken only when the row lies below both the
-// list's count and its capacity (the count is a field of the work record, the row may be none).
-template <typename T, size_t N, typename Out>
-bool Kouho_Row_Take(const T (&list)[N], int row, int count, Out& out) {
-    if (row < 0 || row >= count || row >= static_cast<int>(N))
-        return false;
-    out = list[row];
-    return true;
-}
 
 bool Grantable(uint8_t kaikyuu) {
     return kaikyuu >= KAIKYUU_JOUI && kaikyuu <= KAIKYUU_KAI;
@@ -260,81 +244,5 @@ void Kansyoku_Sikou_Exec(int8_t house) {
         if (Can_Pay(d.money, next))
             Grant_Random(house, list[i], next);
         return;
-    }
-}
-
-void Kansyoku_BusyoList_Set(int8_t house, int16_t* list) {
-    Busyo_Nouryoku_Sort(list, 1);
-    const int16_t head =
-        Daimyouk_Check(house, "Kansyoku_BusyoList_Set") ? daimyouk_table[house].head : BUSHO_NONE;
-    if (head != BUSHO_NONE && List_Kensaku(list, head, BUSHO_LIST_MAX) &&
-        List_Kazu(list, BUSHO_LIST_MAX) >= 2) {
-        List_Sakujo(list, head, BUSHO_LIST_MAX);
-        List_IndexSakujo(list, 0, BUSHO_LIST_MAX);
-        List_Tuika(list, head, BUSHO_LIST_MAX);
-    }
-    Short_Ume(siji_sagyou.busyo_list, BUSHO_NONE, BUSHO_LIST_MAX);
-    int16_t count = 0;
-    while (count < BUSHO_LIST_MAX && list[count] != BUSHO_NONE) {
-        siji_sagyou.busyo_list[count] = list[count];
-        ++count;
-    }
-    siji_sagyou.busyo_kazu = count;
-    siji_sagyou.busyo_top = 0;
-    if (count > 8) {
-        // One scroll stop per row; the record holds stops for its first 2000 rows.
-        constexpr int kStops = sizeof gamen_work.row_position / sizeof gamen_work.row_position[0];
-        const int step = 122 / (count - 5);
-        for (int i = 0; i < count && i < kStops; ++i)
-            gamen_work.row_position[i] = static_cast<int16_t>(320 + i * step);
-    }
-}
-
-void Kansyoku_Menu_List(int step) {
-    const int8_t house = sys_joutai.player_house;
-    kansyoku_menu_work& w = kansyoku_menu;
-    switch (step) {
-        case 0:
-            w.province = KUNI_NONE;
-            w.castle = SIRO_NONE;
-            w.general = BUSHO_NONE;
-            w.kaikyuu_chosen = KAIKYUU_NONE;
-            Kansyoku_KouhoList_Make(house, w.kouho);
-            Busyo_SiroList_Make(w.kouho, w.kouho_siro);
-            Siro_KuniList_Make(w.kouho_siro, w.kuni);
-            Kouho_KuniList_Set(w.kuni);
-            return;
-        case 1: {
-            Kouho_Row_Take(siji_sagyou.province_list, siji_sagyou.chosen_province, siji_sagyou.province_count,
-                           w.province);
-            Siro_KuniList_Filter(w.kouho_siro, w.province, w.kuni_siro);
-            Kouho_BusyoList_Set(w.kuni_siro);
-            return;
-        }
-        case 2: {
-            Kouho_Row_Take(siji_sagyou.castle_list, siji_sagyou.chosen_castle, siji_sagyou.castle_count,
-                           w.castle);
-            Busyo_SiroList_Filter(w.kouho, w.castle, w.siro_busyo);
-            Kansyoku_BusyoList_Set(house, w.siro_busyo);
-            return;
-        }
-        case 3: {
-            Kouho_Row_Take(siji_sagyou.busyo_list, siji_sagyou.chosen_row, siji_sagyou.busyo_kazu, w.general);
-            std::memset(w.kaikyuu, LIST8_AKI, sizeof w.kaikyuu);
-            Kansyoku_KaikyuuList_Make(w.kaikyuu, w.general);
-            Kouho_KuniList_Set(w.kaikyuu);
-            return;
-        }
-        case 4: {
-            int8_t kaikyuu = 0;
-            if (Kouho_Row_Take(siji_sagyou.province_list, siji_sagyou.chosen_province,
-                               siji_sagyou.province_count, kaikyuu))
-                w.kaikyuu_chosen = static_cast<uint8_t>(kaikyuu);
-            Kansyoku_List_Make(w.kansyoku, w.kaikyuu_chosen);
-            Kouho_KuniList_Set(w.kansyoku);
-            return;
-        }
-        default:
-            return;
     }
 }

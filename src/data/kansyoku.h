@@ -1,19 +1,12 @@
 // Court titles (官職): the classes of the titles and their prices, which generals may rise and to
-// which classes, the random choice of a title within a class, the grant, a computer house's
-// purchase, and the lists of the player's five-step title dialog.
+// which classes, the random choice of a title within a class, the grant and a computer house's
+// purchase. The player's five-step title dialog fills its lists in screens_politics/.
 #pragma once
 
 #include <cstdint>
 
-// kansyoku_kaikyuu: titles 0 to 18 are high titles; 19 to 95 fall into the eight grantable
-// classes 11 (highest) to 18 (lowest).
-constexpr uint8_t KAIKYUU_JOUI = 11;
-constexpr uint8_t KAIKYUU_KAI = 18;
-constexpr uint8_t KAIKYUU_NONE = 255;
-constexpr int KAIKYUU_KAKAKU_MAX = 19;              // the price table, indexed by class
-constexpr int KANSYOKU_LIST_LEN = 100;              // the title list of a class
-constexpr int KANSYOKU_KAIKYUU_LIST_LEN = 18;       // the class list of a general
-constexpr int32_t KANSYOKU_SIKOU_MONEY_MIN = 1000;  // a computer house buys only from this money on
+#include "core/kansyoku_menu.h"
+#include "core/kansyoku_types.h"
 
 // Prices of the classes in money (0 for classes 0 to 10); compared with a house's money as unsigned
 // 32-bit values.
@@ -49,24 +42,3 @@ void Kansyoku_KaikyuuList_Make(uint8_t* list, int16_t general);
 void Kansyoku_Juyo_Exec(int8_t house, int16_t general, int8_t title);
 // A computer house's purchase.
 void Kansyoku_Sikou_Exec(int8_t house);
-// Puts the candidates into the command work record's general list: the head first, then the
-// others ablest first; sets the count, the top row and the scroll stops.
-void Kansyoku_BusyoList_Set(int8_t house, int16_t* list);
-// Fills the title dialog's list for step 0 to 4 for the player's house.
-void Kansyoku_Menu_List(int step);
-
-// The lists and choices of the title dialog, kept between its steps.
-struct kansyoku_menu_work {
-    int16_t kouho[3000];                  // the candidates of the house
-    int16_t kouho_siro[600];              // the castles where they stand
-    uint8_t kuni[65];                     // the provinces of those castles
-    int16_t kuni_siro[30];                // the candidate castles of the chosen province
-    int16_t siro_busyo[3000];             // the candidates standing at the chosen castle
-    uint8_t kaikyuu[65];                  // the classes offered (the first 18 cells used), 255 free
-    uint8_t kansyoku[KANSYOKU_LIST_LEN];  // the titles of the chosen class
-    int8_t province;                      // the choices made so far, -1 (255) none
-    int16_t castle;
-    int16_t general;
-    uint8_t kaikyuu_chosen;
-};
-extern kansyoku_menu_work kansyoku_menu;

@@ -2,10 +2,9 @@
 
 #include <cstdio>
 
-#include "data/sys.h"
+#include "core/debug_hook.h"
+#include "core/sys.h"
 #include "data/syuukei.h"
-#include "gfx/font_text.h"
-#include "shell/debug_hook.h"
 
 namespace {
 
@@ -73,11 +72,6 @@ void Nengou_Text(char* out, size_t size, const char* name, int nen, const char* 
             std::snprintf(out, size, two, name, kNoNumeral, kNoNumeral);
             break;
     }
-}
-
-void Hiduke_Draw(const koyomi_hiduke_text& t, int x, int y, int r, int g, int b) {
-    for (int i = 0; i < 3; ++i)
-        Moji_Text_Out(t.part[i], x + t.dx[i], y, 1, r, g, b);
 }
 
 }  // namespace
@@ -152,22 +146,4 @@ void Koyomi_Hiduke_Make(uint16_t year, uint8_t turn, koyomi_hiduke_text* out) {
     out->dx[0] = 0;
     out->dx[1] = 55;
     out->dx[2] = 150;
-}
-
-void Koyomi_KisetsuHiduke_Draw(uint16_t year, uint8_t turn, int x, int y) {
-    koyomi_hiduke_text t;
-    Koyomi_KisetsuHiduke_Make(year, turn, sys.nengou_year, &t);
-    Hiduke_Draw(t, x, y, 255, 255, 255);
-}
-
-void Koyomi_KisetsuHiduke_DrawTaitoru(uint16_t year, uint8_t turn, int x, int y) {
-    koyomi_hiduke_text t;
-    Koyomi_KisetsuHiduke_Make(year, turn, Koyomi_NengouNen_Get(year, turn), &t);
-    Hiduke_Draw(t, x, y, 255, 255, 255);
-}
-
-void Koyomi_Hiduke_Draw(uint16_t year, uint8_t turn, int x, int y, int r, int g, int b) {
-    koyomi_hiduke_text t;
-    Koyomi_Hiduke_Make(year, turn, &t);
-    Hiduke_Draw(t, x, y, r, g, b);
 }

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "data/record_layout.h"
+#include "core/record_layout.h"
 
 constexpr int NENGOU_MAX = 40;
 constexpr int KOYOMI_TURN_MAX = 6;  // two-month turns 0..5
@@ -53,10 +53,3 @@ struct koyomi_hiduke_text {
 void Koyomi_KisetsuHiduke_Make(uint16_t year, uint8_t turn, int nen, koyomi_hiduke_text* out);
 // The date line of a save slot: the era of the date itself.
 void Koyomi_Hiduke_Make(uint16_t year, uint8_t turn, koyomi_hiduke_text* out);
-
-// Draws the date line of the game screens (font 1, white).
-void Koyomi_KisetsuHiduke_Draw(uint16_t year, uint8_t turn, int x, int y);
-// Draws the date line of the new-game screen: the era year of the date, the era name of `sys`.
-void Koyomi_KisetsuHiduke_DrawTaitoru(uint16_t year, uint8_t turn, int x, int y);
-// Draws the date line of a save slot in the colour given (font 1).
-void Koyomi_Hiduke_Draw(uint16_t year, uint8_t turn, int x, int y, int r, int g, int b);

@@ -2,18 +2,18 @@
 // the province list that the map view highlights.
 #include <cstring>
 
-#include "data/busho.h"
-#include "data/bushog.h"
-#include "data/daimyouk.h"
-#include "data/id_check.h"
+#include "core/busho.h"
+#include "core/bushog.h"
+#include "core/daimyouk.h"
+#include "core/id_check.h"
+#include "core/kaibs.h"
+#include "core/kans.h"
+#include "core/kuni.h"
+#include "core/map_gamen.h"
+#include "core/siro.h"
 #include "data/id_list.h"
-#include "data/kaibs.h"
-#include "data/kans.h"
-#include "data/kuni.h"
 #include "data/query_list.h"
-#include "data/siro.h"
 #include "data/syuukei.h"
-#include "map/map_gamen.h"
 #include "platform/cp932.h"
 
 namespace {
@@ -34,19 +34,6 @@ void Busho_Name_Join(char* out, const char* family, const char* given, int width
 }
 
 }  // namespace
-
-size_t Namae_Field_Copy(char* out, const char* field, size_t width) {
-    size_t pos = 0;
-    while (pos < width && field[pos] != '\0') {
-        const size_t len = plat::cp932_is_lead(static_cast<unsigned char>(field[pos])) ? 2 : 1;
-        if (pos + len > width)
-            break;  // a character cut by the width is left out whole
-        std::memcpy(out + pos, field + pos, len);
-        pos += len;
-    }
-    out[pos] = '\0';
-    return pos;
-}
 
 void Namae_Text_Get(int kind, int16_t id, char* out) {
     switch (kind) {

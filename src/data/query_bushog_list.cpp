@@ -1,14 +1,14 @@
 // Lists of groups and the group relation slots.
+#include "core/bushog.h"
+#include "core/id_check.h"
+#include "core/siro.h"
 #include "data/atai.h"
-#include "data/bushog.h"
-#include "data/id_check.h"
+#include "data/bushog_kanri.h"
+#include "data/busyo_haichi.h"
 #include "data/id_list.h"
 #include "data/query_list.h"
-#include "data/siro.h"
 #include "data/slot_list.h"
 #include "data/syuukei.h"
-#include "update/bushog_kanri.h"
-#include "update/busyo_haichi.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Lists, counts, sums and filters of generals, and the effective abilities of the query layer.
 #include <algorithm>
 
+#include "core/busho.h"
+#include "core/bushog.h"
+#include "core/daimyouk.h"
+#include "core/id_check.h"
 #include "data/atai.h"
-#include "data/busho.h"
 #include "data/busho_rules.h"
-#include "data/bushog.h"
-#include "data/daimyouk.h"
-#include "data/id_check.h"
 #include "data/id_list.h"
 #include "data/query_list.h"
 #include "data/sort_pick.h"

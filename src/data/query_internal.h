@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "data/id_check.h"
-#include "data/siro.h"
+#include "core/id_check.h"
+#include "core/siro.h"
 
 // Whether a relation cell's kind matches a kind or one of the selectors 10 and 11.
 bool Kankei_Match(int8_t cell_kind, int kind);

@@ -1,19 +1,19 @@
 // Single lookups, tests, heirs and relations of the query layer.
 #include "data/query_list.h"
 
+#include "core/busho.h"
+#include "core/bushog.h"
+#include "core/daimyouk.h"
+#include "core/id_check.h"
+#include "core/kousin_sinkou.h"
+#include "core/kuni.h"
+#include "core/siro.h"
 #include "data/atai.h"
-#include "data/busho.h"
-#include "data/bushog.h"
-#include "data/daimyouk.h"
-#include "data/id_check.h"
+#include "data/busyo_haichi.h"
 #include "data/id_list.h"
-#include "data/kuni.h"
 #include "data/query_internal.h"
 #include "data/scenario_load.h"
-#include "data/siro.h"
 #include "data/sort_pick.h"
-#include "update/busyo_haichi.h"
-#include "update/kousin_sinkou.h"
 
 // ---- Single lookups ----
 

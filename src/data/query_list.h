@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "data/bushog_types.h"
-#include "data/query_list_types.h"
+#include "core/bushog_types.h"
+#include "core/query_list_types.h"
 
 // ---- Single lookups ----
 

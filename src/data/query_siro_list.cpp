@@ -1,15 +1,15 @@
 // Lists, counts, sums and extremes of castles, and the lists of houses, provinces and regions.
 #include <algorithm>
 
+#include "core/busho.h"
+#include "core/bushog.h"
+#include "core/daimyouk.h"
+#include "core/id_check.h"
+#include "core/kuni.h"
+#include "core/siro.h"
 #include "data/atai.h"
-#include "data/busho.h"
-#include "data/bushog.h"
-#include "data/daimyouk.h"
-#include "data/id_check.h"
 #include "data/id_list.h"
-#include "data/kuni.h"
 #include "data/query_list.h"
-#include "data/siro.h"
 #include "data/sort_pick.h"
 #include "data/syuukei.h"
 

@@ -1,16 +1,16 @@
 // Road links and province neighbours.
 #include "data/rinsetu.h"
 
-#include "ai_plan/sikou_rinsetu.h"
+#include "core/bushog.h"
+#include "core/daimyouk.h"
+#include "core/id_check.h"
+#include "core/kuni.h"
+#include "core/siro.h"
 #include "data/atai.h"
-#include "data/bushog.h"
-#include "data/daimyouk.h"
-#include "data/id_check.h"
 #include "data/id_list.h"
-#include "data/kuni.h"
 #include "data/query_internal.h"
 #include "data/query_list.h"
-#include "data/siro.h"
+#include "data/sikou_rinsetu.h"
 #include "data/siro_route.h"
 
 namespace {

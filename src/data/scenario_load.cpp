@@ -3,33 +3,24 @@
 #include <cstdio>
 #include <cstring>
 
-#include "cmdscreen/jikoku_list.h"
-#include "cmdscreen/siji_sagyou.h"
-#include "cmdscreen/siji_sentaku.h"
-#include "commands/dokuritu.h"
-#include "data/busho.h"
-#include "data/bushog.h"
-#include "data/daimyouk.h"
-#include "data/kaibs.h"
-#include "data/kaisr.h"
-#include "data/kans.h"
-#include "data/kuni.h"
-#include "data/siro.h"
-#include "data/suiiki.h"
-#include "data/sys.h"
-#include "flow/rule_settei.h"
-#include "flow/save_file.h"
-#include "gfx/bitmap_load.h"
-#include "map/map_gamen.h"
+#include "core/busho.h"
+#include "core/bushog.h"
+#include "core/daimyouk.h"
+#include "core/debug_hook.h"
+#include "core/gamen_kirikae.h"
+#include "core/kaibs.h"
+#include "core/kaisr.h"
+#include "core/kans.h"
+#include "core/kuni.h"
+#include "core/siji_sagyou.h"
+#include "core/siro.h"
+#include "core/suiiki.h"
+#include "core/sys.h"
+#include "core/sys_joutai.h"
+#include "core/table_registry.h"
 #include "platform/cp932.h"
 #include "platform/files.h"
 #include "platform/process.h"
-#include "shell/debug_hook.h"
-#include "shell/gamen_kirikae.h"
-#include "shell/sys_joutai.h"
-#include "update/kousin_daimyouk.h"
-
-syscmt_rec syscmt;
 
 namespace {
 
@@ -146,13 +137,13 @@ private:
 }  // namespace
 
 void Scenario_Table_Clear() {
-    std::memset(kuni_table, 0, sizeof kuni_table);
-    std::memset(siro_table, 0, sizeof siro_table);
-    std::memset(daimyouk_table, 0, sizeof daimyouk_table);
-    std::memset(bushog_table, 0, sizeof bushog_table);
-    std::memset(busho_table, 0, sizeof busho_table);
-    std::memset(&sys, 0, sizeof sys);
-    std::memset(suiiki_table, 0, sizeof suiiki_table);
+    Table_Registry_Reset(kuni_table);
+    Table_Registry_Reset(siro_table);
+    Table_Registry_Reset(daimyouk_table);
+    Table_Registry_Reset(bushog_table);
+    Table_Registry_Reset(busho_table);
+    Table_Registry_Reset(&sys);
+    Table_Registry_Reset(suiiki_table);
     sys_joutai.player_house = -1;
     sys_joutai.reserved_62 = -1;
     sys_joutai.start_general = -1;
@@ -251,69 +242,4 @@ int Scenario_Bangou_Select() {
         default:
             return 0;
     }
-}
-
-int Title_Scene_Start() {
-    sys_joutai.scene = 3;
-    sys_joutai.game_state = 0;
-    sys_joutai.sub_state = 2;
-    sys_joutai.return_scene = 0;
-    sys_joutai.return_state = 0;
-    sys_joutai.return_sub_state = 0;
-    sys_joutai.return_step = 0;
-    gamen_kirikae.target_code = -1;
-    plat::cursor_show(true);
-    // A failed picture set has already destroyed the window.
-    if (Gazou_Taitoru_Reload() == 0)
-        return 0;
-    return Title_Scene_Data_Load();
-}
-
-int Title_Scene_Data_Load() {
-    if (Ayumi_WorkFile_Delete() == 0 || Scenario_Pack_Check() == 0)
-        return 0;
-    sys_joutai.partner_house = -1;
-    for (int n = 1; n <= SCENARIO_OFFERED; ++n) {
-        if (Scenario_Comment_Load(n) == 0) {
-            char text[128];
-            std::snprintf(text, sizeof text,
-                          "申し訳ありませんが、覇道連環Ⅳを正常に起動を行う事ができません。(ERR-SCMT-%d)", n);
-            plat::message_box(text, kBoxTitle, plat::Buttons::Ok, plat::Icon::None, true);
-            return 0;
-        }
-    }
-    return 1;
-}
-
-int Scenario_Data_Load() {
-    map_gamen.view_kind = 0;
-    sys_joutai.budget_drawn = 0;
-    sys_joutai.scene = 3;
-    sys_joutai.game_state = 2;
-    sys_joutai.sub_state = 2;
-    // A failed picture set has already destroyed the window.
-    if (Gazou_NewGame_Load() == 0)
-        return 0;
-    return Scenario_NewGame_Load();
-}
-
-int Scenario_NewGame_Load() {
-    gamen_kirikae.choice_row = -1;
-    Scenario_Table_Clear();
-    const int n = Scenario_Bangou_Select();
-    if (n != 0)
-        Scenario_Files_Read(n);
-    Daimyouk_HyoujiKokudaka_Set();
-    gamen_kirikae.choice_province = -1;
-    gamen_kirikae.choice_row = -1;
-    gamen_kirikae.choice_top = 0;
-    siji_sentaku.title_yes_look = 0;
-    siji_sentaku.title_no_look = 0;
-    if (rule_settei.random_houses == 1)
-        Dokuritu_Syoki_Exec();
-    jikoku_list.count = 0;
-    std::memset(jikoku_list.kuni, 255, sizeof jikoku_list.kuni);
-    // The progress word of the start-of-game estimates.
-    siji_sagyou.busyo_kazu = 0;
-    return 1;
 }

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
-#include "battle/kassen.h"
-#include "data/daimyouk.h"
-#include "data/id_check.h"
-#include "data/kuni.h"
-#include "data/siro.h"
-#include "data/suiiki.h"
-#include "shell/sys_joutai.h"
+#include "core/daimyouk.h"
+#include "core/id_check.h"
+#include "core/kassen.h"
+#include "core/kuni.h"
+#include "core/siro.h"
+#include "core/suiiki.h"
+#include "core/sys_joutai.h"
 
 namespace {
 

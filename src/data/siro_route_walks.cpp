@@ -7,13 +7,13 @@
 #include <cstdlib>
 #include <utility>
 
-#include "data/busho.h"
-#include "data/bushog.h"
-#include "data/daimyouk.h"
-#include "data/id_check.h"
+#include "core/busho.h"
+#include "core/bushog.h"
+#include "core/daimyouk.h"
+#include "core/id_check.h"
+#include "core/kuni.h"
+#include "core/siro.h"
 #include "data/kaiiki_route.h"
-#include "data/kuni.h"
-#include "data/siro.h"
 #include "data/siro_route.h"
 #include "data/siro_zahyou.h"
 

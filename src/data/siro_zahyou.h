@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "data/siro_types.h"
+#include "core/siro_types.h"
 
 struct siro_zahyou_rec {
     int16_t x;

@@ -1,9 +1,10 @@
 #include "data/slot_list.h"
 
-#include "data/bushog.h"
+#include "core/bushog.h"
+#include "core/debug_hook.h"
+#include "core/siro.h"
 #include "data/id_list.h"
-#include "data/siro.h"
-#include "shell/debug_hook.h"
+#include "data/syuukei.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "data/bushog_types.h"
-#include "data/daimyouk_types.h"
+#include "core/bushog_types.h"
+#include "core/daimyouk_types.h"
 
 // A group's eight house-relation slots. Slot_Tuika, Slot_Sakujo and Slot_Kensaku also leave their
 // result in last_index.i8.

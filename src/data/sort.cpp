@@ -3,13 +3,9 @@
 #include <algorithm>
 #include <new>
 
+#include "core/debug_hook.h"
 #include "data/id_list.h"
 #include "platform/random.h"
-#include "shell/debug_hook.h"
-
-sort_key sort_key_table[SORT_KEY_MAX];
-int32_t sort_kazu = SORT_KAZU_NONE;
-sort_stack_record sort_stack;
 
 namespace {
 
@@ -230,13 +226,7 @@ void Sort_Pop() {
 }
 
 void Sort_Stack_Reset() {
-    for (int i = 0; i < SORT_STACK_MAX; ++i) {
-        sort_stack.kazu[i] = -1;
-        sort_stack.block[i].reset();
-    }
-    sort_stack.refused = 0;
-    sort_stack.held_kazu = SORT_KAZU_NONE;
-    sort_kazu = SORT_KAZU_NONE;
+    Sort_Key_StartValues_Set();
 }
 
 void Sort_Key1_Narabe(int order, int32_t count, int16_t* out) {

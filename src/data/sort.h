@@ -7,11 +7,8 @@
 
 #include <cstdint>
 
-#include "data/sort_types.h"
-
-extern sort_key sort_key_table[SORT_KEY_MAX];  // rows of the open context, written by its caller
-extern int32_t sort_kazu;                      // rows of the open context, -1 when none is open
-extern sort_stack_record sort_stack;           // the saved contexts
+#include "core/sort_key.h"
+#include "core/sort_types.h"
 
 // Opening: sorts the caller's list ascending (so rows filled in list order stand in id order) and
 // makes its number of entries the row count; returns it. A twelfth nested open is refused (debug

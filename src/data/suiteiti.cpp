@@ -1,13 +1,11 @@
 #include "data/suiteiti.h"
 
-#include "cmdscreen/siji_sagyou.h"
-#include "data/busho.h"
+#include "core/busho.h"
+#include "core/siro.h"
+#include "core/suiteiti_syokika.h"
 #include "data/query_list.h"
-#include "data/siro.h"
 #include "data/syuukei.h"
 #include "platform/random.h"
-
-uint8_t suiteiti_syokika_dankai = 0;
 
 namespace {
 
@@ -179,6 +177,6 @@ int Suiteiti_Syokika_Run() {
             return 1;
     }
     ++suiteiti_syokika_dankai;
-    siji_sagyou.busyo_kazu = static_cast<int16_t>(suiteiti_syokika_dankai * 20);
+    suiteiti_syokika_percent = static_cast<int16_t>(suiteiti_syokika_dankai * 20);
     return 0;
 }

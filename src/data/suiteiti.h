@@ -6,14 +6,13 @@
 
 #include <cstdint>
 
+#include "core/suiteiti_syokika.h"
+
 constexpr uint16_t SUITEITI_MAX = 65500;  // the largest multiple of 100 a 16-bit estimate holds
 constexpr int SUITEITI_STAGE_MAX = 5;
 
-// The stage of the start-of-game set-up (0 idle, 1..5 the stages done so far).
-extern uint8_t suiteiti_syokika_dankai;
-
-// One stage of the start-of-game set-up; 1 after the last stage, else 0. The progress word of the
-// command work record goes 20, 40, 60, 80, 100.
+// One stage of the start-of-game set-up; 1 after the last stage, else 0. The progress
+// (suiteiti_syokika_percent) goes 20, 40, 60, 80, 100.
 int Suiteiti_Syokika_Run();
 void Busyo_NouryokuRank_Set();  // grades of the four abilities of every general not dead
 void Busyo_TyuuseiRank_Set();   // loyalty grade of every general not dead

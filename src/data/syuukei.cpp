@@ -1,12 +1,12 @@
 // The kokudaka and castle-value totals by selection kind, and the value of one castle.
 #include "data/syuukei.h"
 
-#include "data/busho.h"
-#include "data/bushog.h"
-#include "data/daimyouk.h"
-#include "data/id_check.h"
+#include "core/busho.h"
+#include "core/bushog.h"
+#include "core/daimyouk.h"
+#include "core/id_check.h"
+#include "core/siro.h"
 #include "data/query_list.h"
-#include "data/siro.h"
 
 namespace {
 
@@ -144,7 +144,10 @@ uint32_t Goukei_Calc(Goukei form, int kind, int8_t province, int16_t key) {
 int32_t Siro_Kati_Get(int16_t castle) {
     if (!Siro_Check(castle, "Siro_Kati_Get"))
         return 0;
-    const siro& s = siro_table[castle];
+    return Siro_Kati_Calc(siro_table[castle]);
+}
+
+int32_t Siro_Kati_Calc(const siro& s) {
     const int64_t mine = s.mine < 1 ? s.mine : 0;
     const int64_t v = static_cast<int64_t>(s.kokudaka) + 15 * (static_cast<int64_t>(s.town) + mine);
     if (v > INT32_MAX)

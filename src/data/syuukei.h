@@ -7,7 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "data/kans_types.h"
+#include "core/kans_types.h"
+#include "core/namae_field.h"
+
+struct siro;
 
 // syuukei_kubun: which castles a total counts (the key is a house, group or general by kind).
 enum syuukei_kubun : int {
@@ -30,6 +33,9 @@ uint32_t Siro_KatiGoukei_Calc(int kind, int16_t key);
 uint32_t Kuni_KatiGoukei_Calc(int kind, int8_t province, int16_t key);
 // siro_kati: kokudaka + 15 x (castle town + the mine value when below 1, else 0).
 int32_t Siro_Kati_Get(int16_t castle);
+// The same value of a castle record that need not stand in the castle table (the demo world's
+// builder values its castles before it writes them).
+int32_t Siro_Kati_Calc(const siro& castle);
 uint16_t Busyo_NouryokuGoukei_Get(int16_t general);  // four effective abilities plus rank
 uint16_t Busyo_GunjiNouryoku_Get(int16_t general);   // valour + leadership + strategy, helped
 uint16_t Busyo_NouryokuHyouka_Get(int16_t general);  // valour + 2 (leadership + strategy) + 3 politics
@@ -103,9 +109,6 @@ enum namae_kind : int {
     NAMAE_BUSHO_TUMERU = 8,  // "familygiven"
     NAMAE_KAIBS = 9,
 };
-// Copies a name field up to its first NUL within width bytes, by whole characters, and ends it
-// with a NUL; returns the bytes copied.
-size_t Namae_Field_Copy(char* out, const char* field, size_t width);
 // Writes the display name of the id into out (NAMAE_TEXT_LEN bytes); any other kind leaves it.
 void Namae_Text_Get(int kind, int16_t id, char* out);
 const char* Namae_Text_Ptr(int kind, int16_t id);  // kinds 0 to 7 into one static text

@@ -1,15 +1,15 @@
 // Ability totals, ages and posts of generals, and the measures of houses and groups built on them.
-#include "data/busho.h"
+#include "core/busho.h"
+#include "core/bushog.h"
+#include "core/daimyouk.h"
+#include "core/fixed_ids.h"
+#include "core/id_check.h"
+#include "core/kuni.h"
+#include "core/siro.h"
+#include "core/sys.h"
 #include "data/busho_rules.h"
-#include "data/bushog.h"
-#include "data/daimyouk.h"
-#include "data/fixed_ids.h"
-#include "data/id_check.h"
 #include "data/id_list.h"
-#include "data/kuni.h"
 #include "data/query_list.h"
-#include "data/siro.h"
-#include "data/sys.h"
 #include "data/syuukei.h"
 
 namespace {

@@ -2,13 +2,13 @@
 // few exchange sorts of their own.
 #include <utility>
 
-#include "data/busho.h"
-#include "data/bushog.h"
-#include "data/daimyouk.h"
-#include "data/id_check.h"
+#include "core/busho.h"
+#include "core/bushog.h"
+#include "core/daimyouk.h"
+#include "core/id_check.h"
+#include "core/siro.h"
 #include "data/id_list.h"
 #include "data/query_list.h"
-#include "data/siro.h"
 #include "data/sort.h"
 #include "data/syuukei.h"
 #include "platform/random.h"

@@ -1,15 +1,15 @@
 // Sea routes, sea areas and the reachability flood fill.
-#include "ai_plan/sikou_rinsetu.h"
+#include "core/daimyouk.h"
+#include "core/id_check.h"
+#include "core/siro.h"
+#include "core/suiiki.h"
 #include "data/atai.h"
-#include "data/daimyouk.h"
-#include "data/id_check.h"
 #include "data/id_list.h"
 #include "data/kaiiki_route.h"
 #include "data/query_internal.h"
 #include "data/query_list.h"
 #include "data/rinsetu.h"
-#include "data/siro.h"
-#include "data/suiiki.h"
+#include "data/sikou_rinsetu.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 // Game-flow functions the shell calls before the game flow is built.
+#include "core/final_battle.h"
 #include "flow/end_check.h"
-#include "flow/final_battle.h"
 #include "flow/history_screen.h"
 #include "flow/house_choice.h"
+#include "flow/kessen_junbi.h"
 #include "flow/mouse_dispatch.h"
 #include "flow/save_file.h"
 #include "flow/save_slot_screen.h"

@@ -5,22 +5,18 @@
 #include <optional>
 #include <string>
 
-#include "battle/kassen.h"
-#include "battle/yasen_map.h"
-#include "data/daimyouk.h"
-#include "data/scenario_load.h"
-#include "data/siro.h"
+#include "core/daimyouk.h"
+#include "core/debug_hook.h"
+#include "core/gamen_kirikae.h"
+#include "core/kassen.h"
+#include "core/kuni_map.h"
+#include "core/map_gamen.h"
+#include "core/siro.h"
+#include "core/sys_joutai.h"
 #include "gfx/gamen_device.h"
-#include "map/kuni_piece.h"
-#include "map/map_gamen.h"
 #include "platform/bitmap.h"
 #include "platform/files.h"
 #include "platform/window.h"
-#include "shell/debug_hook.h"
-#include "shell/gamen_kirikae.h"
-#include "shell/sys_joutai.h"
-
-uint8_t tougun_daimyou = 255;
 
 namespace {
 
@@ -51,24 +47,6 @@ int Koujousen_Haikei_Index() {
         return -1;
     }
     return siro_table[kassen.kassen_siro].terrain;
-}
-
-// A picture set's load: a failure destroys the window, which runs the shut-down.
-bool Set_Load(int surface, const char* path) {
-    if (Gamen_Bmp_Load(surface, path) == 1) {
-        return true;
-    }
-    plat::destroy_window();
-    return false;
-}
-
-// The two piece pictures, the whole-country map and its province pieces.
-bool Zenkoku_Load(const char* piece1, const char* piece2) {
-    if (!Set_Load(2, piece1) || !Set_Load(3, piece2) || !Set_Load(1, Gazou_Zmap_Path())) {
-        return false;
-    }
-    Map_KuniPiece_Compose();
-    return true;
 }
 
 }  // namespace
@@ -208,10 +186,18 @@ int Gazou_PlayerRank_Get() {
     return daimyouk_table[house].rank;
 }
 
+int Gazou_Set_Load(int surface, const char* path) {
+    if (Gamen_Bmp_Load(surface, path) == 1) {
+        return 1;
+    }
+    plat::destroy_window();
+    return 0;
+}
+
 int Gazou_Wall_Load(int rank) {
     char path[32];
     std::snprintf(path, sizeof path, "map\\wall0%d.bmp", rank);
-    return Set_Load(7, path) ? 1 : 0;
+    return Gazou_Set_Load(7, path) ? 1 : 0;
 }
 
 int Gazou_Kit_Load(int rank, int surface) {
@@ -223,7 +209,7 @@ int Gazou_Kit_Load(int rank, int surface) {
     const auto load = [rank](char letter, int target) {
         char path[32];
         std::snprintf(path, sizeof path, "kfz\\kit_0%d%c.bmp", rank + 1, letter);
-        return Set_Load(target, path);
+        return Gazou_Set_Load(target, path);
     };
     if (sys_joutai.scene == 3) {
         return load('e', 8) && load('a', surface) ? 1 : 0;
@@ -256,69 +242,10 @@ int Gazou_KitPlayer_Load() {
 }
 
 int Gazou_Taitoru_Reload() {
-    return Set_Load(0, "kfz\\Pk_btn_sel.bmp") && Set_Load(4, "map\\qov_back.bmp") &&
-                   Set_Load(11, "map\\map_mark.bmp")
+    return Gazou_Set_Load(0, "kfz\\Pk_btn_sel.bmp") && Gazou_Set_Load(4, "map\\qov_back.bmp") &&
+                   Gazou_Set_Load(11, "map\\map_mark.bmp")
                ? 1
                : 0;
-}
-
-int Gazou_SlotGamen_Load() {
-    return Set_Load(0, "kfz\\Pk_btn_sel.bmp") && Set_Load(4, "map\\qov_back.bmp") &&
-                   Zenkoku_Load("map\\zenkuni03.bmp", "map\\zenkuni04.bmp") && Set_Load(7, "kfz\\kit_01d.bmp")
-               ? 1
-               : 0;
-}
-
-int Gazou_NewGame_Load() {
-    sys_joutai.budget_drawn = 0;
-    return Zenkoku_Load("map\\zenkuni03.bmp", "map\\zenkuni04.bmp") && Set_Load(4, "kfz\\Pk_btn_sel.bmp") &&
-                   Gazou_Kit_Load(0, 5) == 1
-               ? 1
-               : 0;
-}
-
-int Gazou_NewGame2_Reload() {
-    sys_joutai.budget_drawn = 0;
-    return Zenkoku_Load("map\\zenkuni03.bmp", "map\\zenkuni04.bmp") && Set_Load(4, "map\\qov_back.bmp") &&
-                   Gazou_Kit_Load(0, 5) == 1
-               ? 1
-               : 0;
-}
-
-int Gazou_ZenkokuMap_Load() {
-    const int rank = Gazou_PlayerRank_Get();
-    return Gazou_Kit_Load(rank, 0) == 1 && Zenkoku_Load("map\\Zenkuni01.bmp", "map\\Zenkuni02.bmp") &&
-                   Gazou_Wall_Load(rank) == 1
-               ? 1
-               : 0;
-}
-
-int Kousin_Gazou_Reload() {
-    const int rank = Gazou_PlayerRank_Get();
-    return Gazou_Kit_Load(rank, 0) == 1 && Zenkoku_Load("map\\Zenkuni01.bmp", "map\\Zenkuni02.bmp") &&
-                   Set_Load(5, "map\\MAP_14.BMP") && Gazou_Wall_Load(rank) == 1
-               ? 1
-               : 0;
-}
-
-int Gazou_Map_Load() {
-    const int rank = Gazou_PlayerRank_Get();
-    return Gazou_Kit_Load(rank, 0) == 1 && Zenkoku_Load("map\\zenkuni03.bmp", "map\\zenkuni04.bmp") &&
-                   Gazou_Wall_Load(rank) == 1
-               ? 1
-               : 0;
-}
-
-int Gazou_Map2_Load() {
-    return Zenkoku_Load("map\\zenkuni03.bmp", "map\\zenkuni04.bmp") ? 1 : 0;
-}
-
-int Yasen_Gazou_Reload() {
-    if (Gazou_KitPlayer_Load() == 0 || !Set_Load(2, "kfz\\general.bmp")) {
-        return 0;
-    }
-    Yasen_Map_Load(kassen.kibo, kassen.tikei, kassen.tenkou);
-    return 1;
 }
 
 int Koujousen_Haikei_Load() {
@@ -337,14 +264,4 @@ int Koujousen_Haikei_Load() {
 int Koujousen_Gazou_Reload() {
     Koujousen_Haikei_Load();
     return Gazou_KitPlayer_Load();
-}
-
-int Gazou_Movie_Reload() {
-    // Every load is attempted; the first failure has already destroyed the window.
-    int ok = Gazou_Map_Load();
-    ok &= Set_Load(1, "map\\zmap.bmp") ? 1 : 0;
-    Map_KuniPiece_Compose();
-    ok &= Set_Load(8, "kfz\\Pk_BTN_SEL.bmp") ? 1 : 0;
-    ok &= Set_Load(9, "movie\\kasen.bmp") ? 1 : 0;
-    return ok;
 }

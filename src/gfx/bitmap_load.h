@@ -6,10 +6,6 @@
 
 #include "platform/surface.h"
 
-// The East-camp house the ending texts compare with the player's house; 255 none (nothing sets
-// it, so the ending always names the West camp).
-extern uint8_t tougun_daimyou;
-
 // Where each colour field of a 16-bit surface pixel lies and how many low bits it drops.
 struct gamen_pixel_shift {
     int red_pos;
@@ -48,21 +44,16 @@ uint16_t Gamen_Pixel_Make(const gamen_pixel_shift& shift, int red, int green, in
 // 1 when `v` is a road marker of that province, else 0 (the pixel keeps its colour).
 int Map_MichiIro_Get(int v, gamen_rgb* colour);
 
-// The picture sets.
+// A picture set's load of one picture into a work surface: 1, or 0 after destroying the window
+// (which runs the shut-down).
+int Gazou_Set_Load(int surface, const char* path);
+
+// The picture sets that need no subsystem (the others are flow's, flow/gazou_set.h).
 int Gazou_Wall_Load(int rank);
 int Gazou_Kit_Load(int rank, int surface);
 int Gazou_KitPlayer_Load();
 int Gazou_Taitoru_Reload();
-int Gazou_SlotGamen_Load();
-int Gazou_NewGame_Load();
-int Gazou_NewGame2_Reload();
-int Gazou_ZenkokuMap_Load();
-int Yasen_Gazou_Reload();
 int Koujousen_Gazou_Reload();
-int Kousin_Gazou_Reload();
-int Gazou_Map_Load();
-int Gazou_Map2_Load();
-int Gazou_Movie_Reload();
 // The siege background of the battle's castle into surface 1. 1, 0 when it failed (nothing is
 // destroyed: the siege goes on without it).
 int Koujousen_Haikei_Load();
@@ -71,6 +62,3 @@ int Koujousen_Haikei_Load();
 const char* Gazou_Zmap_Path();
 // The rank of the player's house for the frame kit and wall; 0 when no house is played.
 int Gazou_PlayerRank_Get();
-
-// The ending set-up (scene-change code 15): the ending texts and the ending's slides.
-void Scene_TitlePage_Show();

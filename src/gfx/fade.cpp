@@ -8,9 +8,6 @@
 
 #include "platform/surface.h"
 
-fade_routine_rec fade_routines = {};
-fade_field_rec fade_fields = {};
-
 namespace {
 
 // Every byte a channel: the k lowest bits of each byte cleared.

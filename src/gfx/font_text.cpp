@@ -5,16 +5,14 @@
 #include <cstring>
 #include <string>
 
+#include "core/debug_hook.h"
+#include "core/sys_joutai.h"
 #include "gfx/gamen_device.h"
 #include "platform/cp932.h"
 #include "platform/files.h"
 #include "platform/surface.h"
 #include "platform/text.h"
-#include "shell/debug_hook.h"
-#include "shell/sys_joutai.h"
-#include "ui/mes_window.h"
 
-font_list_rec font_list;
 uint32_t tate_font = 0;
 
 namespace {
@@ -222,10 +220,6 @@ void Moji_Text_Out(const char* text, int x, int y, int font, int red, int green,
     const std::string copy(text, Moji_CharCut(text, kMojiTextMaxBytes));
     plat::draw_text(plat::back_buffer(), moji_selected_font, copy, static_cast<int16_t>(x),
                     static_cast<int16_t>(y), Moji_Colour(red, green, blue));
-}
-
-void Mes_Text_Disp(const char* text) {
-    Mes_DollarText_Out(text, 0, 6, 580);
 }
 
 int Moji_Nagasa_Get(const char* text, int max_bytes) {

@@ -6,21 +6,10 @@
 #include <cstdint>
 #include <type_traits>
 
-constexpr int kFontListMax = 32;        // faces collected at most
-constexpr int kFontNameBytes = 64;      // one entry: the name, its line feed and the end zero
+#include "core/font_list.h"
+
 constexpr int kUiFontCount = 6;         // interface fonts 0 to 5
 constexpr int kMojiTextMaxBytes = 127;  // bytes of one text drawn at most
-
-// The installed faces, each name stored with a line feed after it (the form written to the
-// font-choice file). Filled once at start-up by Font_List_Enum.
-struct font_list_rec {
-    char name[kFontListMax][kFontNameBytes];
-    int8_t count;
-};
-static_assert(sizeof(font_list_rec) == 2049);
-static_assert(offsetof(font_list_rec, count) == 2048);
-static_assert(std::is_signed_v<decltype(font_list_rec::count)>);
-extern font_list_rec font_list;
 
 // The vertical Mincho font of the slide texts (a font handle id, 0 none). Made at start-up,
 // never deleted.
@@ -57,8 +46,6 @@ void Moji_Byouga_End();
 // Draws a text (its first 127 bytes, cut at a character boundary) with its top-left at (x, y)
 // in UI font 0-5 and the colour. The text is copied as it is: nothing in it is interpreted.
 void Moji_Text_Out(const char* text, int x, int y, int font, int red, int green, int blue);
-// Draws a message on the prompt line at (6, 580); "$" separates its up to three parts.
-void Mes_Text_Disp(const char* text);
 // The width of a text in double-byte characters: its bytes before the first zero, at most
 // max_bytes, halved.
 int Moji_Nagasa_Get(const char* text, int max_bytes);

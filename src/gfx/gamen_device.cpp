@@ -3,22 +3,17 @@
 
 #include <string>
 
-#include "battle/kassen.h"
-#include "cmdscreen/siji_sentaku.h"
-#include "flow/ayumi_joutai.h"
-#include "gfx/bitmap_load.h"
+#include "core/ayumi_joutai.h"
+#include "core/debug_hook.h"
+#include "core/gamen_work.h"
+#include "core/kassen.h"
+#include "core/siji_sentaku.h"
+#include "core/sys_joutai.h"
 #include "platform/process.h"
 #include "platform/window.h"
-#include "shell/debug_hook.h"
-#include "shell/movie_slide.h"
-#include "shell/sys_joutai.h"
-#include "shell/transition.h"
-#include "sound/ongaku.h"
-#include "ui/gamen_work.h"
 
 std::unique_ptr<plat::Surface> gamen_surface[kGamenSurfaceCount];
 bool gamen_full_screen = false;
-gamen_settei_record gamen_settei = {};
 int gamen_desktop_bpp = 16;
 
 namespace {
@@ -60,10 +55,6 @@ const char* Gamen_Init_Message(plat::DisplayInit result, bool full_screen) {
     return nullptr;
 }
 
-int Gamen_Reload_Slides() {
-    return Movie_Slide_Reload();
-}
-
 // The hover and press looks of the screen's buttons, cleared when the pointer has left the
 // window: no release or movement will come to clear them.
 void Gamen_HoverMarks_Clear() {
@@ -103,23 +94,7 @@ void Gamen_HoverMarks_Clear() {
     }
 }
 
-void Gamen_Reload_Options() {
-    Taitoru_Option_Start();
-}
-
-constexpr gamen_reload_call_list kGamenReloadCalls = {
-    Gamen_Reload_Slides,  Gazou_Taitoru_Reload, Gazou_NewGame2_Reload,  Gazou_NewGame_Load,
-    Gamen_Reload_Options, Yasen_Gazou_Reload,   Koujousen_Gazou_Reload, Kousin_Gazou_Reload,
-    Gazou_Movie_Reload,   Ongaku_Bgm_Select,
-};
-
 }  // namespace
-
-gamen_reload_call_list gamen_reload_calls = kGamenReloadCalls;
-
-void Gamen_Reload_Calls_Reset() {
-    gamen_reload_calls = kGamenReloadCalls;
-}
 
 int Gamen_Device_Init() {
     plat::display_release();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/gamen_settei.h"
 #include "platform/surface.h"
 #include "platform/types.h"
 
@@ -20,15 +21,6 @@ extern std::unique_ptr<plat::Surface> gamen_surface[kGamenSurfaceCount];
 // True when the desktop ran at exactly 800x600 at window creation: the game then runs full
 // screen. Set by Sys_Window_Create, read by the device set-up and the presentation.
 extern bool gamen_full_screen;
-
-// Display settings. Only the battle-drawing variant is read (the field battle compares it with
-// 5); the other two fields belonged to a desktop-mode change the game never makes.
-struct gamen_settei_record {
-    uint8_t mode_changed;    // 1 after the desktop mode was changed by the game (never)
-    plat::Size saved_mode;   // the desktop size at window creation
-    uint8_t battle_variant;  // set to 5 by the window creation
-};
-extern gamen_settei_record gamen_settei;
 
 // The desktop colour depth, read once after start-up; the bitmap loader converts by it.
 extern int gamen_desktop_bpp;
@@ -69,8 +61,8 @@ void Gamen_ClientRect_Get(uint32_t window, plat::Rect* rect);
 // Bits per pixel of the desktop.
 int Gamen_Desktop_Bpp_Get();
 
-// The reloads of Gamen_Surface_Restore by scene and state; replaceable so a test can see which
-// screen's pictures were reloaded.
+// The reloads of Gamen_Surface_Restore by scene and state; set by the shell, which knows the
+// screens, and replaceable so a test can see which screen's pictures were reloaded.
 struct gamen_reload_call_list {
     int (*slides)();        // opening, final-battle set-up, ending slides
     int (*title_menu)();    // title menu

@@ -7,18 +7,20 @@
 #include <iterator>
 #include <memory>
 
-#include "cmdscreen/jikoku_list.h"
-#include "cmdscreen/siji_sagyou.h"
-#include "cmdscreen/siji_sentaku.h"
 #include "core/gamen_flag.h"
+#include "core/jikoku_list.h"
 #include "core/kouho_sagyou.h"
-#include "data/kuni.h"
-#include "data/scenario_load.h"
-#include "data/siro.h"
+#include "core/kuni.h"
+#include "core/kuni_map.h"
+#include "core/map_gamen.h"
+#include "core/siji_sagyou.h"
+#include "core/siji_sentaku.h"
+#include "core/siro.h"
+#include "core/siro_mark.h"
+#include "core/sys_joutai.h"
 #include "gfx/gamen_device.h"
-#include "map/map_gamen.h"
-#include "map/siro_mark.h"
-#include "shell/sys_joutai.h"
+#include "map/map_mark.h"
+#include "map/map_view.h"
 
 namespace {
 

@@ -1,13 +1,14 @@
 // Map hit tests.
 #include "map/map_hit.h"
 
-#include "data/kuni.h"
-#include "data/scenario_load.h"
-#include "data/siro.h"
-#include "flow/mouse_joutai.h"
+#include "core/kuni.h"
+#include "core/kuni_map.h"
+#include "core/map_gamen.h"
+#include "core/mouse_joutai.h"
+#include "core/siro.h"
 #include "gfx/gamen_device.h"
 #include "map/kuni_piece.h"
-#include "map/map_gamen.h"
+#include "map/map_view.h"
 
 namespace {
 

@@ -1,20 +1,23 @@
 // The map view: loading a province's map picture into the view surface (rain and snow pictures,
 // the two parts of province 0, roads coloured by travel cost), placing the 480 x 480 view in the
 // picture and centring it on a castle.
+#include "map/map_view.h"
+
 #include <cstdio>
 
 #include "cmdscreen/kuni_jouhou.h"
+#include "core/debug_hook.h"
+#include "core/fixed_ids.h"
 #include "core/gamen_flag.h"
-#include "data/fixed_ids.h"
-#include "data/kuni.h"
-#include "data/scenario_load.h"
-#include "data/siro.h"
-#include "flow/mouse_joutai.h"
+#include "core/kuni.h"
+#include "core/kuni_map.h"
+#include "core/map_gamen.h"
+#include "core/mouse_joutai.h"
+#include "core/siro.h"
+#include "core/siro_mark.h"
+#include "core/sys_joutai.h"
 #include "gfx/bitmap_load.h"
-#include "map/map_gamen.h"
-#include "map/siro_mark.h"
-#include "shell/debug_hook.h"
-#include "shell/sys_joutai.h"
+#include "map/map_mark.h"
 
 namespace {
 

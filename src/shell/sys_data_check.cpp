@@ -3,9 +3,9 @@
 
 #include <cstdio>
 
+#include "gfx/movie_slide.h"
 #include "platform/files.h"
 #include "platform/process.h"
-#include "shell/movie_slide.h"
 
 const char* const sys_data_scenario_files[SYS_DATA_SCENARIO_FILES] = {
     "sys.dat", "kuni.dat", "siro.dat", "daimyouk.dat", "bushog.dat", "busho.dat", "kans.dat", "suiiki.dat",

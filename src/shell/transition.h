@@ -1,33 +1,13 @@
-// Screen transitions: the band wipe, the set-ups of the scene-change codes and the please-wait
-// screens.
+// Screen transitions: the set-ups of the scene-change codes and the steps common to them (the band
+// wipe and the please-wait screens are gfx/kirikae_wipe.h).
 #pragma once
 
 #include <cstdint>
 
-// The wipe's state, kept between transitions.
-struct gamen_wipe_rec {
-    int height;         // band height in pixels, 0 to 24
-    int pause;          // covered pause, counted down by 10 a frame
-    uint8_t direction;  // 0 closing, 1 opening
-};
-extern gamen_wipe_rec gamen_wipe;
-
-// The battle-screen shake's two step counters (always equal).
-extern uint8_t yasen_shake_step[2];
-
-// Bands and timing of the wipe.
-constexpr int kWipeBandCount = 30;
-constexpr int kWipeBandPitch = 20;
-constexpr int kWipeClosedHeight = 24;
-constexpr int kWipeCoverHeight = 20;
-constexpr int kWipePause = 100;
-// The height at which the game-start code draws its please-wait screen under the bands.
-constexpr int kWipeOshiraseHeight = 22;
+#include "gfx/kirikae_wipe.h"
 
 // One step of the pending screen change.
 void Gamen_Kirikae_Syori();
-// One frame of the band wipe. 1 in the frame in which the bands have just closed.
-int Gamen_Wipe_Run();
 // The set-up of a scene-change code, then the steps common to every change.
 void Gamen_Kirikae_Setup(int code);
 
@@ -72,16 +52,3 @@ struct kirikae_setup_call_list {
 };
 extern kirikae_setup_call_list kirikae_setup_calls;
 void Kirikae_Setup_Calls_Reset();
-
-// Fills the back buffer with black.
-void Gamen_Flip_Clear();
-// The please-wait screen with the game start's progress; not presented.
-void Gamen_Oshirase_Draw();
-// The please-wait screen of the final-battle set-up.
-void Kessen_Oshirase_Draw();
-// An initialising line (no path reaches it).
-void Gamen_Syokika_Draw();
-// The question of the chosen system command on the prompt line.
-void System_Kakunin_Text();
-// The shake and flash of the field-battle screen after a hit.
-void Yasen_DougaWindow_Place();

@@ -1,34 +1,37 @@
 // The process entry, the window, the start-up sequence, the frame loop and the shut-down.
 #include "shell/winmain.h"
 
-#include "cmdscreen/jikoku_list.h"
-#include "cmdscreen/siji_sentaku.h"
+#include "core/final_battle.h"
+#include "core/gamen_kirikae.h"
+#include "core/gamen_work.h"
+#include "core/jikoku_list.h"
+#include "core/mouse_joutai.h"
+#include "core/ongaku_settei.h"
+#include "core/siji_sentaku.h"
+#include "core/sys_joutai.h"
+#include "core/table_registry.h"
 #include "data/scenario_load.h"
-#include "flow/final_battle.h"
 #include "flow/mouse_dispatch.h"
-#include "flow/mouse_joutai.h"
 #include "gfx/bitmap_load.h"
 #include "gfx/font_text.h"
 #include "gfx/gamen_device.h"
+#include "gfx/movie_slide.h"
 #include "platform/clock.h"
 #include "platform/process.h"
 #include "platform/random.h"
 #include "platform/surface.h"
 #include "shell/frame_dispatch.h"
-#include "shell/gamen_kirikae.h"
-#include "shell/keyboard_timing.h"
-#include "shell/movie_slide.h"
 #include "shell/sys_data_check.h"
-#include "shell/sys_joutai.h"
 #include "sound/ongaku.h"
-#include "sound/ongaku_settei.h"
 #include "sound/sound_player.h"
-#include "ui/gamen_work.h"
+#include "ui/keyboard_timing.h"
 
 namespace {
 
 constexpr const char* kWindowTitle = "覇道連環Ⅳ";
 constexpr const char* kBoxTitle = "覇道連環IV";
+// The scene-change code of the title, which the end of the opening requests.
+constexpr int kDougaTitleCode = 6;
 // The exit status of a start-up that failed, so a calling script sees the failure.
 constexpr int kSysStartFailed = 1;
 
@@ -200,19 +203,7 @@ int Sys_Scene_Init() {
     Movie_Slide_Start(0, nullptr, ongaku_settei.sound_on == 1 ? 1 : 0);
     plat::cursor_show(false);
 
-    kessen_jin_sentaku = -1;
-    tougun_daimyou = 255;
-    siji_sentaku.pressed_button = 0;
-    siji_sentaku.button_held = -1;
-    siji_sentaku.button_code = -1;
-    sys_joutai.opposing_house = -1;
-    jikoku_list.pointed_castle = -1;
-    gamen_work.slider_held = 0;
-    for (int slot = 0; slot < 2; ++slot) {
-        gamen_work.up_pressed[slot] = 0;
-        gamen_work.down_pressed[slot] = 0;
-    }
-    click_oto_flag = 0;
+    Table_Registry_StartFields_Set();
     return 1;
 }
 
@@ -294,6 +285,18 @@ void Sys_Exit_Release() {
     }
     Gamen_WorkSurface_Release();
     plat::display_release();
+}
+
+void Douga_End() {
+    // The opening's selector is the game-state byte: 1 the slides, 0 the opening movie (which
+    // no path opens, so it has no window to close here).
+    if (sys_joutai.game_state == 1) {
+        Movie_Slide_Free();
+        Movie_Kirikae_Request(kDougaTitleCode);
+        plat::cursor_show(true);
+    } else if (sys_joutai.game_state == 0) {
+        sys_joutai.game_state = 1;
+    }
 }
 
 void Douga_Click_Skip() {

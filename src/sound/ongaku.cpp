@@ -3,13 +3,13 @@
 
 #include <cstring>
 
-#include "battle/kassen.h"
-#include "data/daimyouk.h"
-#include "flow/ayumi_joutai.h"
+#include "core/ayumi_joutai.h"
+#include "core/daimyouk.h"
+#include "core/debug_hook.h"
+#include "core/kassen.h"
+#include "core/ongaku_settei.h"
+#include "core/sys_joutai.h"
 #include "platform/audio.h"
-#include "shell/debug_hook.h"
-#include "shell/sys_joutai.h"
-#include "sound/ongaku_settei.h"
 
 namespace {
 

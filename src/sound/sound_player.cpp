@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "core/debug_hook.h"
 #include "platform/files.h"
-#include "shell/debug_hook.h"
 #include "sound/ongaku.h"
 
 sound_player* sound_player_instance = nullptr;

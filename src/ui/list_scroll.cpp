@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "battle/kassen.h"
-#include "cmdscreen/siji_sagyou.h"
-#include "flow/mouse_joutai.h"
-#include "ui/gamen_work.h"
+#include "core/gamen_work.h"
+#include "core/kassen.h"
+#include "core/mouse_joutai.h"
+#include "core/siji_sagyou.h"
 #include "ui/list_window.h"
 #include "ui/list_window_internal.h"
 

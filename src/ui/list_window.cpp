@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdint>
 
-#include "cmdscreen/siji_sentaku.h"
+#include "core/debug_hook.h"
+#include "core/gamen_work.h"
+#include "core/siji_sentaku.h"
 #include "gfx/gamen_device.h"
-#include "shell/debug_hook.h"
-#include "ui/gamen_work.h"
 #include "ui/list_window_internal.h"
 
 namespace {

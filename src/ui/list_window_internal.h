@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "ui/gamen_work.h"
+#include "core/gamen_work.h"
 #include "ui/list_window.h"
 
 // Truncation toward zero of a pixel value computed from a row pitch. The pitches and track tops

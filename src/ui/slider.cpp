@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "cmdscreen/siji_sagyou.h"
-#include "data/busho.h"
+#include "core/busho.h"
+#include "core/debug_hook.h"
+#include "core/gamen_work.h"
+#include "core/siji_sagyou.h"
 #include "gfx/gamen_device.h"
-#include "shell/debug_hook.h"
-#include "ui/gamen_work.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-#include "data/daimyouk.h"
+#include "core/daimyouk.h"
+#include "core/kousin_sinkou.h"
+#include "core/sys_joutai.h"
 #include "data/syuukei.h"
 #include "platform/random.h"
-#include "shell/sys_joutai.h"
-#include "update/kousin_sinkou.h"
 
 namespace {
 

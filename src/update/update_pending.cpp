@@ -1,4 +1,5 @@
 // Update-phase functions the shell calls before the update phase is built.
-#include "update/kousin_sinkou.h"
+#include "core/kousin_sinkou.h"
+#include "update/kousin_main.h"
 
 void Kousin_Sinkou_Main() {}

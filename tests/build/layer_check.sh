@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Includes point down. Reads every #include "…" line of the sources under the given folder (default:
 # the project's src/) and fails naming each one that points up a layer, or sideways between two
-# folders below the subsystems (only ui/ may include gfx/ and sound/). core/ includes only platform
-# headers and the standard library, so its <…> includes are standard headers only.
+# folders below the subsystems (only ui/ may include gfx/ and sound/), and each include of gfx/ or
+# ui/ from data/, which draws nothing. core/ includes only platform headers and the standard
+# library, so its <…> includes are standard headers only.
 #   tests/build/layer_check.sh [SRC]
 set -euo pipefail
 src=${1:-"$(dirname "$0")/../../src"}
@@ -66,6 +67,11 @@ function fail(msg) {
     }
     if (to == from)
         next
+    # Rules and queries draw nothing: data/ stands above the presentation services but uses none.
+    if (from == "data" && (to == "gfx" || to == "ui")) {
+        fail(where ": data/ holds no drawing, so it includes nothing of " to "/")
+        next
+    }
     if (layer[to] > layer[from])
         fail(where ": points up from " from "/ (layer " layer[from] ") to " to "/ (layer " layer[to] ")")
     else if (layer[to] == layer[from] && layer[from] != 5 && !((from " " to) in sideways))

@@ -13,15 +13,15 @@ put() {  # put FILE LINE...: a source under the small tree
     printf '%s\n' "$@" >"$work/src/$f"
 }
 
-# Allowed: down, within a folder, ui -> gfx and sound, among the subsystems, core -> the standard
-# library and platform.
+# Allowed: down (data -> core and platform), within a folder, ui -> gfx and sound, among the
+# subsystems, core -> the standard library and platform.
 put platform/file.h '#include <cstdint>' '#include <SDL.h>'
 put platform/sdl/window.cpp '#include "platform/file.h"'
 put core/tables.h '#include <cstdint>' '#include <span>' '#include "platform/file.h"' '#include "tables_types.h"'
 put gfx/picture.cpp '#include "core/tables.h"' '#include "platform/file.h"'
 put sound/music.cpp '#include "core/tables.h"'
 put ui/list_window.cpp '#include "gfx/picture.h"' '#include "sound/music.h"'
-put data/rules.cpp '#include "ui/list_window.h"' '#include "core/tables.h"'
+put data/rules.cpp '#include "core/tables.h"' '#include "platform/file.h"'
 put battle/kassen.cpp '#include "map/map.h"' '#include "data/rules.h"'
 put map/map.cpp '#include "battle/kassen.h"' '#include "tracelog/trace.h"'
 put shell/frame.cpp '#include "battle/kassen.h"'
@@ -47,6 +47,8 @@ planted=(
     'ui/slider.cpp:1: #include "data/rules.h"'
     'battle/kassen2.cpp:1: #include "shell/frame.h"'
     'newfolder/x.cpp:1: #include "core/tables.h"'
+    'data/draw.cpp:1: #include "gfx/picture.h"'
+    'data/draw.cpp:2: #include "ui/list_window.h"'
 )
 put data/query.cpp '#include "core/tables.h"' '#include "shell/debug_hook.h"'
 put gfx/device.cpp '#include "ui/list_window.h"' '#include "battle/kassen.h"'
@@ -57,6 +59,7 @@ put platform/file.cpp '#include "core/tables.h"'
 put ui/slider.cpp '#include "data/rules.h"'
 put battle/kassen2.cpp '#include "shell/frame.h"'
 put newfolder/x.cpp '#include "core/tables.h"'
+put data/draw.cpp '#include "gfx/picture.h"' '#include "ui/list_window.h"'
 
 status=0
 out=$("$check" "$work/src") || status=$?

@@ -20,11 +20,8 @@ add_test(NAME build_tests_use_the_test_fonts
 # Includes point down: the check of the layers, tried on a small tree with planted includes.
 add_test(NAME build_layer_check_names_planted_includes
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/layer_check_test.sh)
-# The check of the real tree, once the shared tables have their own home below the subsystems
-# (HADOU4_LAYER_CHECK in CMakeLists.txt).
-if(HADOU4_LAYER_CHECK)
-  add_test(NAME build_layers COMMAND ${CMAKE_CURRENT_LIST_DIR}/layer_check.sh ${PROJECT_SOURCE_DIR}/src)
-endif()
+# The check of the real tree: every include of src/ points down a layer.
+add_test(NAME build_layers COMMAND ${CMAKE_CURRENT_LIST_DIR}/layer_check.sh ${PROJECT_SOURCE_DIR}/src)
 
 # The format and tidy gates of scripts/test, tried on planted violations (scripts/deps installs the
 # two tools).

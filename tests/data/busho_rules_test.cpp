@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "fixture_world.h"
-#include "shell/debug_hook.h"
+#include "core/debug_hook.h"
+#include "support/fixture_world.h"
 
 namespace {
 

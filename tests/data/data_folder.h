@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "data/table_registry.h"
+#include "core/table_registry.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 

@@ -8,43 +8,33 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/busho.h"
+#include "core/bushog.h"
+#include "core/daimyouk.h"
+#include "core/kousin_sinkou.h"
+#include "core/kuni.h"
+#include "core/siro.h"
+#include "core/suiiki.h"
+#include "core/table_registry.h"
 #include "data/atai.h"
-#include "data/busho.h"
-#include "data/bushog.h"
-#include "data/daimyouk.h"
+#include "data/busyo_haichi.h"
 #include "data/haichi.h"
 #include "data/id_list.h"
 #include "data/kaiiki_route.h"
-#include "data/kuni.h"
 #include "data/query_list.h"
 #include "data/rinsetu.h"
 #include "data/scenario_load.h"
-#include "data/siro.h"
-#include "data/suiiki.h"
 #include "data/syuukei.h"
-#include "data/table_registry.h"
 #include "platform/files.h"
-#include "update/busyo_haichi.h"
-#include "update/kousin_sinkou.h"
+#include "support/demo_dir.h"
 
 namespace {
-
-std::filesystem::path Demo_Folder() {
-    if (const char* dir = std::getenv("HADOU4_DEMO_DIR"))
-        return dir;
-    return std::filesystem::path(HADOU4_SOURCE_DIR) / "build" / "demo";
-}
-
-bool Demo_Present(const std::filesystem::path& dir) {
-    return std::filesystem::exists(dir / "rhgs1" / "busho.dat") &&
-           std::filesystem::exists(dir / "map" / "dccf.dll");
-}
 
 class DemoWorld : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         const std::filesystem::path dir = Demo_Folder();
-        if (!Demo_Present(dir))
+        if (!Demo_Folder_Present(dir))
             GTEST_SKIP() << "no demo folder at " << dir;
         Table_Registry_ResetAll();
         plat::set_data_root(dir);

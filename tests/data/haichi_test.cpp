@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "data/atai.h"
-#include "data/fixture_world.h"
 #include "data/query_list.h"
+#include "support/fixture_world.h"
 
 namespace {
 

@@ -4,11 +4,12 @@
 
 #include <vector>
 
-#include "cmdscreen/siji_sagyou.h"
-#include "fixture_world.h"
+#include "core/debug_hook.h"
+#include "core/gamen_work.h"
+#include "core/siji_sagyou.h"
 #include "platform/random.h"
-#include "shell/debug_hook.h"
-#include "ui/gamen_work.h"
+#include "screens_politics/kansyoku_gamen.h"
+#include "support/fixture_world.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "data/sys.h"
+#include "core/debug_hook.h"
+#include "core/sys.h"
 #include "platform/cp932.h"
-#include "shell/debug_hook.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/debug_hook.h"
 #include "data/data_folder.h"
 #include "data/scenario_fixture.h"
 #include "data/scenario_load.h"
-#include "shell/debug_hook.h"
 
 namespace {
 

@@ -4,16 +4,16 @@
 
 #include <type_traits>
 
+#include "core/debug_hook.h"
+#include "core/kousin_sinkou.h"
+#include "core/kuni.h"
 #include "data/atai.h"
 #include "data/busho_rules.h"
-#include "data/fixture_world.h"
 #include "data/haichi.h"
 #include "data/id_list.h"
-#include "data/kuni.h"
 #include "data/sort.h"
 #include "data/syuukei.h"
-#include "shell/debug_hook.h"
-#include "update/kousin_sinkou.h"
+#include "support/fixture_world.h"
 
 namespace {
 

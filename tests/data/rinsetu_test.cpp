@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "core/debug_hook.h"
+#include "core/kuni.h"
+#include "core/suiiki.h"
 #include "data/atai.h"
-#include "data/fixture_world.h"
 #include "data/id_list.h"
-#include "data/kuni.h"
 #include "data/query_list.h"
-#include "data/suiiki.h"
-#include "shell/debug_hook.h"
+#include "support/fixture_world.h"
 
 namespace {
 

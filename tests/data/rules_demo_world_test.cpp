@@ -9,39 +9,33 @@
 #include <cstring>
 #include <filesystem>
 
-#include "data/busho.h"
+#include "core/busho.h"
+#include "core/bushog.h"
+#include "core/daimyouk.h"
+#include "core/kaibs.h"
+#include "core/kans.h"
+#include "core/kuni.h"
+#include "core/siro.h"
+#include "core/sys.h"
+#include "core/table_registry.h"
 #include "data/busho_rules.h"
-#include "data/bushog.h"
-#include "data/daimyouk.h"
-#include "data/kaibs.h"
-#include "data/kans.h"
 #include "data/kansyoku.h"
-#include "data/kuni.h"
 #include "data/scenario_fixture.h"
 #include "data/scenario_load.h"
-#include "data/siro.h"
 #include "data/sort.h"
 #include "data/suiteiti.h"
-#include "data/sys.h"
 #include "data/syuukei.h"
-#include "data/table_registry.h"
 #include "platform/files.h"
 #include "platform/random.h"
+#include "support/demo_dir.h"
 
 namespace {
-
-// The demo data folder: the one HADOU4_DEMO_DIR names, else build/demo of the source tree.
-std::filesystem::path Demo_Dir() {
-    if (const char* dir = std::getenv("HADOU4_DEMO_DIR"))
-        return dir;
-    return std::filesystem::path(HADOU4_SOURCE_DIR) / "build" / "demo";
-}
 
 class RulesDemoWorld : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        const std::filesystem::path demo = Demo_Dir();
-        if (!std::filesystem::exists(demo / ("rhgs" + std::to_string(GetParam())) / "busho.dat"))
+        const std::filesystem::path demo = Demo_Folder();
+        if (!Demo_Folder_Present(demo))
             GTEST_SKIP() << "no demo data folder at " << demo;
         plat::set_data_root(demo);
         Table_Registry_ResetAll();

@@ -12,30 +12,25 @@
 #include <string>
 #include <vector>
 
-#include "cmdscreen/siji_sagyou.h"
-#include "data/busho.h"
-#include "data/bushog.h"
-#include "data/daimyouk.h"
-#include "data/kaibs.h"
-#include "data/kaisr.h"
-#include "data/kans.h"
-#include "data/kuni.h"
+#include "core/busho.h"
+#include "core/bushog.h"
+#include "core/daimyouk.h"
+#include "core/kaibs.h"
+#include "core/kaisr.h"
+#include "core/kans.h"
+#include "core/kuni.h"
+#include "core/siji_sagyou.h"
+#include "core/siro.h"
+#include "core/suiiki.h"
+#include "core/sys.h"
+#include "core/sys_joutai.h"
+#include "core/table_registry.h"
 #include "data/scenario_load.h"
-#include "data/siro.h"
-#include "data/suiiki.h"
-#include "data/sys.h"
-#include "data/table_registry.h"
+#include "flow/scenario_start.h"
 #include "platform/files.h"
-#include "shell/sys_joutai.h"
+#include "support/demo_dir.h"
 
 namespace {
-
-// The demo data folder: the one HADOU4_DEMO_DIR names, else build/demo of the source tree.
-std::filesystem::path Demo_Dir() {
-    if (const char* dir = std::getenv("HADOU4_DEMO_DIR"))
-        return dir;
-    return std::filesystem::path(HADOU4_SOURCE_DIR) / "build" / "demo";
-}
 
 std::vector<char> File_Bytes(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -45,9 +40,9 @@ std::vector<char> File_Bytes(const std::filesystem::path& p) {
 class ScenarioDemo : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        const std::filesystem::path demo = Demo_Dir();
+        const std::filesystem::path demo = Demo_Folder();
         dir_ = demo / ("rhgs" + std::to_string(GetParam()));
-        if (!std::filesystem::exists(dir_ / "busho.dat"))
+        if (!Demo_Folder_Present(demo))
             GTEST_SKIP() << "no demo data folder at " << demo;
         plat::set_data_root(demo);
         Table_Registry_ResetAll();

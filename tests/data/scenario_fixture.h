@@ -6,16 +6,16 @@
 #include <cstring>
 #include <vector>
 
-#include "data/busho.h"
-#include "data/bushog.h"
-#include "data/daimyouk.h"
-#include "data/kaibs.h"
-#include "data/kaisr.h"
-#include "data/kans.h"
-#include "data/kuni.h"
-#include "data/siro.h"
-#include "data/suiiki.h"
-#include "data/sys.h"
+#include "core/busho.h"
+#include "core/bushog.h"
+#include "core/daimyouk.h"
+#include "core/kaibs.h"
+#include "core/kaisr.h"
+#include "core/kans.h"
+#include "core/kuni.h"
+#include "core/siro.h"
+#include "core/suiiki.h"
+#include "core/sys.h"
 
 // One record of "map\dccf.dll" as the map tool writes it.
 struct Fixture_DccfEntry {

@@ -6,14 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "cmdscreen/jikoku_list.h"
-#include "cmdscreen/siji_sagyou.h"
-#include "cmdscreen/siji_sentaku.h"
+#include "core/debug_hook.h"
+#include "core/gamen_kirikae.h"
+#include "core/jikoku_list.h"
+#include "core/siji_sagyou.h"
+#include "core/siji_sentaku.h"
+#include "core/suiteiti_syokika.h"
+#include "core/sys_joutai.h"
 #include "data/data_folder.h"
 #include "data/scenario_fixture.h"
-#include "shell/debug_hook.h"
-#include "shell/gamen_kirikae.h"
-#include "shell/sys_joutai.h"
+#include "flow/scenario_start.h"
 
 namespace {
 
@@ -85,7 +87,7 @@ TEST_F(ScenarioLoadTest, RoundTripLoadsEveryTableAsWritten) {
     siji_sentaku.title_yes_look = 1;
     siji_sentaku.title_no_look = 1;
     jikoku_list.count = 2;
-    siji_sagyou.busyo_kazu = 100;
+    suiteiti_syokika_percent = 100;
     Choose(1);
 
     ASSERT_EQ(Map_Dccf_Load(), 1);
@@ -129,7 +131,7 @@ TEST_F(ScenarioLoadTest, RoundTripLoadsEveryTableAsWritten) {
     EXPECT_EQ(jikoku_list.count, 0);
     EXPECT_TRUE(std::all_of(std::begin(jikoku_list.kuni), std::end(jikoku_list.kuni),
                             [](uint8_t k) { return k == 255; }));
-    EXPECT_EQ(siji_sagyou.busyo_kazu, 0);
+    EXPECT_EQ(suiteiti_syokika_percent, 0);
 }
 
 TEST_F(ScenarioLoadTest, TheChoiceOfTheNewGameScreenPicksTheFolder) {

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "battle/kassen.h"
-#include "data/fixture_world.h"
+#include "core/debug_hook.h"
+#include "core/kassen.h"
+#include "core/suiiki.h"
+#include "core/sys_joutai.h"
 #include "data/kaiiki_route.h"
 #include "data/siro_zahyou.h"
-#include "data/suiiki.h"
-#include "shell/debug_hook.h"
-#include "shell/sys_joutai.h"
+#include "support/fixture_world.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/table_registry.h"
+#include "core/debug_hook.h"
+#include "core/table_registry.h"
 #include "platform/random.h"
-#include "shell/debug_hook.h"
 
 namespace {
 

@@ -4,9 +4,10 @@
 
 #include <set>
 
-#include "cmdscreen/siji_sagyou.h"
-#include "fixture_world.h"
+#include "core/siji_sagyou.h"
+#include "core/suiteiti_syokika.h"
 #include "platform/random.h"
+#include "support/fixture_world.h"
 
 namespace {
 
@@ -29,15 +30,15 @@ TEST_F(Suiteiti, RoundingUpToHundreds) {
 }
 
 TEST_F(Suiteiti, StartOfGameStagesReportProgress) {
-    siji_sagyou.busyo_kazu = 0;
+    suiteiti_syokika_percent = 0;
     for (int progress : {20, 40, 60, 80, 100}) {
         EXPECT_EQ(Suiteiti_Syokika_Run(), 0);
-        EXPECT_EQ(siji_sagyou.busyo_kazu, progress);
+        EXPECT_EQ(suiteiti_syokika_percent, progress);
     }
     EXPECT_EQ(Suiteiti_Syokika_Run(), 1);
     EXPECT_EQ(suiteiti_syokika_dankai, 0);
     EXPECT_EQ(Suiteiti_Syokika_Run(), 0);  // a new game starts over
-    EXPECT_EQ(siji_sagyou.busyo_kazu, 20);
+    EXPECT_EQ(suiteiti_syokika_percent, 20);
 }
 
 // Every estimate is a multiple of 100, at least 100, within its share of the figure, and held at

@@ -5,12 +5,12 @@
 #include <cstring>
 #include <string>
 
-#include "data/kaibs.h"
-#include "data/query_list_types.h"
+#include "core/kaibs.h"
+#include "core/map_gamen.h"
+#include "core/query_list_types.h"
 #include "data/sort.h"
-#include "fixture_world.h"
-#include "map/map_gamen.h"
 #include "platform/random.h"
+#include "support/fixture_world.h"
 
 namespace {
 

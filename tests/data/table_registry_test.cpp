@@ -1,4 +1,4 @@
-#include "data/table_registry.h"
+#include "core/table_registry.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "core/busho.h"
+#include "core/debug_hook.h"
+#include "core/final_battle.h"
+#include "core/gamen_work.h"
+#include "core/jikoku_list.h"
+#include "core/mouse_joutai.h"
+#include "core/ongaku_settei.h"
+#include "core/siji_sentaku.h"
+#include "core/sys_joutai.h"
 #include "data/sort.h"
 
 TEST(TableRegistry, EntriesAreDistinctAndDoNotOverlap) {
@@ -48,4 +57,55 @@ TEST(TableRegistry, ResetAllRestoresEveryTable) {
     }
     EXPECT_EQ(sort_kazu, -1);
     EXPECT_EQ(sort_stack.block[0], nullptr);
+}
+
+// The reset leaves the tables as the game's start-up does, not as a plain fill would: the final
+// battle's camps read as none, the command bar's press marks at rest, no opposing house.
+TEST(TableRegistry, ResetAllGivesTheGameStartValues) {
+    for (const TableEntry& t : Table_Registry())
+        std::memset(t.data, 0x5A, t.bytes);
+    Table_Registry_ResetAll();
+    EXPECT_EQ(kessen_jin_sentaku, -1);
+    EXPECT_EQ(tougun_daimyou, 255);
+    EXPECT_EQ(siji_sentaku.pressed_button, 0);
+    EXPECT_EQ(siji_sentaku.button_held, -1);
+    EXPECT_EQ(siji_sentaku.button_code, -1);
+    EXPECT_EQ(sys_joutai.opposing_house, -1);
+    EXPECT_EQ(jikoku_list.pointed_castle, -1);
+    EXPECT_EQ(gamen_work.slider_held, 0);
+    EXPECT_EQ(click_oto_flag, 0);
+}
+
+// The opening's start sets only its fields: the window, the fonts and the sound switch beside them
+// stay as the start-up left them.
+TEST(TableRegistry, StartFieldsKeepTheRestOfTheirRecords) {
+    Table_Registry_ResetAll();
+    sys_joutai.window = 7;
+    sys_joutai.opposing_house = 3;
+    ongaku_settei.sound_on = 1;
+    siji_sentaku.button_held = 1;
+    kessen_jin_sentaku = 4;
+    Table_Registry_StartFields_Set();
+    EXPECT_EQ(sys_joutai.window, 7u);
+    EXPECT_EQ(ongaku_settei.sound_on, 1);
+    EXPECT_EQ(sys_joutai.opposing_house, -1);
+    EXPECT_EQ(siji_sentaku.button_held, -1);
+    EXPECT_EQ(kessen_jin_sentaku, -1);
+}
+
+// One table is reset by its address, nothing else moves; an address the registry does not list is
+// refused and reported.
+TEST(TableRegistry, ResetOfOneTableByItsAddress) {
+    Table_Registry_ResetAll();
+    std::memset(busho_table, 0x5A, sizeof busho_table);
+    sys_joutai.window = 7;
+    EXPECT_EQ(Table_Registry_Reset(busho_table), 1);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(busho_table);
+    EXPECT_TRUE(std::all_of(bytes, bytes + sizeof busho_table, [](unsigned char b) { return b == 0; }));
+    EXPECT_EQ(sys_joutai.window, 7u);
+    int unlisted = 5;
+    const unsigned hooks = Debug_Hook_Count();
+    EXPECT_EQ(Table_Registry_Reset(&unlisted), 0);
+    EXPECT_EQ(unlisted, 5);
+    EXPECT_GT(Debug_Hook_Count(), hooks);
 }

@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "cmdscreen/siji_sagyou.h"
+#include "core/siji_sagyou.h"
+#include "core/sys_joutai.h"
 #include "data/data_folder.h"
 #include "data/scenario_load.h"
-#include "shell/sys_joutai.h"
+#include "flow/scenario_start.h"
 
 namespace {
 

@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "data/busho_types.h"
-#include "data/bushog_types.h"
-#include "data/daimyouk_types.h"
-#include "data/kaibs_types.h"
-#include "data/kaisr_types.h"
-#include "data/kans_types.h"
-#include "data/kuni_types.h"
-#include "data/siro_types.h"
-#include "data/suiiki_types.h"
-#include "data/sys_types.h"
+#include "core/busho_types.h"
+#include "core/bushog_types.h"
+#include "core/daimyouk_types.h"
+#include "core/kaibs_types.h"
+#include "core/kaisr_types.h"
+#include "core/kans_types.h"
+#include "core/kuni_types.h"
+#include "core/siro_types.h"
+#include "core/suiiki_types.h"
+#include "core/sys_types.h"
 
 namespace demo_test {
 

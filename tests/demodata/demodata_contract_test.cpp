@@ -11,10 +11,11 @@
 #include <optional>
 #include <set>
 
-#include "data/fixed_ids.h"
+#include "core/fixed_ids.h"
 #include "data/kaiiki_route.h"
 #include "data/koyomi.h"
 #include "demo_folder.h"
+#include "world_rules.h"
 
 namespace demo_test {
 namespace {
@@ -25,10 +26,6 @@ bool IdOrNone(int id, int count) {
 
 bool Active(const busho& b) {
     return b.appeared == 1 && b.absent == 0 && b.dead == 0;
-}
-
-int32_t CastleValue(const siro& c) {
-    return c.kokudaka + 15 * (c.town + (c.mine < 1 ? c.mine : 0));
 }
 
 class DemoContract : public testing::TestWithParam<int> {
@@ -598,21 +595,7 @@ TEST_P(DemoContract, FixedIdsHold) {
     EXPECT_GE(best_clan, 2);
     // The dominant house of every province owns more than three quarters of its castle value.
     for (int p = 0; p < KUNI_MAX; ++p) {
-        std::map<int, int64_t> value;
-        int64_t total = 0;
-        for (const siro& c : s.castles) {
-            if (c.province == p) {
-                total += CastleValue(c);
-                if (c.house >= 0) {
-                    value[c.house] += CastleValue(c);
-                }
-            }
-        }
-        int dominant = -1;
-        for (const auto& [house, v] : value) {
-            dominant = v * 4 > total * 3 ? house : dominant;
-        }
-        EXPECT_EQ(s.provinces[p].dominant_house, dominant) << "province " << p;
+        EXPECT_EQ(s.provinces[p].dominant_house, demo::DominantHouse(s.castles, p)) << "province " << p;
     }
     // Firearms arrive at the ports of provinces 60, 63 and 64, in region 9.
     for (int p : TEPPOU_DENRAI_KUNI) {

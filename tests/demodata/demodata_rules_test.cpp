@@ -5,13 +5,13 @@
 
 #include <cstring>
 
-#include "data/busho.h"
+#include "core/busho.h"
+#include "core/bushog.h"
+#include "core/daimyouk.h"
+#include "core/siro.h"
+#include "core/table_registry.h"
 #include "data/busho_rules.h"
-#include "data/bushog.h"
-#include "data/daimyouk.h"
 #include "data/query_list.h"
-#include "data/siro.h"
-#include "data/table_registry.h"
 #include "demo_folder.h"
 
 namespace demo_test {

@@ -23,3 +23,8 @@ if(test_demodata_TESTS)
 endif()
 ")
 set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${HADOU4_DEMO_PROPERTIES_FILE})
+
+# The checks hold the files to the rules the writer builds the world to, from its library.
+if(TARGET hadou4_demodata)
+  target_link_libraries(test_demodata PRIVATE hadou4_demodata)
+endif()

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "demodata.h"
-#include "platform/audio_test_wav.h"
+#include "support/audio_test_wav.h"
 
 #ifdef HADOU4_HEADLESS_DRIVER
 

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "demodata.h"
-#include "platform/audio_test_wav.h"
 #include "platform/files.h"
 #include "platform/headless_audio.h"
 #include "platform/riff.h"
 #include "sound/ongaku.h"
 #include "sound/sound_player.h"
+#include "support/audio_test_wav.h"
 
 namespace {
 

@@ -1,7 +1,9 @@
 # Runs the headless driver on a data folder and checks what it printed or wrote.
 #   cmake -DDRIVER=... -DDATA=... -DWORK=... -DMODE=trace|shot|close|empty|refusals -P headless_run.cmake
-# trace:    --frames 200 --trace prints the opening (scene 2) at frame 0 and exits 0.
-# shot:     --shot writes an 800x600 PNG of the presented frame.
+#   (shot also takes -DFRAME=N -DGOLDEN=NAME -DCOMPARE=path/to/hadou4_golden_compare)
+# trace:    --frames 200 --trace prints exactly the opening's line (scene 2) at frame 0 and exits 0.
+# shot:     --shot writes the presented frame FRAME, which must match the golden picture NAME
+#           (tests/gfx/golden/NAME.png) pixel for pixel; HADOU4_UPDATE_GOLDEN=1 rewrites it.
 # close:    the close command is ignored in the opening; after the title comes (frame 4023) it asks
 #           the quit question: No plays on, Yes quits, which the driver reports, naming the shot
 #           the run never reached.
@@ -27,21 +29,22 @@ endfunction()
 if(MODE STREQUAL "trace")
   run_driver(--data "${DATA}" --frames 200 --trace)
   expect_status(0)
-  if(NOT out MATCHES "^frame 0 scene 2 state 1 sub 0\n")
-    message(FATAL_ERROR "the trace does not start in the opening:\n${out}")
+  # The whole trace: the opening from frame 0, and no other state in its first 200 frames.
+  set(expected "frame 0 scene 2 state 1 sub 0\n")
+  if(NOT out STREQUAL expected OR NOT err STREQUAL "")
+    message(FATAL_ERROR "the trace differs; expected:\n${expected}printed:\n${out}\nstderr:\n${err}")
   endif()
 elseif(MODE STREQUAL "shot")
-  run_driver(--data "${DATA}" --frames 3 --shot "2:${WORK}/shot.png")
+  math(EXPR frames "${FRAME} + 1")
+  run_driver(--data "${DATA}" --frames ${frames} --shot "${FRAME}:${WORK}/shot.png")
   expect_status(0)
   if(NOT EXISTS "${WORK}/shot.png")
     message(FATAL_ERROR "no shot written")
   endif()
-  # The PNG signature, then the IHDR chunk: width and height as big-endian 32-bit numbers.
-  file(READ "${WORK}/shot.png" head LIMIT 24 HEX)
-  string(SUBSTRING "${head}" 0 16 signature)
-  string(SUBSTRING "${head}" 32 16 size)
-  if(NOT signature STREQUAL "89504e470d0a1a0a" OR NOT size STREQUAL "0000032000000258")
-    message(FATAL_ERROR "not an 800x600 PNG: ${head}")
+  execute_process(COMMAND "${COMPARE}" "${GOLDEN}" "${WORK}/shot.png"
+                  RESULT_VARIABLE status ERROR_VARIABLE err)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "frame ${FRAME} is not the golden picture: ${err}")
   endif()
 elseif(MODE STREQUAL "close")
   file(WRITE "${WORK}/events.txt"

@@ -5,12 +5,25 @@
 set(HADOU4_E2E_DEMO ${PROJECT_BINARY_DIR}/demodata_test/run1)
 
 if(TARGET hadou4_headless AND TARGET demodata)
-  foreach(mode trace shot close empty refusals)
+  foreach(mode trace close empty refusals)
     add_test(NAME e2e_headless_${mode}
              COMMAND ${CMAKE_COMMAND} -DDRIVER=$<TARGET_FILE:hadou4_headless> -DDATA=${HADOU4_E2E_DEMO}
                      -DWORK=${PROJECT_BINARY_DIR}/e2e/headless_${mode} -DMODE=${mode}
                      -P ${CMAKE_CURRENT_LIST_DIR}/headless_run.cmake)
     set_tests_properties(e2e_headless_${mode} PROPERTIES TIMEOUT 120 FIXTURES_REQUIRED demodata_folder)
+  endforeach()
+  # Shots of the opening compared with golden pictures: its first panel (frame 2), and a picture
+  # passing through its window over the panel (frame 59).
+  foreach(shot "e2e_headless_shot|2|opening_frame2" "gfx_demo_headless_shot|59|opening_frame59")
+    string(REPLACE "|" ";" shot "${shot}")
+    list(GET shot 0 name)
+    list(GET shot 1 frame)
+    list(GET shot 2 golden)
+    add_test(NAME ${name}
+             COMMAND ${CMAKE_COMMAND} -DDRIVER=$<TARGET_FILE:hadou4_headless> -DDATA=${HADOU4_E2E_DEMO}
+                     -DWORK=${PROJECT_BINARY_DIR}/e2e/${name} -DMODE=shot -DFRAME=${frame} -DGOLDEN=${golden}
+                     -DCOMPARE=$<TARGET_FILE:hadou4_golden_compare> -P ${CMAKE_CURRENT_LIST_DIR}/headless_run.cmake)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 120 FIXTURES_REQUIRED demodata_folder)
   endforeach()
   add_test(NAME e2e_headless_signal
            COMMAND ${CMAKE_CURRENT_LIST_DIR}/headless_signal.sh $<TARGET_FILE:hadou4_headless> ${HADOU4_E2E_DEMO})

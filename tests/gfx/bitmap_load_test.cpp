@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "core/map_gamen.h"
+#include "core/siro.h"
 #include "data/scenario_load.h"
-#include "data/siro.h"
 #include "gfx/picture_fixture.h"
-#include "map/map_gamen.h"
 #include "platform/bitmap.h"
 
 namespace {

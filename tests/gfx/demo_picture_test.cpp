@@ -1,45 +1,42 @@
 // Screens drawn from the demo pictures: golden images of the please-wait screen and of a wipe
 // frame, the please-wait screen on the real back-end, and the picture files themselves. They run
-// where the demo folder is given (HADOU4_DEMO_DIR; tests/gfx/tests.cmake sets it).
+// where the demo folder is (HADOU4_DEMO_DIR; tests/gfx/tests.cmake sets it).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "cmdscreen/siji_sagyou.h"
-#include "data/table_registry.h"
+#include "core/gamen_kirikae.h"
+#include "core/suiteiti_syokika.h"
+#include "core/table_registry.h"
 #include "gfx/bitmap_load.h"
 #include "gfx/font_text.h"
 #include "gfx/gamen_device.h"
+#include "gfx/kirikae_wipe.h"
 #include "map/kuni_piece.h"
 #include "platform/bitmap.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "platform/png.h"
-#include "shell/gamen_kirikae.h"
 #include "shell/transition.h"
+#include "support/demo_dir.h"
+#include "support/golden.h"
 
 namespace {
-
-const char* Demo_Dir() {
-    const char* dir = std::getenv("HADOU4_DEMO_DIR");
-    return dir != nullptr && *dir != '\0' ? dir : nullptr;
-}
 
 void Ignore_Event(const plat::Event&) {}
 
 class DemoScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (Demo_Dir() == nullptr) {
-            GTEST_SKIP() << "no demo folder (HADOU4_DEMO_DIR)";
+        if (!Demo_Folder_Present(Demo_Folder())) {
+            GTEST_SKIP() << "no demo folder at " << Demo_Folder();
         }
         plat::headless::reset();
-        plat::set_data_root(Demo_Dir());
+        plat::set_data_root(Demo_Folder());
         Table_Registry_ResetAll();
         Gamen_WorkSurface_Release();
         gamen_desktop_bpp = 16;
@@ -57,43 +54,13 @@ protected:
     }
 };
 
-// Compares the back buffer with tests/gfx/golden/<name>.png; a mismatch writes
-// <name>-actual.png beside it, and HADOU4_UPDATE_GOLDEN=1 rewrites the expected picture.
-void Expect_Golden(const std::string& name) {
-    const std::filesystem::path dir = std::filesystem::path(HADOU4_SOURCE_DIR) / "tests" / "gfx" / "golden";
-    const std::filesystem::path expected = dir / (name + ".png");
-    const plat::Surface& actual = plat::back_buffer();
-    const char* update = std::getenv("HADOU4_UPDATE_GOLDEN");
-    if (update != nullptr && std::string(update) == "1") {
-        std::filesystem::create_directories(dir);
-        ASSERT_TRUE(plat::write_png(actual, expected));
-        return;
-    }
-    const std::unique_ptr<plat::Surface> golden = plat::read_png(expected);
-    int differing = golden == nullptr ? -1 : 0;
-    if (golden != nullptr && golden->width() == actual.width() && golden->height() == actual.height()) {
-        for (int y = 0; y < actual.height(); ++y) {
-            for (int x = 0; x < actual.width(); ++x) {
-                differing += golden->pixel(x, y) != actual.pixel(x, y) ? 1 : 0;
-            }
-        }
-    } else if (golden != nullptr) {
-        differing = -2;
-    }
-    if (differing != 0) {
-        plat::write_png(actual, dir / (name + "-actual.png"));
-    }
-    EXPECT_EQ(differing, 0) << name << ": see " << (dir / (name + "-actual.png")).string()
-                            << " (-1 no golden image, -2 other size)";
-}
-
 TEST_F(DemoScreenTest, PleaseWaitScreenAtFortyPercent) {
     Screen_Up();
     ASSERT_EQ(Gamen_Bmp_Load(4, "kfz\\Pk_btn_sel.bmp"), 1);
     plat::back_buffer().fill(0xFFFF);
-    siji_sagyou.busyo_kazu = 40;
+    suiteiti_syokika_percent = 40;
     Gamen_Oshirase_Draw();
-    Expect_Golden("oshirase40");
+    EXPECT_TRUE(Golden_Match(plat::back_buffer(), "oshirase40"));
 }
 
 TEST_F(DemoScreenTest, WipeFrameAtHeightTwelveOverTheTitle) {
@@ -104,7 +71,7 @@ TEST_F(DemoScreenTest, WipeFrameAtHeightTwelveOverTheTitle) {
     gamen_kirikae.pending = 1;
     gamen_wipe.height = 12;
     Gamen_Wipe_Run();
-    Expect_Golden("wipe12");
+    EXPECT_TRUE(Golden_Match(plat::back_buffer(), "wipe12"));
 }
 
 // The please-wait screen on the real back-end: its text and the button sheet's piece.
@@ -116,13 +83,13 @@ TEST_F(DemoScreenTest, PleaseWaitScreenOnTheRealBackEnd) {
     setenv("SDL_VIDEODRIVER", "x11", 1);
     plat::InitOptions options;
     options.backend = plat::Backend::Sdl;
-    options.data_root = Demo_Dir();
+    options.data_root = Demo_Folder();
     if (!plat::init(options)) {
         GTEST_SKIP() << "SDL could not start on the display";
     }
     Screen_Up();
     ASSERT_EQ(Gamen_Bmp_Load(4, "kfz\\Pk_btn_sel.bmp"), 1);
-    siji_sagyou.busyo_kazu = 40;
+    suiteiti_syokika_percent = 40;
     Gamen_Oshirase_Draw();
     const plat::Surface& screen = plat::back_buffer();
     // The piece, keyed, at (496, 500).

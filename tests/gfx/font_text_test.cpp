@@ -8,16 +8,16 @@
 #include <sstream>
 #include <string>
 
-#include "data/table_registry.h"
+#include "core/debug_hook.h"
+#include "core/sys_joutai.h"
+#include "core/table_registry.h"
 #include "gfx/gamen_device.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/surface.h"
 #include "platform/text.h"
 #include "platform/window.h"
-#include "shell/debug_hook.h"
-#include "shell/sys_joutai.h"
-#include "text_golden.h"
+#include "support/golden.h"
 
 namespace {
 
@@ -202,14 +202,13 @@ TEST_F(FontTextTest, TextAtItsTopLeftCornerInFont2) {
     Moji_Byouga_End();
     EXPECT_EQ(sys_joutai.device_context, 0u);
 
-    const plat::Rect ink = Text_Ink_Box(plat::back_buffer(), kBackground);
+    const plat::Rect ink = Ink_Box(plat::back_buffer(), kBackground);
     ASSERT_FALSE(ink.empty());
     EXPECT_GE(ink.left, 0);
     EXPECT_GE(ink.top, 558);
     EXPECT_LE(ink.height(), 12);
     EXPECT_LE(ink.right, 36);
-    EXPECT_TRUE(
-        Text_Golden_Match(*Text_Crop(plat::back_buffer(), {0, 552, 48, 576}), "text_daimyouke_font2"));
+    EXPECT_TRUE(Golden_Match(*Surface_Crop(plat::back_buffer(), {0, 552, 48, 576}), "text_daimyouke_font2"));
 }
 
 TEST_F(FontTextTest, TextIsDrawnAsGivenAndCutAt127BytesOnACharacterBoundary) {
@@ -237,8 +236,8 @@ TEST_F(FontTextTest, TextIsDrawnAsGivenAndCutAt127BytesOnACharacterBoundary) {
         Moji_Byouga_End();
         expected.fill(kBackground);
         plat::draw_text(expected, sys_joutai.font[2], c.drawn, 4, 100, plat::Rgb{255, 255, 0});
-        EXPECT_FALSE(Text_Ink_Box(expected, kBackground).empty());
-        EXPECT_TRUE(Text_Same_Pixels(plat::back_buffer(), expected)) << c.text.size() << " bytes";
+        EXPECT_FALSE(Ink_Box(expected, kBackground).empty());
+        EXPECT_TRUE(Same_Pixels(plat::back_buffer(), expected)) << c.text.size() << " bytes";
     }
 }
 
@@ -256,7 +255,7 @@ TEST_F(FontTextTest, TextOutsideTheBracketOrWithABadFontDrawsNothingAndIsReporte
     Moji_Text_Out("大名家", 0, 0, 1, 255, 255, 255);
     Moji_Byouga_End();
     EXPECT_EQ(Debug_Hook_Count(), hooks + 4);
-    EXPECT_TRUE(Text_Ink_Box(plat::back_buffer(), kBackground).empty());
+    EXPECT_TRUE(Ink_Box(plat::back_buffer(), kBackground).empty());
 
     // Once font 2 is selected, a missing font draws in it.
     Moji_Byouga_Begin();
@@ -266,7 +265,7 @@ TEST_F(FontTextTest, TextOutsideTheBracketOrWithABadFontDrawsNothingAndIsReporte
     plat::Surface expected(800, 600);
     expected.fill(kBackground);
     plat::draw_text(expected, sys_joutai.font[2], "大名家", 0, 0, plat::Rgb{255, 255, 255});
-    EXPECT_TRUE(Text_Same_Pixels(plat::back_buffer(), expected));
+    EXPECT_TRUE(Same_Pixels(plat::back_buffer(), expected));
 }
 
 TEST_F(FontTextTest, ColourBecomesRgb565AndTheBackgroundStays) {
@@ -276,7 +275,7 @@ TEST_F(FontTextTest, ColourBecomesRgb565AndTheBackgroundStays) {
     Moji_Byouga_Begin();
     Moji_Text_Out("■", 100, 100, 5, 8, 4, 8);
     Moji_Byouga_End();
-    const plat::Rect ink = Text_Ink_Box(plat::back_buffer(), kBackground);
+    const plat::Rect ink = Ink_Box(plat::back_buffer(), kBackground);
     ASSERT_FALSE(ink.empty());
     // Inside the solid square the colour is exact; outside the cell nothing changed.
     EXPECT_EQ(plat::back_buffer().pixel((ink.left + ink.right) / 2, (ink.top + ink.bottom) / 2), 2081);
@@ -297,13 +296,13 @@ TEST_F(FontTextTest, VerticalLineGoesOntoAWorkSurfaceLeftOfItsX) {
     EXPECT_EQ(Debug_Hook_Count(), hooks + 1);
 
     Moji_TateText_Out(5, "天下、", 400, 100, 255, 255, 255);
-    const plat::Rect ink = Text_Ink_Box(*gamen_surface[5], 0);
+    const plat::Rect ink = Ink_Box(*gamen_surface[5], 0);
     ASSERT_FALSE(ink.empty());
     EXPECT_GE(ink.left, 400 - 18);
     EXPECT_LE(ink.right, 400);
     EXPECT_GE(ink.top, 100);
     EXPECT_LE(ink.bottom, 100 + 3 * 18);
-    EXPECT_TRUE(Text_Ink_Box(plat::back_buffer(), kBackground).empty());
+    EXPECT_TRUE(Ink_Box(plat::back_buffer(), kBackground).empty());
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "data/table_registry.h"
+#include "core/table_registry.h"
 #include "gfx/gamen_device.h"
 #include "platform/files.h"
 #include "platform/headless.h"

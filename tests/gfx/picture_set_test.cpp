@@ -3,15 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "battle/kassen.h"
-#include "data/daimyouk.h"
-#include "data/siro.h"
+#include "core/daimyouk.h"
+#include "core/gamen_kirikae.h"
+#include "core/kassen.h"
+#include "core/siro.h"
+#include "core/sys_joutai.h"
+#include "flow/gazou_set.h"
 #include "gfx/bitmap_load.h"
 #include "gfx/picture_fixture.h"
 #include "platform/bitmap.h"
 #include "platform/window.h"
-#include "shell/gamen_kirikae.h"
-#include "shell/sys_joutai.h"
 
 namespace {
 

@@ -20,10 +20,5 @@ endforeach()
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${HADOU4_GFX_PROPERTIES_FILE})
 endif()
 
-if(TARGET demodata AND TARGET hadou4_headless)
-  add_test(NAME gfx_demo_headless_shot
-           COMMAND ${CMAKE_COMMAND} -DDRIVER=$<TARGET_FILE:hadou4_headless>
-                   -DDATA=${PROJECT_BINARY_DIR}/demodata_test/run1 -DWORK=${PROJECT_BINARY_DIR}/gfx_demo_shot
-                   -P ${CMAKE_CURRENT_LIST_DIR}/demo_shot.cmake)
-  set_tests_properties(gfx_demo_headless_shot PROPERTIES FIXTURES_REQUIRED demodata_folder TIMEOUT 120)
-endif()
+# The headless driver's shot of the opening over the demo pictures (gfx_demo_headless_shot) is
+# registered with the other shots in tests/e2e/tests.cmake.

@@ -9,7 +9,7 @@
 #include "platform/platform.h"
 #include "platform/surface.h"
 #include "platform/text.h"
-#include "text_golden.h"
+#include "support/golden.h"
 
 namespace {
 
@@ -156,7 +156,7 @@ TEST(TextFaceTest, TextIsClippedToTheSurface) {
     plat::draw_text(s, font, "大名家", 32, 12, plat::Rgb{255, 255, 255});
     plat::draw_text_vertical(s, font, "大名家ab", 4, -30, plat::Rgb{255, 255, 255});
     plat::draw_text_vertical(s, font, "大名家ab", 50, 10, plat::Rgb{255, 255, 255});
-    const plat::Rect ink = Text_Ink_Box(s, 0);
+    const plat::Rect ink = Ink_Box(s, 0);
     EXPECT_EQ(ink.left, 0);
     EXPECT_EQ(ink.top, 0);
     EXPECT_EQ(ink.right, 40);

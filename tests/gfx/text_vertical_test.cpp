@@ -6,7 +6,7 @@
 
 #include "platform/surface.h"
 #include "platform/text.h"
-#include "text_golden.h"
+#include "support/golden.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ protected:
         } else {
             plat::draw_text(surface_, font_, text, x, top, kWhite);
         }
-        return Text_Ink_Box(surface_, kBlack);
+        return Ink_Box(surface_, kBlack);
     }
 
     plat::FontId font_ = 0;
@@ -121,7 +121,7 @@ TEST_F(TextVerticalTest, HalfWidthCharactersLieTurnedAndAdvanceByTheirWidth) {
     const plat::Rect alone = Ink("天", true, 200, 100 + ab);
     surface_.fill(kBlack);
     plat::draw_text_vertical(surface_, font_, "AB天", 200, 100, kWhite);
-    const plat::Rect after = Text_Ink_Box(*Text_Crop(surface_, {0, 100 + ab, 400, 400}), kBlack);
+    const plat::Rect after = Ink_Box(*Surface_Crop(surface_, {0, 100 + ab, 400, 400}), kBlack);
     EXPECT_EQ(after.top + 100 + ab, alone.top);
     EXPECT_EQ(after.height(), alone.height());
 }
@@ -145,11 +145,11 @@ TEST_F(TextVerticalTest, SlideTextColumnsMatchTheirGoldenPicture) {
         plat::draw_text_vertical(s, font_, lines[i], x, top, dark);
         plat::draw_text_vertical(s, font_, lines[i], x, top + 1, kWhite);
         // The column's reveal strip (x - 20 .. x, see the slide reveal) holds the whole column.
-        const plat::Rect ink = Text_Ink_Box(*Text_Crop(s, {x - 21, 0, x + 2, 300}), kBlack);
+        const plat::Rect ink = Ink_Box(*Surface_Crop(s, {x - 21, 0, x + 2, 300}), kBlack);
         EXPECT_GE(ink.left + x - 21, x - 19) << i;
         EXPECT_LE(ink.right + x - 21, x + 1) << i;
     }
-    EXPECT_TRUE(Text_Golden_Match(*Text_Crop(s, {320, 0, 480, 200}), "text_vertical_slide"));
+    EXPECT_TRUE(Golden_Match(*Surface_Crop(s, {320, 0, 480, 200}), "text_vertical_slide"));
 }
 
 }  // namespace

@@ -12,9 +12,9 @@
 #include "headless_options.h"
 #include "platform/clock.h"
 #include "platform/headless.h"
-#include "platform/platform_fixture.h"
 #include "platform/process.h"
 #include "platform/window.h"
+#include "support/platform_fixture.h"
 
 namespace fs = std::filesystem;
 

@@ -1,10 +1,5 @@
 # The headless driver's own pieces (the data copy, the command line, the input script, the frame
-# timings) are compiled into its test executable.
-if(TARGET test_headless)
-  target_sources(test_headless PRIVATE
-    ${PROJECT_SOURCE_DIR}/tools/headless/headless_bench.cpp
-    ${PROJECT_SOURCE_DIR}/tools/headless/headless_data.cpp
-    ${PROJECT_SOURCE_DIR}/tools/headless/headless_events.cpp
-    ${PROJECT_SOURCE_DIR}/tools/headless/headless_options.cpp)
-  target_include_directories(test_headless PRIVATE ${PROJECT_SOURCE_DIR}/tools/headless)
+# timings) are tested through its library.
+if(TARGET test_headless AND TARGET hadou4_headless_driver)
+  target_link_libraries(test_headless PRIVATE hadou4_headless_driver)
 endif()

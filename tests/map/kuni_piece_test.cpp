@@ -6,14 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "cmdscreen/jikoku_list.h"
-#include "cmdscreen/siji_sagyou.h"
-#include "cmdscreen/siji_sentaku.h"
 #include "core/gamen_flag.h"
+#include "core/jikoku_list.h"
 #include "core/kouho_sagyou.h"
-#include "data/siro.h"
+#include "core/map_gamen.h"
+#include "core/siji_sagyou.h"
+#include "core/siji_sentaku.h"
+#include "core/siro.h"
 #include "map/map_fixture.h"
-#include "map/map_gamen.h"
+#include "map/map_view.h"
 
 namespace {
 

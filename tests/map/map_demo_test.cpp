@@ -11,28 +11,31 @@
 #include <string>
 #include <vector>
 
-#include "cmdscreen/jikoku_list.h"
-#include "cmdscreen/siji_sentaku.h"
-#include "data/fixed_ids.h"
-#include "data/kuni.h"
+#include "core/fixed_ids.h"
+#include "core/jikoku_list.h"
+#include "core/kuni.h"
+#include "core/kuni_map.h"
+#include "core/map_gamen.h"
+#include "core/mouse_joutai.h"
+#include "core/siji_sentaku.h"
+#include "core/siro.h"
+#include "core/siro_mark.h"
+#include "core/sys_joutai.h"
+#include "core/table_registry.h"
 #include "data/scenario_load.h"
-#include "data/siro.h"
 #include "data/siro_zahyou.h"
-#include "data/table_registry.h"
-#include "flow/mouse_joutai.h"
 #include "gfx/bitmap_load.h"
 #include "gfx/gamen_device.h"
-#include "gfx/text_golden.h"
 #include "map/kuni_piece.h"
-#include "map/map_gamen.h"
 #include "map/map_hit.h"
-#include "map/siro_mark.h"
+#include "map/map_mark.h"
+#include "map/map_view.h"
 #include "platform/bitmap.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "platform/window.h"
-#include "shell/sys_joutai.h"
+#include "support/golden.h"
 
 namespace {
 
@@ -244,7 +247,7 @@ TEST_F(MapDemoTest, GoldenWholeCountryMapProvinceMapAndOwnProvinces) {
     ASSERT_EQ(Gamen_Bmp_Load(3, "map\\Zenkuni02.bmp"), 1);
     ASSERT_EQ(Gamen_Bmp_Load(MAP_MARK_SURFACE, "map\\map_mark.bmp"), 1);
     Map_KuniPiece_Compose();
-    EXPECT_TRUE(Text_Golden_Match(Surface(1), "map_zenkoku"));
+    EXPECT_TRUE(Golden_Match(Surface(1), "map_zenkoku"));
 
     // Province 14 for the house that holds its first castle, its cells built first.
     const int8_t house = siro_table[kuni_siro_range[14].first].house;
@@ -254,7 +257,7 @@ TEST_F(MapDemoTest, GoldenWholeCountryMapProvinceMapAndOwnProvinces) {
     for (int16_t c = 0; c < SIRO_MAX; ++c)
         Map_SiroMark_Reset(c);
     Map_Kuni_Load(14);
-    EXPECT_TRUE(Text_Golden_Match(*Text_Crop(Surface(MAP_VIEW_SURFACE), {0, 0, 480, 480}), "map_kuni14"));
+    EXPECT_TRUE(Golden_Match(*Surface_Crop(Surface(MAP_VIEW_SURFACE), {0, 0, 480, 480}), "map_kuni14"));
 
     // The whole-country map on the screen with the house's own provinces lit.
     jikoku_list.count = 0;
@@ -271,7 +274,7 @@ TEST_F(MapDemoTest, GoldenWholeCountryMapProvinceMapAndOwnProvinces) {
     plat::back_buffer().fill(0);
     Gamen_Surface_Blt(0, 92, 1, 0, 0, 800, 508, 0);
     Map_JikokuHighlight_Draw();
-    EXPECT_TRUE(Text_Golden_Match(plat::back_buffer(), "map_jikoku"));
+    EXPECT_TRUE(Golden_Match(plat::back_buffer(), "map_jikoku"));
 }
 
 }  // namespace

@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "data/fixture_world.h"
+#include "core/kuni_map.h"
+#include "core/sys_joutai.h"
 #include "data/scenario_load.h"
 #include "gfx/picture_fixture.h"
 #include "platform/headless.h"
 #include "platform/window.h"
-#include "shell/sys_joutai.h"
+#include "support/fixture_world.h"
 
 class MapTest : public PictureTest {
 protected:

@@ -3,12 +3,13 @@
 
 #include <array>
 
-#include "data/siro.h"
-#include "flow/mouse_joutai.h"
+#include "core/map_gamen.h"
+#include "core/mouse_joutai.h"
+#include "core/siro.h"
 #include "gfx/gamen_device.h"
 #include "map/kuni_piece.h"
 #include "map/map_fixture.h"
-#include "map/map_gamen.h"
+#include "map/map_view.h"
 
 namespace {
 

@@ -1,15 +1,18 @@
 // The map view: picture names, the province-0 parts, loading into the view surface and placing
 // the view.
+#include "map/map_view.h"
+
 #include <cstring>
 #include <string>
 
-#include "data/kuni.h"
-#include "data/siro.h"
-#include "flow/mouse_joutai.h"
+#include "core/kuni.h"
+#include "core/map_gamen.h"
+#include "core/mouse_joutai.h"
+#include "core/siro.h"
+#include "core/siro_mark.h"
 #include "gfx/gamen_device.h"
 #include "map/map_fixture.h"
-#include "map/map_gamen.h"
-#include "map/siro_mark.h"
+#include "map/map_mark.h"
 
 namespace {
 

@@ -1,18 +1,20 @@
 // Castle marks: the cell rebuild, the digits, the drawing order into the view surface and the mark
 // modes.
-#include "map/siro_mark.h"
+#include "core/siro_mark.h"
 
 #include <string>
 #include <vector>
 
-#include "cmdscreen/siji_sagyou.h"
+#include "core/busho.h"
+#include "core/bushog.h"
+#include "core/daimyouk.h"
 #include "core/gamen_flag.h"
-#include "data/busho.h"
-#include "data/bushog.h"
-#include "data/daimyouk.h"
-#include "data/siro.h"
+#include "core/map_gamen.h"
+#include "core/siji_sagyou.h"
+#include "core/siro.h"
 #include "map/map_fixture.h"
-#include "map/map_gamen.h"
+#include "map/map_mark.h"
+#include "map/map_view.h"
 
 namespace {
 

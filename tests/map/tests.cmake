@@ -1,9 +1,7 @@
-# The map tests build their worlds with the data tests' fixture; the checks on the demo folder
-# (MapDemo*) read the folder that the demo data fixture writes.
+# The map's checks on the demo folder (MapDemo*) read the folder that the demo data fixture writes.
 if(NOT TARGET test_map)
   return()
 endif()
-target_sources(test_map PRIVATE ${PROJECT_SOURCE_DIR}/tests/data/fixture_world.cpp)
 if(TARGET demodata)
   set(HADOU4_MAP_PROPERTIES_FILE ${PROJECT_BINARY_DIR}/map_test_properties.cmake)
   file(WRITE ${HADOU4_MAP_PROPERTIES_FILE} "

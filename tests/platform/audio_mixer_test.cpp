@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/audio.h"
-#include "platform/audio_test_wav.h"
 #include "platform/headless_audio.h"
+#include "support/audio_test_wav.h"
 
 namespace {
 

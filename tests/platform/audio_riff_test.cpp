@@ -4,9 +4,9 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/audio_test_wav.h"
 #include "platform/files.h"
 #include "platform/riff.h"
+#include "support/audio_test_wav.h"
 
 namespace {
 

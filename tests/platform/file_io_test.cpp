@@ -6,7 +6,7 @@
 #include <ctime>
 
 #include "platform/files.h"
-#include "platform_fixture.h"
+#include "support/platform_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/cp932.h"
-#include "platform_fixture.h"
+#include "support/platform_fixture.h"
 
 namespace {
 

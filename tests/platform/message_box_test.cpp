@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/cp932.h"
-#include "platform/platform_fixture.h"
 #include "platform/text.h"
+#include "support/platform_fixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/files.h"
-#include "platform_fixture.h"
+#include "support/platform_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform_fixture.h"
+#include "support/platform_fixture.h"
 
 namespace {
 

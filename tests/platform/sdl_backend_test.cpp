@@ -7,7 +7,7 @@
 
 #include "platform/cp932.h"
 #include "platform/platform.h"
-#include "platform/platform_fixture.h"
+#include "support/platform_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <unistd.h>
 
 #include "platform/process.h"
-#include "platform_fixture.h"
+#include "support/platform_fixture.h"
 
 namespace {
 

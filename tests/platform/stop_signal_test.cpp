@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/process.h"
-#include "platform_fixture.h"
+#include "support/platform_fixture.h"
 
 namespace {
 

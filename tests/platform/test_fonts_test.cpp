@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/text.h"
-#include "platform_fixture.h"
+#include "support/platform_fixture.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "data/table_registry.h"
-#include "shell/sys_joutai.h"
-#include "update/kousin_sinkou.h"
+#include "core/kousin_sinkou.h"
+#include "core/sys_joutai.h"
+#include "core/table_registry.h"
 
 namespace {
 
@@ -106,9 +106,12 @@ TEST(RegistryShared, ResetFillsAndAppliesStartValues) {
         std::memset(e.data, 0xA5, e.bytes);
     ResetShared();
     ExpectStartValues(kousin_sinkou);
-    // Everything else is back to its fill byte.
-    const unsigned char* sys = reinterpret_cast<const unsigned char*>(&sys_joutai);
-    EXPECT_TRUE(std::all_of(sys, sys + sizeof sys_joutai, [](unsigned char b) { return b == 0; }));
+    // Everything else is back to its fill byte, but for the opposing house the start-up sets.
+    EXPECT_EQ(sys_joutai.opposing_house, -1);
+    sys_joutai_rec rest = sys_joutai;
+    rest.opposing_house = 0;
+    const unsigned char* sys = reinterpret_cast<const unsigned char*>(&rest);
+    EXPECT_TRUE(std::all_of(sys, sys + sizeof rest, [](unsigned char b) { return b == 0; }));
     EXPECT_EQ(kousin_sinkou.start_stamp, 0.0);
 }
 

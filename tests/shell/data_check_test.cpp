@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "gfx/gamen_device.h"
+#include "gfx/movie_slide.h"
 #include "platform/files.h"
 #include "platform/window.h"
-#include "shell/movie_slide.h"
 #include "shell/shell_fixture.h"
 #include "shell/sys_data_check.h"
 
@@ -46,7 +46,7 @@ TEST_F(DataCheckTest, NamesTheFirstMissingFileAndLetsOptionalOnesGo) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.left_out);
         const plat_test::TempFolder folder;
-        Shell_Demo_Link(Shell_Demo_Dir(), folder.path(), c.left_out);
+        Shell_Demo_Link(Demo_Folder(), folder.path(), c.left_out);
         plat::set_data_root(folder.path());
         EXPECT_EQ(Missing(), c.named);
     }
@@ -66,7 +66,7 @@ TEST_F(DataCheckTest, StartUpShowsOneBoxBeforeWritingAnythingAndEndsWithOne) {
         Shell_Reset();
         const plat_test::TempFolder folder;
         if (c.left_out != nullptr) {
-            Shell_Demo_Link(Shell_Demo_Dir(), folder.path(), c.left_out);
+            Shell_Demo_Link(Demo_Folder(), folder.path(), c.left_out);
         }
         plat::set_data_root(folder.path());
         const auto files = [&folder] {
@@ -98,7 +98,7 @@ TEST_F(DataCheckTest, ThePicturesItChecksAreAllTheOpeningLoads) {
     for (const int number : movie_opening_picture_no) {
         char path[64];
         Movie_Picture_Path(path, sizeof path, MOVIE_KIND_OPENING, number);
-        plat::set_data_root(Shell_Demo_Dir());
+        plat::set_data_root(Demo_Folder());
         const std::optional<fs::path> picture = plat::resolve(path);
         ASSERT_TRUE(picture.has_value()) << path;
         fs::create_symlink(*picture, folder_.path() / "Movie" / picture->filename());

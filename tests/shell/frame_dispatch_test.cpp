@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "battle/kassen.h"
-#include "flow/ayumi_joutai.h"
+#include "core/ayumi_joutai.h"
+#include "core/gamen_kirikae.h"
+#include "core/gun_slot.h"
+#include "core/kassen.h"
+#include "core/ongaku_settei.h"
+#include "core/sys_joutai.h"
 #include "platform/window.h"
-#include "screens_military/gun_slot.h"
-#include "shell/gamen_kirikae.h"
 #include "shell/shell_fixture.h"
-#include "shell/sys_joutai.h"
-#include "sound/ongaku_settei.h"
 
 namespace {
 

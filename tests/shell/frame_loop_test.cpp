@@ -2,13 +2,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "flow/mouse_joutai.h"
+#include "core/gamen_work.h"
+#include "core/mouse_joutai.h"
+#include "core/sys_joutai.h"
 #include "platform/clock.h"
 #include "platform/surface.h"
 #include "platform/window.h"
 #include "shell/shell_fixture.h"
-#include "shell/sys_joutai.h"
-#include "ui/gamen_work.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 #include <string>
 #include <vector>
 
-#include "battle/kassen.h"
-#include "cmdscreen/siji_sentaku.h"
-#include "flow/ayumi_joutai.h"
+#include "core/ayumi_joutai.h"
+#include "core/gamen_work.h"
+#include "core/kassen.h"
+#include "core/siji_sentaku.h"
+#include "core/sys_joutai.h"
 #include "platform/surface.h"
 #include "platform/window.h"
 #include "shell/shell_fixture.h"
-#include "shell/sys_joutai.h"
-#include "ui/gamen_work.h"
 
 namespace {
 

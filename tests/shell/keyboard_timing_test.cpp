@@ -1,5 +1,5 @@
 // The shared elapsed-time test.
-#include "shell/keyboard_timing.h"
+#include "ui/keyboard_timing.h"
 
 #include "platform/clock.h"
 #include "shell/shell_fixture.h"

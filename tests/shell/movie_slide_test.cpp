@@ -3,7 +3,7 @@
 // cue table across two runs, the release of each kind and the reload after lost surfaces.
 #include <cstring>
 
-#include "gfx/ending_text.h"
+#include "core/ending_text.h"
 #include "gfx/gamen_device.h"
 #include "shell/slide_fixture.h"
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "gfx/text_golden.h"
+#include "core/sys_joutai.h"
 #include "platform/clock.h"
 #include "platform/process.h"
 #include "platform/window.h"
-#include "shell/keyboard_timing.h"
 #include "shell/shell_fixture.h"
-#include "shell/sys_joutai.h"
+#include "support/golden.h"
+#include "ui/keyboard_timing.h"
 
 namespace {
 
@@ -193,7 +193,7 @@ TEST_F(QuitTest, TheQuitQuestionIsDrawnInsideTheWindow) {
     std::unique_ptr<plat::Surface> shown;
     plat::headless::set_frame_end_hook([&](int) {
         if (!shown) {
-            shown = Text_Crop(plat::headless::frame_store(), plat::Rect{0, 0, 800, 600});
+            shown = Surface_Crop(plat::headless::frame_store(), plat::Rect{0, 0, 800, 600});
         }
     });
     plat::headless::queue_event(2, Key(13));
@@ -202,7 +202,7 @@ TEST_F(QuitTest, TheQuitQuestionIsDrawnInsideTheWindow) {
 
     EXPECT_FALSE(plat::window_exists());  // Yes
     ASSERT_TRUE(shown);
-    EXPECT_TRUE(Text_Golden_Match(*shown, "message_box_quit"));
+    EXPECT_TRUE(Golden_Match(*shown, "message_box_quit"));
 }
 
 TEST_F(QuitTest, TheFrameLimitStillShutsDownInOrder) {

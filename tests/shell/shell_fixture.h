@@ -11,16 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "data/table_registry.h"
+#include "core/table_registry.h"
 #include "gfx/gamen_device.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/headless_audio.h"
-#include "platform/platform_fixture.h"
 #include "shell/frame_dispatch.h"
 #include "shell/transition.h"
 #include "shell/winmain.h"
 #include "sound/sound_player.h"
+#include "support/demo_dir.h"
+#include "support/platform_fixture.h"
 
 inline std::vector<std::string>& Shell_Calls() {
     static std::vector<std::string> calls;
@@ -48,14 +49,6 @@ inline std::vector<std::string> Shell_Log(std::initializer_list<const char*> pre
         }
     }
     return lines;
-}
-
-// The demo data folder the test set-up writes (HADOU4_DEMO_DIR), else the one scripts/demo writes.
-inline std::filesystem::path Shell_Demo_Dir() {
-    if (const char* dir = std::getenv("HADOU4_DEMO_DIR")) {
-        return dir;
-    }
-    return std::filesystem::path(HADOU4_SOURCE_DIR) / "build" / "demo";
 }
 
 // Recreates the folders of `from` under `to` with every file linked, leaving out the file or
@@ -107,7 +100,7 @@ protected:
 
     // The test's folder becomes a whole demo data folder (but for `except`).
     void Use_Demo_Folder(const char* except = "") {
-        const std::filesystem::path demo = Shell_Demo_Dir();
+        const std::filesystem::path demo = Demo_Folder();
         ASSERT_TRUE(std::filesystem::is_directory(demo / "rhgs1"))
             << "no demo folder at " << demo << ": run the tests through CTest, which writes it";
         Shell_Demo_Link(demo, folder_.path(), except);

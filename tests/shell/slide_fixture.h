@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "core/gamen_kirikae.h"
+#include "core/ongaku_settei.h"
+#include "core/sys_joutai.h"
 #include "demodata.h"
 #include "gfx/fade.h"
+#include "gfx/movie_slide.h"
 #include "platform/files.h"
-#include "shell/gamen_kirikae.h"
-#include "shell/movie_slide.h"
 #include "shell/shell_fixture.h"
-#include "shell/sys_joutai.h"
 #include "sound/ongaku.h"
-#include "sound/ongaku_settei.h"
 
 // What the slides asked of the sound player, one line per call ("open Bgmsound\0101.wav",
 // "start", "stop", "load 0 Bgmsound\0002.wav", "play 1", "free 0").

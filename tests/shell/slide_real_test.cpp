@@ -11,16 +11,16 @@
 #include <functional>
 #include <string>
 
-#include "data/table_registry.h"
+#include "core/gamen_kirikae.h"
+#include "core/ongaku_settei.h"
+#include "core/sys_joutai.h"
+#include "core/table_registry.h"
 #include "gfx/gamen_device.h"
+#include "gfx/movie_slide.h"
 #include "platform/platform.h"
 #include "shell/frame_dispatch.h"
-#include "shell/gamen_kirikae.h"
-#include "shell/movie_slide.h"
-#include "shell/sys_joutai.h"
 #include "shell/winmain.h"
 #include "sound/ongaku.h"
-#include "sound/ongaku_settei.h"
 #include "sound/sound_player.h"
 
 #ifdef HADOU4_DEMODATA_TOOL

@@ -1,12 +1,12 @@
 // Start-up with the real sound player on the null device: a missing effect file or a missing
 // device switches sound off, and the shut-down joins the sound worker.
-#include "platform/audio_test_wav.h"
+#include "core/ongaku_settei.h"
 #include "platform/files.h"
 #include "platform/headless_audio.h"
 #include "shell/shell_fixture.h"
 #include "sound/ongaku.h"
-#include "sound/ongaku_settei.h"
 #include "sound/sound_player.h"
+#include "support/audio_test_wav.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "core/ongaku_settei.h"
+#include "core/sys_joutai.h"
 #include "platform/process.h"
 #include "platform/window.h"
 #include "shell/shell_fixture.h"
-#include "shell/sys_joutai.h"
-#include "sound/ongaku_settei.h"
 
 namespace {
 

@@ -1,10 +1,7 @@
-# The slide tests load the demo slide pictures, painted by the demo data tool's own module; the
+# The slide tests load the demo slide pictures, painted through the demo data library; the
 # real-window run of the opening writes the whole demo folder with the tool itself.
-if(TARGET test_shell)
-  target_sources(test_shell PRIVATE
-    ${PROJECT_SOURCE_DIR}/tools/demodata/slides.cpp
-    ${PROJECT_SOURCE_DIR}/tools/demodata/picture_canvas.cpp)
-  target_include_directories(test_shell PRIVATE ${PROJECT_SOURCE_DIR}/tools/demodata)
+if(TARGET test_shell AND TARGET hadou4_demodata)
+  target_link_libraries(test_shell PRIVATE hadou4_demodata)
   if(TARGET demodata)
     add_dependencies(test_shell demodata)
     target_compile_definitions(test_shell PRIVATE HADOU4_DEMODATA_TOOL="$<TARGET_FILE:demodata>")

@@ -4,14 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "battle/kassen.h"
-#include "cmdscreen/jikoku_list.h"
-#include "cmdscreen/siji_sagyou.h"
+#include "core/gamen_kirikae.h"
+#include "core/jikoku_list.h"
+#include "core/kassen.h"
+#include "core/siji_sagyou.h"
+#include "core/sys_joutai.h"
+#include "gfx/kirikae_wipe.h"
 #include "platform/surface.h"
 #include "platform/window.h"
-#include "shell/gamen_kirikae.h"
 #include "shell/shell_fixture.h"
-#include "shell/sys_joutai.h"
 
 namespace {
 

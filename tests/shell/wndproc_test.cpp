@@ -2,14 +2,14 @@
 #include <string>
 #include <vector>
 
-#include "cmdscreen/siji_sentaku.h"
-#include "flow/mouse_joutai.h"
+#include "core/gamen_kirikae.h"
+#include "core/gamen_work.h"
+#include "core/mouse_joutai.h"
+#include "core/ongaku_settei.h"
+#include "core/siji_sentaku.h"
+#include "core/sys_joutai.h"
 #include "platform/window.h"
-#include "shell/gamen_kirikae.h"
 #include "shell/shell_fixture.h"
-#include "shell/sys_joutai.h"
-#include "sound/ongaku_settei.h"
-#include "ui/gamen_work.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "battle/kassen.h"
-#include "data/daimyouk.h"
-#include "flow/ayumi_joutai.h"
+#include "core/ayumi_joutai.h"
+#include "core/daimyouk.h"
+#include "core/kassen.h"
+#include "core/ongaku_settei.h"
+#include "core/sys_joutai.h"
 #include "platform/headless_audio.h"
-#include "shell/sys_joutai.h"
 #include "sound/ongaku.h"
-#include "sound/ongaku_settei.h"
 
 namespace {
 

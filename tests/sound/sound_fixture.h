@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio_test_wav.h"
+#include "core/ongaku_settei.h"
 #include "platform/files.h"
 #include "platform/headless_audio.h"
 #include "sound/ongaku.h"
-#include "sound/ongaku_settei.h"
 #include "sound/sound_player.h"
+#include "support/audio_test_wav.h"
 
 class SoundTest : public ::testing::Test {
 protected:

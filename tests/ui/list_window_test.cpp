@@ -5,13 +5,13 @@
 #include <cstring>
 #include <string>
 
-#include "battle/kassen.h"
-#include "cmdscreen/siji_sagyou.h"
-#include "cmdscreen/siji_sentaku.h"
-#include "flow/mouse_joutai.h"
-#include "shell/debug_hook.h"
+#include "core/debug_hook.h"
+#include "core/gamen_work.h"
+#include "core/kassen.h"
+#include "core/mouse_joutai.h"
+#include "core/siji_sagyou.h"
+#include "core/siji_sentaku.h"
 #include "shell/winmain.h"
-#include "ui/gamen_work.h"
 #include "ui_fixture.h"
 
 namespace {

@@ -2,10 +2,10 @@
 // drawing of frame and fill.
 #include "ui/slider.h"
 
-#include "cmdscreen/siji_sagyou.h"
-#include "data/busho.h"
-#include "shell/debug_hook.h"
-#include "ui/gamen_work.h"
+#include "core/busho.h"
+#include "core/debug_hook.h"
+#include "core/gamen_work.h"
+#include "core/siji_sagyou.h"
 #include "ui_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/table_registry.h"
+#include "core/table_registry.h"
 #include "gfx/gamen_device.h"
 #include "platform/headless.h"
 #include "platform/surface.h"

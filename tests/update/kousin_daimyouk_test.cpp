@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "data/daimyouk.h"
-#include "data/siro.h"
-#include "data/table_registry.h"
+#include "core/daimyouk.h"
+#include "core/kousin_sinkou.h"
+#include "core/siro.h"
+#include "core/sys_joutai.h"
+#include "core/table_registry.h"
 #include "platform/random.h"
-#include "shell/sys_joutai.h"
-#include "update/kousin_sinkou.h"
 
 namespace {
 

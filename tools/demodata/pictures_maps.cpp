@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "data/fixed_ids.h"
+#include "core/fixed_ids.h"
+#include "core/kuni_map.h"
 #include "data/scenario_load.h"
 #include "map/kuni_piece.h"
 #include "pictures.h"

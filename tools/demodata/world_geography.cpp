@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <numeric>
 
-#include "data/fixed_ids.h"
+#include "core/fixed_ids.h"
 #include "data/kaiiki_route.h"
 #include "data/siro_zahyou.h"
 #include "demo_random.h"

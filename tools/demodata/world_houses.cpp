@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "data/fixed_ids.h"
+#include "core/fixed_ids.h"
+#include "data/syuukei.h"
 #include "world_scenario_builder.h"
 
 namespace demo {
@@ -82,7 +83,7 @@ int ScenarioBuilder::BuildGroup(int state, int house, const std::vector<int>& ca
     gr.loyalty_ceiling = static_cast<uint8_t>(std::min(200, gr.loyalty + random_.Range(0, 30)));
     int32_t value = 0;
     for (int c : castles) {
-        value += CastleValue(s_.castles[c]);
+        value += Siro_Kati_Calc(s_.castles[c]);
     }
     gr.money = static_cast<int32_t>(static_cast<int64_t>(value) * random_.Range(900, 1100) / 10000000 + 1);
     gr.free = 0;

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "data/fixed_ids.h"
+#include "core/fixed_ids.h"
 #include "world_scenario_builder.h"
 
 namespace demo {

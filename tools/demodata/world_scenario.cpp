@@ -9,10 +9,10 @@
 // standings, and relation cells come in the pairs the relation pass enforces.
 #include <algorithm>
 #include <cstdlib>
-#include <map>
 #include <set>
 
-#include "data/fixed_ids.h"
+#include "core/fixed_ids.h"
+#include "world_rules.h"
 #include "world_scenario_builder.h"
 
 namespace demo {
@@ -204,22 +204,7 @@ void ScenarioBuilder::Provinces() {
         }
         k.recruit_quality = static_cast<uint8_t>(kRegionQuality[info.region1] + (p * 7) % 11);
         k.governor = BUSHO_NONE;
-        // The dominant house owns more than three quarters of the province's castle value.
-        std::map<int, int64_t> value_of;
-        int64_t total = 0;
-        for (int c = g_.first_castle[p]; c < g_.end_castle[p]; ++c) {
-            const int64_t v = CastleValue(s_.castles[c]);
-            total += v;
-            if (s_.castles[c].house >= 0) {
-                value_of[s_.castles[c].house] += v;
-            }
-        }
-        k.dominant_house = DAIMYOUK_NONE;
-        for (const auto& [house, value] : value_of) {
-            if (value * 4 > total * 3) {
-                k.dominant_house = static_cast<int8_t>(house);
-            }
-        }
+        k.dominant_house = DominantHouse(s_.castles, p);
     }
     if (s_.provinces[KUNI_SYUTO].dominant_house != house_of_draft_[capital_]) {
         std::abort();  // the capital's ruler must rule the capital province

@@ -27,11 +27,6 @@ struct ScenarioParams {
 constexpr int kNoOwner = -1;
 constexpr int8_t kSectCommanderKind = 2;  // the sect's commander, a general of the temple sect
 
-// The value of a castle (siro_kati): kokudaka plus 15 x (castle town + a mine value below 1).
-inline int32_t CastleValue(const siro& c) {
-    return c.kokudaka + 15 * (c.town + (c.mine < 1 ? c.mine : 0));
-}
-
 // Grade of an ability as the generals' grade refresh gives it (one draw decides the bands where
 // two grades meet).
 uint8_t GradeOf(int value, DemoRandom& random);

@@ -3,7 +3,7 @@
 // titles.
 #include <algorithm>
 
-#include "data/fixed_ids.h"
+#include "core/fixed_ids.h"
 #include "data/kaiiki_route.h"
 #include "data/kansyoku.h"
 #include "world.h"

@@ -4,7 +4,8 @@
 #include <cstdlib>
 #include <numeric>
 
-#include "data/fixed_ids.h"
+#include "core/fixed_ids.h"
+#include "data/syuukei.h"
 #include "world_scenario_builder.h"
 
 namespace demo {
@@ -36,8 +37,8 @@ void ScenarioBuilder::ReserveFixedHolders() {
     // own castle, so that the house that rules the capital keeps more than three quarters of it.
     const int first = g_.first_castle[KUNI_SYUTO];
     for (int c = first; c < g_.end_castle[KUNI_SYUTO]; ++c) {
-        if (c != SIRO_SYUTO &&
-            (shogun_castle_ < 0 || CastleValue(s_.castles[c]) < CastleValue(s_.castles[shogun_castle_]))) {
+        if (c != SIRO_SYUTO && (shogun_castle_ < 0 ||
+                                Siro_Kati_Calc(s_.castles[c]) < Siro_Kati_Calc(s_.castles[shogun_castle_]))) {
             shogun_castle_ = c;
         }
     }

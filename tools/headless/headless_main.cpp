@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/sys_joutai.h"
 #include "headless_bench.h"
 #include "headless_data.h"
 #include "headless_events.h"
@@ -18,7 +19,6 @@
 #include "platform/png.h"
 #include "platform/process.h"
 #include "shell/sys_data_check.h"
-#include "shell/sys_joutai.h"
 #include "shell/winmain.h"
 
 namespace {

@@ -1,3 +1,0 @@
-#include "battle/kassen.h"
-
-kassen_rec kassen{};

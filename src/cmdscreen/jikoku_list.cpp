@@ -1,3 +1,0 @@
-#include "cmdscreen/jikoku_list.h"
-
-jikoku_list_rec jikoku_list = {0, {}, -1};

@@ -1,3 +1,0 @@
-#include "cmdscreen/siji_kouho.h"
-
-siji_kouho_rec siji_kouho{};

@@ -1,3 +1,0 @@
-#include "cmdscreen/siji_sagyou.h"
-
-siji_sagyou_rec siji_sagyou{};

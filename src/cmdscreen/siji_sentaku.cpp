@@ -1,3 +1,0 @@
-#include "cmdscreen/siji_sentaku.h"
-
-siji_sentaku_rec siji_sentaku{};

@@ -1,0 +1,3 @@
+#include "core/atai_afure.h"
+
+uint32_t atai_afure = 0;

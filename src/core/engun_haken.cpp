@@ -1,0 +1,3 @@
+#include "core/engun_haken.h"
+
+engun_haken_rec engun_haken[kEngunHakenCount]{};

@@ -1,0 +1,3 @@
+#include "core/font_list.h"
+
+font_list_rec font_list;

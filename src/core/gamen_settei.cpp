@@ -1,0 +1,3 @@
+#include "core/gamen_settei.h"
+
+gamen_settei_record gamen_settei = {};

@@ -1,0 +1,3 @@
+#include "core/kansyoku_menu.h"
+
+kansyoku_menu_work kansyoku_menu;

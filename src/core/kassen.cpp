@@ -1,0 +1,3 @@
+#include "core/kassen.h"
+
+kassen_rec kassen{};

@@ -1,0 +1,3 @@
+#include "core/last_index.h"
+
+last_index_cells last_index;

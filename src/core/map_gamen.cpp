@@ -1,0 +1,4 @@
+#include "core/map_gamen.h"
+
+map_gamen_rec map_gamen{};
+uint8_t bunkatu_bubun = 0;

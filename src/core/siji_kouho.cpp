@@ -1,0 +1,3 @@
+#include "core/siji_kouho.h"
+
+siji_kouho_rec siji_kouho{};

@@ -1,0 +1,3 @@
+#include "core/siji_sagyou.h"
+
+siji_sagyou_rec siji_sagyou{};

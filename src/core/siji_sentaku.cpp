@@ -1,0 +1,3 @@
+#include "core/siji_sentaku.h"
+
+siji_sentaku_rec siji_sentaku{};

@@ -1,0 +1,3 @@
+#include "core/siro_mark.h"
+
+siro_mark_rec siro_mark[kSiroMarkCount]{};

@@ -1,0 +1,3 @@
+#include "core/syscmt.h"
+
+syscmt_rec syscmt;

@@ -1,0 +1,183 @@
+#include "core/table_registry.h"
+
+#include <cstring>
+
+#include "core/ayumi_joutai.h"
+#include "core/busho.h"
+#include "core/bushog.h"
+#include "core/daimyouk.h"
+#include "core/debug_hook.h"
+#include "core/engun_haken.h"
+#include "core/final_battle.h"
+#include "core/font_list.h"
+#include "core/gamen_flag.h"
+#include "core/gamen_kirikae.h"
+#include "core/gamen_settei.h"
+#include "core/gamen_wipe.h"
+#include "core/gamen_work.h"
+#include "core/gun_slot.h"
+#include "core/jikoku_list.h"
+#include "core/kaibs.h"
+#include "core/kaisr.h"
+#include "core/kans.h"
+#include "core/kansyoku_menu.h"
+#include "core/kassen.h"
+#include "core/kouho_sagyou.h"
+#include "core/kousin_sinkou.h"
+#include "core/kuni.h"
+#include "core/kuni_map.h"
+#include "core/map_gamen.h"
+#include "core/mouse_joutai.h"
+#include "core/ongaku_settei.h"
+#include "core/rule_settei.h"
+#include "core/save_yobi.h"
+#include "core/senryaku_syutujin.h"
+#include "core/siji_kouho.h"
+#include "core/siji_sagyou.h"
+#include "core/siji_sentaku.h"
+#include "core/siro.h"
+#include "core/siro_mark.h"
+#include "core/slide_sequence.h"
+#include "core/sort_key.h"
+#include "core/suiiki.h"
+#include "core/suiteiti_syokika.h"
+#include "core/sys.h"
+#include "core/sys_joutai.h"
+#include "core/syscmt.h"
+#include "core/system_popup.h"
+
+namespace {
+
+constexpr uint32_t kScenario = kTableScenario | kTableSaved;
+
+#define TABLE(name, fill, flags)                               \
+    TableEntry {                                               \
+#name, &(name), sizeof(name), (fill), (flags), nullptr \
+    }
+#define TABLE_START(name, fill, flags, start)                  \
+    TableEntry {                                               \
+#name, &(name), sizeof(name), (fill), (flags), (start) \
+    }
+
+constexpr uint32_t kStartFields = kTableStartValues;  // fields set by Table_Registry_StartFields_Set
+
+// One line per table; a new table is one more line.
+const TableEntry kTables[] = {
+    TABLE(busho_table, 0, kScenario),
+    TABLE(bushog_table, 0, kScenario),
+    TABLE(siro_table, 0, kScenario),
+    TABLE(kuni_table, 0, kScenario),
+    TABLE(daimyouk_table, 0, kScenario),
+    TABLE(sys, 0, kScenario),
+    TABLE(kans_table, 0, kScenario),
+    TABLE(suiiki_table, 0, kScenario),
+    TABLE(kaisr_table, 0, kScenario),
+    TABLE(kaibs_table, 0, kScenario),
+    TABLE(sort_key_table, 0, kTableMemoryOnly),
+    // The comment texts of the offered scenarios and the map tables read at start-up; the map
+    // tables hold -1 until they are read.
+    TABLE(syscmt, 0, kTableMemoryOnly),
+    TABLE(kuni_map_genten, 0xFF, kTableMemoryOnly),
+    TABLE(kuni_siro_range, 0xFF, kTableMemoryOnly),
+    TABLE(map_mark_range1, 0xFF, kTableMemoryOnly),
+    TABLE(map_mark_range2, 0xFF, kTableMemoryOnly),
+    TABLE(map_mark_range3, 0xFF, kTableMemoryOnly),
+    TABLE(siro_mark_zahyou, 0xFF, kTableMemoryOnly),
+    TABLE(map_mark_list1, 0xFF, kTableMemoryOnly),
+    TABLE(map_mark_list2, 0xFF, kTableMemoryOnly),
+    TABLE(map_mark_list3, 0xFF, kTableMemoryOnly),
+    TABLE(ddccf_table, 0, kTableMemoryOnly),
+    // The stage of the start-of-game estimates and the lists of the court-title dialog.
+    TABLE(suiteiti_syokika_dankai, 0, kTableMemoryOnly),
+    TABLE(suiteiti_syokika_percent, 0, kTableMemoryOnly),
+    TABLE(kansyoku_menu, 0xFF, kTableMemoryOnly),
+    // The shared records of the shell, the screens, the map, the battles and the update phase;
+    // the map view is kept in memory (the save writes only two of its bytes).
+    TABLE(sys_joutai, 0, kTableSaved | kStartFields),
+    TABLE(auto_mode_flag, 0, kTableMemoryOnly),
+    TABLE(font_list, 0, kTableMemoryOnly),
+    TABLE(gamen_kirikae, 0, kTableMemoryOnly),
+    TABLE_START(movie_slide, 0, kTableMemoryOnly | kTableStartValues, Movie_Slide_StartValues_Set),
+    TABLE(gamen_wipe, 0, kTableMemoryOnly),
+    TABLE(yasen_shake_step, 0, kTableMemoryOnly),
+    TABLE(gamen_work, 0, kTableSaved),
+    TABLE(wheel_joutai, 0, kTableMemoryOnly),
+    // Set at window creation and read by the field battle's drawing.
+    TABLE(gamen_settei, 0, kTableMemoryOnly),
+    TABLE(ongaku_settei, 0, kTableSaved),
+    TABLE(mouse_joutai, 0, kTableMemoryOnly),
+    TABLE(click_oto_flag, 0, kTableMemoryOnly),
+    TABLE(kakunin_flag, 0, kTableMemoryOnly),
+    TABLE(rule_settei, 0, kTableSaved),
+    TABLE(ayumi_joutai, 0, kTableMemoryOnly),
+    TABLE(save_yobi_table, 0, kTableSaved),
+    TABLE(siji_sentaku, 0, kTableSaved | kStartFields),
+    TABLE(siji_sagyou, 0, kTableMemoryOnly),
+    TABLE(siji_kouho, 0, kTableSaved),
+    TABLE(senryaku_syutujin, 0, kTableSaved),
+    TABLE(gun_slot_table, 0, kTableSaved),
+    TABLE(syutujin_table, 0, kTableSaved),
+    TABLE(engun_haken, 0, kTableSaved),
+    TABLE(map_gamen, 0, kTableMemoryOnly),
+    TABLE(bunkatu_bubun, 0, kTableMemoryOnly),
+    TABLE(siro_mark, 0, kTableSaved),
+    TABLE(jikoku_list, 0, kTableMemoryOnly | kStartFields),
+    TABLE(gamen_flag, 0, kTableMemoryOnly),
+    TABLE(kouho_sagyou, 0, kTableMemoryOnly),
+    TABLE(system_popup, 0, kTableMemoryOnly),
+    // Saved with a game once the save file takes it.
+    TABLE(kassen_skip_flag, 0, kTableMemoryOnly),
+    TABLE(kessen_jin_sentaku, 0xFF, kTableMemoryOnly),
+    TABLE(tougun_daimyou, 0xFF, kTableMemoryOnly),
+    TABLE(kassen, 0, kTableMemoryOnly),
+    TABLE_START(kousin_sinkou, 0, kTableMemoryOnly | kTableStartValues, Kousin_Sinkou_StartValues_Set),
+};
+
+#undef TABLE
+#undef TABLE_START
+
+}  // namespace
+
+std::span<const TableEntry> Table_Registry() {
+    return kTables;
+}
+
+void Table_Registry_ResetAll() {
+    for (const TableEntry& t : kTables) {
+        std::memset(t.data, t.fill, t.bytes);
+        if (t.start != nullptr)
+            t.start();
+    }
+    Table_Registry_StartFields_Set();
+    // The sort facility starts with no context open and no saved block.
+    Sort_Key_StartValues_Set();
+}
+
+int Table_Registry_Reset(const void* table) {
+    for (const TableEntry& t : kTables) {
+        if (t.data != table)
+            continue;
+        std::memset(t.data, t.fill, t.bytes);
+        if (t.start != nullptr)
+            t.start();
+        return 1;
+    }
+    Debug_Trace_Out("Table_Registry_Reset", 0, 0);
+    return 0;
+}
+
+void Table_Registry_StartFields_Set() {
+    kessen_jin_sentaku = -1;
+    tougun_daimyou = 255;
+    siji_sentaku.pressed_button = 0;
+    siji_sentaku.button_held = -1;
+    siji_sentaku.button_code = -1;
+    sys_joutai.opposing_house = -1;
+    jikoku_list.pointed_castle = -1;
+    gamen_work.slider_held = 0;
+    for (int slot = 0; slot < 2; ++slot) {
+        gamen_work.up_pressed[slot] = 0;
+        gamen_work.down_pressed[slot] = 0;
+    }
+    click_oto_flag = 0;
+}

@@ -1,7 +1,0 @@
-// The suiiki_table and the functions over its records.
-#pragma once
-
-#include "data/suiiki_types.h"
-
-// Sea areas by sea-area id; loaded from suiiki.dat, command bytes written by the naval battles.
-extern suiiki suiiki_table[SUIIKI_MAX];

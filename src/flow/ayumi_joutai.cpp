@@ -1,3 +1,0 @@
-#include "flow/ayumi_joutai.h"
-
-ayumi_joutai_rec ayumi_joutai{};

@@ -1,3 +1,0 @@
-#include "flow/rule_settei.h"
-
-rule_settei_rec rule_settei{};

@@ -1,3 +1,0 @@
-#include "flow/save_yobi.h"
-
-save_yobi_rec save_yobi_table[kSaveYobiCount]{};

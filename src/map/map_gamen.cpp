@@ -1,4 +1,0 @@
-#include "map/map_gamen.h"
-
-map_gamen_rec map_gamen{};
-uint8_t bunkatu_bubun = 0;

@@ -1,3 +1,0 @@
-#include "screens_military/engun_haken.h"
-
-engun_haken_rec engun_haken[kEngunHakenCount]{};

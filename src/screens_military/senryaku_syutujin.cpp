@@ -1,3 +1,0 @@
-#include "screens_military/senryaku_syutujin.h"
-
-senryaku_syutujin_rec senryaku_syutujin[kSenryakuSyutujinCount]{};

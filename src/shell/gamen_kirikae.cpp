@@ -1,3 +1,0 @@
-#include "shell/gamen_kirikae.h"
-
-gamen_kirikae_rec gamen_kirikae{};

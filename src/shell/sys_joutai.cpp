@@ -1,4 +1,0 @@
-#include "shell/sys_joutai.h"
-
-sys_joutai_rec sys_joutai{};
-uint8_t auto_mode_flag = 0;

@@ -1,3 +1,0 @@
-#include "sound/ongaku_settei.h"
-
-ongaku_settei_rec ongaku_settei{};

@@ -1,4 +1,0 @@
-#include "ui/gamen_work.h"
-
-gamen_work_rec gamen_work{};
-wheel_joutai_rec wheel_joutai{};

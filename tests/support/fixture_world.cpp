@@ -1,0 +1,194 @@
+#include "support/fixture_world.h"
+
+#include <cstring>
+
+#include "core/suiiki.h"
+#include "core/table_registry.h"
+#include "data/id_list.h"
+#include "data/scenario_load.h"
+
+namespace {
+
+// The classes of the 96 court titles: 0..18 high titles, then the eight grantable classes.
+uint8_t Title_Class(int t) {
+    static constexpr int kLast[8] = {24, 33, 46, 66, 69, 82, 91, 95};
+    if (t < 19)
+        return static_cast<uint8_t>(t * 10 / 19);  // 0..9: high titles below class 11
+    for (int k = 0; k < 8; ++k) {
+        if (t <= kLast[k])
+            return static_cast<uint8_t>(11 + k);
+    }
+    return 255;
+}
+
+}  // namespace
+
+void Fixture_World_Reset(uint16_t year) {
+    Table_Registry_ResetAll();
+    for (int16_t g = 0; g < BUSHO_MAX; ++g) {
+        busho& b = busho_table[g];
+        b.id = g;
+        b.house = DAIMYOUK_NONE;
+        b.group = BUSHOG_NONE;
+        b.mibun = MIBUN_RONIN;
+        b.residence = b.serving_castle = b.stationed_castle = SIRO_NONE;
+        b.court_title = KANS_NONE;
+        b.fixed_class = -1;
+        b.allegiance_house = DAIMYOUK_NONE;
+        b.allegiance_group = b.related_general = b.reference_general = BUSHO_NONE;
+        b.stay_province = KUNI_NONE;
+        std::memset(b.attached, 0xFF, sizeof b.attached);
+        b.attached_to = BUSHO_NONE;
+        b.birth_year = static_cast<uint16_t>(year - 30);
+        b.grade_valour = b.grade_leadership = b.grade_strategy = b.grade_politics = b.grade_loyalty = 255;
+        for (busho_troop_source& t : b.troop_sources)
+            t.castle = SIRO_NONE;
+    }
+    for (int16_t i = 0; i < BUSHOG_MAX; ++i) {
+        bushog& g = bushog_table[i];
+        g.id = i;
+        g.free = 1;
+        g.leader = g.main_castle = BUSHO_NONE;
+        std::memset(g.members, 0xFF, sizeof g.members);
+        g.house = DAIMYOUK_NONE;
+        for (bushog_kankei_daimyou& s : g.house_slots)
+            s.house = DAIMYOUK_NONE;
+        for (bushog_kankei_bushog& s : g.group_slots)
+            s.group = BUSHOG_NONE;
+    }
+    for (int16_t c = 0; c < SIRO_MAX; ++c) {
+        siro& s = siro_table[c];
+        s.id = c;
+        s.house = s.former_house = s.mark_house = DAIMYOUK_NONE;
+        s.group = s.former_group = BUSHOG_NONE;
+        s.lord = BUSHO_NONE;
+        s.holder_code = -1;
+        s.port_level = -1;
+        s.sea_area = -1;
+        s.mine = s.max_mine = -1;
+        s.rename_pending = -1;
+        for (siro_rinsetu& l : s.rinsetu) {
+            l.neighbour = SIRO_NONE;
+            l.terrain = 255;
+        }
+    }
+    for (int8_t p = 0; p < KUNI_MAX; ++p) {
+        kuni& k = kuni_table[p];
+        k.id = static_cast<uint8_t>(p);
+        k.dominant_house = DAIMYOUK_NONE;
+        k.governor = BUSHO_NONE;
+        std::memset(k.neighbours1, 0xFF, sizeof k.neighbours1);
+        std::memset(k.neighbours2, 0xFF, sizeof k.neighbours2);
+        kuni_siro_range[p] = {0, 0};
+    }
+    for (int a = 0; a < SUIIKI_MAX; ++a) {
+        suiiki_table[a].id = static_cast<uint8_t>(a);
+        std::memset(suiiki_table[a].neighbours, SUIIKI_NONE, sizeof suiiki_table[a].neighbours);
+    }
+    for (int h = 0; h < DAIMYOUK_MAX; ++h) {
+        daimyouk& d = daimyouk_table[h];
+        d.id = static_cast<uint8_t>(h);
+        d.extinct = 1;
+        d.head = d.main_castle = BUSHO_NONE;
+        d.court_title = KANS_NONE;
+        d.shogunate_office = -1;
+        std::memset(d.heirs, 0xFF, sizeof d.heirs);
+        d.kankei[h].kind = KANKEI_JIBUN;
+        for (daimyouk_naiou& n : d.naiou)
+            n.general = BUSHO_NONE;
+    }
+    for (int t = 0; t < KANS_MAX; ++t) {
+        kans_table[t].id = static_cast<uint8_t>(t);
+        kans_table[t].kaikyuu = Title_Class(t);
+    }
+    sys.year = year;
+    sys.turn = 0;
+}
+
+daimyouk& Fixture_House(int8_t house, int16_t head, int16_t main_castle) {
+    daimyouk& d = daimyouk_table[house];
+    d.extinct = 0;
+    d.head = head;
+    d.main_castle = main_castle;
+    if (head != BUSHO_NONE) {
+        busho_table[head].house = house;
+        busho_table[head].mibun = MIBUN_TOUSYU;
+    }
+    return d;
+}
+
+busho& Fixture_General(int16_t general, int8_t house, int16_t group, int8_t mibun) {
+    busho& b = busho_table[general];
+    b.appeared = 1;
+    b.absent = 0;
+    b.dead = 0;
+    b.house = house;
+    b.group = group;
+    b.mibun = mibun;
+    return b;
+}
+
+void Fixture_Province(int8_t province, int16_t first, int16_t end) {
+    kuni_siro_range[province] = {first, end};
+    for (int16_t c = first; c < end; ++c)
+        siro_table[c].province = province;
+}
+
+siro& Fixture_Castle(int16_t castle, int8_t province, int8_t house, int16_t lord, int16_t group) {
+    siro& s = siro_table[castle];
+    s.province = province;
+    s.house = house;
+    s.lord = lord;
+    s.group = group;
+    return s;
+}
+
+bushog& Fixture_Group(int16_t group, uint8_t state, int8_t house, int16_t leader) {
+    bushog& g = bushog_table[group];
+    g.free = 0;
+    g.state = state;
+    g.house = house;
+    g.leader = leader;
+    g.members[0] = leader;
+    if (leader != BUSHO_NONE)
+        busho_table[leader].group = group;
+    return g;
+}
+
+void Fixture_Member(int16_t group, int16_t general) {
+    busho_table[general].group = group;
+    List_TuikaUniq(bushog_table[group].members, general, BUSHOG_MEMBER_MAX);
+}
+
+void Fixture_Link(int16_t a, int16_t b, uint8_t cost) {
+    auto add = [cost](int16_t from, int16_t to) {
+        for (siro_rinsetu& l : siro_table[from].rinsetu) {
+            if (l.neighbour == SIRO_NONE) {
+                l.neighbour = to;
+                l.travel_cost = cost;
+                return;
+            }
+        }
+    };
+    add(a, b);
+    add(b, a);
+}
+
+void Fixture_Disaster(int8_t province, bool struck) {
+    kuni_table[province].closed = struck ? 1 : 0;
+}
+
+void Fixture_Attach(int16_t master, int16_t general) {
+    for (int16_t& slot : busho_table[master].attached) {
+        if (slot == BUSHO_NONE) {
+            slot = general;
+            break;
+        }
+    }
+    busho_table[general].attached_to = master;
+}
+
+void Fixture_Kankei(int8_t a, int8_t b, int8_t kind_ab, int8_t kind_ba) {
+    daimyouk_table[a].kankei[b].kind = kind_ab;
+    daimyouk_table[b].kankei[a].kind = kind_ba;
+}

@@ -1,0 +1,45 @@
+// A small world built in code for the rules tests. Fixture_World_Reset empties every table the way
+// a scenario leaves an unused record (no house in play, no general appeared, no group in use,
+// every id field -1); the builders then set up the few provinces, castles, houses, groups and
+// generals a test needs, each with the fields the rules read and nothing else.
+#pragma once
+
+#include <cstdint>
+
+#include "core/busho.h"
+#include "core/bushog.h"
+#include "core/daimyouk.h"
+#include "core/kans.h"
+#include "core/kuni.h"
+#include "core/siro.h"
+#include "core/sys.h"
+
+constexpr uint16_t FIXTURE_YEAR = 1560;
+
+// Resets every registered table, then empties the scenario records; the calendar stands at the
+// year given, turn 0. Every province is left without castles and every sea area without
+// neighbours. The court titles carry their classes (0..18 high titles, then 11..18).
+void Fixture_World_Reset(uint16_t year = FIXTURE_YEAR);
+
+// A house in play with its head and main castle (either may be -1). The head gets standing 0.
+daimyouk& Fixture_House(int8_t house, int16_t head, int16_t main_castle);
+// An active general of the house (or -1), in the group (or -1), with the standing given.
+busho& Fixture_General(int16_t general, int8_t house, int16_t group = BUSHOG_NONE,
+                       int8_t mibun = MIBUN_SAMURAI);
+// Castles first..end-1 lie in the province: its castle range and their province bytes.
+void Fixture_Province(int8_t province, int16_t first, int16_t end);
+// A castle of the province, owned by the house (or -1), with its lord and ruling group.
+siro& Fixture_Castle(int16_t castle, int8_t province, int8_t house, int16_t lord = BUSHO_NONE,
+                     int16_t group = BUSHOG_NONE);
+// A group in use in the state given, serving the house, with its leader as member 0.
+bushog& Fixture_Group(int16_t group, uint8_t state, int8_t house, int16_t leader);
+// Puts the general into the group: his group field and the group's next free member cell.
+void Fixture_Member(int16_t group, int16_t general);
+// A road link both ways with its travel cost, in the first free link slot of each castle.
+void Fixture_Link(int16_t a, int16_t b, uint8_t cost = 0);
+// Marks the province as struck by a disaster this turn (closed to the route walks), or clears it.
+void Fixture_Disaster(int8_t province, bool struck = true);
+// Attaches the general to the master, in the master's first free slot.
+void Fixture_Attach(int16_t master, int16_t general);
+// Sets the relation kind of house a toward house b and of b toward a.
+void Fixture_Kankei(int8_t a, int8_t b, int8_t kind_ab, int8_t kind_ba);
