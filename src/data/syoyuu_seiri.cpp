@@ -72,7 +72,7 @@ void Siro_Nasi_Haiti(int16_t g) {
     const int16_t battle = kassen.kassen_siro;
     if (Busho_Set_Check(b.attached_to, kSyoyuu)) {
         const int16_t home = busho_table[b.attached_to].residence;
-        if (home != -1)
+        if (Siro_Set_Check(home, kSyoyuu))
             b.serving_castle = home;
         else
             b.absent = 1;
@@ -80,7 +80,7 @@ void Siro_Nasi_Haiti(int16_t g) {
         bool placed = false;
         if (Bushog_Set_Check(b.group, kSyoyuu)) {
             const int16_t main = bushog_table[b.group].main_castle;
-            if (main != -1 && main != battle) {
+            if (Siro_Set_Check(main, kSyoyuu) && main != battle) {
                 b.serving_castle = main;
                 placed = true;
             }
@@ -88,7 +88,7 @@ void Siro_Nasi_Haiti(int16_t g) {
         if (!placed) {
             if (Daimyouk_Set_Check(b.house, kSyoyuu)) {
                 const int16_t main = daimyouk_table[b.house].main_castle;
-                if (main != -1 && main != battle)
+                if (Siro_Set_Check(main, kSyoyuu) && main != battle)
                     b.serving_castle = main;
                 else
                     b.absent = 1;

@@ -229,8 +229,8 @@ int DataSyuufuku_Bushog_Seiri() {
             }
             continue;
         }
-        if (Siro_Set_Check(l.residence, where) &&
-            !(g.state == BUSHOG_LORD && l.mibun == MIBUN_TOUSYU && Tousyu_Group(g))) {
+        // A lord's group led by its house's head does not take his residence, the house's own castle.
+        if (Siro_Set_Check(l.residence, where) && !Tousyu_Group(g)) {
             g.main_castle = l.residence;
             changed = 1;
             continue;

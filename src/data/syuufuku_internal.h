@@ -13,13 +13,6 @@
 inline bool Syuufuku_Daimyouk_Asobi(int house) {
     return Daimyouk_Id_Valid(house) && daimyouk_table[house].extinct != 1;
 }
-// A ruined house: its ruined mark is not 0.
-inline bool Syuufuku_Daimyouk_Metubou(int house) {
-    return Daimyouk_Id_Valid(house) && daimyouk_table[house].fall_count != 0;
-}
-inline bool Syuufuku_Bushog_Siyou(int group) {
-    return Bushog_Id_Valid(group) && bushog_table[group].free != 1;
-}
 
 // The passes that walk the generals leave out the last ids while the battle being fought was
 // raised by an uprising (its generals are made up for that battle).

@@ -81,7 +81,7 @@ void Kouho_World() {
     }
 }
 
-TEST(DaimyoukAtotuguSentaku, TiersAndTieBreaks) {
+TEST(DaimyoukAtotugiSentaku, TiersAndTieBreaks) {
     struct Case {
         const char* name;
         std::function<void()> setup;
@@ -142,7 +142,7 @@ TEST(DaimyoukAtotuguSentaku, TiersAndTieBreaks) {
     }
 }
 
-TEST(DaimyoukAtotuguSentaku, TheRandomKeysAreDrawnOncePerCandidateInCandidateOrder) {
+TEST(DaimyoukAtotugiSentaku, TheRandomKeysAreDrawnOncePerCandidateInCandidateOrder) {
     for (uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
         Kouho_World();
         plat::rand_seed(seed);

@@ -229,16 +229,12 @@ TEST(SyuufukuSoak, RandomChangesToADemoScenarioArePutRight) {
         Mutate(rng);
         DataSyuufuku_Jikkou();
         DataSyuufuku_Jikkou();
-        if (step % 20 == 19 || step == 0) {
-            const std::string when = "step " + std::to_string(step);
-            Agreed_Form_Check(when.c_str());
-            Ids_Check(when.c_str());
-        }
+        const std::string when = "step " + std::to_string(step);
+        Agreed_Form_Check(when.c_str());
+        Ids_Check(when.c_str());
         if (HasFailure())
             break;
     }
-    Agreed_Form_Check("end");
-    Ids_Check("end");
 }
 
 TEST(SyuufukuSoak, TablesOfArbitraryBytesStayInsideTheirBounds) {
