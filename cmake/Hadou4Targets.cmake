@@ -52,6 +52,22 @@ endif()
   endif()
 endfunction()
 
+# The environment of the discovered tests, set from a file CTest reads after their lists:
+# gtest_discover_tests would keep only the first variable of a list given in its PROPERTIES.
+# Called before the per-folder tests.cmake files, whose own settings for some tests come later.
+function(hadou4_test_environment env)
+  set(text "")
+  foreach(target ${ARGN})
+    string(APPEND text "if(${target}_TESTS)
+  set_tests_properties(\${${target}_TESTS} PROPERTIES ENVIRONMENT \"${env}\")
+endif()
+")
+  endforeach()
+  set(file ${PROJECT_BINARY_DIR}/test_environment.cmake)
+  file(WRITE ${file} "${text}")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
+endfunction()
+
 if(HADOU4_TSAN)
   # The ThreadSanitizer build checks only the threaded sound path.
   include(${PROJECT_SOURCE_DIR}/cmake/Hadou4Tsan.cmake OPTIONAL)
@@ -138,10 +154,11 @@ if(HADOU4_TESTS)
       HADOU4_BINARY_DIR="${PROJECT_BINARY_DIR}")
     gtest_discover_tests(${target}
       WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
-      PROPERTIES TIMEOUT 300 ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
+      PROPERTIES TIMEOUT 300
       DISCOVERY_TIMEOUT 60)
     list(APPEND HADOU4_DISCOVERED_TEST_TARGETS ${target})
   endforeach()
+  hadou4_test_environment("SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" ${HADOU4_DISCOVERED_TEST_TARGETS})
   # Extra CTest registrations (the demo data checks, the end-to-end runs, the real-window runs).
   file(GLOB HADOU4_TEST_CMAKE CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/*/tests.cmake)
   foreach(f ${HADOU4_TEST_CMAKE})

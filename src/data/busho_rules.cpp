@@ -63,14 +63,14 @@ void Slots_Drop(int16_t* slots, int n, int16_t general) {
 }
 
 // The codes of a retreat classification: the head and heirs are 1 to 3 in both.
-struct Taikyaku_Codes {
+struct taikyaku_codes {
     uint8_t inside_leader, inside_other;  // a group inside the house (state 1)
     // Groups of states 2 to 4: leader, member lord, lord, member, another general of the group.
     uint8_t group[3][5];
     uint8_t taisyou, attached, jisya, fixed_class;
 };
 
-uint8_t Taikyaku_Class(int16_t general, const Taikyaku_Codes& codes, const char* where) {
+uint8_t Taikyaku_Class(int16_t general, const taikyaku_codes& codes, const char* where) {
     if (!Busho_Check(general, where))
         return BUSHO_CODE_NONE;
     const busho& b = busho_table[general];
@@ -258,14 +258,14 @@ uint8_t Busyo_Kizoku_Get(int kind, int16_t general) {
 }
 
 uint8_t Busyo_TaikyakuBunrui_Get(int16_t general) {
-    static constexpr Taikyaku_Codes kCodes = {
+    static constexpr taikyaku_codes kCodes = {
         14, 15, {{4, 5, 6, 7, 8}, {9, 10, 11, 12, 13}, {17, 18, 19, 20, 21}}, 16, 22, 23, 24};
     return Taikyaku_Class(general, kCodes, "Busyo_TaikyakuBunrui_Get");
 }
 
 uint8_t Busyo_TaikyakuBunrui2_Get(int16_t general) {
     // No row of its own for a member lord: a lord ranks before a member.
-    static constexpr Taikyaku_Codes kCodes = {
+    static constexpr taikyaku_codes kCodes = {
         12, 13, {{4, 5, 5, 6, 7}, {8, 9, 9, 10, 11}, {15, 16, 16, 17, 18}}, 14, 19, 20, 21};
     return Taikyaku_Class(general, kCodes, "Busyo_TaikyakuBunrui2_Get");
 }

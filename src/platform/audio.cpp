@@ -151,6 +151,9 @@ bool SoundBuffer::lock(uint32_t offset, uint32_t bytes, Locked2& out) {
     if (!state_ || offset >= state_->bytes || bytes == 0 || bytes > state_->bytes) {
         return false;
     }
+    if (!detail::sdl_active() && detail::null_audio_lock_fails()) {
+        return false;
+    }
     detail::BufferState& b = *state_;
     out.part1 = b.staging.data() + offset;
     out.bytes1 = std::min(bytes, b.bytes - offset);

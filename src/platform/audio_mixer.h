@@ -74,5 +74,7 @@ int sdl_audio_output_count(bool device_open);
 bool null_audio_open(AudioDeviceFormat& got);
 void null_audio_close();
 int null_audio_output_count();
+// True once after headless::audio_fail_next_lock.
+bool null_audio_lock_fails();
 
 }  // namespace plat::detail

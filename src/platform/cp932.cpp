@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <mutex>
 #include <vector>
 
@@ -23,6 +24,12 @@ struct DecodeTable {
     std::array<char32_t, 256> single{};  // 0: no character
     std::vector<char32_t> pair;          // indexed lead << 8 | trail; 0: no character
 };
+
+// iconv_open reports failure as the handle (iconv_t)-1; compared as an integer, so no pointer is
+// made from a number.
+bool iconv_failed(iconv_t cd) {
+    return reinterpret_cast<std::intptr_t>(cd) == -1;
+}
 
 // One code through iconv: the code point when the bytes form exactly one character.
 char32_t iconv_one(iconv_t cd, const unsigned char* bytes, size_t count) {
@@ -46,7 +53,7 @@ const DecodeTable& decode_table() {
     std::call_once(once, [] {
         table.pair.assign(65536, 0);
         iconv_t cd = iconv_open("UTF-32LE", "CP932");
-        if (cd == reinterpret_cast<iconv_t>(-1)) {
+        if (iconv_failed(cd)) {
             // Without iconv's table only ASCII can be read.
             for (int c = 0; c < 0x80; ++c) {
                 table.single[c] = static_cast<char32_t>(c);
@@ -166,7 +173,7 @@ std::string cp932_to_utf8(std::string_view sjis) {
 std::string utf8_to_cp932(std::string_view utf8) {
     std::string out;
     iconv_t cd = iconv_open("CP932", "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
+    if (iconv_failed(cd)) {
         for (char c : utf8) {
             out.push_back(static_cast<unsigned char>(c) < 0x80 ? c : '?');
         }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/cp932.h"
+#include "platform/debug.h"
 #include "platform/files.h"
 
 namespace plat {
@@ -93,6 +94,10 @@ size_t File::write(const void* buffer, size_t bytes) {
         return 0;
     }
     return std::fwrite(buffer, 1, bytes, fp_);
+}
+
+bool File::failed() const {
+    return fp_ != nullptr && std::ferror(fp_) != 0;
 }
 
 bool File::seek(int64_t offset) {
@@ -283,6 +288,11 @@ std::optional<std::string> read_file(std::string_view game_path) {
         if (n < sizeof(buffer)) {
             break;
         }
+    }
+    // A short read is the end of the file or an error; the first part of a file is no file.
+    if (f.failed()) {
+        debug_out(std::string("read_file: read error in ") + std::string(game_path));
+        return std::nullopt;
     }
     return data;
 }

@@ -42,8 +42,9 @@ public:
     bool ok() const { return fp_ != nullptr; }
     explicit operator bool() const { return ok(); }
 
-    // Short reads return what was read.
+    // Short reads return what was read; failed() tells an error from the end of the file.
     size_t read(void* buffer, size_t bytes);
+    bool failed() const;
     size_t write(const void* buffer, size_t bytes);
     bool seek(int64_t offset);  // from the start
     int64_t tell() const;
@@ -70,7 +71,7 @@ File open_write(std::string_view game_path, WriteMode mode);
 
 bool file_exists(std::string_view game_path);
 int64_t file_size(std::string_view game_path);  // -1 when missing
-// Whole file; nothing when missing.
+// Whole file; nothing when missing or when a read fails (never the part before the error).
 std::optional<std::string> read_file(std::string_view game_path);
 // Writes through a temporary file and a rename, so a failure leaves the old file whole.
 bool write_file_atomic(std::string_view game_path, const void* data, size_t bytes);

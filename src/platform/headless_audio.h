@@ -11,6 +11,8 @@ constexpr uint32_t kAudioRate = 44100;
 
 // The next audio_open fails, as on a machine without sound hardware (until cleared).
 void audio_fail_open(bool fail);
+// The next lock of a sound buffer fails, as a lost buffer's would; the one after it works again.
+void audio_fail_next_lock();
 // What audio_output_count reports (default 1).
 void audio_set_output_count(int count);
 // Mixes the next `frames` frames into `out` (2 x frames samples, left then right). Silence when no

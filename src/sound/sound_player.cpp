@@ -177,11 +177,8 @@ void sound_player::Sound_Stream_Stop(int channel) {
     }
     sound_channel& c = channels[channel];
     Sound_Lock();
-    if (c.buffer) {
-        c.buffer.stop();
-        while (c.buffer.playing()) {
-        }
-    }
+    // The mixer stops a buffer before stop() returns: nothing to wait for.
+    c.buffer.stop();
     c.buffer.release();
     c.reader.reset();
     Sound_Unlock();
@@ -331,14 +328,16 @@ int sound_player::Sound_Effect_Load(const char* file_name, int slot) {
     if (!buffer) {
         return 0;
     }
+    // A buffer that cannot be filled would play silence in place of the effect: the load fails.
     plat::Locked2 locked;
-    if (buffer.lock_all(locked)) {
-        std::memcpy(locked.part1, image + samples, locked.bytes1);
-        if (locked.part2 != nullptr) {
-            std::memcpy(locked.part2, image + samples + locked.bytes1, locked.bytes2);
-        }
-        buffer.unlock(locked);
+    if (!buffer.lock_all(locked)) {
+        return 0;
     }
+    std::memcpy(locked.part1, image + samples, locked.bytes1);
+    if (locked.part2 != nullptr) {
+        std::memcpy(locked.part2, image + samples + locked.bytes1, locked.bytes2);
+    }
+    buffer.unlock(locked);
     effect_slots[slot] = std::move(buffer);
     return 1;
 }

@@ -16,3 +16,21 @@ add_test(NAME build_text_guard
 add_test(NAME build_tests_use_the_test_fonts
          COMMAND ${CMAKE_COMMAND} -DCTEST=${CMAKE_CTEST_COMMAND} -DBUILD=${PROJECT_BINARY_DIR}
                  -DFONT_ENV=${HADOU4_TEST_FONT_ENV} -P ${CMAKE_CURRENT_LIST_DIR}/test_fonts_check.cmake)
+
+# Includes point down: the check of the layers, tried on a small tree with planted includes.
+add_test(NAME build_layer_check_names_planted_includes
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/layer_check_test.sh)
+# The check of the real tree, once the shared tables have their own home below the subsystems
+# (HADOU4_LAYER_CHECK in CMakeLists.txt).
+if(HADOU4_LAYER_CHECK)
+  add_test(NAME build_layers COMMAND ${CMAKE_CURRENT_LIST_DIR}/layer_check.sh ${PROJECT_SOURCE_DIR}/src)
+endif()
+
+# The format and tidy gates of scripts/test, tried on planted violations (scripts/deps installs the
+# two tools).
+find_program(HADOU4_CLANG_FORMAT clang-format)
+find_program(HADOU4_CLANG_TIDY clang-tidy)
+if(HADOU4_CLANG_FORMAT AND HADOU4_CLANG_TIDY)
+  add_test(NAME build_gates_fail_on_planted_violations
+           COMMAND ${CMAKE_CURRENT_LIST_DIR}/gates_test.sh ${PROJECT_BINARY_DIR})
+endif()

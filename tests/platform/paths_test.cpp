@@ -67,6 +67,26 @@ TEST_F(Paths, ReadingAMissingFileCreatesNothing) {
     EXPECT_EQ(plat::read_file("MAP\\DCCF.DLL").value_or(""), "map");
 }
 
+// A read error is no end of file: the whole file or nothing. Reading /proc/self/mem from offset 0
+// (never mapped) fails with EIO after a successful open.
+TEST_F(Paths, ReadFileReportsAReadErrorAsNoFile) {
+    std::error_code ec;
+    fs::create_symlink("/proc/self/mem", root_ / "mem.dat", ec);
+    if (ec || !plat::open_read("mem.dat").ok()) {
+        GTEST_SKIP() << "/proc/self/mem cannot be opened here";
+    }
+    EXPECT_FALSE(plat::read_file("mem.dat").has_value());
+    plat::File f = plat::open_read("mem.dat");
+    char byte = 0;
+    EXPECT_EQ(f.read(&byte, 1), 0u);
+    EXPECT_TRUE(f.failed());
+    // The end of a file is not a failure.
+    plat::File map = plat::open_read("map\\dccf.dll");
+    char buffer[16];
+    EXPECT_EQ(map.read(buffer, sizeof(buffer)), 3u);
+    EXPECT_FALSE(map.failed());
+}
+
 TEST_F(Paths, ResolveForCreateKeepsTheGivenNameInAnExistingFolder) {
     EXPECT_EQ(plat::resolve_for_create("SAVE\\New.Dat"), root_ / "Save" / "New.Dat");
     // An existing file of another case is the one written.

@@ -87,6 +87,21 @@ TEST_F(EffectTest, FilesThatAreNotPlainPcmWavsLeaveTheSlotEmpty) {
     }
 }
 
+// A buffer that cannot be locked is never filled: the load fails instead of keeping silence.
+TEST_F(EffectTest, ABufferThatCannotBeLockedFailsTheLoad) {
+    sound_player& p = Player();
+    const std::vector<uint8_t> data = Pattern(kFormat, 100, 4);
+    Write_Wav("EffectSound\\x.wav", kFormat, data);
+    plat::headless::audio_fail_next_lock();
+    EXPECT_EQ(EffectSound_Slot_Load(8, "EffectSound\\x.wav"), 0);
+    EXPECT_FALSE(p.effect_slots[8]);
+    EXPECT_EQ(EffectSound_Slot_Play(8), 0);
+    // Only that one lock failed.
+    ASSERT_EQ(EffectSound_Slot_Load(8, "EffectSound\\x.wav"), 1);
+    ASSERT_EQ(EffectSound_Slot_Play(8), 1);
+    EXPECT_EQ(Pull(1)[0], Device_Sample(kFormat, data, 0, 0));
+}
+
 TEST_F(EffectTest, ChunksAreWalkedNotSearchedByteByByte) {
     sound_player& p = Player();
     const std::vector<uint8_t> data = Pattern(kFormat, 50, 2);

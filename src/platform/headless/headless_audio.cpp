@@ -14,6 +14,7 @@ namespace {
 
 std::atomic<bool> fail_open{false};
 std::atomic<int> output_count{1};
+std::atomic<bool> fail_lock{false};
 
 }  // namespace
 
@@ -33,12 +34,20 @@ int null_audio_output_count() {
     return output_count.load();
 }
 
+bool null_audio_lock_fails() {
+    return fail_lock.exchange(false);
+}
+
 }  // namespace detail
 
 namespace headless {
 
 void audio_fail_open(bool fail) {
     fail_open.store(fail);
+}
+
+void audio_fail_next_lock() {
+    fail_lock.store(true);
 }
 
 void audio_set_output_count(int count) {
@@ -63,6 +72,7 @@ void audio_reset() {
     audio_close();
     fail_open.store(false);
     output_count.store(1);
+    fail_lock.store(false);
 }
 
 }  // namespace headless

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The format and tidy gates of scripts/test fail on planted violations, naming them and what to
+# run, and pass the same sources once clean.
+#   tests/build/gates_test.sh BUILD   (a configured build folder: its compile database)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+export HADOU4_BUILD=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$root/.clang-format" "$work/"
+
+expect() {  # expect STATUS TEXT COMMAND...: the command answers STATUS and says TEXT
+    local want=$1 text=$2 status=0 out
+    shift 2
+    out=$("$@" 2>&1) || status=$?
+    if [ $status -ne "$want" ] || ! grep -qF -- "$text" <<<"$out"; then
+        echo "$* answered $status (expected $want, saying \"$text\"):"
+        echo "$out"
+        exit 1
+    fi
+}
+
+printf 'int Good(int a) {\n    return a + 1;\n}\n' >"$work/good.cpp"
+printf 'int  Bad(int a){return a+1;}\n' >"$work/bad.cpp"
+expect 1 "$work/bad.cpp" "$root/scripts/format" --check "$work"
+expect 1 "To fix: scripts/format" "$root/scripts/format" --check "$work"
+if "$root/scripts/format" --check "$work" | grep -qF good.cpp; then
+    echo "the format check named a formatted file"
+    exit 1
+fi
+expect 0 "" "$root/scripts/format" --check "$work/good.cpp"
+
+printf 'const char* Planted() {\n    return 0;\n}\n' >"$work/null.cpp"
+expect 1 "modernize-use-nullptr" "$root/scripts/tidy" "$work/null.cpp" "$work/good.cpp"
+expect 1 "To fix:" "$root/scripts/tidy" "$work/null.cpp"
+expect 0 "" "$root/scripts/tidy" "$work/good.cpp"

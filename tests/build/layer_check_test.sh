@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# The layer check itself: on a small tree it passes the includes the layers allow and names every
+# planted one that points up or sideways, and nothing else.
+set -euo pipefail
+check="$(cd "$(dirname "$0")" && pwd)/layer_check.sh"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+put() {  # put FILE LINE...: a source under the small tree
+    mkdir -p "$(dirname "$work/src/$1")"
+    local f=$1
+    shift
+    printf '%s\n' "$@" >"$work/src/$f"
+}
+
+# Allowed: down, within a folder, ui -> gfx and sound, among the subsystems, core -> the standard
+# library and platform.
+put platform/file.h '#include <cstdint>' '#include <SDL.h>'
+put platform/sdl/window.cpp '#include "platform/file.h"'
+put core/tables.h '#include <cstdint>' '#include <span>' '#include "platform/file.h"' '#include "tables_types.h"'
+put gfx/picture.cpp '#include "core/tables.h"' '#include "platform/file.h"'
+put sound/music.cpp '#include "core/tables.h"'
+put ui/list_window.cpp '#include "gfx/picture.h"' '#include "sound/music.h"'
+put data/rules.cpp '#include "ui/list_window.h"' '#include "core/tables.h"'
+put battle/kassen.cpp '#include "map/map.h"' '#include "data/rules.h"'
+put map/map.cpp '#include "battle/kassen.h"' '#include "tracelog/trace.h"'
+put shell/frame.cpp '#include "battle/kassen.h"'
+put main.cpp '#include "shell/frame.h"' '#include <cstdlib>'
+
+if ! out=$("$check" "$work/src"); then
+    echo "the layer check refused a tree that keeps the layers:"
+    echo "$out"
+    exit 1
+fi
+
+# Planted: one include per way of breaking the layers.
+planted=(
+    'data/query.cpp:2: #include "shell/debug_hook.h"'
+    'gfx/device.cpp:1: #include "ui/list_window.h"'
+    'gfx/device.cpp:2: #include "battle/kassen.h"'
+    'sound/music_battle.cpp:1: #include "gfx/picture.h"'
+    'gfx/fade.cpp:1: #include "sound/music.h"'
+    'core/registry.cpp:1: #include "data/rules.h"'
+    'core/registry.cpp:2: #include <SDL.h>'
+    'core/registry.cpp:3: #include <stdio.h>'
+    'platform/file.cpp:1: #include "core/tables.h"'
+    'ui/slider.cpp:1: #include "data/rules.h"'
+    'battle/kassen2.cpp:1: #include "shell/frame.h"'
+    'newfolder/x.cpp:1: #include "core/tables.h"'
+)
+put data/query.cpp '#include "core/tables.h"' '#include "shell/debug_hook.h"'
+put gfx/device.cpp '#include "ui/list_window.h"' '#include "battle/kassen.h"'
+put sound/music_battle.cpp '#include "gfx/picture.h"'
+put gfx/fade.cpp '#include "sound/music.h"'
+put core/registry.cpp '#include "data/rules.h"' '#include <SDL.h>' '#include <stdio.h>'
+put platform/file.cpp '#include "core/tables.h"'
+put ui/slider.cpp '#include "data/rules.h"'
+put battle/kassen2.cpp '#include "shell/frame.h"'
+put newfolder/x.cpp '#include "core/tables.h"'
+
+status=0
+out=$("$check" "$work/src") || status=$?
+if [ $status -ne 1 ]; then
+    echo "the layer check answered $status on planted includes that break the layers:"
+    echo "$out"
+    exit 1
+fi
+fault=0
+for p in "${planted[@]}"; do
+    if ! grep -qF "src/$p" <<<"$out"; then
+        echo "not named: $p"
+        fault=1
+    fi
+done
+named=$(grep -c '^src/' <<<"$out" || true)
+if [ "$named" -ne ${#planted[@]} ]; then
+    echo "named $named include lines, planted ${#planted[@]}"
+    fault=1
+fi
+if [ $fault -ne 0 ]; then
+    echo "the layer check said:"
+    echo "$out"
+    exit 1
+fi
