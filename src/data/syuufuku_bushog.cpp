@@ -44,13 +44,13 @@ void Joutai_Ato(int16_t group) {
         g.main_castle = -1;
 }
 
-struct Joutai_Marks {
+struct joutai_marks {
     bool siro[BUSHOG_MAX];    // rules some castle
     bool member[BUSHOG_MAX];  // the group of some active general
 };
 
 // Handles one group by its state; false when the group was left alone.
-bool Joutai_Syori(int16_t i, const Joutai_Marks& m) {
+bool Joutai_Syori(int16_t i, const joutai_marks& m) {
     bushog& g = bushog_table[i];
     const bool siro = m.siro[i];
     const bool member = m.member[i];
@@ -147,7 +147,7 @@ void Bushog_Siro_Clear(int16_t group) {
 }
 
 int DataSyuufuku_BushogJoutai_Seiri(uint8_t) {
-    Joutai_Marks m{};
+    joutai_marks m{};
     for (const siro& s : siro_table) {
         if (Bushog_Set_Check(s.group, kJoutai))
             m.siro[s.group] = true;

@@ -12,7 +12,7 @@ namespace {
 // Every (general, list) pair of a family of id lists, grouped by general in ascending list order:
 // built by one walk over the lists instead of one search per general.
 template <int kPairs>
-struct Syozoku_Pairs {
+struct syozoku_pairs {
     int16_t start[BUSHO_MAX + 1];  // the pairs of general g are owner[start[g] .. start[g + 1])
     int16_t owner[kPairs];
 
@@ -78,8 +78,8 @@ int Member_Sakujo(int16_t group, int16_t general) {
 }  // namespace
 
 int DataSyuufuku_Member_Seiri() {
-    Syozoku_Pairs<kHeirPairs> heirs;
-    Syozoku_Pairs<kMemberPairs> members;
+    syozoku_pairs<kHeirPairs> heirs;
+    syozoku_pairs<kMemberPairs> members;
     heirs.Build([](auto add) { Heir_Walk(add, kMember); });
     members.Build([](auto add) { Member_Walk(add, kMember); });
     int changed = 0;
@@ -124,7 +124,7 @@ int DataSyuufuku_Member_Seiri() {
 }
 
 int DataSyuufuku_BushogMember_Seiri() {
-    Syozoku_Pairs<kMemberPairs> members;
+    syozoku_pairs<kMemberPairs> members;
     members.Build([](auto add) { Member_Walk(add, kBushogMember); });
     int changed = 0;
     for (int16_t g = 0; g < BUSHO_MAX; ++g) {
