@@ -4,10 +4,6 @@
 
 #include "data/sikou_rinsetu.h"
 #include "data/siro_route.h"
-#include "data/syoyuu_seiri.h"
-
-// until the holdings consistency passes land
-void Siro_Syoyuu_Seiri() {}
 
 // until the route walks land
 int Siro_Route_Ari(int16_t /*start*/, int16_t /*target*/, int8_t /*house*/) {
