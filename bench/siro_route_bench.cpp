@@ -1,9 +1,11 @@
 // Speed of the route cost query the computer houses run thousands of times a turn: the demo
-// world's largest house, every pair of its castles and every castle with its road neighbours.
-// The demo folder is HADOU4_DEMO_DIR, else build/demo (scripts/play writes it).
+// world's largest house, every pair of its castles and every castle with its road neighbours. A
+// walk should take well under 20 us.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
-#include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -13,9 +15,24 @@
 #include "core/table_registry.h"
 #include "data/scenario_load.h"
 #include "data/siro_route.h"
+#include "demodata.h"
 #include "platform/files.h"
 
 namespace {
+
+// The demo world written once into a folder of this process, removed at exit.
+const std::filesystem::path& Demo_World() {
+    static const struct Folder {
+        std::filesystem::path path =
+            std::filesystem::temp_directory_path() / ("hadou4-bench-route-" + std::to_string(::getpid()));
+        Folder() { Demo_Write_World(path); }
+        ~Folder() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    } folder;
+    return folder.path;
+}
 
 struct RoutePairs {
     int8_t house = -1;
@@ -25,8 +42,7 @@ struct RoutePairs {
 const RoutePairs& Demo_Pairs() {
     static const RoutePairs pairs = [] {
         RoutePairs out;
-        const char* dir = std::getenv("HADOU4_DEMO_DIR");
-        plat::set_data_root(dir != nullptr && *dir != '\0' ? dir : "build/demo");
+        plat::set_data_root(Demo_World());
         Table_Registry_ResetAll();
         Map_Dccf_Load();
         Scenario_Table_Clear();
@@ -65,7 +81,7 @@ const RoutePairs& Demo_Pairs() {
 void BM_Siro_Route_Kyori(benchmark::State& state) {
     const RoutePairs& p = Demo_Pairs();
     if (p.pairs.empty()) {
-        state.SkipWithError("no demo folder (HADOU4_DEMO_DIR or build/demo)");
+        state.SkipWithError("the demo scenario did not load");
         return;
     }
     int found = 0;

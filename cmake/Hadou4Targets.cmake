@@ -203,11 +203,19 @@ if(HADOU4_TESTS)
   hadou4_test_fonts(${HADOU4_DISCOVERED_TEST_TARGETS})
 endif()
 
+# --- benchmarks: one Google Benchmark program per area, bench/<area>_bench.cpp -> hadou4_bench_<area> ---
+# They write the demo world (the scenarios and map tables of tools/demodata) into a folder of their
+# own, so they need no data folder made beforehand.
 if(HADOU4_BENCH)
   find_package(benchmark REQUIRED)
-  file(GLOB HADOU4_BENCH_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/bench/*.cpp)
-  if(HADOU4_BENCH_SOURCES)
-    add_executable(hadou4_bench ${HADOU4_BENCH_SOURCES})
-    target_link_libraries(hadou4_bench PRIVATE hadou4_game benchmark::benchmark benchmark::benchmark_main)
-  endif()
+  file(GLOB HADOU4_BENCH_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/bench/*_bench.cpp)
+  foreach(source ${HADOU4_BENCH_SOURCES})
+    get_filename_component(area ${source} NAME_WE)
+    string(REGEX REPLACE "_bench$" "" area ${area})
+    set(target hadou4_bench_${area})
+    add_executable(${target} ${source})
+    # The benchmarks write the demo world they measure: the demo tool is a library they link.
+    target_link_libraries(${target} PRIVATE hadou4_demodata benchmark::benchmark benchmark::benchmark_main)
+    hadou4_text_guard(${target})
+  endforeach()
 endif()

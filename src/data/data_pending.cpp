@@ -3,10 +3,6 @@
 #include <algorithm>
 
 #include "data/sikou_rinsetu.h"
-#include "data/syoyuu_seiri.h"
-
-// until the holdings consistency passes land
-void Siro_Syoyuu_Seiri() {}
 
 uint8_t Siro_Kaijou_Keiyu_Check(int16_t /*castle_a*/, int16_t /*castle_b*/) {
     return 0;

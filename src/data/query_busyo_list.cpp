@@ -225,7 +225,7 @@ uint8_t Busyo_Nouryoku_Keisan2(int16_t general, nouryoku_kind2 kind) {
 uint8_t Busyo_NouryokuYoriki_Get2(int16_t general, nouryoku_kind2 kind) {
     if (!Busho_Check(general, "Busyo_NouryokuYoriki_Get2"))
         return 0;
-    const busho& b = busho_table[general];
+    busho& b = busho_table[general];
     const uint8_t raw = Busyo_NouryokuKihon_Get(general, kind);
     if (b.attached[0] == -1)
         return raw;
@@ -233,18 +233,10 @@ uint8_t Busyo_NouryokuYoriki_Get2(int16_t general, nouryoku_kind2 kind) {
     if (b.attached[1] == -1) {
         best = b.attached[0];
     } else {
-        // The slots are ranked in a copy of their own, so the record's order stays as it is.
-        int16_t slots[BUSHO_ATTACHED_MAX];
-        int16_t n = 0;
-        for (int16_t a : b.attached) {
-            if (a == -1)
-                break;
-            if (Busho_Check(a, "Busyo_NouryokuYoriki_Get2"))
-                slots[n++] = a;
-        }
-        std::fill(slots + n, slots + BUSHO_ATTACHED_MAX, LIST_AKI);
-        best = n == 0 ? int16_t{-1} : Sort_Pick(slots, BUSHO_ATTACHED_MAX, true, [kind](int16_t a) {
-            return Busyo_NouryokuKihon_Get(a, kind);
+        // The ranking is opened over the attached slots themselves, which puts them in id order
+        // for good: later rules walk them in that order. An id outside the table ranks as none.
+        best = Sort_Pick(b.attached, BUSHO_ATTACHED_MAX, true, [kind](int16_t a) -> uint32_t {
+            return Busho_Check(a, "Busyo_NouryokuYoriki_Get2") ? Busyo_NouryokuKihon_Get(a, kind) : 0;
         });
     }
     if (!Busho_Check(best, "Busyo_NouryokuYoriki_Get2"))

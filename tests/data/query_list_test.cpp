@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <type_traits>
+#include <vector>
 
 #include "core/debug_hook.h"
 #include "core/kousin_sinkou.h"
@@ -77,17 +78,39 @@ TEST_F(QueryWorld, AttachedGeneralLiftsOnlyWhenTwoPointsBetter) {
     }
 }
 
-TEST_F(QueryWorld, BestOfSeveralAttachedGeneralsIsPickedAndTheSlotsKeepTheirOrder) {
-    busho_table[10].valour = 50;
-    for (auto [g, v] : {std::pair<int16_t, uint8_t>{33, 55}, {31, 90}, {32, 90}}) {
-        Fixture_General(g, 1).valour = v;
-        Fixture_Attach(10, g);
+TEST_F(QueryWorld, TheRankingOfSeveralAttachedGeneralsPutsTheirSlotsInIdOrder) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int16_t, uint8_t>> attached;  // general and valour, slot order
+        std::vector<int16_t> slots_after;
+        uint8_t expected;
+    };
+    const Case cases[] = {
+        {"two: put in id order, lifted by the abler", {{9, 80}, {5, 56}}, {5, 9}, 65},
+        {"one attached general", {{9, 80}}, {9}, 65},
+        {"none", {}, {}, 50},
+        {"a tie goes to the smaller id", {{12, 70}, {7, 70}, {30, 55}}, {7, 12, 30}, 60},
+        {"an id outside the table ranks as none", {{3100, 0}, {31, 58}}, {31, 3100}, 54},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        busho_table[10].valour = 50;
+        for (auto [g, v] : c.attached) {
+            if (Busho_Id_Valid(g)) {
+                Fixture_General(g, 1).valour = v;
+                Fixture_Attach(10, g);
+            } else {
+                busho_table[10].attached[List_Kazu(busho_table[10].attached, BUSHO_ATTACHED_MAX)] = g;
+            }
+        }
+        std::vector<int16_t> expected_slots = c.slots_after;
+        expected_slots.resize(BUSHO_ATTACHED_MAX, -1);
+        const int32_t outer = sort_kazu;
+        EXPECT_EQ(Busyo_NouryokuYoriki_Get2(10, NOURYOKU2_BUYUU), c.expected) << c.name;
+        EXPECT_EQ(sort_kazu, outer) << c.name;  // the ranking context is closed again
+        const int16_t* slots = busho_table[10].attached;
+        EXPECT_EQ(std::vector<int16_t>(slots, slots + BUSHO_ATTACHED_MAX), expected_slots) << c.name;
     }
-    const int32_t outer = sort_kazu;
-    EXPECT_EQ(Busyo_NouryokuYoriki_Get2(10, NOURYOKU2_BUYUU), 70);
-    EXPECT_EQ(sort_kazu, outer);  // the ranking context is closed again
-    EXPECT_EQ(busho_table[10].attached[0], 33);
-    EXPECT_EQ(busho_table[10].attached[1], 31);
 }
 
 TEST_F(QueryWorld, RankFloorIsTenTimesTheRankHeldAt255) {

@@ -192,3 +192,30 @@ void Fixture_Kankei(int8_t a, int8_t b, int8_t kind_ab, int8_t kind_ba) {
     daimyouk_table[a].kankei[b].kind = kind_ab;
     daimyouk_table[b].kankei[a].kind = kind_ba;
 }
+
+void Fixture_KankeiValues(int8_t a, int8_t b, uint8_t value, uint8_t act_counter, uint8_t truce) {
+    daimyouk_kankei& cell = daimyouk_table[a].kankei[b];
+    cell.value = value;
+    cell.act_counter = act_counter;
+    cell.truce = truce;
+}
+
+void Fixture_Heir(int8_t house, int16_t general) {
+    List_TuikaUniq(daimyouk_table[house].heirs, general, DAIMYOUK_YOTUGI_MAX);
+    busho_table[general].allegiance_house = house;
+}
+
+void Fixture_Mine(int16_t castle, int32_t mine, int32_t max_mine) {
+    siro_table[castle].mine = mine;
+    siro_table[castle].max_mine = max_mine;
+}
+
+void Fixture_GroupSlot(int16_t group, int8_t house, uint8_t kind) {
+    for (bushog_kankei_daimyou& slot : bushog_table[group].house_slots) {
+        if (slot.house == DAIMYOUK_NONE) {
+            slot.house = house;
+            slot.kind = kind;
+            return;
+        }
+    }
+}

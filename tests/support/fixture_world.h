@@ -43,3 +43,11 @@ void Fixture_Disaster(int8_t province, bool struck = true);
 void Fixture_Attach(int16_t master, int16_t general);
 // Sets the relation kind of house a toward house b and of b toward a.
 void Fixture_Kankei(int8_t a, int8_t b, int8_t kind_ab, int8_t kind_ba);
+// Sets the first relation value, the act counter and the count-down of a's cell toward b.
+void Fixture_KankeiValues(int8_t a, int8_t b, uint8_t value, uint8_t act_counter, uint8_t truce);
+// Appends the general to the house's heir list and makes the house his house link.
+void Fixture_Heir(int8_t house, int16_t general);
+// The mine value and the maximum mine value of the castle (-1: no mine).
+void Fixture_Mine(int16_t castle, int32_t mine, int32_t max_mine);
+// The relation slot of the group toward the house, in its first free slot.
+void Fixture_GroupSlot(int16_t group, int8_t house, uint8_t kind);

@@ -1,0 +1,57 @@
+// Speed of the rules over the tables. The data repair run is made twice at every phase switch,
+// at the end of a turn and on every save and load: one run on a whole demo scenario should take
+// well under 5 ms.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/sys_joutai.h"
+#include "core/table_registry.h"
+#include "data/data_syuufuku.h"
+#include "data/scenario_load.h"
+#include "demodata.h"
+#include "platform/files.h"
+#include "platform/random.h"
+
+namespace {
+
+// The demo world written once into a folder of this process, removed at exit.
+const std::filesystem::path& Demo_World() {
+    static const struct Folder {
+        std::filesystem::path path =
+            std::filesystem::temp_directory_path() / ("hadou4-bench-" + std::to_string(::getpid()));
+        Folder() { Demo_Write_World(path); }
+        ~Folder() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    } folder;
+    return folder.path;
+}
+
+bool Scenario_Load(int scenario) {
+    plat::set_data_root(Demo_World());
+    Table_Registry_ResetAll();
+    Map_Dccf_Load();
+    if (Scenario_Files_Read(scenario) != 1)
+        return false;
+    sys_joutai.scene = 4;
+    sys_joutai.game_state = 5;  // politics: every pass runs
+    plat::rand_seed(1);
+    return true;
+}
+
+// One run over a freshly loaded scenario, as it stands at the start of a game.
+void BM_DataSyuufuku_Jikkou(benchmark::State& state) {
+    if (!Scenario_Load(static_cast<int>(state.range(0)))) {
+        state.SkipWithError("the demo scenario did not load");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DataSyuufuku_Jikkou());
+}
+BENCHMARK(BM_DataSyuufuku_Jikkou)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
