@@ -10,6 +10,7 @@
 #include "core/engun_haken.h"
 #include "core/final_battle.h"
 #include "core/font_list.h"
+#include "core/gamen_flag.h"
 #include "core/gamen_kirikae.h"
 #include "core/gamen_settei.h"
 #include "core/gamen_wipe.h"
@@ -21,6 +22,7 @@
 #include "core/kans.h"
 #include "core/kansyoku_menu.h"
 #include "core/kassen.h"
+#include "core/kouho_sagyou.h"
 #include "core/kousin_sinkou.h"
 #include "core/kuni.h"
 #include "core/kuni_map.h"
@@ -120,6 +122,8 @@ const TableEntry kTables[] = {
     TABLE(bunkatu_bubun, 0, kTableMemoryOnly),
     TABLE(siro_mark, 0, kTableSaved),
     TABLE(jikoku_list, 0, kTableMemoryOnly | kStartFields),
+    TABLE(gamen_flag, 0, kTableMemoryOnly),
+    TABLE(kouho_sagyou, 0, kTableMemoryOnly),
     TABLE(system_popup, 0, kTableMemoryOnly),
     // Saved with a game once the save file takes it.
     TABLE(kassen_skip_flag, 0, kTableMemoryOnly),

@@ -3,12 +3,6 @@
 #include <algorithm>
 
 #include "data/sikou_rinsetu.h"
-#include "data/siro_route.h"
-
-// until the route walks land
-int Siro_Route_Ari(int16_t /*start*/, int16_t /*target*/, int8_t /*house*/) {
-    return 0;
-}
 
 uint8_t Siro_Kaijou_Keiyu_Check(int16_t /*castle_a*/, int16_t /*castle_b*/) {
     return 0;

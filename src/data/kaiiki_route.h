@@ -19,3 +19,8 @@ using kaiiki_route_row = std::array<int16_t, KAIIKI_ROUTE_WORDS>;
 // relation is symmetric and no row lists its own port. The table is never written. (The row
 // lookup by castle takes the name `kaiiki_route`, so the table itself carries the suffix.)
 extern const std::array<kaiiki_route_row, KAIIKI_ROUTE_ROWS> kaiiki_route_table;
+
+// The rows the route walks read: the program's table unless a test has put rows of its own in
+// place; nullptr restores it.
+const std::array<kaiiki_route_row, KAIIKI_ROUTE_ROWS>& Kaiiki_Route_Rows();
+void Kaiiki_Route_Rows_Set(const std::array<kaiiki_route_row, KAIIKI_ROUTE_ROWS>* rows);

@@ -138,3 +138,17 @@ static_assert(kBuilt.entries == 3404, "the sea routes hold 3404 entries");
 }  // namespace
 
 constexpr std::array<kaiiki_route_row, KAIIKI_ROUTE_ROWS> kaiiki_route_table = kBuilt.rows;
+
+namespace {
+
+const std::array<kaiiki_route_row, KAIIKI_ROUTE_ROWS>* route_rows = &kaiiki_route_table;
+
+}  // namespace
+
+const std::array<kaiiki_route_row, KAIIKI_ROUTE_ROWS>& Kaiiki_Route_Rows() {
+    return *route_rows;
+}
+
+void Kaiiki_Route_Rows_Set(const std::array<kaiiki_route_row, KAIIKI_ROUTE_ROWS>* rows) {
+    route_rows = rows != nullptr ? rows : &kaiiki_route_table;
+}

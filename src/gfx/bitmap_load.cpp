@@ -121,6 +121,10 @@ int Map_MichiIro_Get(int v, gamen_rgb* colour) {
 }
 
 int Gamen_Bmp_Load(int surface, const char* path) {
+    return Gamen_Bmp_Load(surface, path, nullptr, nullptr);
+}
+
+int Gamen_Bmp_Load(int surface, const char* path, int* width, int* height) {
     plat::Surface* s = Gamen_Surface_Get(surface);
     if (s == nullptr || path == nullptr) {
         return 0;
@@ -161,6 +165,10 @@ int Gamen_Bmp_Load(int surface, const char* path) {
             }
             out[x] = Gamen_Pixel_Make(shift, c.red, c.green, c.blue);
         }
+    }
+    if (width != nullptr && height != nullptr) {
+        *width = image->width;
+        *height = image->height;
     }
     return 1;
 }

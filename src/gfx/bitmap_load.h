@@ -32,6 +32,8 @@ constexpr int kGamenBmpMaxHeight = 600;
 // markers recoloured by travel cost. A path that cannot be opened is tried once more in the data
 // folder's parent. 1, or 0 with the surface unchanged.
 int Gamen_Bmp_Load(int surface, const char* path);
+// The same, telling the picture's width and height after a load (left alone on failure).
+int Gamen_Bmp_Load(int surface, const char* path, int* width, int* height);
 // The field positions and losses of a work surface's pixel format. 1, or 0 for a bad surface.
 int Gamen_PixelShift_Get(int surface, gamen_pixel_shift* shift);
 // The same from a pixel format. 1, or 0 when a mask is empty.

@@ -1,6 +1,8 @@
 // The display device, the work surfaces, the screen blits and the presentation.
 #include "gfx/gamen_device.h"
 
+#include <string>
+
 #include "core/ayumi_joutai.h"
 #include "core/debug_hook.h"
 #include "core/gamen_work.h"
@@ -146,6 +148,7 @@ int Gamen_WorkSurface_Create() {
             return 0;
         }
         surface->set_colour_key(0, 0);
+        surface->set_name("surface" + std::to_string(&surface - gamen_surface));
     }
     return 1;
 }

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "platform/surface.h"
+
 constexpr int KUNI_PIECE_COUNT = 65;
 // Provinces below this take their pieces from work surface 2, the others from surface 3.
 constexpr int KUNI_PIECE_SURFACE3_FIRST = 48;
@@ -50,9 +52,48 @@ constexpr int16_t KUNI0_INSET_Y = 215;
 // The piece tables, by province id; constant, shared with the demo pictures.
 extern const kuni_piece_row kuni_piece_table[KUNI_PIECE_COUNT];
 extern const syoukuni_piece_row syoukuni_piece_table[KUNI_PIECE_COUNT];
+// The rows of the whole-country pieces the map draws and hit-tests: the program's table unless a
+// test has put 65 rows of its own in place; nullptr restores it.
+const kuni_piece_row* Kuni_Piece_Rows();
+void Kuni_Piece_Rows_Set(const kuni_piece_row* rows);
 
-// Draws the provinces of the map view's highlight list onto the back buffer.
-void Map_KuniHighlight_Draw();
+// The piece surfaces: provinces below KUNI_PIECE_SURFACE3_FIRST and every small piece in work
+// surface 2, the other big pieces in surface 3; the whole-country picture in surface 1.
+constexpr int KUNI_PIECE_SURFACE2 = 2;
+constexpr int KUNI_PIECE_SURFACE3 = 3;
+constexpr int KUNI_ZENKOKU_SURFACE = 1;
+// Where the two highlighted versions of the inset are shown on the screen.
+constexpr int KUNI0_INSET_SCREEN_X1 = 598;
+constexpr int KUNI0_INSET_SCREEN_X2 = 597;
+constexpr int KUNI0_INSET_SCREEN_Y = 307;
+// The small whole-country map: its size, and where the command screens show it.
+constexpr int SYOUKUNI_MAP_W = 320;
+constexpr int SYOUKUNI_MAP_H = 224;
+constexpr int SYOUKUNI_MAP_X = 480;
+constexpr int SYOUKUNI_MAP_Y = 48;
+
 // Lays the 65 province pieces (and province 0's inset) onto the whole-country map in work
 // surface 1.
 void Map_KuniPiece_Compose();
+// Draws the provinces of the map view's highlight list onto the back buffer.
+void Map_KuniHighlight_Draw();
+// Highlights one province, or two.
+void Map_Kuni_Kyouchou(int kuni);
+void Map_Kuni2_Kyouchou(int kuni1, int kuni2);
+// Highlights the provinces of the command work record's province list.
+void Map_KouhoKuni_Draw();
+// The command screen's overview pass: the mark modes while a dialog is open, else the player's
+// provinces.
+void Map_JikokuHighlight_Draw();
+// The province mark modes: 0 on the whole-country map, 2 on the small map.
+void Map_KuniMark_Mode_Draw(int mode);
+// Brings the small map's highlights up to date with the provinces the player holds. The two
+// arguments are not read.
+void Map_KuniHighlight_Make(int unused1 = 0, int unused2 = 0);
+void Map_JikokuPiece_Draw();
+void Map_HighlightPiece_Draw();
+// The small-map builder's handlers for the whole-country view: nothing to do.
+void Map_ZenkokuHighlight_Draw();
+void Map_ZenkokuHighlight2_Draw(int kuni);
+// The small map the small-map builder draws into (made on first use; null if it cannot be).
+plat::Surface* Map_SyouKuniMap_Get();

@@ -47,6 +47,7 @@ DisplayInit display_init(bool fullscreen) {
     DisplayState& s = display();
     s.back = std::make_unique<Surface>(kScreenWidth, kScreenHeight);
     s.back->set_reported_bits(d.back_buffer_bits());
+    s.back->set_name("back");
     s.ready = true;
     return DisplayInit::Ok;
 }

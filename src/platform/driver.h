@@ -28,6 +28,8 @@ public:
 
     // One line of the call log (kept by the headless back-end for tests; the real one drops it).
     virtual void log(std::string line) { (void)line; }
+    // Whether every blit goes into the call log (the headless back-end, when a test asks).
+    virtual bool log_blits() { return false; }
 
     // --- window ---
     virtual Size desktop_size() = 0;

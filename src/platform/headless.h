@@ -64,8 +64,12 @@ void set_cursor_client_pos(Point p);
 //   "present"                       a shown frame; "present lost" / "present failed" otherwise
 //   "restore_display"
 //   "post_quit <code>"
+//   "blit SRC l,t,r,b -> DST x,y [keyed]"   every blit while log_blits is on, the rectangle and
+//                                   point as asked, surfaces by name ("?" unnamed)
 const std::vector<std::string>& call_log();
 void clear_call_log();
+// Puts every blit into the call log from now on (off again after reset).
+void log_blits(bool on);
 // The last presented frame (a copy of the back buffer at present time), shifted by the offset.
 const Surface& frame_store();
 int present_count();

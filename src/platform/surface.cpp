@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/driver.h"
+
 namespace plat {
 
 Surface::Surface(int width, int height)
@@ -77,6 +79,12 @@ SourceView view_of(const Surface& src, const Surface& dst, Rect r) {
 }  // namespace
 
 void blit(Surface& dst, int x, int y, const Surface& src, Rect r, bool keyed) {
+    if (detail::Driver& d = detail::driver(); d.log_blits()) {
+        auto name = [](const Surface& s) { return s.name().empty() ? std::string("?") : s.name(); };
+        d.log("blit " + name(src) + " " + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
+              std::to_string(r.right) + "," + std::to_string(r.bottom) + " -> " + name(dst) + " " +
+              std::to_string(x) + "," + std::to_string(y) + (keyed ? " keyed" : ""));
+    }
     // Wide arithmetic: the clipping must hold for any rectangle a caller hands in.
     int64_t sl = r.left, st = r.top, sr = r.right, sb = r.bottom, dx = x, dy = y;
     // Clip the rectangle to the source, moving the target with it.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/types.h"
@@ -58,6 +59,10 @@ public:
     Locked lock();
     void unlock() {}
 
+    // The name the headless back-end's blit log gives the surface ("" unnamed).
+    void set_name(std::string name) { name_ = std::move(name); }
+    const std::string& name() const { return name_; }
+
     // Text is drawn between these two; no blit may touch the surface meanwhile.
     void begin_text() { in_text_ = true; }
     void end_text() { in_text_ = false; }
@@ -70,6 +75,7 @@ private:
     uint32_t key_lo_ = 0;
     uint32_t key_hi_ = 0;
     bool in_text_ = false;
+    std::string name_;
     std::vector<uint16_t> pixels_;
 };
 

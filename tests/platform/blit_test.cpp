@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "platform/headless.h"
 #include "platform/surface.h"
 
 namespace {
@@ -251,6 +255,36 @@ TEST(Surface, FillRectIsClippedAndLockGivesThePixels) {
     EXPECT_EQ(l.format.bits, 16);
     EXPECT_EQ(l.format.r_mask, 0xF800u);
     EXPECT_EQ(reinterpret_cast<const uint16_t*>(l.bits + 7 * l.pitch)[2], 7);
+}
+
+}  // namespace
+
+namespace {
+
+// Blits reach the headless call log only while a test asks for them, by the surfaces' names.
+TEST(BlitLog, NamedBlitsWhileAskedForAndNoneAfterReset) {
+    plat::headless::reset();
+    Surface src(8, 8);
+    Surface dst(8, 8);
+    src.set_name("marks");
+    auto blits = [] {
+        int n = 0;
+        for (const std::string& line : plat::headless::call_log())
+            n += line.rfind("blit ", 0) == 0 ? 1 : 0;
+        return n;
+    };
+    plat::blit(dst, 1, 2, src, Rect{0, 0, 4, 4}, true);
+    EXPECT_EQ(blits(), 0);
+    plat::headless::log_blits(true);
+    plat::blit(dst, -3, 2, src, Rect{0, 1, 4, 5}, true);
+    plat::blit(dst, 0, 0, src, Rect{0, 0, 2, 2}, false);
+    ASSERT_EQ(blits(), 2);
+    const std::vector<std::string>& log = plat::headless::call_log();
+    EXPECT_EQ(log[log.size() - 2], "blit marks 0,1,4,5 -> ? -3,2 keyed");
+    EXPECT_EQ(log.back(), "blit marks 0,0,2,2 -> ? 0,0");
+    plat::headless::reset();
+    plat::blit(dst, 0, 0, src, Rect{0, 0, 2, 2}, false);
+    EXPECT_EQ(blits(), 0);
 }
 
 }  // namespace

@@ -160,17 +160,22 @@ void Fixture_Member(int16_t group, int16_t general) {
     List_TuikaUniq(bushog_table[group].members, general, BUSHOG_MEMBER_MAX);
 }
 
-void Fixture_Link(int16_t a, int16_t b) {
-    auto add = [](int16_t from, int16_t to) {
+void Fixture_Link(int16_t a, int16_t b, uint8_t cost) {
+    auto add = [cost](int16_t from, int16_t to) {
         for (siro_rinsetu& l : siro_table[from].rinsetu) {
             if (l.neighbour == SIRO_NONE) {
                 l.neighbour = to;
+                l.travel_cost = cost;
                 return;
             }
         }
     };
     add(a, b);
     add(b, a);
+}
+
+void Fixture_Disaster(int8_t province, bool struck) {
+    kuni_table[province].closed = struck ? 1 : 0;
 }
 
 void Fixture_Attach(int16_t master, int16_t general) {

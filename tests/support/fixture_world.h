@@ -35,8 +35,10 @@ siro& Fixture_Castle(int16_t castle, int8_t province, int8_t house, int16_t lord
 bushog& Fixture_Group(int16_t group, uint8_t state, int8_t house, int16_t leader);
 // Puts the general into the group: his group field and the group's next free member cell.
 void Fixture_Member(int16_t group, int16_t general);
-// A road link both ways, in the first free link slot of each castle.
-void Fixture_Link(int16_t a, int16_t b);
+// A road link both ways with its travel cost, in the first free link slot of each castle.
+void Fixture_Link(int16_t a, int16_t b, uint8_t cost = 0);
+// Marks the province as struck by a disaster this turn (closed to the route walks), or clears it.
+void Fixture_Disaster(int8_t province, bool struck = true);
 // Attaches the general to the master, in the master's first free slot.
 void Fixture_Attach(int16_t master, int16_t general);
 // Sets the relation kind of house a toward house b and of b toward a.

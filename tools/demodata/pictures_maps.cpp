@@ -3,7 +3,10 @@
 // and roads where the world's map tables put them.
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "core/fixed_ids.h"
+#include "core/kuni_map.h"
 #include "data/scenario_load.h"
 #include "map/kuni_piece.h"
 #include "pictures.h"
@@ -36,10 +39,13 @@ struct Cut {
     int province;
     Box box;  // inside the piece, where its shape leaves room for a neighbour
 };
-// Shapes interlock where the piece rectangles overlap on the map or in the piece pictures.
+// Shapes interlock where the piece rectangles overlap on the whole-country map (province 1 leaves
+// room for province 0 and its inset, province 0 for province 1, province 48 for province 47).
 constexpr Cut kCuts[] = {
-    {0, {0, 124, 50, 236}},    {1, {0, 0, 116, 42}},  {1, {0, 133, 83, 172}},
-    {1, {105, 142, 116, 172}}, {48, {38, 0, 47, 42}},
+    {0, {0, 124, 50, 236}},
+    {1, {0, 0, 116, 42}},
+    {1, {0, 133, 83, 172}},
+    {48, {38, 0, 47, 42}},
 };
 
 bool In_Shape(int p, int x, int y, int w, int h) {
@@ -112,7 +118,7 @@ void Paint_Inset(Canvas& c, int x, int y, Rgb8 colour) {
 void Write_Piece_Pictures(const std::filesystem::path& out) {
     Canvas s2(800, 600, kTransparent);
     Canvas s3(800, 600, kTransparent);
-    // The small map's pieces first: their telling places sit inside large pieces' rectangles.
+    // The pieces of the small map and those of the whole-country map lie apart in the sheet.
     for (int p = 0; p < KUNI_PIECE_COUNT; ++p) {
         const syoukuni_piece_row& r = syoukuni_piece_table[p];
         const int w = r.right - r.left;
@@ -220,11 +226,12 @@ bool Siro_Position(int p, int16_t castle, int* x, int* y) {
         *y = siro_mark_zahyou[castle].y;
         return *x >= 0 && *y >= 0;
     }
-    const map_range& others = map_mark_range1[p];
-    for (int slot = others.first; slot >= 0 && slot < others.end && slot < MAP_MARK_LIST1_MAX; ++slot) {
-        if (map_mark_list1.siro[slot] == castle) {
-            *x = map_mark_list1.zahyou[slot].x;
-            *y = map_mark_list1.zahyou[slot].y;
+    // A castle of another province that the map shows at its edge.
+    const map_range& others = map_mark_range2[p];
+    for (int slot = others.first; slot >= 0 && slot < others.end && slot < MAP_MARK_LIST2_MAX; ++slot) {
+        if (map_mark_list2.siro[slot] == castle) {
+            *x = map_mark_list2.zahyou[slot].x;
+            *y = map_mark_list2.zahyou[slot].y;
             return true;
         }
     }
@@ -288,17 +295,6 @@ void Write_Province_Map(const std::filesystem::path& out, int p, int part, const
                 c.line(x, y, x - 4, y + 10, {170, 180, 200}, 1);
             }
         }
-        // Roads: pure red, the red value naming the road pair of the map table.
-        const int pairs = Map_Ddccf_Count_Get(p);
-        for (int r = 1; r <= pairs; ++r) {
-            ddccf_pair pair{};
-            int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-            if (Map_Ddccf_Pair_Get(p, r, &pair) == 1 && On_Part(p, part, pair.siro) &&
-                On_Part(p, part, pair.rinsetu) && Siro_Position(p, pair.siro, &x0, &y0) &&
-                Siro_Position(p, pair.rinsetu, &x1, &y1)) {
-                c.line(x0 + 16, y0 + 16, x1 + 16, y1 + 16, {static_cast<uint8_t>(r), 0, 0}, 3);
-            }
-        }
         // The castles, under the 32 x 32 marks the game draws at their positions.
         for (int16_t castle = 0; castle < SIRO_MAX; ++castle) {
             int x = 0, y = 0;
@@ -310,6 +306,56 @@ void Write_Province_Map(const std::filesystem::path& out, int p, int part, const
             c.fill({x + 6, y + 5, x + 26, y + 9}, {72, 80, 100});
         }
         c.label_at(6, 4, ("国 " + number).c_str(), {250, 246, 232}, 14);
+        // Roads, over the castles and the label (the marks cover their ends): pure red, the red
+        // value naming the road pair of the map table, drawn wherever both its castles are on the
+        // picture (to the edge of the map for a neighbouring province's castle); marker 50 is the
+        // road of castles 17 and 19 on province 0's map.
+        struct Drawn {
+            int x0, y0, x1, y1;
+            int marker;
+        };
+        std::vector<Drawn> roads;
+        auto road = [&](int16_t a, int16_t b, int marker) {
+            int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+            if (On_Part(p, part, a) && On_Part(p, part, b) && Siro_Position(p, a, &x0, &y0) &&
+                Siro_Position(p, b, &x1, &y1)) {
+                roads.push_back({x0 + 16, y0 + 16, x1 + 16, y1 + 16, marker});
+                c.line(x0 + 16, y0 + 16, x1 + 16, y1 + 16, {static_cast<uint8_t>(marker), 0, 0}, 3);
+            }
+        };
+        const int pairs = Map_Ddccf_Count_Get(p);
+        for (int r = 1; r <= pairs; ++r) {
+            ddccf_pair pair{};
+            if (Map_Ddccf_Pair_Get(p, r, &pair) == 1) {
+                road(pair.siro, pair.rinsetu, r);
+            }
+        }
+        if (p == KUNI_BUNKATU) {
+            road(MICHI_TOKUBETU_SIRO, MICHI_TOKUBETU_RINSETU, MICHI_MARKER_TOKUBETU);
+        }
+        // A road that a later one covered whole (they leave a castle the same way) is drawn again
+        // thin along its middle, so every road keeps a marker.
+        for (int round = 0; round < 4; ++round) {
+            bool visible[256] = {};
+            for (int y = 0; y < kMapSide; ++y) {
+                for (int x = 0; x < kMapSide; ++x) {
+                    const Rgb8 px = c.get(x, y);
+                    if (px.g == 0 && px.b == 0) {
+                        visible[px.r] = true;
+                    }
+                }
+            }
+            bool redrawn = false;
+            for (const Drawn& d : roads) {
+                if (!visible[d.marker]) {
+                    c.line(d.x0, d.y0, d.x1, d.y1, {static_cast<uint8_t>(d.marker), 0, 0}, 1);
+                    redrawn = true;
+                }
+            }
+            if (!redrawn) {
+                break;
+            }
+        }
         Write(c, out / "map" / (std::string(v.folder) + "map_" + number + ".bmp"));
     }
 }

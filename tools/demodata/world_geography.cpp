@@ -3,11 +3,13 @@
 // ports of the sea-route table with their sea areas, the province map lists and road markers, and
 // the values every scenario starts from.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <numeric>
 
 #include "core/fixed_ids.h"
 #include "data/kaiiki_route.h"
+#include "data/siro_zahyou.h"
 #include "demo_random.h"
 #include "world.h"
 
@@ -39,51 +41,6 @@ Point Clamp(Point p) {
     constexpr int kEdgeMin = 8;
     constexpr int kEdgeMax = kMapSize - 40;
     return {std::clamp(p.x, kEdgeMin, kEdgeMax), std::clamp(p.y, kEdgeMin, kEdgeMax)};
-}
-
-// Places n marks on a jittered grid inside the picture.
-std::vector<Point> Layout(int n, DemoRandom& random) {
-    int cols = 1;
-    while (cols * cols < n) {
-        ++cols;
-    }
-    const int rows = (n + cols - 1) / cols;
-    const int cell_w = (kMarkMax - kMarkMin) / cols;
-    const int cell_h = (kMarkMax - kMarkMin) / rows;
-    std::vector<int> cells(static_cast<size_t>(rows * cols));
-    std::iota(cells.begin(), cells.end(), 0);
-    // Drop random cells until n remain, keeping the rest in grid order.
-    while (static_cast<int>(cells.size()) > n) {
-        cells.erase(cells.begin() + random.Below(static_cast<int>(cells.size())));
-    }
-    std::vector<Point> out;
-    for (int cell : cells) {
-        const int cx = kMarkMin + (cell % cols) * cell_w;
-        const int cy = kMarkMin + (cell / cols) * cell_h;
-        const int jx = std::max(1, cell_w - 44);
-        const int jy = std::max(1, cell_h - 44);
-        out.push_back({cx + random.Below(jx) + 6, cy + random.Below(jy) + 6});
-    }
-    return out;
-}
-
-// Gives the listed castles, in turn, the mark with the greatest key among those not yet given.
-template <class Key>
-void GiveExtremes(const std::vector<int>& castles, std::vector<Point>& at, std::initializer_list<int> chosen,
-                  Key key) {
-    std::vector<bool> given(at.size(), false);
-    for (int castle : chosen) {
-        const size_t i =
-            static_cast<size_t>(std::find(castles.begin(), castles.end(), castle) - castles.begin());
-        size_t best = i;
-        for (size_t k = 0; k < at.size(); ++k) {
-            if (!given[k] && key(at[k]) > key(at[best])) {
-                best = k;
-            }
-        }
-        std::swap(at[i], at[best]);
-        given[i] = true;
-    }
 }
 
 class GeographyBuilder {
@@ -160,23 +117,27 @@ std::vector<int> GeographyBuilder::MapCastles(int province, int part) const {
 }
 
 void GeographyBuilder::Marks() {
+    const siro_zahyou_rec* zahyou = Siro_Zahyou_Table();
     for (int p = 0; p < KUNI_MAX; ++p) {
         for (int part = 0; part < (p == KUNI_BUNKATU ? 2 : 1); ++part) {
             const std::vector<int> castles = MapCastles(p, part);
-            DemoRandom random = random_.Fork(static_cast<uint64_t>(p) * 2 + static_cast<uint64_t>(part) + 1);
-            std::vector<Point> at = Layout(static_cast<int>(castles.size()), random);
-            // Castles that the rules tie to one side of a map take the marks on that side: on
-            // part a of province 0, castles 12 and 10 lie lowest (the view scrolls down for them);
-            // on 出羽's map, the castles shown on province 0's part a face 陸奥 in the east.
-            if (p == KUNI_BUNKATU && part == 0) {
-                GiveExtremes(castles, at, {12, 10}, [](Point m) { return m.y; });
+            // The picture's random stream is still drawn, so the streams forked after it stay.
+            random_.Fork(static_cast<uint64_t>(p) * 2 + static_cast<uint64_t>(part) + 1);
+            // The picture shows its castles as the walks' map space places them, stretched to fill
+            // the picture: the province map is a close view of the whole country.
+            Point lo{INT32_MAX, INT32_MAX};
+            Point hi{INT32_MIN, INT32_MIN};
+            for (int c : castles) {
+                lo = {std::min(lo.x, int{zahyou[c].x}), std::min(lo.y, int{zahyou[c].y})};
+                hi = {std::max(hi.x, int{zahyou[c].x}), std::max(hi.y, int{zahyou[c].y})};
             }
-            if (p == 1) {
-                GiveExtremes(castles, at, {30, 31, 42}, [](Point m) { return m.x; });
-            }
-            for (size_t k = 0; k < castles.size(); ++k) {
-                CastleGeo& c = g_.castles[castles[k]];
-                c.mark = at[k];
+            auto stretch = [](int v, int low, int high) {
+                return high == low ? (kMarkMin + kMarkMax) / 2
+                                   : kMarkMin + (v - low) * (kMarkMax - kMarkMin) / (high - low);
+            };
+            for (int k : castles) {
+                CastleGeo& c = g_.castles[k];
+                c.mark = {stretch(zahyou[k].x, lo.x, hi.x), stretch(zahyou[k].y, lo.y, hi.y)};
                 if (c.port) {
                     // The port mark sits beside the castle, on the side with room.
                     c.port_mark = c.mark.x + 60 < kMapSize ? Point{c.mark.x + 34, c.mark.y + 8}

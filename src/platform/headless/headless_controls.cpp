@@ -116,6 +116,12 @@ const std::vector<std::string>& call_log() {
     return driver_instance().log_;
 }
 
+void log_blits(bool on) {
+    if (HeadlessDriver* d = active()) {
+        d->blit_log_ = on;
+    }
+}
+
 void clear_call_log() {
     if (HeadlessDriver* d = active()) {
         d->log_.clear();

@@ -34,6 +34,7 @@ void HeadlessDriver::reset_state() {
     lost_pending_ = false;
     cursor_ = Point{};
     log_.clear();
+    blit_log_ = false;
     frame_store_ = std::make_unique<Surface>(kScreenWidth, kScreenHeight);
     presents_ = 0;
     presented_offset_ = Point{};

@@ -1,0 +1,3 @@
+#include "core/gamen_flag.h"
+
+gamen_flag_rec gamen_flag{};

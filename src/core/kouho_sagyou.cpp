@@ -1,0 +1,3 @@
+#include "core/kouho_sagyou.h"
+
+kouho_sagyou_rec kouho_sagyou{};

@@ -1,0 +1,185 @@
+// The shared operations of the route walks, the sea test, the route queries and the compaction of
+// castle lists.
+#include "data/siro_route.h"
+
+#include <algorithm>
+
+#include "core/daimyouk.h"
+#include "core/id_check.h"
+#include "core/kassen.h"
+#include "core/kuni.h"
+#include "core/siro.h"
+#include "core/suiiki.h"
+#include "core/sys_joutai.h"
+
+namespace {
+
+// The strategy screen opened (99) or entered again (100) on behalf of the battle in progress.
+constexpr int8_t kSenryakuKassen = 99;
+constexpr int8_t kSenryakuKassenSaikai = 100;
+
+// The last slot of castle a whose neighbour is b, or -1. Every slot is looked at, an empty one
+// included (it never matches).
+int Last_Slot(int16_t castle_a, int16_t castle_b) {
+    if (!Siro_Check(castle_a, "Siro_Rinsetu_Kyori"))
+        return -1;
+    int found = -1;
+    for (int i = 0; i < SIRO_RINSETU_MAX; ++i) {
+        if (siro_table[castle_a].rinsetu[i].neighbour == castle_b)
+            found = i;
+    }
+    return found;
+}
+
+// A walk answer the queries accept: read as a signed byte, 0 to 40.
+bool Ukeire(uint8_t answer) {
+    const int8_t r = static_cast<int8_t>(answer);
+    return r >= 0 && r <= ROUTE_KYORI_JOUGEN;
+}
+
+// The eight walks of the two distance queries, in their order.
+template <typename Take>
+void Kyori_Walks(int16_t a, int16_t b, int8_t house, Take take) {
+    using Walk = route_kekka (*)(int16_t, int16_t, int8_t);
+    struct Step {
+        Walk walk;
+        bool reverse;
+    };
+    static constexpr Step kSteps[] = {
+        {Siro_RouteRiku_Search, false},        {Siro_RouteKairo_Search, false},
+        {Siro_RouteRiku_Search, true},         {Siro_RouteKairo_Search, true},
+        {Siro_RouteKyoriYuusen_Search, true},  {Siro_RouteKairoKakutyou_Search, true},
+        {Siro_RouteKyoriYuusen_Search, false}, {Siro_RouteKairoKakutyou_Search, false},
+    };
+    for (const Step& s : kSteps) {
+        if (take(s.reverse ? s.walk(b, a, house) : s.walk(a, b, house)))
+            return;
+    }
+}
+
+}  // namespace
+
+// ---- Shared operations ----
+
+uint8_t Siro_Rinsetu_Kyori(int16_t castle_a, int16_t castle_b) {
+    const int slot = Last_Slot(castle_a, castle_b);
+    return slot < 0 ? ROUTE_RINSETU_NASI_KYORI : siro_table[castle_a].rinsetu[slot].travel_cost;
+}
+
+uint8_t Siro_Rinsetu_Kyori2(int16_t castle_a, int16_t castle_b) {
+    const uint8_t cost = Siro_Rinsetu_Kyori(castle_a, castle_b);
+    return cost == 255 ? ROUTE_RINSETU_NASI_KYORI : cost;
+}
+
+int Siro_RouteSaki_Check(int8_t house, int16_t castle, int16_t previous) {
+    if (!Daimyouk_Id_Valid(house) || !Siro_Check(castle, "Siro_RouteSaki_Check"))
+        return 0;
+    for (const siro_rinsetu& link : siro_table[castle].rinsetu) {
+        const int16_t n = link.neighbour;
+        if (n == -1)
+            break;
+        if (n == previous || !Siro_Check(n, "Siro_RouteSaki_Check"))
+            continue;
+        const siro& s = siro_table[n];
+        if (Kuni_Id_Valid(s.province) && kuni_table[s.province].closed != 0)
+            continue;
+        if (s.house == house)
+            return 1;
+        if (Daimyouk_Id_Valid(s.house)) {
+            const int8_t kind = daimyouk_table[s.house].kankei[house].kind;
+            if (kind >= KANKEI_DOUMEI && kind <= KANKEI_SYUSUJI)
+                return 1;
+        }
+    }
+    return 0;
+}
+
+int Siro_Houmon_Check(int16_t castle, int count, const int16_t* list) {
+    for (int i = 0; i < count; ++i) {
+        if (list[i] == castle)
+            return 0;
+    }
+    return 1;
+}
+
+uint8_t Siro_RinsetuSlot_Get(int16_t castle_a, int16_t castle_b) {
+    const int slot = Last_Slot(castle_a, castle_b);
+    return slot < 0 ? 255 : static_cast<uint8_t>(slot);
+}
+
+int Siro_KaijouRenraku_Check(int16_t castle_a, int16_t castle_b) {
+    // The sea areas open to the player's house decide, whatever house asks.
+    const int8_t player = sys_joutai.player_house;
+    if (!Siro_Check(castle_a, "Siro_KaijouRenraku_Check") ||
+        !Siro_Check(castle_b, "Siro_KaijouRenraku_Check") || !Daimyouk_Id_Valid(player))
+        return 0;
+    const int area_a = siro_table[castle_a].sea_area;
+    const int area_b = siro_table[castle_b].sea_area;
+    // A castle without a sea area lies on no sea route.
+    if (!Suiiki_Id_Valid(area_a) || !Suiiki_Id_Valid(area_b))
+        return 0;
+    const bool open_b = suiiki_table[area_b].command[player] == 1;
+    if (area_a == area_b)
+        return open_b ? 1 : 0;
+    for (uint8_t n : suiiki_table[area_b].neighbours) {
+        if (Suiiki_Id_Valid(n) && n == area_a)
+            return open_b && suiiki_table[area_a].command[player] == 1 ? 1 : 0;
+    }
+    return 0;
+}
+
+// ---- Queries ----
+
+uint8_t Siro_RouteKyori_Get(int16_t castle_a, int16_t castle_b, int8_t house) {
+    if (sys_joutai.strategy_resume == kSenryakuKassen || sys_joutai.strategy_resume == kSenryakuKassenSaikai)
+        castle_b = kassen.kassen_siro;
+    // An answer of 40 is a route of cost 40 or none at all: the callers cannot tell them apart.
+    uint8_t best = ROUTE_KYORI_JOUGEN;
+    Kyori_Walks(castle_a, castle_b, house, [&](uint8_t r) {
+        if (!Ukeire(r))
+            return false;
+        best = r;
+        return true;
+    });
+    return best;
+}
+
+uint8_t Siro_Route_Kyori(int16_t castle_a, int16_t castle_b, int8_t house) {
+    uint8_t best = ROUTE_KYORI_JOUGEN;
+    Kyori_Walks(castle_a, castle_b, house, [&](uint8_t r) {
+        if (Ukeire(r) && r < best)
+            best = r;
+        return false;
+    });
+    return best;
+}
+
+uint8_t Siro_RouteSaitan_Get(int16_t castle_a, int16_t castle_b, int8_t house) {
+    if (!Daimyouk_Check(house, "Siro_RouteSaitan_Get") || daimyouk_table[house].head == -1)
+        return ROUTE_NASI;
+    const route_kekka answers[] = {
+        Siro_RouteKairo_Search(castle_a, castle_b, house),
+        Siro_RouteKairo_Search(castle_b, castle_a, house),
+        Siro_RouteRikuKanryaku_Search(castle_a, castle_b, house),
+        Siro_RouteRikuKanryaku_Search(castle_b, castle_a, house),
+    };
+    // Only a route within the cap counts, so no answer past it can become the best.
+    uint8_t best = ROUTE_KYORI_JOUGEN + 1;
+    for (route_kekka r : answers) {
+        if (Ukeire(r) && r < best)
+            best = r;
+    }
+    return best;
+}
+
+int Siro_List_Tumeru(int count, int16_t* list) {
+    int16_t kept[SIRO_MAX];
+    int n = 0;
+    for (int i = 0; i < std::min(count, SIRO_MAX); ++i) {
+        if (Siro_Id_Valid(list[i]))
+            kept[n++] = list[i];
+    }
+    std::fill(list, list + SIRO_MAX, SIRO_NONE);
+    std::copy(kept, kept + n, list);
+    return n;
+}

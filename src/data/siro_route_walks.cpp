@@ -1,0 +1,628 @@
+// The route walks. None searches for a shortest path: each walks greedily from castle to castle
+// toward the target, chooses each step by map distance and link cost, may step back a few times and
+// gives up beyond a cost cap. The sixteen walks share one engine; each differs from the base land
+// walk in six respects (sea links, admission, choice, step cost, step-back booking, cap and
+// answer), written below as its row of policy. The rules that shape the answers are kept as the
+// game has them, odd ones included; each is named where it is applied.
+#include <cstdlib>
+#include <utility>
+
+#include "core/busho.h"
+#include "core/bushog.h"
+#include "core/daimyouk.h"
+#include "core/id_check.h"
+#include "core/kuni.h"
+#include "core/siro.h"
+#include "data/kaiiki_route.h"
+#include "data/siro_route.h"
+#include "data/siro_zahyou.h"
+
+namespace {
+
+// ---- Kept rules ----
+
+// A walk runs this many passes, plus one for each counted step back.
+constexpr int kPassBase = 42;
+constexpr int kPassBaseSearch3 = 40;
+// The start of the pass after the seventh step back ends a walk, even when a route exists.
+constexpr int kModoriMax = 7;
+// The walks that keep no visited list give up when their step backs reach this.
+constexpr int kModoriMaxNoList = 40;
+// No candidate farther than this (Manhattan, map space) from the target is chosen at the first
+// choice of a pass, nor one dearer than the starting best cost.
+constexpr int kKyoriShoki = 500;
+constexpr int kHiyouShoki = 120;
+// A castle reached by sea costs 5; an abandoned port castle costs 40 in the walks that say so.
+constexpr int kUmiHiyou = ROUTE_RINSETU_NASI_KYORI;
+constexpr int kHaijouKouHiyou40 = 40;
+// Sea castles are added while the total stays within the cap plus one.
+constexpr int kUmiJougen = ROUTE_KYORI_JOUGEN + 1;
+constexpr int kUmiJougenEnkyori = ROUTE_KYORI_JOUGEN_ENKYORI + 1;
+
+// ---- Policy ----
+
+enum class Umi : uint8_t {
+    None,
+    Port,          // from the current castle's port
+    PortLong,      // the same up to the long cap, without the abandoned test
+    StartPort,     // only when the start castle has a port; struck provinces left out
+    OwnPorts,      // also from the house's ports among the road neighbours
+    OwnPortsLong,  // the same up to the long cap
+};
+enum class Nyuujou : uint8_t {
+    Open,       // own or related
+    Gated,      // own; else a castle with a ruling group is refused, one without it when related
+    Tozama,     // own; a castle with a ruling group exactly when the group is outside vassals
+    NoTozama,   // own; a castle of outside vassals is refused, any other when related
+    Group,      // the walk's group rules it
+    HouseOnly,  // own
+};
+enum class Sentaku : uint8_t {
+    NearCheap,           // from the current castle: way on, no farther, no dearer
+    Near,                // from the current castle: way on, no farther
+    FirstNearCheap,      // from the first candidate: way on, no farther, no dearer
+    FirstNear,           // from the first candidate: way on, no farther
+    FirstStrictCheaper,  // from the first candidate: no farther and strictly cheaper
+    FirstUntested,       // from the first candidate: no farther, no dearer
+};
+enum class Hosuu : uint8_t {
+    Base,   // an abandoned castle is free
+    Sea,    // an abandoned port costs 5
+    Sea40,  // an abandoned port costs 40
+    None,   // nothing is counted
+    Link,   // the link taken
+};
+enum class Modori : uint8_t {
+    Base,            // both kinds of step back book the castle returned to and count
+    Uncounted,       // a dead-end step back books but does not count
+    UncountedNoEnd,  // as Uncounted, and a step back going nowhere does not end the walk
+    NoList,          // nothing is booked; both kinds count
+};
+enum class Kotae : uint8_t {
+    Cost,     // route_kekka: the total, 255 no route
+    Sonzai,   // 1 a route, 0 none, -1 a start castle out of range
+    Search3,  // 0 reached or passes out, 1 past the cap, 255 given up
+};
+
+struct walk_policy {
+    Umi umi;
+    Nyuujou nyuujou;
+    Sentaku sentaku;
+    Hosuu hosuu;
+    Modori modori;
+    Kotae kotae;
+    int cap;            // 0: none
+    bool cap_total;     // past the cap the walk answers its total, not 255
+    bool later_kyori1;  // later candidates' costs by Siro_Rinsetu_Kyori (the first by Kyori2)
+};
+
+constexpr walk_policy kRiku = {Umi::None,          Nyuujou::Open, Sentaku::NearCheap,
+                               Hosuu::Base,        Modori::Base,  Kotae::Cost,
+                               ROUTE_KYORI_JOUGEN, false,         false};
+constexpr walk_policy kRikuEnkyori = {Umi::None,    Nyuujou::Gated, Sentaku::NearCheap,         Hosuu::Base,
+                                      Modori::Base, Kotae::Cost,    ROUTE_KYORI_JOUGEN_ENKYORI, true,
+                                      false};
+constexpr walk_policy kKyoriYuusen = {Umi::None,          Nyuujou::Open, Sentaku::Near,
+                                      Hosuu::Base,        Modori::Base,  Kotae::Cost,
+                                      ROUTE_KYORI_JOUGEN, false,         false};
+constexpr walk_policy kKyoriYuusenEnkyori = {Umi::None,
+                                             Nyuujou::Open,
+                                             Sentaku::Near,
+                                             Hosuu::Base,
+                                             Modori::Base,
+                                             Kotae::Cost,
+                                             ROUTE_KYORI_JOUGEN_ENKYORI,
+                                             false,
+                                             false};
+constexpr walk_policy kKassen = {Umi::Port,          Nyuujou::Gated, Sentaku::FirstNearCheap,
+                                 Hosuu::Sea,         Modori::Base,   Kotae::Cost,
+                                 ROUTE_KYORI_JOUGEN, false,          false};
+constexpr walk_policy kKairoEnkyori = {Umi::PortLong, Nyuujou::Gated, Sentaku::FirstNearCheap,    Hosuu::Sea,
+                                       Modori::Base,  Kotae::Cost,    ROUTE_KYORI_JOUGEN_ENKYORI, true,
+                                       false};
+constexpr walk_policy kKairo = {Umi::StartPort,     Nyuujou::Gated, Sentaku::FirstNearCheap,
+                                Hosuu::Sea,         Modori::Base,   Kotae::Cost,
+                                ROUTE_KYORI_JOUGEN, false,          true};
+constexpr walk_policy kKairoKakutyou = {Umi::OwnPorts,      Nyuujou::Gated, Sentaku::FirstNear,
+                                        Hosuu::Sea,         Modori::Base,   Kotae::Cost,
+                                        ROUTE_KYORI_JOUGEN, false,          false};
+constexpr walk_policy kKairoKakutyouEnkyori = {Umi::OwnPortsLong,
+                                               Nyuujou::Gated,
+                                               Sentaku::FirstNear,
+                                               Hosuu::Sea,
+                                               Modori::Base,
+                                               Kotae::Cost,
+                                               ROUTE_KYORI_JOUGEN_ENKYORI,
+                                               false,
+                                               false};
+constexpr walk_policy kSikou = {Umi::Port,          Nyuujou::Tozama, Sentaku::FirstNearCheap,
+                                Hosuu::Sea40,       Modori::Base,    Kotae::Cost,
+                                ROUTE_KYORI_JOUGEN, false,           false};
+constexpr walk_policy kAri = {Umi::Port,   Nyuujou::Open, Sentaku::FirstNearCheap,
+                              Hosuu::None, Modori::Base,  Kotae::Sonzai,
+                              0,           false,         false};
+constexpr walk_policy kSearch = {Umi::None,
+                                 Nyuujou::NoTozama,
+                                 Sentaku::FirstNearCheap,
+                                 Hosuu::Sea40,
+                                 Modori::Uncounted,
+                                 Kotae::Cost,
+                                 ROUTE_KYORI_JOUGEN,
+                                 false,
+                                 false};
+constexpr walk_policy kSearch2 = {Umi::None,          Nyuujou::Group, Sentaku::FirstStrictCheaper,
+                                  Hosuu::Sea40,       Modori::NoList, Kotae::Cost,
+                                  ROUTE_KYORI_JOUGEN, false,          false};
+constexpr walk_policy kBushog = {
+    Umi::Port, Nyuujou::Group, Sentaku::FirstUntested, Hosuu::None, Modori::UncountedNoEnd, Kotae::Sonzai, 0,
+    false,     false};
+constexpr walk_policy kSearch3 = {Umi::None,
+                                  Nyuujou::HouseOnly,
+                                  Sentaku::FirstUntested,
+                                  Hosuu::Link,
+                                  Modori::NoList,
+                                  Kotae::Search3,
+                                  0,
+                                  false,
+                                  false};
+
+// Who walks: the house for admission and the way-on test, or the group.
+struct walker {
+    int8_t house = -1;
+    int16_t group = -1;
+};
+
+// A fixed list of castle ids, as the walk's locals.
+struct siro_list {
+    int16_t id[SIRO_MAX];
+    int n = 0;
+    bool Has(int16_t c) const { return Siro_Houmon_Check(c, n, id) == 0; }
+    void Add(int16_t c) {
+        if (n < SIRO_MAX)
+            id[n++] = c;
+    }
+};
+
+// The row of the sea-route table whose port is the castle, or null; nothing else is written.
+const kaiiki_route_row* Kaiiki_Row(int16_t castle) {
+    for (const kaiiki_route_row& row : Kaiiki_Route_Rows()) {
+        if (row[0] == castle)
+            return &row;
+    }
+    return nullptr;
+}
+
+bool Port(int16_t castle) {
+    return siro_table[castle].port_level != -1;
+}
+
+bool Struck(int16_t castle) {
+    const int8_t p = siro_table[castle].province;
+    return Kuni_Id_Valid(p) && kuni_table[p].closed != 0;
+}
+
+bool Typhoon(int16_t castle) {
+    const int8_t p = siro_table[castle].province;
+    return Kuni_Id_Valid(p) && kuni_table[p].sea_closed != 0;
+}
+
+class Walk {
+public:
+    Walk(const walk_policy& policy, int16_t start, int16_t target, walker who)
+        : p_(policy), start_(start), target_(target), who_(who), zahyou_(Siro_Zahyou_Table()) {}
+
+    int Run();
+
+private:
+    int Reached() const;
+    int Failed() const { return p_.kotae == Kotae::Sonzai ? ROUTE_ARI_NASI : ROUTE_NASI; }
+    int Answer(int total) const;
+    void Road_Neighbours(bool disaster_test);
+    void Sea_Neighbours();
+    void Sea_Row(int16_t port);
+    bool Admitted(int16_t c, bool by_sea_target) const;
+    int16_t Choose(int sea_from);
+    int Step_Cost(int16_t from, int16_t onto) const;
+    int Distance(int16_t c) const;
+    int Cost(int16_t c, bool first) const;
+    bool Related(int16_t c) const;
+
+    const walk_policy& p_;
+    int16_t start_;
+    int16_t target_;
+    walker who_;
+    const siro_zahyou_rec* zahyou_;
+
+    int16_t current_ = -1;
+    int16_t previous_ = -1;
+    int total_ = 0;  // wide: a dear step is tested against the cap as it is, never wrapped
+    int last_step_ = 0;
+    int modori_ = 0;
+    siro_list houmon_;
+    siro_list rinsetu_;
+    siro_list kouho_;
+};
+
+int Walk::Answer(int total) const {
+    // A total pushed below 0 by the step-back booking reads as no route, as the callers always
+    // took it; a dear last step is cut to the largest cost the byte holds.
+    if (total < 0)
+        return ROUTE_NASI;
+    return total > ROUTE_KEKKA_MAX ? ROUTE_KEKKA_MAX : total;
+}
+
+int Walk::Reached() const {
+    switch (p_.kotae) {
+        case Kotae::Sonzai:
+            return ROUTE_ARI;
+        case Kotae::Search3:
+            return 0;
+        case Kotae::Cost:
+            break;
+    }
+    return Answer(total_);
+}
+
+int Walk::Distance(int16_t c) const {
+    return std::abs(zahyou_[c].x - zahyou_[target_].x) + std::abs(zahyou_[c].y - zahyou_[target_].y);
+}
+
+int Walk::Cost(int16_t c, bool first) const {
+    const bool kyori2 = p_.sentaku >= Sentaku::FirstNearCheap && !(p_.later_kyori1 && !first);
+    const uint8_t cost = kyori2 ? Siro_Rinsetu_Kyori2(current_, c) : Siro_Rinsetu_Kyori(current_, c);
+    // Costs are compared as signed bytes: a stored cost of 128 or more passes for a cheap one.
+    return static_cast<int8_t>(cost);
+}
+
+bool Walk::Related(int16_t c) const {
+    const int8_t owner = siro_table[c].house;
+    if (!Daimyouk_Id_Valid(owner))
+        return false;
+    const int8_t kind = daimyouk_table[owner].kankei[who_.house].kind;
+    return kind >= KANKEI_DOUMEI && kind <= KANKEI_SYUSUJI;
+}
+
+bool Walk::Admitted(int16_t c, bool by_sea_target) const {
+    if (by_sea_target)
+        return true;
+    const siro& s = siro_table[c];
+    const bool own = s.house == who_.house;
+    switch (p_.nyuujou) {
+        case Nyuujou::Open:
+            return own || Related(c);
+        case Nyuujou::Gated:
+            return own || (s.group == -1 && Related(c));
+        case Nyuujou::Tozama:
+            if (own)
+                return true;
+            if (s.group != -1)
+                return Bushog_Id_Valid(s.group) && bushog_table[s.group].state == BUSHOG_TOZAMA;
+            return Related(c);
+        case Nyuujou::NoTozama:
+            if (own)
+                return true;
+            if (Bushog_Id_Valid(s.group) && bushog_table[s.group].state == BUSHOG_TOZAMA)
+                return false;
+            return Related(c);
+        case Nyuujou::Group:
+            return s.group == who_.group;
+        case Nyuujou::HouseOnly:
+            return own;
+    }
+    return false;
+}
+
+void Walk::Road_Neighbours(bool disaster_test) {
+    rinsetu_.n = 0;
+    for (const siro_rinsetu& link : siro_table[current_].rinsetu) {
+        const int16_t n = link.neighbour;
+        if (n == -1)
+            break;
+        // No route enters a province struck by a disaster this turn.
+        if (Siro_Check(n, "Siro_Route") && !(disaster_test && Struck(n)))
+            rinsetu_.Add(n);
+    }
+}
+
+void Walk::Sea_Row(int16_t port) {
+    const kaiiki_route_row* row = Kaiiki_Row(port);
+    if (row == nullptr)
+        return;
+    const bool province_test = p_.umi == Umi::StartPort;
+    for (int i = 1; i < KAIIKI_ROUTE_WORDS && (*row)[i] != -1; ++i) {
+        const int16_t c = (*row)[i];
+        if (!Siro_Check(c, "Siro_Route") || Siro_KaijouRenraku_Check(port, c) != 1)
+            continue;
+        if (province_test && (Struck(c) || Typhoon(c)))
+            continue;
+        rinsetu_.Add(c);
+    }
+}
+
+void Walk::Sea_Neighbours() {
+    const siro& here = siro_table[current_];
+    const bool abandoned = here.abandoned == 1;
+    switch (p_.umi) {
+        case Umi::None:
+            return;
+        case Umi::Port:
+            if (Port(current_) && total_ + kUmiHiyou <= kUmiJougen && !abandoned)
+                Sea_Row(current_);
+            return;
+        case Umi::PortLong:
+            if (Port(current_) && total_ + kUmiHiyou <= kUmiJougenEnkyori)
+                Sea_Row(current_);
+            return;
+        case Umi::StartPort:
+            if (Port(start_) && total_ + kUmiHiyou <= kUmiJougen && !abandoned)
+                Sea_Row(current_);
+            return;
+        case Umi::OwnPorts:
+        case Umi::OwnPortsLong: {
+            const int jougen = p_.umi == Umi::OwnPorts ? kUmiJougen : kUmiJougenEnkyori;
+            // Here an empty slot is passed over, not an end of the links.
+            for (const siro_rinsetu& link : here.rinsetu) {
+                const int16_t n = link.neighbour;
+                if (!Siro_Id_Valid(n))
+                    continue;
+                const siro& s = siro_table[n];
+                if (s.house == who_.house && Port(n) && s.abandoned != 1 && total_ + kUmiHiyou <= jougen)
+                    Sea_Row(n);
+            }
+            if (Port(start_) && total_ + kUmiHiyou <= jougen && !abandoned)
+                Sea_Row(current_);
+            return;
+        }
+    }
+}
+
+int16_t Walk::Choose(int sea_from) {
+    const bool own_ports = p_.umi == Umi::OwnPorts || p_.umi == Umi::OwnPortsLong;
+    const bool visited_test = p_.nyuujou != Nyuujou::Group && p_.kotae != Kotae::Search3;
+    kouho_.n = 0;
+    for (int i = 0; i < rinsetu_.n; ++i) {
+        const int16_t c = rinsetu_.id[i];
+        if (c == previous_ || (visited_test && houmon_.Has(c)))
+            continue;
+        // A target found through a neighbouring port stands as a candidate whatever its owner.
+        if (Admitted(c, own_ports && i >= sea_from && c == target_))
+            kouho_.Add(c);
+    }
+    if (kouho_.n == 0)
+        return -1;
+
+    int16_t best = current_;
+    int best_kyori = kKyoriShoki;
+    int best_hiyou = kHiyouShoki;
+    int from = 0;
+    if (p_.sentaku >= Sentaku::FirstNearCheap) {
+        best = kouho_.id[0];
+        best_kyori = Distance(best);
+        best_hiyou = Cost(best, true);
+        from = 1;
+    }
+    for (int i = from; i < kouho_.n; ++i) {
+        const int16_t c = kouho_.id[i];
+        const int kyori = Distance(c);
+        const int hiyou = Cost(c, false);
+        // The way on is judged from the previous castle, not the current one; among equals the
+        // later candidate wins.
+        bool better = false;
+        switch (p_.sentaku) {
+            case Sentaku::NearCheap:
+            case Sentaku::FirstNearCheap:
+                better = kyori <= best_kyori && hiyou <= best_hiyou &&
+                         Siro_RouteSaki_Check(who_.house, c, previous_) == 1;
+                break;
+            case Sentaku::Near:
+            case Sentaku::FirstNear:
+                better = kyori <= best_kyori && Siro_RouteSaki_Check(who_.house, c, previous_) == 1;
+                break;
+            case Sentaku::FirstStrictCheaper:
+                better = kyori <= best_kyori && hiyou < best_hiyou;
+                break;
+            case Sentaku::FirstUntested:
+                better = kyori <= best_kyori && hiyou <= best_hiyou;
+                break;
+        }
+        if (better) {
+            best = c;
+            best_kyori = kyori;
+            best_hiyou = hiyou;
+        }
+    }
+    return best;
+}
+
+int Walk::Step_Cost(int16_t from, int16_t onto) const {
+    const siro& s = siro_table[onto];
+    const bool abandoned = s.abandoned == 1;
+    switch (p_.hosuu) {
+        case Hosuu::Base:
+            return abandoned ? 0 : Siro_Rinsetu_Kyori(from, onto);
+        case Hosuu::Sea:
+        case Hosuu::Sea40:
+            if (abandoned)
+                return !Port(onto) ? 0 : p_.hosuu == Hosuu::Sea ? kUmiHiyou : kHaijouKouHiyou40;
+            return Siro_Rinsetu_Kyori(from, onto);
+        case Hosuu::None:
+            return 0;
+        case Hosuu::Link:
+            return Siro_Rinsetu_Kyori(from, onto);
+    }
+    return 0;
+}
+
+int Walk::Run() {
+    current_ = previous_ = start_;
+    const bool no_list = p_.modori == Modori::NoList;
+    const bool counted = p_.modori == Modori::Base || no_list;
+    const int pass_base = p_.kotae == Kotae::Search3 ? kPassBaseSearch3 : kPassBase;
+    for (int pass = 0; pass < modori_ + pass_base; ++pass) {
+        if (no_list ? modori_ >= kModoriMaxNoList : modori_ == kModoriMax && houmon_.Has(current_))
+            return Failed();
+        if (current_ == target_)
+            return Reached();
+        if (p_.kotae == Kotae::Search3) {
+            Road_Neighbours(false);
+        } else {
+            Road_Neighbours(true);
+            // The last step into the target is not capped and always costs the first link to it.
+            for (int i = 0; i < rinsetu_.n; ++i) {
+                if (rinsetu_.id[i] != target_)
+                    continue;
+                if (p_.kotae == Kotae::Sonzai)
+                    return ROUTE_ARI;
+                for (const siro_rinsetu& link : siro_table[current_].rinsetu) {
+                    if (link.neighbour == target_)
+                        return Answer(total_ + link.travel_cost);
+                }
+            }
+        }
+        const int sea_from = rinsetu_.n;
+        Sea_Neighbours();
+        // A target reached by sea costs 5. The walks that look at the start castle's port answer
+        // so only when it has one; without it their target must be stepped onto as a candidate.
+        const bool second_test =
+            p_.umi == Umi::Port || p_.umi == Umi::PortLong || (p_.umi != Umi::None && Port(start_));
+        if (second_test && rinsetu_.Has(target_))
+            return p_.kotae == Kotae::Sonzai ? ROUTE_ARI : Answer(total_ + kUmiHiyou);
+
+        const int16_t best = Choose(sea_from);
+        if (best == -1) {
+            // Dead end: back to the previous castle, which is booked; the castle left is not.
+            if (!no_list)
+                houmon_.Add(previous_);
+            if (current_ == previous_) {
+                if (p_.modori == Modori::UncountedNoEnd)
+                    continue;
+                return p_.kotae == Kotae::Search3 ? ROUTE_NASI : Failed();
+            }
+            current_ = previous_;
+            // The step back takes off the most recent forward step, even one already taken back.
+            total_ -= last_step_;
+            if (counted)
+                ++modori_;
+            continue;
+        }
+        if (best != current_) {
+            previous_ = current_;
+            current_ = best;
+            last_step_ = Step_Cost(previous_, current_);
+            total_ += last_step_;
+        } else {
+            // Stuck: no candidate qualified; the walker returns whence it came.
+            if (!no_list)
+                houmon_.Add(previous_);
+            if (current_ == previous_) {
+                if (p_.modori == Modori::UncountedNoEnd)
+                    continue;
+                return p_.kotae == Kotae::Search3 ? ROUTE_NASI : Failed();
+            }
+            std::swap(current_, previous_);
+            total_ -= last_step_;
+            ++modori_;
+        }
+        if (p_.kotae == Kotae::Search3) {
+            if (p_.cap < total_)
+                return 1;
+        } else if (p_.cap != 0 && total_ > p_.cap) {
+            return p_.cap_total ? Answer(total_) : ROUTE_NASI;
+        }
+    }
+    return p_.kotae == Kotae::Search3 ? 0 : Failed();
+}
+
+// A walk for a house: the ids are checked before any table is read.
+int Walk_House(const walk_policy& p, int16_t start, int16_t target, int8_t house) {
+    if (!Siro_Check(start, "Siro_Route")) {
+        return p.kotae == Kotae::Sonzai ? ROUTE_ARI_FUSEI : ROUTE_NASI;
+    }
+    if (!Siro_Check(target, "Siro_Route") || !Daimyouk_Check(house, "Siro_Route"))
+        return p.kotae == Kotae::Sonzai ? ROUTE_ARI_NASI : ROUTE_NASI;
+    return Walk(p, start, target, {house, -1}).Run();
+}
+
+int8_t Busho_House(int16_t general) {
+    return Busho_Check(general, "Siro_Route") ? busho_table[general].house : int8_t{-1};
+}
+
+}  // namespace
+
+route_kekka Siro_RouteRiku_Search(int16_t start, int16_t target, int8_t house) {
+    return static_cast<route_kekka>(Walk_House(kRiku, start, target, house));
+}
+
+route_kekka Siro_RouteRikuKanryaku_Search(int16_t start, int16_t target, int8_t house) {
+    return static_cast<route_kekka>(Walk_House(kRiku, start, target, house));
+}
+
+route_kekka Siro_RouteRikuEnkyori_Search(int16_t start, int16_t target, int8_t house) {
+    return static_cast<route_kekka>(Walk_House(kRikuEnkyori, start, target, house));
+}
+
+route_kekka Siro_RouteKyoriYuusen_Search(int16_t start, int16_t target, int8_t house) {
+    return static_cast<route_kekka>(Walk_House(kKyoriYuusen, start, target, house));
+}
+
+route_kekka Siro_RouteKyoriYuusenEnkyori_Search(int16_t start, int16_t target, int8_t house) {
+    return static_cast<route_kekka>(Walk_House(kKyoriYuusenEnkyori, start, target, house));
+}
+
+route_kekka Siro_RouteKassen_Search(int16_t start, int16_t target, int8_t house) {
+    return static_cast<route_kekka>(Walk_House(kKassen, start, target, house));
+}
+
+route_kekka Siro_RouteKairoEnkyori_Search(int16_t start, int16_t target, int8_t house) {
+    return static_cast<route_kekka>(Walk_House(kKairoEnkyori, start, target, house));
+}
+
+route_kekka Siro_RouteKairo_Search(int16_t start, int16_t target, int8_t house) {
+    return static_cast<route_kekka>(Walk_House(kKairo, start, target, house));
+}
+
+route_kekka Siro_RouteKairoKakutyou_Search(int16_t start, int16_t target, int8_t house) {
+    return static_cast<route_kekka>(Walk_House(kKairoKakutyou, start, target, house));
+}
+
+route_kekka Siro_RouteKairoKakutyouEnkyori_Search(int16_t start, int16_t target, int8_t house) {
+    return static_cast<route_kekka>(Walk_House(kKairoKakutyouEnkyori, start, target, house));
+}
+
+route_kekka Siro_RouteSikou_Search(int16_t start, int16_t target, int8_t house) {
+    return static_cast<route_kekka>(Walk_House(kSikou, start, target, house));
+}
+
+int Siro_Route_Ari(int16_t start, int16_t target, int8_t house) {
+    return Walk_House(kAri, start, target, house);
+}
+
+route_kekka Siro_Route_Search(int16_t start, int16_t target, int16_t general) {
+    // The walk is made for the general's house; a general of no house has no route.
+    return static_cast<route_kekka>(Walk_House(kSearch, start, target, Busho_House(general)));
+}
+
+route_kekka Siro_Route_Search2(int16_t start, int16_t target, int16_t group) {
+    if (!Siro_Check(start, "Siro_Route_Search2") || !Siro_Check(target, "Siro_Route_Search2") ||
+        !Bushog_Check(group, "Siro_Route_Search2"))
+        return ROUTE_NASI;
+    return static_cast<route_kekka>(Walk(kSearch2, start, target, {-1, group}).Run());
+}
+
+int Siro_RouteBushog_Search(int16_t start, int16_t target, int16_t group) {
+    if (!Siro_Check(start, "Siro_RouteBushog_Search"))
+        return ROUTE_ARI_FUSEI;
+    if (!Siro_Check(target, "Siro_RouteBushog_Search") || !Bushog_Check(group, "Siro_RouteBushog_Search"))
+        return ROUTE_ARI_NASI;
+    return Walk(kBushog, start, target, {-1, group}).Run();
+}
+
+uint8_t Siro_Route_Search3(uint8_t cap, int16_t start, int16_t target, int16_t general) {
+    const int8_t house = Busho_House(general);
+    if (!Siro_Check(start, "Siro_Route_Search3") || !Siro_Check(target, "Siro_Route_Search3") ||
+        !Daimyouk_Check(house, "Siro_Route_Search3"))
+        return ROUTE_NASI;
+    walk_policy p = kSearch3;
+    p.cap = cap;
+    return static_cast<uint8_t>(Walk(p, start, target, {house, -1}).Run());
+}

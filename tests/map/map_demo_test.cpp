@@ -1,0 +1,280 @@
+// The map on the demo folder (HADOU4_DEMO_DIR; tests/map/tests.cmake sets it): every province map
+// loads, its road markers are recoloured by their links' costs, every castle is hit at its mark,
+// every province at a point of its own, and golden pictures of the composed maps.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/fixed_ids.h"
+#include "core/jikoku_list.h"
+#include "core/kuni.h"
+#include "core/kuni_map.h"
+#include "core/map_gamen.h"
+#include "core/mouse_joutai.h"
+#include "core/siji_sentaku.h"
+#include "core/siro.h"
+#include "core/siro_mark.h"
+#include "core/sys_joutai.h"
+#include "core/table_registry.h"
+#include "data/scenario_load.h"
+#include "data/siro_zahyou.h"
+#include "gfx/bitmap_load.h"
+#include "gfx/gamen_device.h"
+#include "map/kuni_piece.h"
+#include "map/map_hit.h"
+#include "map/map_mark.h"
+#include "map/map_view.h"
+#include "platform/bitmap.h"
+#include "platform/files.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "platform/window.h"
+#include "support/golden.h"
+
+namespace {
+
+const char* Demo_Dir() {
+    const char* dir = std::getenv("HADOU4_DEMO_DIR");
+    return dir != nullptr && *dir != '\0' ? dir : nullptr;
+}
+
+class MapDemoTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (Demo_Dir() == nullptr)
+            GTEST_SKIP() << "no demo folder (HADOU4_DEMO_DIR)";
+        plat::headless::reset();
+        plat::set_data_root(Demo_Dir());
+        Table_Registry_ResetAll();
+        Gamen_WorkSurface_Release();
+        gamen_desktop_bpp = 16;
+        ASSERT_TRUE(plat::create_window("t", false, 0, 0, [](const plat::Event&) {}));
+        ASSERT_EQ(plat::display_init(false), plat::DisplayInit::Ok);
+        ASSERT_EQ(Gamen_WorkSurface_Create(), 1);
+        Map_Dccf_Load();
+        Scenario_Table_Clear();
+        ASSERT_EQ(Scenario_Files_Read(1), 1);
+    }
+    void TearDown() override {
+        Gamen_WorkSurface_Release();
+        plat::headless::reset();
+        Table_Registry_ResetAll();
+    }
+    static plat::Surface& Surface(int i) { return *gamen_surface[i]; }
+
+    // The pictures of a province map: one, or the two parts of province 0.
+    static std::vector<int> Parts(int kuni) {
+        return kuni == KUNI_BUNKATU ? std::vector<int>{0, 1} : std::vector<int>{0};
+    }
+    // Whether a castle is drawn on the picture (its own castles and the other provinces' castles).
+    static bool Drawn(int kuni, int part, int16_t castle) {
+        if (kuni == KUNI_BUNKATU && Map_BunkatuZu_Check(castle, part) != 1)
+            return false;
+        const map_range own = kuni_siro_range[kuni];
+        if (castle >= own.first && castle < own.end)
+            return true;
+        const map_range others = map_mark_range2[kuni];
+        for (int s = others.first; s >= 0 && s < others.end; ++s) {
+            if (map_mark_list2.siro[s] == castle)
+                return true;
+        }
+        return false;
+    }
+    static int Band(int cost) {
+        return cost >= 15 ? 50 : cost >= 12 ? 100 : cost >= 7 ? 150 : cost >= 2 ? 200 : 250;
+    }
+    static int First_Link_Cost(int16_t from, int16_t to) {
+        for (const siro_rinsetu& l : siro_table[from].rinsetu) {
+            if (l.neighbour == to)
+                return l.travel_cost;
+        }
+        return -1;
+    }
+};
+
+TEST_F(MapDemoTest, EveryProvinceMapLoadsInEveryWeather) {
+    for (int kuni = 0; kuni < KUNI_MAX; ++kuni) {
+        for (int part : Parts(kuni)) {
+            for (int weather = 0; weather < 3; ++weather) {
+                kuni_table[kuni].typhoon = weather == 1 ? 1 : 0;
+                kuni_table[kuni].heavy_snow = weather == 2 ? 1 : 0;
+                bunkatu_bubun = static_cast<uint8_t>(part);
+                map_gamen.picture_w = map_gamen.picture_h = 0;
+                Map_KuniGazou_Load(kuni);
+                EXPECT_EQ(map_gamen.picture_w, 480) << kuni << " part " << part << " weather " << weather;
+                EXPECT_EQ(map_gamen.picture_h, 480) << kuni << " part " << part << " weather " << weather;
+            }
+        }
+    }
+}
+
+TEST_F(MapDemoTest, RoadMarkersNameTheRoadsOfThePictureAndTakeTheirCostColours) {
+    // The mark sprites are left black, so the marks drawn by the load change no pixel.
+    Surface(MAP_MARK_SURFACE).fill(0);
+    gamen_pixel_shift shift{};
+    ASSERT_EQ(Gamen_PixelShift_Get(MAP_VIEW_SURFACE, &shift), 1);
+    for (int kuni = 0; kuni < KUNI_MAX; ++kuni) {
+        const int pairs = Map_Ddccf_Count_Get(kuni);
+        const int limit = pairs + (kuni == KUNI_BUNKATU ? 3 : 2);
+        for (int part : Parts(kuni)) {
+            SCOPED_TRACE("province " + std::to_string(kuni) + " part " + std::to_string(part));
+            bunkatu_bubun = static_cast<uint8_t>(part);
+            char path[32];
+            Map_KuniGazou_Name(kuni, path, sizeof path);
+            const std::optional<std::string> file = plat::read_file(path);
+            ASSERT_TRUE(file.has_value());
+            const std::optional<plat::BmpImage> image = plat::bmp_decode(
+                reinterpret_cast<const uint8_t*>(file->data()), file->size(), {false, 800, 600});
+            ASSERT_TRUE(image.has_value());
+            // Each road's pair, and which of them the picture must show.
+            std::map<int, ddccf_pair> road;
+            std::set<int> wanted;
+            for (int k = 1; k <= pairs; ++k) {
+                ddccf_pair pair{};
+                ASSERT_EQ(Map_Ddccf_Pair_Get(kuni, k, &pair), 1);
+                road[k] = pair;
+                if (Drawn(kuni, part, pair.siro) && Drawn(kuni, part, pair.rinsetu))
+                    wanted.insert(k);
+            }
+            if (kuni == KUNI_BUNKATU && part == 1) {
+                road[MICHI_MARKER_TOKUBETU] = {MICHI_TOKUBETU_SIRO, MICHI_TOKUBETU_RINSETU};
+                wanted.insert(MICHI_MARKER_TOKUBETU);
+            }
+            std::map<int, std::vector<std::pair<int, int>>> markers;
+            for (int y = 0; y < image->height; ++y) {
+                for (int x = 0; x < image->width; ++x) {
+                    const uint8_t* p = image->pixel(x, y);
+                    if (p[2] != 0 && p[1] == 0 && p[0] == 0 && p[2] < limit)
+                        markers[p[2]].push_back({x, y});
+                }
+            }
+            std::set<int> seen;
+            for (const auto& [k, at] : markers) {
+                seen.insert(k);
+                EXPECT_EQ(wanted.count(k), 1u) << "red " << k << " names no road of the picture";
+            }
+            EXPECT_EQ(seen, wanted);
+            Map_Kuni_Load(kuni);
+            for (const auto& [k, at] : markers) {
+                if (road.count(k) == 0)
+                    continue;
+                const int cost = First_Link_Cost(road[k].siro, road[k].rinsetu);
+                ASSERT_GE(cost, 0) << "road " << k;
+                const uint16_t want = Gamen_Pixel_Make(shift, Band(cost), 0, 0);
+                for (const auto& [x, y] : at)
+                    ASSERT_EQ(Surface(MAP_VIEW_SURFACE).pixel(x, y), want)
+                        << "road " << k << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST_F(MapDemoTest, EveryCastleIsHitAtItsMarkCentreOnItsOwnMap) {
+    for (int16_t c = 0; c < SIRO_MAX; ++c) {
+        const int kuni = siro_table[c].province;
+        Map_BunkatuZu_Select(c);
+        const map_zahyou at = siro_mark_zahyou[c];
+        mouse_joutai.x = static_cast<int16_t>(at.x + 16);
+        mouse_joutai.y = static_cast<int16_t>(at.y + 16 + 92);
+        EXPECT_EQ(Map_Siro_HitTest(mouse_joutai.x, mouse_joutai.y, kuni), c);
+    }
+}
+
+// A province map is a close view of the walks' map space: castles lie on it in the same order,
+// east to west and north to south, as the walks see them.
+TEST_F(MapDemoTest, ProvinceMapsShowTheCastlesAsTheWalksPlaceThem) {
+    for (int kuni = 0; kuni < KUNI_MAX; ++kuni) {
+        const map_range r = kuni_siro_range[kuni];
+        for (int a = r.first; a < r.end; ++a) {
+            for (int b = r.first; b < r.end; ++b) {
+                if (kuni == KUNI_BUNKATU && Map_BunkatuZu_Check(static_cast<int16_t>(a), 0) !=
+                                                Map_BunkatuZu_Check(static_cast<int16_t>(b), 0))
+                    continue;
+                if (siro_zahyou_table[a].x < siro_zahyou_table[b].x) {
+                    EXPECT_LE(siro_mark_zahyou[a].x, siro_mark_zahyou[b].x) << a << " " << b;
+                }
+                if (siro_zahyou_table[a].y < siro_zahyou_table[b].y) {
+                    EXPECT_LE(siro_mark_zahyou[a].y, siro_mark_zahyou[b].y) << a << " " << b;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(MapDemoTest, EveryProvinceIsHitAtAPointOnlyItsPieceCovers) {
+    const auto covered = [](int kuni, int mx, int my) {
+        const kuni_piece_row& r = kuni_piece_table[kuni];
+        const int px = mx - r.x + r.left;
+        const int py = my - r.y + r.top;
+        if (px < r.left || px >= r.right || py < r.top || py >= r.bottom)
+            return false;
+        return Surface(kuni < KUNI_PIECE_SURFACE3_FIRST ? 2 : 3).pixel(px, py) != 0;
+    };
+    for (const auto& sheets : {std::pair{"map\\Zenkuni01.bmp", "map\\Zenkuni02.bmp"},
+                               std::pair{"map\\zenkuni03.bmp", "map\\zenkuni04.bmp"}}) {
+        ASSERT_EQ(Gamen_Bmp_Load(2, sheets.first), 1);
+        ASSERT_EQ(Gamen_Bmp_Load(3, sheets.second), 1);
+        for (int kuni = 0; kuni < KUNI_MAX; ++kuni) {
+            const kuni_piece_row& r = kuni_piece_table[kuni];
+            bool tested = false;
+            for (int my = r.y; my < r.y + r.bottom - r.top && !tested; ++my) {
+                for (int mx = r.x; mx < r.x + r.right - r.left && !tested; ++mx) {
+                    bool alone = covered(kuni, mx, my) && !(mx >= 597 && mx <= 709 && my >= 215 && my <= 315);
+                    for (int other = 0; other < KUNI_MAX && alone; ++other)
+                        alone = other == kuni || !covered(other, mx, my);
+                    if (!alone)
+                        continue;
+                    mouse_joutai.x = static_cast<int16_t>(mx);
+                    mouse_joutai.y = static_cast<int16_t>(my + 92);
+                    EXPECT_EQ(Map_Kuni_HitTest(), kuni) << sheets.first << " at " << mx << "," << my;
+                    tested = true;
+                }
+            }
+            EXPECT_TRUE(tested) << "province " << kuni << " has no point of its own";
+        }
+    }
+}
+
+TEST_F(MapDemoTest, GoldenWholeCountryMapProvinceMapAndOwnProvinces) {
+    ASSERT_EQ(Gamen_Bmp_Load(1, "map\\zmap.bmp"), 1);
+    ASSERT_EQ(Gamen_Bmp_Load(2, "map\\Zenkuni01.bmp"), 1);
+    ASSERT_EQ(Gamen_Bmp_Load(3, "map\\Zenkuni02.bmp"), 1);
+    ASSERT_EQ(Gamen_Bmp_Load(MAP_MARK_SURFACE, "map\\map_mark.bmp"), 1);
+    Map_KuniPiece_Compose();
+    EXPECT_TRUE(Golden_Match(Surface(1), "map_zenkoku"));
+
+    // Province 14 for the house that holds its first castle, its cells built first.
+    const int8_t house = siro_table[kuni_siro_range[14].first].house;
+    ASSERT_NE(house, -1);
+    sys_joutai.player_house = sys_joutai.acting_house = house;
+    sys_joutai.partner_house = -1;
+    for (int16_t c = 0; c < SIRO_MAX; ++c)
+        Map_SiroMark_Reset(c);
+    Map_Kuni_Load(14);
+    EXPECT_TRUE(Golden_Match(*Surface_Crop(Surface(MAP_VIEW_SURFACE), {0, 0, 480, 480}), "map_kuni14"));
+
+    // The whole-country map on the screen with the house's own provinces lit.
+    jikoku_list.count = 0;
+    for (int kuni = 0; kuni < KUNI_MAX; ++kuni) {
+        for (int c = kuni_siro_range[kuni].first; c < kuni_siro_range[kuni].end; ++c) {
+            if (siro_table[c].house == house) {
+                jikoku_list.kuni[jikoku_list.count++] = static_cast<uint8_t>(kuni);
+                break;
+            }
+        }
+    }
+    ASSERT_GT(jikoku_list.count, 0);
+    siji_sentaku.dialog_open = 0;
+    plat::back_buffer().fill(0);
+    Gamen_Surface_Blt(0, 92, 1, 0, 0, 800, 508, 0);
+    Map_JikokuHighlight_Draw();
+    EXPECT_TRUE(Golden_Match(plat::back_buffer(), "map_jikoku"));
+}
+
+}  // namespace
