@@ -35,9 +35,12 @@ export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 (cd "$work/data" && exec "$game") &
 pid=$!
 
+. "$(dirname "$0")/x11_window.sh"
+
 info=
+wid=
 for _ in $(seq 300); do
-  if info=$(xwininfo -name "$title" 2>/dev/null); then
+  if wid=$(viewable_window "$title") && info=$(xwininfo -id "$wid" 2>/dev/null); then
     break
   fi
   info=
@@ -59,24 +62,15 @@ if [ "$x" != $((screen_w / 2 - 400)) ] || [ "$y" != $((screen_h / 2 - 300)) ]; t
   exit 1
 fi
 
-# The client area as the X server shows it, one 32-bit word per pixel after the XWD header (whose
-# fields are big-endian): prints "<distinct pixel values, at most 2> <digest>".
+# Prints "<distinct pixel values, at most 2> <digest>" of the game's window, looked up again when
+# the one seen before has gone.
 capture() {
-  local file="$work/shot.xwd"
-  xwd -silent -id "$wid" >"$file" 2>/dev/null || return 1
-  field32() { od -An -tu1 -j $(($1 * 4)) -N4 "$file" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 }'; }
-  local header_size colours height line bits
-  header_size=$(field32 0)
-  height=$(field32 5)
-  bits=$(field32 11)
-  line=$(field32 12)
-  colours=$(field32 19)
-  [ "$bits" = 32 ] || { echo "unexpected XWD pixel size $bits" >&2; return 1; }
-  tail -c +$((header_size + colours * 12 + 1)) "$file" | head -c $((line * height)) >"$file.pixels"
-  echo "$(od -An -v -tx4 -w4 "$file.pixels" | sort -u | head -2 | wc -l) $(cksum <"$file.pixels" | cut -d' ' -f1)"
+  if ! window_pixels "$wid" "$work/shot"; then
+    wid=$(viewable_window "$title") && window_pixels "$wid" "$work/shot" || return 1
+  fi
+  echo "$(distinct_pixels "$work/shot" 2) $(cksum <"$work/shot" | cut -d' ' -f1)"
 }
 
-wid=$(echo "$info" | sed -n 's/.*Window id: \(0x[0-9a-fA-F]*\).*/\1/p' | head -1)
 # The game's frames reach the window: within thirty seconds of the opening a capture that is not
 # one flat colour, and captures that differ as the opening moves on.
 drawn=0

@@ -33,28 +33,15 @@ mkdir -m 700 "$XDG_RUNTIME_DIR" "$work/empty"
 (cd "$work/empty" && exec env SDL_VIDEODRIVER=x11 "$game") 2>"$work/err" &
 pid=$!
 
-# The number of distinct pixel values in the window's client area (at most 8 counted).
-colours() {
-  local file="$work/shot.xwd"
-  xwd -silent -id "$wid" >"$file" 2>/dev/null || { echo 0; return; }
-  field32() { od -An -tu1 -j $(($1 * 4)) -N4 "$file" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 }'; }
-  local header_size height line ncolours
-  header_size=$(field32 0)
-  height=$(field32 5)
-  line=$(field32 12)
-  ncolours=$(field32 19)
-  tail -c +$((header_size + ncolours * 12 + 1)) "$file" | head -c $((line * height)) |
-    od -An -v -tx4 -w4 | sort -u | head -8 | wc -l
-}
+. "$(dirname "$0")/x11_window.sh"
 
 wid=
 drawn=
 for _ in $(seq 300); do
-  if [ -z "$wid" ]; then
-    wid=$(xwininfo -name "$title" 2>/dev/null | sed -n 's/.*Window id: \(0x[0-9a-fA-F]*\).*/\1/p' | head -1)
-  fi
+  # Looked up again until the box is seen: the first window SDL opens may be replaced.
+  wid=$(viewable_window "$title")
   # A black window with a box on it: the frame, the body, the buttons and the text's shades.
-  if [ -n "$wid" ] && [ "$(colours)" -ge 8 ]; then
+  if [ -n "$wid" ] && window_pixels "$wid" "$work/shot" && [ "$(distinct_pixels "$work/shot" 8)" -ge 8 ]; then
     drawn=1
     break
   fi
@@ -62,7 +49,13 @@ for _ in $(seq 300); do
   sleep 0.1
 done
 [ -n "$wid" ] || { echo "no window titled $title"; cat "$work/err"; exit 1; }
-[ -n "$drawn" ] || { echo "the window never showed the box"; cat "$work/err"; exit 1; }
+if [ -z "$drawn" ]; then
+  echo "the window never showed the box"
+  [ -f "$work/shot" ] && echo "last capture: $(distinct_pixels "$work/shot" 8) distinct pixel values"
+  xwininfo -root -tree
+  cat "$work/err"
+  exit 1
+fi
 windows=$(xwininfo -root -tree | grep -c -e "\"$title\"" -e "\"$box_title\"")
 [ "$windows" = 1 ] || { echo "$windows top-level windows of the game, not 1:"; xwininfo -root -tree; exit 1; }
 echo "the box is drawn inside the window"
