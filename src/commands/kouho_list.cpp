@@ -137,6 +137,8 @@ void Siro_KuniList_Make(std::span<const int16_t, SIRO_MAX> castles, std::span<ui
 uint8_t Siro_KuniList_Filter(std::span<const int16_t, SIRO_MAX> castles, int8_t province,
                              std::span<int16_t, KUNI_SIRO_LIST_MAX> out) {
     std::fill(out.begin(), out.end(), SIRO_NONE);
+    if (!Kuni_Id_Valid(province))
+        return 0;
     uint8_t count = 0;
     for (int i = 0; i < SIRO_MAX && castles[i] != SIRO_NONE && count < KUNI_SIRO_LIST_MAX; ++i) {
         if (Siro_Check(castles[i], "Siro_KuniList_Filter") && siro_table[castles[i]].province == province)
