@@ -137,6 +137,12 @@ TEST(Keisyou, MenuStates) {
         Keisyou_World(c.heirs).keikaku.command_points = c.cp;
         EXPECT_EQ(Menu(), c.items);
     }
+    // Kept on purpose: another number answers what the last test answered.
+    Keisyou_World(3);
+    EXPECT_EQ(Keisyou_Kanou_Check(KEISYOU_YOTUGI), 1);
+    EXPECT_EQ(Keisyou_Kanou_Check(19), 1);
+    EXPECT_EQ(Keisyou_Kanou_Check(KEISYOU_SYOUKAKU), 0);
+    EXPECT_EQ(Keisyou_Kanou_Check(23), 0);
     EXPECT_EQ(Keisyou_MenuIndex_Get(KEISYOU_YOTUGI), 9);
     EXPECT_EQ(Keisyou_MenuIndex_Get(KEISYOU_SYOUKAKU), 11);
 }

@@ -290,6 +290,18 @@ TEST(NaiseiJikkou, MarksAndTheirClear) {
     EXPECT_EQ(rule_settei.reserved_34[0], 7);
 }
 
+// The computer houses call the effects themselves: no castle is marked, nothing is paid.
+TEST(NaiseiJikkou, EffectsAloneMarkNothing) {
+    daimyouk& d = Jikkou_World(3);
+    siro_table[11].max_town = 500;
+    Taisyou_Set({11});
+    Naisei_Rakuiti_Exec();
+    EXPECT_GT(siro_table[11].town, 0);
+    EXPECT_EQ(siro_table[11].naisei_done[3 - 2], 0);
+    EXPECT_EQ(busho_table[200].acted, 0);
+    EXPECT_EQ(d.keikaku.command_points, 200);
+}
+
 // Kept on purpose: an empty list B still pays and grows the general, and marks nothing.
 TEST(NaiseiJikkou, EmptyTargetListStillPays) {
     daimyouk& d = Jikkou_World(2);
