@@ -7,8 +7,9 @@
 #include "core/daimyouk.h"
 #include "core/id_check.h"
 #include "core/kousin_sinkou.h"
+#include "data/query_busyo_list.h"
 #include "data/query_list.h"
-#include "data/syuukei.h"
+#include "data/syuukei_busho.h"
 #include "platform/random.h"
 
 namespace {

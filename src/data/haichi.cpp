@@ -10,7 +10,9 @@
 #include "data/atai.h"
 #include "data/busyo_haichi.h"
 #include "data/id_list.h"
+#include "data/query_busyo_list.h"
 #include "data/query_list.h"
+#include "data/query_siro_list.h"
 
 namespace {
 
@@ -275,7 +277,7 @@ void SiroList_Tyokkatu_Set(int8_t house, const int16_t* castles, int16_t count) 
         siro& s = siro_table[castles[i]];
         const int16_t former_group = s.group;
         s.lord = head;
-        s.holder_code = 0;
+        s.holder_code = STANDING_TOUSYU;
         s.group = -1;
         const uint8_t support = s.support;
         s.support = support / 2;
@@ -294,30 +296,32 @@ void SiroList_Tyokkatu_Set(int8_t house, const int16_t* castles, int16_t count) 
 
 uint8_t Busyo_Mibun_Get2(int16_t general) {
     if (!Busho_Check(general, "Busyo_Mibun_Get2"))
-        return 255;
+        return STANDING_NONE;
     const busho& b = busho_table[general];
     const bool grouped = Bushog_Set_Check(b.group, "Busyo_Mibun_Get2");
     if (Daimyouk_Set_Check(b.house, "Busyo_Mibun_Get2")) {
         if (!grouped) {
             const daimyouk& d = daimyouk_table[b.house];
             if (d.head == general)
-                return 0;
-            return List_Fukumu_Check(d.heirs, general, DAIMYOUK_YOTUGI_MAX) ? 1 : 255;
+                return STANDING_TOUSYU;
+            return List_Fukumu_Check(d.heirs, general, DAIMYOUK_YOTUGI_MAX) ? STANDING_YOTUGI : STANDING_NONE;
         }
         switch (bushog_table[b.group].state) {
             case BUSHOG_LORD:
-                return b.mibun == MIBUN_TOUSYU ? 0 : b.mibun == MIBUN_KAROU ? 2 : 3;
+                return b.mibun == MIBUN_TOUSYU  ? STANDING_TOUSYU
+                       : b.mibun == MIBUN_KAROU ? STANDING_KAROU
+                                                : STANDING_SYUKUSYOU;
             case BUSHOG_INSIDE:
-                return b.mibun == MIBUN_TOUSYU ? 0 : 255;
+                return b.mibun == MIBUN_TOUSYU ? STANDING_TOUSYU : STANDING_NONE;
             case BUSHOG_TOZAMA:
-                return 4;
+                return STANDING_TOZAMA;
             default:
-                return 255;
+                return STANDING_NONE;
         }
     }
     if (grouped)
-        return bushog_table[b.group].state == BUSHOG_GOUZOKU ? 5 : 255;
-    return b.fixed_class == 3 ? 8 : 7;
+        return bushog_table[b.group].state == BUSHOG_GOUZOKU ? STANDING_GOUZOKU : STANDING_NONE;
+    return b.fixed_class == 3 ? STANDING_KAKU : STANDING_KUMI;
 }
 
 void Busyo_Haichi_Set(int16_t general) {

@@ -12,8 +12,8 @@
 #include "core/siro_types.h"
 #include "data/atai.h"
 #include "data/id_list.h"
-#include "data/query_list.h"
-#include "data/syuukei.h"
+#include "data/query_busyo_list.h"
+#include "data/syuukei_sort.h"
 #include "platform/random.h"
 
 const int32_t kansyoku_kakaku[KAIKYUU_KAKAKU_MAX] = {0, 0,    0,    0,    0,    0,   0,   0,   0,  0,

@@ -1,4 +1,6 @@
 // Lists of groups and the group relation slots.
+#include "data/query_bushog_list.h"
+
 #include "core/bushog.h"
 #include "core/id_check.h"
 #include "core/siro.h"
@@ -9,6 +11,7 @@
 #include "data/query_list.h"
 #include "data/slot_list.h"
 #include "data/syuukei.h"
+#include "data/syuukei_sort.h"
 
 namespace {
 

@@ -1,4 +1,6 @@
 // Lists, counts, sums and filters of generals, and the effective abilities of the query layer.
+#include "data/query_busyo_list.h"
+
 #include <algorithm>
 
 #include "core/busho.h"

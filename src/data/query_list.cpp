@@ -11,6 +11,7 @@
 #include "data/atai.h"
 #include "data/busyo_haichi.h"
 #include "data/id_list.h"
+#include "data/query_busyo_list.h"
 #include "data/query_internal.h"
 #include "data/scenario_load.h"
 #include "data/sort_pick.h"

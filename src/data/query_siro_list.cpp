@@ -1,4 +1,6 @@
 // Lists, counts, sums and extremes of castles, and the lists of houses, provinces and regions.
+#include "data/query_siro_list.h"
+
 #include <algorithm>
 
 #include "core/busho.h"
@@ -143,7 +145,7 @@ void Daimyouk_SiroList_Make2(int kind, int8_t house, int16_t* list) {
     Siro_List(list, [kind, house](const siro& s, int16_t) {
         if (s.house != house)
             return false;
-        if ((kind == 1 || kind == 5) && s.holder_code == 4)
+        if ((kind == 1 || kind == 5) && s.holder_code == STANDING_TOZAMA)
             return false;
         return kind != 5 || s.mark_house == -1;
     });
@@ -275,8 +277,9 @@ uint8_t Daimyouk_TyokkatuKuni_List(int8_t house, uint8_t* list) {
 }
 
 int16_t Daimyouk_SiroList_Kind1(int8_t house, int16_t* list) {
-    return Siro_List(list,
-                     [house](const siro& s, int16_t) { return s.house == house && s.holder_code == 1; });
+    return Siro_List(list, [house](const siro& s, int16_t) {
+        return s.house == house && s.holder_code == STANDING_YOTUGI;
+    });
 }
 
 uint16_t Siro_Kazu_Calc(int kind, int16_t id) {

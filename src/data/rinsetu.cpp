@@ -10,8 +10,9 @@
 #include "data/id_list.h"
 #include "data/query_internal.h"
 #include "data/query_list.h"
+#include "data/query_siro_list.h"
 #include "data/sikou_rinsetu.h"
-#include "data/siro_route.h"
+#include "data/siro_route_walks.h"
 
 namespace {
 

@@ -1,20 +1,9 @@
-// Adjacency and reachability: castles touch over their road links and over the sea routes of
-// kaiiki_route, provinces over the neighbour lists of the province records, sea areas over the
-// neighbour bytes of the sea-area records. The neighbour lists and tests the rules use, and the
-// flood fill that finds the castles a house reaches through its own and its friends' castles.
+// Adjacency: castles touch over their road links, provinces over the neighbour lists of the
+// province records. The neighbour lists and tests the rules use; the sea routes and the flood fill
+// of reachability are in touttatu.h.
 #pragma once
 
 #include <cstdint>
-
-// ---- Sea routes and sea areas ----
-
-// The row lookup of the sea-route table: the index of the row whose port is the castle (also left in
-// last_index), -1 when the castle has no port (level -1) or no row has it.
-int16_t kaiiki_route(int16_t castle);
-int Siro_Suiiki_Check(int16_t castle, int8_t house);
-// The castle's sea area and those of its four neighbours that the house commands (5 bytes).
-void Siro_SuiikiList_Make(int16_t castle, int8_t house, uint8_t* list);
-int Siro_KaijouRenraku_Check2(int16_t castle_a, int16_t castle_b);
 
 // ---- Road links of one castle ----
 
@@ -40,7 +29,6 @@ uint8_t Siro_RinsetuDaimyouk_List(const int16_t* castles, uint8_t* list);
 int16_t Siro_RinsetuBushog_List(const int16_t* castles, int16_t* list);
 uint8_t Daimyouk_RinsetuKuni_List(int8_t house, uint8_t* list);
 uint8_t Siro_RinsetuKuni_List(int16_t castle, uint8_t* list);
-int16_t Daimyouk_RinsetuSiroKaijou_List(int8_t house, int16_t* list);
 
 // ---- Province neighbours (the second neighbour list unless said) ----
 
@@ -55,9 +43,5 @@ int SiroList_KuniKinkou_Check(int8_t province, const int16_t* castles, int16_t c
 // 1 when the castle's province is in the first neighbour list of the province, else 255.
 uint8_t Siro_Rinkoku_Check(int16_t castle, int8_t province);
 
-// ---- Reachability ----
-
-// The house's direct castles of the kind that the flood fill from the start castle reaches.
-int16_t Siro_Touttatu_List(int8_t house, int16_t start, int16_t* list, int kind);
-int Siro_Touttatu_Check(int8_t house, int16_t start, const int16_t* targets);
+// 1 when the house has a route (Siro_Route_Ari) from the start castle to every castle of the list.
 int Siro_RouteAll_Check(int16_t start, const int16_t* castles, int8_t house);

@@ -238,7 +238,7 @@ int Scenario_Bangou_Select() {
             return chosen >= 1 && chosen <= 4 ? chosen : 5;
         }
         case 2:
-            return gamen_kirikae.target_code == 1 ? 1 : 2;
+            return gamen_kirikae.target_code == KIRIKAE_SCENARIO_LOAD ? 1 : 2;
         default:
             return 0;
     }

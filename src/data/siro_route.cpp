@@ -11,6 +11,7 @@
 #include "core/siro.h"
 #include "core/suiiki.h"
 #include "core/sys_joutai.h"
+#include "data/siro_route_walks.h"
 
 namespace {
 

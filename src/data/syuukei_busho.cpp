@@ -1,4 +1,6 @@
 // Ability totals, ages and posts of generals, and the measures of houses and groups built on them.
+#include "data/syuukei_busho.h"
+
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
@@ -9,7 +11,9 @@
 #include "core/sys.h"
 #include "data/busho_rules.h"
 #include "data/id_list.h"
+#include "data/query_busyo_list.h"
 #include "data/query_list.h"
+#include "data/query_siro_list.h"
 #include "data/syuukei.h"
 
 namespace {

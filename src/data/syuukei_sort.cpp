@@ -1,5 +1,7 @@
 // Rankings of castle, general, group and house lists: fillers of the sort facility's rows, and the
 // few exchange sorts of their own.
+#include "data/syuukei_sort.h"
+
 #include <utility>
 
 #include "core/busho.h"
@@ -8,9 +10,11 @@
 #include "core/id_check.h"
 #include "core/siro.h"
 #include "data/id_list.h"
-#include "data/query_list.h"
+#include "data/query_busyo_list.h"
+#include "data/query_siro_list.h"
 #include "data/sort.h"
 #include "data/syuukei.h"
+#include "data/syuukei_busho.h"
 #include "platform/random.h"
 
 namespace {

@@ -1,4 +1,6 @@
 // Sea routes, sea areas and the reachability flood fill.
+#include "data/touttatu.h"
+
 #include "core/daimyouk.h"
 #include "core/id_check.h"
 #include "core/siro.h"
@@ -8,6 +10,7 @@
 #include "data/kaiiki_route.h"
 #include "data/query_internal.h"
 #include "data/query_list.h"
+#include "data/query_siro_list.h"
 #include "data/rinsetu.h"
 #include "data/sikou_rinsetu.h"
 

@@ -103,7 +103,7 @@ ending_slide_choice Ending_Slide_Choose(int ending_kind) {
 }
 
 void Scene_TitlePage_Show() {
-    sys_joutai.scene = 5;
+    sys_joutai.scene = SCENE_ENDING;
     ayumi_joutai.ending_slides = 1;
     kassen.turn = 0;
     std::memset(&ending_text1, 0, sizeof ending_text1);
@@ -111,7 +111,8 @@ void Scene_TitlePage_Show() {
     std::memset(&ending_text3, 0, sizeof ending_text3);
 
     ongaku_settei.changing = 1;
-    if (ongaku_settei.sound_on == 1 && (sys_joutai.game_state == 0 || sys_joutai.game_state == 4)) {
+    if (ongaku_settei.sound_on == 1 &&
+        (sys_joutai.game_state == TAITORU_MENU || sys_joutai.game_state == GAME_STATE_KOUSIN)) {
         Ongaku_Bgm_Stop();
     }
     ongaku_settei.changing = 0;

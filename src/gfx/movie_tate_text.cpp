@@ -1,5 +1,7 @@
 // The slides' vertical narrative: written into work surface 5 and revealed onto the screen
 // column by column; and the closing picture's fade-in and the fade-out that end a sequence.
+#include "gfx/movie_tate_text.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>

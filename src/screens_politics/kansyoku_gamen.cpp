@@ -16,7 +16,7 @@
 #include "data/atai.h"
 #include "data/id_list.h"
 #include "data/kansyoku.h"
-#include "data/syuukei.h"
+#include "data/syuukei_sort.h"
 
 namespace {
 

@@ -12,8 +12,10 @@
 #include "data/busho_rules.h"
 #include "data/haichi.h"
 #include "data/id_list.h"
+#include "data/query_bushog_list.h"
+#include "data/query_busyo_list.h"
+#include "data/query_siro_list.h"
 #include "data/sort.h"
-#include "data/syuukei.h"
 #include "support/fixture_world.h"
 
 namespace {

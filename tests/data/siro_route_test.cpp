@@ -14,6 +14,7 @@
 #include "core/suiiki.h"
 #include "core/sys_joutai.h"
 #include "data/kaiiki_route.h"
+#include "data/siro_route_walks.h"
 #include "data/siro_zahyou.h"
 #include "support/fixture_world.h"
 
