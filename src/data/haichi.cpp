@@ -72,9 +72,10 @@ void Busyo_Tyuuryuu_SiroClear(int16_t castle) {
     Tyuuryuu_Clear([castle](const busho& b) { return b.stationed_castle == castle; });
 }
 
-void Busyo_Tyuuryuu_SiroListClear(const int16_t* castles) {
+void Busyo_Tyuuryuu_SiroListClear(siro_view castles) {
     Tyuuryuu_Clear([castles](const busho& b) {
-        return b.stationed_castle != -1 && List_Kensaku(castles, b.stationed_castle, SIRO_LIST_MAX) == 1;
+        return b.stationed_castle != -1 &&
+               List_Kensaku(castles.data(), b.stationed_castle, SIRO_LIST_MAX) == 1;
     });
 }
 
@@ -144,9 +145,12 @@ void Busyo_Zaijou_Set(int16_t general) {
     Busyo_Idou(general);
 }
 
-void BusyoList_Zaijou_Set(const int16_t* generals) {
-    for (int i = 0; i < BUSHO_LIST_MAX && generals[i] != -1; ++i)
-        Busyo_Zaijou_Set(generals[i]);
+void BusyoList_Zaijou_Set(busho_view generals) {
+    for (const int16_t g : generals) {
+        if (g == -1)
+            break;
+        Busyo_Zaijou_Set(g);
+    }
 }
 
 void Busyo_YorikiZaijou_Set(int16_t general) {
@@ -158,8 +162,8 @@ void Busyo_YorikiZaijou_Set(int16_t general) {
         Busyo_Zaijou_Set(followers[i]);
 }
 
-int16_t Siro_ZaijouBusyoList_Make(int16_t castle, int16_t* list) {
-    Short_Ume(list, LIST_AKI, BUSHO_LIST_MAX);
+int16_t Siro_ZaijouBusyoList_Make(int16_t castle, busho_span list) {
+    std::ranges::fill(list, LIST_AKI);
     int16_t count = 0;
     for (int g = 0; g < BUSHO_MAX; ++g) {
         if (busho_table[g].serving_castle == castle && Busyo_IsKatudou(static_cast<int16_t>(g)))
@@ -225,8 +229,8 @@ void Busyo_Yoriki_Kaihou(int16_t general) {
     }
 }
 
-int16_t Busyo_TagroupYoriki_List(int16_t general, int16_t* list) {
-    Short_Ume(list, LIST_AKI, BUSHO_ATTACHED_MAX);
+int16_t Busyo_TagroupYoriki_List(int16_t general, std::span<int16_t, BUSHO_ATTACHED_MAX> list) {
+    std::ranges::fill(list, LIST_AKI);
     int16_t count = 0;
     if (Busho_Check(general, "Busyo_TagroupYoriki_List")) {
         const int16_t group = busho_table[general].group;
@@ -267,7 +271,7 @@ void Bushog_Busyo_Kaijo(int16_t group) {
 
 // ---- Direct command ----
 
-void SiroList_Tyokkatu_Set(int8_t house, const int16_t* castles, int16_t count) {
+void SiroList_Tyokkatu_Set(int8_t house, siro_view castles, int16_t count) {
     if (!Daimyouk_Check(house, "SiroList_Tyokkatu_Set"))
         return;
     const int16_t head = daimyouk_table[house].head;

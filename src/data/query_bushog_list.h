@@ -3,12 +3,18 @@
 
 #include <cstdint>
 
-// ---- Groups and the group relation slots (group lists of 1000) ----
+#include "core/query_list_types.h"
 
-int16_t Bushog_JoutaiList_Make(uint8_t state, int16_t* list);
-int16_t Daimyouk_BushogJoutaiList_Make(int8_t house, uint8_t state, int16_t* list);
-int16_t Daimyouk_TozamaList_Make(int8_t house, int16_t* list);
-void Kuni_BushogList_Make(int8_t province, int16_t* groups);
+// ---- Groups and the group relation slots ----
+
+// The builders clear the list, fill it and return the count.
+
+int16_t Bushog_JoutaiList_Make(uint8_t state, bushog_span list);
+int16_t Daimyouk_BushogJoutaiList_Make(int8_t house, uint8_t state, bushog_span list);
+int16_t Daimyouk_TozamaList_Make(int8_t house, bushog_span list);
+// Appends to the list (not cleared) the outside-vassal and local-clan groups ruling castles of the
+// province that it lacks.
+void Kuni_BushogList_Make(int8_t province, bushog_span groups);
 // The index of the group's slot for the house, taking one when it has none; 255 for -1 ids.
 uint8_t BushogSlot_Get(int16_t group, int8_t house);
 uint8_t BushogSlot_Add(int16_t group);

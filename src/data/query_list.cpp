@@ -350,8 +350,8 @@ int Daimyouk_Kankei_Check(int8_t house, int kind) {
     return 0;
 }
 
-uint8_t Daimyouk_KankeiList_Make(int8_t house, int kind, uint8_t* list) {
-    Byte_Ume(list, LIST8_AKI, DAIMYOUK_LIST_MAX);
+uint8_t Daimyouk_KankeiList_Make(int8_t house, int kind, daimyouk_span list) {
+    std::ranges::fill(list, LIST8_AKI);
     if (!Daimyouk_Check(house, "Daimyouk_KankeiList_Make"))
         return 0;
     uint8_t count = 0;

@@ -69,6 +69,7 @@ uint8_t Daimyouk_YotugiKazu_Get(int8_t house);
 
 uint8_t Daimyouk_Kankei_Find(int8_t house, int8_t kind);  // first house with that kind, 255 none
 int Daimyouk_Kankei_Check(int8_t house, int kind);
-// The houses in play whose cell matches, ascending, into a 102-byte list; returns the count.
-uint8_t Daimyouk_KankeiList_Make(int8_t house, int kind, uint8_t* list);
+// Clears the list and fills it with the houses in play whose cell matches, ascending; returns the
+// count.
+uint8_t Daimyouk_KankeiList_Make(int8_t house, int kind, daimyouk_span list);
 int Daimyouk_Kasin_Exists(int8_t house);

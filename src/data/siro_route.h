@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "core/query_list_types.h"
+
 // ---- Shared operations ----
 
 // The travel cost of the last link of castle a whose neighbour is b; 5 when b is no neighbour.
@@ -14,7 +16,7 @@ uint8_t Siro_Rinsetu_Kyori2(int16_t castle_a, int16_t castle_b);
 // with the disaster mark) that the house owns or whose owner stands to it in relation kind 3 to 7.
 int Siro_RouteSaki_Check(int8_t house, int16_t castle, int16_t previous);
 // 1 when the castle is not among the first count entries of the list, 0 when it is.
-int Siro_Houmon_Check(int16_t castle, int count, const int16_t* list);
+int Siro_Houmon_Check(int16_t castle, int count, siro_view list);
 // The slot 0 to 7 of the last link of castle a whose neighbour is b; 255 none.
 uint8_t Siro_RinsetuSlot_Get(int16_t castle_a, int16_t castle_b);
 // 1 when the two castles' sea areas are the same or neighbouring areas open to the player's house
@@ -30,6 +32,6 @@ uint8_t Siro_RouteKyori_Get(int16_t castle_a, int16_t castle_b, int8_t house);
 uint8_t Siro_Route_Kyori(int16_t castle_a, int16_t castle_b, int8_t house);
 // The smallest answer from 0 to 40 of four walks, 41 when none, 255 for a house without a head.
 uint8_t Siro_RouteSaitan_Get(int16_t castle_a, int16_t castle_b, int8_t house);
-// Keeps the castle ids among the first count entries of a list of 600, in order, at its front and
-// fills the rest with -1; the number kept.
-int Siro_List_Tumeru(int count, int16_t* list);
+// Keeps the castle ids among the first count entries of the list, in order, at its front and fills
+// the rest with -1; the number kept.
+int Siro_List_Tumeru(int count, siro_span list);

@@ -188,13 +188,15 @@ uint8_t Daimyouk_Top_Get() {
     return top;
 }
 
-int16_t Bushog_Saidai_Find(const int16_t* groups) {
+int16_t Bushog_Saidai_Find(bushog_view groups) {
     int16_t best = BUSHOG_NONE;
     uint32_t best_value = 0;
-    for (int i = 0; i < BUSHOG_LIST_MAX && groups[i] != BUSHOG_NONE; ++i) {
-        const uint32_t v = Siro_KatiGoukei_Calc(SYUUKEI_BUSHOG, groups[i]);
+    for (const int16_t group : groups) {
+        if (group == BUSHOG_NONE)
+            break;
+        const uint32_t v = Siro_KatiGoukei_Calc(SYUUKEI_BUSHOG, group);
         if (best == BUSHOG_NONE || v > best_value) {
-            best = groups[i];
+            best = group;
             best_value = v;
         }
     }

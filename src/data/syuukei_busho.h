@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "core/query_list_types.h"
+
 uint16_t Busyo_NouryokuGoukei_Get(int16_t general);  // four effective abilities plus rank
 uint16_t Busyo_GunjiNouryoku_Get(int16_t general);   // valour + leadership + strategy, helped
 uint16_t Busyo_NouryokuHyouka_Get(int16_t general);  // valour + 2 (leadership + strategy) + 3 politics
@@ -22,7 +24,7 @@ uint8_t Daimyouk_TibouMax_Get(int8_t house, int16_t excluded);
 uint8_t Siro_BuyuuMax_Get(int16_t general);
 uint8_t Daimyouk_HonjouBuyuuMax_Get(int8_t house);
 uint8_t Daimyouk_Top_Get();  // the house in play with the greatest castle value, 255 none
-int16_t Bushog_Saidai_Find(const int16_t* groups);
+int16_t Bushog_Saidai_Find(bushog_view groups);
 uint8_t Busyo_Taisyu_Check(int16_t general);  // 255 not active, 1 governor, 0 not
 int Busyo_Jousyu_Check(int16_t general);
 uint8_t Busyo_Yakusyoku_Get(int16_t general);  // 2 governor (or not active), 3 lord, 4 other

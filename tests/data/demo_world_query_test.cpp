@@ -246,7 +246,7 @@ TEST_P(DemoWorld, GeneralAndGroupQueries) {
         Busyo_JousyuSiro_Get(g);
         Busyo_JousyuKuni_List(g, provinces);
         Busyo_KuniJousyuSiro_List(g, Siro_Kuni_Get(busho_table[id].residence), kuni_castles);
-        Busyo_TagroupYoriki_List(g, generals);
+        Busyo_TagroupYoriki_List(g, std::span(generals).first<BUSHO_ATTACHED_MAX>());
         Busyo_Mibun_Get2(g);
         Busyo_TekiRinsetu_Check(h, g);
     }
@@ -275,7 +275,7 @@ TEST_P(DemoWorld, GeneralAndGroupQueries) {
             if (Busyo_IsKatudou(g))
                 generals[n++] = g;
         }
-        EXPECT_LE(filter(generals, n), n);
+        EXPECT_LE(filter(busho_span(generals), n), n);
     }
 }
 
