@@ -11,6 +11,7 @@
 #include "data/busyo_haichi.h"
 #include "data/id_list.h"
 #include "data/query_busyo_list.h"
+#include "data/query_internal.h"
 #include "data/query_list.h"
 #include "data/query_siro_list.h"
 
@@ -163,13 +164,9 @@ void Busyo_YorikiZaijou_Set(int16_t general) {
 }
 
 int16_t Siro_ZaijouBusyoList_Make(int16_t castle, busho_span list) {
-    std::ranges::fill(list, LIST_AKI);
-    int16_t count = 0;
-    for (int g = 0; g < BUSHO_MAX; ++g) {
-        if (busho_table[g].serving_castle == castle && Busyo_IsKatudou(static_cast<int16_t>(g)))
-            list[count++] = static_cast<int16_t>(g);
-    }
-    return count;
+    return Id_List_Fill(list, 0, BUSHO_MAX, [castle](int g) {
+        return busho_table[g].serving_castle == castle && Busyo_IsKatudou(static_cast<int16_t>(g));
+    });
 }
 
 void Siro_Zaijou_Set(int16_t castle) {

@@ -10,6 +10,7 @@
 #include "data/bushog_kanri.h"
 #include "data/busyo_haichi.h"
 #include "data/id_list.h"
+#include "data/query_internal.h"
 #include "data/query_list.h"
 #include "data/slot_list.h"
 #include "data/syuukei.h"
@@ -19,13 +20,7 @@ namespace {
 
 template <typename Test>
 int16_t Bushog_List(bushog_span list, Test test) {
-    std::ranges::fill(list, LIST_AKI);
-    int16_t count = 0;
-    for (int g = 0; g < BUSHOG_MAX; ++g) {
-        if (test(bushog_table[g]))
-            list[count++] = static_cast<int16_t>(g);
-    }
-    return count;
+    return Id_List_Fill(list, 0, BUSHOG_MAX, [&](int g) { return test(bushog_table[g]); });
 }
 
 // A fresh slot: no relation, first value 50, second 0.

@@ -10,6 +10,7 @@
 #include "data/atai.h"
 #include "data/busho_rules.h"
 #include "data/id_list.h"
+#include "data/query_internal.h"
 #include "data/query_list.h"
 #include "data/sort_pick.h"
 
@@ -18,14 +19,10 @@ namespace {
 // Clears a general list and fills it with the active generals that pass the test, in id order.
 template <typename Test>
 int16_t Busyo_List(busho_span list, Test test) {
-    std::ranges::fill(list, LIST_AKI);
-    int16_t count = 0;
-    for (int g = 0; g < BUSHO_MAX; ++g) {
+    return Id_List_Fill(list, 0, BUSHO_MAX, [&](int g) {
         const int16_t id = static_cast<int16_t>(g);
-        if (Busyo_IsKatudou(id) && test(busho_table[g], id))
-            list[count++] = id;
-    }
-    return count;
+        return Busyo_IsKatudou(id) && test(busho_table[g], id);
+    });
 }
 
 // Group counts look at general ids 0..2958 only; the records behind them are the peasant and

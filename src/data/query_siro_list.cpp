@@ -11,6 +11,7 @@
 #include "core/siro.h"
 #include "data/atai.h"
 #include "data/id_list.h"
+#include "data/query_internal.h"
 #include "data/query_list.h"
 #include "data/sort_pick.h"
 #include "data/syuukei.h"
@@ -21,13 +22,8 @@ namespace {
 // order, at most its capacity.
 template <size_t N, typename Test>
 int16_t Siro_List(std::span<int16_t, N> list, int16_t first, int16_t end, Test test) {
-    std::ranges::fill(list, LIST_AKI);
-    size_t count = 0;
-    for (int16_t c = first; c < end && count < N; ++c) {
-        if (test(siro_table[c], c))
-            list[count++] = c;
-    }
-    return static_cast<int16_t>(count);
+    return Id_List_Fill(list, first, end,
+                        [&](int c) { return test(siro_table[c], static_cast<int16_t>(c)); });
 }
 
 template <typename Test>
@@ -365,13 +361,8 @@ int16_t SiroList_KatiMin_Get(siro_span castles, int16_t n) {
 // ---- Houses ----
 
 uint8_t Daimyouk_KatudouList_Make(daimyouk_span list) {
-    std::ranges::fill(list, LIST8_AKI);
-    uint8_t count = 0;
-    for (int h = 0; h < DAIMYOUK_MAX; ++h) {
-        if (Daimyouk_InPlay(static_cast<int8_t>(h)))
-            list[count++] = static_cast<uint8_t>(h);
-    }
-    return count;
+    return static_cast<uint8_t>(
+        Id_List_Fill(list, 0, DAIMYOUK_MAX, [](int h) { return Daimyouk_InPlay(static_cast<int8_t>(h)); }));
 }
 
 uint8_t Daimyouk_Kazu_Count() {
@@ -460,14 +451,10 @@ int Daimyouk_KuniSiro_Check(int8_t house, int8_t province) {
 }
 
 uint8_t Daimyouk_TihouList_Make(int8_t house, uint8_t division, tihou_span list) {
-    std::ranges::fill(list, LIST8_AKI);
-    uint8_t count = 0;
-    for (uint8_t region = 0; region < TIHOU_MAX; ++region) {
+    return static_cast<uint8_t>(Id_List_Fill(list, 0, TIHOU_MAX, [=](int region) {
         int16_t first;
         int16_t end;
-        Tihou_SiroRange_Get(region, division, &first, &end);
-        if (Siro_Count(first, end, [house](const siro& s, int16_t) { return s.house == house; }) > 0)
-            list[count++] = region;
-    }
-    return count;
+        Tihou_SiroRange_Get(static_cast<uint8_t>(region), division, &first, &end);
+        return Siro_Count(first, end, [house](const siro& s, int16_t) { return s.house == house; }) > 0;
+    }));
 }
