@@ -59,7 +59,7 @@ bool Largest_House_Acts(int scenario) {
     }
     sys_joutai.acting_house = best;
     sys_joutai.player_house = best;
-    sys_joutai.game_state = 5;
+    sys_joutai.game_state = GAME_STATE_NAISEI;
     return true;
 }
 

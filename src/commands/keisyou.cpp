@@ -17,8 +17,9 @@
 #include "data/atai.h"
 #include "data/haichi.h"
 #include "data/id_list.h"
+#include "data/query_busyo_list.h"
 #include "data/query_list.h"
-#include "data/syuukei.h"
+#include "data/syuukei_sort.h"
 #include "update/bushog_tousyu.h"
 #include "update/katoku_souzoku.h"
 
@@ -390,7 +391,7 @@ bool Keisyou_Syoukaku_Exec() {
         if (s.lord != g)
             continue;
         lord = true;
-        s.holder_code = MIBUN_YOTUGI;
+        s.holder_code = STANDING_YOTUGI;
         s.group = BUSHOG_NONE;
     }
     if (!lord) {

@@ -13,9 +13,11 @@
 #include "core/sys_joutai.h"
 #include "data/busho_rules.h"
 #include "data/id_list.h"
+#include "data/query_busyo_list.h"
 #include "data/query_list.h"
 #include "data/sort.h"
-#include "data/syuukei.h"
+#include "data/syuukei_busho.h"
+#include "data/syuukei_sort.h"
 
 namespace {
 
@@ -80,7 +82,7 @@ void Pass_Sort_Desc(std::span<nouryoku_row> rows) {
 
 // ---- Narrowing ----
 
-void Busyo_SiroList_Make(std::span<const int16_t, BUSHO_MAX> generals, std::span<int16_t, SIRO_MAX> castles) {
+void Busyo_SiroList_Make(busho_view generals, siro_span castles) {
     std::fill(castles.begin(), castles.end(), SIRO_NONE);
     std::array<bool, SIRO_MAX> seen{};
     int count = 0;
@@ -93,8 +95,7 @@ void Busyo_SiroList_Make(std::span<const int16_t, BUSHO_MAX> generals, std::span
     }
 }
 
-void Busyo_SiroList_Filter(std::span<const int16_t, BUSHO_MAX> generals, int16_t castle,
-                           std::span<int16_t, BUSHO_MAX> out) {
+void Busyo_SiroList_Filter(busho_view generals, int16_t castle, busho_span out) {
     std::fill(out.begin(), out.end(), BUSHO_NONE);
     if (!Siro_Set_Check(castle, "Busyo_SiroList_Filter"))
         return;
@@ -105,7 +106,7 @@ void Busyo_SiroList_Filter(std::span<const int16_t, BUSHO_MAX> generals, int16_t
     }
 }
 
-void BusyoList_Siro_Filter(std::span<int16_t, BUSHO_MAX> generals, int16_t castle) {
+void BusyoList_Siro_Filter(busho_span generals, int16_t castle) {
     const bool valid = Siro_Set_Check(castle, "BusyoList_Siro_Filter");
     std::array<bool, BUSHO_MAX> seen{};
     int count = 0;
@@ -119,7 +120,7 @@ void BusyoList_Siro_Filter(std::span<int16_t, BUSHO_MAX> generals, int16_t castl
     std::fill(generals.begin() + count, generals.end(), BUSHO_NONE);
 }
 
-void Siro_KuniList_Make(std::span<const int16_t, SIRO_MAX> castles, std::span<uint8_t, KUNI_MAX> provinces) {
+void Siro_KuniList_Make(siro_view castles, kuni_span provinces) {
     std::fill(provinces.begin(), provinces.end(), LIST8_AKI);
     std::array<bool, KUNI_MAX> seen{};
     int count = 0;
@@ -134,8 +135,7 @@ void Siro_KuniList_Make(std::span<const int16_t, SIRO_MAX> castles, std::span<ui
     }
 }
 
-uint8_t Siro_KuniList_Filter(std::span<const int16_t, SIRO_MAX> castles, int8_t province,
-                             std::span<int16_t, KUNI_SIRO_LIST_MAX> out) {
+uint8_t Siro_KuniList_Filter(siro_view castles, int8_t province, kuni_siro_span out) {
     std::fill(out.begin(), out.end(), SIRO_NONE);
     if (!Kuni_Id_Valid(province))
         return 0;
@@ -235,7 +235,7 @@ void Kouho_List_Set(std::span<const int16_t> list, int kind) {
 
 // ---- Orders ----
 
-void SiroList_Naisei_Sort(int n, std::span<int16_t, SIRO_MAX> castles) {
+void SiroList_Naisei_Sort(int n, siro_span castles) {
     if (n < 1 || n > 9)
         return;
     const int32_t rows = Sort_Kaisi(castles.data(), SIRO_LIST_MAX);

@@ -27,18 +27,16 @@ bool Kouho_Row_Take(const T (&list)[N], int row, int count, Out& out) {
 
 // The castles where the listed generals stand (-1 filled), without repeats, in order of first
 // appearance; a general who stands nowhere adds none. Reads up to the first -1.
-void Busyo_SiroList_Make(std::span<const int16_t, BUSHO_MAX> generals, std::span<int16_t, SIRO_MAX> castles);
+void Busyo_SiroList_Make(busho_view generals, siro_span castles);
 // The listed generals who stand at the castle (-1 filled), in list order.
-void Busyo_SiroList_Filter(std::span<const int16_t, BUSHO_MAX> generals, int16_t castle,
-                           std::span<int16_t, BUSHO_MAX> out);
+void Busyo_SiroList_Filter(busho_view generals, int16_t castle, busho_span out);
 // The same done in place, without repeats.
-void BusyoList_Siro_Filter(std::span<int16_t, BUSHO_MAX> generals, int16_t castle);
+void BusyoList_Siro_Filter(busho_span generals, int16_t castle);
 // The provinces of the listed castles (255 filled), without repeats, in order of first appearance.
-void Siro_KuniList_Make(std::span<const int16_t, SIRO_MAX> castles, std::span<uint8_t, KUNI_MAX> provinces);
+void Siro_KuniList_Make(siro_view castles, kuni_span provinces);
 // The listed castles that lie in the province (-1 filled, at most 30), in list order; returns how
 // many.
-uint8_t Siro_KuniList_Filter(std::span<const int16_t, SIRO_MAX> castles, int8_t province,
-                             std::span<int16_t, KUNI_SIRO_LIST_MAX> out);
+uint8_t Siro_KuniList_Filter(siro_view castles, int8_t province, kuni_siro_span out);
 
 // ---- Screen-list setters ----
 // Each clears its list of the command work record and its count, copies the entries up to the
@@ -76,7 +74,7 @@ constexpr int KOUHO_STOP_ROWS = 8;     // a list of more rows gets scroll stops
 // 道普請 kokudaka, each descending; 兵農分離 separation rate ascending; 矢銭 levy counter and 棟別銭
 // house-tax counter descending, ties by the smaller castle town or kokudaka. The ids are first put
 // in ascending order. Any other n leaves the list.
-void SiroList_Naisei_Sort(int n, std::span<int16_t, SIRO_MAX> castles);
+void SiroList_Naisei_Sort(int n, siro_span castles);
 // Rank byte ascending, equal ranks by ability total descending; the first 600 entries.
 void BusyoList_RankNouryoku_Sort(std::span<int16_t> generals);
 constexpr int16_t RANK_NOURYOKU_SORT_MAX = 600;

@@ -161,7 +161,7 @@ bool Naisei_Cost30_Check(int n, int8_t house) {
     return Naisei_Cost_Check(n, house, NAISEI_KUNI_SIRO_MAX);
 }
 
-bool Naisei_HeinouCost_Calc(int8_t house, int8_t province, std::span<const int16_t, SIRO_MAX> targets) {
+bool Naisei_HeinouCost_Calc(int8_t house, int8_t province, siro_view targets) {
     int16_t castles[KUNI_SIRO_LIST_MAX];
     const uint8_t count = Siro_KuniList_Filter(targets, province, castles);
     siji_sagyou.castle_count2 = count;

@@ -4,8 +4,8 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 
+#include "core/query_list_types.h"
 #include "core/siro_types.h"
 
 // Writes the CP and money of politics command n into the cost fields, reading the dialog's
@@ -27,7 +27,7 @@ bool Naisei_Cost_Check(int n, int8_t house, int16_t count);
 bool Naisei_Cost30_Check(int n, int8_t house);
 constexpr int16_t NAISEI_KUNI_SIRO_MAX = 30;  // castles of one province a command covers
 // Whether the house can pay 兵農分離 over the targets that lie in the province (at most 30).
-bool Naisei_HeinouCost_Calc(int8_t house, int8_t province, std::span<const int16_t, SIRO_MAX> targets);
+bool Naisei_HeinouCost_Calc(int8_t house, int8_t province, siro_view targets);
 
 // The general at the chosen row of the general list, -1 when the row is outside the list.
 int16_t Naisei_SentakuBusyo_Get();

@@ -4,10 +4,10 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 
 #include "core/busho_types.h"
 #include "core/kuni_types.h"
+#include "core/query_list_types.h"
 #include "core/siro_types.h"
 
 // The main castle and the castles next to it by road or sea.
@@ -26,7 +26,7 @@ inline bool Naisei_Siro_Reach(const naisei_honjou& h, int16_t at, int16_t target
 }
 
 // The castles of a -1-ended list as a set.
-std::array<bool, SIRO_MAX> Naisei_SiroSet_Make(std::span<const int16_t, SIRO_MAX> castles);
+std::array<bool, SIRO_MAX> Naisei_SiroSet_Make(siro_view castles);
 // The province of a valid castle, else -1.
 int8_t Naisei_Siro_Kuni(int16_t castle);
 // The acting house's treasury, read unsigned (0 for no house).

@@ -383,7 +383,7 @@ void Naisei_Mitibusin_Exec() {
     Naisei_BusyoSeityou_Exec(g);
 }
 
-int16_t Naisei_TaisyouSiro_Get(int n, std::span<int16_t, SIRO_MAX> out) {
+int16_t Naisei_TaisyouSiro_Get(int n, siro_span out) {
     std::fill(out.begin(), out.end(), SIRO_NONE);
     int16_t count = 0;
     switch (n) {

@@ -6,8 +6,8 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 
+#include "core/query_list_types.h"
 #include "core/siro_types.h"
 
 // The player's confirmation: executes the current prompt number for the acting house, sets the
@@ -30,7 +30,7 @@ void Siro_Kaikon_Exec(int16_t castle, uint8_t skill);
 void Siro_Rakuiti_Exec(int16_t castle, uint8_t skill);
 
 // The castles command n acted on (-1 filled); returns their count.
-int16_t Naisei_TaisyouSiro_Get(int n, std::span<int16_t, SIRO_MAX> out);
+int16_t Naisei_TaisyouSiro_Get(int n, siro_span out);
 // The figure before the command, and after it with the income and the castle named.
 void Naisei_KekkaMae_Set(int n);
 void Naisei_Kekka_Set(int n, int32_t money_before);

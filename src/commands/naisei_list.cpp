@@ -18,6 +18,7 @@
 #include "data/atai.h"
 #include "data/id_list.h"
 #include "data/query_list.h"
+#include "data/query_siro_list.h"
 #include "data/sikou_rinsetu.h"
 
 namespace {
@@ -104,8 +105,8 @@ std::array<bool, KUNI_MAX> Kuni_Set(std::span<const uint8_t, KUNI_MAX> provinces
 }
 
 // Whether a general at the main castle reaches some province of P through its neighbours.
-bool Honjou_Kuni_Reach(int16_t main_castle, std::span<const int16_t, SIRO_MAX> targets,
-                       const std::array<bool, KUNI_MAX>& in_p, std::array<bool, KUNI_MAX>* near_out) {
+bool Honjou_Kuni_Reach(int16_t main_castle, siro_view targets, const std::array<bool, KUNI_MAX>& in_p,
+                       std::array<bool, KUNI_MAX>* near_out) {
     uint8_t near[KUNI_MAX];
     Naisei_HonjouRinsetuKuni_List(main_castle, targets, near);
     const std::array<bool, KUNI_MAX> near_set = Kuni_Set(near);
@@ -265,9 +266,7 @@ void Naisei_MitibusinList_Make(int code) {
 
 // ---- Filters of executing generals ----
 
-void Naisei_SiroJikkouBusyo_Filter(int8_t house, std::span<const int16_t, SIRO_MAX> targets,
-                                   std::span<const int16_t, BUSHO_MAX> generals,
-                                   std::span<int16_t, BUSHO_MAX> out) {
+void Naisei_SiroJikkouBusyo_Filter(int8_t house, siro_view targets, busho_view generals, busho_span out) {
     std::array<int16_t, BUSHO_MAX> kept;
     kept.fill(BUSHO_NONE);
     const naisei_honjou h = Naisei_Honjou_Make(house);
@@ -284,9 +283,7 @@ void Naisei_SiroJikkouBusyo_Filter(int8_t house, std::span<const int16_t, SIRO_M
     Copy_Back(out, kept);
 }
 
-void Naisei_JikkouBusyo_Filter(int8_t house, int n, std::span<const int16_t, SIRO_MAX> targets,
-                               std::span<const int16_t, BUSHO_MAX> generals,
-                               std::span<int16_t, BUSHO_MAX> out) {
+void Naisei_JikkouBusyo_Filter(int8_t house, int n, siro_view targets, busho_view generals, busho_span out) {
     std::array<int16_t, BUSHO_MAX> kept;
     kept.fill(BUSHO_NONE);
     uint8_t provinces[KUNI_MAX];
@@ -308,15 +305,13 @@ void Naisei_JikkouBusyo_Filter(int8_t house, int n, std::span<const int16_t, SIR
     Copy_Back(out, kept);
 }
 
-void Naisei_SiroBusyo_Filter(std::span<int16_t, BUSHO_MAX> generals,
-                             std::span<const int16_t, SIRO_MAX> targets) {
+void Naisei_SiroBusyo_Filter(busho_span generals, siro_view targets) {
     std::array<int16_t, BUSHO_MAX> castle_mode;
     Naisei_SiroJikkouBusyo_Filter(House(), targets, generals, castle_mode);
     Copy_Back(generals, castle_mode);
 }
 
-void Naisei_Busyo_Filter(int n, std::span<int16_t, BUSHO_MAX> generals,
-                         std::span<const int16_t, SIRO_MAX> targets) {
+void Naisei_Busyo_Filter(int n, busho_span generals, siro_view targets) {
     std::array<int16_t, BUSHO_MAX> castle_mode;
     std::array<int16_t, BUSHO_MAX> province_mode;
     Naisei_SiroJikkouBusyo_Filter(House(), targets, generals, castle_mode);
@@ -342,8 +337,7 @@ void Naisei_Busyo_Filter(int n, std::span<int16_t, BUSHO_MAX> generals,
 
 // ---- Targets of one general ----
 
-void Naisei_SiroTaisyouSiro_List(std::span<const int16_t, SIRO_MAX> targets, int16_t general,
-                                 std::span<int16_t, SIRO_MAX> out) {
+void Naisei_SiroTaisyouSiro_List(siro_view targets, int16_t general, siro_span out) {
     std::array<int16_t, SIRO_MAX> kept;
     kept.fill(SIRO_NONE);
     const int16_t at = general == BUSHO_NONE ? SIRO_NONE : Busyo_Genzaiti_Raw(general);
@@ -370,9 +364,7 @@ void Naisei_SiroTaisyouSiro_List(std::span<const int16_t, SIRO_MAX> targets, int
     Copy_Back(out, kept);
 }
 
-void Naisei_KuniTaisyouSiro_List(int8_t house, int n, int16_t general,
-                                 std::span<const int16_t, SIRO_MAX> targets,
-                                 std::span<int16_t, SIRO_MAX> out) {
+void Naisei_KuniTaisyouSiro_List(int8_t house, int n, int16_t general, siro_view targets, siro_span out) {
     std::array<int16_t, SIRO_MAX> kept;
     kept.fill(SIRO_NONE);
     const int16_t at = general == BUSHO_NONE ? SIRO_NONE : Busyo_Genzaiti_Raw(general);
@@ -398,13 +390,13 @@ void Naisei_KuniTaisyouSiro_List(int8_t house, int n, int16_t general,
     Copy_Back(out, kept);
 }
 
-void Naisei_BusyoSiro_Filter(int16_t general, std::span<int16_t, SIRO_MAX> targets) {
+void Naisei_BusyoSiro_Filter(int16_t general, siro_span targets) {
     std::array<int16_t, SIRO_MAX> castle_mode;
     Naisei_SiroTaisyouSiro_List(targets, general, castle_mode);
     Copy_Back(targets, castle_mode);
 }
 
-uint8_t Naisei_Mode_Get(int n, int16_t general, std::span<int16_t, SIRO_MAX> targets) {
+uint8_t Naisei_Mode_Get(int n, int16_t general, siro_span targets) {
     std::array<int16_t, SIRO_MAX> castle_mode;
     std::array<int16_t, SIRO_MAX> province_mode;
     Naisei_SiroTaisyouSiro_List(targets, general, castle_mode);
@@ -438,8 +430,8 @@ uint8_t Naisei_Mode_Get(int n, int16_t general, std::span<int16_t, SIRO_MAX> tar
     return NAISEI_MODE_IKKOU;
 }
 
-void Naisei_HonjouKuniList_Make(int n, int8_t house, std::span<const int16_t, SIRO_MAX> targets,
-                                int16_t main_castle, std::span<uint8_t, KUNI_MAX> provinces, int mode) {
+void Naisei_HonjouKuniList_Make(int n, int8_t house, siro_view targets, int16_t main_castle,
+                                kuni_span provinces, int mode) {
     std::fill(provinces.begin(), provinces.end(), LIST8_AKI);
     std::array<bool, KUNI_MAX> listed{};
     int count = 0;
@@ -477,7 +469,7 @@ void Naisei_HonjouKuniList_Make(int n, int8_t house, std::span<const int16_t, SI
     }
 }
 
-void SiroList_Kuni_Filter(std::span<int16_t, SIRO_MAX> castles, int8_t province) {
+void SiroList_Kuni_Filter(siro_span castles, int8_t province) {
     int count = 0;
     for (int i = 0; i < SIRO_MAX && castles[i] != SIRO_NONE; ++i) {
         if (Naisei_Siro_Kuni(castles[i]) == province && province != KUNI_NONE)
@@ -486,8 +478,7 @@ void SiroList_Kuni_Filter(std::span<int16_t, SIRO_MAX> castles, int8_t province)
     std::fill(castles.begin() + count, castles.end(), SIRO_NONE);
 }
 
-void Naisei_MitibusinPair_Filter(std::span<int16_t, BUSHO_MAX> generals,
-                                 std::span<int16_t, SIRO_MAX> targets) {
+void Naisei_MitibusinPair_Filter(busho_span generals, siro_span targets) {
     const naisei_honjou h = Naisei_Honjou_Make(House());
     const uint32_t treasury = Naisei_Kane_Get();
     std::array<int16_t, BUSHO_MAX> at;

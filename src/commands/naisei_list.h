@@ -5,10 +5,10 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 
 #include "core/busho_types.h"
 #include "core/kuni_types.h"
+#include "core/query_list_types.h"
 #include "core/siro_types.h"
 
 // List codes.
@@ -35,43 +35,33 @@ void Naisei_MitibusinList_Make(int code);
 // ---- Filters of executing generals (outputs -1 filled, in input order) ----
 
 // The candidates who reach some target by castle.
-void Naisei_SiroJikkouBusyo_Filter(int8_t house, std::span<const int16_t, SIRO_MAX> targets,
-                                   std::span<const int16_t, BUSHO_MAX> generals,
-                                   std::span<int16_t, BUSHO_MAX> out);
+void Naisei_SiroJikkouBusyo_Filter(int8_t house, siro_view targets, busho_view generals, busho_span out);
 // The candidates who reach some province of Naisei_TaisyouKuni_List (none when it is empty).
-void Naisei_JikkouBusyo_Filter(int8_t house, int n, std::span<const int16_t, SIRO_MAX> targets,
-                               std::span<const int16_t, BUSHO_MAX> generals,
-                               std::span<int16_t, BUSHO_MAX> out);
+void Naisei_JikkouBusyo_Filter(int8_t house, int n, siro_view targets, busho_view generals, busho_span out);
 // In place: the castle-mode candidates.
-void Naisei_SiroBusyo_Filter(std::span<int16_t, BUSHO_MAX> generals,
-                             std::span<const int16_t, SIRO_MAX> targets);
+void Naisei_SiroBusyo_Filter(busho_span generals, siro_view targets);
 // In place: the castle-mode candidates, then the whole-province ones not already listed.
-void Naisei_Busyo_Filter(int n, std::span<int16_t, BUSHO_MAX> generals,
-                         std::span<const int16_t, SIRO_MAX> targets);
+void Naisei_Busyo_Filter(int n, busho_span generals, siro_view targets);
 
 // ---- Targets of one general (outputs -1 filled) ----
 
 // Away from the main castle, only the castle where he stands, if it is a target; at the main
 // castle, the main castle if it is a target, then the targets next to it, in target order.
-void Naisei_SiroTaisyouSiro_List(std::span<const int16_t, SIRO_MAX> targets, int16_t general,
-                                 std::span<int16_t, SIRO_MAX> out);
+void Naisei_SiroTaisyouSiro_List(siro_view targets, int16_t general, siro_span out);
 // The targets of the provinces of Naisei_TaisyouKuni_List that he reaches, in target order.
-void Naisei_KuniTaisyouSiro_List(int8_t house, int n, int16_t general,
-                                 std::span<const int16_t, SIRO_MAX> targets,
-                                 std::span<int16_t, SIRO_MAX> out);
+void Naisei_KuniTaisyouSiro_List(int8_t house, int n, int16_t general, siro_view targets, siro_span out);
 // In place: his castle-mode targets.
-void Naisei_BusyoSiro_Filter(int16_t general, std::span<int16_t, SIRO_MAX> targets);
+void Naisei_BusyoSiro_Filter(int16_t general, siro_span targets);
 // Narrows the targets to his castle-mode targets followed by his whole-province ones and answers
 // the mode byte; a general who reaches nothing gets 2 and the debug hook a text.
-uint8_t Naisei_Mode_Get(int n, int16_t general, std::span<int16_t, SIRO_MAX> targets);
+uint8_t Naisei_Mode_Get(int n, int16_t general, siro_span targets);
 // For a general at the main castle: mode 3 the provinces of the targets that are the main castle
 // or next to it; mode 1 the provinces of Naisei_TaisyouKuni_List next to it or the main castle's
 // own; any other mode none (255 filled).
-void Naisei_HonjouKuniList_Make(int n, int8_t house, std::span<const int16_t, SIRO_MAX> targets,
-                                int16_t main_castle, std::span<uint8_t, KUNI_MAX> provinces, int mode);
+void Naisei_HonjouKuniList_Make(int n, int8_t house, siro_view targets, int16_t main_castle,
+                                kuni_span provinces, int mode);
 // In place: the castles of the province, gaps closed.
-void SiroList_Kuni_Filter(std::span<int16_t, SIRO_MAX> castles, int8_t province);
+void SiroList_Kuni_Filter(siro_span castles, int8_t province);
 // 道普請: both lists narrowed to the generals and castles of good pairs (the general reaches the
 // castle, which has a workable link he can pay for), in the order first found.
-void Naisei_MitibusinPair_Filter(std::span<int16_t, BUSHO_MAX> generals,
-                                 std::span<int16_t, SIRO_MAX> targets);
+void Naisei_MitibusinPair_Filter(busho_span generals, siro_span targets);

@@ -17,7 +17,9 @@
 #include "core/sys_joutai.h"
 #include "data/busho_rules.h"
 #include "data/id_list.h"
+#include "data/query_busyo_list.h"
 #include "data/query_list.h"
+#include "data/query_siro_list.h"
 #include "data/sikou_rinsetu.h"
 
 namespace {
@@ -99,7 +101,7 @@ naisei_honjou Naisei_Honjou_Make(int8_t house) {
     return h;
 }
 
-std::array<bool, SIRO_MAX> Naisei_SiroSet_Make(std::span<const int16_t, SIRO_MAX> castles) {
+std::array<bool, SIRO_MAX> Naisei_SiroSet_Make(siro_view castles) {
     std::array<bool, SIRO_MAX> set{};
     for (int i = 0; i < SIRO_MAX && castles[i] != SIRO_NONE; ++i) {
         if (Siro_Id_Valid(castles[i]))
@@ -232,7 +234,7 @@ int Naisei_MenuIndex_Get(int n) {
 
 // ---- Candidates and targets ----
 
-int16_t Naisei_JikkouBusyo_List(int8_t house, int n, std::span<int16_t, BUSHO_MAX> out) {
+int16_t Naisei_JikkouBusyo_List(int8_t house, int n, busho_span out) {
     std::fill(out.begin(), out.end(), BUSHO_NONE);
     if (!Daimyouk_Check(house, "Naisei_JikkouBusyo_List"))
         return 0;
@@ -258,7 +260,7 @@ int16_t Naisei_JikkouBusyo_List(int8_t house, int n, std::span<int16_t, BUSHO_MA
     return count;
 }
 
-int16_t Naisei_TaisyouSiro_List(int8_t house, int n, std::span<int16_t, SIRO_MAX> out) {
+int16_t Naisei_TaisyouSiro_List(int8_t house, int n, siro_span out) {
     std::fill(out.begin(), out.end(), SIRO_NONE);
     if (!Daimyouk_Check(house, "Naisei_TaisyouSiro_List") || n < NAISEI_FIRST || n > NAISEI_LAST)
         return 0;
@@ -364,8 +366,7 @@ bool Siro_MitibusinRinsetu_List(int16_t castle, std::span<uint8_t, SIRO_RINSETU_
 
 // ---- Reach ----
 
-bool Naisei_JikkouKanou_Check(int n, std::span<const int16_t, BUSHO_MAX> generals,
-                              std::span<const int16_t, SIRO_MAX> targets, int mode) {
+bool Naisei_JikkouKanou_Check(int n, busho_view generals, siro_view targets, int mode) {
     const int8_t house = sys_joutai.acting_house;
     const naisei_honjou h = Naisei_Honjou_Make(house);
     if (mode == NAISEI_MODE_SIRO) {
@@ -412,8 +413,7 @@ bool Naisei_JikkouKanou_Check(int n, std::span<const int16_t, BUSHO_MAX> general
     return false;
 }
 
-bool Naisei_MitibusinPair_Check(std::span<const int16_t, BUSHO_MAX> generals,
-                                std::span<const int16_t, SIRO_MAX> targets) {
+bool Naisei_MitibusinPair_Check(busho_view generals, siro_view targets) {
     const naisei_honjou h = Naisei_Honjou_Make(sys_joutai.acting_house);
     const uint32_t treasury = Naisei_Kane_Get();
     // The cheapest executor of a link is the candidate of the best effective 政治力: per castle,
@@ -448,8 +448,7 @@ bool Naisei_MitibusinPair_Check(std::span<const int16_t, BUSHO_MAX> generals,
     return false;
 }
 
-bool Naisei_TaisyouKuni_List(int8_t house, int n, std::span<const int16_t, SIRO_MAX> targets,
-                             std::span<uint8_t, KUNI_MAX> provinces) {
+bool Naisei_TaisyouKuni_List(int8_t house, int n, siro_view targets, kuni_span provinces) {
     std::fill(provinces.begin(), provinces.end(), LIST8_AKI);
     std::array<int16_t, KUNI_MAX> in_province{};
     for (int i = 0; i < SIRO_MAX && targets[i] != SIRO_NONE; ++i) {
@@ -486,8 +485,7 @@ bool Naisei_TaisyouKuni_List(int8_t house, int n, std::span<const int16_t, SIRO_
     return count > 0;
 }
 
-uint8_t Naisei_HonjouRinsetuKuni_List(int16_t main_castle, std::span<const int16_t, SIRO_MAX> targets,
-                                      std::span<uint8_t, KUNI_MAX> provinces) {
+uint8_t Naisei_HonjouRinsetuKuni_List(int16_t main_castle, siro_view targets, kuni_span provinces) {
     std::fill(provinces.begin(), provinces.end(), LIST8_AKI);
     const std::array<bool, SIRO_MAX> target_set = Naisei_SiroSet_Make(targets);
     int16_t near[SIRO_MAX];

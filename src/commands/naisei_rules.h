@@ -9,6 +9,7 @@
 
 #include "core/busho_types.h"
 #include "core/kuni_types.h"
+#include "core/query_list_types.h"
 #include "core/siro_types.h"
 
 constexpr int NAISEI_FIRST = 1;  // 本城移動
@@ -39,9 +40,9 @@ int Naisei_MenuIndex_Get(int n);
 // ---- Candidates and targets ----
 
 // The generals of the house who may execute command n (-1 filled, id order); returns their count.
-int16_t Naisei_JikkouBusyo_List(int8_t house, int n, std::span<int16_t, BUSHO_MAX> out);
+int16_t Naisei_JikkouBusyo_List(int8_t house, int n, busho_span out);
 // The castles of the house command n may target (-1 filled, id order); returns their count.
-int16_t Naisei_TaisyouSiro_List(int8_t house, int n, std::span<int16_t, SIRO_MAX> out);
+int16_t Naisei_TaisyouSiro_List(int8_t house, int n, siro_span out);
 // 1 when the province of the castle where the general stands (or of the castle) is struck by this
 // turn's disaster, or for 築港 by its typhoon; a general who stands nowhere is blocked too.
 int Naisei_BusyoKuni_Check(int n, int16_t general);
@@ -57,16 +58,12 @@ constexpr int NAISEI_MODE_KUNI = 1;  // whole-province reach
 constexpr int NAISEI_MODE_SIRO = 3;  // castle reach
 // Whether some candidate reaches some target: mode 3 a castle, mode 1 a province of
 // Naisei_TaisyouKuni_List; any other mode false.
-bool Naisei_JikkouKanou_Check(int n, std::span<const int16_t, BUSHO_MAX> generals,
-                              std::span<const int16_t, SIRO_MAX> targets, int mode);
+bool Naisei_JikkouKanou_Check(int n, busho_view generals, siro_view targets, int mode);
 // 道普請: some candidate reaches a target with a workable link whose price fits the treasury.
-bool Naisei_MitibusinPair_Check(std::span<const int16_t, BUSHO_MAX> generals,
-                                std::span<const int16_t, SIRO_MAX> targets);
+bool Naisei_MitibusinPair_Check(busho_view generals, siro_view targets);
 // The provinces holding two or more targets, in the order of their first target, less those whose
 // cost the house cannot pay (255 filled); true when any remains.
-bool Naisei_TaisyouKuni_List(int8_t house, int n, std::span<const int16_t, SIRO_MAX> targets,
-                             std::span<uint8_t, KUNI_MAX> provinces);
+bool Naisei_TaisyouKuni_List(int8_t house, int n, siro_view targets, kuni_span provinces);
 // The provinces of the targets that are road or sea neighbours of the main castle (255 filled);
 // returns their count.
-uint8_t Naisei_HonjouRinsetuKuni_List(int16_t main_castle, std::span<const int16_t, SIRO_MAX> targets,
-                                      std::span<uint8_t, KUNI_MAX> provinces);
+uint8_t Naisei_HonjouRinsetuKuni_List(int16_t main_castle, siro_view targets, kuni_span provinces);

@@ -6,7 +6,7 @@
 #include "core/siro.h"
 #include "data/kaiiki_route.h"
 
-int16_t Siro_Rinsetu_List(int16_t castle, std::span<int16_t, SIRO_MAX> list) {
+int16_t Siro_Rinsetu_List(int16_t castle, siro_span list) {
     std::fill(list.begin(), list.end(), SIRO_NONE);
     if (!Siro_Check(castle, "Siro_Rinsetu_List"))
         return 0;

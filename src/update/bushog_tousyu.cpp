@@ -11,8 +11,10 @@
 #include "data/busho_rules.h"
 #include "data/haichi.h"
 #include "data/id_list.h"
+#include "data/query_busyo_list.h"
 #include "data/query_list.h"
 #include "data/syuukei.h"
+#include "data/syuukei_sort.h"
 #include "update/busyo_heisuu.h"
 
 namespace {

@@ -14,7 +14,8 @@
 #include "data/haichi.h"
 #include "data/id_list.h"
 #include "data/query_list.h"
-#include "data/syuukei.h"
+#include "data/query_siro_list.h"
+#include "data/syuukei_busho.h"
 #include "platform/random.h"
 #include "update/bushog_tousyu.h"
 
@@ -192,9 +193,9 @@ void Daimyouk_Tousyu_Set(int8_t house, int16_t general) {
             continue;
         if (old != BUSHO_NONE && s.lord == old && s.group == BUSHOG_NONE) {
             s.lord = general;
-            s.holder_code = MIBUN_TOUSYU;
+            s.holder_code = STANDING_TOUSYU;
         } else if (s.lord == general) {
-            s.holder_code = MIBUN_TOUSYU;
+            s.holder_code = STANDING_TOUSYU;
         }
     }
     busho& b = busho_table[general];
@@ -234,7 +235,7 @@ void Katoku_ZenTousyu_Haiti(int8_t house, int16_t former) {
     int count = 0;
     for (int16_t s = 0; s < SIRO_MAX; ++s) {
         if (siro_table[s].lord == former && siro_table[s].group == clan) {
-            siro_table[s].holder_code = MIBUN_SYUKUSYOU;
+            siro_table[s].holder_code = STANDING_SYUKUSYOU;
             led[count++] = s;
         }
     }
@@ -345,11 +346,11 @@ void Katoku_BushogSiro_Seiri(int8_t house, int16_t clan, int16_t general) {
             continue;
         s.group = BUSHOG_NONE;
         if (s.lord == general)
-            s.holder_code = MIBUN_TOUSYU;
+            s.holder_code = STANDING_TOUSYU;
         else if (s.lord != BUSHO_NONE && Heir_Listed(d, s.lord))
-            s.holder_code = MIBUN_YOTUGI;
+            s.holder_code = STANDING_YOTUGI;
         else
-            s.holder_code = MIBUN_SYUKUSYOU;
+            s.holder_code = STANDING_SYUKUSYOU;
     }
 }
 

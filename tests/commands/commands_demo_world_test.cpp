@@ -29,22 +29,23 @@
 #include "core/sys_joutai.h"
 #include "core/table_registry.h"
 #include "data/query_list.h"
+#include "data/query_siro_list.h"
 #include "data/scenario_fixture.h"
 #include "data/scenario_load.h"
+#include "data/scenario_map.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "support/demo_dir.h"
 
 namespace {
 
-constexpr int8_t kNaiseiState = 5;  // the game state of the politics phase
-constexpr int8_t kUntouched = 7;    // an item state no setter writes
+constexpr int8_t kUntouched = 7;  // an item state no setter writes
 
 void Load(int scenario) {
     Table_Registry_ResetAll();
     Map_Dccf_Load();
     ASSERT_EQ(Scenario_Files_Read(scenario), 1);
-    sys_joutai.game_state = kNaiseiState;
+    sys_joutai.game_state = GAME_STATE_NAISEI;
     plat::rand_seed(1);
 }
 
