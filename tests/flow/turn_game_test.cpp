@@ -46,6 +46,26 @@ struct Stretch {
 
 class TurnGame : public TurnGameTest {
 protected:
+    // An active general without a stipend, which the repair run gives 1000, and a province map in
+    // the main view, which every phase switch's common end replaces with the whole country.
+    static void Repair_Marks() {
+        for (busho& b : busho_table) {
+            if (b.appeared == 1 && b.dead == 0) {
+                b.stipend = 0;
+                break;
+            }
+        }
+        map_gamen.view_kind = 0;
+    }
+    static bool Repaired() {
+        for (const busho& b : busho_table) {
+            if (b.appeared == 1 && b.dead == 0 && b.stipend == 0) {
+                return false;
+            }
+        }
+        return map_gamen.view_kind == 1;
+    }
+
     // Runs frames, the player ending his turns at once, until the game state is `state` and the
     // acting house is the last of the order (whose turn's end switches the phase).
     void Run_To_Last_House(int state) {
@@ -165,19 +185,27 @@ TEST_F(TurnGame, ArmiesBesideAnEnemyCastleGiveASecondStrategyPhase) {
     ASSERT_GE(general, 0);
     ASSERT_EQ(Teban_KassenMachi_Exist(), 1);
 
+    // The switch into the second strategy phase, and the one out of its battles, return before
+    // the common end of a switch: no repair run, no whole-country map.
     States after{11};
+    Repair_Marks();
     for (int i = 0; i < 2000 && after.back() != 105; ++i) {
         if (Player_Acts()) {
             Teban_Next();
         }
         Frame();
         if (sys_joutai.game_state != after.back()) {
+            const int from = after.back();
             after.push_back(sys_joutai.game_state);
             if (after.back() == 8) {
                 EXPECT_EQ(sys_joutai.second_strategy, 1);
                 EXPECT_EQ(Order_Houses(), std::vector<int8_t>{house});
                 EXPECT_EQ(sys_joutai.acting_house, house);
             }
+            if (from != 20) {
+                EXPECT_EQ(Repaired(), from == 8) << from << " to " << after.back();
+            }
+            Repair_Marks();
         }
     }
     EXPECT_EQ(after, (States{11, 8, 20, 11, 105}));
@@ -270,45 +298,25 @@ TEST_F(TurnGame, NextTurnStartsAfterItsWait) {
 // The records each phase's end leaves: checked just before the last house's turn ends.
 TEST_F(TurnGame, PhaseEndsCleanUpTheirRecords) {
     Game_Start(1, 21);
-    const auto repair_marks = [] {
-        // The repair run gives an active general without a stipend 1000; the whole-country map
-        // is shown.
-        for (busho& b : busho_table) {
-            if (b.appeared == 1 && b.dead == 0) {
-                b.stipend = 0;
-                break;
-            }
-        }
-        map_gamen.view_kind = 0;
-    };
-    const auto repaired = [] {
-        for (const busho& b : busho_table) {
-            if (b.appeared == 1 && b.dead == 0 && b.stipend == 0) {
-                return false;
-            }
-        }
-        return map_gamen.view_kind == 1;
-    };
-
     Run_To_Last_House(5);
     sys_joutai.news_pause = 1;
-    repair_marks();
+    Repair_Marks();
     End_Last_Turn();
     EXPECT_EQ(sys_joutai.game_state, 6);
     EXPECT_EQ(sys_joutai.turn_hold, 0);
     EXPECT_EQ(sys_joutai.news_pause, 0);
-    EXPECT_TRUE(repaired());
+    EXPECT_TRUE(Repaired());
 
     Run_To_Last_House(6);
     for (busho& b : busho_table) {
         b.acted = 1;
     }
-    repair_marks();
+    Repair_Marks();
     End_Last_Turn();
     EXPECT_EQ(sys_joutai.game_state, 7);
     EXPECT_TRUE(std::all_of(std::begin(busho_table), std::end(busho_table),
                             [](const busho& b) { return b.acted == 0; }));
-    EXPECT_TRUE(repaired());
+    EXPECT_TRUE(Repaired());
 
     Run_To_Last_House(7);
     siro& castle = siro_table[siro_table[0].house >= 0 ? 0 : 1];
@@ -316,7 +324,7 @@ TEST_F(TurnGame, PhaseEndsCleanUpTheirRecords) {
     castle.level = 35;
     kougeki_siro_jike.fill(12);
     std::memset(siji_sagyou.province_columns, 0, sizeof siji_sagyou.province_columns);
-    repair_marks();
+    Repair_Marks();
     End_Last_Turn();
     EXPECT_EQ(sys_joutai.game_state, 8);
     EXPECT_EQ(castle.level, 20);
@@ -325,14 +333,14 @@ TEST_F(TurnGame, PhaseEndsCleanUpTheirRecords) {
     const uint8_t* columns = &siji_sagyou.province_columns[0][0];
     EXPECT_TRUE(std::all_of(columns, columns + sizeof siji_sagyou.province_columns,
                             [](uint8_t b) { return b == 255; }));
-    EXPECT_TRUE(repaired());
+    EXPECT_TRUE(Repaired());
 
     Run_To_Last_House(8);
     for (senryaku_syutujin_rec& r : senryaku_syutujin) {
         r.castle = 5;
         std::fill(std::begin(r.generals), std::end(r.generals), int16_t{7});
     }
-    repair_marks();
+    Repair_Marks();
     End_Last_Turn();
     EXPECT_EQ(sys_joutai.game_state, 20);
     for (const senryaku_syutujin_rec& r : senryaku_syutujin) {
@@ -340,7 +348,16 @@ TEST_F(TurnGame, PhaseEndsCleanUpTheirRecords) {
         EXPECT_TRUE(
             std::all_of(std::begin(r.generals), std::end(r.generals), [](int16_t g) { return g == -1; }));
     }
-    EXPECT_TRUE(repaired());
+    EXPECT_TRUE(Repaired());
+
+    // No army stands before another house's castle: the end of the turn.
+    Run_To_Last_House(11);
+    Repair_Marks();
+    End_Last_Turn();
+    EXPECT_EQ(sys_joutai.game_state, 105);
+    EXPECT_EQ(sys_joutai.sub_state, 105);
+    EXPECT_EQ(sys_joutai.meirei_bangou, 0);
+    EXPECT_TRUE(Repaired());
 }
 
 // Twelve turns on every demo scenario, the player ending each of his turns at once: every turn
