@@ -19,6 +19,7 @@
 #include "core/sys_joutai.h"
 #include "core/table_registry.h"
 #include "data/scenario_load.h"
+#include "data/scenario_map.h"
 #include "demodata.h"
 #include "flow/scenario_start.h"
 #include "flow/turn_loop.h"

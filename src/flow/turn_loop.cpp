@@ -32,6 +32,8 @@
 #include "data/busho_rules.h"
 #include "data/data_syuufuku.h"
 #include "data/syoyuu_seiri.h"
+#include "data/syuufuku_bushog.h"
+#include "data/syuufuku_siro.h"
 #include "flow/end_check.h"
 #include "flow/gazou_set.h"
 #include "flow/kassen_machi.h"
@@ -49,17 +51,6 @@ namespace {
 
 constexpr int8_t kNone = -1;  // no house, general or slot (255 in the byte)
 constexpr int kNotFound = 255;
-
-constexpr int8_t kStateKousin = 4;
-constexpr int8_t kStateNaisei = 5;
-constexpr int8_t kStateGaikou = 6;
-constexpr int8_t kStateGunbi = 7;
-constexpr int8_t kStateSenryaku = 8;
-constexpr int8_t kStateKassenSyutujin = 10;
-constexpr int8_t kStateKassenGunSlot = 11;
-constexpr int8_t kStateSenryakuGo = 20;
-constexpr int8_t kStateSyuuryou = 105;
-constexpr int8_t kBattleSourceGunSlot = 2;
 
 // The armaments menu groups whose availability is worked out when the player's armaments turn
 // begins.
@@ -196,7 +187,7 @@ void Kougeki_Siro_Sikou_Clear() {
 
 void Gunbi_Menu_Check() {
     for (int group : kGunbiMenuGroups) {
-        Siji_CommandKanou_Check(kStateGunbi, group, 0);
+        Siji_CommandKanou_Check(GAME_STATE_GUNBI, group, 0);
     }
 }
 
@@ -216,7 +207,7 @@ void Teban_Next_House() {
         siji_sagyou.value_word2 = -1;
         Gamen_Sentaku_Init();
         sys_joutai.slot_cursor = 0;
-        if (state == kStateGaikou) {
+        if (state == GAME_STATE_GAIKOU) {
             Gaikou_Flag_Clear();
             gamen_work.yes_pressed = 0;
             gamen_work.no_pressed = 0;
@@ -227,7 +218,7 @@ void Teban_Next_House() {
     }
     sys_joutai.computer_turn = 0;
     sys_joutai.player_army_slot = kNone;
-    if (state == kStateGaikou) {
+    if (state == GAME_STATE_GAIKOU) {
         Gaikou_Flag_Clear();
         siji_sagyou.value_word2 = -1;
         gamen_work.yes_pressed = 0;
@@ -239,10 +230,10 @@ void Teban_Next_House() {
         Siro_Atai_Clamp();
         Siji_Kouho_Make(acting);
     }
-    if (state == kStateGunbi) {
+    if (state == GAME_STATE_GUNBI) {
         Gunbi_Menu_Check();
     }
-    if (state >= kStateNaisei && state <= kStateSenryaku) {
+    if (state >= GAME_STATE_NAISEI && state <= GAME_STATE_PHASE_LAST) {
         EffectSound_Teban_Play();
     }
     Gamen_Sentaku_Init();
@@ -250,8 +241,8 @@ void Teban_Next_House() {
 
 // The end of the turn after the last battle: the end-of-turn checks come next.
 void Syuuryou_Enter() {
-    sys_joutai.game_state = kStateSyuuryou;
-    sys_joutai.sub_state = kStateSyuuryou;
+    sys_joutai.game_state = GAME_STATE_SYUURYOU;
+    sys_joutai.sub_state = SUB_SYUURYOU;
     sys_joutai.meirei_bangou = 0;
     sys_joutai.sortie_entry = -1;
     sys_joutai.acting_house = kNone;
@@ -261,9 +252,9 @@ void Syuuryou_Enter() {
 
 void Naisei_End() {
     Daimyouk_Mokuhyou_Seiri();
-    sys_joutai.game_state = kStateGaikou;
+    sys_joutai.game_state = GAME_STATE_GAIKOU;
     Gaikou_Flag_Clear();
-    Daimyouk_Junban_Make(kStateGaikou);
+    Daimyouk_Junban_Make(GAME_STATE_GAIKOU);
     siji_sagyou.value_word2 = -1;
     sys_joutai.partner_house = kNone;
     sys_joutai.computer_turn = 1;
@@ -280,9 +271,9 @@ void Naisei_End() {
 void Gaikou_End() {
     Daimyouk_Mokuhyou_Seiri();
     Sikou_Yosan_Hikiate();
-    sys_joutai.game_state = kStateGunbi;
+    sys_joutai.game_state = GAME_STATE_GUNBI;
     Kuni_SaikouKouho_Set();
-    Daimyouk_Junban_Make(kStateGunbi);
+    Daimyouk_Junban_Make(GAME_STATE_GUNBI);
     Busyo_Koudou_Clear();
     sys_joutai.turn_hold = 0;
     Gazou_KitPlayer_Load();
@@ -297,13 +288,13 @@ void Gunbi_End() {
     Siro_EngunFlag_Clear();
     Busyo_KoudouKiroku_Clear();
     Engun_Kiroku_Clear(sys_joutai.player_house);
-    sys_joutai.game_state = kStateSenryaku;
+    sys_joutai.game_state = GAME_STATE_SENRYAKU;
     DataSyuufuku_BushogSiro_Seiri();
     DataSyuufuku_BushogKankei_Seiri();
     Gun_Slot_Clear();
-    Daimyouk_Junban_Make(kStateSenryaku);
+    Daimyouk_Junban_Make(GAME_STATE_SENRYAKU);
     Busyo_TurnJoutai_Clear();
-    sys_joutai.strategy_resume = 0;
+    sys_joutai.strategy_resume = SENRYAKU_SAIKAI_NASI;
     sys_joutai.turn_hold = 0;
     std::memset(siji_sagyou.province_columns, 0xFF, sizeof siji_sagyou.province_columns);
     Siro_Atai_Clamp();
@@ -320,14 +311,14 @@ void Senryaku_End() {
         Senryaku_Syuuryou_BushoG();
         Busyo_HeisiMoto_Seiri();
     }
-    sys_joutai.battle_source = 0;
+    sys_joutai.battle_source = BATTLE_SOURCE_SYUTUJIN;
     sys_joutai.sortie_entry = -1;
     sys_joutai.acting_house = kNone;
     sys_joutai.partner_house = kNone;
     sys_joutai.player_army_slot = kNone;
-    sys_joutai.game_state = kStateSenryakuGo;
+    sys_joutai.game_state = GAME_STATE_SENRYAKU_GO;
     if (first) {
-        Daimyouk_Junban_Make(kStateSenryakuGo);
+        Daimyouk_Junban_Make(GAME_STATE_SENRYAKU_GO);
         for (senryaku_syutujin_rec& r : senryaku_syutujin) {
             r.castle = -1;
             std::fill(std::begin(r.generals), std::end(r.generals), int16_t{-1});
@@ -359,10 +350,10 @@ bool GunSlot_Kassen_End() {
     }
     Senryaku_Syutujin_Busyo_Mark();
     Gun_Slot_Clear();
-    Daimyouk_Junban_Make(kStateKassenGunSlot);
+    Daimyouk_Junban_Make(GAME_STATE_KASSEN_GUNSLOT);
     sys_joutai.acting_house = teban_junban[0].house;
     sys_joutai.second_strategy = 1;
-    sys_joutai.game_state = kStateSenryaku;
+    sys_joutai.game_state = GAME_STATE_SENRYAKU;
     sys_joutai.sub_state = 0;
     sys_joutai.meirei_bangou = 0;
     sys_joutai.sortie_entry = -1;
@@ -382,19 +373,19 @@ void Teban_Phase_End() {
     Map_JikokuHighlight_Draw();
     Gamen_BackBuffer_Present();
     switch (sys_joutai.game_state) {
-        case kStateNaisei:
+        case GAME_STATE_NAISEI:
             Naisei_End();
             break;
-        case kStateGaikou:
+        case GAME_STATE_GAIKOU:
             Gaikou_End();
             break;
-        case kStateGunbi:
+        case GAME_STATE_GUNBI:
             Gunbi_End();
             break;
-        case kStateSenryaku:
+        case GAME_STATE_SENRYAKU:
             Senryaku_End();
             break;
-        case kStateKassenGunSlot:
+        case GAME_STATE_KASSEN_GUNSLOT:
             if (!GunSlot_Kassen_End()) {
                 return;
             }
@@ -417,7 +408,7 @@ void Teban_Phase_End() {
         sys_joutai.player_army_slot = kNone;
         SiroMark_All_Reset();
     }
-    map_gamen.view_kind = 1;
+    map_gamen.view_kind = MAP_VIEW_ZENKOKU;
     DataSyuufuku_Jikkou();
     DataSyuufuku_Jikkou();
 }
@@ -436,21 +427,21 @@ void Daimyouk_Junban_Make(int kind) {
     }
     bool player_placed = true;
     switch (kind) {
-        case kStateNaisei:
-        case kStateGaikou:
-        case kStateGunbi:
+        case GAME_STATE_NAISEI:
+        case GAME_STATE_GAIKOU:
+        case GAME_STATE_GUNBI:
             Junban_Draw(false);
             break;
-        case kStateSenryaku:
+        case GAME_STATE_SENRYAKU:
             for (teban_pair& p : teban_junban_senryaku) {
                 p.house = kNone;
             }
             Junban_Draw(true);
             break;
-        case kStateKassenGunSlot:
+        case GAME_STATE_KASSEN_GUNSLOT:
             player_placed = Junban_Kassen_Draw();
             break;
-        case kStateSenryakuGo:
+        case GAME_STATE_SENRYAKU_GO:
             Junban_Senryaku_Copy();
             break;
         default:
@@ -479,21 +470,21 @@ void Daimyouk_Junban_Make(int kind) {
 
 int Teban_Phase_Run(int game_state, int8_t house) {
     switch (game_state) {
-        case kStateNaisei:
+        case GAME_STATE_NAISEI:
             Sikou_Naisei_Main(house);
             return 1;
-        case kStateGaikou:
+        case GAME_STATE_GAIKOU:
             if (siji_sentaku.dialog_open == 1) {
                 return 0;
             }
             return Sikou_Gaikou_Main(house) == 1 ? 1 : 0;
-        case kStateGunbi:
+        case GAME_STATE_GUNBI:
             Sikou_Gunbi_Main(house);
             return 1;
-        case kStateSenryaku:
+        case GAME_STATE_SENRYAKU:
             Sikou_Syutujin_Main(house);
             return 1;
-        case kStateKassenSyutujin:
+        case GAME_STATE_KASSEN_SYUTUJIN:
             if (!Is_Player(sys_joutai.acting_house)) {
                 sys_joutai.acting_house = kNone;
             }
@@ -501,7 +492,7 @@ int Teban_Phase_Run(int game_state, int8_t house) {
                 return 1;
             }
             return Kassen_SyutujinList_Start(sys_joutai.sortie_entry) == 0 ? 1 : 0;
-        case kStateKassenGunSlot:
+        case GAME_STATE_KASSEN_GUNSLOT:
             // The player's launch waits for the battle on screen; a computer house's turn is over
             // once its battle runs.
             if (kassen.sentou_tyuu == 1) {
@@ -526,16 +517,16 @@ void Teban_Frame() {
         run_acting();
         return;
     }
-    if (state == kStateKassenSyutujin) {
+    if (state == GAME_STATE_KASSEN_SYUTUJIN) {
         // The sortie-list battles move on by themselves.
-        Teban_Phase_Run(kStateKassenSyutujin, 0);
+        Teban_Phase_Run(GAME_STATE_KASSEN_SYUTUJIN, 0);
         return;
     }
     if (!Is_Player(acting)) {
         run_acting();
         return;
     }
-    if (state != kStateKassenGunSlot) {
+    if (state != GAME_STATE_KASSEN_GUNSLOT) {
         // The player's turn ends only through the end-of-phase button.
         sys_joutai.computer_turn = 0;
         if (sys_joutai.turn_hold != 1) {
@@ -543,7 +534,7 @@ void Teban_Frame() {
         }
         return;
     }
-    if (Teban_Phase_Run(kStateKassenGunSlot, acting) == 1) {
+    if (Teban_Phase_Run(GAME_STATE_KASSEN_GUNSLOT, acting) == 1) {
         Teban_Next();
     }
 }
@@ -577,7 +568,7 @@ void Teban_Next() {
     if (!Is_Player(sys_joutai.acting_house)) {
         siji_sentaku.meirei_bangou_jikkou = -1;
     }
-    if (sys_joutai.game_state == kStateGunbi) {
+    if (sys_joutai.game_state == GAME_STATE_GUNBI) {
         siji_sentaku.dialog_open = 0;
     }
     if (sys_joutai.acting_house != kNone) {
@@ -651,18 +642,18 @@ void Kousin_Phase_Start() {
         return;
     }
     kousin_kaisi_wait = kWaitIdle;
-    sys_joutai.game_state = kStateKousin;
+    sys_joutai.game_state = GAME_STATE_KOUSIN;
     Gazou_ZenkokuMap_Load();
     sys_joutai.sub_state = 0;
     sys_joutai.meirei_bangou = 0;
     map_gamen.event_province = 255;
     map_gamen.highlight_count = 0;
-    Ongaku_Bgm_Select(sys_joutai.scene, kStateKousin, sys_joutai.player_house);
+    Ongaku_Bgm_Select(sys_joutai.scene, GAME_STATE_KOUSIN, sys_joutai.player_house);
     Busyo_TurnJoutai_Clear();
 }
 
 void Teban_KassenPhase_Set() {
-    sys_joutai.game_state = kStateKassenGunSlot;
-    sys_joutai.battle_source = kBattleSourceGunSlot;
-    Ongaku_Bgm_Select(sys_joutai.scene, kStateKassenGunSlot, sys_joutai.player_house);
+    sys_joutai.game_state = GAME_STATE_KASSEN_GUNSLOT;
+    sys_joutai.battle_source = BATTLE_SOURCE_GUNSLOT;
+    Ongaku_Bgm_Select(sys_joutai.scene, GAME_STATE_KASSEN_GUNSLOT, sys_joutai.player_house);
 }

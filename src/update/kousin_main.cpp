@@ -32,11 +32,8 @@ namespace {
 // The two steps that keep the message-wait flag of the step before them.
 constexpr int kStepWeather = 8;
 constexpr int kStepIncidents = 9;
-// The ending: the scene, its state and the end step of a lost house, and its scene change.
-constexpr int8_t kSceneEnding = 5;
+// The end step of the ending of a lost house.
 constexpr int8_t kEndStepHouseLost = 10;
-constexpr int8_t kCodeEndingSlides = 15;
-constexpr int8_t kStatePolitics = 5;
 
 // Step 3: the removals, the per-turn resets and the lists the steps read.
 void Kousin_Turn_Begin() {
@@ -127,11 +124,11 @@ void Kousin_GameOver() {
     kousin_sinkou.step_done = 1;
     kousin_sinkou.first_phase = 1;
     kousin_sinkou.game_over = 0;
-    sys_joutai.scene = kSceneEnding;
+    sys_joutai.scene = SCENE_ENDING;
     sys_joutai.game_state = 0;
     sys_joutai.sub_state = 0;
     sys_joutai.meirei_bangou = kEndStepHouseLost;
-    gamen_kirikae.target_code = kCodeEndingSlides;
+    gamen_kirikae.target_code = KIRIKAE_TITLEPAGE;
     gamen_kirikae.pending = 1;
     siji_sagyou.gyou_sentaku[0] = 0;
     siji_sentaku.button_held = 0;
@@ -159,12 +156,12 @@ void Kousin_Phase_Close() {
     Kuni_Sihai_Keisan();
     Busyo_FuzaiKizoku_Seiri();
     Sibou_Busyo_Seiri();
-    sys_joutai.game_state = kStatePolitics;
+    sys_joutai.game_state = GAME_STATE_NAISEI;
     sys_joutai.meirei_bangou = 0;
     Gazou_Kit_Load(Gazou_PlayerRank_Get(), 0);
     Naisei_Flag_Clear();
     Ayumi_Turn_Kiroku();
-    Daimyouk_Junban_Make(kStatePolitics);
+    Daimyouk_Junban_Make(GAME_STATE_NAISEI);
 }
 
 }  // namespace

@@ -12,9 +12,10 @@
 #include "core/siro.h"
 #include "core/sys.h"
 #include "data/atai.h"
-#include "data/data_syuufuku.h"
+#include "data/koyomi.h"
 #include "data/query_list.h"
-#include "data/syuukei.h"
+#include "data/syuufuku_sibou.h"
+#include "data/syuukei_busho.h"
 #include "update/taifuu_keiro.h"
 
 namespace {

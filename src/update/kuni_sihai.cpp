@@ -13,7 +13,8 @@
 #include "core/siro.h"
 #include "core/sys.h"
 #include "data/query_list.h"
-#include "data/syuukei.h"
+#include "data/query_siro_list.h"
+#include "data/syuukei_busho.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ void Karou_Kousyaku() {
         }
         // Lord's group 2 gives 3, outside vassals 3 give 4, a local clan 4 gives 5.
         const auto code = static_cast<int8_t>(state + 1);
-        const int16_t n = Busyo_JousyuSiroList_Make(g, castles.data());
+        const int16_t n = Busyo_JousyuSiroList_Make(g, castles);
         for (int16_t i = 0; i < n; ++i) {
             if (Siro_Id_Valid(castles[i])) {
                 siro_table[castles[i]].holder_code = code;

@@ -239,8 +239,8 @@ void ScenarioBuilder::Governors() {
         b.mibun = MIBUN_SYUKUSYOU;
         // His castles' holder code is his standing.
         for (siro& c : s_.castles) {
-            if (c.lord == g && c.holder_code == MIBUN_KAROU) {
-                c.holder_code = MIBUN_SYUKUSYOU;
+            if (c.lord == g && c.holder_code == STANDING_KAROU) {
+                c.holder_code = STANDING_SYUKUSYOU;
             }
         }
     }
