@@ -4,6 +4,8 @@
 
 #include "commands/dokuritu.h"
 #include "commands/kouho_list.h"
+#include "commands/meirei_flag.h"
+#include "commands/saikou_kouho.h"
 
 void Dokuritu_Syoki_Exec() {}
 
@@ -27,3 +29,9 @@ uint8_t Siro_KuniList_Filter(const int16_t* /*castles*/, int8_t /*province*/, in
 void Kouho_KuniList_Set(const uint8_t* /*provinces*/) {}
 
 void Kouho_BusyoList_Set(const int16_t* /*castles*/) {}
+
+void Naisei_Flag_Clear() {}
+
+void Gaikou_Flag_Clear() {}
+
+void Kuni_SaikouKouho_Set() {}
