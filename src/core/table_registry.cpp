@@ -22,6 +22,7 @@
 #include "core/kans.h"
 #include "core/kansyoku_menu.h"
 #include "core/kassen.h"
+#include "core/kougeki_siro.h"
 #include "core/kouho_sagyou.h"
 #include "core/kousin_sinkou.h"
 #include "core/kuni.h"
@@ -32,6 +33,7 @@
 #include "core/ongaku_settei.h"
 #include "core/rule_settei.h"
 #include "core/save_yobi.h"
+#include "core/senryaku_kouho.h"
 #include "core/senryaku_syutujin.h"
 #include "core/siji_kouho.h"
 #include "core/siji_sagyou.h"
@@ -46,6 +48,7 @@
 #include "core/sys_joutai.h"
 #include "core/syscmt.h"
 #include "core/system_popup.h"
+#include "core/teban_junban.h"
 
 namespace {
 
@@ -116,6 +119,7 @@ const TableEntry kTables[] = {
     TABLE(siji_sagyou, 0, kTableMemoryOnly),
     TABLE(siji_kouho, 0, kTableSaved),
     TABLE(senryaku_syutujin, 0, kTableSaved),
+    TABLE(senryaku_kouho, 0, kTableMemoryOnly),
     TABLE(gun_slot_table, 0, kTableSaved),
     TABLE(syutujin_table, 0, kTableSaved),
     TABLE(engun_haken, 0, kTableSaved),
@@ -133,6 +137,13 @@ const TableEntry kTables[] = {
     TABLE(tougun_daimyou, 0xFF, kTableMemoryOnly),
     TABLE(kassen, 0, kTableMemoryOnly),
     TABLE_START(kousin_sinkou, 0, kTableMemoryOnly | kTableStartValues, Kousin_Sinkou_StartValues_Set),
+    // The acting order and the strategy phase's order are saved; the fought-castle lists and
+    // the wait before the next turn live in memory.
+    TABLE_START(teban_junban, 0xFF, kTableSaved | kTableStartValues, Teban_Junban_StartValues_Set),
+    TABLE(teban_junban_senryaku, 0xFF, kTableSaved),
+    TABLE(kougeki_siro_sikou, 0xFF, kTableMemoryOnly),
+    TABLE(kougeki_siro_jike, 0xFF, kTableMemoryOnly),
+    TABLE(kousin_kaisi_wait, 0xFF, kTableMemoryOnly),
 };
 
 #undef TABLE

@@ -28,8 +28,9 @@ int Taitoru_Daimyouk_Select() {
     return 1;
 }
 void Ayumi_Gamen() {}
-void Teban_Frame() {}
-void Teban_KassenPhase_Set() {}
+int Ayumi_Turn_Kiroku() {
+    return 1;
+}
 void Syuuryou_Hantei_Run() {}
 int Kessen_Junbi_Run() {
     return 0;
