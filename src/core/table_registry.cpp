@@ -29,6 +29,7 @@
 #include "core/kuni_map.h"
 #include "core/map_gamen.h"
 #include "core/mouse_joutai.h"
+#include "core/naisei_kekka.h"
 #include "core/ongaku_settei.h"
 #include "core/rule_settei.h"
 #include "core/save_yobi.h"
@@ -128,6 +129,7 @@ const TableEntry kTables[] = {
     TABLE(jikoku_list, 0, kTableMemoryOnly | kStartFields),
     TABLE(gamen_flag, 0, kTableMemoryOnly),
     TABLE(kouho_sagyou, 0, kTableMemoryOnly),
+    TABLE(naisei_kekka, 0, kTableMemoryOnly),
     TABLE(system_popup, 0, kTableMemoryOnly),
     // Saved with a game once the save file takes it.
     TABLE(kassen_skip_flag, 0, kTableMemoryOnly),
