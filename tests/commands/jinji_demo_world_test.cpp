@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -263,9 +262,9 @@ TEST_P(JinjiDemoWorld, EveryHouseMenuAndDialogs) {
         }
         EXPECT_EQ(Debug_Hook_Count(), hooks);
     }
+    // Every command is offered to some house of every scenario.
     for (int n = JINJI_FIRST; n <= JINJI_LAST; ++n)
-        std::printf("command %d offered to %d houses\n", n, offered[n]);
-    EXPECT_GT(std::count_if(offered.begin(), offered.end(), [](int k) { return k > 0; }), 0);
+        EXPECT_GT(offered[n], 0) << "command " << n;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, JinjiDemoWorld, ::testing::Values(1, 2, 3));
@@ -314,8 +313,8 @@ TEST(JinjiDemoWorldLargest, CarriesOutEachCommand) {
             Subject_Set(g);
         });
         EXPECT_NE(busho_table[g].house, house);
+        EXPECT_NE(kassen.houkoku[0][0], '\0');
     }
-    std::printf("carried %d\n", carried);
     EXPECT_GE(carried, 8);
 }
 
