@@ -3,7 +3,13 @@
 #include <cstring>
 
 #include "commands/dokuritu.h"
+#include "commands/gaikou_list.h"
+#include "commands/gaikou_menu.h"
+#include "commands/jinji.h"
+#include "commands/keisyou.h"
 #include "commands/kouho_list.h"
+#include "commands/naisei_list.h"
+#include "commands/naisei_rules.h"
 
 void Dokuritu_Syoki_Exec() {}
 
@@ -27,3 +33,25 @@ uint8_t Siro_KuniList_Filter(const int16_t* /*castles*/, int8_t /*province*/, in
 void Kouho_KuniList_Set(const uint8_t* /*provinces*/) {}
 
 void Kouho_BusyoList_Set(const int16_t* /*castles*/) {}
+
+// The menu setters leave the items as they are (enabled); the list builders list nothing.
+void Naisei_Menu_Set() {}
+void Jinji_Menu_Set() {}
+void Keisyou_Menu_Set() {}
+void Gaikou_DaimyoukMenu_Set() {}
+void Gaikou_GouzokuMenu_Set() {}
+void Gaikou_TozamaMenu_Set() {}
+void Gaikou_JiinMenu_Set() {}
+void Gaikou_TyouteiMenu_Set() {}
+void Gaikou_BakufuMenu_Set() {}
+void Naisei_TaisyouList_Make(int /*code*/) {}
+void Jinji_Taisyou_Hyouka(int /*step*/) {}
+void Keisyou_TaisyouList_Make(int /*code*/) {}
+void Gaikou_DaimyoukList_Make(int /*step*/) {}
+void Gaikou_GouzokuList_Make(int /*step*/) {}
+void Gaikou_TozamaList_Make(int /*step*/) {}
+void Gaikou_JiinList_Make(int /*step*/) {}
+void Gaikou_TyouteiList_Make(int /*step*/) {}
+void Gaikou_BakufuList_Make(int /*step*/) {}
+void Gaikou_DaimyoukStep_List(int /*step*/) {}
+void Gaikou_Tyoutei_Exec() {}

@@ -34,6 +34,8 @@ enum syozoku_code : uint8_t {
 int16_t Busyo_Siro_Get(int16_t general);
 // Membership code; 255 when he is not active. The first argument is not read.
 uint8_t Busyo_Syozoku_Get(int16_t unused, int16_t general);
+// The house he serves: his own house when set, else the house of his group; -1 none.
+int8_t Busyo_SyozokuDaimyou_Get(int16_t general);
 // Standing code (also a castle's holder code): 0 head, 1 heir, 2 chief retainer, 3 senior general,
 // 4 outside vassal, 5 local clan, 6 temple sect, 7 class -1 in a house and group, 8 class above 2.
 uint8_t Busyo_Mibun_Get(int16_t general);
