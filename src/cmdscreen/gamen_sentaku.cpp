@@ -20,6 +20,7 @@
 #include "core/sys_joutai.h"
 #include "data/busho_rules.h"
 #include "map/kuni_piece.h"
+#include "map/map_mark.h"
 #include "map/map_view.h"
 #include "ui/list_window.h"
 

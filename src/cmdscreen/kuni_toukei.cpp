@@ -17,7 +17,6 @@
 #include "data/busho_rules.h"
 #include "data/query_list.h"
 #include "data/syuukei.h"
-#include "map/map_mark.h"
 #include "update/daimyouk_syuusi.h"
 #include "update/kuni_sihai.h"
 
@@ -206,11 +205,6 @@ void Kuni_Daimyouk_List_Make(int8_t province) {
     }
     gamen_kirikae.choice_top = 0;
     gamen_kirikae.choice_row = -1;
-}
-
-void Map_SiroMark_AllReset() {
-    for (int16_t c = 0; c < SIRO_MAX; ++c)
-        Map_SiroMark_Reset(c);
 }
 
 void Gamen_Syuuryou_Request() {

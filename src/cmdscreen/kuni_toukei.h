@@ -1,5 +1,5 @@
 // The statistics of the command screen's top bar (kuni_jouhou) with the houses' kokudaka and their
-// rank, the houses of a province for the new-game choice, and the rebuild of every castle mark.
+// rank, and the houses of a province for the new-game choice.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +21,5 @@ uint8_t Daimyouk_Kokudaka_Juni(int8_t house);
 // Lists the houses whose main castle lies in the province as the new-game choices (at most 12),
 // refreshing each one's kokudaka.
 void Kuni_Daimyouk_List_Make(int8_t province);
-// Rebuilds the map-mark cells of all 600 castles.
-void Map_SiroMark_AllReset();
 // Asks for the update phase's screen; after the ending dialogues 6 and 7, the ending slides.
 void Gamen_Syuuryou_Request();

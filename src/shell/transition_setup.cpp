@@ -33,6 +33,7 @@
 #include "gfx/gamen_device.h"
 #include "gfx/kirikae_wipe.h"
 #include "map/kuni_piece.h"
+#include "map/map_mark.h"
 #include "map/map_view.h"
 #include "platform/window.h"
 #include "shell/transition.h"
