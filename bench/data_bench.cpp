@@ -11,6 +11,7 @@
 #include "core/table_registry.h"
 #include "data/data_syuufuku.h"
 #include "data/scenario_load.h"
+#include "data/scenario_map.h"
 #include "demodata.h"
 #include "platform/files.h"
 #include "platform/random.h"

@@ -14,7 +14,9 @@
 #include "core/sys_joutai.h"
 #include "core/table_registry.h"
 #include "data/scenario_load.h"
+#include "data/scenario_map.h"
 #include "data/siro_route.h"
+#include "data/siro_route_walks.h"
 #include "demodata.h"
 #include "platform/files.h"
 

@@ -26,9 +26,6 @@
 
 namespace {
 
-constexpr int8_t kStateGaikou = 6;
-constexpr int8_t kStateGunbi = 7;
-constexpr int8_t kStateSenryaku = 8;
 // The armaments menus whose availability a new turn computes: the three menus, then the four
 // submenus.
 constexpr int kGunbiKanouMenus[] = {0, 1, 2, 11, 12, 13, 14};
@@ -63,25 +60,25 @@ void Gamen_Sentaku_Init() {
         siji_sagyou.value_word = -1;
         std::memset(&gamen_work, 0, sizeof gamen_work);
         // Diplomacy keeps its lists across the houses' turns (the proposals read them).
-        if (sys_joutai.game_state != kStateGaikou)
+        if (sys_joutai.game_state != GAME_STATE_GAIKOU)
             std::memset(&siji_sagyou, 0, sizeof siji_sagyou);
         std::memset(siji_sagyou.selection, 0xFF, sizeof siji_sagyou.selection);
         map_gamen.offset_x = 0;
         map_gamen.offset_y = 0;
         map_gamen.totugeki_mode = 1;
-        map_gamen.view_kind = 1;
+        map_gamen.view_kind = MAP_VIEW_ZENKOKU;
         siji_sentaku.pressed_button = -1;
         Map_SiroMark_AllReset();
-        if (sys_joutai.game_state == kStateSenryaku) {
+        if (sys_joutai.game_state == GAME_STATE_SENRYAKU) {
             senryaku_kouho.built = 0;
             Siji_KouhoSenryaku_Make();
         }
         gamen_flag.list_open = 0;
         gamen_flag.kuni_mark = 0;
         gamen_flag.siro_mark = 0;
-        if (sys_joutai.game_state == kStateGunbi) {
+        if (sys_joutai.game_state == GAME_STATE_GUNBI) {
             for (int menu : kGunbiKanouMenus)
-                Siji_CommandKanou_Check(kStateGunbi, menu, 0);
+                Siji_CommandKanou_Check(GAME_STATE_GUNBI, menu, 0);
         }
     }
     Kuni_Jouhou_Keisan();

@@ -26,11 +26,6 @@ namespace {
 constexpr int kChoiceMax = static_cast<int>(sizeof gamen_kirikae.choice_house);
 // Houses 100 and 101 are never offered for play.
 constexpr int kChoiceHouseEnd = 100;
-// The scene-change codes of the update phase and of the ending slides, and the ending dialogues
-// that lead to the slides.
-constexpr int8_t kKousinCode = 21;
-constexpr int8_t kTitlePageCode = 15;
-constexpr int8_t kEndingScene = 5;
 
 int32_t Clamp32(int64_t v) {
     return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
@@ -209,11 +204,11 @@ void Kuni_Daimyouk_List_Make(int8_t province) {
 
 void Gamen_Syuuryou_Request() {
     if (sys_joutai.meirei_bangou == 6 || sys_joutai.meirei_bangou == 7) {
-        sys_joutai.scene = kEndingScene;
+        sys_joutai.scene = SCENE_ENDING;
         sys_joutai.meirei_bangou = 4;
-        gamen_kirikae.target_code = kTitlePageCode;
+        gamen_kirikae.target_code = KIRIKAE_TITLEPAGE;
     } else {
-        gamen_kirikae.target_code = kKousinCode;
+        gamen_kirikae.target_code = KIRIKAE_KOUSIN;
     }
     gamen_kirikae.pending = 1;
 }

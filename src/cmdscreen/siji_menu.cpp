@@ -29,11 +29,6 @@
 
 namespace {
 
-constexpr int8_t kStateNaisei = 5;
-constexpr int8_t kStateGaikou = 6;
-constexpr int8_t kStateGunbi = 7;
-constexpr int8_t kStateSenryaku = 8;
-
 // The bars of politics, diplomacy, armaments and strategy.
 constexpr siji_bar_row kBars[] = {
     {5, {9, 10, 3, 4, 2}, 3, 4},
@@ -97,7 +92,7 @@ void Command_Row_Common() {
     gamen_work.dialog_phase = 0;
     gamen_flag.kuni_mark = 1;
     gamen_flag.kuni_mark_mode = 0;
-    map_gamen.view_kind = 1;
+    map_gamen.view_kind = MAP_VIEW_ZENKOKU;
 }
 
 void Marks_Clear() {
@@ -107,7 +102,7 @@ void Marks_Clear() {
 
 void Itiran_Select(int8_t item) {
     sys_joutai.meirei_bangou = SIJI_MEIREI_ITIRAN;
-    map_gamen.view_kind = 0;
+    map_gamen.view_kind = MAP_VIEW_KUNI;
     gamen_flag.kuni = 255;
     siji_sagyou.chosen_row = -1;
     gamen_flag.kuni_mark = 0;
@@ -341,7 +336,7 @@ void Senryaku_Select(int8_t group, int8_t item) {
                 Command_Row_Common();
                 Numbers_Set(13, 11);
                 Gun_SlotSiyou_Count();
-                map_gamen.view_kind = 0;
+                map_gamen.view_kind = MAP_VIEW_KUNI;
                 Map_Kuni_Load(map_gamen.current_province);
                 siji_sagyou.value_word = -1;
                 siji_sagyou.target2 = -1;
@@ -365,9 +360,9 @@ void Senryaku_Select(int8_t group, int8_t item) {
 }  // namespace
 
 const siji_bar_row* Siji_Bar_Get(int game_state) {
-    if (game_state < kStateNaisei || game_state > kStateSenryaku)
+    if (game_state < GAME_STATE_NAISEI || game_state > GAME_STATE_SENRYAKU)
         return nullptr;
-    return &kBars[game_state - kStateNaisei];
+    return &kBars[game_state - GAME_STATE_NAISEI];
 }
 
 void Siji_Menu_Select(int8_t group, int8_t item) {
@@ -384,16 +379,16 @@ void Siji_Menu_Select(int8_t group, int8_t item) {
     wheel_joutai.pending = 0;
     wheel_joutai.target = 0;
     switch (sys_joutai.game_state) {
-        case kStateNaisei:
+        case GAME_STATE_NAISEI:
             Naisei_Select(group, item);
             break;
-        case kStateGaikou:
+        case GAME_STATE_GAIKOU:
             Gaikou_Select(group, item);
             break;
-        case kStateGunbi:
+        case GAME_STATE_GUNBI:
             Gunbi_Select(group, item);
             break;
-        case kStateSenryaku:
+        case GAME_STATE_SENRYAKU:
             Senryaku_Select(group, item);
             break;
         default:

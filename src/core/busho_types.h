@@ -24,6 +24,51 @@ enum mibun_code : int8_t {
     MIBUN_SAMURAI = 4,    // "侍大将", captain
 };
 
+// A general's standing code as Busyo_Mibun_Get gives it; a castle keeps its lord's as the holder
+// code (siro.holder_code, -1 there for none).
+enum standing_code : uint8_t {
+    STANDING_TOUSYU = 0,     // head of his house
+    STANDING_YOTUGI = 1,     // in his house's heir list
+    STANDING_KAROU = 2,      // standing byte chief retainer
+    STANDING_SYUKUSYOU = 3,  // standing byte senior general
+    STANDING_TOZAMA = 4,     // member of an outside-vassal group
+    STANDING_GOUZOKU = 5,    // member of a local clan
+    STANDING_JISYA = 6,      // general of the temple sect
+    STANDING_KUMI = 7,       // in a house and a group while his class byte is -1
+    STANDING_KAKU = 8,       // class byte above 2
+    STANDING_NONE = 255,
+};
+
+// The retreat class of a siege participant (Busyo_TaikyakuBunrui_Get): the participants are listed
+// by class, 1 first. The rows of group states 2, 3 and 4 follow one pattern.
+enum taikyaku_bunrui : uint8_t {
+    TAIKYAKU_TOUSYU = 1,              // head of his house
+    TAIKYAKU_YOTUGI_JOUSYU = 2,       // heir and lord of a castle
+    TAIKYAKU_YOTUGI = 3,              // heir, lord of none
+    TAIKYAKU_LORD_LEADER = 4,         // group of state 2 (a house's lord group): its leader,
+    TAIKYAKU_LORD_MEMBER_JOUSYU = 5,  // a member who is lord of a castle,
+    TAIKYAKU_LORD_JOUSYU = 6,         // a lord of a castle,
+    TAIKYAKU_LORD_MEMBER = 7,         // a member,
+    TAIKYAKU_LORD_SONOTA = 8,         // any other general of membership code 4
+    TAIKYAKU_TOZAMA_LEADER = 9,       // the same five for an outside-vassal group
+    TAIKYAKU_TOZAMA_MEMBER_JOUSYU = 10,
+    TAIKYAKU_TOZAMA_JOUSYU = 11,
+    TAIKYAKU_TOZAMA_MEMBER = 12,
+    TAIKYAKU_TOZAMA_SONOTA = 13,
+    TAIKYAKU_INSIDE_LEADER = 14,   // leader of a group serving without castles (state 1)
+    TAIKYAKU_INSIDE_SONOTA = 15,   // any other of that group
+    TAIKYAKU_TAISYOU = 16,         // a captain with no group and class byte -1
+    TAIKYAKU_GOUZOKU_LEADER = 17,  // the same five for a local clan
+    TAIKYAKU_GOUZOKU_MEMBER_JOUSYU = 18,
+    TAIKYAKU_GOUZOKU_JOUSYU = 19,
+    TAIKYAKU_GOUZOKU_MEMBER = 20,
+    TAIKYAKU_GOUZOKU_SONOTA = 21,
+    TAIKYAKU_YORIKI = 22,  // attached to another general
+    TAIKYAKU_JISYA = 23,   // of the temple sect with class byte 2
+    TAIKYAKU_KAKU = 24,    // any other with a class byte
+    TAIKYAKU_NONE = 255,
+};
+
 // Where he drew his troops from: a castle and the soldiers it gave (castle -1 empty).
 struct busho_troop_source {
     int16_t castle;

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "core/gamen_kirikae_types.h"
+
 struct gamen_kirikae_rec {
-    int8_t target_code;  // scene-change code of the pending or last change; on the title
+    int8_t target_code;  // kirikae_code of the pending or last change; on the title
                          // screens the hovered item (-1 none)
     uint8_t reserved_1[8];
     uint8_t pending;          // 1 while a change waits or runs

@@ -11,6 +11,28 @@
 #include <cstdint>
 #include <type_traits>
 
+// kassen.kassen_kigen before the battle: where it came from.
+enum kassen_kigen_code : uint8_t {
+    KASSEN_KIGEN_SLOT = 0,   // an army slot or the sortie list
+    KASSEN_KIGEN_IKKI = 1,   // an uprising's siege
+    KASSEN_KIGEN_EVENT = 2,  // an event's field battle
+};
+
+// kassen.yasen_kekka.
+enum yasen_kekka_code : uint8_t {
+    YASEN_KEKKA_NASI = 0,   // not decided yet
+    YASEN_KEKKA_SIDE0 = 1,  // side 0 won
+    YASEN_KEKKA_SIDE1 = 2,  // side 1 won
+    YASEN_KEKKA_HIKIWAKE = 3,
+};
+
+// kassen.jidou_kassen: the kind of battle the launch decided on.
+enum kassen_kind_code : uint8_t {
+    KASSEN_KIND_NASI = 0,
+    KASSEN_KIND_YASEN = 1,      // a field battle
+    KASSEN_KIND_KOUJOUSEN = 2,  // a siege
+};
+
 // One unit of a side, 42 bytes.
 struct kassen_butai {
     uint8_t hinsitu;  // quality: morale / 2 + (valour + 2 x leadership + intellect + 2 x level) / 20
@@ -111,14 +133,13 @@ struct kassen_rec {
     uint8_t sekisetu;          // snow cover
     uint8_t sentou_tyuu;       // 1 from the launch until the end of the battle
     uint8_t player_teban;      // 1 while side 0 gives orders
-    uint8_t kassen_kigen;      // 0 army slot or sortie, 1 uprising siege, 2 event field battle;
-                               // after an event battle its outcome (0, 1, 2)
+    uint8_t kassen_kigen;      // kassen_kigen_code; after an event battle its outcome (0, 1, 2)
     uint8_t gozume_sen;        // 1 for a relief battle during a siege
     uint8_t stance[2];         // per side, when computer-run: 1 attack, 0 hold
-    uint8_t yasen_kekka;       // 0 open, 1 side 0 won, 2 side 1 won, 3 undecided
+    uint8_t yasen_kekka;       // yasen_kekka_code
     uint8_t gamen_nasi;        // 1 when the player's house takes no part
     uint8_t sikou_kougeki;     // 0 side 0 attacks, 1 side 1 attacks (the player is attacked)
-    uint8_t jidou_kassen;      // the launch's decision: 1 field battle, 2 siege, 0 not yet
+    uint8_t jidou_kassen;      // kassen_kind_code, the launch's decision
     uint8_t kibo;              // size class 0 to 4: lanes 1 to kibo + 3
     uint8_t tikei;             // terrain 0 to 3 (3: no detached or ambush units)
     uint8_t hidan;             // 1 when a unit was struck

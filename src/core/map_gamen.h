@@ -7,6 +7,12 @@
 #include <cstdint>
 #include <type_traits>
 
+// map_gamen.view_kind.
+enum map_view_kind : uint8_t {
+    MAP_VIEW_KUNI = 0,     // a province map in the 480 x 480 view
+    MAP_VIEW_ZENKOKU = 1,  // the whole-country map
+};
+
 struct map_gamen_rect {
     int32_t left;
     int32_t top;
@@ -17,7 +23,7 @@ struct map_gamen_rect {
 static_assert(sizeof(map_gamen_rect) == 16);
 
 struct map_gamen_rec {
-    uint8_t view_kind;         // 1 the whole-country map, 0 a province map in the 480 x 480 view
+    uint8_t view_kind;         // map_view_kind
     int8_t chosen_province;    // the history viewer's province under the pointer (14: the house
                                // list opened without one), -1 none
     uint8_t current_province;  // the province whose picture is in the view surface, 0 to 64

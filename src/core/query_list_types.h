@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "core/fixed_ids.h"  // the region ranges (tihou_kubun)
 
@@ -14,6 +15,25 @@ constexpr int8_t DAIMYOUK_LIST_MAX = 102;
 constexpr int8_t KUNI_LIST_MAX = 65;
 constexpr int8_t TIHOU_LIST_MAX = 10;
 constexpr int8_t SUIIKI_LIST_MAX = 5;
+
+// The lists themselves, passed as spans of their capacity so a list of another size does not
+// compile: ids packed at the front, -1 (255 in byte lists) in the first free cell and behind it.
+// A query writes a `_span` (clearing it first, unless its header says it appends); a `_view` is
+// only read, up to its first free cell.
+using busho_span = std::span<int16_t, BUSHO_LIST_MAX>;
+using busho_view = std::span<const int16_t, BUSHO_LIST_MAX>;
+using siro_span = std::span<int16_t, SIRO_LIST_MAX>;
+using siro_view = std::span<const int16_t, SIRO_LIST_MAX>;
+using kuni_siro_span = std::span<int16_t, KUNI_SIRO_LIST_MAX>;
+using bushog_span = std::span<int16_t, BUSHOG_LIST_MAX>;
+using bushog_view = std::span<const int16_t, BUSHOG_LIST_MAX>;
+using daimyouk_span = std::span<uint8_t, DAIMYOUK_LIST_MAX>;
+using daimyouk_view = std::span<const uint8_t, DAIMYOUK_LIST_MAX>;
+using kuni_span = std::span<uint8_t, KUNI_LIST_MAX>;
+using kuni_view = std::span<const uint8_t, KUNI_LIST_MAX>;
+using tihou_span = std::span<uint8_t, TIHOU_LIST_MAX>;
+using suiiki_span = std::span<uint8_t, SUIIKI_LIST_MAX>;
+using suiiki_view = std::span<const uint8_t, SUIIKI_LIST_MAX>;
 
 // The ability numbering of the query layer (Busyo_Nouryoku_Kouka and its family). The rules of
 // generals number the same four abilities differently (politics second); each numbering is its

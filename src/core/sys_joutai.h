@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "core/sys_joutai_types.h"
+
 // Every record of the game is laid out little-endian, exactly as its file holds it.
 static_assert(std::endian::native == std::endian::little, "the game's records are little-endian");
 
@@ -20,8 +22,8 @@ struct sys_joutai_rec {
     uint32_t font[6];         // handle ids of the six interface fonts
     int8_t news_pause;        // 1 after a battle was shown: update messages wait 2000 ms
     int8_t budget_drawn;      // 1 once the planning drew its random base budget
-    int8_t scene;             // 2 opening, 3 title, 4 game, 5 ending
-    int8_t game_state;        // the game state; in the title scene the sub-screen
+    int8_t scene;             // scene_code
+    int8_t game_state;        // game_state_code; in the title scene taitoru_gamen_code
     int8_t sub_state;         // the step of the current state's machine
     int8_t meirei_bangou;     // dialog step / prompt number of the chosen command; ending kind
     int8_t battle_step;       // inner step of the field-battle machine
@@ -29,7 +31,7 @@ struct sys_joutai_rec {
     int8_t return_state;
     int8_t return_sub_state;
     int8_t return_step;
-    int8_t strategy_resume;     // 0 none, 99 confirm buttons, 100 resumed by scene change 18
+    int8_t strategy_resume;     // strategy_resume_code
     int8_t strategy_state;      // state saved with the resume mark
     int8_t strategy_sub_state;  // sub-state saved with the resume mark
     int8_t strategy_step;       // step saved with the resume mark
@@ -48,7 +50,7 @@ struct sys_joutai_rec {
     int8_t player_army_slot;  // the player's army slot in the battle, -1 none
     int16_t slot_cursor;      // army slot or sortie record being launched, -1 none
     int8_t reserved_78;
-    int8_t battle_source;      // 2 the army slots, 0 or 1 the sortie list
+    int8_t battle_source;      // battle_source_code: the army slots, or 0 or 1 the sortie list
     int16_t sortie_count1;     // sortie records of the first kind
     int16_t sortie_count2;     // sortie records of the second kind
     int8_t scenario_no;        // the chosen scenario, 1 to 5

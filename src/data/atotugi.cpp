@@ -7,8 +7,9 @@
 #include "core/daimyouk.h"
 #include "core/id_check.h"
 #include "core/kousin_sinkou.h"
+#include "data/query_busyo_list.h"
 #include "data/query_list.h"
-#include "data/syuukei.h"
+#include "data/syuukei_busho.h"
 #include "platform/random.h"
 
 namespace {
@@ -64,8 +65,8 @@ uint16_t Atotugi_Nouryoku_Get(int16_t general) {
                                  3 * Busyo_Nouryoku_Kouka(general, NOURYOKU2_SEIJI));
 }
 
-int16_t Atotugi_Kouho_Sentaku(const int16_t* candidates, int16_t n) {
-    if (n <= 0)
+int16_t Atotugi_Kouho_Sentaku(busho_view candidates, int16_t n) {
+    if (n <= 0 || n > BUSHO_LIST_MAX)
         return -1;
     for (int16_t i = 0; i < n; ++i) {
         if (!Busho_Check(candidates[i], "Atotugi_Kouho_Sentaku"))

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "core/query_list_types.h"
+
 // Succession kinds written by Daimyouk_Busho_Sagasu.
 enum atotugi_kind : uint8_t {
     ATOTUGI_YOTUGI = 0,  // an available general of the heir list
@@ -23,7 +25,7 @@ int16_t Daimyouk_Atotugi_Sentaku(int8_t house);
 // The pick among n (two or more) candidates: the highest stipend, then the greater age, then the
 // greater weighted ability, then the greater random key 1 to 100 (one drawn per candidate, in
 // candidate order); a complete tie keeps the earliest.
-int16_t Atotugi_Kouho_Sentaku(const int16_t* candidates, int16_t n);
+int16_t Atotugi_Kouho_Sentaku(busho_view candidates, int16_t n);
 
 // The weighted ability of the tie-break: valour + 2 x leadership + 2 x strategy + 3 x politics.
 uint16_t Atotugi_Nouryoku_Get(int16_t general);

@@ -8,12 +8,13 @@
 #include "core/id_check.h"
 #include "core/kans.h"
 #include "core/kuni.h"
+#include "core/namae_field.h"
 #include "core/siro.h"
 #include "core/sys.h"
 #include "data/kaiiki_route.h"
 #include "data/query_list.h"
-#include "data/rinsetu.h"
 #include "data/syuukei.h"
+#include "data/touttatu.h"
 
 namespace {
 
@@ -76,9 +77,9 @@ uint8_t Taikyaku_Class(int16_t general, const taikyaku_codes& codes, const char*
     const busho& b = busho_table[general];
     if (b.house != DAIMYOUK_NONE) {
         if (Is_Head(b.house, general))
-            return 1;
+            return TAIKYAKU_TOUSYU;
         if (Daimyouk_Yotugi_Check(b.house, general))
-            return Siro_Jousyu_Check(general) ? 2 : 3;
+            return Siro_Jousyu_Check(general) ? TAIKYAKU_YOTUGI_JOUSYU : TAIKYAKU_YOTUGI;
     }
     if (Bushog_Set_Check(b.group, where)) {
         const bushog& grp = bushog_table[b.group];
@@ -231,26 +232,26 @@ uint8_t Busyo_Mibun_Get(int16_t general) {
     const busho& b = busho_table[general];
     if (b.house != DAIMYOUK_NONE) {
         if (Is_Head(b.house, general))
-            return 0;
+            return STANDING_TOUSYU;
         if (Daimyouk_Yotugi_Check(b.house, general))
-            return 1;
+            return STANDING_YOTUGI;
     }
     const uint8_t state = Group_State(b);
     if (state == BUSHOG_TOZAMA)
-        return 4;
+        return STANDING_TOZAMA;
     if (state == BUSHOG_GOUZOKU)
-        return 5;
+        return STANDING_GOUZOKU;
     if (b.mibun == MIBUN_KAROU)
-        return 2;
+        return STANDING_KAROU;
     if (b.mibun == MIBUN_SYUKUSYOU)
-        return 3;
+        return STANDING_SYUKUSYOU;
     if (b.house == DAIMYOUK_JISYA)
-        return 6;
+        return STANDING_JISYA;
     if (b.house != DAIMYOUK_NONE && b.group != BUSHOG_NONE && b.fixed_class == -1)
-        return 7;
+        return STANDING_KUMI;
     if (b.fixed_class > 2)
-        return 8;
-    return BUSHO_CODE_NONE;
+        return STANDING_KAKU;
+    return STANDING_NONE;
 }
 
 uint8_t Busyo_Kizoku_Get(int kind, int16_t general) {
@@ -270,12 +271,24 @@ uint8_t Busyo_Kizoku_Get(int kind, int16_t general) {
 
 uint8_t Busyo_TaikyakuBunrui_Get(int16_t general) {
     static constexpr taikyaku_codes kCodes = {
-        14, 15, {{4, 5, 6, 7, 8}, {9, 10, 11, 12, 13}, {17, 18, 19, 20, 21}}, 16, 22, 23, 24};
+        TAIKYAKU_INSIDE_LEADER,
+        TAIKYAKU_INSIDE_SONOTA,
+        {{TAIKYAKU_LORD_LEADER, TAIKYAKU_LORD_MEMBER_JOUSYU, TAIKYAKU_LORD_JOUSYU, TAIKYAKU_LORD_MEMBER,
+          TAIKYAKU_LORD_SONOTA},
+         {TAIKYAKU_TOZAMA_LEADER, TAIKYAKU_TOZAMA_MEMBER_JOUSYU, TAIKYAKU_TOZAMA_JOUSYU,
+          TAIKYAKU_TOZAMA_MEMBER, TAIKYAKU_TOZAMA_SONOTA},
+         {TAIKYAKU_GOUZOKU_LEADER, TAIKYAKU_GOUZOKU_MEMBER_JOUSYU, TAIKYAKU_GOUZOKU_JOUSYU,
+          TAIKYAKU_GOUZOKU_MEMBER, TAIKYAKU_GOUZOKU_SONOTA}},
+        TAIKYAKU_TAISYOU,
+        TAIKYAKU_YORIKI,
+        TAIKYAKU_JISYA,
+        TAIKYAKU_KAKU};
     return Taikyaku_Class(general, kCodes, "Busyo_TaikyakuBunrui_Get");
 }
 
 uint8_t Busyo_TaikyakuBunrui2_Get(int16_t general) {
-    // No row of its own for a member lord: a lord ranks before a member.
+    // The earlier numbering: no row of its own for a member lord (a lord ranks before a member);
+    // its classes from 4 on are not the taikyaku_bunrui names.
     static constexpr taikyaku_codes kCodes = {
         12, 13, {{4, 5, 5, 6, 7}, {8, 9, 9, 10, 11}, {15, 16, 16, 17, 18}}, 14, 19, 20, 21};
     return Taikyaku_Class(general, kCodes, "Busyo_TaikyakuBunrui2_Get");

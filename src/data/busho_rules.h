@@ -36,13 +36,12 @@ int16_t Busyo_Siro_Get(int16_t general);
 uint8_t Busyo_Syozoku_Get(int16_t unused, int16_t general);
 // The house he serves: his own house when set, else the house of his group; -1 none.
 int8_t Busyo_SyozokuDaimyou_Get(int16_t general);
-// Standing code (also a castle's holder code): 0 head, 1 heir, 2 chief retainer, 3 senior general,
-// 4 outside vassal, 5 local clan, 6 temple sect, 7 class -1 in a house and group, 8 class above 2.
+// Standing code (standing_code; also a castle's holder code), STANDING_NONE for none.
 uint8_t Busyo_Mibun_Get(int16_t general);
 // Allegiance code: kind 3 gives 1 (outside vassals), 4 (local clan) or 0; any other kind gives 3
 // when attached, else 1 for outside vassals, else 2.
 uint8_t Busyo_Kizoku_Get(int kind, int16_t general);
-// The retreat class of a siege participant (1 to 24, 255 none).
+// The retreat class of a siege participant (taikyaku_bunrui).
 uint8_t Busyo_TaikyakuBunrui_Get(int16_t general);
 
 int Daimyouk_Yotugi_Check(int8_t house, int16_t general);

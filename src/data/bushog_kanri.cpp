@@ -5,7 +5,8 @@
 #include "core/daimyouk.h"
 #include "core/id_check.h"
 #include "core/siro.h"
-#include "data/query_list.h"
+#include "data/query_bushog_list.h"
+#include "data/query_siro_list.h"
 
 void BushoG_SiroKubun_Set(int16_t group) {
     if (!Bushog_Check(group, "BushoG_SiroKubun_Set"))
@@ -20,11 +21,11 @@ void BushoG_SiroKubun_Set(int16_t group) {
             // The castle stays with the house, under its head.
             s.lord =
                 Daimyouk_Check(g.house, "BushoG_SiroKubun_Set") ? daimyouk_table[g.house].head : int16_t{-1};
-            s.holder_code = 0;
+            s.holder_code = STANDING_TOUSYU;
         } else {
             s.house = -1;
             s.lord = -1;
-            s.holder_code = g.state == BUSHOG_GOUZOKU ? 7 : -1;
+            s.holder_code = g.state == BUSHOG_GOUZOKU ? STANDING_KUMI : -1;
         }
     }
 }
@@ -43,7 +44,7 @@ void BushoG_Kaihou(int16_t group) {
     for (siro& s : siro_table) {
         if (s.group == group) {
             s.house = -1;
-            s.holder_code = 5;
+            s.holder_code = STANDING_GOUZOKU;
         }
     }
     for (busho& b : busho_table) {

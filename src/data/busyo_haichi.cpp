@@ -11,7 +11,10 @@
 #include "data/bushog_kanri.h"
 #include "data/haichi.h"
 #include "data/id_list.h"
+#include "data/query_bushog_list.h"
+#include "data/query_busyo_list.h"
 #include "data/query_list.h"
+#include "data/query_siro_list.h"
 #include "data/slot_list.h"
 #include "platform/random.h"
 
@@ -65,7 +68,7 @@ uint8_t Busyo_GaibuSiro_Check(int16_t general) {
     if (!Siro_Set_Check(b.serving_castle, "Busyo_GaibuSiro_Check"))
         return 0;
     const int8_t code = siro_table[b.serving_castle].holder_code;
-    if (code != 4 && code != 5)
+    if (code != STANDING_TOZAMA && code != STANDING_GOUZOKU)
         return 0;
     if (b.group == -1)
         return 1;

@@ -7,10 +7,17 @@
 #include "core/debug_hook.h"
 #include "core/kassen.h"
 #include "data/id_list.h"
+#include "data/syuufuku_bushog.h"
 #include "data/syuufuku_internal.h"
+#include "data/syuufuku_kankei.h"
+#include "data/syuufuku_member.h"
+#include "data/syuufuku_sibou.h"
+#include "data/syuufuku_siro.h"
+#include "data/syuufuku_tousyu.h"
+#include "data/syuufuku_yoriki.h"
 
 bool Syuufuku_Busho_Jogai(int16_t general) {
-    return kassen.kassen_kigen == 1 && general >= SYUUFUKU_IKKI_BUSHO_FIRST;
+    return kassen.kassen_kigen == KASSEN_KIGEN_IKKI && general >= SYUUFUKU_IKKI_BUSHO_FIRST;
 }
 
 int Syuufuku_Yotugi_Sakujo(int8_t house, int16_t general) {

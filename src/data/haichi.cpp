@@ -10,7 +10,10 @@
 #include "data/atai.h"
 #include "data/busyo_haichi.h"
 #include "data/id_list.h"
+#include "data/query_busyo_list.h"
+#include "data/query_internal.h"
 #include "data/query_list.h"
+#include "data/query_siro_list.h"
 
 namespace {
 
@@ -70,9 +73,10 @@ void Busyo_Tyuuryuu_SiroClear(int16_t castle) {
     Tyuuryuu_Clear([castle](const busho& b) { return b.stationed_castle == castle; });
 }
 
-void Busyo_Tyuuryuu_SiroListClear(const int16_t* castles) {
+void Busyo_Tyuuryuu_SiroListClear(siro_view castles) {
     Tyuuryuu_Clear([castles](const busho& b) {
-        return b.stationed_castle != -1 && List_Kensaku(castles, b.stationed_castle, SIRO_LIST_MAX) == 1;
+        return b.stationed_castle != -1 &&
+               List_Kensaku(castles.data(), b.stationed_castle, SIRO_LIST_MAX) == 1;
     });
 }
 
@@ -142,9 +146,12 @@ void Busyo_Zaijou_Set(int16_t general) {
     Busyo_Idou(general);
 }
 
-void BusyoList_Zaijou_Set(const int16_t* generals) {
-    for (int i = 0; i < BUSHO_LIST_MAX && generals[i] != -1; ++i)
-        Busyo_Zaijou_Set(generals[i]);
+void BusyoList_Zaijou_Set(busho_view generals) {
+    for (const int16_t g : generals) {
+        if (g == -1)
+            break;
+        Busyo_Zaijou_Set(g);
+    }
 }
 
 void Busyo_YorikiZaijou_Set(int16_t general) {
@@ -156,14 +163,10 @@ void Busyo_YorikiZaijou_Set(int16_t general) {
         Busyo_Zaijou_Set(followers[i]);
 }
 
-int16_t Siro_ZaijouBusyoList_Make(int16_t castle, int16_t* list) {
-    Short_Ume(list, LIST_AKI, BUSHO_LIST_MAX);
-    int16_t count = 0;
-    for (int g = 0; g < BUSHO_MAX; ++g) {
-        if (busho_table[g].serving_castle == castle && Busyo_IsKatudou(static_cast<int16_t>(g)))
-            list[count++] = static_cast<int16_t>(g);
-    }
-    return count;
+int16_t Siro_ZaijouBusyoList_Make(int16_t castle, busho_span list) {
+    return Id_List_Fill(list, 0, BUSHO_MAX, [castle](int g) {
+        return busho_table[g].serving_castle == castle && Busyo_IsKatudou(static_cast<int16_t>(g));
+    });
 }
 
 void Siro_Zaijou_Set(int16_t castle) {
@@ -223,8 +226,8 @@ void Busyo_Yoriki_Kaihou(int16_t general) {
     }
 }
 
-int16_t Busyo_TagroupYoriki_List(int16_t general, int16_t* list) {
-    Short_Ume(list, LIST_AKI, BUSHO_ATTACHED_MAX);
+int16_t Busyo_TagroupYoriki_List(int16_t general, std::span<int16_t, BUSHO_ATTACHED_MAX> list) {
+    std::ranges::fill(list, LIST_AKI);
     int16_t count = 0;
     if (Busho_Check(general, "Busyo_TagroupYoriki_List")) {
         const int16_t group = busho_table[general].group;
@@ -265,7 +268,7 @@ void Bushog_Busyo_Kaijo(int16_t group) {
 
 // ---- Direct command ----
 
-void SiroList_Tyokkatu_Set(int8_t house, const int16_t* castles, int16_t count) {
+void SiroList_Tyokkatu_Set(int8_t house, siro_view castles, int16_t count) {
     if (!Daimyouk_Check(house, "SiroList_Tyokkatu_Set"))
         return;
     const int16_t head = daimyouk_table[house].head;
@@ -275,7 +278,7 @@ void SiroList_Tyokkatu_Set(int8_t house, const int16_t* castles, int16_t count) 
         siro& s = siro_table[castles[i]];
         const int16_t former_group = s.group;
         s.lord = head;
-        s.holder_code = 0;
+        s.holder_code = STANDING_TOUSYU;
         s.group = -1;
         const uint8_t support = s.support;
         s.support = support / 2;
@@ -294,30 +297,32 @@ void SiroList_Tyokkatu_Set(int8_t house, const int16_t* castles, int16_t count) 
 
 uint8_t Busyo_Mibun_Get2(int16_t general) {
     if (!Busho_Check(general, "Busyo_Mibun_Get2"))
-        return 255;
+        return STANDING_NONE;
     const busho& b = busho_table[general];
     const bool grouped = Bushog_Set_Check(b.group, "Busyo_Mibun_Get2");
     if (Daimyouk_Set_Check(b.house, "Busyo_Mibun_Get2")) {
         if (!grouped) {
             const daimyouk& d = daimyouk_table[b.house];
             if (d.head == general)
-                return 0;
-            return List_Fukumu_Check(d.heirs, general, DAIMYOUK_YOTUGI_MAX) ? 1 : 255;
+                return STANDING_TOUSYU;
+            return List_Fukumu_Check(d.heirs, general, DAIMYOUK_YOTUGI_MAX) ? STANDING_YOTUGI : STANDING_NONE;
         }
         switch (bushog_table[b.group].state) {
             case BUSHOG_LORD:
-                return b.mibun == MIBUN_TOUSYU ? 0 : b.mibun == MIBUN_KAROU ? 2 : 3;
+                return b.mibun == MIBUN_TOUSYU  ? STANDING_TOUSYU
+                       : b.mibun == MIBUN_KAROU ? STANDING_KAROU
+                                                : STANDING_SYUKUSYOU;
             case BUSHOG_INSIDE:
-                return b.mibun == MIBUN_TOUSYU ? 0 : 255;
+                return b.mibun == MIBUN_TOUSYU ? STANDING_TOUSYU : STANDING_NONE;
             case BUSHOG_TOZAMA:
-                return 4;
+                return STANDING_TOZAMA;
             default:
-                return 255;
+                return STANDING_NONE;
         }
     }
     if (grouped)
-        return bushog_table[b.group].state == BUSHOG_GOUZOKU ? 5 : 255;
-    return b.fixed_class == 3 ? 8 : 7;
+        return bushog_table[b.group].state == BUSHOG_GOUZOKU ? STANDING_GOUZOKU : STANDING_NONE;
+    return b.fixed_class == 3 ? STANDING_KAKU : STANDING_KUMI;
 }
 
 void Busyo_Haichi_Set(int16_t general) {

@@ -4,12 +4,16 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+
+#include "core/busho_types.h"
+#include "core/query_list_types.h"
 
 // ---- Stationing ends (flag 0, stationed castle -1) for the active generals chosen ----
 
 void Busyo_Tyuuryuu_AllClear();
 void Busyo_Tyuuryuu_SiroClear(int16_t castle);
-void Busyo_Tyuuryuu_SiroListClear(const int16_t* castles);  // castle list of 600
+void Busyo_Tyuuryuu_SiroListClear(siro_view castles);
 void Daimyouk_Tyuuryuu_Clear(int8_t house);
 void Bushog_Tyuuryuu_Clear(int16_t group);  // those stationed at a castle the group rules
 
@@ -20,9 +24,9 @@ void Bushog_Tyuuryuu_Clear(int16_t group);  // those stationed at a castle the g
 // is returned.
 int16_t Busyo_Honjou_Get(int16_t general);
 void Busyo_Zaijou_Set(int16_t general);
-void BusyoList_Zaijou_Set(const int16_t* generals);  // until -1, at most 3000
+void BusyoList_Zaijou_Set(busho_view generals);  // until -1
 void Busyo_YorikiZaijou_Set(int16_t general);
-int16_t Siro_ZaijouBusyoList_Make(int16_t castle, int16_t* list);  // list of 3000
+int16_t Siro_ZaijouBusyoList_Make(int16_t castle, busho_span list);  // cleared, then filled
 void Siro_Zaijou_Set(int16_t castle);
 void Bushog_Zaijou_Set(int16_t group);
 
@@ -32,12 +36,13 @@ void Busyo_Yoriki_Kaijo2(int16_t general);
 void Busyo_Yoriki_Kaihou(int16_t general);
 void Busyo_TagroupYoriki_Seiri(int16_t general);
 void Bushog_Yoriki_Seiri(int16_t group);
-int16_t Busyo_TagroupYoriki_List(int16_t general, int16_t* list);  // list of 10
+// Cleared, then filled with his attached generals who are not of his group.
+int16_t Busyo_TagroupYoriki_List(int16_t general, std::span<int16_t, BUSHO_ATTACHED_MAX> list);
 void Bushog_Busyo_Kaijo(int16_t group);
 
 // ---- Castles under the head's direct command ----
 
-void SiroList_Tyokkatu_Set(int8_t house, const int16_t* castles, int16_t count);
+void SiroList_Tyokkatu_Set(int8_t house, siro_view castles, int16_t count);
 
 // ---- Re-seating after a general's castles or group changed ----
 

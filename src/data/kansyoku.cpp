@@ -1,6 +1,6 @@
 #include "data/kansyoku.h"
 
-#include <cstring>
+#include <algorithm>
 
 #include "core/busho.h"
 #include "core/bushog.h"
@@ -12,8 +12,8 @@
 #include "core/siro_types.h"
 #include "data/atai.h"
 #include "data/id_list.h"
-#include "data/query_list.h"
-#include "data/syuukei.h"
+#include "data/query_busyo_list.h"
+#include "data/syuukei_sort.h"
 #include "platform/random.h"
 
 const int32_t kansyoku_kakaku[KAIKYUU_KAKAKU_MAX] = {0, 0,    0,    0,    0,    0,   0,   0,   0,  0,
@@ -90,8 +90,8 @@ void Kansyoku_Range_Get(uint8_t kaikyuu, int8_t* first, int8_t* last) {
     *last = kansyoku_kaikyuu_range[kaikyuu - KAIKYUU_JOUI].last;
 }
 
-void Kansyoku_List_Make(uint8_t* list, uint8_t kaikyuu) {
-    std::memset(list, LIST8_AKI, KANSYOKU_LIST_LEN);
+void Kansyoku_List_Make(std::span<uint8_t, KANSYOKU_LIST_LEN> list, uint8_t kaikyuu) {
+    std::ranges::fill(list, LIST8_AKI);
     int8_t first = 0, last = -1;
     Kansyoku_Range_Get(kaikyuu, &first, &last);
     int n = 0;
@@ -126,8 +126,8 @@ uint8_t Kansyoku_TugiKaikyuu_Get(int8_t title) {
     return c - 1 < KAIKYUU_JOUI ? KAIKYUU_NONE : static_cast<uint8_t>(c - 1);
 }
 
-void Kansyoku_KouhoList_Make(int8_t house, int16_t* list) {
-    Short_Ume(list, BUSHO_NONE, BUSHO_LIST_MAX);
+void Kansyoku_KouhoList_Make(int8_t house, busho_span list) {
+    std::ranges::fill(list, BUSHO_NONE);
     const int16_t head = Checked_Head(house, "Kansyoku_KouhoList_Make");
     if (head == BUSHO_NONE)
         return;
@@ -166,8 +166,8 @@ int Kansyoku_Kanou_Check(int8_t house) {
     return 0;
 }
 
-void Kansyoku_KaikyuuList_Make(uint8_t* list, int16_t general) {
-    std::memset(list, LIST8_AKI, KANSYOKU_KAIKYUU_LIST_LEN);
+void Kansyoku_KaikyuuList_Make(std::span<uint8_t, KANSYOKU_KAIKYUU_LIST_LEN> list, int16_t general) {
+    std::ranges::fill(list, LIST8_AKI);
     if (!Busho_Check(general, "Kansyoku_KaikyuuList_Make"))
         return;
     const int8_t house = busho_table[general].house;

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "core/kansyoku_menu.h"
 #include "core/kansyoku_types.h"
+#include "core/query_list_types.h"
 
 // Prices of the classes in money (0 for classes 0 to 10); compared with a house's money as unsigned
 // 32-bit values.
@@ -25,19 +27,20 @@ extern const kaikyuu_range kansyoku_kaikyuu_range[KAIKYUU_GRANTABLE_COUNT];
 // The title range of class 11..18; outputs untouched for any other class.
 void Kansyoku_Range_Get(uint8_t kaikyuu, int8_t* first, int8_t* last);
 // The list cleared to 255, then the title ids of the class.
-void Kansyoku_List_Make(uint8_t* list, uint8_t kaikyuu);
+void Kansyoku_List_Make(std::span<uint8_t, KANSYOKU_LIST_LEN> list, uint8_t kaikyuu);
 // A random title of the class; -1 (with a debug text) for a class outside 11..18.
 int8_t Kansyoku_Random_Get(uint8_t kaikyuu);
 // The first title among 0 to 94 of the class; -1 when none.
 int8_t Kansyoku_Kaikyuu_Find(uint8_t kaikyuu);
 // The class a holder of the title may rise to: 18 for no title, else one class up; 255 above 11.
 uint8_t Kansyoku_TugiKaikyuu_Get(int8_t title);
-// The generals of the house who may receive a title the house can pay for (3000 cells).
-void Kansyoku_KouhoList_Make(int8_t house, int16_t* list);
+// The list cleared, then the generals of the house who may receive a title the house can pay for.
+void Kansyoku_KouhoList_Make(int8_t house, busho_span list);
 // Whether Kansyoku_KouhoList_Make would list anybody.
 int Kansyoku_Kanou_Check(int8_t house);
-// The classes the general may receive and his house can pay for, lowest rank first (18 cells).
-void Kansyoku_KaikyuuList_Make(uint8_t* list, int16_t general);
+// The list cleared, then the classes the general may receive and his house can pay for, lowest
+// rank first.
+void Kansyoku_KaikyuuList_Make(std::span<uint8_t, KANSYOKU_KAIKYUU_LIST_LEN> list, int16_t general);
 // Grants the title; a grant to the head is paid in money and court favour and becomes the house's.
 void Kansyoku_Juyo_Exec(int8_t house, int16_t general, int8_t title);
 // A computer house's purchase.

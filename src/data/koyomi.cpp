@@ -4,7 +4,7 @@
 
 #include "core/debug_hook.h"
 #include "core/sys.h"
-#include "data/syuukei.h"
+#include "data/koyomi.h"
 
 namespace {
 

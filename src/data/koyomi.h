@@ -32,6 +32,10 @@ extern const char* const koyomi_turn_name[KOYOMI_TURN_MAX];
 uint8_t Koyomi_Nengou_Get(uint16_t year, uint8_t turn);
 // The year within the era, 1 to 127; 0 before the first era.
 uint8_t Koyomi_NengouNen_Get(uint16_t year, uint8_t turn);
+// Sets the era and era year of sys.
+void Koyomi_Nengou_Set(uint16_t year, uint8_t turn);
+// The era index of a date.
+uint8_t Koyomi_Nengou_Find(uint16_t year, uint8_t turn);
 
 // The numerals of an era year: "元" for the first year, one numeral up to 10, two from 11 to 99.
 // Returns how many (1 or 2); 0 for a year above 99, which has none.

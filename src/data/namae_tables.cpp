@@ -1,6 +1,6 @@
 // The constant texts of the display names: the court titles by title id and the regions of the
 // two divisions of the provinces.
-#include "data/syuukei.h"
+#include "data/namae_text.h"
 
 const char kansyoku_meisyou[KANS_MAX][KANSYOKU_NAME_LEN] = {
     "征夷大将軍", "太閤",       "関白",       "太政大臣",   "左大臣",     "右大臣",   "内大臣",   "大納言",

@@ -1,5 +1,7 @@
 // Display names of houses, generals, groups, castles, provinces, regions and court titles, and
 // the province list that the map view highlights.
+#include "data/namae_text.h"
+
 #include <cstring>
 
 #include "core/busho.h"

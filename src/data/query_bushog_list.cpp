@@ -1,4 +1,8 @@
 // Lists of groups and the group relation slots.
+#include "data/query_bushog_list.h"
+
+#include <algorithm>
+
 #include "core/bushog.h"
 #include "core/id_check.h"
 #include "core/siro.h"
@@ -6,21 +10,17 @@
 #include "data/bushog_kanri.h"
 #include "data/busyo_haichi.h"
 #include "data/id_list.h"
+#include "data/query_internal.h"
 #include "data/query_list.h"
 #include "data/slot_list.h"
 #include "data/syuukei.h"
+#include "data/syuukei_sort.h"
 
 namespace {
 
 template <typename Test>
-int16_t Bushog_List(int16_t* list, Test test) {
-    Short_Ume(list, LIST_AKI, BUSHOG_LIST_MAX);
-    int16_t count = 0;
-    for (int g = 0; g < BUSHOG_MAX; ++g) {
-        if (test(bushog_table[g]))
-            list[count++] = static_cast<int16_t>(g);
-    }
-    return count;
+int16_t Bushog_List(bushog_span list, Test test) {
+    return Id_List_Fill(list, 0, BUSHOG_MAX, [&](int g) { return test(bushog_table[g]); });
 }
 
 // A fresh slot: no relation, first value 50, second 0.
@@ -32,21 +32,21 @@ void Slot_Syokika(bushog_kankei_daimyou& slot) {
 
 }  // namespace
 
-int16_t Bushog_JoutaiList_Make(uint8_t state, int16_t* list) {
+int16_t Bushog_JoutaiList_Make(uint8_t state, bushog_span list) {
     return Bushog_List(list, [state](const bushog& g) { return g.state == state && g.free != 1; });
 }
 
-int16_t Daimyouk_BushogJoutaiList_Make(int8_t house, uint8_t state, int16_t* list) {
+int16_t Daimyouk_BushogJoutaiList_Make(int8_t house, uint8_t state, bushog_span list) {
     return Bushog_List(list,
                        [=](const bushog& g) { return g.state == state && g.house == house && g.free != 1; });
 }
 
-int16_t Daimyouk_TozamaList_Make(int8_t house, int16_t* list) {
+int16_t Daimyouk_TozamaList_Make(int8_t house, bushog_span list) {
     return Bushog_List(list,
                        [house](const bushog& g) { return g.state == BUSHOG_TOZAMA && g.house == house; });
 }
 
-void Kuni_BushogList_Make(int8_t province, int16_t* groups) {
+void Kuni_BushogList_Make(int8_t province, bushog_span groups) {
     int16_t first;
     int16_t end;
     Kuni_SiroRange_Get(province, &first, &end);
@@ -56,7 +56,7 @@ void Kuni_BushogList_Make(int8_t province, int16_t* groups) {
             continue;
         const uint8_t state = bushog_table[group].state;
         if (state == BUSHOG_TOZAMA || state == BUSHOG_GOUZOKU)
-            List_TuikaUniq(groups, group, BUSHOG_LIST_MAX);
+            List_TuikaUniq(groups.data(), group, BUSHOG_LIST_MAX);
     }
 }
 

@@ -1,4 +1,6 @@
 // Lists, counts, sums and filters of generals, and the effective abilities of the query layer.
+#include "data/query_busyo_list.h"
+
 #include <algorithm>
 
 #include "core/busho.h"
@@ -8,6 +10,7 @@
 #include "data/atai.h"
 #include "data/busho_rules.h"
 #include "data/id_list.h"
+#include "data/query_internal.h"
 #include "data/query_list.h"
 #include "data/sort_pick.h"
 
@@ -15,15 +18,11 @@ namespace {
 
 // Clears a general list and fills it with the active generals that pass the test, in id order.
 template <typename Test>
-int16_t Busyo_List(int16_t* list, Test test) {
-    Short_Ume(list, LIST_AKI, BUSHO_LIST_MAX);
-    int16_t count = 0;
-    for (int g = 0; g < BUSHO_MAX; ++g) {
+int16_t Busyo_List(busho_span list, Test test) {
+    return Id_List_Fill(list, 0, BUSHO_MAX, [&](int g) {
         const int16_t id = static_cast<int16_t>(g);
-        if (Busyo_IsKatudou(id) && test(busho_table[g], id))
-            list[count++] = id;
-    }
-    return count;
+        return Busyo_IsKatudou(id) && test(busho_table[g], id);
+    });
 }
 
 // Group counts look at general ids 0..2958 only; the records behind them are the peasant and
@@ -32,22 +31,22 @@ constexpr int BUSHOG_KAZU_BUSHO_END = 2959;
 
 }  // namespace
 
-int16_t Daimyouk_BusyoList_Make(int8_t house, int16_t* list) {
+int16_t Daimyouk_BusyoList_Make(int8_t house, busho_span list) {
     return Busyo_List(list, [house](const busho& b, int16_t) { return b.house == house; });
 }
 
-void Daimyouk_BusyoList_Make2(int8_t house, int16_t* list) {
+void Daimyouk_BusyoList_Make2(int8_t house, busho_span list) {
     Busyo_List(list, [house](const busho& b, int16_t id) {
         return b.house == house && Busyo_TozamaSyozoku_Check(id) == 0;
     });
 }
 
-int16_t Busyo_GroupList_Make(int16_t group, int16_t* list) {
+int16_t Busyo_GroupList_Make(int16_t group, busho_span list) {
     return Busyo_List(list, [group](const busho& b, int16_t) { return b.group == group; });
 }
 
-int16_t Busyo_GroupYorikiList_Make(int16_t group, int16_t* list) {
-    Short_Ume(list, LIST_AKI, BUSHO_LIST_MAX);
+int16_t Busyo_GroupYorikiList_Make(int16_t group, busho_span list) {
+    std::ranges::fill(list, LIST_AKI);
     int16_t count = 0;
     for (int g = 0; g < BUSHO_MAX && count < BUSHO_LIST_MAX; ++g) {
         const busho& b = busho_table[g];
@@ -67,12 +66,12 @@ int16_t Busyo_GroupYorikiList_Make(int16_t group, int16_t* list) {
     return count;
 }
 
-int16_t Siro_BusyoList_Make(int16_t castle, int16_t* list) {
+int16_t Siro_BusyoList_Make(int16_t castle, busho_span list) {
     return Busyo_List(list, [castle](const busho&, int16_t id) { return Busyo_Genzaiti_Raw(id) == castle; });
 }
 
-void Siro_BusyoZaijou_Mark(uint8_t* marks) {
-    std::fill(marks, marks + SIRO_MAX, uint8_t{0});
+void Siro_BusyoZaijou_Mark(std::span<uint8_t, SIRO_MAX> marks) {
+    std::ranges::fill(marks, uint8_t{0});
     for (int g = 0; g < BUSHO_MAX; ++g) {
         const int16_t id = static_cast<int16_t>(g);
         if (!Busyo_IsKatudou(id))
@@ -131,8 +130,8 @@ int16_t Bushog_BusyoKazu_Get(int16_t group) {
     return count;
 }
 
-void Bushog_BusyoKazu_Count(uint16_t* counts) {
-    std::fill(counts, counts + BUSHOG_MAX, uint16_t{0});
+void Bushog_BusyoKazu_Count(std::span<uint16_t, BUSHOG_MAX> counts) {
+    std::ranges::fill(counts, uint16_t{0});
     for (int g = 0; g < BUSHOG_KAZU_BUSHO_END; ++g) {
         const int16_t group = busho_table[g].group;
         if (Busyo_IsKatudou(static_cast<int16_t>(g)) && Bushog_Set_Check(group, "Bushog_BusyoKazu_Count"))
@@ -140,7 +139,7 @@ void Bushog_BusyoKazu_Count(uint16_t* counts) {
     }
 }
 
-int16_t Bushog_TousyuList_Make(uint8_t state, int16_t* list) {
+int16_t Bushog_TousyuList_Make(uint8_t state, busho_span list) {
     return Busyo_List(list, [state](const busho& b, int16_t id) {
         if (!Bushog_Set_Check(b.group, "Bushog_TousyuList_Make"))
             return false;
@@ -155,44 +154,44 @@ namespace {
 
 // The filter frame: copy the first n entries, keep in order those that pass, -1 behind them.
 template <typename Test>
-int16_t Busyo_Filter(int16_t* list, int16_t n, Test test) {
+int16_t Busyo_Filter(busho_span list, int16_t n, Test test) {
     if (n <= 0)
         return 0;
     const int16_t len = std::min<int16_t>(n, BUSHO_LIST_MAX);
     int16_t copy[BUSHO_LIST_MAX];
-    std::copy(list, list + len, copy);
+    std::copy(list.begin(), list.begin() + len, copy);
     int16_t kept = 0;
     for (int16_t i = 0; i < len && copy[i] != -1; ++i) {
         if (Busho_Check(copy[i], "BusyoList_Filter") && test(busho_table[copy[i]], copy[i]))
             list[kept++] = copy[i];
     }
-    std::fill(list + kept, list + len, LIST_AKI);
+    std::fill(list.begin() + kept, list.begin() + len, LIST_AKI);
     last_index.i16 = kept;
     return kept;
 }
 
 }  // namespace
 
-int16_t BusyoList_Flag64_Filter(int16_t* list, int16_t n) {
+int16_t BusyoList_Flag64_Filter(busho_span list, int16_t n) {
     return Busyo_Filter(list, n, [](const busho& b, int16_t) { return b.illness == 0; });
 }
 
-int16_t BusyoList_YorikiIgai_Filter(int16_t* list, int16_t n) {
+int16_t BusyoList_YorikiIgai_Filter(busho_span list, int16_t n) {
     return Busyo_Filter(list, n, [](const busho& b, int16_t) { return b.attached_to == -1; });
 }
 
-int16_t BusyoList_Soudaisyou_Filter(int16_t* list, int16_t n) {
+int16_t BusyoList_Soudaisyou_Filter(busho_span list, int16_t n) {
     return Busyo_Filter(list, n, [](const busho& b, int16_t) { return b.army_leader == 1; });
 }
 
-int16_t BusyoList_GroupTousyu_Filter(int16_t* list, int16_t n) {
+int16_t BusyoList_GroupTousyu_Filter(busho_span list, int16_t n) {
     return Busyo_Filter(list, n, [](const busho& b, int16_t id) {
         return b.mibun <= MIBUN_SYUKUSYOU && Bushog_Set_Check(b.group, "BusyoList_GroupTousyu_Filter") &&
                bushog_table[b.group].leader == id;
     });
 }
 
-int16_t BusyoList_Kyojou_Filter(int16_t* list, int16_t n) {
+int16_t BusyoList_Kyojou_Filter(busho_span list, int16_t n) {
     return Busyo_Filter(
         list, n, [](const busho& b, int16_t) { return b.mibun <= MIBUN_SYUKUSYOU && b.residence != -1; });
 }

@@ -11,6 +11,7 @@
 #include "data/atai.h"
 #include "data/busyo_haichi.h"
 #include "data/id_list.h"
+#include "data/query_busyo_list.h"
 #include "data/query_internal.h"
 #include "data/scenario_load.h"
 #include "data/sort_pick.h"
@@ -349,20 +350,18 @@ int Daimyouk_Kankei_Check(int8_t house, int kind) {
     return 0;
 }
 
-uint8_t Daimyouk_KankeiList_Make(int8_t house, int kind, uint8_t* list) {
-    Byte_Ume(list, LIST8_AKI, DAIMYOUK_LIST_MAX);
-    if (!Daimyouk_Check(house, "Daimyouk_KankeiList_Make"))
+uint8_t Daimyouk_KankeiList_Make(int8_t house, int kind, daimyouk_span list) {
+    if (!Daimyouk_Check(house, "Daimyouk_KankeiList_Make")) {
+        std::ranges::fill(list, LIST8_AKI);
         return 0;
-    uint8_t count = 0;
-    for (int h = 0; h < DAIMYOUK_MAX; ++h) {
+    }
+    return static_cast<uint8_t>(Id_List_Fill(list, 0, DAIMYOUK_MAX, [&](int h) {
         const int8_t cell = daimyouk_table[house].kankei[h].kind;
         const bool match = kind == KANKEI_SENTAKU_YUUKOU ? cell == KANKEI_FUSEN || cell == KANKEI_DOUMEI ||
                                                                Kankei_Match(cell, KANKEI_SENTAKU_KASIN)
                                                          : Kankei_Match(cell, kind);
-        if (match && Daimyouk_InPlay(static_cast<int8_t>(h)))
-            list[count++] = static_cast<uint8_t>(h);
-    }
-    return count;
+        return match && Daimyouk_InPlay(static_cast<int8_t>(h));
+    }));
 }
 
 int Daimyouk_Kasin_Exists(int8_t house) {

@@ -1,8 +1,8 @@
-// The query layer over the scenario tables: who belongs to whom, which castles, provinces, houses
-// and groups a house, group, lord or province has, how two houses stand to each other, who is the
-// heir, how strong a general is with his attached generals, and which regions a house reaches.
-// Plain functions over the global tables; list builders write into the caller's buffer of fixed
-// capacity and return the count. Adjacency is in rinsetu.h, placement in haichi.h.
+// The query layer over the scenario tables: single lookups (a castle's province, a general's
+// place, the castle range of a province or region), tests on generals, castles and houses, the
+// heirs, and how two houses stand to each other. The lists the layer builds are declared by
+// query_busyo_list.h (generals), query_siro_list.h (castles, houses, provinces) and
+// query_bushog_list.h (groups); adjacency is in rinsetu.h, placement in haichi.h.
 #pragma once
 
 #include <cstdint>
@@ -69,108 +69,7 @@ uint8_t Daimyouk_YotugiKazu_Get(int8_t house);
 
 uint8_t Daimyouk_Kankei_Find(int8_t house, int8_t kind);  // first house with that kind, 255 none
 int Daimyouk_Kankei_Check(int8_t house, int kind);
-// The houses in play whose cell matches, ascending, into a 102-byte list; returns the count.
-uint8_t Daimyouk_KankeiList_Make(int8_t house, int kind, uint8_t* list);
+// Clears the list and fills it with the houses in play whose cell matches, ascending; returns the
+// count.
+uint8_t Daimyouk_KankeiList_Make(int8_t house, int kind, daimyouk_span list);
 int Daimyouk_Kasin_Exists(int8_t house);
-
-// ---- Lists, counts and sums of generals (lists of 3000) ----
-
-int16_t Daimyouk_BusyoList_Make(int8_t house, int16_t* list);
-void Daimyouk_BusyoList_Make2(int8_t house, int16_t* list);
-int16_t Busyo_GroupList_Make(int16_t group, int16_t* list);
-int16_t Busyo_GroupYorikiList_Make(int16_t group, int16_t* list);
-int16_t Siro_BusyoList_Make(int16_t castle, int16_t* list);
-void Siro_BusyoZaijou_Mark(uint8_t* marks);  // 600 cells
-int16_t Daimyouk_BusyoKazu_Get(int8_t house);
-uint32_t Daimyouk_HeiGoukei_Get(int8_t house);
-// His soldiers plus his attached generals'; flag 1 takes his at most 500 and theirs at most 50.
-// The sum is held at 65,535 instead of wrapping.
-uint16_t Busyo_HeiGoukei_Get(int16_t general, uint8_t flag);
-int16_t Bushog_BusyoKazu_Get(int16_t group);
-void Bushog_BusyoKazu_Count(uint16_t* counts);  // 1000 cells
-int16_t Bushog_TousyuList_Make(uint8_t state, int16_t* list);
-
-// General-list filters: keep in order the first n entries (until -1) that pass, -1 behind them;
-// the kept count is returned and left in last_index.
-int16_t BusyoList_Flag64_Filter(int16_t* list, int16_t n);
-int16_t BusyoList_YorikiIgai_Filter(int16_t* list, int16_t n);
-int16_t BusyoList_Soudaisyou_Filter(int16_t* list, int16_t n);
-int16_t BusyoList_GroupTousyu_Filter(int16_t* list, int16_t n);
-int16_t BusyoList_Kyojou_Filter(int16_t* list, int16_t n);
-
-// ---- Lists and counts of castles (lists of 600, or 30 for one province) ----
-
-int16_t Daimyouk_SiroList_Make(int8_t house, int16_t* list);
-void Daimyouk_SiroList_Make2(int kind, int8_t house, int16_t* list);
-uint8_t Daimyouk_KuniSiroList_Make(int8_t house, int8_t province, int16_t* list);
-int16_t Daimyouk_KouList_Make(int8_t house, int16_t* list);
-void Daimyouk_SuiikiKouList_Make(int8_t house, const uint8_t* sea_areas, int16_t* list);
-int16_t Busyo_JousyuSiroList_Make(int16_t general, int16_t* list);
-int16_t Busyo_JousyuSiroList_Make2(int16_t general, int16_t* list);
-void Busyo_KuniJousyuSiro_List(int16_t general, int8_t province, int16_t* list);
-void Busyo_KuniJousyuSiro_List2(int16_t general, int8_t province, int16_t* list);
-int16_t Busyo_JousyuSiro_Get(int16_t general);
-int16_t Bushog_SiroList_Make(int16_t group, int16_t* list);
-void Siro_KuniList_Filter2(int8_t province, const int16_t* castles, int16_t* list);
-int16_t SiroList_KuniKazu_Get(const int16_t* castles, int8_t province);
-// The house's direct castles (lord = head, no ruling group, not the main castle) by kind.
-int16_t Daimyouk_TyokkatuSiroList_Make(int8_t house, int16_t* list, int kind);
-int16_t Daimyouk_TyokkatuKouList_Make(int8_t house, int8_t sea_area, int16_t* list, int kind);
-int16_t Daimyouk_TyokkatuSiro_Count(int8_t house, int kind);
-uint8_t Daimyouk_KuniTyokkatuSiro_List(int8_t house, int8_t province, int16_t* list, int kind);
-uint8_t Daimyouk_TyokkatuKuni_List(int8_t house, uint8_t* list);
-int16_t Daimyouk_SiroList_Kind1(int8_t house, int16_t* list);
-// Castles chosen by a selection kind (syuukei_kubun): 0, 1, 2, 4 and 7.
-uint16_t Siro_Kazu_Calc(int kind, int16_t id);
-uint16_t Kuni_SiroKazu_Calc(int kind, int16_t id, int8_t province);
-
-// ---- Sums and extremes over castles ----
-
-uint32_t SiroList_Kokudaka_Calc(const int16_t* castles);
-uint32_t SiroList_Kokudaka_Calc2(int unused, const int16_t* castles);
-int32_t SiroList_TeppouSeisan_Calc(const int16_t* castles);
-uint32_t Siro_Atai84Goukei_Calc(int kind, int16_t id);
-// Picks through the sort facility; the list is put in ascending order by the ranking context.
-int16_t SiroList_KokudakaMax_Get(int16_t* castles);
-int16_t SiroList_KatiMax_Get(int16_t* castles, int16_t n);
-int16_t SiroList_KatiMin_Get(int16_t* castles, int16_t n);
-
-// ---- Lists and counts of houses (byte lists of 102) ----
-
-uint8_t Daimyouk_KatudouList_Make(uint8_t* list);
-uint8_t Daimyouk_Kazu_Count();
-uint8_t Daimyouk_Aki_Count();
-void Daimyouk_KuniList_Filter(const uint8_t* houses, int8_t province, uint8_t* out);
-void Daimyouk_HonjouList_Make(const uint8_t* houses, int16_t* castles);
-void Kuni_DaimyoukList_Make(int8_t province, uint8_t* houses);
-void Daimyouk_Tokusyu_Remove(uint8_t* houses, int kind);
-
-// ---- Lists of provinces (65 bytes) and regions (10 bytes) ----
-
-uint8_t Daimyouk_KuniList_Make(int8_t house, uint8_t* list);
-uint8_t Busyo_JousyuKuni_List(int16_t general, uint8_t* list);
-uint8_t Bushog_KuniList_Make(int16_t group, uint8_t* list);
-void Siro_KuniList_Make2(const int16_t* castles, uint8_t* list);
-int Daimyouk_KuniSiro_Check(int8_t house, int8_t province);
-uint8_t Daimyouk_TihouList_Make(int8_t house, uint8_t division, uint8_t* list);
-
-// ---- Groups and the group relation slots (group lists of 1000) ----
-
-int16_t Bushog_JoutaiList_Make(uint8_t state, int16_t* list);
-int16_t Daimyouk_BushogJoutaiList_Make(int8_t house, uint8_t state, int16_t* list);
-int16_t Daimyouk_TozamaList_Make(int8_t house, int16_t* list);
-void Kuni_BushogList_Make(int8_t province, int16_t* groups);
-// The index of the group's slot for the house, taking one when it has none; 255 for -1 ids.
-uint8_t BushogSlot_Get(int16_t group, int8_t house);
-uint8_t BushogSlot_Add(int16_t group);
-void BushogSlot_Doumei_Clear(int16_t group);
-void Daimyouk_Bushog2_Gensan(int8_t house, uint8_t percent, uint8_t amount);
-void Daimyouk_Bushog3_Kaihou(int8_t house);
-
-// ---- Effective abilities, numbered by nouryoku_kind2 ----
-
-uint8_t Busyo_NouryokuKihon_Get(int16_t general, nouryoku_kind2 kind);
-// The raw ability, at least ten times the rank (held at 255).
-uint8_t Busyo_Nouryoku_Keisan2(int16_t general, nouryoku_kind2 kind);
-uint8_t Busyo_NouryokuYoriki_Get2(int16_t general, nouryoku_kind2 kind);
-uint8_t Busyo_Nouryoku_Kouka(int16_t general, nouryoku_kind2 kind);

@@ -1,4 +1,6 @@
 // Lists, counts, sums and extremes of castles, and the lists of houses, provinces and regions.
+#include "data/query_siro_list.h"
+
 #include <algorithm>
 
 #include "core/busho.h"
@@ -9,37 +11,33 @@
 #include "core/siro.h"
 #include "data/atai.h"
 #include "data/id_list.h"
+#include "data/query_internal.h"
 #include "data/query_list.h"
 #include "data/sort_pick.h"
 #include "data/syuukei.h"
 
 namespace {
 
-// Clears a castle list of the given capacity and fills it with the castles of first..end-1 that
-// pass the test, in id order, at most the capacity.
-template <typename Test>
-int16_t Siro_List(int16_t* list, int16_t capacity, int16_t first, int16_t end, Test test) {
-    Short_Ume(list, LIST_AKI, capacity);
-    int16_t count = 0;
-    for (int16_t c = first; c < end && count < capacity; ++c) {
-        if (test(siro_table[c], c))
-            list[count++] = c;
-    }
-    return count;
+// Clears a castle list and fills it with the castles of first..end-1 that pass the test, in id
+// order, at most its capacity.
+template <size_t N, typename Test>
+int16_t Siro_List(std::span<int16_t, N> list, int16_t first, int16_t end, Test test) {
+    return Id_List_Fill(list, first, end,
+                        [&](int c) { return test(siro_table[c], static_cast<int16_t>(c)); });
 }
 
 template <typename Test>
-int16_t Siro_List(int16_t* list, Test test) {
-    return Siro_List(list, SIRO_LIST_MAX, 0, SIRO_MAX, test);
+int16_t Siro_List(siro_span list, Test test) {
+    return Siro_List(list, 0, SIRO_MAX, test);
 }
 
-// The same over one province's castles, into a list of 30.
+// The same over one province's castles.
 template <typename Test>
-int16_t Kuni_Siro_List(int8_t province, int16_t* list, Test test) {
+int16_t Kuni_Siro_List(int8_t province, kuni_siro_span list, Test test) {
     int16_t first;
     int16_t end;
     Kuni_SiroRange_Get(province, &first, &end);
-    return Siro_List(list, KUNI_SIRO_LIST_MAX, first, end, test);
+    return Siro_List(list, first, end, test);
 }
 
 template <typename Test>
@@ -50,25 +48,27 @@ uint16_t Siro_Count(int16_t first, int16_t end, Test test) {
     return count;
 }
 
-// Walks a castle list until -1, at most 600 entries, skipping (and reporting) bad ids.
+// Walks a castle list until -1, skipping (and reporting) bad ids.
 template <typename Visit>
-void SiroList_Each(const int16_t* castles, const char* where, Visit visit) {
-    for (int i = 0; i < SIRO_LIST_MAX && castles[i] != -1; ++i) {
-        if (Siro_Check(castles[i], where))
-            visit(siro_table[castles[i]], castles[i]);
+void SiroList_Each(siro_view castles, const char* where, Visit visit) {
+    for (const int16_t c : castles) {
+        if (c == -1)
+            break;
+        if (Siro_Check(c, where))
+            visit(siro_table[c], c);
     }
 }
 
-// Fills a 65-byte province list, ascending, with the provinces of the castles that pass the test.
+// Fills a province list, ascending, with the provinces of the castles that pass the test.
 template <typename Test>
-uint8_t Kuni_List(uint8_t* list, Test test) {
+uint8_t Kuni_List(kuni_span list, Test test) {
     bool marked[KUNI_MAX] = {};
     for (int16_t c = 0; c < SIRO_MAX; ++c) {
         const siro& s = siro_table[c];
         if (test(s, c) && Kuni_Check(s.province, "Kuni_List"))
             marked[s.province] = true;
     }
-    Byte_Ume(list, LIST8_AKI, KUNI_LIST_MAX);
+    std::ranges::fill(list, LIST8_AKI);
     uint8_t count = 0;
     for (int p = 0; p < KUNI_MAX; ++p) {
         if (marked[p])
@@ -133,55 +133,55 @@ bool Kubun_Match(const siro& s, int16_t castle, int kind, int16_t id, bool with_
 
 }  // namespace
 
-int16_t Daimyouk_SiroList_Make(int8_t house, int16_t* list) {
+int16_t Daimyouk_SiroList_Make(int8_t house, siro_span list) {
     const int16_t count = Siro_List(list, [house](const siro& s, int16_t) { return s.house == house; });
     last_index.i16 = count;
     return count;
 }
 
-void Daimyouk_SiroList_Make2(int kind, int8_t house, int16_t* list) {
+void Daimyouk_SiroList_Make2(int kind, int8_t house, siro_span list) {
     Siro_List(list, [kind, house](const siro& s, int16_t) {
         if (s.house != house)
             return false;
-        if ((kind == 1 || kind == 5) && s.holder_code == 4)
+        if ((kind == 1 || kind == 5) && s.holder_code == STANDING_TOZAMA)
             return false;
         return kind != 5 || s.mark_house == -1;
     });
 }
 
-uint8_t Daimyouk_KuniSiroList_Make(int8_t house, int8_t province, int16_t* list) {
+uint8_t Daimyouk_KuniSiroList_Make(int8_t house, int8_t province, kuni_siro_span list) {
     return static_cast<uint8_t>(
         Kuni_Siro_List(province, list, [house](const siro& s, int16_t) { return s.house == house; }));
 }
 
-int16_t Daimyouk_KouList_Make(int8_t house, int16_t* list) {
+int16_t Daimyouk_KouList_Make(int8_t house, siro_span list) {
     const int16_t count =
         Siro_List(list, [house](const siro& s, int16_t) { return s.house == house && s.port_level > 0; });
     last_index.i16 = count;
     return count;
 }
 
-void Daimyouk_SuiikiKouList_Make(int8_t house, const uint8_t* sea_areas, int16_t* list) {
+void Daimyouk_SuiikiKouList_Make(int8_t house, suiiki_view sea_areas, siro_span list) {
     Siro_List(list, [house, sea_areas](const siro& s, int16_t) {
         return s.house == house && s.port_level > 0 && s.sea_area != -1 &&
-               List8_Kensaku(sea_areas, s.sea_area, SUIIKI_LIST_MAX) == 1;
+               List8_Kensaku(sea_areas.data(), s.sea_area, SUIIKI_LIST_MAX) == 1;
     });
 }
 
-int16_t Busyo_JousyuSiroList_Make(int16_t general, int16_t* list) {
+int16_t Busyo_JousyuSiroList_Make(int16_t general, siro_span list) {
     return Siro_List(list, [general](const siro& s, int16_t) { return s.lord == general; });
 }
 
-int16_t Busyo_JousyuSiroList_Make2(int16_t general, int16_t* list) {
+int16_t Busyo_JousyuSiroList_Make2(int16_t general, siro_span list) {
     return Siro_List(list,
                      [general](const siro& s, int16_t) { return s.lord == general && s.mark_house == -1; });
 }
 
-void Busyo_KuniJousyuSiro_List(int16_t general, int8_t province, int16_t* list) {
+void Busyo_KuniJousyuSiro_List(int16_t general, int8_t province, kuni_siro_span list) {
     Kuni_Siro_List(province, list, [general](const siro& s, int16_t) { return s.lord == general; });
 }
 
-void Busyo_KuniJousyuSiro_List2(int16_t general, int8_t province, int16_t* list) {
+void Busyo_KuniJousyuSiro_List2(int16_t general, int8_t province, kuni_siro_span list) {
     Kuni_Siro_List(province, list,
                    [general](const siro& s, int16_t) { return s.lord == general && s.mark_house == -1; });
 }
@@ -198,15 +198,15 @@ int16_t Busyo_JousyuSiro_Get(int16_t general) {
     return found;
 }
 
-int16_t Bushog_SiroList_Make(int16_t group, int16_t* list) {
+int16_t Bushog_SiroList_Make(int16_t group, siro_span list) {
     if (group == -1) {
-        Short_Ume(list, LIST_AKI, SIRO_LIST_MAX);
+        std::ranges::fill(list, LIST_AKI);
         return 0;
     }
     return Siro_List(list, [group](const siro& s, int16_t) { return s.group == group; });
 }
 
-void Siro_KuniList_Filter2(int8_t province, const int16_t* castles, int16_t* list) {
+void Siro_KuniList_Filter2(int8_t province, siro_view castles, kuni_siro_span list) {
     int16_t kept[KUNI_SIRO_LIST_MAX];
     int16_t count = 0;
     SiroList_Each(castles, "Siro_KuniList_Filter2", [&](const siro& s, int16_t c) {
@@ -214,18 +214,18 @@ void Siro_KuniList_Filter2(int8_t province, const int16_t* castles, int16_t* lis
             kept[count++] = c;
     });
     // The output may be the input list itself: it is written only after the walk.
-    std::fill(list, list + KUNI_SIRO_LIST_MAX, LIST_AKI);
-    std::copy(kept, kept + count, list);
+    std::ranges::fill(list, LIST_AKI);
+    std::copy(kept, kept + count, list.begin());
 }
 
-int16_t SiroList_KuniKazu_Get(const int16_t* castles, int8_t province) {
+int16_t SiroList_KuniKazu_Get(siro_view castles, int8_t province) {
     int16_t count = 0;
     SiroList_Each(castles, "SiroList_KuniKazu_Get",
                   [&](const siro& s, int16_t) { count += s.province == province ? 1 : 0; });
     return count;
 }
 
-int16_t Daimyouk_TyokkatuSiroList_Make(int8_t house, int16_t* list, int kind) {
+int16_t Daimyouk_TyokkatuSiroList_Make(int8_t house, siro_span list, int kind) {
     const int16_t head = House_Head(house);
     const int16_t main = House_Main(house);
     const int16_t count = Siro_List(list, [=](const siro& s, int16_t c) {
@@ -235,7 +235,7 @@ int16_t Daimyouk_TyokkatuSiroList_Make(int8_t house, int16_t* list, int kind) {
     return count;
 }
 
-int16_t Daimyouk_TyokkatuKouList_Make(int8_t house, int8_t sea_area, int16_t* list, int kind) {
+int16_t Daimyouk_TyokkatuKouList_Make(int8_t house, int8_t sea_area, siro_span list, int kind) {
     const int16_t head = House_Head(house);
     const int16_t main = House_Main(house);
     const int16_t count = Siro_List(list, [=](const siro& s, int16_t c) {
@@ -257,7 +257,7 @@ int16_t Daimyouk_TyokkatuSiro_Count(int8_t house, int kind) {
     }));
 }
 
-uint8_t Daimyouk_KuniTyokkatuSiro_List(int8_t house, int8_t province, int16_t* list, int kind) {
+uint8_t Daimyouk_KuniTyokkatuSiro_List(int8_t house, int8_t province, kuni_siro_span list, int kind) {
     const int16_t head = House_Head(house);
     const int16_t main = House_Main(house);
     const bool closed = kind == 2 && Kuni_Id_Valid(province) && kuni_table[province].closed == 1;
@@ -268,15 +268,16 @@ uint8_t Daimyouk_KuniTyokkatuSiro_List(int8_t house, int8_t province, int16_t* l
     return static_cast<uint8_t>(count);
 }
 
-uint8_t Daimyouk_TyokkatuKuni_List(int8_t house, uint8_t* list) {
+uint8_t Daimyouk_TyokkatuKuni_List(int8_t house, kuni_span list) {
     const int16_t head = House_Head(house);
     const int16_t main = House_Main(house);
     return Kuni_List(list, [=](const siro& s, int16_t c) { return Tyokkatu(s, house, head) && c != main; });
 }
 
-int16_t Daimyouk_SiroList_Kind1(int8_t house, int16_t* list) {
-    return Siro_List(list,
-                     [house](const siro& s, int16_t) { return s.house == house && s.holder_code == 1; });
+int16_t Daimyouk_SiroList_Kind1(int8_t house, siro_span list) {
+    return Siro_List(list, [house](const siro& s, int16_t) {
+        return s.house == house && s.holder_code == STANDING_YOTUGI;
+    });
 }
 
 uint16_t Siro_Kazu_Calc(int kind, int16_t id) {
@@ -294,18 +295,18 @@ uint16_t Kuni_SiroKazu_Calc(int kind, int16_t id, int8_t province) {
 
 // ---- Sums and extremes ----
 
-uint32_t SiroList_Kokudaka_Calc(const int16_t* castles) {
+uint32_t SiroList_Kokudaka_Calc(siro_view castles) {
     uint32_t sum = 0;
     SiroList_Each(castles, "SiroList_Kokudaka_Calc",
                   [&](const siro& s, int16_t) { sum += static_cast<uint32_t>(s.kokudaka); });
     return sum;
 }
 
-uint32_t SiroList_Kokudaka_Calc2(int /*unused*/, const int16_t* castles) {
+uint32_t SiroList_Kokudaka_Calc2(int /*unused*/, siro_view castles) {
     return SiroList_Kokudaka_Calc(castles);
 }
 
-int32_t SiroList_TeppouSeisan_Calc(const int16_t* castles) {
+int32_t SiroList_TeppouSeisan_Calc(siro_view castles) {
     int32_t sum = 0;
     SiroList_Each(castles, "SiroList_TeppouSeisan_Calc", [&](const siro& s, int16_t) {
         if (s.gun_production > 0)
@@ -329,7 +330,7 @@ namespace {
 
 // A pick over a castle list whose ids are checked first: bad ids are reported and left out.
 template <typename KeyFn>
-int16_t SiroList_Pick(int16_t* castles, int16_t n, bool greatest, KeyFn key) {
+int16_t SiroList_Pick(siro_span castles, int16_t n, bool greatest, KeyFn key) {
     const int16_t len = std::clamp<int16_t>(n, 0, SIRO_LIST_MAX);
     int16_t count = 0;
     for (int16_t i = 0; i < len && castles[i] != -1; ++i) {
@@ -338,35 +339,30 @@ int16_t SiroList_Pick(int16_t* castles, int16_t n, bool greatest, KeyFn key) {
     }
     if (count == 0)
         return -1;
-    std::fill(castles + count, castles + len, LIST_AKI);
-    return Sort_Pick(castles, len, greatest, key);
+    std::fill(castles.begin() + count, castles.begin() + len, LIST_AKI);
+    return Sort_Pick(castles.data(), len, greatest, key);
 }
 
 }  // namespace
 
-int16_t SiroList_KokudakaMax_Get(int16_t* castles) {
+int16_t SiroList_KokudakaMax_Get(siro_span castles) {
     return SiroList_Pick(castles, SIRO_LIST_MAX, true,
                          [](int16_t c) { return Sort_Signed_Key(siro_table[c].kokudaka); });
 }
 
-int16_t SiroList_KatiMax_Get(int16_t* castles, int16_t n) {
+int16_t SiroList_KatiMax_Get(siro_span castles, int16_t n) {
     return SiroList_Pick(castles, n, true, [](int16_t c) { return Sort_Signed_Key(Siro_Kati_Get(c)); });
 }
 
-int16_t SiroList_KatiMin_Get(int16_t* castles, int16_t n) {
+int16_t SiroList_KatiMin_Get(siro_span castles, int16_t n) {
     return SiroList_Pick(castles, n, false, [](int16_t c) { return Sort_Signed_Key(Siro_Kati_Get(c)); });
 }
 
 // ---- Houses ----
 
-uint8_t Daimyouk_KatudouList_Make(uint8_t* list) {
-    Byte_Ume(list, LIST8_AKI, DAIMYOUK_LIST_MAX);
-    uint8_t count = 0;
-    for (int h = 0; h < DAIMYOUK_MAX; ++h) {
-        if (Daimyouk_InPlay(static_cast<int8_t>(h)))
-            list[count++] = static_cast<uint8_t>(h);
-    }
-    return count;
+uint8_t Daimyouk_KatudouList_Make(daimyouk_span list) {
+    return static_cast<uint8_t>(
+        Id_List_Fill(list, 0, DAIMYOUK_MAX, [](int h) { return Daimyouk_InPlay(static_cast<int8_t>(h)); }));
 }
 
 uint8_t Daimyouk_Kazu_Count() {
@@ -384,63 +380,67 @@ uint8_t Daimyouk_Aki_Count() {
     return count;
 }
 
-void Daimyouk_KuniList_Filter(const uint8_t* houses, int8_t province, uint8_t* out) {
-    for (int i = 0; i < DAIMYOUK_LIST_MAX && houses[i] != LIST8_AKI; ++i) {
-        const int8_t house = static_cast<int8_t>(houses[i]);
+void Daimyouk_KuniList_Filter(daimyouk_view houses, int8_t province, daimyouk_span out) {
+    for (const uint8_t id : houses) {
+        if (id == LIST8_AKI)
+            break;
+        const int8_t house = static_cast<int8_t>(id);
         if (Daimyouk_HonjouKuni_Get(house) == province && Siro_Id_Valid(House_Main(house)))
-            List8_Tuika(out, house, DAIMYOUK_LIST_MAX);
+            List8_Tuika(out.data(), house, DAIMYOUK_LIST_MAX);
     }
 }
 
-void Daimyouk_HonjouList_Make(const uint8_t* houses, int16_t* castles) {
-    Short_Ume(castles, LIST_AKI, SIRO_LIST_MAX);
+void Daimyouk_HonjouList_Make(daimyouk_view houses, siro_span castles) {
+    std::ranges::fill(castles, LIST_AKI);
     int16_t count = 0;
-    for (int i = 0; i < DAIMYOUK_LIST_MAX && houses[i] != LIST8_AKI; ++i) {
-        const int8_t house = static_cast<int8_t>(houses[i]);
+    for (const uint8_t id : houses) {
+        if (id == LIST8_AKI)
+            break;
+        const int8_t house = static_cast<int8_t>(id);
         if (Daimyouk_Check(house, "Daimyouk_HonjouList_Make"))
             castles[count++] = daimyouk_table[house].main_castle;
     }
 }
 
-void Kuni_DaimyoukList_Make(int8_t province, uint8_t* houses) {
+void Kuni_DaimyoukList_Make(int8_t province, daimyouk_span houses) {
     int16_t first;
     int16_t end;
     Kuni_SiroRange_Get(province, &first, &end);
     for (int16_t c = first; c < end; ++c) {
         if (siro_table[c].house != -1)
-            List8_TuikaUniq(houses, siro_table[c].house, DAIMYOUK_LIST_MAX);
+            List8_TuikaUniq(houses.data(), siro_table[c].house, DAIMYOUK_LIST_MAX);
     }
 }
 
-void Daimyouk_Tokusyu_Remove(uint8_t* houses, int kind) {
+void Daimyouk_Tokusyu_Remove(daimyouk_span houses, int kind) {
     if (houses[0] == LIST8_AKI)
         return;
     if (kind == 0 || kind == DAIMYOUK_JISYA)
-        List8_Sakujo(houses, DAIMYOUK_JISYA, DAIMYOUK_LIST_MAX);
+        List8_Sakujo(houses.data(), DAIMYOUK_JISYA, DAIMYOUK_LIST_MAX);
     if (kind == 0 || kind == DAIMYOUK_SYOUGUN)
-        List8_Sakujo(houses, DAIMYOUK_SYOUGUN, DAIMYOUK_LIST_MAX);
+        List8_Sakujo(houses.data(), DAIMYOUK_SYOUGUN, DAIMYOUK_LIST_MAX);
 }
 
 // ---- Provinces and regions ----
 
-uint8_t Daimyouk_KuniList_Make(int8_t house, uint8_t* list) {
+uint8_t Daimyouk_KuniList_Make(int8_t house, kuni_span list) {
     return Kuni_List(list, [house](const siro& s, int16_t) { return s.house == house; });
 }
 
-uint8_t Busyo_JousyuKuni_List(int16_t general, uint8_t* list) {
+uint8_t Busyo_JousyuKuni_List(int16_t general, kuni_span list) {
     return Kuni_List(list, [general](const siro& s, int16_t) { return s.lord == general; });
 }
 
-uint8_t Bushog_KuniList_Make(int16_t group, uint8_t* list) {
+uint8_t Bushog_KuniList_Make(int16_t group, kuni_span list) {
     return Kuni_List(list, [group](const siro& s, int16_t) { return group != -1 && s.group == group; });
 }
 
-void Siro_KuniList_Make2(const int16_t* castles, uint8_t* list) {
+void Siro_KuniList_Make2(siro_view castles, kuni_span list) {
     uint8_t found[KUNI_LIST_MAX];
     Byte_Ume(found, LIST8_AKI, KUNI_LIST_MAX);
     SiroList_Each(castles, "Siro_KuniList_Make2",
                   [&](const siro& s, int16_t) { List8_TuikaUniq(found, s.province, KUNI_LIST_MAX); });
-    std::copy(found, found + KUNI_LIST_MAX, list);
+    std::copy(found, found + KUNI_LIST_MAX, list.begin());
 }
 
 int Daimyouk_KuniSiro_Check(int8_t house, int8_t province) {
@@ -450,15 +450,11 @@ int Daimyouk_KuniSiro_Check(int8_t house, int8_t province) {
     return Siro_Count(first, end, [house](const siro& s, int16_t) { return s.house == house; }) > 0;
 }
 
-uint8_t Daimyouk_TihouList_Make(int8_t house, uint8_t division, uint8_t* list) {
-    Byte_Ume(list, LIST8_AKI, TIHOU_LIST_MAX);
-    uint8_t count = 0;
-    for (uint8_t region = 0; region < TIHOU_MAX; ++region) {
+uint8_t Daimyouk_TihouList_Make(int8_t house, uint8_t division, tihou_span list) {
+    return static_cast<uint8_t>(Id_List_Fill(list, 0, TIHOU_MAX, [=](int region) {
         int16_t first;
         int16_t end;
-        Tihou_SiroRange_Get(region, division, &first, &end);
-        if (Siro_Count(first, end, [house](const siro& s, int16_t) { return s.house == house; }) > 0)
-            list[count++] = region;
-    }
-    return count;
+        Tihou_SiroRange_Get(static_cast<uint8_t>(region), division, &first, &end);
+        return Siro_Count(first, end, [house](const siro& s, int16_t) { return s.house == house; }) > 0;
+    }));
 }

@@ -1,6 +1,8 @@
 // Road links and province neighbours.
 #include "data/rinsetu.h"
 
+#include <algorithm>
+
 #include "core/bushog.h"
 #include "core/daimyouk.h"
 #include "core/id_check.h"
@@ -10,8 +12,9 @@
 #include "data/id_list.h"
 #include "data/query_internal.h"
 #include "data/query_list.h"
+#include "data/query_siro_list.h"
 #include "data/sikou_rinsetu.h"
-#include "data/siro_route.h"
+#include "data/siro_route_walks.h"
 
 namespace {
 
@@ -42,11 +45,12 @@ rinsetu_kazu Count_Rinsetu(int8_t house, int16_t castle) {
     return r;
 }
 
-// Walks the castles of a list (until -1, at most 600), then each one's road neighbours.
+// Walks the castles of a list (until -1), then each one's road neighbours.
 template <typename Visit>
-void SiroList_Rinsetu_Each(const int16_t* castles, Visit visit) {
-    for (int i = 0; i < SIRO_LIST_MAX && castles[i] != -1; ++i) {
-        const int16_t from = castles[i];
+void SiroList_Rinsetu_Each(siro_view castles, Visit visit) {
+    for (const int16_t from : castles) {
+        if (from == -1)
+            break;
         Rinsetu_Each(from, [&](int16_t n) {
             visit(from, n);
             return false;
@@ -91,8 +95,8 @@ int Siro_Rinsetu_Check(int16_t castle_a, int16_t castle_b) {
     return Rinsetu_Each(castle_a, [castle_b](int16_t n) { return n == castle_b; });
 }
 
-int16_t Siro_RikuRinsetu_List(int16_t castle, int16_t* list) {
-    Short_Ume(list, LIST_AKI, SIRO_RINSETU_MAX);
+int16_t Siro_RikuRinsetu_List(int16_t castle, std::span<int16_t, SIRO_RINSETU_MAX> list) {
+    std::ranges::fill(list, LIST_AKI);
     int16_t count = 0;
     Rinsetu_Each(castle, [&](int16_t n) {
         list[count++] = n;
@@ -101,9 +105,9 @@ int16_t Siro_RikuRinsetu_List(int16_t castle, int16_t* list) {
     return count;
 }
 
-int Siro_RinsetuDaimyouk_Check(int16_t castle, const uint8_t* houses) {
+int Siro_RinsetuDaimyouk_Check(int16_t castle, daimyouk_view houses) {
     return Rinsetu_Each(castle, [houses](int16_t n) {
-        return Owner(n) != -1 && List8_Kensaku(houses, Owner(n), DAIMYOUK_LIST_MAX) == 1;
+        return Owner(n) != -1 && List8_Kensaku(houses.data(), Owner(n), DAIMYOUK_LIST_MAX) == 1;
     });
 }
 
@@ -153,57 +157,57 @@ int Daimyouk_Rinsetu_Check(int8_t house_a, int8_t house_b) {
     return 0;
 }
 
-int16_t Daimyouk_RinsetuTasiro_List(int8_t house, int16_t* list) {
-    Short_Ume(list, LIST_AKI, SIRO_LIST_MAX);
+int16_t Daimyouk_RinsetuTasiro_List(int8_t house, siro_span list) {
+    std::ranges::fill(list, LIST_AKI);
     for (int16_t c = 0; c < SIRO_MAX; ++c) {
         if (Owner(c) != house)
             continue;
         Rinsetu_Each(c, [&](int16_t n) {
             if (Owner(n) != house)
-                List_TuikaUniq(list, n, SIRO_LIST_MAX);
+                List_TuikaUniq(list.data(), n, SIRO_LIST_MAX);
             return false;
         });
     }
-    return List_Kazu(list, SIRO_LIST_MAX);
+    return List_Kazu(list.data(), SIRO_LIST_MAX);
 }
 
-int16_t SiroList_Rinsetu_List(const int16_t* castles, int16_t* list) {
+int16_t SiroList_Rinsetu_List(siro_view castles, siro_span list) {
     int16_t found[SIRO_LIST_MAX];
     Short_Ume(found, LIST_AKI, SIRO_LIST_MAX);
     SiroList_Rinsetu_Each(castles, [&](int16_t, int16_t n) {
-        if (List_Kensaku(castles, n, SIRO_LIST_MAX) != 1)
+        if (List_Kensaku(castles.data(), n, SIRO_LIST_MAX) != 1)
             List_TuikaUniq(found, n, SIRO_LIST_MAX);
     });
-    List_Copy(list, found, SIRO_LIST_MAX);
-    return List_Kazu(list, SIRO_LIST_MAX);
+    List_Copy(list.data(), found, SIRO_LIST_MAX);
+    return List_Kazu(list.data(), SIRO_LIST_MAX);
 }
 
-int16_t Siro_RinsetuJousyu_List(int16_t general, const int16_t* castles, int16_t* list) {
+int16_t Siro_RinsetuJousyu_List(int16_t general, siro_view castles, siro_span list) {
     int16_t found[SIRO_LIST_MAX];
     Short_Ume(found, LIST_AKI, SIRO_LIST_MAX);
     SiroList_Rinsetu_Each(castles, [&](int16_t, int16_t n) {
-        if (siro_table[n].lord == general && List_Kensaku(castles, n, SIRO_LIST_MAX) != 1)
+        if (siro_table[n].lord == general && List_Kensaku(castles.data(), n, SIRO_LIST_MAX) != 1)
             List_TuikaUniq(found, n, SIRO_LIST_MAX);
     });
-    List_Copy(list, found, SIRO_LIST_MAX);
-    return List_Kazu(list, SIRO_LIST_MAX);
+    List_Copy(list.data(), found, SIRO_LIST_MAX);
+    return List_Kazu(list.data(), SIRO_LIST_MAX);
 }
 
-uint8_t Daimyouk_RinsetuDaimyouk_List(int8_t house, uint8_t* list) {
-    Byte_Ume(list, LIST8_AKI, DAIMYOUK_LIST_MAX);
+uint8_t Daimyouk_RinsetuDaimyouk_List(int8_t house, daimyouk_span list) {
+    std::ranges::fill(list, LIST8_AKI);
     for (int16_t c = 0; c < SIRO_MAX; ++c) {
         if (Owner(c) != house)
             continue;
         Rinsetu_Each(c, [&](int16_t n) {
             if (Owner(n) != -1 && Owner(n) != house)
-                List8_TuikaUniq(list, Owner(n), DAIMYOUK_LIST_MAX);
+                List8_TuikaUniq(list.data(), Owner(n), DAIMYOUK_LIST_MAX);
             return false;
         });
     }
-    return List8_Kazu(list, DAIMYOUK_LIST_MAX);
+    return List8_Kazu(list.data(), DAIMYOUK_LIST_MAX);
 }
 
-uint8_t Siro_RinsetuDaimyouk_List(const int16_t* castles, uint8_t* list) {
+uint8_t Siro_RinsetuDaimyouk_List(siro_view castles, daimyouk_span list) {
     uint8_t found[DAIMYOUK_LIST_MAX];
     Byte_Ume(found, LIST8_AKI, DAIMYOUK_LIST_MAX);
     if (Siro_Set_Check(castles[0], "Siro_RinsetuDaimyouk_List")) {
@@ -213,11 +217,11 @@ uint8_t Siro_RinsetuDaimyouk_List(const int16_t* castles, uint8_t* list) {
                 List8_TuikaUniq(found, Owner(n), DAIMYOUK_LIST_MAX);
         });
     }
-    List8_Copy(list, found, DAIMYOUK_LIST_MAX);
-    return List8_Kazu(list, DAIMYOUK_LIST_MAX);
+    List8_Copy(list.data(), found, DAIMYOUK_LIST_MAX);
+    return List8_Kazu(list.data(), DAIMYOUK_LIST_MAX);
 }
 
-int16_t Siro_RinsetuBushog_List(const int16_t* castles, int16_t* list) {
+int16_t Siro_RinsetuBushog_List(siro_view castles, bushog_span list) {
     int16_t found[BUSHOG_LIST_MAX];
     Short_Ume(found, LIST_AKI, BUSHOG_LIST_MAX);
     if (Siro_Set_Check(castles[0], "Siro_RinsetuBushog_List")) {
@@ -231,26 +235,26 @@ int16_t Siro_RinsetuBushog_List(const int16_t* castles, int16_t* list) {
                 List_TuikaUniq(found, group, BUSHOG_LIST_MAX);
         });
     }
-    List_Copy(list, found, BUSHOG_LIST_MAX);
-    return List_Kazu(list, BUSHOG_LIST_MAX);
+    List_Copy(list.data(), found, BUSHOG_LIST_MAX);
+    return List_Kazu(list.data(), BUSHOG_LIST_MAX);
 }
 
-uint8_t Daimyouk_RinsetuKuni_List(int8_t house, uint8_t* list) {
+uint8_t Daimyouk_RinsetuKuni_List(int8_t house, kuni_span list) {
     Daimyouk_KuniList_Make(house, list);
     for (int16_t c = 0; c < SIRO_MAX; ++c) {
         if (Owner(c) != house)
             continue;
         Rinsetu_Each(c, [&](int16_t n) {
             if (siro_table[n].province != siro_table[c].province)
-                List8_TuikaUniq(list, siro_table[n].province, KUNI_LIST_MAX);
+                List8_TuikaUniq(list.data(), siro_table[n].province, KUNI_LIST_MAX);
             return false;
         });
     }
-    return List8_Kazu(list, KUNI_LIST_MAX);
+    return List8_Kazu(list.data(), KUNI_LIST_MAX);
 }
 
-uint8_t Siro_RinsetuKuni_List(int16_t castle, uint8_t* list) {
-    Byte_Ume(list, LIST8_AKI, KUNI_LIST_MAX);
+uint8_t Siro_RinsetuKuni_List(int16_t castle, kuni_span list) {
+    std::ranges::fill(list, LIST8_AKI);
     int16_t neighbours[SIRO_LIST_MAX];
     const int16_t n = Siro_Rinsetu_List(castle, neighbours);
     for (int16_t i = 0; i < n && i < SIRO_LIST_MAX; ++i) {
@@ -258,9 +262,9 @@ uint8_t Siro_RinsetuKuni_List(int16_t castle, uint8_t* list) {
             Debug_Mes_Out("不正な城番号です。処理を中止します。");
             break;
         }
-        List8_TuikaUniq(list, siro_table[neighbours[i]].province, KUNI_LIST_MAX);
+        List8_TuikaUniq(list.data(), siro_table[neighbours[i]].province, KUNI_LIST_MAX);
     }
-    return List8_Kazu(list, KUNI_LIST_MAX);
+    return List8_Kazu(list.data(), KUNI_LIST_MAX);
 }
 
 // ---- Province neighbours ----
@@ -276,10 +280,10 @@ int Daimyouk_KinkouSiro_Check(int8_t house, int16_t castle) {
     return found;
 }
 
-uint8_t Daimyouk_SyuuhenKuni_List(int8_t house, uint8_t* list) {
+uint8_t Daimyouk_SyuuhenKuni_List(int8_t house, kuni_span list) {
     Daimyouk_KuniList_Make(house, list);
     KuniList_Kinkou_Add(list);
-    return List8_Kazu(list, KUNI_LIST_MAX);
+    return List8_Kazu(list.data(), KUNI_LIST_MAX);
 }
 
 int Daimyouk_SyuuhenKuni_Check(int8_t house, int16_t castle) {
@@ -290,29 +294,29 @@ int Daimyouk_SyuuhenKuni_Check(int8_t house, int16_t castle) {
     return List8_Kensaku(list, siro_table[castle].province, KUNI_LIST_MAX);
 }
 
-uint8_t Daimyouk_SyuuhenDaimyouk_List(int8_t house, uint8_t* list) {
+uint8_t Daimyouk_SyuuhenDaimyouk_List(int8_t house, daimyouk_span list) {
     uint8_t provinces[KUNI_LIST_MAX];
     Daimyouk_SyuuhenKuni_List(house, provinces);
-    Byte_Ume(list, LIST8_AKI, DAIMYOUK_LIST_MAX);
+    std::ranges::fill(list, LIST8_AKI);
     for (int16_t c = 0; c < SIRO_MAX; ++c) {
         const int8_t owner = Owner(c);
         if (owner != -1 && owner != house && List8_Kensaku(provinces, siro_table[c].province, KUNI_LIST_MAX))
-            List8_TuikaUniq(list, owner, DAIMYOUK_LIST_MAX);
+            List8_TuikaUniq(list.data(), owner, DAIMYOUK_LIST_MAX);
     }
-    return List8_Kazu(list, DAIMYOUK_LIST_MAX);
+    return List8_Kazu(list.data(), DAIMYOUK_LIST_MAX);
 }
 
-uint8_t Daimyouk_KinkouKuni_List(int8_t house, uint8_t* list) {
+uint8_t Daimyouk_KinkouKuni_List(int8_t house, kuni_span list) {
     uint8_t own[KUNI_LIST_MAX];
     Daimyouk_KuniList_Make(house, own);
-    Byte_Ume(list, LIST8_AKI, KUNI_LIST_MAX);
+    std::ranges::fill(list, LIST8_AKI);
     for (int i = 0; i < KUNI_LIST_MAX && own[i] != LIST8_AKI; ++i)
         Kuni_Rinsetu_Each(static_cast<int8_t>(own[i]),
-                          [&](int8_t p) { List8_TuikaUniq(list, p, KUNI_LIST_MAX); });
-    return List8_Kazu(list, KUNI_LIST_MAX);
+                          [&](int8_t p) { List8_TuikaUniq(list.data(), p, KUNI_LIST_MAX); });
+    return List8_Kazu(list.data(), KUNI_LIST_MAX);
 }
 
-void Kuni_KinkouSiro_List(int8_t house, int8_t province, uint8_t* list) {
+void Kuni_KinkouSiro_List(int8_t house, int8_t province, kuni_span list) {
     int i = 0;
     Kuni_Rinsetu_Each(province, [&](int8_t p) {
         if (i < KUNI_LIST_MAX && Daimyouk_KuniSiro_Check(house, p))
@@ -320,15 +324,15 @@ void Kuni_KinkouSiro_List(int8_t house, int8_t province, uint8_t* list) {
     });
 }
 
-void KuniList_Kinkou_Add(uint8_t* list) {
+void KuniList_Kinkou_Add(kuni_span list) {
     uint8_t entry[KUNI_LIST_MAX];
-    List8_Copy(entry, list, KUNI_LIST_MAX);
+    List8_Copy(entry, list.data(), KUNI_LIST_MAX);
     for (int i = 0; i < KUNI_LIST_MAX && entry[i] != LIST8_AKI; ++i)
         Kuni_Rinsetu_Each(static_cast<int8_t>(entry[i]),
-                          [&](int8_t p) { List8_TuikaUniq(list, p, KUNI_LIST_MAX); });
+                          [&](int8_t p) { List8_TuikaUniq(list.data(), p, KUNI_LIST_MAX); });
 }
 
-int SiroList_KuniKinkou_Check(int8_t province, const int16_t* castles, int16_t count) {
+int SiroList_KuniKinkou_Check(int8_t province, siro_view castles, int16_t count) {
     for (int16_t i = 0; i < count && i < SIRO_LIST_MAX && castles[i] != -1; ++i) {
         if (!Siro_Check(castles[i], "SiroList_KuniKinkou_Check"))
             continue;
@@ -352,9 +356,11 @@ uint8_t Siro_Rinkoku_Check(int16_t castle, int8_t province) {
     return 255;
 }
 
-int Siro_RouteAll_Check(int16_t start, const int16_t* castles, int8_t house) {
-    for (int i = 0; i < SIRO_LIST_MAX && castles[i] != -1; ++i) {
-        if (Siro_Route_Ari(start, castles[i], house) != 1)
+int Siro_RouteAll_Check(int16_t start, siro_view castles, int8_t house) {
+    for (const int16_t c : castles) {
+        if (c == -1)
+            break;
+        if (Siro_Route_Ari(start, c, house) != 1)
             return 0;
     }
     return 1;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "core/busho.h"
 #include "core/bushog.h"
@@ -105,9 +106,9 @@ public:
         int kept = 0;
         int last = 0;  // length before the last character
         for (int i = 0; i < length;) {
-            const bool lead = plat::cp932_is_lead(static_cast<unsigned char>(line[i]));
             last = i;
-            i += lead && i + 1 < length ? 2 : 1;
+            i += static_cast<int>(plat::cp932_char_len(std::string_view(line, static_cast<size_t>(length)),
+                                                       static_cast<size_t>(i)));
             if (i <= width)
                 kept = i;
         }
@@ -238,7 +239,7 @@ int Scenario_Bangou_Select() {
             return chosen >= 1 && chosen <= 4 ? chosen : 5;
         }
         case 2:
-            return gamen_kirikae.target_code == 1 ? 1 : 2;
+            return gamen_kirikae.target_code == KIRIKAE_SCENARIO_LOAD ? 1 : 2;
         default:
             return 0;
     }

@@ -1,4 +1,4 @@
-// Scenario loading, the scenario pack, the scenario comment texts and the per-province map tables.
+// Scenario loading, the scenario pack and the scenario comment texts.
 #pragma once
 
 #include <cstdint>
@@ -32,7 +32,3 @@ void Scenario_Kaimei_Load(int n);
 int Scenario_Files_Read(int n);
 // The scenario the new-game screen chose, by the number of scenarios offered; 0 when none.
 int Scenario_Bangou_Select();
-
-// Reads "map\dccf.dll" and "map\ddccf.dll" into the map tables. Always 1: missing files leave the
-// tables at -1.
-int Map_Dccf_Load();

@@ -1,4 +1,6 @@
 // The per-province map tables, read once at start-up from "map\dccf.dll" and "map\ddccf.dll".
+#include "data/scenario_map.h"
+
 #include <cstring>
 
 #include "core/debug_hook.h"

@@ -11,6 +11,7 @@
 #include "core/siro.h"
 #include "core/suiiki.h"
 #include "core/sys_joutai.h"
+#include "data/siro_route_walks.h"
 
 namespace {
 
@@ -94,8 +95,8 @@ int Siro_RouteSaki_Check(int8_t house, int16_t castle, int16_t previous) {
     return 0;
 }
 
-int Siro_Houmon_Check(int16_t castle, int count, const int16_t* list) {
-    for (int i = 0; i < count; ++i) {
+int Siro_Houmon_Check(int16_t castle, int count, siro_view list) {
+    for (int i = 0; i < std::min<int>(count, SIRO_LIST_MAX); ++i) {
         if (list[i] == castle)
             return 0;
     }
@@ -172,14 +173,14 @@ uint8_t Siro_RouteSaitan_Get(int16_t castle_a, int16_t castle_b, int8_t house) {
     return best;
 }
 
-int Siro_List_Tumeru(int count, int16_t* list) {
-    int16_t kept[SIRO_MAX];
+int Siro_List_Tumeru(int count, siro_span list) {
+    int16_t kept[SIRO_LIST_MAX];
     int n = 0;
-    for (int i = 0; i < std::min(count, SIRO_MAX); ++i) {
+    for (int i = 0; i < std::min<int>(count, SIRO_LIST_MAX); ++i) {
         if (Siro_Id_Valid(list[i]))
             kept[n++] = list[i];
     }
-    std::fill(list, list + SIRO_MAX, SIRO_NONE);
-    std::copy(kept, kept + n, list);
+    std::ranges::fill(list, SIRO_NONE);
+    std::copy(kept, kept + n, list.begin());
     return n;
 }

@@ -4,6 +4,8 @@
 // walk in six respects (sea links, admission, choice, step cost, step-back booking, cap and
 // answer), written below as its row of policy. The rules that shape the answers are kept as the
 // game has them, odd ones included; each is named where it is applied.
+#include "data/siro_route_walks.h"
+
 #include <cstdlib>
 #include <utility>
 

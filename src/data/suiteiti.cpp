@@ -5,6 +5,7 @@
 #include "core/suiteiti_syokika.h"
 #include "data/query_list.h"
 #include "data/syuukei.h"
+#include "data/syuukei_busho.h"
 #include "platform/random.h"
 
 namespace {

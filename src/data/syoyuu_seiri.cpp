@@ -6,12 +6,14 @@
 #include "core/kassen.h"
 #include "data/busho_rules.h"
 #include "data/busyo_haichi.h"
-#include "data/data_syuufuku.h"
 #include "data/haichi.h"
 #include "data/id_list.h"
+#include "data/query_bushog_list.h"
 #include "data/query_list.h"
 #include "data/slot_list.h"
+#include "data/syuufuku_bushog.h"
 #include "data/syuufuku_internal.h"
+#include "data/syuufuku_sibou.h"
 #include "platform/random.h"
 
 namespace {
@@ -190,7 +192,7 @@ void Busyo_SiroSansyou_Seiri() {
         const siro& castle = siro_table[s];
         const bool attached = Busho_Set_Check(b.attached_to, kSansyou);
         switch (castle.holder_code) {
-            case 0: {
+            case STANDING_TOUSYU: {
                 if (b.house == DAIMYOUK_JISYA || !Busho_Set_Check(h.head, kSansyou) ||
                     b.attached_to == h.head)
                     break;
@@ -206,7 +208,7 @@ void Busyo_SiroSansyou_Seiri() {
                 b.serving_castle = h.main_castle;
                 break;
             }
-            case 1: {
+            case STANDING_YOTUGI: {
                 if (b.fixed_class != -1)
                     break;
                 if (attached) {
@@ -217,7 +219,7 @@ void Busyo_SiroSansyou_Seiri() {
                 b.serving_castle = h.main_castle;
                 break;
             }
-            case 3: {
+            case STANDING_SYUKUSYOU: {
                 if (b.fixed_class != -1 || !Busho_Set_Check(castle.lord, kSansyou) ||
                     busho_table[castle.lord].fixed_class != -1)
                     break;

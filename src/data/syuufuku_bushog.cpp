@@ -1,10 +1,14 @@
 // Repair passes 4 to 7: the states of groups against their castles and members, their leaders,
 // main castles and houses, and the house of each member against his group's.
+#include "data/syuufuku_bushog.h"
+
 #include "data/bushog_kanri.h"
-#include "data/data_syuufuku.h"
 #include "data/haichi.h"
 #include "data/id_list.h"
+#include "data/query_bushog_list.h"
+#include "data/query_busyo_list.h"
 #include "data/query_list.h"
+#include "data/query_siro_list.h"
 #include "data/syuufuku_internal.h"
 
 namespace {
@@ -19,16 +23,15 @@ int Daiiti_Siro_Code(int16_t group) {
     return siro_table[castles[0]].holder_code;
 }
 
-// The new state a holder code of the first castle calls for (5 local clan's, 4 outside vassals',
-// 3 a senior general's); any other code leaves n.
+// The new state a holder code of the first castle calls for; any other code leaves n.
 int Code_Joutai(int code, int n) {
     switch (code) {
-        case 5:
-            return 4;
-        case 4:
-            return 3;
-        case 3:
-            return 2;
+        case STANDING_GOUZOKU:
+            return BUSHOG_GOUZOKU;
+        case STANDING_TOZAMA:
+            return BUSHOG_TOZAMA;
+        case STANDING_SYUKUSYOU:
+            return BUSHOG_LORD;
         default:
             return n;
     }
@@ -75,7 +78,7 @@ bool Joutai_Syori(int16_t i, const joutai_marks& m) {
             if (member) {
                 n = Bushog_BusyoKazu_Get(i);
                 const int code = Daiiti_Siro_Code(i);
-                if (code == 0) {
+                if (code == STANDING_TOUSYU) {
                     // Castles held under the head: a lord's group when the head is one of it.
                     if (Daimyouk_Set_Check(g.house, kJoutai) &&
                         List_Kensaku(g.members, daimyouk_table[g.house].head, BUSHOG_MEMBER_MAX) == 1)

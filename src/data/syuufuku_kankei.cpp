@@ -1,7 +1,8 @@
 // Repair pass 10: the relation cells between houses. A house's cell toward itself has kind 255; a
 // house has one overlord at most; the two cells of a pair answer each other, the lower house id's
 // cell deciding.
-#include "data/data_syuufuku.h"
+#include "data/syuufuku_kankei.h"
+
 #include "data/syuufuku_internal.h"
 #include "data/syuukei.h"
 

@@ -1,9 +1,11 @@
 // Repair passes 17 to 20: heir lists against groups and house links, a general in the member
 // slots of two groups, mine values, and the holdings of houses that are gone.
+#include "data/syuufuku_member.h"
+
 #include "data/busyo_haichi.h"
-#include "data/data_syuufuku.h"
 #include "data/haichi.h"
 #include "data/id_list.h"
+#include "data/query_busyo_list.h"
 #include "data/query_list.h"
 #include "data/syuufuku_internal.h"
 

@@ -1,11 +1,12 @@
 // Repair passes 1 to 3: dead generals out of the member slots and heir lists, the posts and links
 // of dead and absent generals, and the stipends, heirs in groups, stationing and castle-less
 // generals.
+#include "data/syuufuku_sibou.h"
+
 #include <cstring>
 
 #include "data/busho_rules.h"
 #include "data/busyo_haichi.h"
-#include "data/data_syuufuku.h"
 #include "data/id_list.h"
 #include "data/query_list.h"
 #include "data/syuufuku_internal.h"

@@ -1,8 +1,10 @@
 // Repair passes 14 to 16: the house relation slots of groups, two generals sharing one residence
 // castle, and serving castles by the holder code of the castle.
+#include "data/syuufuku_siro.h"
+
 #include "data/busho_rules.h"
-#include "data/data_syuufuku.h"
 #include "data/haichi.h"
+#include "data/query_bushog_list.h"
 #include "data/query_list.h"
 #include "data/slot_list.h"
 #include "data/syuufuku_internal.h"
@@ -159,7 +161,7 @@ int DataSyuufuku_SiroBusyo_Seiri() {
         const siro& castle = siro_table[s];
         const bool attached = Busho_Set_Check(b.attached_to, kSiroBusyo);
         switch (castle.holder_code) {
-            case 0: {
+            case STANDING_TOUSYU: {
                 // A castle under the head: his group's main castle, or the house's.
                 if (b.house == DAIMYOUK_JISYA || (h.head != -1 && b.attached_to == h.head))
                     break;
@@ -176,7 +178,7 @@ int DataSyuufuku_SiroBusyo_Seiri() {
                 changed |= Syoku_Set(b.serving_castle, h.main_castle);
                 break;
             }
-            case 1: {
+            case STANDING_YOTUGI: {
                 // An heir's castle: only generals of no fixed class serve there.
                 if (b.fixed_class != -1)
                     break;
@@ -188,7 +190,7 @@ int DataSyuufuku_SiroBusyo_Seiri() {
                 changed |= Syoku_Set(b.serving_castle, h.main_castle);
                 break;
             }
-            case 3: {
+            case STANDING_SYUKUSYOU: {
                 // A senior general's castle: only those of the group that rules it serve there.
                 if (b.fixed_class != -1 || !Busho_Set_Check(castle.lord, kSiroBusyo) ||
                     busho_table[castle.lord].fixed_class != -1)

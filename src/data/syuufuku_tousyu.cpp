@@ -1,12 +1,14 @@
 // Repair passes 8 and 9: the standing bytes of generals against their lordships, heads and heirs,
 // and the holder codes of castles against their lords and ruling groups.
+#include "data/syuufuku_tousyu.h"
+
 #include "core/sys_joutai.h"
 #include "data/atotugi.h"
 #include "data/busho_rules.h"
-#include "data/data_syuufuku.h"
 #include "data/query_list.h"
 #include "data/syuufuku_internal.h"
 #include "data/syuukei.h"
+#include "data/syuukei_busho.h"
 
 namespace {
 
@@ -32,7 +34,7 @@ int8_t Samurai_Mibun(const busho& b, int16_t general) {
 // Game states in which the holder codes are put right: the update, politics, diplomacy and
 // armaments phases.
 bool Joutai_Seiri_Jiki() {
-    return sys_joutai.game_state >= 4 && sys_joutai.game_state <= 7;
+    return sys_joutai.game_state >= GAME_STATE_KOUSIN && sys_joutai.game_state <= GAME_STATE_GUNBI;
 }
 
 }  // namespace
@@ -114,12 +116,12 @@ int DataSyuufuku_Joutai_Seiri() {
             const int8_t mibun = busho_table[s.lord].mibun;
             if (ruled) {
                 const uint8_t state = bushog_table[s.group].state;
-                if (state == BUSHOG_LORD && s.holder_code != mibun && s.holder_code != 2 &&
-                    s.holder_code != 3) {
+                if (state == BUSHOG_LORD && s.holder_code != mibun && s.holder_code != STANDING_KAROU &&
+                    s.holder_code != STANDING_SYUKUSYOU) {
                     s.holder_code = mibun;
                     changed = 1;
-                } else if (state == BUSHOG_TOZAMA && s.holder_code != 4) {
-                    s.holder_code = 4;
+                } else if (state == BUSHOG_TOZAMA && s.holder_code != STANDING_TOZAMA) {
+                    s.holder_code = STANDING_TOZAMA;
                     changed = 1;
                 }
                 continue;
@@ -145,8 +147,8 @@ int DataSyuufuku_Joutai_Seiri() {
             continue;
         bushog& g = bushog_table[s.group];
         if (g.state == BUSHOG_GOUZOKU) {
-            if (s.holder_code != 5) {
-                s.holder_code = 5;
+            if (s.holder_code != STANDING_GOUZOKU) {
+                s.holder_code = STANDING_GOUZOKU;
                 changed = 1;
             }
             continue;
@@ -163,7 +165,7 @@ int DataSyuufuku_Joutai_Seiri() {
         g.state = BUSHOG_GOUZOKU;
         for (siro& other : siro_table) {
             if (other.group == group)
-                other.holder_code = 5;
+                other.holder_code = STANDING_GOUZOKU;
         }
         changed = 1;
     }

@@ -1,15 +1,18 @@
 // Repair passes 11 to 13: attached lists and attached-to links, a general's house against the
 // castle where he stands, and the family links of generals with a positive class byte.
+#include "data/syuufuku_yoriki.h"
+
 #include <cstring>
 
 #include "core/debug_hook.h"
 #include "data/atotugi.h"
 #include "data/busho_rules.h"
 #include "data/busyo_haichi.h"
-#include "data/data_syuufuku.h"
 #include "data/haichi.h"
 #include "data/id_list.h"
+#include "data/query_busyo_list.h"
 #include "data/query_list.h"
+#include "data/query_siro_list.h"
 #include "data/syuufuku_internal.h"
 
 namespace {
@@ -69,7 +72,7 @@ int Yotugi_Haiti(int16_t g) {
 // The castle's lord becomes the house's head, holding it under his direct command.
 void Tyokkatu(siro& s, int8_t house) {
     s.lord = daimyouk_table[house].head;
-    s.holder_code = 0;
+    s.holder_code = STANDING_TOUSYU;
     s.group = -1;
 }
 

@@ -1,4 +1,6 @@
 // Ability totals, ages and posts of generals, and the measures of houses and groups built on them.
+#include "data/syuukei_busho.h"
+
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
@@ -9,7 +11,9 @@
 #include "core/sys.h"
 #include "data/busho_rules.h"
 #include "data/id_list.h"
+#include "data/query_busyo_list.h"
 #include "data/query_list.h"
+#include "data/query_siro_list.h"
 #include "data/syuukei.h"
 
 namespace {
@@ -184,13 +188,15 @@ uint8_t Daimyouk_Top_Get() {
     return top;
 }
 
-int16_t Bushog_Saidai_Find(const int16_t* groups) {
+int16_t Bushog_Saidai_Find(bushog_view groups) {
     int16_t best = BUSHOG_NONE;
     uint32_t best_value = 0;
-    for (int i = 0; i < BUSHOG_LIST_MAX && groups[i] != BUSHOG_NONE; ++i) {
-        const uint32_t v = Siro_KatiGoukei_Calc(SYUUKEI_BUSHOG, groups[i]);
+    for (const int16_t group : groups) {
+        if (group == BUSHOG_NONE)
+            break;
+        const uint32_t v = Siro_KatiGoukei_Calc(SYUUKEI_BUSHOG, group);
         if (best == BUSHOG_NONE || v > best_value) {
-            best = groups[i];
+            best = group;
             best_value = v;
         }
     }

@@ -1,5 +1,7 @@
 // Rankings of castle, general, group and house lists: fillers of the sort facility's rows, and the
 // few exchange sorts of their own.
+#include "data/syuukei_sort.h"
+
 #include <utility>
 
 #include "core/busho.h"
@@ -8,9 +10,11 @@
 #include "core/id_check.h"
 #include "core/siro.h"
 #include "data/id_list.h"
-#include "data/query_list.h"
+#include "data/query_busyo_list.h"
+#include "data/query_siro_list.h"
 #include "data/sort.h"
 #include "data/syuukei.h"
+#include "data/syuukei_busho.h"
 #include "platform/random.h"
 
 namespace {
@@ -36,21 +40,21 @@ int32_t Fill_Rows(int16_t* list, int16_t n, KeyFn keys) {
 }
 
 template <typename KeyFn>
-void Siro_Rank(int16_t* castles, int order, int kind, KeyFn keys) {
-    Fill_Rows(castles, SIRO_LIST_MAX, [&](int16_t c, sort_key& row) {
+void Siro_Rank(siro_span castles, int order, int kind, KeyFn keys) {
+    Fill_Rows(castles.data(), SIRO_LIST_MAX, [&](int16_t c, sort_key& row) {
         if (Siro_Check(c, "Siro_Sort"))
             keys(siro_table[c], c, row);
     });
-    Sort_Jikkou(order, kind, castles);
+    Sort_Jikkou(order, kind, castles.data());
 }
 
 template <typename KeyFn>
-void Busyo_Rank(int16_t* generals, int order, int kind, KeyFn keys) {
-    Fill_Rows(generals, BUSHO_LIST_MAX, [&](int16_t g, sort_key& row) {
+void Busyo_Rank(busho_span generals, int order, int kind, KeyFn keys) {
+    Fill_Rows(generals.data(), BUSHO_LIST_MAX, [&](int16_t g, sort_key& row) {
         if (Busho_Check(g, "Busyo_Sort"))
             keys(g, row);
     });
-    Sort_Jikkou(order, kind, generals);
+    Sort_Jikkou(order, kind, generals.data());
 }
 
 int Order(int order) {
@@ -103,29 +107,29 @@ uint32_t Senryoku_Get(int16_t g) {
 
 }  // namespace
 
-void Siro_Kokudaka_Sort(int16_t* castles) {
+void Siro_Kokudaka_Sort(siro_span castles) {
     Siro_Rank(castles, SORT_SYOUJUN, 1,
               [](const siro& s, int16_t, sort_key& row) { row.key1 = Signed_Key(s.kokudaka); });
 }
 
-void Siro_Kokudaka_SortDesc(int16_t* castles) {
+void Siro_Kokudaka_SortDesc(siro_span castles) {
     Siro_Rank(castles, SORT_KOUJUN, 1,
               [](const siro& s, int16_t, sort_key& row) { row.key1 = Signed_Key(s.kokudaka); });
 }
 
-void Siro_KokudakaJoukaku_Sort(int16_t* castles) {
+void Siro_KokudakaJoukaku_Sort(siro_span castles) {
     Siro_Rank(castles, SORT_KOUJUN, 2, [](const siro& s, int16_t, sort_key& row) {
         row.key1 = Signed_Key(s.kokudaka);
         row.key2 = s.level;
     });
 }
 
-void Siro_Kati_Sort(int16_t* castles, int order) {
+void Siro_Kati_Sort(siro_span castles, int order) {
     Siro_Rank(castles, Order(order), 1,
               [](const siro&, int16_t c, sort_key& row) { row.key1 = Signed_Key(Siro_Kati_Get(c)); });
 }
 
-void Siro_KatiRandom_Sort(int16_t* castles) {
+void Siro_KatiRandom_Sort(siro_span castles) {
     Siro_Rank(castles, SORT_KOUJUN, 3, [](const siro& s, int16_t c, sort_key& row) {
         row.key1 = Signed_Key(Siro_Kati_Get(c));
         row.key2 = s.level;
@@ -133,48 +137,48 @@ void Siro_KatiRandom_Sort(int16_t* castles) {
     });
 }
 
-void Siro_Heisuu_Sort(int16_t* castles) {
+void Siro_Heisuu_Sort(siro_span castles) {
     Siro_Rank(castles, SORT_KOUJUN, 1, [](const siro& s, int16_t, sort_key& row) { row.key1 = s.garrison; });
 }
 
-void Busyo_Heisuu_Sort(int16_t* generals) {
+void Busyo_Heisuu_Sort(busho_span generals) {
     Busyo_Rank(generals, SORT_KOUJUN, 1,
                [](int16_t g, sort_key& row) { row.key1 = busho_table[g].soldiers; });
 }
 
-void Busyo_Nouryoku_Sort(int16_t* generals, int no_random) {
+void Busyo_Nouryoku_Sort(busho_span generals, int no_random) {
     // The draw is made for every row, in row order, while the rows are filled.
-    Fill_Rows(generals, BUSHO_LIST_MAX, [&](int16_t g, sort_key& row) {
+    Fill_Rows(generals.data(), BUSHO_LIST_MAX, [&](int16_t g, sort_key& row) {
         row.key1 = Busyo_NouryokuGoukei_Get(g);
         if (no_random == 0)
             row.key2 = static_cast<uint32_t>(plat::rand_next() % 3000);
     });
-    Sort_Jikkou(SORT_KOUJUN, no_random == 0 ? 2 : 1, generals);
+    Sort_Jikkou(SORT_KOUJUN, no_random == 0 ? 2 : 1, generals.data());
 }
 
-void Busyo_NouryokuHouroku_Sort(int16_t* generals, int flag) {
-    const int32_t rows = Fill_Rows(generals, BUSHO_LIST_MAX, [&](int16_t g, sort_key& row) {
+void Busyo_NouryokuHouroku_Sort(busho_span generals, int flag) {
+    const int32_t rows = Fill_Rows(generals.data(), BUSHO_LIST_MAX, [&](int16_t g, sort_key& row) {
         row.key1 = Busyo_NouryokuGoukei_Get(g);
         if (flag == 1 && Busho_Id_Valid(g))
             row.key2 = Signed_Key(busho_table[g].stipend);
     });
     if (flag == 1)
-        Sort_Syoujun_Jikkou(rows, generals);
+        Sort_Syoujun_Jikkou(rows, generals.data());
     else
-        Sort_Jikkou(SORT_SYOUJUN, 1, generals);
+        Sort_Jikkou(SORT_SYOUJUN, 1, generals.data());
 }
 
-void Busyo_GunjiNouryoku_Sort(int16_t* generals) {
+void Busyo_GunjiNouryoku_Sort(busho_span generals) {
     Busyo_Rank(generals, SORT_KOUJUN, 1,
                [](int16_t g, sort_key& row) { row.key1 = Busyo_GunjiNouryoku_Get(g); });
 }
 
-void Busyo_Senryoku_Sort(int16_t* generals, int order) {
+void Busyo_Senryoku_Sort(busho_span generals, int order) {
     Busyo_Rank(generals, Order(order), 1, [](int16_t g, sort_key& row) { row.key1 = Senryoku_Get(g); });
 }
 
-void Daimyouk_Atai1462_Sort(uint8_t* houses, int order) {
-    const int32_t rows = Sort8_Kaisi(houses, DAIMYOUK_LIST_MAX);
+void Daimyouk_Atai1462_Sort(daimyouk_span houses, int order) {
+    const int32_t rows = Sort8_Kaisi(houses.data(), DAIMYOUK_LIST_MAX);
     for (int32_t i = 0; i < rows; ++i) {
         const int8_t h = static_cast<int8_t>(houses[i]);
         sort_key row{h, 0, 0, 0, 0};
@@ -182,11 +186,11 @@ void Daimyouk_Atai1462_Sort(uint8_t* houses, int order) {
             row.key1 = Signed_Key(daimyouk_table[h].keikaku.relative_power);
         sort_key_table[i] = row;
     }
-    Sort_Jikkou8(Order(order), 1, houses);
+    Sort_Jikkou8(Order(order), 1, houses.data());
 }
 
-void Daimyouk_HonjouKokudaka_Sort(uint8_t* houses) {
-    const int n = List8_Kazu(houses, DAIMYOUK_LIST_MAX);
+void Daimyouk_HonjouKokudaka_Sort(daimyouk_span houses) {
+    const int n = List8_Kazu(houses.data(), DAIMYOUK_LIST_MAX);
     int64_t keys[DAIMYOUK_LIST_MAX];
     for (int i = 0; i < n; ++i) {
         const int8_t h = static_cast<int8_t>(houses[i]);
@@ -196,33 +200,33 @@ void Daimyouk_HonjouKokudaka_Sort(uint8_t* houses) {
             Siro_Set_Check(daimyouk_table[h].main_castle, "Daimyouk_HonjouKokudaka_Sort"))
             keys[i] = siro_table[daimyouk_table[h].main_castle].kokudaka;
     }
-    Exchange_Sort(houses, keys, n, true);
+    Exchange_Sort(houses.data(), keys, n, true);
 }
 
-uint8_t Daimyouk_Kati_Sort(uint8_t* houses, int order) {
-    const int n = List8_Sort(houses, DAIMYOUK_LIST_MAX);
+uint8_t Daimyouk_Kati_Sort(daimyouk_span houses, int order) {
+    const int n = List8_Sort(houses.data(), DAIMYOUK_LIST_MAX);
     uint32_t keys[DAIMYOUK_LIST_MAX];
     for (int i = 0; i < n; ++i)
         keys[i] = Siro_KatiGoukei_Calc(SYUUKEI_DAIMYOUK, static_cast<int8_t>(houses[i]));
-    Exchange_Sort(houses, keys, n, order == 0);
+    Exchange_Sort(houses.data(), keys, n, order == 0);
     return static_cast<uint8_t>(n);
 }
 
-void Bushog_Kati_Sort(int16_t* groups, int order) {
-    const int n = List_Sort(groups, BUSHOG_LIST_MAX);
+void Bushog_Kati_Sort(bushog_span groups, int order) {
+    const int n = List_Sort(groups.data(), BUSHOG_LIST_MAX);
     uint32_t keys[BUSHOG_LIST_MAX];
     for (int i = 0; i < n; ++i)
         keys[i] = Siro_KatiGoukei_Calc(SYUUKEI_BUSHOG, groups[i]);
-    Exchange_Sort(groups, keys, n, order == 0);
+    Exchange_Sort(groups.data(), keys, n, order == 0);
 }
 
-void Busyo_Seiji_Sort(int16_t* generals) {
-    const int n = List_Kazu(generals, BUSHO_LIST_MAX);
+void Busyo_Seiji_Sort(busho_span generals) {
+    const int n = List_Kazu(generals.data(), BUSHO_LIST_MAX);
     uint8_t keys[BUSHO_LIST_MAX];
     for (int i = 0; i < n; ++i) {
         keys[i] = Busho_Check(generals[i], "Busyo_Seiji_Sort")
                       ? Busyo_NouryokuYoriki_Get2(generals[i], NOURYOKU2_SEIJI)
                       : uint8_t{0};
     }
-    Exchange_Sort(generals, keys, n, true);
+    Exchange_Sort(generals.data(), keys, n, true);
 }

@@ -1,4 +1,8 @@
 // Sea routes, sea areas and the reachability flood fill.
+#include "data/touttatu.h"
+
+#include <algorithm>
+
 #include "core/daimyouk.h"
 #include "core/id_check.h"
 #include "core/siro.h"
@@ -8,6 +12,7 @@
 #include "data/kaiiki_route.h"
 #include "data/query_internal.h"
 #include "data/query_list.h"
+#include "data/query_siro_list.h"
 #include "data/rinsetu.h"
 #include "data/sikou_rinsetu.h"
 
@@ -34,18 +39,19 @@ void Kaiiki_Each(int16_t castle, Visit visit) {
 // when H or a friendly house owns them, over road links and, from a port, over its sea route.
 // on_add is told of each castle added to the reached list and returns true to stop the walk.
 template <typename OnAdd>
-void Touttatu_Walk(int8_t house, int16_t start, int16_t* reached, OnAdd on_add) {
+void Touttatu_Walk(int8_t house, int16_t start, siro_span reached, OnAdd on_add) {
     uint8_t friends[DAIMYOUK_LIST_MAX];
     Daimyouk_KankeiList_Make(house, KANKEI_SENTAKU_YUUKOU, friends);
     auto passable = [&](int16_t c) {
         const int8_t owner = siro_table[c].house;
         return owner != -1 && (owner == house || List8_Kensaku(friends, owner, DAIMYOUK_LIST_MAX) == 1);
     };
-    Short_Ume(reached, LIST_AKI, SIRO_LIST_MAX);
+    std::ranges::fill(reached, LIST_AKI);
     int16_t count = 0;
     bool stop = false;
     auto reach = [&](int16_t n) {
-        if (stop || !passable(n) || List_Kensaku(reached, n, SIRO_LIST_MAX) == 1 || count >= SIRO_LIST_MAX)
+        if (stop || !passable(n) || List_Kensaku(reached.data(), n, SIRO_LIST_MAX) == 1 ||
+            count >= SIRO_LIST_MAX)
             return stop;
         reached[count++] = n;
         stop = on_add(n);
@@ -90,8 +96,8 @@ int Siro_Suiiki_Check(int16_t castle, int8_t house) {
     return suiiki_table[area].command[house] == 1;
 }
 
-void Siro_SuiikiList_Make(int16_t castle, int8_t house, uint8_t* list) {
-    Byte_Ume(list, LIST8_AKI, SUIIKI_LIST_MAX);
+void Siro_SuiikiList_Make(int16_t castle, int8_t house, suiiki_span list) {
+    std::ranges::fill(list, LIST8_AKI);
     if (Siro_Suiiki_Check(castle, house) != 1)
         return;
     // The castle's sea area was checked above; the list names it by that index, not by the id
@@ -111,36 +117,36 @@ int Siro_KaijouRenraku_Check2(int16_t castle_a, int16_t castle_b) {
     return Siro_Kaijou_Keiyu_Check(castle_a, castle_b) == 1;
 }
 
-int16_t Daimyouk_RinsetuSiroKaijou_List(int8_t house, int16_t* list) {
+int16_t Daimyouk_RinsetuSiroKaijou_List(int8_t house, siro_span list) {
     Daimyouk_RinsetuTasiro_List(house, list);
     for (int16_t c = 0; c < SIRO_MAX; ++c) {
         if (siro_table[c].house != house || siro_table[c].port_level <= 0)
             continue;
         Kaiiki_Each(c, [&](int16_t port) {
             if (siro_table[port].house != house)
-                List_TuikaUniq(list, port, SIRO_LIST_MAX);
+                List_TuikaUniq(list.data(), port, SIRO_LIST_MAX);
         });
     }
-    return List_Kazu(list, SIRO_LIST_MAX);
+    return List_Kazu(list.data(), SIRO_LIST_MAX);
 }
 
 // ---- Reachability ----
 
-int16_t Siro_Touttatu_List(int8_t house, int16_t start, int16_t* list, int kind) {
+int16_t Siro_Touttatu_List(int8_t house, int16_t start, siro_span list, int kind) {
     Daimyouk_TyokkatuSiroList_Make(house, list, kind);
     int16_t reached[SIRO_LIST_MAX];
     Touttatu_Walk(house, start, reached, [](int16_t) { return false; });
-    const int16_t kept = List_Filter(list, reached, SIRO_LIST_MAX, LIST_FILTER_KYOUTUU);
+    const int16_t kept = List_Filter(list.data(), reached, SIRO_LIST_MAX, LIST_FILTER_KYOUTUU);
     last_index.i16 = kept;
     return kept;
 }
 
-int Siro_Touttatu_Check(int8_t house, int16_t start, const int16_t* targets) {
-    const int16_t n = List_Kazu(targets, SIRO_LIST_MAX);
+int Siro_Touttatu_Check(int8_t house, int16_t start, siro_view targets) {
+    const int16_t n = List_Kazu(targets.data(), SIRO_LIST_MAX);
     bool found = false;
     int16_t reached[SIRO_LIST_MAX];
     Touttatu_Walk(house, start, reached, [&](int16_t c) {
-        found = List_Kensaku(targets, c, n) == 1;
+        found = List_Kensaku(targets.data(), c, n) == 1;
         return found;
     });
     return found;

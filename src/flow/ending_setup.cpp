@@ -3,6 +3,7 @@
 #include "flow/ending_setup.h"
 
 #include <cstring>
+#include <string_view>
 
 #include "core/ayumi_joutai.h"
 #include "core/busho.h"
@@ -42,15 +43,7 @@ void Put(uint8_t* record, size_t at, const void* from, size_t bytes) {
 // The bytes of a field (at most `max`, the field need not end in a terminator) that fit in
 // `room` bytes without splitting a double-byte character.
 size_t Field_Len(const char* text, size_t max, size_t room) {
-    size_t n = 0;
-    while (n < max && text[n] != '\0') {
-        const size_t step = plat::cp932_is_lead(static_cast<unsigned char>(text[n])) && n + 1 < max ? 2 : 1;
-        if (n + step > room) {
-            break;
-        }
-        n += step;
-    }
-    return n;
+    return plat::cp932_cut(std::string_view(text, max), room);
 }
 
 // The house's name and its head's family and given names joined, each cut to its field.
@@ -103,7 +96,7 @@ ending_slide_choice Ending_Slide_Choose(int ending_kind) {
 }
 
 void Scene_TitlePage_Show() {
-    sys_joutai.scene = 5;
+    sys_joutai.scene = SCENE_ENDING;
     ayumi_joutai.ending_slides = 1;
     kassen.turn = 0;
     std::memset(&ending_text1, 0, sizeof ending_text1);
@@ -111,7 +104,8 @@ void Scene_TitlePage_Show() {
     std::memset(&ending_text3, 0, sizeof ending_text3);
 
     ongaku_settei.changing = 1;
-    if (ongaku_settei.sound_on == 1 && (sys_joutai.game_state == 0 || sys_joutai.game_state == 4)) {
+    if (ongaku_settei.sound_on == 1 &&
+        (sys_joutai.game_state == TAITORU_MENU || sys_joutai.game_state == GAME_STATE_KOUSIN)) {
         Ongaku_Bgm_Stop();
     }
     ongaku_settei.changing = 0;

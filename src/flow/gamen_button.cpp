@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/ayumi_joutai.h"
+#include "core/fixed_ids.h"
 #include "core/gamen_flag.h"
 #include "core/gamen_kirikae.h"
 #include "core/gamen_work.h"
@@ -43,25 +44,16 @@ constexpr int8_t kCodeEnd = 127;
 constexpr int8_t kCodeSyutugeki = 1;  // the battle prompt's left button
 constexpr int8_t kCodeRoujou = 2;     // its right button
 
-// The battle prompt hands the battle on: sub-state 104 with step 107; or the defenders are
-// chosen on the strategy screen (state 8, step 12, execution number 10, march set-up step 3).
-constexpr int8_t kSubKassen = 104;
+// The battle prompt hands the battle on at step 107; or the defenders are chosen on the strategy
+// screen (step 12, execution number 10, march set-up step 3).
 constexpr int8_t kStepKassenKettei = 107;
-constexpr int8_t kStateSenryaku = 8;
 constexpr int8_t kStepBougyoSentaku = 12;
 constexpr int8_t kJikkouBougyo = 10;
 constexpr int8_t kSenryakuStep = 3;
-constexpr int8_t kResumeKakunin = 99;
-// The battle's run mode: a field battle or a siege.
-constexpr uint8_t kRunYasen = 1;
-constexpr uint8_t kRunKoujousen = 2;
 
-// The end-of-game screen's steps: the ones without the question, the dialogue with pages, the
-// endings, and where the game goes on.
+// The end-of-game screen's steps: the dialogue with pages, and where the game goes on.
 constexpr int8_t kSyuuryouNext = 8;
 constexpr int8_t kSyuuryouPages = 7;
-constexpr int8_t kKirikaeTitlePage = 15;
-constexpr int8_t kKirikaeMovie = 25;
 
 bool In(int v, int lo, int hi) {
     return v >= lo && v <= hi;
@@ -95,19 +87,19 @@ void Kassen_Hikitugi() {
     sys_joutai.turn_hold = 0;
     siji_sagyou.siji_step = 0;
     siji_sentaku.dialog_open = 0;
-    sys_joutai.sub_state = kSubKassen;
+    sys_joutai.sub_state = SUB_KASSEN_HAPPYOU;
     sys_joutai.meirei_bangou = kStepKassenKettei;
 }
 
 // The player chooses the generals who defend the castle on the strategy screen.
 void Bougyo_Sentaku_Open() {
     gamen_work.yes_pressed = 1;
-    sys_joutai.strategy_resume = kResumeKakunin;
+    sys_joutai.strategy_resume = SENRYAKU_SAIKAI_KAKUNIN;
     sys_joutai.strategy_state = sys_joutai.game_state;
     sys_joutai.strategy_sub_state = sys_joutai.sub_state;
     sys_joutai.strategy_step = sys_joutai.meirei_bangou;
-    sys_joutai.game_state = kStateSenryaku;
-    sys_joutai.sub_state = kSubKassen;
+    sys_joutai.game_state = GAME_STATE_SENRYAKU;
+    sys_joutai.sub_state = SUB_KASSEN_HAPPYOU;
     sys_joutai.meirei_bangou = kStepBougyoSentaku;
     siji_sentaku.dialog_open = 1;
     siji_sentaku.meirei_bangou_jikkou = kJikkouBougyo;
@@ -120,10 +112,10 @@ void Bougyo_Sentaku_Open() {
     // The march set-up starts without a leader and with its confirm buttons off.
     siji_sagyou.leader_or_pay = 0;
     hai_iie_flag = 0;
-    map_gamen.view_kind = 0;
+    map_gamen.view_kind = MAP_VIEW_KUNI;
     kakunin_flag = 0;
     if (Siro_Check(castle, "Gamen_KakuninButton_Click")) {
-        if (siro_table[castle].province == 0)
+        if (siro_table[castle].province == KUNI_BUNKATU)
             Map_BunkatuZu_Set(castle);
         Map_Kuni_Load(siro_table[castle].province);
     }
@@ -142,7 +134,7 @@ void Gamen_EndButton_Up() {
     if (siji_sentaku.button_held == 0) {
         if (On_Row(y) && On_End(x) && code == kCodeEnd) {
             Teban_Next();
-            map_gamen.view_kind = 1;
+            map_gamen.view_kind = MAP_VIEW_ZENKOKU;
             code = kCodeNone;
             siji_sentaku.dialog_open = 0;
         }
@@ -197,7 +189,7 @@ void Gamen_KakuninButton_Click() {
     }
     if (On_Yes() && siji_sentaku.button_code == kCodeSyutugeki) {
         if (geigeki_gun.found == 1) {
-            kassen.jidou_kassen = kRunYasen;
+            kassen.jidou_kassen = KASSEN_KIND_YASEN;
             Kassen_Hikitugi();
         } else {
             Bougyo_Sentaku_Open();
@@ -205,7 +197,7 @@ void Gamen_KakuninButton_Click() {
     } else if (On_No() && siji_sentaku.button_code == kCodeRoujou) {
         gamen_work.no_pressed = 1;
         Senryaku_SyutujinBusyo_List();
-        kassen.jidou_kassen = kRunKoujousen;
+        kassen.jidou_kassen = KASSEN_KIND_KOUJOUSEN;
         Kassen_Hikitugi();
         // The army that would have gone out to meet the attack stays home: its slot is freed.
         if (geigeki_gun.found == 1) {
@@ -242,10 +234,10 @@ void Syuuryou_Button_Up() {
         kakunin_flag = 0;
     } else if (On_No() && siji_sentaku.button_code == kCodeNo) {
         if (step >= 6 && step <= 10) {
-            Gamen_Kirikae_Request(kKirikaeTitlePage);
+            Gamen_Kirikae_Request(KIRIKAE_TITLEPAGE);
             ayumi_joutai.ending_slides = 1;
         } else {
-            Gamen_Kirikae_Request(kKirikaeMovie);
+            Gamen_Kirikae_Request(KIRIKAE_MOVIE);
             ayumi_joutai.ending_slides = 0;
         }
         kakunin_flag = 0;

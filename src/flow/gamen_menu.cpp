@@ -21,14 +21,7 @@
 
 namespace {
 
-constexpr int8_t kStateNaisei = 5;
-constexpr int8_t kStateGaikou = 6;
-constexpr int8_t kStateGunbi = 7;
-constexpr int8_t kStateSenryaku = 8;
-constexpr int8_t kStateKassenSyutujin = 10;
-constexpr int8_t kStateKassenGunslot = 11;
-// The battle prompt: sub-state 104, step 1.
-constexpr int8_t kSubKassen = 104;
+// The battle prompt's step.
 constexpr int8_t kStepKassenKakunin = 1;
 
 // The menu bar: button i spans x 8 + 86i to 88 + 86i on rows 576 to 596.
@@ -77,29 +70,29 @@ struct submenu_row {
 
 constexpr submenu_row kSubmenus[] = {
     // The system menus: the game entries (the first, 新規開始, is never lit) and the settings.
-    {kStateNaisei, 4, 0, 5, 488, 434, 524, 0, 0, 0, -1},
-    {kStateNaisei, 4, 1, 2, 536, 434, 524, 0, 0, 0, -1},
-    {kStateGunbi, 4, 0, 5, 488, 434, 524, 0, 0, 0, -1},
-    {kStateGunbi, 4, 1, 2, 536, 434, 524, 0, 0, 0, -1},
-    {kStateGaikou, 7, 0, 5, 488, 694, 780, 0, 0, 0, -1},
-    {kStateGaikou, 7, 1, 2, 536, 694, 780, 0, 0, 0, -1},
-    {kStateSenryaku, 2, 0, 5, 488, 260, 346, 0, 0, 0, -1},
-    {kStateSenryaku, 2, 1, 2, 536, 260, 346, 0, 0, 0, -1},
+    {GAME_STATE_NAISEI, 4, 0, 5, 488, 434, 524, 0, 0, 0, -1},
+    {GAME_STATE_NAISEI, 4, 1, 2, 536, 434, 524, 0, 0, 0, -1},
+    {GAME_STATE_GUNBI, 4, 0, 5, 488, 434, 524, 0, 0, 0, -1},
+    {GAME_STATE_GUNBI, 4, 1, 2, 536, 434, 524, 0, 0, 0, -1},
+    {GAME_STATE_GAIKOU, 7, 0, 5, 488, 694, 780, 0, 0, 0, -1},
+    {GAME_STATE_GAIKOU, 7, 1, 2, 536, 694, 780, 0, 0, 0, -1},
+    {GAME_STATE_SENRYAKU, 2, 0, 5, 488, 260, 346, 0, 0, 0, -1},
+    {GAME_STATE_SENRYAKU, 2, 1, 2, 536, 260, 346, 0, 0, 0, -1},
     // The nine relation submenus of the diplomacy houses menu.
-    {kStateGaikou, 0, 0, 2, 422, 90, 178, 9, 0, 0, -1},
-    {kStateGaikou, 0, 1, 5, 438, 90, 178, 11, 0, 0, -1},
-    {kStateGaikou, 0, 2, 6, 454, 90, 178, 16, 0, 0, -1},
-    {kStateGaikou, 0, 3, 5, 470, 90, 178, 22, 0, 0, -1},
-    {kStateGaikou, 0, 4, 3, 486, 90, 178, 27, 0, 0, -1},
-    {kStateGaikou, 0, 5, 4, 502, 90, 178, 30, 0, 0, -1},
-    {kStateGaikou, 0, 6, 4, 502, 90, 178, 34, 0, 0, -1},
-    {kStateGaikou, 0, 7, 3, 518, 90, 178, 38, 0, 0, -1},
-    {kStateGaikou, 0, 8, 2, 534, 90, 178, 41, 0, 0, -1},
+    {GAME_STATE_GAIKOU, 0, 0, 2, 422, 90, 178, 9, 0, 0, -1},
+    {GAME_STATE_GAIKOU, 0, 1, 5, 438, 90, 178, 11, 0, 0, -1},
+    {GAME_STATE_GAIKOU, 0, 2, 6, 454, 90, 178, 16, 0, 0, -1},
+    {GAME_STATE_GAIKOU, 0, 3, 5, 470, 90, 178, 22, 0, 0, -1},
+    {GAME_STATE_GAIKOU, 0, 4, 3, 486, 90, 178, 27, 0, 0, -1},
+    {GAME_STATE_GAIKOU, 0, 5, 4, 502, 90, 178, 30, 0, 0, -1},
+    {GAME_STATE_GAIKOU, 0, 6, 4, 502, 90, 178, 34, 0, 0, -1},
+    {GAME_STATE_GAIKOU, 0, 7, 3, 518, 90, 178, 38, 0, 0, -1},
+    {GAME_STATE_GAIKOU, 0, 8, 2, 534, 90, 178, 41, 0, 0, -1},
     // Armaments: ships and stationing; betrayal and subversion.
-    {kStateGunbi, 0, 2, 3, 518, 90, 178, 2, 2, 0, 11},
-    {kStateGunbi, 0, 3, 2, 534, 90, 178, 5, 2, 0, 12},
-    {kStateGunbi, 2, 3, 2, 518, 260, 348, 3, 2, 4, 13},
-    {kStateGunbi, 2, 4, 2, 534, 260, 348, 5, 2, 4, 14},
+    {GAME_STATE_GUNBI, 0, 2, 3, 518, 90, 178, 2, 2, 0, 11},
+    {GAME_STATE_GUNBI, 0, 3, 2, 534, 90, 178, 5, 2, 0, 12},
+    {GAME_STATE_GUNBI, 2, 3, 2, 518, 260, 348, 3, 2, 4, 13},
+    {GAME_STATE_GUNBI, 2, 4, 2, 534, 260, 348, 5, 2, 4, 14},
 };
 
 bool In(int v, int lo, int hi) {
@@ -145,7 +138,7 @@ bool Opener_Menu(int group) {
     const siji_bar_row* bar = Bar();
     if (bar == nullptr)
         return false;
-    return group == bar->system_group || (sys_joutai.game_state == kStateGaikou && group == 0);
+    return group == bar->system_group || (sys_joutai.game_state == GAME_STATE_GAIKOU && group == 0);
 }
 
 // The open menu's group, -1 when no menu panel is open.
@@ -222,14 +215,14 @@ void Menu_Open(int i) {
         return;
     }
     const int8_t state = sys_joutai.game_state;
-    if (state == kStateNaisei) {
+    if (state == GAME_STATE_NAISEI) {
         if (i == 0)
             Naisei_Menu_Set();
         else if (i == 1)
             Jinji_Menu_Set();
         else if (i == 2)
             Keisyou_Menu_Set();
-    } else if (state == kStateGaikou) {
+    } else if (state == GAME_STATE_GAIKOU) {
         switch (i) {
             case 0: {
                 siji_sentaku.item_state[0] = 0;
@@ -275,7 +268,7 @@ void Hover_Pass() {
     const int group = Open_Group();
     if (group < 0)
         return;
-    const bool gaikou = sys_joutai.game_state == kStateGaikou;
+    const bool gaikou = sys_joutai.game_state == GAME_STATE_GAIKOU;
     const submenu_row* sub = Open_Submenu();
     if (sub != nullptr) {
         if (gaikou && group == 0)
@@ -306,13 +299,13 @@ void Hover_Pass() {
 
 bool Kassen_Kakunin() {
     const int8_t state = sys_joutai.game_state;
-    return (state == kStateKassenSyutujin || state == kStateKassenGunslot) &&
-           sys_joutai.sub_state == kSubKassen && sys_joutai.meirei_bangou == kStepKassenKakunin;
+    return (state == GAME_STATE_KASSEN_SYUTUJIN || state == GAME_STATE_KASSEN_GUNSLOT) &&
+           sys_joutai.sub_state == SUB_KASSEN_HAPPYOU && sys_joutai.meirei_bangou == kStepKassenKakunin;
 }
 
 bool Map_Turn() {
     const int8_t state = sys_joutai.game_state;
-    return state != kStateKassenSyutujin && state != kStateKassenGunslot &&
+    return state != GAME_STATE_KASSEN_SYUTUJIN && state != GAME_STATE_KASSEN_GUNSLOT &&
            sys_joutai.acting_house == sys_joutai.player_house;
 }
 
@@ -376,7 +369,7 @@ void Gamen_Menu_LButtonDown() {
     const int group = Open_Group();
     if (group >= 0 && bar[group] == 1) {
         const int r = Menu_Row(group);
-        const bool armaments_ok = sys_joutai.game_state != kStateGunbi || Siji_MenuJoutai_Check() == 1;
+        const bool armaments_ok = sys_joutai.game_state != GAME_STATE_GUNBI || Siji_MenuJoutai_Check() == 1;
         if (r >= 0 && siji_sentaku.item_state[r] != kGreyed && !Opener_Menu(group) && armaments_ok)
             click_oto_flag = 1;
         const submenu_row* sub = Open_Submenu();
@@ -409,7 +402,7 @@ void Gamen_Menu_LButtonUp() {
         if (r >= 0) {
             if (siji_sentaku.item_state[r] == kGreyed || Opener_Menu(group))
                 return;
-            if (sys_joutai.game_state == kStateGunbi && Siji_MenuJoutai_Check() != 1)
+            if (sys_joutai.game_state == GAME_STATE_GUNBI && Siji_MenuJoutai_Check() != 1)
                 return;
             Siji_Menu_Select(static_cast<int8_t>(group), static_cast<int8_t>(r));
             return;

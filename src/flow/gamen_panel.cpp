@@ -7,6 +7,7 @@
 #include "cmdscreen/gamen_sentaku.h"
 #include "cmdscreen/kouho_hantei.h"
 #include "cmdscreen/kuni_toukei.h"
+#include "core/fixed_ids.h"
 #include "core/gamen_flag.h"
 #include "core/id_check.h"
 #include "core/jikoku_list.h"
@@ -20,11 +21,10 @@
 #include "map/map_hit.h"
 #include "map/map_view.h"
 #include "screens_military/itiran.h"
-#include "ui/list_window.h"
+#include "ui/list_scroll.h"
 
 namespace {
 
-constexpr int8_t kStateGaikou = 6;
 // The rows of the right-hand general list: 28 rows of 16 pixels from y 118.
 constexpr int kPanelRows = 28;
 constexpr int kPanelRowTop = 118;
@@ -44,7 +44,6 @@ constexpr int kMapY0 = 93;
 constexpr int kMapY1 = 571;
 // Movements in a row before the province-0 pictures swap.
 constexpr uint8_t kDragSwap = 10;
-constexpr uint8_t kKuniBunkatu = 0;
 // The list kind of the right-hand general list's scroll bar.
 constexpr uint8_t kPanelListKind = 0;
 // The first bytes of siji_sentaku a map click clears: the bar buttons and the item states.
@@ -73,7 +72,7 @@ bool On_Header() {
 
 void Bunkatu_Swap() {
     bunkatu_bubun = bunkatu_bubun == 0 ? 1 : 0;
-    Map_Kuni_Load(kKuniBunkatu);
+    Map_Kuni_Load(KUNI_BUNKATU);
     siji_sentaku.button_held = 0;
     siji_sentaku.drag_flag = 0;
     map_drag_count = 0;
@@ -109,23 +108,23 @@ void Gamen_ListPanel_Hover() {
 
 void Gamen_MapDrag_Run() {
     const bool dragging = siji_sentaku.button_held == 1 && siji_sentaku.drag_flag == 1;
-    if (map_gamen.view_kind != 0 || kassen.sikou_kougeki != 0 || !dragging) {
+    if (map_gamen.view_kind != MAP_VIEW_KUNI || kassen.sikou_kougeki != 0 || !dragging) {
         map_drag_count = 0;
         return;
     }
     if (!In_Map())
         return;
     const int8_t step = siji_sagyou.siji_step;
-    if (sys_joutai.game_state == kStateGaikou && (step == 10 || step == 11 || step == 12))
+    if (sys_joutai.game_state == GAME_STATE_GAIKOU && (step == 10 || step == 11 || step == 12))
         return;
     if (map_drag_count < kDragSwap)
         ++map_drag_count;
     if (map_drag_count < kDragSwap)
         return;
-    if (siji_sentaku.dialog_open == 0 && map_gamen.current_province == kKuniBunkatu) {
+    if (siji_sentaku.dialog_open == 0 && map_gamen.current_province == KUNI_BUNKATU) {
         Bunkatu_Swap();
         jikoku_list.pointed_castle = SIRO_NONE;
-    } else if (siji_sentaku.dialog_open != 0 && gamen_flag.kuni == kKuniBunkatu) {
+    } else if (siji_sentaku.dialog_open != 0 && gamen_flag.kuni == KUNI_BUNKATU) {
         Bunkatu_Swap();
     }
 }
@@ -135,7 +134,7 @@ void Map_BunkatuZu_Set(int16_t castle) {
 }
 
 void Gamen_MapPanel_Down() {
-    if (map_gamen.view_kind == 1) {
+    if (map_gamen.view_kind == MAP_VIEW_ZENKOKU) {
         if (Map_Kuni_HitTest() != MAP_KUNI_NASI)
             click_oto_flag = 1;
         return;
@@ -152,12 +151,12 @@ void Gamen_MapPanel_Down() {
 }
 
 void Gamen_MapPanel_Up() {
-    if (map_gamen.view_kind == 1) {
+    if (map_gamen.view_kind == MAP_VIEW_ZENKOKU) {
         const uint8_t p = Map_Kuni_HitTest();
         if (p == MAP_KUNI_NASI)
             return;
         std::memset(&siji_sentaku, 0, kMenuStateBytes);
-        map_gamen.view_kind = 0;
+        map_gamen.view_kind = MAP_VIEW_KUNI;
         Map_Kuni_Load(p);
         jikoku_list.pointed_castle = SIRO_NONE;
         Kuni_Jouhou_Keisan();
@@ -191,7 +190,7 @@ void Gamen_MapPanel_Up() {
     siro_panel_hyourou = Siro_HyourouRank_Get(c);
     const int8_t p = siro_table[c].province;
     if (Kuni_Check(p, "Gamen_MapPanel_Up") && p != map_gamen.current_province) {
-        if (p == kKuniBunkatu)
+        if (p == KUNI_BUNKATU)
             Map_BunkatuZu_Set(c);
         Map_Kuni_Load(p);
         Kuni_Jouhou_Keisan();

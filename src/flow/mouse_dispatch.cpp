@@ -30,29 +30,6 @@
 
 namespace {
 
-constexpr int8_t kSceneOpening = 2;
-constexpr int8_t kSceneTitle = 3;
-constexpr int8_t kSceneGame = 4;
-constexpr int8_t kSceneEnding = 5;
-
-constexpr int8_t kTitleMenu = 0;
-constexpr int8_t kTitleSlot = 1;
-constexpr int8_t kTitleNewGame = 2;
-constexpr int8_t kTitleOption = 3;
-
-constexpr int8_t kStateKousin = 4;
-constexpr int8_t kStateNaisei = 5;
-constexpr int8_t kStateGaikou = 6;
-constexpr int8_t kStateGunbi = 7;
-constexpr int8_t kStateSenryaku = 8;
-constexpr int8_t kStateYasen = 9;
-constexpr int8_t kStateKassenGunslot = 11;
-constexpr int8_t kStateKoujousen = 12;
-constexpr int8_t kStateKessen = 15;
-constexpr int8_t kStateSyuuryou = 105;
-
-// The title menu's screen change of the options' right button.
-constexpr int8_t kKirikaeTitle = 6;
 // The prompt numbers of the information lists and the system pop-up; the information list's
 // second level.
 constexpr int8_t kMeireiItiran = 90;
@@ -77,9 +54,9 @@ void Position_Set(uint32_t position) {
 // The right button on the main screen with no dialog open: off the province map's marked row or
 // back to the whole country, then the menus close.
 void Map_Menu_Back() {
-    if (map_gamen.view_kind == 0 && mouse_joutai.y >= kBackY0 && mouse_joutai.y <= kBackY1) {
+    if (map_gamen.view_kind == MAP_VIEW_KUNI && mouse_joutai.y >= kBackY0 && mouse_joutai.y <= kBackY1) {
         if (jikoku_list.page == 0) {
-            map_gamen.view_kind = 1;
+            map_gamen.view_kind = MAP_VIEW_ZENKOKU;
             jikoku_list.pointed_castle = -1;
         } else {
             jikoku_list.page = 0;
@@ -107,7 +84,7 @@ void Map_Menu_Back() {
 }
 
 bool Title_Valid(int8_t state) {
-    return state >= kTitleMenu && state <= kTitleOption;
+    return state >= TAITORU_MENU && state <= TAITORU_OPTION;
 }
 
 }  // namespace
@@ -120,39 +97,39 @@ void Mouse_LButtonDown(uint32_t position) {
         return;
     const int8_t state = sys_joutai.game_state;
     switch (sys_joutai.scene) {
-        case kSceneOpening:
+        case SCENE_OPENING:
             mouse_scene_calls.douga_click_skip();
             break;
-        case kSceneTitle:
+        case SCENE_TAITORU:
             if (!Title_Valid(state))
                 break;
             siji_sentaku.pressed_button = 1;
-            if (state == kTitleMenu)
+            if (state == TAITORU_MENU)
                 Taitoru_Menu_LButtonDown();
-            else if (state == kTitleSlot)
+            else if (state == TAITORU_SLOT)
                 Taitoru_Slot_LButtonDown();
-            else if (state == kTitleNewGame)
+            else if (state == TAITORU_NEWGAME)
                 Taitoru_NewGame_Move();
             else
                 Taitoru_Option_LButtonDown();
             break;
-        case kSceneGame:
+        case SCENE_GAME:
             switch (state) {
-                case kStateKousin:
+                case GAME_STATE_KOUSIN:
                     siji_sentaku.button_held = 1;
                     Mes_LButtonDown();
                     break;
-                case kStateYasen:
+                case GAME_STATE_YASEN:
                     siji_sentaku.button_held = 1;
                     Yasen_Mouse_Click();
                     break;
-                case kStateKoujousen:
+                case GAME_STATE_KOUJOUSEN:
                     Koujousen_Mouse_Down();
                     break;
-                case kStateKessen:
+                case GAME_STATE_KESSEN:
                     Mes_YesNo_LButtonDown();
                     break;
-                case kStateSyuuryou:
+                case GAME_STATE_SYUURYOU:
                     siji_sentaku.button_held = 1;
                     Syuuryou_Button_Down();
                     break;
@@ -165,7 +142,7 @@ void Mouse_LButtonDown(uint32_t position) {
                     break;
             }
             break;
-        case kSceneEnding:
+        case SCENE_ENDING:
             Ayumi_LButtonDown(mouse_joutai.x, mouse_joutai.y);
             break;
         default:
@@ -178,33 +155,33 @@ void Mouse_LButtonUp(uint32_t position) {
     if (!Pending()) {
         const int8_t state = sys_joutai.game_state;
         switch (sys_joutai.scene) {
-            case kSceneTitle:
-                if (state == kTitleMenu)
+            case SCENE_TAITORU:
+                if (state == TAITORU_MENU)
                     Taitoru_Menu_LButtonUp();
-                else if (state == kTitleSlot)
+                else if (state == TAITORU_SLOT)
                     Taitoru_Slot_LButtonUp();
-                else if (state == kTitleNewGame)
+                else if (state == TAITORU_NEWGAME)
                     Taitoru_NewGame_LButtonUp();
-                else if (state == kTitleOption)
+                else if (state == TAITORU_OPTION)
                     Taitoru_Option_LButtonUp();
                 break;
-            case kSceneGame:
+            case SCENE_GAME:
                 switch (state) {
-                    case kStateKousin:
+                    case GAME_STATE_KOUSIN:
                         Mes_LButtonUp();
                         siji_sentaku.button_held = 0;
                         break;
-                    case kStateYasen:
+                    case GAME_STATE_YASEN:
                         siji_sentaku.button_held = -1;
                         Yasen_Mouse_Click();
                         break;
-                    case kStateKoujousen:
+                    case GAME_STATE_KOUJOUSEN:
                         Koujousen_Mouse_Click(mouse_joutai.x, mouse_joutai.y);
                         break;
-                    case kStateKessen:
+                    case GAME_STATE_KESSEN:
                         Mes_YesNo_LButtonUp();
                         break;
-                    case kStateSyuuryou:
+                    case GAME_STATE_SYUURYOU:
                         if (kakunin_flag == 1)
                             Syuuryou_Button_Up();
                         break;
@@ -217,7 +194,7 @@ void Mouse_LButtonUp(uint32_t position) {
                         break;
                 }
                 break;
-            case kSceneEnding:
+            case SCENE_ENDING:
                 Ayumi_LButtonUp(mouse_joutai.x, mouse_joutai.y);
                 break;
             default:
@@ -241,26 +218,26 @@ void Mouse_RButtonDown() {
         return;
     const int8_t state = sys_joutai.game_state;
     switch (sys_joutai.scene) {
-        case kSceneTitle:
-            if (state == kTitleMenu)
+        case SCENE_TAITORU:
+            if (state == TAITORU_MENU)
                 Sys_Quit_Ask();
-            else if (state == kTitleSlot || state == kTitleNewGame)
+            else if (state == TAITORU_SLOT || state == TAITORU_NEWGAME)
                 Taitoru_RButtonDown();
-            else if (state == kTitleOption)
-                Gamen_Kirikae_Request(kKirikaeTitle);
+            else if (state == TAITORU_OPTION)
+                Gamen_Kirikae_Request(KIRIKAE_TAITORU);
             break;
-        case kSceneGame:
+        case SCENE_GAME:
             switch (state) {
-                case kStateKousin:
+                case GAME_STATE_KOUSIN:
                     Mes_RButtonDown();
                     break;
-                case kStateYasen:
+                case GAME_STATE_YASEN:
                     Yasen_Sentaku_Clear();
                     break;
-                case kStateKassenGunslot:
-                case kStateKoujousen:
-                case kStateKessen:
-                case kStateSyuuryou:
+                case GAME_STATE_KASSEN_GUNSLOT:
+                case GAME_STATE_KOUJOUSEN:
+                case GAME_STATE_KESSEN:
+                case GAME_STATE_SYUURYOU:
                     break;
                 default:
                     if (siji_sentaku.dialog_open == 1)
@@ -282,31 +259,31 @@ void Mouse_Move(uint32_t position) {
     if (!Pending()) {
         const int8_t state = sys_joutai.game_state;
         switch (sys_joutai.scene) {
-            case kSceneTitle:
-                if (state == kTitleMenu)
+            case SCENE_TAITORU:
+                if (state == TAITORU_MENU)
                     Taitoru_Menu_Move();
-                else if (state == kTitleSlot)
+                else if (state == TAITORU_SLOT)
                     Taitoru_Slot_Move();
-                else if (state == kTitleNewGame)
+                else if (state == TAITORU_NEWGAME)
                     Taitoru_NewGame_Move();
-                else if (state == kTitleOption)
+                else if (state == TAITORU_OPTION)
                     Taitoru_Option_Move();
                 break;
-            case kSceneGame:
+            case SCENE_GAME:
                 switch (state) {
-                    case kStateKousin:
+                    case GAME_STATE_KOUSIN:
                         Mes_MouseMove();
                         break;
-                    case kStateYasen:
+                    case GAME_STATE_YASEN:
                         Yasen_Mouse_Move();
                         break;
-                    case kStateKoujousen:
+                    case GAME_STATE_KOUJOUSEN:
                         Koujousen_Mouse_Move();
                         break;
-                    case kStateKessen:
+                    case GAME_STATE_KESSEN:
                         Mes_YesNo_MouseMove();
                         break;
-                    case kStateSyuuryou:
+                    case GAME_STATE_SYUURYOU:
                         Syuuryou_Button_Down();
                         break;
                     default:
@@ -314,7 +291,7 @@ void Mouse_Move(uint32_t position) {
                         break;
                 }
                 break;
-            case kSceneEnding:
+            case SCENE_ENDING:
                 Ayumi_MouseMove(mouse_joutai.x, mouse_joutai.y);
                 break;
             default:
@@ -331,16 +308,16 @@ void Siji_Gamen_Click() {
         return;
     }
     switch (sys_joutai.game_state) {
-        case kStateNaisei:
+        case GAME_STATE_NAISEI:
             Naisei_Gamen_Click();
             break;
-        case kStateGaikou:
+        case GAME_STATE_GAIKOU:
             Gaikou_Gamen_Click();
             break;
-        case kStateGunbi:
+        case GAME_STATE_GUNBI:
             Gunbi_Gamen_Click();
             break;
-        case kStateSenryaku:
+        case GAME_STATE_SENRYAKU:
             Senryaku_Gamen_Click();
             break;
         default:
@@ -353,27 +330,27 @@ void Siji_Step_Back() {
     if (meirei == kMeireiItiran || meirei == kMeireiSystem) {
         if (meirei == kMeireiItiran && siji_sagyou.siji_step == kItiranStep2) {
             siji_sagyou.siji_step = 1;
-            map_gamen.view_kind = 0;
+            map_gamen.view_kind = MAP_VIEW_KUNI;
             return;
         }
         std::memset(&system_popup, 0, sizeof system_popup);
         siji_sentaku.dialog_open = 0;
-        map_gamen.view_kind = 1;
+        map_gamen.view_kind = MAP_VIEW_ZENKOKU;
         sys_joutai.meirei_bangou = 0;
         return;
     }
     const int8_t step = siji_sagyou.siji_step;
     switch (sys_joutai.game_state) {
-        case kStateNaisei:
+        case GAME_STATE_NAISEI:
             Naisei_Step_Back(step, gamen_work.dialog_phase);
             break;
-        case kStateGaikou:
+        case GAME_STATE_GAIKOU:
             Gaikou_Step_Back(step, gamen_work.dialog_phase);
             break;
-        case kStateGunbi:
+        case GAME_STATE_GUNBI:
             Gunbi_Step_Back(step, gamen_work.dialog_phase);
             break;
-        case kStateSenryaku:
+        case GAME_STATE_SENRYAKU:
             Senryaku_Step_Back(step);
             break;
         default:

@@ -27,14 +27,14 @@ constexpr char kBoxTitle[] = "覇道連環IV";
 }  // namespace
 
 int Title_Scene_Start() {
-    sys_joutai.scene = 3;
-    sys_joutai.game_state = 0;
-    sys_joutai.sub_state = 2;
+    sys_joutai.scene = SCENE_TAITORU;
+    sys_joutai.game_state = TAITORU_MENU;
+    sys_joutai.sub_state = SUB_TAITORU;
     sys_joutai.return_scene = 0;
     sys_joutai.return_state = 0;
     sys_joutai.return_sub_state = 0;
     sys_joutai.return_step = 0;
-    gamen_kirikae.target_code = -1;
+    gamen_kirikae.target_code = KIRIKAE_NASI;
     plat::cursor_show(true);
     // A failed picture set has already destroyed the window.
     if (Gazou_Taitoru_Reload() == 0)
@@ -59,11 +59,11 @@ int Title_Scene_Data_Load() {
 }
 
 int Scenario_Data_Load() {
-    map_gamen.view_kind = 0;
+    map_gamen.view_kind = MAP_VIEW_KUNI;
     sys_joutai.budget_drawn = 0;
-    sys_joutai.scene = 3;
-    sys_joutai.game_state = 2;
-    sys_joutai.sub_state = 2;
+    sys_joutai.scene = SCENE_TAITORU;
+    sys_joutai.game_state = TAITORU_NEWGAME;
+    sys_joutai.sub_state = SUB_TAITORU;
     // A failed picture set has already destroyed the window.
     if (Gazou_NewGame_Load() == 0)
         return 0;

@@ -35,10 +35,6 @@ constexpr uint8_t kGameTitle = 4;
 constexpr uint8_t kGameQuit = 5;
 constexpr uint8_t kSetteiSound = 1;
 constexpr uint8_t kSetteiKassen = 2;
-// The screens the game entries lead to.
-constexpr int8_t kKirikaeLoad = 0;
-constexpr int8_t kKirikaeTitle = 6;
-constexpr int8_t kKirikaeSave = 11;
 // The 24 bar-button and item bytes the Yes clears (the sixteenth item byte is left).
 constexpr size_t kYesClearBytes = 24;
 
@@ -57,13 +53,13 @@ void Game_Entry() {
     switch (system_popup.chosen) {
         case 1:
         case kGameTitle:
-            Gamen_Kirikae_Request(kKirikaeTitle);
+            Gamen_Kirikae_Request(KIRIKAE_TAITORU);
             break;
         case kGameLoad:
-            Gamen_Kirikae_Request(kKirikaeLoad);
+            Gamen_Kirikae_Request(KIRIKAE_SAVE_LOADGAMEN);
             break;
         case kGameSave:
-            Gamen_Kirikae_Request(kKirikaeSave);
+            Gamen_Kirikae_Request(KIRIKAE_SAVE_SAVEGAMEN);
             break;
         case kGameQuit:
             // No further question: the window goes, and the shut-down follows.

@@ -211,7 +211,7 @@ int Gazou_Kit_Load(int rank, int surface) {
         std::snprintf(path, sizeof path, "kfz\\kit_0%d%c.bmp", rank + 1, letter);
         return Gazou_Set_Load(target, path);
     };
-    if (sys_joutai.scene == 3) {
+    if (sys_joutai.scene == SCENE_TAITORU) {
         return load('e', 8) && load('a', surface) ? 1 : 0;
     }
     if (!load('e', 8) || !load('f', 9) || !load('g', 10)) {
@@ -219,19 +219,20 @@ int Gazou_Kit_Load(int rank, int surface) {
     }
     char letter = 'd';
     switch (sys_joutai.game_state) {
-        case 4:
-        case 5:
+        case GAME_STATE_KOUSIN:
+        case GAME_STATE_NAISEI:
             letter = 'a';
             break;
-        case 6:
+        case GAME_STATE_GAIKOU:
             letter = 'b';
             break;
-        case 7:
-        case 8:
+        case GAME_STATE_GUNBI:
+        case GAME_STATE_SENRYAKU:
             letter = 'c';
             break;
         default:
-            letter = gamen_kirikae.pending == 1 && gamen_kirikae.target_code == 22 ? 'c' : 'd';
+            letter =
+                gamen_kirikae.pending == 1 && gamen_kirikae.target_code == KIRIKAE_BATTLE_AFTER ? 'c' : 'd';
             break;
     }
     return load(letter, surface) ? 1 : 0;

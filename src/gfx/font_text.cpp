@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "core/debug_hook.h"
 #include "core/sys_joutai.h"
@@ -36,19 +37,9 @@ constexpr int kTateFontWeight = 400;
 // The font selected into the back buffer's context between begin and end (0: none yet).
 uint32_t moji_selected_font = 0;
 
-// Bytes of the text's leading characters that fit in max_bytes, never splitting a double-byte
-// character (a lead byte whose trail would fall outside is left out).
+// Bytes of the text's leading whole characters that fit in max_bytes.
 size_t Moji_CharCut(const char* text, size_t max_bytes) {
-    size_t at = 0;
-    while (at < max_bytes && text[at] != '\0') {
-        const size_t n =
-            plat::cp932_is_lead(static_cast<unsigned char>(text[at])) && text[at + 1] != '\0' ? 2 : 1;
-        if (at + n > max_bytes) {
-            break;
-        }
-        at += n;
-    }
-    return at;
+    return plat::cp932_cut(std::string_view(text, strnlen(text, max_bytes)), max_bytes);
 }
 
 // The face number on the second line of the font-choice file: its leading decimal digits, 0 when

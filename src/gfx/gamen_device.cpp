@@ -62,7 +62,7 @@ void Gamen_HoverMarks_Clear() {
         siji_sentaku.pressed_button = 0;
         // The siege darkens only the lit ones of its first five groups and keeps the other
         // states it set.
-        const bool siege = sys_joutai.game_state == 12;
+        const bool siege = sys_joutai.game_state == GAME_STATE_KOUJOUSEN;
         for (int group = 0; group < 9; ++group) {
             if (!siege || (group < 5 && siji_sentaku.bar_open[group] == 1)) {
                 siji_sentaku.bar_open[group] = 0;
@@ -82,7 +82,7 @@ void Gamen_HoverMarks_Clear() {
     gamen_work.no_pressed = 0;
     siji_sentaku.button_held = -1;
     siji_sentaku.button_code = -1;
-    if (sys_joutai.game_state == 9) {
+    if (sys_joutai.game_state == GAME_STATE_YASEN) {
         // The six command buttons of the field battle and the pointed marks of its Yes and No.
         for (int i = 0; i < 6; ++i) {
             if (kassen.gamen_button[i].state == 1) {
@@ -289,46 +289,46 @@ int Gamen_Surface_Restore() {
     }
     const gamen_reload_call_list& r = gamen_reload_calls;
     switch (sys_joutai.scene) {
-        case 2:
+        case SCENE_OPENING:
             if (r.slides() == 0) {
                 return 0;
             }
             break;
-        case 3:
+        case SCENE_TAITORU:
             switch (sys_joutai.game_state) {
-                case 0:
+                case TAITORU_MENU:
                     if (r.title_menu() == 0) {
                         return 0;
                     }
                     break;
-                case 1:
+                case TAITORU_SLOT:
                     if (r.slot_screen() == 0) {
                         return 0;
                     }
                     break;
-                case 2:
+                case TAITORU_NEWGAME:
                     if (r.house_choice() == 0) {
                         return 0;
                     }
                     break;
-                case 3:
+                case TAITORU_OPTION:
                     r.options();
                     break;
                 default:
                     break;
             }
             break;
-        case 4:
+        case SCENE_GAME:
             switch (sys_joutai.game_state) {
-                case 9:
+                case GAME_STATE_YASEN:
                     if (r.field_battle() == 0) {
                         return 0;
                     }
                     break;
-                case 12:
+                case GAME_STATE_KOUJOUSEN:
                     r.siege();
                     break;
-                case 15:
+                case GAME_STATE_KESSEN:
                     if (r.slides() == 0 || r.update() == 0) {
                         return 0;
                     }
@@ -340,7 +340,7 @@ int Gamen_Surface_Restore() {
                     break;
             }
             break;
-        case 5:
+        case SCENE_ENDING:
             if (ayumi_joutai.ending_slides == 0) {
                 r.history();
             } else if (r.slides() == 0) {

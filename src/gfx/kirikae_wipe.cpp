@@ -49,7 +49,7 @@ int Gamen_Wipe_Run() {
             gamen_wipe.pause = kWipePause;
             return 1;
         }
-        if (gamen_kirikae.target_code == 9 && gamen_wipe.height == kWipeOshiraseHeight) {
+        if (gamen_kirikae.target_code == KIRIKAE_GAME_START && gamen_wipe.height == kWipeOshiraseHeight) {
             Gamen_Oshirase_Draw();
         }
     } else if (gamen_wipe.height <= 0) {

@@ -10,13 +10,15 @@
 #include "core/sys_joutai.h"
 #include "gfx/fade.h"
 #include "gfx/gamen_device.h"
+#include "gfx/movie_timeline_ending.h"
+#include "gfx/movie_timeline_kessen.h"
+#include "gfx/movie_timeline_opening.h"
 #include "platform/bitmap.h"
 #include "platform/clock.h"
 #include "platform/surface.h"
 
 namespace {
 
-constexpr int kSceneOpening = 2;
 constexpr int kTicksPerSecond = 30;
 
 // The text block a kind copies from its caller: the realm-pacified record whole (128 bytes), the
@@ -81,7 +83,7 @@ uint32_t Movie_Tick_Get() {
 void Movie_Slide_Run(uint32_t /*window*/) {
     if (movie_slide.start_time == 0) {
         // The kind's start has opened its music; the opening starts its own at tick 990.
-        if (Movie_Sound_On() == 1 && sys_joutai.scene != kSceneOpening &&
+        if (Movie_Sound_On() == 1 && sys_joutai.scene != SCENE_OPENING &&
             movie_slide.kind != MOVIE_KIND_OPENING) {
             movie_sound_calls.stream_start();
         }

@@ -50,24 +50,6 @@ int Movie_Bitmap_Load(int surface, const char* path, int x, int y);
 void Movie_Picture_Path(char* out, size_t size, int kind, int number);
 // Loads Movie\KKNN.bmp (kind KK, number NN) into the surface at its top-left. 1 or 0.
 int Movie_Picture_Load(int surface, int kind, int number);
-// The numbers of the pictures the opening loads, in its load order (the start-up checks that
-// they are there before the opening begins).
-constexpr int MOVIE_OPENING_PICTURES = 5;
-extern const int movie_opening_picture_no[MOVIE_OPENING_PICTURES];
-// Writes the text in vertical columns into surface 5: one column per line (line feeds split
-// them, at most 40), the first line rightmost, white with a dark outline, the columns centred
-// in `width` (n x 42 + 12 with fit set). x and height are not read.
-void Movie_TateText_Draw(const char* text, int x, int top, int width, int height, int fit);
-// Draws surface 5's text onto the back buffer column by column from the right between the start
-// and end ticks: mode 0 writes each column from the top with a soft tip, mode 1 fades each in.
-// Before the start nothing, after the end the whole text.
-void Movie_TateText_Reveal(uint32_t tick, int start, int end, int right, int top, int width, int height,
-                           int mode, int fit);
-// The closing picture (surface 3) on the whole screen, rising from black over 90 ticks.
-void Movie_Closing_FadeIn(uint32_t t);
-// The fade-out after the frame is drawn: from tick from + 1 to from + 90 the screen darkens to
-// black.
-void Movie_Gamen_FadeOut(uint32_t tick, uint32_t from);
 // The scene steps at the end of the sequences; set by the shell, which knows the scenes, and
 // replaceable so a test can see them.
 struct movie_scene_call_list {
@@ -107,24 +89,3 @@ int Debug_DdErr_Text(int code);
 // buffer, clipped; keyed skips black. MOVIE_DD_OK, or MOVIE_DDERR_INVALIDOBJECT without the
 // surface.
 int Movie_Surface_Blt(int x, int y, int source, int left, int top, int right, int bottom, int keyed);
-
-// --- the timelines of each kind ---
-
-int Movie_Opening_Start();
-int Movie_Opening_Load();
-void Movie_Opening_Frame(uint32_t tick);
-int Movie_Heitei_Start();  // kinds 1 to 3
-int Movie_Heitei_Load();
-void Movie_Heitei_Frame(uint32_t tick);
-int Movie_Failure_Start();  // kinds 4, 5, 8 and 9
-int Movie_Failure_Load();
-void Movie_Failure_Frame(uint32_t tick);
-int Movie_Kessen_Start();  // kind 6
-int Movie_Kessen_Load();
-void Movie_Kessen_Frame(uint32_t tick);
-int Movie_Epilogue_Start();  // kind 7
-int Movie_Epilogue_Load();
-void Movie_Epilogue_Frame(uint32_t tick);
-
-// The narrative of the running kind, composed from its text block (at most `size` bytes).
-void Movie_Text_Make(int kind, char* out, int size);

@@ -1,8 +1,11 @@
 // The slides' vertical narrative: written into work surface 5 and revealed onto the screen
 // column by column; and the closing picture's fade-in and the fade-out that end a sequence.
+#include "gfx/movie_tate_text.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "gfx/fade.h"
 #include "gfx/font_text.h"
@@ -32,21 +35,19 @@ struct movie_line {
 
 // Splits the text at its line feeds, walking it by character; at most 40 lines.
 int Movie_Lines_Split(const char* text, movie_line* lines) {
+    const std::string_view all(text);
     int n = 0;
-    const char* start = text;
-    const char* p = text;
+    size_t start = 0;
+    size_t at = 0;
     while (n < MOVIE_TEXT_LINES_MAX) {
-        const unsigned char c = static_cast<unsigned char>(*p);
-        if (c == '\0' || c == '\n') {
-            lines[n++] = {start, static_cast<size_t>(p - start)};
-            if (c == '\0') {
+        if (at == all.size() || all[at] == '\n') {
+            lines[n++] = {text + start, at - start};
+            if (at == all.size()) {
                 break;
             }
-            start = ++p;
-        } else if (plat::cp932_is_lead(c) && p[1] != '\0') {
-            p += 2;
+            start = ++at;
         } else {
-            ++p;
+            at += plat::cp932_char_len(all, at);
         }
     }
     return n;
@@ -72,14 +73,7 @@ void Movie_TateText_Draw(const char* text, int /*x*/, int top, int width, int /*
     for (int i = 0; i < n; ++i) {
         // Lines are cut at a character boundary (the split never ends one inside a character).
         char line[kLineBytesMax + 1];
-        size_t bytes = 0;
-        while (bytes < lines[i].bytes) {
-            const size_t len = plat::cp932_is_lead(static_cast<unsigned char>(lines[i].text[bytes])) ? 2 : 1;
-            if (bytes + len > kLineBytesMax) {
-                break;
-            }
-            bytes += len;
-        }
+        const size_t bytes = plat::cp932_cut(std::string_view(lines[i].text, lines[i].bytes), kLineBytesMax);
         std::memcpy(line, lines[i].text, bytes);
         line[bytes] = '\0';
         const int x = (kScreenWidth - w_total) / 2 + w * (n - 1 - i) + (w + kCell) / 2;

@@ -1,11 +1,15 @@
 // The endings told as slides: the realm pacified (kinds 1 to 3), failure and ruin (kinds 4, 5, 8
 // and 9) and the epilogue after the final great war (kind 7).
+#include "gfx/movie_timeline_ending.h"
+
 #include <algorithm>
 #include <cstdint>
 
 #include "core/sys_joutai.h"
 #include "gfx/gamen_device.h"
 #include "gfx/movie_slide.h"
+#include "gfx/movie_tate_text.h"
+#include "gfx/movie_timeline_text.h"
 #include "platform/surface.h"
 
 namespace {

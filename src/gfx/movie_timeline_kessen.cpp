@@ -1,11 +1,15 @@
 // The prologue of the final great war (slide kind 6): five pictures scroll up through the band
 // as one strip while lightning cues flash their variants, and the poem fades in column by column.
+#include "gfx/movie_timeline_kessen.h"
+
 #include <algorithm>
 #include <cstdint>
 
 #include "core/sys_joutai.h"
 #include "gfx/gamen_device.h"
 #include "gfx/movie_slide.h"
+#include "gfx/movie_tate_text.h"
+#include "gfx/movie_timeline_text.h"
 #include "platform/random.h"
 #include "platform/surface.h"
 

@@ -1,5 +1,7 @@
 // The opening (slide kind 0): seven panels fade in and out over the background, two strip
 // pictures pass through a window with soft edges, the title card rises, and the title follows.
+#include "gfx/movie_timeline_opening.h"
+
 #include <algorithm>
 #include <cstdint>
 

@@ -1,5 +1,7 @@
 // The narratives of the slide sequences, composed from the running kind's text block: one column
 // per line, the era year in kanji numerals.
+#include "gfx/movie_timeline_text.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstring>

@@ -217,11 +217,11 @@ void Map_KuniMark_Mode_Draw(int mode) {
 void Map_KuniHighlight_Make(int /*unused1*/, int /*unused2*/) {
     const int8_t acting = sys_joutai.acting_house;
     const bool players = acting == sys_joutai.player_house;
-    if (map_gamen.view_kind == 0) {
+    if (map_gamen.view_kind == MAP_VIEW_KUNI) {
         Map_JikokuPiece_Draw();
         if (!players && acting != -1)
             Map_HighlightPiece_Draw();
-    } else if (map_gamen.view_kind == 1) {
+    } else if (map_gamen.view_kind == MAP_VIEW_ZENKOKU) {
         if (players)
             Map_ZenkokuHighlight_Draw();
         else if (acting != -1)

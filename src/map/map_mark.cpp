@@ -38,10 +38,8 @@ constexpr int kMarkValueMax = 999;
 constexpr int kMarkSide = 32;
 // The mark modes' shade, in work surface 1.
 constexpr plat::Rect kShade = {128, 512, 160, 544};
-// Politics (game state 5) at dialog step 9: other houses' listed castles are lit too.
-constexpr int8_t kNaiseiState = 5;
+// Politics at dialog step 9: other houses' listed castles are lit too.
 constexpr int8_t kNaiseiStep = 9;
-constexpr int8_t kSenryakuState = 8;
 
 int8_t Player() {
     return sys_joutai.player_house;
@@ -245,13 +243,13 @@ bool Lit(int mode, int16_t castle, bool own_range) {
                 return list1;
             // Kept as the game has it: at politics step 9 every house's listed castles are lit,
             // whatever the relation toward the player.
-            return sys_joutai.game_state == kNaiseiState && sys_joutai.meirei_bangou == kNaiseiStep &&
+            return sys_joutai.game_state == GAME_STATE_NAISEI && sys_joutai.meirei_bangou == kNaiseiStep &&
                    siji_sagyou.ready_flag == 1 && siro_table[castle].house != -1 && list1;
         case 1:
             return own_range ? !players && list2 : players && list2;
         case 2:
             if (own_range)
-                return players ? sys_joutai.game_state == kSenryakuState &&
+                return players ? sys_joutai.game_state == GAME_STATE_SENRYAKU &&
                                      siro_table[castle].house_mark != 0 && list1
                                : list1;
             return players ? list1 : sys_joutai.second_strategy == 1 && list1;

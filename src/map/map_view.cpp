@@ -24,7 +24,7 @@ namespace {
 constexpr int kStripBottom = 528;
 constexpr int kKoumokuTop = 48;
 // The battle states, in which the view offsets are taken back from the origin.
-constexpr int8_t kKassenStates[] = {9, 10, 11};
+constexpr int8_t kKassenStates[] = {GAME_STATE_YASEN, GAME_STATE_KASSEN_SYUTUJIN, GAME_STATE_KASSEN_GUNSLOT};
 
 int Height(const map_gamen_rect& r) {
     return r.bottom - r.top;

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/le_bytes.h"
+
 namespace plat::detail {
 
 namespace {
@@ -19,9 +21,8 @@ inline void read_frame(const BufferState& b, uint32_t frame, int32_t& left, int3
         left = (static_cast<int32_t>(p[0]) - 128) * 256;
         right = b.format.channels == 2 ? (static_cast<int32_t>(p[1]) - 128) * 256 : left;
     } else {
-        left = static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8)));
-        right =
-            b.format.channels == 2 ? static_cast<int16_t>(static_cast<uint16_t>(p[2] | (p[3] << 8))) : left;
+        left = static_cast<int16_t>(le16(p));
+        right = b.format.channels == 2 ? static_cast<int16_t>(le16(p + 2)) : left;
     }
 }
 

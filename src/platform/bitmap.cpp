@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/files.h"
+#include "platform/le_bytes.h"
 
 namespace plat {
 
@@ -15,29 +16,20 @@ constexpr uint32_t kInfoHeaderMin = 40;
 constexpr uint32_t kBiRgb = 0;
 constexpr int kGdiMaxSide = 4096;
 
-uint32_t Read_U32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}
-
-uint16_t Read_U16(const uint8_t* p) {
-    return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
-
 }  // namespace
 
 std::optional<BmpImage> bmp_decode(const uint8_t* data, size_t size, const BmpLimits& limits) {
     if (data == nullptr || size < kFileHeaderSize + kInfoHeaderMin || data[0] != 'B' || data[1] != 'M') {
         return std::nullopt;
     }
-    const uint32_t data_offset = Read_U32(data + 10);
+    const uint32_t data_offset = le32(data + 10);
     const uint8_t* info = data + kFileHeaderSize;
-    const uint32_t info_size = Read_U32(info);
-    const int32_t width = static_cast<int32_t>(Read_U32(info + 4));
-    const int32_t raw_height = static_cast<int32_t>(Read_U32(info + 8));
-    const uint16_t bits = Read_U16(info + 14);
-    const uint32_t compression = Read_U32(info + 16);
-    uint32_t colours_used = Read_U32(info + 32);
+    const uint32_t info_size = le32(info);
+    const int32_t width = static_cast<int32_t>(le32(info + 4));
+    const int32_t raw_height = static_cast<int32_t>(le32(info + 8));
+    const uint16_t bits = le16(info + 14);
+    const uint32_t compression = le32(info + 16);
+    uint32_t colours_used = le32(info + 32);
 
     if (info_size < kInfoHeaderMin || info_size > size - kFileHeaderSize || compression != kBiRgb) {
         return std::nullopt;

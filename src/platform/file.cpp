@@ -359,11 +359,9 @@ bool ensure_folder(std::string_view game_path) {
     }
     // Make the folders above first. The path is walked by character: a trail byte may be 0x5C.
     size_t cut = std::string_view::npos;
-    for (size_t i = 0; i < game_path.size(); ++i) {
-        const auto c = static_cast<unsigned char>(game_path[i]);
-        if (cp932_is_lead(c)) {
-            ++i;
-        } else if ((c == '\\' || c == '/') && i + 1 < game_path.size()) {
+    for (size_t i = 0; i < game_path.size(); i += cp932_char_len(game_path, i)) {
+        const char c = game_path[i];
+        if ((c == '\\' || c == '/') && i + 1 < game_path.size()) {
             cut = i;
         }
     }

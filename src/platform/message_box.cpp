@@ -64,7 +64,7 @@ std::vector<Char> characters(std::string_view text) {
     std::vector<Char> out;
     for (size_t i = 0; i < text.size() && text[i] != '\0';) {
         const auto c = static_cast<unsigned char>(text[i]);
-        const size_t len = cp932_is_lead(c) && i + 1 < text.size() ? 2 : 1;
+        const size_t len = cp932_char_len(text, i);
         out.push_back(
             Char{text.substr(i, len), len == 1 && c > 0x20 && c < 0x7F, len == 1 && (c == ' ' || c == '\t')});
         i += len;

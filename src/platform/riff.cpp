@@ -5,26 +5,13 @@
 #include <cstring>
 #include <fstream>
 
+#include "platform/le_bytes.h"
+
 namespace plat {
 
 namespace {
 
 constexpr int64_t kFormStart = 12;  // "RIFF", length, form type
-
-uint32_t le32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}
-
-void put16(uint8_t* p, uint16_t v) {
-    p[0] = static_cast<uint8_t>(v);
-    p[1] = static_cast<uint8_t>(v >> 8);
-}
-
-void put32(uint8_t* p, uint32_t v) {
-    put16(p, static_cast<uint16_t>(v));
-    put16(p + 2, static_cast<uint16_t>(v >> 16));
-}
 
 // A four-character chunk id (no terminating NUL in the file).
 void put_id(uint8_t* p, std::string_view id) {
@@ -34,6 +21,26 @@ void put_id(uint8_t* p, std::string_view id) {
 }
 
 }  // namespace
+
+WaveFormat wave_format_decode(const uint8_t* bytes) {
+    WaveFormat f;
+    f.format_tag = le16(bytes);
+    f.channels = le16(bytes + 2);
+    f.samples_per_sec = le32(bytes + 4);
+    f.avg_bytes_per_sec = le32(bytes + 8);
+    f.block_align = le16(bytes + 12);
+    f.bits_per_sample = le16(bytes + 14);
+    return f;
+}
+
+void wave_format_encode(const WaveFormat& format, uint8_t* bytes) {
+    put_le16(bytes, format.format_tag);
+    put_le16(bytes + 2, format.channels);
+    put_le32(bytes + 4, format.samples_per_sec);
+    put_le32(bytes + 8, format.avg_bytes_per_sec);
+    put_le16(bytes + 12, format.block_align);
+    put_le16(bytes + 14, format.bits_per_sample);
+}
 
 bool RiffReader::open(std::string_view game_path, std::string_view form_type) {
     close();
@@ -108,18 +115,13 @@ bool write_wav(const std::filesystem::path& file, const WaveFormat& format, cons
     }
     uint8_t head[44];
     put_id(head, "RIFF");
-    put32(head + 4, static_cast<uint32_t>(36 + bytes + (bytes & 1)));
+    put_le32(head + 4, static_cast<uint32_t>(36 + bytes + (bytes & 1)));
     put_id(head + 8, "WAVE");
     put_id(head + 12, "fmt ");
-    put32(head + 16, 16);
-    put16(head + 20, format.format_tag);
-    put16(head + 22, format.channels);
-    put32(head + 24, format.samples_per_sec);
-    put32(head + 28, format.avg_bytes_per_sec);
-    put16(head + 32, format.block_align);
-    put16(head + 34, format.bits_per_sample);
+    put_le32(head + 16, kWaveFormatBytes);
+    wave_format_encode(format, head + 20);
     put_id(head + 36, "data");
-    put32(head + 40, static_cast<uint32_t>(bytes));
+    put_le32(head + 40, static_cast<uint32_t>(bytes));
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(head), sizeof head);
     out.write(static_cast<const char*>(data), static_cast<std::streamsize>(bytes));

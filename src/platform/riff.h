@@ -11,6 +11,13 @@
 
 namespace plat {
 
+// The bytes every "fmt " chunk begins with: tag, channels, rate, bytes a second, block align and
+// bits, little-endian.
+constexpr size_t kWaveFormatBytes = 16;
+// Those bytes as a format (no extra bytes), and a format as those bytes.
+WaveFormat wave_format_decode(const uint8_t* bytes);
+void wave_format_encode(const WaveFormat& format, uint8_t* bytes);
+
 // Reads the chunks of one RIFF form. Every chunk header must lie inside the form; a chunk whose
 // length runs past the end of the file is cut at the end of the file.
 class RiffReader {

@@ -16,7 +16,7 @@
 #include "data/atai.h"
 #include "data/id_list.h"
 #include "data/kansyoku.h"
-#include "data/syuukei.h"
+#include "data/syuukei_sort.h"
 
 namespace {
 
@@ -32,15 +32,15 @@ bool Kouho_Row_Take(const T (&list)[N], int row, int count, Out& out) {
 
 }  // namespace
 
-void Kansyoku_BusyoList_Set(int8_t house, int16_t* list) {
+void Kansyoku_BusyoList_Set(int8_t house, busho_span list) {
     Busyo_Nouryoku_Sort(list, 1);
     const int16_t head =
         Daimyouk_Check(house, "Kansyoku_BusyoList_Set") ? daimyouk_table[house].head : BUSHO_NONE;
-    if (head != BUSHO_NONE && List_Kensaku(list, head, BUSHO_LIST_MAX) &&
-        List_Kazu(list, BUSHO_LIST_MAX) >= 2) {
-        List_Sakujo(list, head, BUSHO_LIST_MAX);
-        List_IndexSakujo(list, 0, BUSHO_LIST_MAX);
-        List_Tuika(list, head, BUSHO_LIST_MAX);
+    if (head != BUSHO_NONE && List_Kensaku(list.data(), head, BUSHO_LIST_MAX) &&
+        List_Kazu(list.data(), BUSHO_LIST_MAX) >= 2) {
+        List_Sakujo(list.data(), head, BUSHO_LIST_MAX);
+        List_IndexSakujo(list.data(), 0, BUSHO_LIST_MAX);
+        List_Tuika(list.data(), head, BUSHO_LIST_MAX);
     }
     Short_Ume(siji_sagyou.busyo_list, BUSHO_NONE, BUSHO_LIST_MAX);
     int16_t count = 0;
@@ -90,7 +90,7 @@ void Kansyoku_Menu_List(int step) {
         case 3: {
             Kouho_Row_Take(siji_sagyou.busyo_list, siji_sagyou.chosen_row, siji_sagyou.busyo_kazu, w.general);
             std::memset(w.kaikyuu, LIST8_AKI, sizeof w.kaikyuu);
-            Kansyoku_KaikyuuList_Make(w.kaikyuu, w.general);
+            Kansyoku_KaikyuuList_Make(std::span(w.kaikyuu).first<KANSYOKU_KAIKYUU_LIST_LEN>(), w.general);
             Kouho_KuniList_Set(w.kaikyuu);
             return;
         }

@@ -53,11 +53,11 @@ bool Acting_Is_Player() {
     return sys_joutai.acting_house == sys_joutai.player_house;
 }
 
-// The battle the record holds, fought without its screen: kind 1 a field battle, 2 a siege.
+// The battle the record holds, fought without its screen.
 void Jidou_Kassen_Run() {
-    if (kassen.jidou_kassen == 1) {
+    if (kassen.jidou_kassen == KASSEN_KIND_YASEN) {
         sys_frame_calls.yasen_jidou_main();
-    } else if (kassen.jidou_kassen == 2) {
+    } else if (kassen.jidou_kassen == KASSEN_KIND_KOUJOUSEN) {
         sys_frame_calls.koujousen_jidou_main();
     }
 }
@@ -66,14 +66,14 @@ void Jidou_Kassen_Run() {
 // the battle; ids are checked before they index the tables.
 bool Kassen_Player_Defends() {
     const int cursor = sys_joutai.slot_cursor;
-    if (sys_joutai.battle_source == 2) {
+    if (sys_joutai.battle_source == BATTLE_SOURCE_GUNSLOT) {
         const int house = static_cast<uint8_t>(sys_joutai.partner_house);
         if (house >= kGunSlotHouseCount || cursor < 0 || cursor >= kGunSlotCount) {
             return false;
         }
         return gun_slot_table[house].slot[cursor].player_flag == 1;
     }
-    if (sys_joutai.battle_source < 2) {
+    if (sys_joutai.battle_source < BATTLE_SOURCE_GUNSLOT) {
         if (cursor < 0 || cursor >= kSyutujinCount) {
             return false;
         }
@@ -90,18 +90,18 @@ void Sys_Scene_Frame() {
         return;
     }
     sys_scene_table[scene]();
-    if (scene == 3 || scene == 4) {
+    if (scene == SCENE_TAITORU || scene == SCENE_GAME) {
         sys_frame_calls.automode_draw();
     }
-    if (scene == 3 || scene == 4 || scene == 5) {
+    if (scene == SCENE_TAITORU || scene == SCENE_GAME || scene == SCENE_ENDING) {
         Gamen_BackBuffer_Present();
     }
 }
 
 void Sys_Opening_Frame() {
-    // The opening's selector is the game-state byte: 1 the slides. State 0, the opening movie,
-    // is entered by no path and has no player here.
-    if (!Kirikae_Pending() && sys_joutai.game_state == 1) {
+    // The opening's selector is the game-state byte. The opening movie is entered by no path and
+    // has no player here.
+    if (!Kirikae_Pending() && sys_joutai.game_state == OPENING_SLIDE) {
         sys_frame_calls.slide_run(sys_joutai.window);
         Gamen_BackBuffer_Present();
     }
@@ -247,19 +247,19 @@ void Koujousen_State_Frame() {
 void Kessen_State_Frame() {
     if (!Kirikae_Pending()) {
         switch (sys_joutai.sub_state) {
-            case 0:
+            case SUB_KESSEN_JUNBI:
                 sys_frame_calls.kessen_oshirase_draw();
                 sys_frame_calls.kessen_junbi_run();
-                if (sys_joutai.sub_state == 1) {
+                if (sys_joutai.sub_state == SUB_KESSEN_SLIDE) {
                     // The set-up has reached the final war's prologue.
                     sys_frame_calls.slide_free();
                     sys_frame_calls.slide_start(6, nullptr, ongaku_settei.sound_on == 1 ? 1 : 0);
                 }
                 break;
-            case 1:
+            case SUB_KESSEN_SLIDE:
                 sys_frame_calls.slide_run(sys_joutai.window);
                 break;
-            case 2:
+            case SUB_KESSEN_SENTAKU:
                 sys_frame_calls.daimyou_gaiyou_disp();
                 sys_frame_calls.kessen_junbi_run();
                 break;
@@ -289,7 +289,7 @@ void Debug_AutoMode_Draw() {
         Moji_Text_Out("AUTO-MODE", 1, 559, 2, 0, 0, 0);
         Moji_Byouga_End();
     }
-    if (sys_joutai.game_state == 9) {
+    if (sys_joutai.game_state == GAME_STATE_YASEN) {
         Debug_Hook_Draw();
     }
 }
@@ -300,27 +300,27 @@ namespace {
 
 constexpr std::array<Sys_Frame_Handler, kSysSceneCount> Sys_Scene_Table_Make() {
     std::array<Sys_Frame_Handler, kSysSceneCount> t{};
-    t[2] = Sys_Opening_Frame;
-    t[3] = Taitoru_Scene_Frame;
-    t[4] = Game_State_Frame;
-    t[5] = Ending_Scene_Frame;
+    t[SCENE_OPENING] = Sys_Opening_Frame;
+    t[SCENE_TAITORU] = Taitoru_Scene_Frame;
+    t[SCENE_GAME] = Game_State_Frame;
+    t[SCENE_ENDING] = Ending_Scene_Frame;
     return t;
 }
 
 constexpr std::array<Sys_Frame_Handler, kGameStateCount> Game_State_Table_Make() {
     std::array<Sys_Frame_Handler, kGameStateCount> t{};
-    t[4] = Kousin_State_Frame;
-    t[5] = Naisei_State_Frame;
-    t[6] = Gaikou_State_Frame;
-    t[7] = Gunbi_State_Frame;
-    t[8] = Senryaku_State_Frame;
-    t[9] = Yasen_State_Frame;
-    t[10] = Kassen_State_Frame;
-    t[11] = Kassen_State_Frame;
-    t[12] = Koujousen_State_Frame;
-    t[15] = Kessen_State_Frame;
-    t[20] = SenryakuGo_State_Frame;
-    t[105] = Syuuryou_State_Frame;
+    t[GAME_STATE_KOUSIN] = Kousin_State_Frame;
+    t[GAME_STATE_NAISEI] = Naisei_State_Frame;
+    t[GAME_STATE_GAIKOU] = Gaikou_State_Frame;
+    t[GAME_STATE_GUNBI] = Gunbi_State_Frame;
+    t[GAME_STATE_SENRYAKU] = Senryaku_State_Frame;
+    t[GAME_STATE_YASEN] = Yasen_State_Frame;
+    t[GAME_STATE_KASSEN_SYUTUJIN] = Kassen_State_Frame;
+    t[GAME_STATE_KASSEN_GUNSLOT] = Kassen_State_Frame;
+    t[GAME_STATE_KOUJOUSEN] = Koujousen_State_Frame;
+    t[GAME_STATE_KESSEN] = Kessen_State_Frame;
+    t[GAME_STATE_SENRYAKU_GO] = SenryakuGo_State_Frame;
+    t[GAME_STATE_SYUURYOU] = Syuuryou_State_Frame;
     return t;
 }
 

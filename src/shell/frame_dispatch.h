@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "core/sys_joutai_types.h"
+
 using Sys_Frame_Handler = void (*)();
 
 // One frame; called by the main loop.
@@ -39,18 +41,18 @@ void Debug_Hook_Draw();
 
 // --- dispatch tables (replaceable; Frame_Dispatch_Reset puts the game's handlers back) ---
 
-constexpr int kSysSceneCount = 6;
-// By the scene byte: 2 opening, 3 title, 4 game, 5 ending; null runs nothing. After the title
+constexpr int kSysSceneCount = SCENE_ENDING + 1;
+// By the scene byte (scene_code); null runs nothing. After the title
 // and game handlers the overlay is drawn, and after those and the ending's the frame is
 // presented; the opening presents itself.
 extern std::array<Sys_Frame_Handler, kSysSceneCount> sys_scene_table;
 
-constexpr int kTaitoruSceneCount = 4;
-// By the title sub-screen (game-state byte): 0 menu, 1 save slots, 2 house choice, 3 options.
+constexpr int kTaitoruSceneCount = TAITORU_OPTION + 1;
+// By the title sub-screen (game-state byte, taitoru_gamen_code).
 extern std::array<Sys_Frame_Handler, kTaitoruSceneCount> taitoru_scene_table;
 
-constexpr int kGameStateCount = 106;
-// By the game state; a state without a handler draws the command screen only.
+constexpr int kGameStateCount = GAME_STATE_SYUURYOU + 1;
+// By the game state (game_state_code); a state without a handler draws the command screen only.
 extern std::array<Sys_Frame_Handler, kGameStateCount> game_state_table;
 
 // What the frame handlers call in the other subsystems, replaceable so a test can record what a

@@ -1,6 +1,8 @@
 // The call tables the shell sets for the presentation services: the reloads the display's restore
 // runs by scene and state with the music choice after them (the shell knows which screen each
 // scene shows), the sound the slide sequences play and the scene steps at their ends.
+#include "shell/service_calls.h"
+
 #include "core/gamen_kirikae.h"
 #include "core/sys_joutai.h"
 #include "flow/gazou_set.h"
@@ -10,14 +12,11 @@
 #include "gfx/movie_slide.h"
 #include "platform/process.h"
 #include "shell/transition.h"
+#include "shell/transition_setup.h"
 #include "shell/winmain.h"
 #include "sound/ongaku.h"
 
 namespace {
-
-// The scene-change codes the ends of the slide sequences request.
-constexpr int kTitleCode = 6;
-constexpr int kKessenBattleCode = 81;
 
 int Gamen_Reload_Slides() {
     return Movie_Slide_Reload();
@@ -60,19 +59,19 @@ void Movie_Kirikae_Request(int code) {
 
 movie_scene_call_list movie_scene_calls = {
     [] {
-        Movie_Kirikae_Request(kTitleCode);
+        Movie_Kirikae_Request(KIRIKAE_TAITORU);
         plat::cursor_show(true);
     },
-    [] { Movie_Kirikae_Request(kTitleCode); },
+    [] { Movie_Kirikae_Request(KIRIKAE_TAITORU); },
     [] {
-        sys_joutai.scene = 4;
-        sys_joutai.game_state = 15;
-        sys_joutai.sub_state = 0;
+        sys_joutai.scene = SCENE_GAME;
+        sys_joutai.game_state = GAME_STATE_KESSEN;
+        sys_joutai.sub_state = SUB_KESSEN_JUNBI;
         sys_joutai.meirei_bangou = 0;
     },
     [] {
-        sys_joutai.sub_state = 2;
-        Movie_Kirikae_Request(kKessenBattleCode);
+        sys_joutai.sub_state = SUB_KESSEN_SENTAKU;
+        Movie_Kirikae_Request(KIRIKAE_LOADED_MAP);
     },
 };
 

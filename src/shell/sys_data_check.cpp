@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "gfx/movie_slide.h"
+#include "gfx/movie_timeline_opening.h"
 #include "platform/files.h"
 #include "platform/process.h"
 

@@ -16,8 +16,8 @@
 #include "core/sys.h"
 #include "core/sys_joutai.h"
 #include "core/system_popup.h"
+#include "data/koyomi.h"
 #include "data/scenario_load.h"
-#include "data/syuukei.h"
 #include "flow/ending_setup.h"
 #include "flow/save_file.h"
 #include "flow/save_slot_screen.h"
@@ -28,6 +28,7 @@
 #include "gfx/gamen_device.h"
 #include "gfx/kirikae_wipe.h"
 #include "platform/window.h"
+#include "shell/transition_setup.h"
 #include "sound/ongaku.h"
 
 namespace {
@@ -35,65 +36,65 @@ namespace {
 void Setup_Run(int code) {
     const kirikae_setup_call_list& c = kirikae_setup_calls;
     switch (code) {
-        case 0:
+        case KIRIKAE_SAVE_LOADGAMEN:
             c.load_screen();
             break;
-        case 4:
+        case KIRIKAE_TAITORU_OPTION:
             c.options();
             break;
-        case 6:
-        case 7:
-        case 8:
+        case KIRIKAE_TAITORU:
+        case KIRIKAE_TAITORU2:
+        case KIRIKAE_TAITORU3:
             c.title();
             break;
-        case 9:
+        case KIRIKAE_GAME_START:
             c.game_start();
             break;
-        case 10:
-        case 99:
+        case KIRIKAE_YASEN:
+        case KIRIKAE_YASEN2:
             c.field_battle();
             break;
-        case 11:
+        case KIRIKAE_SAVE_SAVEGAMEN:
             c.save_screen();
             break;
-        case 13:
+        case KIRIKAE_SAVE_SLOT_LOAD:
             c.slot_load(siji_sagyou.load_slot);
             break;
-        case 14:
+        case KIRIKAE_GAME_RETURN:
             c.scene_return();
             break;
-        case 15:
+        case KIRIKAE_TITLEPAGE:
             c.ending();
             break;
-        case 16:
+        case KIRIKAE_KOUJOUSEN:
             c.siege();
             break;
-        case 17:
+        case KIRIKAE_KOUJOUSEN2:
             c.siege2();
             break;
-        case 18:
+        case KIRIKAE_SENRYAKU_RETURN:
             c.strategy_return();
             break;
-        case 19:
+        case KIRIKAE_KOUJOUSEN_RESUME:
             c.siege_resume();
             break;
-        case 20:
+        case KIRIKAE_KOUJOUSEN3:
             c.siege3();
             break;
-        case 21:
+        case KIRIKAE_KOUSIN:
             c.update();
             break;
-        case 22:
+        case KIRIKAE_BATTLE_AFTER:
             c.battle_after();
             break;
-        case 25:
+        case KIRIKAE_MOVIE:
             c.history();
             break;
-        case 81:
+        case KIRIKAE_LOADED_MAP:
             c.loaded_map();
             break;
         default:
-            // 1 and every code not listed start a new game.
+            // KIRIKAE_SCENARIO_LOAD and every code not listed start a new game.
             c.new_game();
             break;
     }
@@ -119,7 +120,7 @@ void Gamen_Kirikae_Syori() {
     if (Gamen_Wipe_Run() == 1) {
         Gamen_Kirikae_Setup(gamen_kirikae.target_code);
     }
-    if (gamen_kirikae.pending == 0 && sys_joutai.game_state == 0) {
+    if (gamen_kirikae.pending == 0 && sys_joutai.game_state == TAITORU_MENU) {
         Taitoru_Menu_Move();
     }
 }
@@ -129,8 +130,9 @@ void Gamen_Kirikae_Setup(int code) {
     Koyomi_Nengou_Set(sys.year, sys.turn);
     std::memset(&system_popup, 0, sizeof system_popup);
     std::memset(siji_sagyou.selection, 0xFF, sizeof siji_sagyou.selection);
-    if (sys_joutai.game_state <= 8 && sys_joutai.scene != 2 && sys_joutai.scene != 5 &&
-        sys_joutai.partner_house == -1 && code != 13 && code != 14) {
+    if (sys_joutai.game_state <= GAME_STATE_PHASE_LAST && sys_joutai.scene != SCENE_OPENING &&
+        sys_joutai.scene != SCENE_ENDING && sys_joutai.partner_house == -1 &&
+        code != KIRIKAE_SAVE_SLOT_LOAD && code != KIRIKAE_GAME_RETURN) {
         kirikae_setup_calls.bgm_select(sys_joutai.scene, sys_joutai.game_state, sys_joutai.player_house);
     }
     siji_sentaku.button_held = 0;

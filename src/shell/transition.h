@@ -1,5 +1,6 @@
-// Screen transitions: the set-ups of the scene-change codes and the steps common to them (the band
-// wipe and the please-wait screens are gfx/kirikae_wipe.h).
+// Screen transitions: the dispatch of the scene-change codes to their set-ups and the steps common
+// to them (the set-ups of the shell are transition_setup.h; the band wipe and the please-wait
+// screens are gfx/kirikae_wipe.h).
 #pragma once
 
 #include <cstdint>
@@ -10,21 +11,6 @@
 void Gamen_Kirikae_Syori();
 // The set-up of a scene-change code, then the steps common to every change.
 void Gamen_Kirikae_Setup(int code);
-
-// The set-ups of the codes that have no other home.
-void Taitoru_Option_Start();    // 4: the options screen
-void Game_Start_Enter();        // 9: the first screen of a new game
-void Yasen_Gazou_Load();        // 10, 99: the field battle
-void Game_Scene_Return();       // 14: back from the save screen
-void Koujousen_Scene_Enter();   // 16: the siege
-void Koujousen_Scene_Enter2();  // 17: the siege after a field battle
-void Senryaku_Scene_Return();   // 18: back to the strategy phase
-void Koujousen_Scene_Resume();  // 19: a battle resumed from the strategy phase
-void Koujousen_Scene_Enter3();  // 20: a siege fought without its screen
-void Kousin_Scene_Enter();      // 21: the update phase
-void Game_BattleAfter_Enter();  // 22: after a battle
-void Movie_Scene_Enter();       // 25: the history screen of the ending
-void Game_LoadedMap_Enter();    // 81: the map after a load
 
 // The set-ups by scene-change code and the music choice of the common steps; replaceable so a
 // test can see which set-up a code runs.

@@ -1,5 +1,7 @@
 // The set-ups of the scene-change codes that belong to the transitions themselves: each sets the
 // scene and states of the new screen and loads its pictures.
+#include "shell/transition_setup.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -44,7 +46,7 @@ namespace {
 
 // The main view shows the whole country.
 void Zenkoku_View_Set() {
-    map_gamen.view_kind = 1;
+    map_gamen.view_kind = MAP_VIEW_ZENKOKU;
 }
 
 void Bgm_Select_Current() {
@@ -60,11 +62,11 @@ void Koujousen_Gazou_Load() {
 }  // namespace
 
 void Taitoru_Option_Start() {
-    sys_joutai.scene = 3;
-    sys_joutai.game_state = 3;
-    sys_joutai.sub_state = 2;
+    sys_joutai.scene = SCENE_TAITORU;
+    sys_joutai.game_state = TAITORU_OPTION;
+    sys_joutai.sub_state = SUB_TAITORU;
     siji_sagyou.option_selection = 0;
-    gamen_kirikae.target_code = -1;
+    gamen_kirikae.target_code = KIRIKAE_NASI;
     if (Gamen_Bmp_Load(0, "kfz\\Pk_btn_sel.bmp") == 0 || Gamen_Bmp_Load(4, "map\\qov_back.bmp") == 0) {
         plat::destroy_window();
         return;
@@ -73,8 +75,8 @@ void Taitoru_Option_Start() {
 }
 
 void Game_Start_Enter() {
-    sys_joutai.scene = 4;
-    sys_joutai.game_state = 4;
+    sys_joutai.scene = SCENE_GAME;
+    sys_joutai.game_state = GAME_STATE_KOUSIN;
     sys_joutai.sub_state = 0;
     sys_joutai.meirei_bangou = 0;
     const int8_t kuni = gamen_kirikae.choice_province;
@@ -113,8 +115,8 @@ void Game_Start_Enter() {
 }
 
 void Yasen_Gazou_Load() {
-    sys_joutai.game_state = 9;
-    sys_joutai.sub_state = 21;
+    sys_joutai.game_state = GAME_STATE_YASEN;
+    sys_joutai.sub_state = SUB_YASEN_KAISI;
     if (Gazou_KitPlayer_Load() == 0) {
         return;
     }
@@ -131,7 +133,7 @@ void Game_Scene_Return() {
     sys_joutai.sub_state = sys_joutai.return_sub_state;
     sys_joutai.meirei_bangou = sys_joutai.return_step;
     // The music of the politics phase, whatever phase the game returns to.
-    Ongaku_Bgm_Select(sys_joutai.scene, 5, sys_joutai.player_house);
+    Ongaku_Bgm_Select(sys_joutai.scene, GAME_STATE_NAISEI, sys_joutai.player_house);
     sys_joutai.game_state = sys_joutai.return_state;
     if (Gazou_KitPlayer_Load() == 0) {
         return;
@@ -140,22 +142,22 @@ void Game_Scene_Return() {
 }
 
 void Koujousen_Scene_Enter() {
-    sys_joutai.game_state = 12;
-    sys_joutai.sub_state = 60;
+    sys_joutai.game_state = GAME_STATE_KOUJOUSEN;
+    sys_joutai.sub_state = SUB_KOUJOUSEN_KAISI;
     Koujousen_Gazou_Load();
 }
 
 void Koujousen_Scene_Enter2() {
-    sys_joutai.game_state = 12;
-    sys_joutai.sub_state = 67;
+    sys_joutai.game_state = GAME_STATE_KOUJOUSEN;
+    sys_joutai.sub_state = SUB_KOUJOUSEN_YASEN_GO;
     // Step and result line by who won the field battle, as the player sees it.
     const bool player_attacks = kassen.sikou_kougeki == 0;
     int step = 82;
     int line = 12;
-    if (kassen.yasen_kekka == (player_attacks ? 1 : 2)) {
+    if (kassen.yasen_kekka == (player_attacks ? YASEN_KEKKA_SIDE0 : YASEN_KEKKA_SIDE1)) {
         step = 83;
         line = 11;
-    } else if (kassen.yasen_kekka == (player_attacks ? 2 : 1)) {
+    } else if (kassen.yasen_kekka == (player_attacks ? YASEN_KEKKA_SIDE1 : YASEN_KEKKA_SIDE0)) {
         line = 10;
     }
     sys_joutai.meirei_bangou = static_cast<int8_t>(step);
@@ -176,14 +178,14 @@ void Senryaku_Scene_Return() {
     const int8_t sub_state = sys_joutai.sub_state;
     const int8_t step = sys_joutai.meirei_bangou;
     // The pictures of the strategy phase.
-    sys_joutai.game_state = 8;
+    sys_joutai.game_state = GAME_STATE_SENRYAKU;
     if (Gazou_ZenkokuMap_Load() == 0) {
         return;
     }
     const int16_t castle = kassen.kassen_siro;
     if (Siro_Id_Valid(castle)) {
         Map_BunkatuZu_Select(castle);
-        map_gamen.view_kind = 0;
+        map_gamen.view_kind = MAP_VIEW_KUNI;
         Map_Kuni_Load(siro_table[castle].province);
     } else {
         Debug_Trace_Out("Senryaku_Scene_Return", castle, 0);
@@ -192,12 +194,12 @@ void Senryaku_Scene_Return() {
     // The relief request starts with no province or castle marks on the map.
     gamen_flag.kuni_mark = 0;
     gamen_flag.siro_mark = 0;
-    sys_joutai.strategy_resume = 100;
+    sys_joutai.strategy_resume = SENRYAKU_SAIKAI_KIRIKAE;
     sys_joutai.strategy_state = state;
     sys_joutai.strategy_sub_state = sub_state;
     sys_joutai.strategy_step = step;
-    sys_joutai.game_state = 8;
-    sys_joutai.sub_state = 104;
+    sys_joutai.game_state = GAME_STATE_SENRYAKU;
+    sys_joutai.sub_state = SUB_KASSEN_HAPPYOU;
     sys_joutai.meirei_bangou = 12;
     // The answer to an ally's request for help.
     siji_sentaku.dialog_open = 1;
@@ -212,7 +214,7 @@ void Senryaku_Scene_Return() {
 
 void Koujousen_Scene_Resume() {
     sys_joutai.acting_house = kassen.kougeki_ke == 255 ? -1 : static_cast<int8_t>(kassen.kougeki_ke);
-    sys_joutai.strategy_resume = 0;
+    sys_joutai.strategy_resume = SENRYAKU_SAIKAI_NASI;
     sys_joutai.game_state = sys_joutai.strategy_state;
     sys_joutai.sub_state = sys_joutai.strategy_sub_state;
     sys_joutai.meirei_bangou = sys_joutai.strategy_step;
@@ -223,35 +225,35 @@ void Koujousen_Scene_Resume() {
         return;
     }
     Koujousen_Gazou_Load();
-    sys_joutai.sub_state = 67;
+    sys_joutai.sub_state = SUB_KOUJOUSEN_YASEN_GO;
     sys_joutai.meirei_bangou = 82;
     kassen.koujousen_koudou = 5;
 }
 
 void Koujousen_Scene_Enter3() {
     Koujousen_Haikei_Load();
-    sys_joutai.game_state = 12;
-    sys_joutai.sub_state = 70;
-    kassen.jidou_kassen = 2;
+    sys_joutai.game_state = GAME_STATE_KOUJOUSEN;
+    sys_joutai.sub_state = SUB_KOUJOUSEN_JIDOU;
+    kassen.jidou_kassen = KASSEN_KIND_KOUJOUSEN;
     gamen_work.yes_pressed = 0;
     gamen_work.no_pressed = 0;
     Gazou_KitPlayer_Load();
 }
 
 void Kousin_Scene_Enter() {
-    sys_joutai.game_state = 4;
+    sys_joutai.game_state = GAME_STATE_KOUSIN;
     sys_joutai.sub_state = sys_joutai.return_sub_state;
     sys_joutai.meirei_bangou = sys_joutai.return_step;
     Kousin_Gazou_Reload();
 }
 
 void Game_BattleAfter_Enter() {
-    if (kassen.kassen_kigen == 0) {
+    if (kassen.kassen_kigen == KASSEN_KIGEN_SLOT) {
         Siro_Syoyuu_Seiri();
-        sys_joutai.game_state = 11;
-        sys_joutai.sub_state = 103;
+        sys_joutai.game_state = GAME_STATE_KASSEN_GUNSLOT;
+        sys_joutai.sub_state = SUB_KASSEN_SYUTUJIN;
     } else {
-        sys_joutai.game_state = 4;
+        sys_joutai.game_state = GAME_STATE_KOUSIN;
         sys_joutai.sub_state = 0;
         sys_joutai.meirei_bangou = sys_joutai.return_step;
         const int slot = sys_joutai.slot_cursor;
@@ -262,7 +264,7 @@ void Game_BattleAfter_Enter() {
         }
         const int16_t castle = kassen.kassen_siro;
         const bool players = Siro_Id_Valid(castle) && siro_table[castle].house == sys_joutai.player_house;
-        kassen.kassen_kigen = players ? 0 : 1;
+        kassen.kassen_kigen = players ? KASSEN_KIGEN_SLOT : KASSEN_KIGEN_IKKI;
         sys_joutai.slot_cursor = 0;
         sys_joutai.news_pause = 1;
         Siro_Syoyuu_Seiri();
@@ -277,15 +279,16 @@ void Game_BattleAfter_Enter() {
     Map_Kuni_Load(map_gamen.current_province);
     kassen.sentou_tyuu = 0;
     sys_joutai.turn_hold = 0;
-    if (sys_joutai.strategy_resume == 99 || sys_joutai.strategy_resume == 100) {
-        sys_joutai.strategy_resume = 0;
+    if (sys_joutai.strategy_resume == SENRYAKU_SAIKAI_KAKUNIN ||
+        sys_joutai.strategy_resume == SENRYAKU_SAIKAI_KIRIKAE) {
+        sys_joutai.strategy_resume = SENRYAKU_SAIKAI_NASI;
     }
     Kuni_Jouhou_Keisan();
     Jikoku_List_Make();
 }
 
 void Movie_Scene_Enter() {
-    sys_joutai.game_state = 4;
+    sys_joutai.game_state = GAME_STATE_KOUSIN;
     if (Gazou_Map_Load() == 0) {
         return;
     }
@@ -296,7 +299,7 @@ void Movie_Scene_Enter() {
     Map_KuniPiece_Compose();
     ayumi_joutai.end_year = sys.year;
     ayumi_joutai.end_turn = sys.turn;
-    sys_joutai.scene = 5;
+    sys_joutai.scene = SCENE_ENDING;
     ayumi_joutai.ending_slides = 0;
     siji_sagyou.siji_step = 0;
     kassen.turn = 0;

@@ -11,6 +11,7 @@
 #include "core/sys_joutai.h"
 #include "core/table_registry.h"
 #include "data/scenario_load.h"
+#include "data/scenario_map.h"
 #include "flow/mouse_dispatch.h"
 #include "gfx/bitmap_load.h"
 #include "gfx/font_text.h"
@@ -21,6 +22,7 @@
 #include "platform/random.h"
 #include "platform/surface.h"
 #include "shell/frame_dispatch.h"
+#include "shell/service_calls.h"
 #include "shell/sys_data_check.h"
 #include "sound/ongaku.h"
 #include "sound/sound_player.h"
@@ -30,8 +32,6 @@ namespace {
 
 constexpr const char* kWindowTitle = "覇道連環Ⅳ";
 constexpr const char* kBoxTitle = "覇道連環IV";
-// The scene-change code of the title, which the end of the opening requests.
-constexpr int kDougaTitleCode = 6;
 // The exit status of a start-up that failed, so a calling script sees the failure.
 constexpr int kSysStartFailed = 1;
 
@@ -197,8 +197,8 @@ int Sys_Scene_Init() {
     if (Gamen_WorkSurface_Create() == 0) {
         return 0;
     }
-    sys_joutai.scene = 2;
-    sys_joutai.game_state = 1;
+    sys_joutai.scene = SCENE_OPENING;
+    sys_joutai.game_state = OPENING_SLIDE;
     Movie_Slide_Free();
     Movie_Slide_Start(0, nullptr, ongaku_settei.sound_on == 1 ? 1 : 0);
     plat::cursor_show(false);
@@ -211,7 +211,7 @@ void Sys_WndProc(const plat::Event& event) {
     switch (event.kind) {
         case plat::EventKind::Close:
             // Nothing may interrupt the opening; elsewhere the player is asked first.
-            if (sys_joutai.scene != 2) {
+            if (sys_joutai.scene != SCENE_OPENING) {
                 Sys_Quit_Ask();
             }
             break;
@@ -288,14 +288,14 @@ void Sys_Exit_Release() {
 }
 
 void Douga_End() {
-    // The opening's selector is the game-state byte: 1 the slides, 0 the opening movie (which
-    // no path opens, so it has no window to close here).
-    if (sys_joutai.game_state == 1) {
+    // The opening's selector is the game-state byte; no path opens the opening movie, so it has
+    // no window to close here.
+    if (sys_joutai.game_state == OPENING_SLIDE) {
         Movie_Slide_Free();
-        Movie_Kirikae_Request(kDougaTitleCode);
+        Movie_Kirikae_Request(KIRIKAE_TAITORU);
         plat::cursor_show(true);
-    } else if (sys_joutai.game_state == 0) {
-        sys_joutai.game_state = 1;
+    } else if (sys_joutai.game_state == OPENING_DOUGA) {
+        sys_joutai.game_state = OPENING_SLIDE;
     }
 }
 

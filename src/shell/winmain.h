@@ -33,8 +33,6 @@ void Sys_Exit_Release();
 // Ends the opening: in its slide state frees the slides, requests the title and shows the
 // cursor.
 void Douga_End();
-// Requests a screen change: the code, then the pending flag.
-void Movie_Kirikae_Request(int code);
 // Ends the opening at once (a click on the opening).
 void Douga_Click_Skip();
 

@@ -18,13 +18,6 @@ constexpr ongaku_call_list kOngakuCalls = {
     EffectSound_Slot_Load, EffectSound_Slot_Play, EffectSound_Slot_Free,
 };
 
-// Scenes and game states the choice tells apart.
-constexpr int8_t kSceneOpening = 2;
-constexpr int8_t kSceneEnding = 5;
-constexpr uint8_t kStateUpdate = 4;
-constexpr uint8_t kStateStrategy = 8;
-constexpr uint8_t kStateFinalSetup = 15;
-
 // Tracks of bgm_table.
 constexpr int kTrackKassen = 5;
 constexpr int kTrackKoushin = 6;
@@ -99,15 +92,15 @@ void Ongaku_Bgm_Select(int scene, int state, int /*house*/) {
     bool restart = false;  // start the target again even when it already plays
     // The rows of the choice table, first that applies; several rows share a track.
     // NOLINTNEXTLINE(bugprone-branch-clone)
-    if (sc == kSceneOpening) {
+    if (sc == SCENE_OPENING) {
         target = kTrackOpening;
-    } else if (sc == kSceneEnding) {
+    } else if (sc == SCENE_ENDING) {
         target = ayumi_joutai.ending_slides != 0 ? kTrackEnding : kTrackKoushin;
-    } else if (st <= 3) {
+    } else if (st <= TAITORU_OPTION) {  // the title's sub-screens
         target = kTrackOpening;
-    } else if (st == kStateUpdate) {
+    } else if (st == GAME_STATE_KOUSIN) {
         target = kTrackKoushin;
-    } else if (st == kStateStrategy) {
+    } else if (st == GAME_STATE_SENRYAKU) {
         if (second_strategy) {
             target = kTrackKassen;
         } else if (kassen.sikou_kougeki != 0 || final_battle) {
@@ -117,11 +110,12 @@ void Ongaku_Bgm_Select(int scene, int state, int /*house*/) {
             target = Ongaku_Rank_Track();
             restart = true;
         }
-    } else if (st == 9 || st == 10 || st == 11 || st == 12 || st == 105) {
+    } else if (st == GAME_STATE_YASEN || st == GAME_STATE_KASSEN_SYUTUJIN ||
+               st == GAME_STATE_KASSEN_GUNSLOT || st == GAME_STATE_KOUJOUSEN || st == GAME_STATE_SYUURYOU) {
         target = kTrackKassen;
-    } else if (st == kStateFinalSetup) {
+    } else if (st == GAME_STATE_KESSEN) {
         // The final battle's set-up plays its own file and leaves the current track alone.
-        if (sys_joutai.sub_state == 1) {
+        if (sys_joutai.sub_state == SUB_KESSEN_SLIDE) {
             ongaku_calls.stream_open(ongaku_kessen_path);
             ongaku_calls.stream_start();
         } else {

@@ -8,6 +8,8 @@
 
 #include "core/debug_hook.h"
 #include "platform/files.h"
+#include "platform/le_bytes.h"
+#include "platform/riff.h"
 #include "sound/ongaku.h"
 
 sound_player* sound_player_instance = nullptr;
@@ -16,14 +18,6 @@ namespace {
 
 // How long a settle waits for the worker before giving up (real milliseconds).
 constexpr uint32_t kSettleTimeoutMs = 5000;
-
-uint16_t Sound_Le16(const uint8_t* p) {
-    return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
-
-uint32_t Sound_Le32(const uint8_t* p) {
-    return static_cast<uint32_t>(Sound_Le16(p)) | (static_cast<uint32_t>(Sound_Le16(p + 2)) << 16);
-}
 
 bool Sound_Channel_Valid(int channel) {
     return channel >= 0 && channel < SOUND_CHANNEL_MAX;
@@ -273,10 +267,10 @@ int64_t Wave_Chunk_Find(const uint8_t* image, size_t length, const char* tag) {
         std::memcmp(image + 8, "WAVE", 4) != 0) {
         return -1;
     }
-    const uint64_t form_end = std::min<uint64_t>(length, uint64_t{8} + Sound_Le32(image + 4));
+    const uint64_t form_end = std::min<uint64_t>(length, uint64_t{8} + plat::le32(image + 4));
     uint64_t pos = 12;
     while (pos + 8 <= form_end) {
-        const uint64_t size = Sound_Le32(image + pos + 4);
+        const uint64_t size = plat::le32(image + pos + 4);
         if (std::memcmp(image + pos, tag, 4) == 0) {
             return static_cast<int64_t>(pos + 4);
         }
@@ -306,16 +300,10 @@ int sound_player::Sound_Effect_Load(const char* file_name, int slot) {
     }
     // The format block must lie inside the file.
     const size_t fmt_body = static_cast<size_t>(fmt) + 4;
-    if (Sound_Le32(image + fmt) < 16 || fmt_body + 16 > length) {
+    if (plat::le32(image + fmt) < plat::kWaveFormatBytes || fmt_body + plat::kWaveFormatBytes > length) {
         return 0;
     }
-    plat::WaveFormat f;
-    f.format_tag = Sound_Le16(image + fmt_body);
-    f.channels = Sound_Le16(image + fmt_body + 2);
-    f.samples_per_sec = Sound_Le32(image + fmt_body + 4);
-    f.avg_bytes_per_sec = Sound_Le32(image + fmt_body + 8);
-    f.block_align = Sound_Le16(image + fmt_body + 12);
-    f.bits_per_sample = Sound_Le16(image + fmt_body + 14);
+    const plat::WaveFormat f = plat::wave_format_decode(image + fmt_body);
     // Only plain PCM of 8 or 16 bits, 1 or 2 channels and 8 to 48 kHz is played.
     if (!plat::audio_format_supported(f)) {
         return 0;
@@ -323,7 +311,7 @@ int sound_player::Sound_Effect_Load(const char* file_name, int slot) {
     // The samples are copied from the file as far as the file goes, whatever the length field says.
     const size_t samples = static_cast<size_t>(data) + 4;
     const uint32_t bytes =
-        static_cast<uint32_t>(std::min<uint64_t>(Sound_Le32(image + data), length - samples));
+        static_cast<uint32_t>(std::min<uint64_t>(plat::le32(image + data), length - samples));
     plat::SoundBuffer buffer = plat::SoundBuffer::create(f, bytes);
     if (!buffer) {
         return 0;

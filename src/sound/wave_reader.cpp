@@ -3,17 +3,8 @@
 
 #include <cstring>
 
-namespace {
-
-uint16_t Wave_Le16(const uint8_t* p) {
-    return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
-
-uint32_t Wave_Le32(const uint8_t* p) {
-    return static_cast<uint32_t>(Wave_Le16(p)) | (static_cast<uint32_t>(Wave_Le16(p + 2)) << 16);
-}
-
-}  // namespace
+#include "platform/le_bytes.h"
+#include "platform/riff.h"
 
 int32_t wave_reader::Wave_Reader_Open(const char* file_name) {
     format.reset();
@@ -21,20 +12,14 @@ int32_t wave_reader::Wave_Reader_Open(const char* file_name) {
         return WAVE_E_FAIL;
     }
     uint32_t fmt_size = 0;
-    uint8_t head[16];
+    uint8_t head[plat::kWaveFormatBytes];
     size_t got = 0;
     if (!file.find_chunk("fmt ", fmt_size) || fmt_size < sizeof head || !file.read(head, sizeof head, got) ||
         got != sizeof head) {
         Wave_File_Close();
         return WAVE_E_FAIL;
     }
-    auto f = std::make_unique<plat::WaveFormat>();
-    f->format_tag = Wave_Le16(head);
-    f->channels = Wave_Le16(head + 2);
-    f->samples_per_sec = Wave_Le32(head + 4);
-    f->avg_bytes_per_sec = Wave_Le32(head + 8);
-    f->block_align = Wave_Le16(head + 12);
-    f->bits_per_sample = Wave_Le16(head + 14);
+    auto f = std::make_unique<plat::WaveFormat>(plat::wave_format_decode(head));
     if (f->format_tag != plat::kWaveFormatPcm) {
         // Other formats carry cbSize and that many extra bytes; the device decides on them.
         uint8_t cb[2];
@@ -42,7 +27,7 @@ int32_t wave_reader::Wave_Reader_Open(const char* file_name) {
             Wave_File_Close();
             return WAVE_E_FAIL;
         }
-        f->extra.resize(Wave_Le16(cb));
+        f->extra.resize(plat::le16(cb));
         if (!f->extra.empty() &&
             (!file.read(f->extra.data(), f->extra.size(), got) || got != f->extra.size())) {
             Wave_File_Close();

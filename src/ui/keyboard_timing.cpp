@@ -26,7 +26,7 @@ void Sys_Quit_Ask() {
 }
 
 void Sys_Key_Down(int virtual_key) {
-    if (virtual_key == kVkEscape && sys_joutai.scene != 2) {
+    if (virtual_key == kVkEscape && sys_joutai.scene != SCENE_OPENING) {
         Sys_Quit_Ask();
     }
 }

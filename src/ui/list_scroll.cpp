@@ -2,6 +2,8 @@
 // dragging, scrolling by rows (arrows, auto-repeat, wheel). The list's top row and row count
 // stay in the screen's record (`siji_sagyou` or the field battle's `kassen`); these operations
 // move the top row there.
+#include "ui/list_scroll.h"
+
 #include <algorithm>
 #include <cstdint>
 

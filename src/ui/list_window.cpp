@@ -8,6 +8,7 @@
 #include "core/gamen_work.h"
 #include "core/siji_sentaku.h"
 #include "gfx/gamen_device.h"
+#include "ui/list_scroll.h"
 #include "ui/list_window_internal.h"
 
 namespace {

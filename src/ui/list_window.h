@@ -1,8 +1,8 @@
 // The list windows: the vertical scroll bar every scrollable list of the game screens shows at
-// its right edge (thumb, up and down arrows), the press tests, dragging, the arrow auto-repeat
-// and wheel scrolling. A list window is named by its list kind; its scroll state lives in one of
-// the two scroll slots of `gamen_work`, its top row and row count in the screen's own record.
-// The screens draw their rows themselves.
+// its right edge (thumb, up and down arrows): its kinds, geometry and drawing. The press tests,
+// dragging, the arrow auto-repeat and wheel scrolling are list_scroll.h. A list window is named by its list
+// kind; its scroll state lives in one of the two scroll slots of `gamen_work`, its top row and row count in
+// the screen's own record. The screens draw their rows themselves.
 #pragma once
 
 #include <cstdint>
@@ -89,22 +89,3 @@ void List_ScrollThumb_Draw(uint8_t kind, uint8_t surface, int16_t count, int16_t
 // Every frame after the thumb: while the left button is held, re-tests the arrows, draws the
 // pressed one and runs the auto-repeat.
 void List_ScrollButton_Draw(uint8_t kind);
-
-// Thumb press test of both slots (the kind is not used).
-void List_ScrollButton_Hit(uint8_t kind);
-// Press test of the kind's track column: sets or clears the slot's drag flag.
-void List_ScrollBar_Step(uint8_t kind);
-// Runs the track test, then moves a dragged thumb to the pointer and derives the top row.
-void List_ScrollBar_Drag(uint8_t kind);
-// Arrow press test of the kind's slot (nothing while its thumb is dragged).
-void List_ScrollBar_End(uint8_t kind);
-// Moves the list's top row by `step` rows (negative up) and places the thumb.
-void List_ScrollBar_Draw(uint8_t kind, int8_t step);
-// The arrow auto-repeat: a held arrow scrolls its list one row every second frame.
-void List_ScrollButton_Draw2(uint8_t kind);
-
-// A screen's frame: applies a pending wheel turn to the list the wheel target names
-// (`first_kind` for target 1, `second_kind` for target 2) and clears the pending byte. A screen
-// with a single list passes kListKindNone as the second kind and gets the turn whatever the target.
-constexpr uint8_t kListKindNone = 255;
-void List_Wheel_Apply(uint8_t first_kind, uint8_t second_kind);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/bushog_kanri.h"
-#include "data/query_list.h"
+#include "data/query_bushog_list.h"
 #include "platform/random.h"
 #include "support/fixture_world.h"
 

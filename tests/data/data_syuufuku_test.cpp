@@ -9,6 +9,10 @@
 #include "core/debug_hook.h"
 #include "core/table_registry.h"
 #include "data/atotugi.h"
+#include "data/syuufuku_bushog.h"
+#include "data/syuufuku_kankei.h"
+#include "data/syuufuku_sibou.h"
+#include "data/syuufuku_tousyu.h"
 #include "data/syuufuku_world.h"
 #include "platform/random.h"
 

@@ -21,10 +21,16 @@
 #include "data/haichi.h"
 #include "data/id_list.h"
 #include "data/kaiiki_route.h"
+#include "data/query_bushog_list.h"
+#include "data/query_busyo_list.h"
 #include "data/query_list.h"
+#include "data/query_siro_list.h"
 #include "data/rinsetu.h"
 #include "data/scenario_load.h"
+#include "data/scenario_map.h"
 #include "data/syuukei.h"
+#include "data/syuukei_busho.h"
+#include "data/touttatu.h"
 #include "platform/files.h"
 #include "support/demo_dir.h"
 
@@ -240,7 +246,7 @@ TEST_P(DemoWorld, GeneralAndGroupQueries) {
         Busyo_JousyuSiro_Get(g);
         Busyo_JousyuKuni_List(g, provinces);
         Busyo_KuniJousyuSiro_List(g, Siro_Kuni_Get(busho_table[id].residence), kuni_castles);
-        Busyo_TagroupYoriki_List(g, generals);
+        Busyo_TagroupYoriki_List(g, std::span(generals).first<BUSHO_ATTACHED_MAX>());
         Busyo_Mibun_Get2(g);
         Busyo_TekiRinsetu_Check(h, g);
     }
@@ -269,7 +275,7 @@ TEST_P(DemoWorld, GeneralAndGroupQueries) {
             if (Busyo_IsKatudou(g))
                 generals[n++] = g;
         }
-        EXPECT_LE(filter(generals, n), n);
+        EXPECT_LE(filter(busho_span(generals), n), n);
     }
 }
 

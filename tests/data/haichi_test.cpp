@@ -183,7 +183,9 @@ TEST_F(HaichiWorld, DirectCommandRecordsTheFormerGroup) {
         s.former_countdown = c.countdown;
         s.former_house = 5;
         s.former_group = 77;
-        const int16_t castles[] = {2, -1};
+        int16_t castles[SIRO_LIST_MAX];
+        std::fill(std::begin(castles), std::end(castles), int16_t{-1});
+        castles[0] = 2;
         SiroList_Tyokkatu_Set(1, castles, 600);
         EXPECT_EQ(s.lord, 10);
         EXPECT_EQ(s.group, -1);

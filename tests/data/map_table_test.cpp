@@ -7,6 +7,7 @@
 #include "data/data_folder.h"
 #include "data/scenario_fixture.h"
 #include "data/scenario_load.h"
+#include "data/scenario_map.h"
 
 namespace {
 

@@ -12,8 +12,10 @@
 #include "data/busho_rules.h"
 #include "data/haichi.h"
 #include "data/id_list.h"
+#include "data/query_bushog_list.h"
+#include "data/query_busyo_list.h"
+#include "data/query_siro_list.h"
 #include "data/sort.h"
-#include "data/syuukei.h"
 #include "support/fixture_world.h"
 
 namespace {
@@ -217,7 +219,7 @@ TEST_F(QueryWorld, GeneralListFilters) {
     busho_table[12].illness = 3;
     Fixture_Attach(11, 12);
     struct Case {
-        int16_t (*filter)(int16_t*, int16_t);
+        int16_t (*filter)(busho_span, int16_t);
         int16_t kept_first;
         int16_t count;
     };
@@ -231,7 +233,7 @@ TEST_F(QueryWorld, GeneralListFilters) {
         Short_Ume(generals, -1, BUSHO_LIST_MAX);
         const int16_t input[] = {10, 11, 12, 20};
         std::copy(std::begin(input), std::end(input), generals);
-        EXPECT_EQ(c.filter(generals, 4), c.count);
+        EXPECT_EQ(c.filter(busho_span(generals), 4), c.count);
         EXPECT_EQ(last_index.i16, c.count);
         EXPECT_EQ(generals[0], c.kept_first);
         EXPECT_EQ(generals[c.count], -1);
@@ -365,7 +367,7 @@ TEST_F(QueryWorld, CastleListsAndSums) {
     EXPECT_EQ(SiroList_TeppouSeisan_Calc(castles), 12);
     EXPECT_EQ(SiroList_KokudakaMax_Get(castles), 1);
     EXPECT_EQ(SiroList_KuniKazu_Get(castles, 0), 3);
-    Siro_KuniList_Filter2(1, castles, castles);
+    Siro_KuniList_Filter2(1, castles, std::span(castles).first<KUNI_SIRO_LIST_MAX>());
     EXPECT_EQ(castles[0], 4);
     EXPECT_EQ(castles[1], -1);
     EXPECT_EQ(Daimyouk_KouList_Make(1, castles), 1);

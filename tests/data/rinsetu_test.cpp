@@ -4,10 +4,11 @@
 
 #include "core/debug_hook.h"
 #include "core/kuni.h"
+#include "core/query_list_types.h"
 #include "core/suiiki.h"
 #include "data/atai.h"
 #include "data/id_list.h"
-#include "data/query_list.h"
+#include "data/touttatu.h"
 #include "support/fixture_world.h"
 
 namespace {

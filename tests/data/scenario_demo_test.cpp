@@ -26,6 +26,7 @@
 #include "core/sys_joutai.h"
 #include "core/table_registry.h"
 #include "data/scenario_load.h"
+#include "data/scenario_map.h"
 #include "flow/scenario_start.h"
 #include "platform/files.h"
 #include "support/demo_dir.h"

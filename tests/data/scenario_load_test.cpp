@@ -15,6 +15,7 @@
 #include "core/sys_joutai.h"
 #include "data/data_folder.h"
 #include "data/scenario_fixture.h"
+#include "data/scenario_map.h"
 #include "flow/scenario_start.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "core/suiiki.h"
 #include "core/sys_joutai.h"
 #include "data/kaiiki_route.h"
+#include "data/siro_route_walks.h"
 #include "data/siro_zahyou.h"
 #include "support/fixture_world.h"
 
@@ -288,7 +289,7 @@ TEST_F(RouteR1, LinkCostsAndListCompaction) {
     list[1] = 700;
     list[2] = -1;
     list[3] = 12;
-    EXPECT_EQ(Siro_List_Tumeru(4, list.data()), 2);
+    EXPECT_EQ(Siro_List_Tumeru(4, siro_span(list.data(), SIRO_LIST_MAX)), 2);
     EXPECT_EQ(list[0], 5);
     EXPECT_EQ(list[1], 12);
     for (int i = 2; i < SIRO_MAX; ++i)

@@ -25,6 +25,7 @@
 #include "data/id_list.h"
 #include "data/scenario_fixture.h"
 #include "data/scenario_load.h"
+#include "data/scenario_map.h"
 #include "data/syoyuu_seiri.h"
 #include "platform/files.h"
 #include "platform/random.h"

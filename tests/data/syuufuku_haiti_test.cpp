@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "core/debug_hook.h"
-#include "data/data_syuufuku.h"
+#include "data/syuufuku_member.h"
+#include "data/syuufuku_siro.h"
 #include "data/syuufuku_world.h"
+#include "data/syuufuku_yoriki.h"
 
 namespace {
 

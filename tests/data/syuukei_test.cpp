@@ -8,7 +8,11 @@
 #include "core/kaibs.h"
 #include "core/map_gamen.h"
 #include "core/query_list_types.h"
+#include "data/koyomi.h"
+#include "data/namae_text.h"
 #include "data/sort.h"
+#include "data/syuukei_busho.h"
+#include "data/syuukei_sort.h"
 #include "platform/random.h"
 #include "support/fixture_world.h"
 

@@ -23,6 +23,7 @@
 #include "core/sys_joutai.h"
 #include "core/table_registry.h"
 #include "data/scenario_load.h"
+#include "data/scenario_map.h"
 #include "data/siro_zahyou.h"
 #include "gfx/bitmap_load.h"
 #include "gfx/gamen_device.h"

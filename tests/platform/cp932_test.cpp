@@ -43,4 +43,44 @@ TEST(Cp932, InvalidInputBecomesReplacementOrQuestionMark) {
     EXPECT_EQ(utf8_to_cp932("\xe3\x41\xff"), "?A?");
 }
 
+struct CutCase {
+    const char* name;
+    std::string_view text;
+    size_t room;
+    size_t bytes;
+};
+
+TEST(Cp932, CutKeepsWholeCharactersOnly) {
+    // 表 is 95 5C: its trail byte would read as a backslash if the walk went byte by byte.
+    const CutCase cases[] = {
+        {"all fits",
+         "A\x95\x5c"
+         "B",
+         10, 4},
+        {"a character across the room is left out",
+         "A\x95\x5c"
+         "B",
+         2, 1},
+        {"the room ends after the character",
+         "A\x95\x5c"
+         "B",
+         3, 3},
+        {"the text ends at its first NUL", std::string_view("A\0B", 3), 10, 1},
+        {"a lead byte cut off by the end of the field", "AB\x93", 10, 2},
+        {"a lead byte before a NUL",
+         std::string_view("A\x93\0"
+                          "B",
+                          4),
+         10, 1},
+        {"no room", "AB", 0, 0},
+        {"single-byte katakana", "\xb1\xb2\xb3", 2, 2},
+    };
+    for (const CutCase& c : cases) {
+        EXPECT_EQ(plat::cp932_cut(c.text, c.room), c.bytes) << c.name;
+    }
+    static_assert(plat::cp932_char_len("\x95\x5c", 0) == 2);
+    static_assert(plat::cp932_char_len("\x95", 0) == 1);  // its trail is not in the text
+    static_assert(plat::cp932_char_len("A\x95\x5c", 0) == 1);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "gfx/gamen_device.h"
 #include "gfx/movie_slide.h"
+#include "gfx/movie_timeline_opening.h"
 #include "platform/files.h"
 #include "platform/window.h"
 #include "shell/shell_fixture.h"

@@ -8,6 +8,8 @@
 
 #include "gfx/font_text.h"
 #include "gfx/gamen_device.h"
+#include "gfx/movie_tate_text.h"
+#include "gfx/movie_timeline_text.h"
 #include "platform/cp932.h"
 #include "shell/slide_fixture.h"
 

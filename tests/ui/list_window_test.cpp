@@ -12,6 +12,7 @@
 #include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
 #include "shell/winmain.h"
+#include "ui/list_scroll.h"
 #include "ui_fixture.h"
 
 namespace {

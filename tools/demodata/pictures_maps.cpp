@@ -8,6 +8,7 @@
 #include "core/fixed_ids.h"
 #include "core/kuni_map.h"
 #include "data/scenario_load.h"
+#include "data/scenario_map.h"
 #include "map/kuni_piece.h"
 #include "pictures.h"
 #include "platform/files.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/kansyoku.h"
-#include "data/syuukei.h"
+#include "data/namae_text.h"
 #include "world.h"
 
 namespace demo {
