@@ -16,6 +16,7 @@
 #include "core/sys_joutai.h"
 #include "core/table_registry.h"
 #include "data/scenario_load.h"
+#include "data/scenario_map.h"
 #include "demodata.h"
 #include "platform/files.h"
 

@@ -18,3 +18,5 @@ void Gunbi_TaisyouList_Make(uint8_t /*kind*/, uint8_t /*code*/) {}
 uint8_t Siro_HyourouRank_Get(int16_t /*castle*/) {
     return 2;
 }
+void Siji_SikouJunbi_Draw() {}
+void Siji_SitaPanel_Draw() {}

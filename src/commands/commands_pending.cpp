@@ -8,8 +8,10 @@
 #include "commands/jinji.h"
 #include "commands/keisyou.h"
 #include "commands/kouho_list.h"
+#include "commands/meirei_flag.h"
 #include "commands/naisei_list.h"
 #include "commands/naisei_rules.h"
+#include "commands/saikou_kouho.h"
 
 void Dokuritu_Syoki_Exec() {}
 
@@ -55,3 +57,9 @@ void Gaikou_TyouteiList_Make(int /*step*/) {}
 void Gaikou_BakufuList_Make(int /*step*/) {}
 void Gaikou_DaimyoukStep_List(int /*step*/) {}
 void Gaikou_Tyoutei_Exec() {}
+
+void Naisei_Flag_Clear() {}
+
+void Gaikou_Flag_Clear() {}
+
+void Kuni_SaikouKouho_Set() {}

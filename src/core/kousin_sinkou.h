@@ -16,7 +16,8 @@ struct kousin_sinkou_rec {
     uint8_t first_phase;  // 1 until step 0 has copied the typhoon paths
     uint8_t game_over;    // 1 when the player's game ended in the update phase
     uint8_t era_set;      // 1 once step 1 set the era from the calendar
-    uint8_t padding_5[3];
+    uint8_t stamp_taken;  // 1 once the start stamp is taken
+    uint8_t padding_6[2];
     double start_stamp;                         // the millisecond timer at the driver's first frame
     uint8_t siro_nasi_list[kKousinHouseCount];  // houses not extinct that hold no castle,
                                                 // 255 after the last
@@ -29,6 +30,7 @@ struct kousin_sinkou_rec {
 
 static_assert(sizeof(kousin_sinkou_rec) == 600);
 static_assert(offsetof(kousin_sinkou_rec, step) == 0);
+static_assert(offsetof(kousin_sinkou_rec, stamp_taken) == 5);
 static_assert(offsetof(kousin_sinkou_rec, start_stamp) == 8);
 static_assert(offsetof(kousin_sinkou_rec, siro_nasi_list) == 16);
 static_assert(offsetof(kousin_sinkou_rec, haou_table) == 118);

@@ -43,7 +43,8 @@ struct siji_sagyou_rec {
     int8_t target_house;     // the target: house (diplomacy), province, or court title
     uint8_t padding_17757;
     int16_t value_word;   // a slider amount (the politics amount), castle or general
-    int16_t value_word2;  // a province, castle or general (a plot's target general)
+    int16_t value_word2;  // a province, castle or general: a plot's target general, whose stipend
+                          // floors slider 4; -1 when none
     int16_t target2;      // a second choice: castle, mode or count; a proposal's answer
     int16_t target3;
     uint8_t reserved_17766[10];
@@ -56,7 +57,6 @@ struct siji_sagyou_rec {
     // Cells the record keeps for the dialogs, the title screens and the battle screens.
     int8_t sub_step;              // sub-step of the strategy dialogs
     uint8_t screen_mode;          // mode byte the command screens test; a finished change clears it
-    int16_t chosen_general;       // the general chosen in the dialog (his stipend floors slider 4)
     int16_t load_slot;            // slot chosen on the load screen
     int16_t option_selection;     // selection word of the options screen
     int16_t mark_count;           // rows marked in the general lists
@@ -85,7 +85,7 @@ struct siji_sagyou_rec {
     int16_t kyousyuu_butai[2];    // siege: the raiding units
 };
 
-static_assert(sizeof(siji_sagyou_rec) == 17892);
+static_assert(sizeof(siji_sagyou_rec) == 17890);
 static_assert(offsetof(siji_sagyou_rec, province_list) == 0);
 static_assert(offsetof(siji_sagyou_rec, castle_list) == 66);
 static_assert(offsetof(siji_sagyou_rec, castle_list2) == 1266);
@@ -126,7 +126,7 @@ static_assert(std::is_signed_v<std::remove_extent_t<decltype(siji_sagyou_rec::ca
 static_assert(std::is_signed_v<std::remove_extent_t<decltype(siji_sagyou_rec::busyo_list)>>);
 static_assert(std::is_signed_v<std::remove_extent_t<decltype(siji_sagyou_rec::busyo_list2)>>);
 static_assert(std::is_signed_v<decltype(siji_sagyou_rec::target_house)>);
-static_assert(std::is_signed_v<decltype(siji_sagyou_rec::chosen_general)>);
+static_assert(std::is_signed_v<decltype(siji_sagyou_rec::value_word2)>);
 static_assert(std::is_signed_v<decltype(siji_sagyou_rec::saved_province)>);
 static_assert(std::is_signed_v<decltype(siji_sagyou_rec::saved_castle)>);
 static_assert(std::is_signed_v<decltype(siji_sagyou_rec::saved_general)>);

@@ -23,6 +23,7 @@
 #include "core/kans.h"
 #include "core/kansyoku_menu.h"
 #include "core/kassen.h"
+#include "core/kougeki_siro.h"
 #include "core/kouho_sagyou.h"
 #include "core/kousin_sinkou.h"
 #include "core/kuni.h"
@@ -48,6 +49,7 @@
 #include "core/sys_joutai.h"
 #include "core/syscmt.h"
 #include "core/system_popup.h"
+#include "core/teban_junban.h"
 
 namespace {
 
@@ -141,6 +143,13 @@ const TableEntry kTables[] = {
     TABLE(kassen, 0, kTableMemoryOnly),
     TABLE(geigeki_gun, 0, kTableMemoryOnly),
     TABLE_START(kousin_sinkou, 0, kTableMemoryOnly | kTableStartValues, Kousin_Sinkou_StartValues_Set),
+    // The acting order and the strategy phase's order are saved; the fought-castle lists and
+    // the wait before the next turn live in memory.
+    TABLE_START(teban_junban, 0xFF, kTableSaved | kTableStartValues, Teban_Junban_StartValues_Set),
+    TABLE(teban_junban_senryaku, 0xFF, kTableSaved),
+    TABLE(kougeki_siro_sikou, 0xFF, kTableMemoryOnly),
+    TABLE(kougeki_siro_jike, 0xFF, kTableMemoryOnly),
+    TABLE(kousin_kaisi_wait, 0xFF, kTableMemoryOnly),
 };
 
 #undef TABLE

@@ -22,8 +22,9 @@ int Taitoru_Daimyouk_Select() {
     return 1;
 }
 void Ayumi_Gamen() {}
-void Teban_Frame() {}
-void Teban_KassenPhase_Set() {}
+int Ayumi_Turn_Kiroku() {
+    return 1;
+}
 void Syuuryou_Hantei_Run() {}
 int Kessen_Junbi_Run() {
     return 0;
@@ -57,4 +58,3 @@ void Taitoru_NewGame_LButtonUp() {}
 void Ayumi_LButtonDown(int16_t /*x*/, int16_t /*y*/) {}
 void Ayumi_LButtonUp(int16_t /*x*/, int16_t /*y*/) {}
 void Ayumi_MouseMove(int16_t /*x*/, int16_t /*y*/) {}
-void Teban_Next() {}

@@ -28,17 +28,21 @@ constexpr int16_t kMichi50To = 19;
 constexpr int kMichi50 = 50;
 constexpr int kRankCount = 7;
 
+// The file of the picture being loaded. Every screen change loads several full-screen pictures,
+// so one buffer keeps its room from load to load (main thread only).
+std::string gamen_bmp_file;
+
 // The path as given, else the same one folder up (the platform keeps "..\" to the data folder's
-// parent).
-std::optional<std::string> Gamen_Bmp_Read(const char* path) {
-    if (std::optional<std::string> file = plat::read_file(path)) {
-        return file;
+// parent), into gamen_bmp_file.
+bool Gamen_Bmp_Read(const char* path) {
+    if (plat::read_file_into(path, gamen_bmp_file)) {
+        return true;
     }
     std::string parent = std::string("..\\") + path;
     if (parent.size() > 259) {
         parent.resize(259);
     }
-    return plat::read_file(parent);
+    return plat::read_file_into(parent, gamen_bmp_file);
 }
 
 int Koujousen_Haikei_Index() {
@@ -129,13 +133,13 @@ int Gamen_Bmp_Load(int surface, const char* path, int* width, int* height) {
     if (s == nullptr || path == nullptr) {
         return 0;
     }
-    const std::optional<std::string> file = Gamen_Bmp_Read(path);
-    if (!file) {
+    if (!Gamen_Bmp_Read(path)) {
         return 0;
     }
-    // Anything but an uncompressed 24-bit picture that fits a work surface is refused.
-    const std::optional<plat::BmpImage> image =
-        plat::bmp_decode(reinterpret_cast<const uint8_t*>(file->data()), file->size(),
+    // Anything but an uncompressed 24-bit picture that fits a work surface is refused; the rows
+    // are read where the file holds them.
+    const std::optional<plat::BmpLayout> image =
+        plat::bmp_layout(reinterpret_cast<const uint8_t*>(gamen_bmp_file.data()), gamen_bmp_file.size(),
                          {false, kGamenBmpMaxWidth, kGamenBmpMaxHeight});
     if (!image) {
         return 0;
@@ -154,8 +158,9 @@ int Gamen_Bmp_Load(int surface, const char* path, int* width, int* height) {
     const int columns = std::min(image->width, s->width());
     for (int y = 0; y < rows; ++y) {
         uint16_t* out = s->row(y);
+        const uint8_t* in = image->row(y);
         for (int x = 0; x < columns; ++x) {
-            const uint8_t* p = image->pixel(x, y);
+            const uint8_t* p = in + static_cast<size_t>(x) * 3;
             gamen_rgb c{p[2], p[1], p[0]};
             if (roads && c.red != 0 && c.green == 0 && c.blue == 0) {
                 gamen_rgb road{};

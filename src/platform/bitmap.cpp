@@ -18,7 +18,7 @@ constexpr int kGdiMaxSide = 4096;
 
 }  // namespace
 
-std::optional<BmpImage> bmp_decode(const uint8_t* data, size_t size, const BmpLimits& limits) {
+std::optional<BmpLayout> bmp_layout(const uint8_t* data, size_t size, const BmpLimits& limits) {
     if (data == nullptr || size < kFileHeaderSize + kInfoHeaderMin || data[0] != 'B' || data[1] != 'M') {
         return std::nullopt;
     }
@@ -48,8 +48,12 @@ std::optional<BmpImage> bmp_decode(const uint8_t* data, size_t size, const BmpLi
         return std::nullopt;
     }
 
+    BmpLayout layout;
+    layout.width = width;
+    layout.height = height;
+    layout.palettised = palettised;
+    layout.top_down = top_down;
     // The palette follows the information header: four bytes (blue, green, red, spare) a colour.
-    uint8_t palette[256][3] = {};
     if (palettised) {
         if (colours_used == 0 || colours_used > 256) {
             colours_used = 256;
@@ -60,29 +64,37 @@ std::optional<BmpImage> bmp_decode(const uint8_t* data, size_t size, const BmpLi
         }
         for (uint32_t i = 0; i < colours_used; ++i) {
             const uint8_t* c = data + palette_at + static_cast<size_t>(i) * 4;
-            palette[i][0] = c[0];
-            palette[i][1] = c[1];
-            palette[i][2] = c[2];
+            layout.palette[i][0] = c[0];
+            layout.palette[i][1] = c[1];
+            layout.palette[i][2] = c[2];
         }
     }
 
     const size_t bytes_per_pixel = palettised ? 1 : 3;
-    const size_t stride = (static_cast<size_t>(width) * bytes_per_pixel + 3) & ~static_cast<size_t>(3);
-    if (data_offset > size || (size - data_offset) / stride < static_cast<size_t>(height)) {
+    layout.stride = (static_cast<size_t>(width) * bytes_per_pixel + 3) & ~static_cast<size_t>(3);
+    if (data_offset > size || (size - data_offset) / layout.stride < static_cast<size_t>(height)) {
         return std::nullopt;
     }
+    layout.pixels = data + data_offset;
+    return layout;
+}
 
+std::optional<BmpImage> bmp_decode(const uint8_t* data, size_t size, const BmpLimits& limits) {
+    const std::optional<BmpLayout> layout = bmp_layout(data, size, limits);
+    if (!layout) {
+        return std::nullopt;
+    }
+    const int width = layout->width;
     BmpImage image;
     image.width = width;
-    image.height = height;
-    image.bgr.resize(static_cast<size_t>(width) * height * 3);
-    for (int y = 0; y < height; ++y) {
-        const int stored_row = top_down ? y : height - 1 - y;
-        const uint8_t* src = data + data_offset + static_cast<size_t>(stored_row) * stride;
+    image.height = layout->height;
+    image.bgr.resize(static_cast<size_t>(width) * layout->height * 3);
+    for (int y = 0; y < layout->height; ++y) {
+        const uint8_t* src = layout->row(y);
         uint8_t* dst = image.bgr.data() + static_cast<size_t>(y) * width * 3;
-        if (palettised) {
+        if (layout->palettised) {
             for (int x = 0; x < width; ++x) {
-                const uint8_t* c = palette[src[x]];
+                const uint8_t* c = layout->palette[src[x]];
                 dst[x * 3] = c[0];
                 dst[x * 3 + 1] = c[1];
                 dst[x * 3 + 2] = c[2];

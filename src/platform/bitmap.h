@@ -28,6 +28,26 @@ struct BmpLimits {
     int max_height = 0;
 };
 
+// Where the pixels of a bitmap file image lie, read in place: rows from the top, each `width`
+// pixels of three bytes (blue, green, red), or of one palette index when palettised.
+struct BmpLayout {
+    int width = 0;
+    int height = 0;
+    bool palettised = false;
+    bool top_down = false;
+    size_t stride = 0;                // bytes from one stored row to the next
+    const uint8_t* pixels = nullptr;  // the first stored row
+    uint8_t palette[256][3] = {};     // blue, green, red of each index
+
+    const uint8_t* row(int y) const {
+        return pixels + static_cast<size_t>(top_down ? y : height - 1 - y) * stride;
+    }
+};
+
+// The checks of bmp_decode without the copy: the layout of the picture inside `data`, which must
+// outlive it.
+std::optional<BmpLayout> bmp_layout(const uint8_t* data, size_t size, const BmpLimits& limits);
+
 // Reads a bitmap file image: "BM", an information header of at least 40 bytes, uncompressed
 // (BI_RGB), 24 bits (or 8 with a palette when allowed), 1 <= width <= max_width and
 // 1 <= |height| <= max_height (negative: rows stored top-down). The pixel data is taken from the

@@ -276,15 +276,27 @@ int64_t file_size(std::string_view game_path) {
 }
 
 std::optional<std::string> read_file(std::string_view game_path) {
-    File f = open_read(game_path);
-    if (!f) {
+    std::string data;
+    if (!read_file_into(game_path, data)) {
         return std::nullopt;
     }
-    std::string data;
+    return data;
+}
+
+bool read_file_into(std::string_view game_path, std::string& out) {
+    out.clear();
+    File f = open_read(game_path);
+    if (!f) {
+        return false;
+    }
+    // Room for the whole file at once; the loop still reads to the true end.
+    if (const int64_t size = f.size(); size > 0) {
+        out.reserve(static_cast<size_t>(size));
+    }
     char buffer[65536];
     for (;;) {
         const size_t n = f.read(buffer, sizeof(buffer));
-        data.append(buffer, n);
+        out.append(buffer, n);
         if (n < sizeof(buffer)) {
             break;
         }
@@ -292,9 +304,10 @@ std::optional<std::string> read_file(std::string_view game_path) {
     // A short read is the end of the file or an error; the first part of a file is no file.
     if (f.failed()) {
         debug_out(std::string("read_file: read error in ") + std::string(game_path));
-        return std::nullopt;
+        out.clear();
+        return false;
     }
-    return data;
+    return true;
 }
 
 bool write_file_atomic(std::string_view game_path, const void* data, size_t bytes) {

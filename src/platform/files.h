@@ -73,6 +73,9 @@ bool file_exists(std::string_view game_path);
 int64_t file_size(std::string_view game_path);  // -1 when missing
 // Whole file; nothing when missing or when a read fails (never the part before the error).
 std::optional<std::string> read_file(std::string_view game_path);
+// The same into `out`, whose room is kept from call to call (a caller that reads many large files
+// in turn keeps one buffer); false, and `out` empty, where read_file gives nothing.
+bool read_file_into(std::string_view game_path, std::string& out);
 // Writes through a temporary file and a rename, so a failure leaves the old file whole.
 bool write_file_atomic(std::string_view game_path, const void* data, size_t bytes);
 

@@ -1,4 +1,8 @@
 // Armaments and strategy screens the shell calls before they are built.
+#include <cstring>
+
+#include "core/siji_sagyou.h"
+#include "screens_military/gun_slot_kanri.h"
 #include "screens_military/gunbi_gamen.h"
 #include "screens_military/itiran.h"
 #include "screens_military/kougeki_kuni.h"
@@ -12,7 +16,6 @@ void Gunbi_Step_Back(int8_t /*step*/, uint8_t /*mode*/) {}
 void Senryaku_Gamen_Click() {}
 void Senryaku_Step_Back(int8_t /*step*/) {}
 void Senryaku_EngunKouho_Make() {}
-void Senryaku_KougekiKuni_Make() {}
 void Gun_SlotSiyou_Count() {}
 void Senryaku_SyutujinBusyo_List() {}
 void Siro_RinsetuBusyo_List(int16_t /*castle*/) {}
@@ -24,3 +27,12 @@ uint8_t Itiran_BusyoColumn_Get(int16_t /*x*/) {
 }
 void Itiran_Busyo_Sort(uint8_t /*column*/) {}
 void Itiran_BusyoMibun_Sort(int /*kind*/) {}
+void Siro_EngunFlag_Clear() {}
+void Busyo_KoudouKiroku_Clear() {}
+void Gun_Slot_Clear() {}
+
+// No attack target yet: the list is empty.
+void Senryaku_KougekiKuni_Make() {
+    std::memset(siji_sagyou.province_list, 0xFF, sizeof siji_sagyou.province_list);
+    siji_sagyou.province_count = 0;
+}

@@ -3,8 +3,32 @@
 
 #include "core/ongaku_settei.h"
 #include "core/siji_sentaku.h"
+#include "core/sys_joutai.h"
 #include "core/system_popup.h"
 #include "gfx/font_text.h"
+#include "platform/clock.h"
+
+namespace {
+
+// The start and the length of the one timed wait that runs.
+uint32_t time_wait_start = 0;
+int time_wait_ms = 0;
+
+}  // namespace
+
+bool Time_Wait(uint8_t restart, int ms) {
+    time_wait_ms = siji_sentaku.button_held == 1 ? 0 : ms;
+    const uint32_t now = plat::ms_now();
+    if (restart == 1) {
+        time_wait_start = now;
+    }
+    if (auto_mode_flag != 0) {
+        return true;
+    }
+    // Taken modulo 2^32, so a wait across the timer's wrap still ends.
+    const uint32_t elapsed = now - time_wait_start;
+    return static_cast<int64_t>(elapsed) > time_wait_ms;
+}
 
 void Mes_Text_Disp(const char* text) {
     Mes_DollarText_Out(text, 0, 6, 580);

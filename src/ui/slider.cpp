@@ -69,7 +69,7 @@ void Suuryou_Slider_Set(uint8_t kind, uint16_t /*unused*/, int16_t x, int16_t y)
             w.slider_amount = Slider_Cap(Slider_Share(s, m) / 10 * 10, m);
             break;
         case kSliderFromStipend: {
-            const int general = siji_sagyou.chosen_general;
+            const int general = siji_sagyou.value_word2;
             if (!Busho_Id_Valid(general)) {
                 Debug_Trace_Out("Suuryou_Slider_Set: 武将番号が不正です", general, 0);
                 break;

@@ -1,7 +1,32 @@
-// Update-phase functions the shell calls before the update phase is built.
-#include "core/kousin_sinkou.h"
-#include "update/kousin_main.h"
-#include "update/kuni_sihai.h"
+// Update-phase steps the driver calls before their rules are written: each reports done and
+// changes nothing.
+#include "update/kousin_steps.h"
 
-void Kousin_Sinkou_Main() {}
-void Kuni_Sihai_Saikeisan() {}
+uint8_t Kousin_Gaikou_Main() {
+    return 1;
+}
+uint8_t Kousin_Tozama_Main() {
+    return 1;
+}
+uint8_t Kousin_Tenkou_Main() {
+    return 1;
+}
+uint8_t Kousin_Jiken_Main() {
+    return 1;
+}
+uint8_t Kousin_Seiji_Main() {
+    return 1;
+}
+void Kousin_Siro_Seityou_Main() {}
+uint8_t Kousin_Busyo_Main() {
+    return 1;
+}
+uint8_t Kousin_BushoG_Main() {
+    return 1;
+}
+uint8_t Kousin_Fuon_Main() {
+    return 1;
+}
+uint8_t Kousin_Daimyouk_Main() {
+    return 1;
+}

@@ -17,7 +17,8 @@
 namespace {
 
 // Province 2 holds castles 10 to 13: the player's house 1 owns 10 and 11, house 4 owns 12 and
-// 13. House 1's head (general 100) is lord of castle 10; house 4 rules the province.
+// 13, nearly nine tenths of the kokudaka, so it rules the province. House 1's head (general 100)
+// is lord of castle 10. Province 3's castle 20 is the player's.
 class KuniToukei : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -28,9 +29,9 @@ protected:
         Fixture_House(kOther, 200, 12);
         Castle(10, kPlayer, 100, 30000, 50, 60);
         Castle(11, kPlayer, -1, 20000, 30, 20);
-        Castle(12, kOther, 200, 40000, 70, 10);
+        Castle(12, kOther, 200, 400000, 70, 10);
         Castle(13, kOther, -1, 10000, 10, 10);
-        kuni_table[2].dominant_house = kOther;
+        Castle(20, kPlayer, -1, 1000, 0, 0);
         sys_joutai.player_house = kPlayer;
         sys_joutai.acting_house = kPlayer;
         map_gamen.current_province = 2;
@@ -62,7 +63,7 @@ TEST_F(KuniToukei, KokudakaIsRoundedToTheNearestTenThousandHalfUp) {
     } cases[] = {{14999, 10000, 1}, {15000, 20000, 2}, {4999, 0, 0}, {0, 0, 0}};
     for (const auto& c : cases) {
         siro_table[10].kokudaka = c.koku;
-        siro_table[11].kokudaka = 0;
+        siro_table[11].kokudaka = siro_table[20].kokudaka = 0;
         Kuni_Jouhou_Keisan();
         EXPECT_EQ(kuni_jouhou.kokudaka, c.shown) << c.koku;
         EXPECT_EQ(daimyouk_table[kPlayer].kokudaka_shown, c.house_man) << c.koku;
@@ -77,13 +78,12 @@ TEST_F(KuniToukei, FillsTheProvinceAndHouseFigures) {
     Fixture_General(103, -1).serving_castle = 13;  // masterless, in the province
     Fixture_General(104, kPlayer).serving_castle = 10;
     busho_table[104].dead = 1;
-    kuni_table[3].dominant_house = kPlayer;
     Kuni_Jouhou_Keisan();
     const kuni_jouhou_rec& k = kuni_jouhou;
     EXPECT_EQ(k.kokudaka, 50000);
     EXPECT_EQ(k.dominant_house, kOther);
     EXPECT_EQ(k.town, 80);
-    EXPECT_EQ(k.share, 50);
+    EXPECT_EQ(k.share, 10);    // 50,000 of 460,000
     EXPECT_EQ(k.support, 25);  // (60 + 20 + 10 + 10) / 4
     EXPECT_EQ(k.castles, 2);
     EXPECT_EQ(k.generals, 2);
@@ -204,10 +204,11 @@ TEST_F(KuniToukei, TheOwnProvinceListNamesEachProvinceOnce) {
     jikoku_list.kuni[64] = 6;          // the last cell too is freed
     sys_joutai.acting_house = kOther;  // the list is the player's whoever acts
     Jikoku_List_Make();
-    EXPECT_EQ(jikoku_list.count, 2);
+    EXPECT_EQ(jikoku_list.count, 3);
     EXPECT_EQ(jikoku_list.kuni[0], 2);
-    EXPECT_EQ(jikoku_list.kuni[1], 7);
-    for (int i = 2; i < kJikokuListSize; ++i)
+    EXPECT_EQ(jikoku_list.kuni[1], 3);
+    EXPECT_EQ(jikoku_list.kuni[2], 7);
+    for (int i = 3; i < kJikokuListSize; ++i)
         EXPECT_EQ(jikoku_list.kuni[i], 255) << i;
     EXPECT_EQ(Jikoku_Kuni_Check(7), 1);
     EXPECT_EQ(Jikoku_Kuni_Check(9), 0);

@@ -1,18 +1,21 @@
 // The demo scenarios seen through the game's own rules: each castle's holder code is the standing
-// code the rules give its lord, and every active general stands at a castle by both of the
-// rules that place him.
+// code the rules give its lord, every active general stands at a castle by both of the rules that
+// place him, and the update phase's dominance pass finds the world as it is.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
+#include "core/kuni.h"
 #include "core/siro.h"
 #include "core/table_registry.h"
 #include "data/busho_rules.h"
 #include "data/query_list.h"
 #include "demo_folder.h"
+#include "update/kuni_sihai.h"
 
 namespace demo_test {
 namespace {
@@ -28,8 +31,39 @@ protected:
         std::memcpy(bushog_table, s.groups.data(), sizeof bushog_table);
         std::memcpy(siro_table, s.castles.data(), sizeof siro_table);
         std::memcpy(daimyouk_table, s.houses.data(), sizeof daimyouk_table);
+        ASSERT_EQ(s.provinces.size(), size_t{KUNI_MAX});
+        std::memcpy(kuni_table, s.provinces.data(), sizeof kuni_table);
     }
 };
+
+// Every province's ruler is the one the dominance rule gives, its governor (if any) a chief
+// retainer of that house, and no chief retainer governs nothing: the full pass changes nothing.
+TEST_P(DemoRules, DominancePassChangesNothing) {
+    std::vector<kuni> provinces(std::begin(kuni_table), std::end(kuni_table));
+    std::vector<busho> generals(std::begin(busho_table), std::end(busho_table));
+    std::vector<siro> castles(std::begin(siro_table), std::end(siro_table));
+    int governed = 0;
+    for (const kuni& k : kuni_table) {
+        if (k.governor != BUSHO_NONE) {
+            ++governed;
+            ASSERT_TRUE(Busho_Id_Valid(k.governor));
+            EXPECT_EQ(busho_table[k.governor].house, k.dominant_house);
+            EXPECT_EQ(busho_table[k.governor].mibun, MIBUN_KAROU);
+        }
+    }
+    EXPECT_GT(governed, 0);
+    Kuni_Sihai_Keisan();
+    for (int p = 0; p < KUNI_MAX; ++p) {
+        EXPECT_EQ(kuni_table[p].dominant_house, provinces[p].dominant_house) << "province " << p;
+        EXPECT_EQ(kuni_table[p].governor, provinces[p].governor) << "province " << p;
+    }
+    for (int g = 0; g < BUSHO_MAX; ++g) {
+        EXPECT_EQ(busho_table[g].mibun, generals[g].mibun) << "general " << g;
+    }
+    for (int c = 0; c < SIRO_MAX; ++c) {
+        EXPECT_EQ(siro_table[c].holder_code, castles[c].holder_code) << "castle " << c;
+    }
+}
 
 TEST_P(DemoRules, HolderCodesAreTheLordsStandingCodes) {
     for (int c = 0; c < SIRO_MAX; ++c) {

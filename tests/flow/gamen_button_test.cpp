@@ -17,6 +17,7 @@
 #include "core/ongaku_settei.h"
 #include "core/siji_sagyou.h"
 #include "core/system_popup.h"
+#include "core/teban_junban.h"
 #include "flow/flow_fixture.h"
 #include "sound/ongaku.h"
 
@@ -171,6 +172,10 @@ TEST_F(GamenButton, ThePressedLookFollowsThePointerWhileHeld) {
 // The end-of-phase button ends the player's phase (the acting order passes on) and shows the
 // whole-country map; a press dragged off it, or any press in another house's turn, does nothing.
 TEST_F(GamenButton, TheEndOfPhaseButton) {
+    // The politics order: the player's house, then house 2.
+    Fixture_House(2, -1, -1);
+    teban_junban[0] = {kPlayer, 0};
+    teban_junban[1] = {2, 0};
     map_gamen.view_kind = 0;
     Move(kEndX, kRowY);
     Flow_Clicks() = 0;
@@ -178,8 +183,12 @@ TEST_F(GamenButton, TheEndOfPhaseButton) {
     EXPECT_EQ(siji_sentaku.button_code, 127);
     EXPECT_EQ(Flow_Clicks(), 1);
     Release(kEndX, kRowY);
+    EXPECT_EQ(teban_junban[0].done, 1);
+    EXPECT_EQ(sys_joutai.acting_house, 2);
+    EXPECT_EQ(sys_joutai.game_state, 5);
     EXPECT_EQ(map_gamen.view_kind, 1);
     EXPECT_EQ(siji_sentaku.button_code, -1);
+    sys_joutai.acting_house = kPlayer;
 
     map_gamen.view_kind = 0;
     Move(kEndX, kRowY);

@@ -102,6 +102,7 @@ TEST_F(MouseDispatch, TheRightButtonOnTheOptionsGoesBackToTheTitleMenu) {
 TEST_F(MouseDispatch, StatesWithoutAScreenOfTheirOwnUseTheMainScreen) {
     for (int8_t state : {5, 8, 20}) {
         sys_joutai.game_state = state;
+        sys_joutai.acting_house = kPlayer;
         map_gamen.view_kind = 0;
         Flow_Clicks() = 0;
         Click(kEndX, kRowY);

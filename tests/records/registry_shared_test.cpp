@@ -59,6 +59,8 @@ const SavedTable kSavedTables[] = {
     {"siji_kouho", 13020},
     {"ongaku_settei", 552},
     {"senryaku_syutujin", 1664},
+    {"teban_junban", 102 * 2},
+    {"teban_junban_senryaku", 102 * 2},
 };
 
 TEST(RegistryShared, SavedRecordsHaveTheirSaveFileSizes) {

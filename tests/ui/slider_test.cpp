@@ -81,7 +81,7 @@ TEST_F(SliderTest, StipendSliderRunsFromTheStipendToTheMaximum) {
         {6000, 99, 5000},  {-500, -1, 0},     // a negative stipend counts as none
         {-500, 200, 5000},
     };
-    siji_sagyou.chosen_general = kGeneral;
+    siji_sagyou.value_word2 = kGeneral;
     for (const auto& c : cases) {
         gamen_work = {};
         gamen_work.slider_max = 5000;
@@ -93,7 +93,7 @@ TEST_F(SliderTest, StipendSliderRunsFromTheStipendToTheMaximum) {
 
     // No general chosen: reported, the amount stays.
     for (int16_t general : {-1, 3000}) {
-        siji_sagyou.chosen_general = general;
+        siji_sagyou.value_word2 = general;
         gamen_work.slider_amount = 42;
         const unsigned hooks = Debug_Hook_Count();
         Suuryou_Slider_Set(kSliderFromStipend, 0, kSliderX, kSliderY);

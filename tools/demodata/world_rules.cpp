@@ -1,30 +1,24 @@
 #include "world_rules.h"
 
-#include <map>
+#include <array>
 
-#include "data/syuukei.h"
+#include "update/kuni_sihai.h"
 
 namespace demo {
 
 int8_t DominantHouse(std::span<const siro> castles, int province) {
-    std::map<int, int64_t> value_of;
+    std::array<int64_t, DAIMYOUK_MAX> held{};
     int64_t total = 0;
     for (const siro& c : castles) {
         if (c.province != province) {
             continue;
         }
-        const int64_t v = Siro_Kati_Calc(c);
-        total += v;
-        if (c.house >= 0) {
-            value_of[c.house] += v;
+        total += c.kokudaka;
+        if (Daimyouk_Id_Valid(c.house)) {
+            held[c.house] += c.kokudaka;
         }
     }
-    for (const auto& [house, value] : value_of) {
-        if (value * 4 > total * 3) {
-            return static_cast<int8_t>(house);
-        }
-    }
-    return DAIMYOUK_NONE;
+    return Kuni_Sihai_Kettei(held, total);
 }
 
 }  // namespace demo

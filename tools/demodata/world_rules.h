@@ -8,9 +8,9 @@
 
 namespace demo {
 
-// The dominant house of the province: the one house that owns more than three quarters of the
-// castle value (Siro_Kati_Calc) of the province's castles among `castles`; DAIMYOUK_NONE when no
-// house does.
+// The dominant house of the province among `castles`, by the update phase's rule
+// (Kuni_Sihai_Kettei): the house holding more than three quarters of the province's kokudaka;
+// DAIMYOUK_NONE when no house does.
 int8_t DominantHouse(std::span<const siro> castles, int province);
 
 }  // namespace demo

@@ -209,6 +209,41 @@ void ScenarioBuilder::Provinces() {
     if (s_.provinces[KUNI_SYUTO].dominant_house != house_of_draft_[capital_]) {
         std::abort();  // the capital's ruler must rule the capital province
     }
+    Governors();
+}
+
+// A chief retainer is a province's governor: each ruled province takes the first chief retainer
+// of its ruling house who is lord of one of its castles. The game makes a chief retainer who
+// governs nothing a senior general at the first update phase, so the world starts with none.
+void ScenarioBuilder::Governors() {
+    std::vector<bool> governs(BUSHO_MAX, false);
+    for (int p = 0; p < KUNI_MAX; ++p) {
+        kuni& k = s_.provinces[p];
+        for (int c = 0; c < SIRO_MAX && k.dominant_house != DAIMYOUK_NONE && k.governor == BUSHO_NONE; ++c) {
+            const int lord = s_.castles[c].lord;
+            if (ProvinceOf(c) != p || !Busho_Id_Valid(lord) || governs[lord]) {
+                continue;
+            }
+            const busho& b = s_.generals[lord];
+            if (b.house == k.dominant_house && b.mibun == MIBUN_KAROU) {
+                k.governor = static_cast<int16_t>(lord);
+                governs[lord] = true;
+            }
+        }
+    }
+    for (int g = 0; g < BUSHO_MAX; ++g) {
+        busho& b = s_.generals[g];
+        if (b.mibun != MIBUN_KAROU || governs[g]) {
+            continue;
+        }
+        b.mibun = MIBUN_SYUKUSYOU;
+        // His castles' holder code is his standing.
+        for (siro& c : s_.castles) {
+            if (c.lord == g && c.holder_code == STANDING_KAROU) {
+                c.holder_code = STANDING_SYUKUSYOU;
+            }
+        }
+    }
 }
 
 void ScenarioBuilder::Seas() {

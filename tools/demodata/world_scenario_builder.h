@@ -90,6 +90,7 @@ private:
     void Future();
     void Relations();
     void Provinces();
+    void Governors();
     void Seas();
     void Renames();
     void System();

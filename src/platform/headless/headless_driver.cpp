@@ -153,8 +153,12 @@ PresentResult HeadlessDriver::present(const Surface& back_buffer, Point offset) 
         lost_pending_ = false;
         return PresentResult::Lost;
     }
-    // The shifted picture on a black screen, as the window shows it.
-    frame_store_->fill(0);
+    // The shifted picture on a black screen, as the window shows it; unshifted, the picture
+    // covers the whole screen.
+    if (offset.x != 0 || offset.y != 0 || back_buffer.width() < frame_store_->width() ||
+        back_buffer.height() < frame_store_->height()) {
+        frame_store_->fill(0);
+    }
     blit(*frame_store_, offset.x, offset.y, back_buffer,
          Rect{0, 0, back_buffer.width(), back_buffer.height()}, false);
     ++presents_;

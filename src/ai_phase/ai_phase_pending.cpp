@@ -1,0 +1,11 @@
+// Phase turns of the computer houses that built code calls before they are written; each answers
+// the empty result of its contract.
+#include "ai_phase/sikou_phase.h"
+
+void Sikou_Naisei_Main(int8_t /*house*/) {}
+uint8_t Sikou_Gaikou_Main(int8_t /*house*/) {
+    return 1;
+}
+void Sikou_Gunbi_Main(int8_t /*house*/) {}
+void Daimyouk_Gun_Seiri(int8_t /*house*/) {}
+void Busyo_Teppou_Clamp() {}

@@ -1,0 +1,16 @@
+// The computer houses' turns of the politics, diplomacy and armaments phases, and the upkeep the
+// turn loop asks of them.
+#pragma once
+
+#include <cstdint>
+
+// A computer house's whole politics turn, in one call.
+void Sikou_Naisei_Main(int8_t house);
+// One frame of a computer house's diplomacy turn; 1 when the turn is done.
+uint8_t Sikou_Gaikou_Main(int8_t house);
+// A computer house's whole armaments turn, in one call.
+void Sikou_Gunbi_Main(int8_t house);
+// Compacts the house's army list.
+void Daimyouk_Gun_Seiri(int8_t house);
+// Clamps every general's guns to the share of his soldiers the year allows.
+void Busyo_Teppou_Clamp();

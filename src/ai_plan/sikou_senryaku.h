@@ -1,0 +1,22 @@
+// The computer players' planning and strategy as the turn loop and the update phase call them.
+#pragma once
+
+#include <cstdint>
+
+// Update step 17: plans every house, a piece a frame; 1 when every house is planned.
+uint8_t Sikou_Senryaku_Main();
+// At the end of the diplomacy phase: each computer house's war budget less its armaments share
+// is taken from its funds.
+void Sikou_Yosan_Hikiate();
+// One frame of a computer house's strategy turn; the turn is done after the call.
+void Sikou_Syutujin_Main(int8_t house);
+// At the end of every command phase: target-castle slots that no longer hold a valid castle are
+// freed.
+void Daimyouk_Mokuhyou_Seiri();
+// Empties the house's reinforcement record.
+void Engun_Kiroku_Clear(int8_t house);
+// At the end of the first strategy phase: the upkeep of castles and generals, and the sorties
+// against the temple sect's castles.
+void Senryaku_Syuuryou_Siro_Busho();
+// At the end of the first strategy phase: the upkeep and attacks of the independent groups.
+void Senryaku_Syuuryou_BushoG();

@@ -1,0 +1,121 @@
+// A game started as a player starts it: the real start-up on a copy of the demo folder, a
+// scenario loaded for a new game and the set-up of scene-change code 9 run with the chosen house;
+// then frames through the frame dispatch on the headless back-end, 32 ms each. The player ends
+// each of his turns with Teban_Next (what the end-of-phase button does), and the end of the turn
+// goes straight to the next turn's start (what the end-of-turn checks do at end step 8).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "core/daimyouk.h"
+#include "core/gamen_kirikae.h"
+#include "core/siji_sagyou.h"
+#include "core/siro.h"
+#include "core/sys_joutai.h"
+#include "flow/scenario_start.h"
+#include "flow/turn_loop.h"
+#include "platform/headless.h"
+#include "platform/random.h"
+#include "platform/window.h"
+#include "shell/frame_dispatch.h"
+#include "shell/shell_fixture.h"
+#include "shell/transition.h"
+#include "shell/winmain.h"
+#include "sound/ongaku.h"
+#include "sound/sound_player.h"
+
+inline void Turn_End_Checks_Done() {
+    Kousin_Phase_Start();
+}
+
+class TurnGameTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        Teban_Calls_Reset();
+        Use_Demo_Folder();
+        ASSERT_EQ(Sys_Window_Create(1, 1), 1);
+        ASSERT_EQ(Sys_Init(), 1);
+        sys_frame_calls.syuuryou_hantei_run = Turn_End_Checks_Done;
+    }
+    void TearDown() override {
+        if (plat::window_exists()) {
+            plat::destroy_window(0);
+        }
+        Teban_Calls_Reset();
+        ShellTest::TearDown();
+    }
+
+    // A new game of the scenario, played by the house that owns the first castle with an owner
+    // (or by the house given); the random source then starts from the seed.
+    void Game_Start(int scenario, uint32_t seed, int8_t house = -1) {
+        // The title scene's file work (the scenario pack among it), then the chosen scenario.
+        ASSERT_EQ(Title_Scene_Data_Load(), 1);
+        siji_sagyou.busyo_list[0] = static_cast<int16_t>(scenario);
+        ASSERT_EQ(Scenario_NewGame_Load(), 1);
+        ASSERT_EQ(sys_joutai.scenario_no, scenario);
+        for (int c = 0; house < 0 && c < SIRO_MAX; ++c) {
+            house = siro_table[c].house;
+        }
+        ASSERT_TRUE(Daimyouk_Id_Valid(house));
+        const int16_t seat = daimyouk_table[house].main_castle;
+        ASSERT_TRUE(Siro_Id_Valid(seat));
+        gamen_kirikae.choice_province = static_cast<int8_t>(siro_table[seat].province);
+        gamen_kirikae.choice_house[0] = house;
+        gamen_kirikae.choice_row = 0;
+        Gamen_Kirikae_Setup(9);
+        ASSERT_EQ(sys_joutai.player_house, house);
+        ASSERT_EQ(sys_joutai.game_state, 4);
+        plat::rand_seed(seed);
+    }
+
+    // One frame of the game, then 32 ms pass. Before it, the player's turn in a command phase
+    // ends when `player_ends` says so.
+    void Frame() {
+        Sys_Scene_Frame();
+        plat::headless::advance_ms(kSysFrameMs);
+        ++frames_;
+    }
+
+    bool Player_Acts() const {
+        const int state = sys_joutai.game_state;
+        return state >= 5 && state <= 8 && sys_joutai.acting_house == sys_joutai.player_house;
+    }
+
+    // Whether the turn jingle started since the last call (the effect slot's buffer is stopped
+    // again, so the next start shows).
+    bool Jingle_Started() {
+        plat::SoundBuffer& jingle = sound_player_instance->effect_slots[EFFECT_SLOT_JINGLE];
+        const bool playing = jingle.playing();
+        if (playing) {
+            jingle.stop();
+        }
+        return playing;
+    }
+
+    // Runs frames, ending the player's turns at once, until the game state is `state` again after
+    // having left it, or the frame limit; the game states seen, one entry per change.
+    std::vector<int> Run_Until_State(int state, int limit = 20000) {
+        std::vector<int> seen{sys_joutai.game_state};
+        bool left = false;
+        for (int i = 0; i < limit; ++i) {
+            if (Player_Acts()) {
+                Teban_Next();
+            }
+            Frame();
+            if (sys_joutai.game_state != seen.back()) {
+                seen.push_back(sys_joutai.game_state);
+                left = true;
+            }
+            if (left && sys_joutai.game_state == state) {
+                break;
+            }
+        }
+        return seen;
+    }
+
+    int frames_ = 0;
+};

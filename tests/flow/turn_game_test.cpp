@@ -1,0 +1,380 @@
+// Whole turns on the demo scenarios: the states a turn passes through, the houses acting in the
+// drawn order, the update phase's timing and bookkeeping, the wait before the next turn, and the
+// clean-ups of every phase switch as the records show them.
+#include <algorithm>
+#include <set>
+
+#include "core/busho.h"
+#include "core/kougeki_siro.h"
+#include "core/kousin_sinkou.h"
+#include "core/map_gamen.h"
+#include "core/mouse_joutai.h"
+#include "core/senryaku_syutujin.h"
+#include "core/siji_sentaku.h"
+#include "core/sys.h"
+#include "core/teban_junban.h"
+#include "flow/kassen_machi.h"
+#include "flow/turn_fixture.h"
+
+namespace {
+
+using States = std::vector<int>;
+
+const States kTurn = {4, 5, 6, 7, 8, 20, 11, 105, 4};
+
+std::vector<int8_t> Order_Houses() {
+    std::vector<int8_t> houses;
+    for (const teban_pair& p : teban_junban) {
+        if (p.house == -1) {
+            break;
+        }
+        houses.push_back(p.house);
+    }
+    return houses;
+}
+
+bool Takes_Part(int h) {
+    return daimyouk_table[h].extinct == 0 && daimyouk_table[h].fall_count == 0;
+}
+
+// One house's stretch of frames as the acting house.
+struct Stretch {
+    int8_t house;
+    int frames;
+    bool operator==(const Stretch&) const = default;
+};
+
+class TurnGame : public TurnGameTest {
+protected:
+    // An active general without a stipend, which the repair run gives 1000, and a province map in
+    // the main view, which every phase switch's common end replaces with the whole country.
+    static void Repair_Marks() {
+        for (busho& b : busho_table) {
+            if (b.appeared == 1 && b.dead == 0) {
+                b.stipend = 0;
+                break;
+            }
+        }
+        map_gamen.view_kind = 0;
+    }
+    static bool Repaired() {
+        for (const busho& b : busho_table) {
+            if (b.appeared == 1 && b.dead == 0 && b.stipend == 0) {
+                return false;
+            }
+        }
+        return map_gamen.view_kind == 1;
+    }
+
+    // Runs frames, the player ending his turns at once, until the game state is `state` and the
+    // acting house is the last of the order (whose turn's end switches the phase).
+    void Run_To_Last_House(int state) {
+        for (int i = 0; i < 20000; ++i) {
+            const std::vector<int8_t> order = Order_Houses();
+            if (sys_joutai.game_state == state && !order.empty() && sys_joutai.acting_house == order.back()) {
+                return;
+            }
+            if (Player_Acts()) {
+                Teban_Next();
+            }
+            Frame();
+        }
+        FAIL() << "state " << state << " not reached";
+    }
+    // The last house's turn ends: the player's by the button, a computer house's in its frame.
+    void End_Last_Turn() {
+        if (Player_Acts()) {
+            Teban_Next();
+        } else {
+            Frame();
+        }
+    }
+};
+
+// A turn runs 4, 5, 6, 7, 8, 20, 11, 105, 4. In each command phase every house of the drawn
+// order acts in turn, a computer house for one frame, the player's house until Teban_Next; the
+// jingle starts in the frame in which another house hands the turn to the player's house.
+TEST_F(TurnGame, OneTurnActsTheDrawnOrderPhaseByPhase) {
+    Game_Start(1, 11);
+    constexpr int kPlayerFrames = 3;
+    States seen{sys_joutai.game_state};
+    std::vector<Stretch> acted;
+    std::vector<std::vector<Stretch>> acted_phases;
+    std::vector<std::vector<Stretch>> expected_phases;
+    int player_frames = 0;
+    int jingles = 0;
+    int jingles_expected = 0;
+    const auto state_changed = [&] {
+        const int state = sys_joutai.game_state;
+        if (state == seen.back()) {
+            return;
+        }
+        if (seen.back() >= 5 && seen.back() <= 8) {
+            acted_phases.push_back(acted);
+            acted.clear();
+        }
+        if (state >= 5 && state <= 8) {
+            std::vector<Stretch> phase;
+            const std::vector<int8_t> order = Order_Houses();
+            for (size_t k = 0; k < order.size(); ++k) {
+                const bool player = order[k] == sys_joutai.player_house;
+                phase.push_back({order[k], player ? kPlayerFrames : 1});
+                jingles_expected += player && k > 0 ? 1 : 0;
+            }
+            expected_phases.push_back(phase);
+        }
+        seen.push_back(state);
+    };
+    Jingle_Started();
+    for (int i = 0; i < 5000 && !(seen.size() > 1 && seen.back() == 4); ++i) {
+        if (Player_Acts() && player_frames == kPlayerFrames) {
+            player_frames = 0;
+            Teban_Next();
+            state_changed();
+        }
+        const int state = sys_joutai.game_state;
+        if (state >= 5 && state <= 8) {
+            if (acted.empty() || acted.back().house != sys_joutai.acting_house) {
+                acted.push_back({sys_joutai.acting_house, 0});
+            }
+            ++acted.back().frames;
+            player_frames += Player_Acts() ? 1 : 0;
+        }
+        Frame();
+        if (Jingle_Started()) {
+            ++jingles;
+            EXPECT_TRUE(Player_Acts()) << "a jingle in state " << int{sys_joutai.game_state};
+        }
+        state_changed();
+    }
+    EXPECT_EQ(seen, kTurn);
+    ASSERT_EQ(acted_phases.size(), 4u);
+    EXPECT_EQ(acted_phases, expected_phases);
+    // The seed puts the player's house behind another house in some phase, so the jingle sounds.
+    EXPECT_GT(jingles_expected, 0);
+    EXPECT_EQ(jingles, jingles_expected);
+}
+
+// A general of a computer house stationed beside another house's castle after the battles gives
+// his house a second strategy phase; its battles end the turn whatever stands.
+TEST_F(TurnGame, ArmiesBesideAnEnemyCastleGiveASecondStrategyPhase) {
+    Game_Start(1, 5);
+    States seen = Run_Until_State(11);
+    ASSERT_EQ(seen, (States{4, 5, 6, 7, 8, 20, 11}));
+    // A general of a computer house at one of its castles with a road to a castle it does not own.
+    int16_t general = -1;
+    int8_t house = -1;
+    for (int16_t c = 0; c < SIRO_MAX && general < 0; ++c) {
+        const siro& s = siro_table[c];
+        if (s.house < 0 || s.house == sys_joutai.player_house || Teban_KassenMachi_Sub(s.house, c) != 1) {
+            continue;
+        }
+        for (int16_t g = 0; g < BUSHO_MAX; ++g) {
+            const busho& b = busho_table[g];
+            if (b.house == s.house && b.appeared == 1 && b.dead == 0 && b.absent == 0 && b.illness == 0 &&
+                b.attached_to == -1 && b.mibun >= 0 && b.mibun <= 3) {
+                general = g;
+                house = s.house;
+                busho_table[g].engaged = 1;
+                busho_table[g].stationed = 1;
+                busho_table[g].stationed_castle = c;
+                break;
+            }
+        }
+    }
+    ASSERT_GE(general, 0);
+    ASSERT_EQ(Teban_KassenMachi_Exist(), 1);
+
+    // The switch into the second strategy phase, and the one out of its battles, return before
+    // the common end of a switch: no repair run, no whole-country map.
+    States after{11};
+    Repair_Marks();
+    for (int i = 0; i < 2000 && after.back() != 105; ++i) {
+        if (Player_Acts()) {
+            Teban_Next();
+        }
+        Frame();
+        if (sys_joutai.game_state != after.back()) {
+            const int from = after.back();
+            after.push_back(sys_joutai.game_state);
+            if (after.back() == 8) {
+                EXPECT_EQ(sys_joutai.second_strategy, 1);
+                EXPECT_EQ(Order_Houses(), std::vector<int8_t>{house});
+                EXPECT_EQ(sys_joutai.acting_house, house);
+            }
+            if (from != 20) {
+                EXPECT_EQ(Repaired(), from == 8) << from << " to " << after.back();
+            }
+            Repair_Marks();
+        }
+    }
+    EXPECT_EQ(after, (States{11, 8, 20, 11, 105}));
+    EXPECT_EQ(sys_joutai.second_strategy, 0);
+}
+
+// The first update phase of a run waits until 1000 ms after the driver's first frame, then takes
+// 17 frames; every later one takes 17 frames and copies the typhoon paths no more. Each moves the
+// calendar one turn on and draws the politics order of every house taking part.
+TEST_F(TurnGame, UpdatePhaseTimingCalendarAndPoliticsOrder) {
+    Game_Start(1, 3);
+    sys.turn = 5;
+    int frames = 0;
+    for (int turn = 0; turn < 3; ++turn) {
+        SCOPED_TRACE(turn);
+        const uint8_t era = sys.nengou;
+        const uint8_t era_year = sys.nengou_year;
+        const uint8_t month = sys.turn;
+        const uint16_t year = sys.year;
+        frames = 0;
+        int8_t step = kousin_sinkou.step;
+        while (sys_joutai.game_state == 4 && frames < 200) {
+            // The driver clears the Yes-No flag and sets the message wait between steps, but
+            // entering steps 8 and 9 keeps the wait.
+            kakunin_flag = 1;
+            sys_joutai.news_pause = 7;
+            Frame();
+            ++frames;
+            if (sys_joutai.game_state == 4 && kousin_sinkou.step != step) {
+                const int8_t now = kousin_sinkou.step;
+                if (now >= 2) {
+                    EXPECT_EQ(kakunin_flag, 0) << "step " << int{now};
+                    EXPECT_EQ(sys_joutai.news_pause, now == 8 || now == 9 ? 7 : 1) << "step " << int{now};
+                }
+                step = now;
+            }
+        }
+        // The first: frames 0 to 32 wait (32 x 32 ms is the first to reach 1000 ms), then 17.
+        EXPECT_EQ(frames, turn == 0 ? 33 + 17 : 17);
+        EXPECT_EQ(sys_joutai.game_state, 5);
+        EXPECT_EQ(sys_joutai.meirei_bangou, 0);
+        EXPECT_EQ(sys.turn, (month + 1) % 6);
+        EXPECT_EQ(sys.year, month == 5 ? year + 1 : year);
+        EXPECT_EQ(sys.nengou_year, month == 5 ? era_year + 1 : era_year);
+        if (turn > 0) {
+            EXPECT_EQ(sys.nengou, era);
+            // Not copied again.
+            EXPECT_EQ(kousin_sinkou.taifuu_keiro[0][0], 99);
+        }
+        std::vector<int8_t> order = Order_Houses();
+        std::sort(order.begin(), order.end());
+        std::vector<int8_t> taking_part;
+        for (int h = 0; h < DAIMYOUK_MAX; ++h) {
+            if (Takes_Part(h)) {
+                taking_part.push_back(static_cast<int8_t>(h));
+            }
+        }
+        EXPECT_EQ(order, taking_part);
+        kousin_sinkou.taifuu_keiro[0][0] = 99;
+        Run_Until_State(4);
+    }
+}
+
+// After the end-of-turn checks the next update phase starts once more than 2000 ms have passed:
+// on the 63rd frame after the first call, or on the next frame while the button is held.
+TEST_F(TurnGame, NextTurnStartsAfterItsWait) {
+    Game_Start(1, 9);
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held);
+        Run_Until_State(105);
+        ASSERT_EQ(sys_joutai.game_state, 105);
+        map_gamen.event_province = 3;
+        map_gamen.highlight_count = 5;
+        siji_sentaku.button_held = held ? 1 : 0;
+        int frames = 0;
+        while (sys_joutai.game_state == 105 && frames < 100) {
+            Frame();
+            ++frames;
+        }
+        EXPECT_EQ(frames, held ? 2 : 64);
+        EXPECT_EQ(sys_joutai.game_state, 4);
+        EXPECT_EQ(sys_joutai.sub_state, 0);
+        EXPECT_EQ(sys_joutai.meirei_bangou, 0);
+        EXPECT_EQ(map_gamen.event_province, 255);
+        EXPECT_EQ(map_gamen.highlight_count, 0);
+        siji_sentaku.button_held = 0;
+    }
+}
+
+// The records each phase's end leaves: checked just before the last house's turn ends.
+TEST_F(TurnGame, PhaseEndsCleanUpTheirRecords) {
+    Game_Start(1, 21);
+    Run_To_Last_House(5);
+    sys_joutai.news_pause = 1;
+    Repair_Marks();
+    End_Last_Turn();
+    EXPECT_EQ(sys_joutai.game_state, 6);
+    EXPECT_EQ(sys_joutai.turn_hold, 0);
+    EXPECT_EQ(sys_joutai.news_pause, 0);
+    EXPECT_TRUE(Repaired());
+
+    Run_To_Last_House(6);
+    for (busho& b : busho_table) {
+        b.acted = 1;
+    }
+    Repair_Marks();
+    End_Last_Turn();
+    EXPECT_EQ(sys_joutai.game_state, 7);
+    EXPECT_TRUE(std::all_of(std::begin(busho_table), std::end(busho_table),
+                            [](const busho& b) { return b.acted == 0; }));
+    EXPECT_TRUE(Repaired());
+
+    Run_To_Last_House(7);
+    siro& castle = siro_table[siro_table[0].house >= 0 ? 0 : 1];
+    castle.max_level = 20;
+    castle.level = 35;
+    kougeki_siro_jike.fill(12);
+    std::memset(siji_sagyou.province_columns, 0, sizeof siji_sagyou.province_columns);
+    Repair_Marks();
+    End_Last_Turn();
+    EXPECT_EQ(sys_joutai.game_state, 8);
+    EXPECT_EQ(castle.level, 20);
+    EXPECT_TRUE(
+        std::all_of(kougeki_siro_jike.begin(), kougeki_siro_jike.end(), [](int16_t c) { return c == -1; }));
+    const uint8_t* columns = &siji_sagyou.province_columns[0][0];
+    EXPECT_TRUE(std::all_of(columns, columns + sizeof siji_sagyou.province_columns,
+                            [](uint8_t b) { return b == 255; }));
+    EXPECT_TRUE(Repaired());
+
+    Run_To_Last_House(8);
+    for (senryaku_syutujin_rec& r : senryaku_syutujin) {
+        r.castle = 5;
+        std::fill(std::begin(r.generals), std::end(r.generals), int16_t{7});
+    }
+    Repair_Marks();
+    End_Last_Turn();
+    EXPECT_EQ(sys_joutai.game_state, 20);
+    for (const senryaku_syutujin_rec& r : senryaku_syutujin) {
+        EXPECT_EQ(r.castle, -1);
+        EXPECT_TRUE(
+            std::all_of(std::begin(r.generals), std::end(r.generals), [](int16_t g) { return g == -1; }));
+    }
+    EXPECT_TRUE(Repaired());
+
+    // No army stands before another house's castle: the end of the turn.
+    Run_To_Last_House(11);
+    Repair_Marks();
+    End_Last_Turn();
+    EXPECT_EQ(sys_joutai.game_state, 105);
+    EXPECT_EQ(sys_joutai.sub_state, 105);
+    EXPECT_EQ(sys_joutai.meirei_bangou, 0);
+    EXPECT_TRUE(Repaired());
+}
+
+// Twelve turns on every demo scenario, the player ending each of his turns at once: every turn
+// passes the same states, and two years go by.
+class TurnGameScenario : public TurnGameTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TurnGameScenario, TwelveTurns) {
+    Game_Start(GetParam(), 1234);
+    const uint16_t year = sys.year;
+    const uint8_t month = sys.turn;
+    for (int turn = 0; turn < 12; ++turn) {
+        ASSERT_EQ(Run_Until_State(4), kTurn) << "turn " << turn;
+    }
+    EXPECT_EQ(sys.year, year + 2);
+    EXPECT_EQ(sys.turn, month);
+}
+
+INSTANTIATE_TEST_SUITE_P(TurnGameDemo, TurnGameScenario, ::testing::Values(1, 2, 3));
+
+}  // namespace
