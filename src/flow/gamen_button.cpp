@@ -140,29 +140,16 @@ void Gamen_EndButton_Up() {
         }
         return;
     }
-    if (siji_sentaku.drag_flag == 1) {
-        // A drag counts only when the press was on the button's row.
-        if (!On_Row(mouse_joutai.prev_y))
-            return;
-        if (!On_Row(y)) {
-            code = kCodeNone;
-        } else if (On_End(x) && On_End(mouse_joutai.prev_x)) {
-            if (code == kCodeNone)
-                Click_Code(kCodeEnd);
-            else if (code != kCodeEnd)
-                code = kCodeNone;
-        } else {
-            code = kCodeNone;
-        }
+    // A drag counts only when the press was on the button's row, and lights the button only when
+    // the press was on the button too.
+    const bool drag = siji_sentaku.drag_flag == 1;
+    if (drag && !On_Row(mouse_joutai.prev_y))
         return;
-    }
-    if (!On_Row(y)) {
-        code = kCodeNone;
-    } else if (On_End(x) && code == kCodeNone) {
+    const bool on = On_Row(y) && On_End(x) && (!drag || On_End(mouse_joutai.prev_x));
+    if (on && code == kCodeNone)
         Click_Code(kCodeEnd);
-    } else if (!(On_End(x) && code == kCodeEnd)) {
+    else if (!on || code != kCodeEnd)
         code = kCodeNone;
-    }
 }
 
 void Gamen_EndButton_Hover() {
