@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "battle/yasen_mouse.h"
+#include "cmdscreen/siji_menu.h"
 #include "core/gamen_kirikae.h"
 #include "core/gamen_work.h"
 #include "core/jikoku_list.h"
@@ -30,10 +31,7 @@
 
 namespace {
 
-// The prompt numbers of the information lists and the system pop-up; the information list's
-// second level.
-constexpr int8_t kMeireiItiran = 90;
-constexpr int8_t kMeireiSystem = 110;
+// The information list's second level.
 constexpr int8_t kItiranStep2 = 2;
 // The right button's map area: rows 92 to 576.
 constexpr int kBackY0 = 92;
@@ -327,8 +325,8 @@ void Siji_Gamen_Click() {
 
 void Siji_Step_Back() {
     const int8_t meirei = sys_joutai.meirei_bangou;
-    if (meirei == kMeireiItiran || meirei == kMeireiSystem) {
-        if (meirei == kMeireiItiran && siji_sagyou.siji_step == kItiranStep2) {
+    if (meirei == SIJI_MEIREI_ITIRAN || meirei == SIJI_MEIREI_SYSTEM) {
+        if (meirei == SIJI_MEIREI_ITIRAN && siji_sagyou.siji_step == kItiranStep2) {
             siji_sagyou.siji_step = 1;
             map_gamen.view_kind = MAP_VIEW_KUNI;
             return;
