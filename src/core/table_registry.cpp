@@ -31,6 +31,7 @@
 #include "core/kuni_map.h"
 #include "core/map_gamen.h"
 #include "core/mouse_joutai.h"
+#include "core/naisei_kekka.h"
 #include "core/ongaku_settei.h"
 #include "core/rule_settei.h"
 #include "core/save_yobi.h"
@@ -135,6 +136,7 @@ const TableEntry kTables[] = {
     TABLE(hai_iie_flag, 0, kTableMemoryOnly),
     TABLE(kuni_jouhou, 0, kTableMemoryOnly),
     TABLE(kouho_sagyou, 0, kTableMemoryOnly),
+    TABLE(naisei_kekka, 0, kTableMemoryOnly),
     TABLE(system_popup, 0, kTableMemoryOnly),
     // Saved with a game once the save file takes it.
     TABLE(kassen_skip_flag, 0, kTableMemoryOnly),

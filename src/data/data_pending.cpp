@@ -1,14 +1,7 @@
 // Functions of the data model that built code calls before their rules are written; each answers
 // the empty result of its contract.
-#include <algorithm>
-
 #include "data/sikou_rinsetu.h"
 
 uint8_t Siro_Kaijou_Keiyu_Check(int16_t /*castle_a*/, int16_t /*castle_b*/) {
-    return 0;
-}
-
-int16_t Siro_Rinsetu_List(int16_t /*castle*/, int16_t* list) {
-    std::fill(list, list + 600, int16_t{-1});
     return 0;
 }

@@ -18,20 +18,6 @@
 #include "data/kansyoku.h"
 #include "data/syuukei_sort.h"
 
-namespace {
-
-// The entry of the chosen row of a candidate list, taken only when the row lies below both the
-// list's count and its capacity (the count is a field of the work record, the row may be none).
-template <typename T, size_t N, typename Out>
-bool Kouho_Row_Take(const T (&list)[N], int row, int count, Out& out) {
-    if (row < 0 || row >= count || row >= static_cast<int>(N))
-        return false;
-    out = list[row];
-    return true;
-}
-
-}  // namespace
-
 void Kansyoku_BusyoList_Set(int8_t house, busho_span list) {
     Busyo_Nouryoku_Sort(list, 1);
     const int16_t head =

@@ -7,7 +7,7 @@
 
 #include "ai_plan/sikou_senryaku.h"
 #include "battle_ai/kousin_suigun.h"
-#include "commands/meirei_flag.h"
+#include "commands/naisei_jikkou.h"
 #include "core/ayumi_joutai.h"
 #include "core/gamen_kirikae.h"
 #include "core/kousin_sinkou.h"

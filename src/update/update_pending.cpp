@@ -1,5 +1,6 @@
-// Update-phase steps the driver calls before their rules are written: each reports done and
-// changes nothing.
+// Update-phase steps the driver calls, and the soldiers' update the command rules call, before their
+// rules are written: each reports done and changes nothing.
+#include "update/busyo_heisuu.h"
 #include "update/kousin_steps.h"
 
 uint8_t Kousin_Gaikou_Main() {
@@ -30,3 +31,5 @@ uint8_t Kousin_Fuon_Main() {
 uint8_t Kousin_Daimyouk_Main() {
     return 1;
 }
+
+void Busyo_Heisuu_Kousin() {}

@@ -488,7 +488,17 @@ void GeographyBuilder::Values() {
                 continue;
             }
             for (int k = 0; k < count; ++k) {
-                CastleGeo& c = g_.castles[first + random.Below(n)];
+                // The first mine lies at the province's richest castle, where a house is likely to
+                // sit; the draw is made all the same, so the rest of the world stays as it was.
+                int at = random.Below(n);
+                if (k == 0) {
+                    at = static_cast<int>(
+                        std::max_element(
+                            g_.castles.begin() + first, g_.castles.begin() + first + n,
+                            [](const CastleGeo& a, const CastleGeo& b) { return a.kokudaka < b.kokudaka; }) -
+                        (g_.castles.begin() + first));
+                }
+                CastleGeo& c = g_.castles[first + at];
                 c.mine = random.Range(100, 600);
                 c.max_mine = c.mine * 3 / 2;
             }

@@ -274,8 +274,10 @@ void ScenarioBuilder::BuildHouse(const HouseDraft& h) {
     for (int k = 0; k < DAIMYOUK_YOTUGI_MAX; ++k) {
         d.heirs[k] = k < static_cast<int>(heirs.size()) ? static_cast<int16_t>(heirs[k]) : BUSHO_NONE;
     }
-    static constexpr int kMoney[6][2] = {{300, 800},   {500, 1500},  {1000, 3000},
-                                         {2000, 5000}, {4000, 9000}, {8000, 20000}};
+    // From 守護代 up, enough that the richer half of each rank can move its main castle (本城移動
+    // costs 3, 5, 10 and 20 times 3 x (1000 - two 政治力)).
+    static constexpr int kMoney[6][2] = {{300, 800},    {500, 1500},    {3000, 9000},
+                                         {5000, 15000}, {12000, 30000}, {25000, 60000}};
     d.money = random_.Range(kMoney[h.rank][0], kMoney[h.rank][1]) / 10 * 10;
     // Court titles: the great houses' heads hold one, a few small ones too.
     int title_class = -1;

@@ -452,7 +452,10 @@ Scenario ScenarioBuilder::Build() {
         }
         Keikaku_Set(d, targets, random_, static_cast<int32_t>(kokudaka));
         if (!d.extinct) {
-            d.keikaku.command_points = static_cast<uint8_t>(5 + d.rank);  // CP of the first phase
+            // CP of the first phase: where the turn's rule (half the CP left, a tenth of the head's
+            // 政治力 and twice the rank) settles, so the first turn offers what later turns do.
+            const int politics = d.head >= 0 ? s_.generals[d.head].politics : 0;
+            d.keikaku.command_points = static_cast<uint8_t>(std::min(255, 2 * (politics / 10 + 2 * d.rank)));
         }
     }
     return std::move(s_);

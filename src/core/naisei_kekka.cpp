@@ -1,0 +1,3 @@
+#include "core/naisei_kekka.h"
+
+naisei_kekka_rec naisei_kekka{};
