@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench_world.h"
 #include "cmdscreen/gamen_sentaku.h"
 #include "core/daimyouk.h"
 #include "core/jikoku_list.h"
@@ -17,46 +18,18 @@
 #include "core/table_registry.h"
 #include "data/scenario_load.h"
 #include "data/scenario_map.h"
-#include "demodata.h"
 #include "platform/files.h"
 
 namespace {
 
-// The demo world written once into a folder of this process, removed at exit.
-const std::filesystem::path& Demo_World() {
-    static const struct Folder {
-        std::filesystem::path path =
-            std::filesystem::temp_directory_path() / ("hadou4-bench-cmdscreen-" + std::to_string(::getpid()));
-        Folder() { Demo_Write_World(path); }
-        ~Folder() {
-            std::error_code ignored;
-            std::filesystem::remove_all(path, ignored);
-        }
-    } folder;
-    return folder.path;
-}
-
 // The scenario loaded with the house of the most castles as the player's, acting in politics,
 // its main castle's province on the map.
 bool Player_Turn_Load(int scenario) {
-    plat::set_data_root(Demo_World());
-    Table_Registry_ResetAll();
-    Map_Dccf_Load();
-    Scenario_Table_Clear();
-    if (Scenario_Files_Read(scenario) != 1)
+    if (!Bench_Scenario_Load(scenario))
         return false;
-    int counts[DAIMYOUK_MAX] = {};
-    for (const siro& s : siro_table) {
-        if (Daimyouk_Id_Valid(s.house))
-            ++counts[s.house];
-    }
-    int8_t house = 0;
-    for (int h = 1; h < DAIMYOUK_MAX; ++h) {
-        if (counts[h] > counts[house])
-            house = static_cast<int8_t>(h);
-    }
+    const int8_t house = Bench_Largest_House();
     const int16_t main_castle = daimyouk_table[house].main_castle;
-    if (counts[house] == 0 || !Siro_Id_Valid(main_castle))
+    if (!Siro_Id_Valid(main_castle) || siro_table[main_castle].house != house)
         return false;
     sys_joutai.scene = 4;
     sys_joutai.game_state = 5;
