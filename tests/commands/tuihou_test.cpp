@@ -188,6 +188,15 @@ TEST_F(Tuihou, APartyOfSixLowersTheStandingByThreeToNine) {
     EXPECT_LE(loss, 9);
 }
 
+TEST_F(Tuihou, AGreatPartyCostsAllTheStandingNotTheLowByteOfItsCost) {
+    Jinji_Busyo(200, 11);
+    Jinji_Group(5, BUSHOG_LORD, 200, 11);
+    for (int16_t g = 201; g < 712; ++g)
+        Jinji_Busyo(g, 11).group = 5;
+    Tuihou_Eikyou_Exec(200, 1);  // 512 x (r + 50) / 100: 256 to 768, held at 255
+    EXPECT_EQ(daimyouk_table[kIe].standing, 0);
+}
+
 TEST_F(Tuihou, RepercussionsOnGroupsAndTheirStopAtAnOutsideGroupWithoutSlot) {
     Jinji_Busyo(200, 11);
     auto group = [](int16_t id, uint8_t state, int8_t house) -> bushog& {
