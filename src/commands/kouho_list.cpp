@@ -27,17 +27,6 @@ uint32_t Signed_Key(int32_t v) {
     return static_cast<uint32_t>(v) ^ 0x80000000u;
 }
 
-// The scroll stops of a list of `count` rows just set: one per row, at most as many as the record
-// holds (a general list of 3000 rows would run over the button bytes behind them).
-void Kouho_Stops_Set(int count) {
-    if (count <= KOUHO_STOP_ROWS)
-        return;
-    constexpr int kStops = sizeof gamen_work.row_position / sizeof gamen_work.row_position[0];
-    const int step = 122 / (count - 5);
-    for (int i = 0; i < count && i < kStops; ++i)
-        gamen_work.row_position[i] = static_cast<int16_t>(320 + i * step);
-}
-
 // Clears a 16-bit list of the work record to -1 and copies the source into it up to the first -1
 // or the list's capacity; returns the count.
 int16_t Kouho_Copy(std::span<int16_t> target, std::span<const int16_t> source) {
@@ -79,6 +68,17 @@ void Pass_Sort_Desc(std::span<nouryoku_row> rows) {
 }
 
 }  // namespace
+
+// One stop per row, at most as many as the record holds (a general list of 3000 rows would run over
+// the button bytes behind them).
+void Kouho_Stops_Set(int count) {
+    if (count <= KOUHO_STOP_ROWS)
+        return;
+    constexpr int kStops = sizeof gamen_work.row_position / sizeof gamen_work.row_position[0];
+    const int step = 122 / (count - 5);
+    for (int i = 0; i < count && i < kStops; ++i)
+        gamen_work.row_position[i] = static_cast<int16_t>(320 + i * step);
+}
 
 // ---- Narrowing ----
 

@@ -66,6 +66,8 @@ void Kouho_JinjiBusyoList_Set(std::span<const int16_t> generals, int code);
 void Kouho_List_Set(std::span<const int16_t> list, int kind);
 constexpr int KOUHO_BUSYO2_MAX = 256;  // cells of the second general list these setters use
 constexpr int KOUHO_STOP_ROWS = 8;     // a list of more rows gets scroll stops
+// Writes the scroll stops of a list of `count` rows just set (nothing for 8 rows or fewer).
+void Kouho_Stops_Set(int count);
 
 // ---- Orders ----
 

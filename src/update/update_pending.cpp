@@ -1,6 +1,7 @@
 // Update-phase steps the driver calls, and the soldiers' update the command rules call, before their
 // rules are written: each reports done and changes nothing.
 #include "update/busyo_heisuu.h"
+#include "update/busyo_taijou.h"
 #include "update/kousin_steps.h"
 
 uint8_t Kousin_Gaikou_Main() {
@@ -33,3 +34,7 @@ uint8_t Kousin_Daimyouk_Main() {
 }
 
 void Busyo_Heisuu_Kousin() {}
+
+bool Busyo_Taijou_Exec(int16_t /*general*/) {
+    return false;
+}

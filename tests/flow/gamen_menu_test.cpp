@@ -1,6 +1,7 @@
 // The menu bar and the menus of the main game screen, through the window procedure.
 #include "flow/gamen_menu.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/siji_sentaku.h"
@@ -32,6 +33,14 @@ protected:
     static void Open(int8_t state, int i) {
         sys_joutai.game_state = state;
         Click(Bar_X(i), kBarY);
+        Menu_Risen();
+    }
+    // Opens the personnel menu with its ten rows enabled, as for a house that may issue every
+    // personnel command (the fixture's house may issue none, so the menu setter greys them all).
+    static void Open_Jinji() {
+        sys_joutai.game_state = 5;
+        Click(Bar_X(1), kBarY);
+        std::fill(siji_sentaku.item_state, siji_sentaku.item_state + 10, int8_t{0});
         Menu_Risen();
     }
 };
@@ -230,7 +239,7 @@ TEST_F(GamenMenu, ArmamentsSubmenusLightTwoPixelsLowerThanTheyTakeAClick) {
 // Lighting: at most one row; a greyed row never lights; off the menu nothing stays lit unless a
 // submenu is unfolded, whose opener stays lit.
 TEST_F(GamenMenu, ThePointerLightsOneRow) {
-    Open(5, 1);
+    Open_Jinji();
     siji_sentaku.item_state[4] = 2;
     Move(Menu_X(1), Row_Y(10, 3));
     EXPECT_EQ(siji_sentaku.item_state[3], 1);
@@ -249,7 +258,7 @@ TEST_F(GamenMenu, ThePointerLightsOneRow) {
     EXPECT_EQ(siji_sentaku.item_state[1], 1);
 
     // A menu still rising takes no lighting.
-    Open(5, 1);
+    Open_Jinji();
     siji_sentaku.menu_opening = 3;
     Move(Menu_X(1), Row_Y(10, 3));
     EXPECT_EQ(siji_sentaku.item_state[3], 0);
