@@ -10,6 +10,7 @@
 #include "core/busho.h"
 #include "core/daimyouk.h"
 #include "core/siro.h"
+#include "core/sys_joutai.h"
 #include "core/table_registry.h"
 #include "data/scenario_load.h"
 #include "data/scenario_map.h"
@@ -70,4 +71,16 @@ inline int8_t Bench_Largest_House() {
             best = static_cast<int8_t>(h);
     }
     return best;
+}
+
+// Demo scenario `scenario` loaded with its largest house acting as the player's in politics;
+// false when it cannot be read.
+inline bool Bench_LargestHouse_Acts(int scenario) {
+    if (!Bench_Scenario_Load(scenario))
+        return false;
+    const int8_t best = Bench_Largest_House();
+    sys_joutai.acting_house = best;
+    sys_joutai.player_house = best;
+    sys_joutai.game_state = GAME_STATE_NAISEI;
+    return true;
 }

@@ -21,19 +21,8 @@
 
 namespace {
 
-// Loads the scenario and makes its largest house the acting one; false when it cannot be read.
-bool Largest_House_Acts(int scenario) {
-    if (!Bench_Scenario_Load(scenario))
-        return false;
-    const int8_t best = Bench_Largest_House();
-    sys_joutai.acting_house = best;
-    sys_joutai.player_house = best;
-    sys_joutai.game_state = GAME_STATE_NAISEI;
-    return true;
-}
-
 void BM_JinjiMenuSet(benchmark::State& state) {
-    if (!Largest_House_Acts(static_cast<int>(state.range(0)))) {
+    if (!Bench_LargestHouse_Acts(static_cast<int>(state.range(0)))) {
         state.SkipWithError("the demo scenario could not be read");
         return;
     }
