@@ -14,7 +14,7 @@ if [ -z "${HADOU4_BOX_DISPLAY:-}" ]; then
   for tool in xvfb-run xwininfo xwd; do
     command -v "$tool" >/dev/null 2>&1 || { echo "no $tool: skipped"; exit 77; }
   done
-  HADOU4_BOX_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -fp built-ins" "$0" "$@"
+  HADOU4_BOX_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -fp built-ins -noreset" "$0" "$@"
 fi
 
 work=$(mktemp -d)
