@@ -1,11 +1,8 @@
 // Functions of the command rules that built code calls before their rules are written; each
 // answers the empty result of its contract.
 #include "commands/dokuritu.h"
-#include "commands/meirei_flag.h"
 #include "commands/saikou_kouho.h"
 
 void Dokuritu_Syoki_Exec() {}
-
-void Gaikou_Flag_Clear() {}
 
 void Kuni_SaikouKouho_Set() {}
