@@ -14,6 +14,7 @@
 
 #include "core/busho.h"
 #include "core/daimyouk.h"
+#include "core/id_list_types.h"
 #include "core/siji_sagyou.h"
 #include "core/siro.h"
 #include "core/sys_joutai.h"
@@ -24,19 +25,23 @@ constexpr int8_t kA = 1;
 constexpr int8_t kB = 2;
 constexpr int16_t kEnvoy = 101;
 
-// The head of house h and its castle (10h, in province h).
+// The head of house h, its castle and the castle's province: castle 10h in province h for the
+// houses up to 40, castles 500 and 510 in provinces 50 and 51 for houses 100 and 101.
 constexpr int16_t Head_Of(int8_t h) {
-    return static_cast<int16_t>(100 * h);
+    return static_cast<int16_t>(h <= 25 ? 100 * h : 2800 + h);
 }
 constexpr int16_t Castle_Of(int8_t h) {
-    return static_cast<int16_t>(10 * h);
+    return static_cast<int16_t>(h <= 40 ? 10 * h : 500 + 10 * (h - 100));
+}
+constexpr int8_t Province_Of(int8_t h) {
+    return static_cast<int8_t>(h <= 40 ? h : 50 + (h - 100));
 }
 
 // A house in play with one castle of the value and +84 strength given, its head at the castle.
 inline daimyouk& Gaikou_House(int8_t h, uint8_t rank = RANK_SYUGODAI, int32_t value = 1000,
                               int32_t atai84 = 100) {
     const int16_t castle = Castle_Of(h);
-    Fixture_Province(h, castle, static_cast<int16_t>(castle + 10));
+    Fixture_Province(Province_Of(h), castle, static_cast<int16_t>(castle + 10));
     daimyouk& d = Fixture_House(h, Head_Of(h), castle);
     d.rank = rank;
     d.money = 1000000;
@@ -44,7 +49,7 @@ inline daimyouk& Gaikou_House(int8_t h, uint8_t rank = RANK_SYUGODAI, int32_t va
     busho& head = Fixture_General(Head_Of(h), h, BUSHOG_NONE, MIBUN_TOUSYU);
     head.residence = castle;
     head.politics = 80;
-    siro& s = Fixture_Castle(castle, h, h, Head_Of(h));
+    siro& s = Fixture_Castle(castle, Province_Of(h), h, Head_Of(h));
     s.holder_code = 0;
     Fixture_Strength(castle, value, atai84);
     for (int o = 0; o < DAIMYOUK_MAX; ++o) {
