@@ -111,7 +111,7 @@ inline int Draw_Count(const std::function<void()>& op) {
 }
 
 // The draws the next calls will make, modulo each of the ranges, without disturbing the sequence.
-inline std::vector<int> Peek_Draws(std::initializer_list<int> ranges) {
+inline std::vector<int> Peek_Draws(const std::vector<int>& ranges) {
     const uint32_t state = plat::rand_state();
     std::vector<int> out;
     for (int n : ranges)
