@@ -7,36 +7,19 @@
 #include <filesystem>
 #include <string>
 
+#include "bench_world.h"
 #include "core/sys_joutai.h"
 #include "core/table_registry.h"
 #include "data/data_syuufuku.h"
 #include "data/scenario_load.h"
 #include "data/scenario_map.h"
-#include "demodata.h"
 #include "platform/files.h"
 #include "platform/random.h"
 
 namespace {
 
-// The demo world written once into a folder of this process, removed at exit.
-const std::filesystem::path& Demo_World() {
-    static const struct Folder {
-        std::filesystem::path path =
-            std::filesystem::temp_directory_path() / ("hadou4-bench-" + std::to_string(::getpid()));
-        Folder() { Demo_Write_World(path); }
-        ~Folder() {
-            std::error_code ignored;
-            std::filesystem::remove_all(path, ignored);
-        }
-    } folder;
-    return folder.path;
-}
-
 bool Scenario_Load(int scenario) {
-    plat::set_data_root(Demo_World());
-    Table_Registry_ResetAll();
-    Map_Dccf_Load();
-    if (Scenario_Files_Read(scenario) != 1)
+    if (!Bench_Scenario_Load(scenario))
         return false;
     sys_joutai.scene = 4;
     sys_joutai.game_state = 5;  // politics: every pass runs

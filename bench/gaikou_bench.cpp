@@ -5,49 +5,23 @@
 // and with each submenu lit (well under 5 ms a build), and for every house in play (under 5 ms for
 // all).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <array>
-#include <filesystem>
-#include <string>
 
+#include "bench_world.h"
 #include "commands/gaikou_menu.h"
 #include "commands/meirei_flag.h"
-#include "core/busho.h"
 #include "core/daimyouk.h"
 #include "core/query_list_types.h"
 #include "core/siji_sentaku.h"
-#include "core/siro.h"
 #include "core/sys_joutai.h"
-#include "core/table_registry.h"
 #include "data/query_list.h"
-#include "data/scenario_load.h"
-#include "data/scenario_map.h"
-#include "demodata.h"
-#include "platform/files.h"
 
 namespace {
 
-// The demo world written once into a folder of this process, removed at exit.
-const std::filesystem::path& Demo_World() {
-    static const struct Folder {
-        std::filesystem::path path =
-            std::filesystem::temp_directory_path() / ("hadou4-bench-gaikou-" + std::to_string(::getpid()));
-        Folder() { Demo_Write_World(path); }
-        ~Folder() {
-            std::error_code ignored;
-            std::filesystem::remove_all(path, ignored);
-        }
-    } folder;
-    return folder.path;
-}
-
 bool Scenario_Load(int scenario) {
-    plat::set_data_root(Demo_World());
-    Table_Registry_ResetAll();
-    Map_Dccf_Load();
-    Scenario_Table_Clear();
-    if (Scenario_Files_Read(scenario) != 1)
+    if (!Bench_Scenario_Load(scenario))
         return false;
     sys_joutai.game_state = GAME_STATE_GAIKOU;
     Gaikou_Flag_Clear();
@@ -56,21 +30,7 @@ bool Scenario_Load(int scenario) {
 
 // Makes the scenario's largest house the acting one.
 void Largest_House_Acts() {
-    int castles[DAIMYOUK_MAX] = {};
-    int generals[DAIMYOUK_MAX] = {};
-    for (const siro& s : siro_table) {
-        if (Daimyouk_Id_Valid(s.house))
-            ++castles[s.house];
-    }
-    for (const busho& b : busho_table) {
-        if (Daimyouk_Id_Valid(b.house))
-            ++generals[b.house];
-    }
-    int8_t best = 0;
-    for (int h = 1; h < DAIMYOUK_SYOUGUN; ++h) {
-        if (castles[h] > castles[best] || (castles[h] == castles[best] && generals[h] > generals[best]))
-            best = static_cast<int8_t>(h);
-    }
+    const int8_t best = Bench_Largest_House();
     sys_joutai.acting_house = best;
     sys_joutai.player_house = best;
 }

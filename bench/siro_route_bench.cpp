@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench_world.h"
 #include "core/daimyouk.h"
 #include "core/siro.h"
 #include "core/sys_joutai.h"
@@ -17,24 +18,9 @@
 #include "data/scenario_map.h"
 #include "data/siro_route.h"
 #include "data/siro_route_walks.h"
-#include "demodata.h"
 #include "platform/files.h"
 
 namespace {
-
-// The demo world written once into a folder of this process, removed at exit.
-const std::filesystem::path& Demo_World() {
-    static const struct Folder {
-        std::filesystem::path path =
-            std::filesystem::temp_directory_path() / ("hadou4-bench-route-" + std::to_string(::getpid()));
-        Folder() { Demo_Write_World(path); }
-        ~Folder() {
-            std::error_code ignored;
-            std::filesystem::remove_all(path, ignored);
-        }
-    } folder;
-    return folder.path;
-}
 
 struct RoutePairs {
     int8_t house = -1;
@@ -44,21 +30,9 @@ struct RoutePairs {
 const RoutePairs& Demo_Pairs() {
     static const RoutePairs pairs = [] {
         RoutePairs out;
-        plat::set_data_root(Demo_World());
-        Table_Registry_ResetAll();
-        Map_Dccf_Load();
-        Scenario_Table_Clear();
-        if (Scenario_Files_Read(1) != 1)
+        if (!Bench_Scenario_Load(1))
             return out;
-        int counts[DAIMYOUK_MAX] = {};
-        for (const siro& s : siro_table) {
-            if (Daimyouk_Id_Valid(s.house))
-                ++counts[s.house];
-        }
-        for (int h = 0; h < DAIMYOUK_MAX; ++h) {
-            if (out.house == -1 || counts[h] > counts[out.house])
-                out.house = static_cast<int8_t>(h);
-        }
+        out.house = Bench_Largest_House();
         sys_joutai.player_house = out.house;
         std::vector<int16_t> own;
         for (int16_t c = 0; c < SIRO_MAX; ++c) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_world.h"
 #include "core/daimyouk.h"
 #include "core/gamen_kirikae.h"
 #include "core/kousin_sinkou.h"
@@ -20,7 +21,6 @@
 #include "core/table_registry.h"
 #include "data/scenario_load.h"
 #include "data/scenario_map.h"
-#include "demodata.h"
 #include "flow/scenario_start.h"
 #include "flow/turn_loop.h"
 #include "gfx/gamen_device.h"
@@ -33,23 +33,6 @@
 #include "shell/transition.h"
 
 namespace {
-
-// The demo world and its pictures, written once into a folder of this process, removed at exit.
-const std::filesystem::path& Demo_World() {
-    static const struct Folder {
-        std::filesystem::path path =
-            std::filesystem::temp_directory_path() / ("hadou4-bench-turn-" + std::to_string(::getpid()));
-        Folder() {
-            Demo_Write_World(path);
-            Demo_Write_Pictures(path);
-        }
-        ~Folder() {
-            std::error_code ignored;
-            std::filesystem::remove_all(path, ignored);
-        }
-    } folder;
-    return folder.path;
-}
 
 void Turn_End_Checks_Done() {
     Kousin_Phase_Start();
@@ -101,7 +84,7 @@ struct Snapshot {
 // is then the second update phase's first frame.
 const Snapshot* Second_Turn() {
     static const Snapshot* snapshot = []() -> const Snapshot* {
-        plat::set_data_root(Demo_World());
+        plat::set_data_root(Bench_Demo_World(true));
         plat::headless::reset();
         Table_Registry_ResetAll();
         if (!plat::create_window("bench", false, 0, 0, [](const plat::Event&) {}) ||

@@ -2,6 +2,7 @@
 #include "battle/kassen_syutujin.h"
 #include "battle/yasen_gamen.h"
 #include "battle/yasen_map.h"
+#include "battle/yasen_mouse.h"
 #include "battle/yasen_step.h"
 
 void Yasen_Gamen_Draw() {}
@@ -15,3 +16,6 @@ int Kassen_SyutujinList_Start(int16_t /*entry*/) {
 }
 void Yasen_Map_Load(uint8_t /*kibo*/, uint8_t /*tikei*/, uint8_t /*tenkou*/) {}
 void Yasen_Gamen_Init() {}
+void Yasen_Mouse_Click() {}
+void Yasen_Mouse_Move() {}
+void Yasen_Sentaku_Clear() {}

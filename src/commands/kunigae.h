@@ -39,8 +39,7 @@ void Gaikou_KunigaeSiro_List(siro_view selected, siro_span out);
 // which 0: the candidates into the castle list by kokudaka; which 1: the selection into the second
 // list as it is.
 void Gaikou_KunigaeSiroList_Set(std::span<const int16_t> castles, int which);
-// The fief change's dialogue lists by step 0 to 6.
-void Gaikou_DaimyoukStep_List(int step);
+// The fief change's dialogue lists by step 0 to 6: Gaikou_DaimyoukStep_List (commands/gaikou_list.h).
 
 // The effect: the vassal of the work record exchanges its castles for the selection. The new main
 // castle is the value word's castle when it is selected, else the first selected castle; an empty

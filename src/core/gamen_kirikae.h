@@ -39,3 +39,9 @@ static_assert(std::is_signed_v<decltype(gamen_kirikae_rec::choice_row)>);
 
 // The screen-transition record; written by whoever requests a change and by the transition.
 extern gamen_kirikae_rec gamen_kirikae;
+
+// Requests a screen change: the scene-change code, then the pending flag.
+inline void Gamen_Kirikae_Request(int8_t code) {
+    gamen_kirikae.target_code = code;
+    gamen_kirikae.pending = 1;
+}

@@ -88,3 +88,7 @@ extern map_gamen_rec map_gamen;
 // Which of the two pictures of province 0 is shown: 0 part a (castles 0 to 12, 30, 31 and 42),
 // 1 part b; set from a castle before province 0 is loaded.
 extern uint8_t bunkatu_bubun;
+
+// Movements in a row with the button held over a province map; at 10 the two pictures of
+// province 0 change places.
+extern uint8_t map_drag_count;

@@ -16,6 +16,7 @@
 #include "core/gamen_settei.h"
 #include "core/gamen_wipe.h"
 #include "core/gamen_work.h"
+#include "core/geigeki_gun.h"
 #include "core/gun_slot.h"
 #include "core/jikoku_list.h"
 #include "core/kaibs.h"
@@ -27,6 +28,7 @@
 #include "core/kouho_sagyou.h"
 #include "core/kousin_sinkou.h"
 #include "core/kuni.h"
+#include "core/kuni_jouhou.h"
 #include "core/kuni_map.h"
 #include "core/map_gamen.h"
 #include "core/mouse_joutai.h"
@@ -126,9 +128,14 @@ const TableEntry kTables[] = {
     TABLE(engun_haken, 0, kTableSaved),
     TABLE(map_gamen, 0, kTableMemoryOnly),
     TABLE(bunkatu_bubun, 0, kTableMemoryOnly),
+    TABLE(map_drag_count, 0, kTableMemoryOnly),
     TABLE(siro_mark, 0, kTableSaved),
+    // The own-province list's first 66 bytes go into a save once the save file takes them.
     TABLE(jikoku_list, 0, kTableMemoryOnly | kStartFields),
+    TABLE(siro_panel_hyourou, 0, kTableMemoryOnly),
     TABLE(gamen_flag, 0, kTableMemoryOnly),
+    TABLE(hai_iie_flag, 0, kTableMemoryOnly),
+    TABLE(kuni_jouhou, 0, kTableMemoryOnly),
     TABLE(kouho_sagyou, 0, kTableMemoryOnly),
     TABLE(naisei_kekka, 0, kTableMemoryOnly),
     TABLE(gaikou_sagyou, 0xFF, kTableMemoryOnly),
@@ -138,6 +145,7 @@ const TableEntry kTables[] = {
     TABLE(kessen_jin_sentaku, 0xFF, kTableMemoryOnly),
     TABLE(tougun_daimyou, 0xFF, kTableMemoryOnly),
     TABLE(kassen, 0, kTableMemoryOnly),
+    TABLE(geigeki_gun, 0, kTableMemoryOnly),
     TABLE_START(kousin_sinkou, 0, kTableMemoryOnly | kTableStartValues, Kousin_Sinkou_StartValues_Set),
     // The acting order and the strategy phase's order are saved; the fought-castle lists and
     // the wait before the next turn live in memory.
@@ -189,6 +197,7 @@ void Table_Registry_StartFields_Set() {
     siji_sentaku.button_code = -1;
     sys_joutai.opposing_house = -1;
     jikoku_list.pointed_castle = -1;
+    jikoku_list.pointed_general = -1;
     gamen_work.slider_held = 0;
     for (int slot = 0; slot < 2; ++slot) {
         gamen_work.up_pressed[slot] = 0;

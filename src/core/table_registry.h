@@ -32,6 +32,6 @@ void Table_Registry_ResetAll();
 int Table_Registry_Reset(const void* table);
 // The fields the opening's start gives their start values inside records that keep the rest (the
 // window, the fonts and the sound switch live beside them): the final battle's camps, the command
-// bar's press marks, the opposing house, the pointed castle, the slider and arrow presses and the
-// click mark.
+// bar's press marks, the opposing house, the panel's pointed castle and general, the slider and arrow presses
+// and the click mark.
 void Table_Registry_StartFields_Set();

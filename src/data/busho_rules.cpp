@@ -193,6 +193,17 @@ int Daimyouk_Busyo_Exists(int8_t house) {
     return 0;
 }
 
+int8_t Busyo_SyozokuDaimyou_Get(int16_t general) {
+    if (!Busho_Check(general, "Busyo_SyozokuDaimyou_Get"))
+        return DAIMYOUK_NONE;
+    const busho& b = busho_table[general];
+    if (b.house != DAIMYOUK_NONE)
+        return b.house;
+    if (Bushog_Set_Check(b.group, "Busyo_SyozokuDaimyou_Get"))
+        return bushog_table[b.group].house;
+    return DAIMYOUK_NONE;
+}
+
 uint8_t Busyo_Syozoku_Get(int16_t /*unused*/, int16_t general) {
     if (!Busho_Check(general, "Busyo_Syozoku_Get") || !Busyo_IsKatudou(general))
         return BUSHO_CODE_NONE;

@@ -34,6 +34,8 @@ enum syozoku_code : uint8_t {
 int16_t Busyo_Siro_Get(int16_t general);
 // Membership code; 255 when he is not active. The first argument is not read.
 uint8_t Busyo_Syozoku_Get(int16_t unused, int16_t general);
+// The house he serves: his own house when set, else the house of his group; -1 none.
+int8_t Busyo_SyozokuDaimyou_Get(int16_t general);
 // Standing code (standing_code; also a castle's holder code), STANDING_NONE for none.
 uint8_t Busyo_Mibun_Get(int16_t general);
 // Allegiance code: kind 3 gives 1 (outside vassals), 4 (local clan) or 0; any other kind gives 3

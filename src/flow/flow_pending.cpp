@@ -4,16 +4,10 @@
 #include "flow/history_screen.h"
 #include "flow/house_choice.h"
 #include "flow/kessen_junbi.h"
-#include "flow/mouse_dispatch.h"
 #include "flow/save_file.h"
 #include "flow/save_slot_screen.h"
 #include "flow/title.h"
 #include "flow/turn_loop.h"
-
-void Mouse_LButtonDown(uint32_t /*position*/) {}
-void Mouse_LButtonUp(uint32_t /*position*/) {}
-void Mouse_RButtonDown() {}
-void Mouse_Move(uint32_t /*position*/) {}
 
 int Taitoru_Menu_Draw() {
     return 1;
@@ -50,3 +44,17 @@ int Save_Slot_Load(int /*slot*/) {
     return 1;
 }
 void Taitoru_Menu_Move() {}
+void Taitoru_Menu_LButtonDown() {}
+void Taitoru_Menu_LButtonUp() {}
+void Taitoru_Option_LButtonDown() {}
+void Taitoru_Option_LButtonUp() {}
+void Taitoru_Option_Move() {}
+void Taitoru_RButtonDown() {}
+void Taitoru_Slot_LButtonDown() {}
+void Taitoru_Slot_LButtonUp() {}
+void Taitoru_Slot_Move() {}
+void Taitoru_NewGame_Move() {}
+void Taitoru_NewGame_LButtonUp() {}
+void Ayumi_LButtonDown(int16_t /*x*/, int16_t /*y*/) {}
+void Ayumi_LButtonUp(int16_t /*x*/, int16_t /*y*/) {}
+void Ayumi_MouseMove(int16_t /*x*/, int16_t /*y*/) {}

@@ -7,3 +7,12 @@ int Taitoru_Menu_Draw();
 int Taitoru_Option_Draw();
 // Recomputes the title menu's hovered item from the pointer.
 void Taitoru_Menu_Move();
+// The press and the release on the title menu.
+void Taitoru_Menu_LButtonDown();
+void Taitoru_Menu_LButtonUp();
+// The press, release and movement on the options screen.
+void Taitoru_Option_LButtonDown();
+void Taitoru_Option_LButtonUp();
+void Taitoru_Option_Move();
+// The right button on the save slots and the house choice: one screen back.
+void Taitoru_RButtonDown();

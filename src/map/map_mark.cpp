@@ -126,15 +126,22 @@ int8_t Relation_Row(const siro& s) {
     return row;
 }
 
+// A general the mark counts: active and attached to nobody.
+bool Free_General(const busho& b) {
+    return b.appeared == 1 && b.absent == 0 && b.dead == 0 && b.attached_to == -1;
+}
+
+int16_t Mark_Count(int n) {
+    return static_cast<int16_t>(n > kMarkValueMax ? kMarkValueMax : n);
+}
+
 int16_t Free_Generals(int16_t castle) {
     int n = 0;
     for (int16_t g = 0; g < BUSHO_MAX; ++g) {
-        const busho& b = busho_table[g];
-        if (b.appeared == 1 && b.absent == 0 && b.dead == 0 && b.attached_to == -1 &&
-            Busyo_Siro_Get(g) == castle)
+        if (Free_General(busho_table[g]) && Busyo_Siro_Get(g) == castle)
             ++n;
     }
-    return static_cast<int16_t>(n > kMarkValueMax ? kMarkValueMax : n);
+    return Mark_Count(n);
 }
 
 // Blits a sprite of the mark picture into the view surface, colour key 0.
@@ -257,13 +264,8 @@ bool Lit(int mode, int16_t castle, bool own_range) {
     }
 }
 
-}  // namespace
-
-void Map_SiroMark_Reset(int16_t castle) {
-    if (!Siro_Id_Valid(castle)) {
-        Debug_Trace_Out("Map_SiroMark_Reset", castle, 0);
-        return;
-    }
+// Rebuilds the mark cell of a castle, its free generals counted.
+void Cell_Rebuild(int16_t castle, int16_t free_generals) {
     siro_mark_rec& cell = siro_mark[castle];
     cell = {-1, -1, -1, -1, -1};
     siro& s = siro_table[castle];
@@ -284,7 +286,31 @@ void Map_SiroMark_Reset(int16_t castle) {
                                           : s.port_level >= 10 ? 1
                                                                : 0);
     cell.relation = Relation_Row(s);
-    cell.free_generals = Free_Generals(castle);
+    cell.free_generals = free_generals;
+}
+
+}  // namespace
+
+void Map_SiroMark_Reset(int16_t castle) {
+    if (!Siro_Id_Valid(castle)) {
+        Debug_Trace_Out("Map_SiroMark_Reset", castle, 0);
+        return;
+    }
+    Cell_Rebuild(castle, Free_Generals(castle));
+}
+
+void Map_SiroMark_AllReset() {
+    // Every cell at once: the generals are counted per castle in one pass, not once per castle.
+    int free_count[SIRO_MAX] = {};
+    for (int16_t g = 0; g < BUSHO_MAX; ++g) {
+        if (!Free_General(busho_table[g]))
+            continue;
+        const int16_t c = Busyo_Siro_Get(g);
+        if (Siro_Id_Valid(c))
+            ++free_count[c];
+    }
+    for (int16_t c = 0; c < SIRO_MAX; ++c)
+        Cell_Rebuild(c, Mark_Count(free_count[c]));
 }
 
 int Map_SiroMark_Draw(int kuni) {

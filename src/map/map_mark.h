@@ -12,6 +12,8 @@ constexpr uint8_t MAP_KETA_NASI = 255;
 // Rebuilds the mark cell of one castle from the tables, repairing the castle's level, abandoned
 // flag and castle town on the way (the walks read the abandoned flag it sets).
 void Map_SiroMark_Reset(int16_t castle);
+// The same for all 600 castles.
+void Map_SiroMark_AllReset();
 // Draws the marks of a province's map into the view surface from the cells as they stand. 1.
 int Map_SiroMark_Draw(int kuni);
 // The digit of a mark value at the place 100, 10 or 1; 255 when none is drawn there.

@@ -4,11 +4,29 @@
 #include "core/siji_sagyou.h"
 #include "screens_military/gun_slot_kanri.h"
 #include "screens_military/gunbi_gamen.h"
+#include "screens_military/itiran.h"
 #include "screens_military/kougeki_kuni.h"
+#include "screens_military/senryaku_busyo.h"
 #include "screens_military/senryaku_gamen.h"
 
 void Gunbi_Phase_Frame() {}
 void Senryaku_Phase_Frame() {}
+void Gunbi_Gamen_Click() {}
+void Gunbi_Step_Back(int8_t /*step*/, uint8_t /*mode*/) {}
+void Senryaku_Gamen_Click() {}
+void Senryaku_Step_Back(int8_t /*step*/) {}
+void Senryaku_EngunKouho_Make() {}
+void Gun_SlotSiyou_Count() {}
+void Senryaku_SyutujinBusyo_List() {}
+void Siro_RinsetuBusyo_List(int16_t /*castle*/) {}
+void Itiran_Daimyouk_Make() {}
+void Itiran_Bushog_Make() {}
+void Itiran_Busyo_Make() {}
+uint8_t Itiran_BusyoColumn_Get(int16_t /*x*/) {
+    return 255;
+}
+void Itiran_Busyo_Sort(uint8_t /*column*/) {}
+void Itiran_BusyoMibun_Sort(int /*kind*/) {}
 void Siro_EngunFlag_Clear() {}
 void Busyo_KoudouKiroku_Clear() {}
 void Gun_Slot_Clear() {}

@@ -4,3 +4,7 @@
 
 void Naisei_Gamen_Draw() {}
 void Gaikou_Gamen_Draw() {}
+void Naisei_Gamen_Click() {}
+void Gaikou_Gamen_Click() {}
+void Naisei_Step_Back(int8_t /*step*/, uint8_t /*mode*/) {}
+void Gaikou_Step_Back(int8_t /*step*/, uint8_t /*mode*/) {}

@@ -6,12 +6,14 @@
 #include "core/gamen_kirikae.h"
 #include "core/sys_joutai.h"
 #include "flow/gazou_set.h"
+#include "flow/mouse_dispatch.h"
 #include "gfx/bitmap_load.h"
 #include "gfx/gamen_device.h"
 #include "gfx/movie_slide.h"
 #include "platform/process.h"
 #include "shell/transition.h"
 #include "shell/transition_setup.h"
+#include "shell/winmain.h"
 #include "sound/ongaku.h"
 
 namespace {
@@ -71,4 +73,8 @@ movie_scene_call_list movie_scene_calls = {
         sys_joutai.sub_state = SUB_KESSEN_SENTAKU;
         Movie_Kirikae_Request(KIRIKAE_LOADED_MAP);
     },
+};
+
+mouse_scene_call_list mouse_scene_calls = {
+    Douga_Click_Skip,
 };

@@ -8,10 +8,11 @@
 #include "battle/yasen_gamen.h"
 #include "battle_ai/jidou_kassen.h"
 #include "cmdscreen/jikoku_list_make.h"
-#include "cmdscreen/kuni_jouhou.h"
+#include "cmdscreen/kuni_toukei.h"
 #include "core/ayumi_joutai.h"
 #include "core/daimyouk.h"
 #include "core/debug_hook.h"
+#include "core/gamen_flag.h"
 #include "core/gamen_kirikae.h"
 #include "core/gamen_work.h"
 #include "core/gun_slot.h"
@@ -42,12 +43,6 @@
 #include "sound/ongaku.h"
 
 namespace {
-
-void SiroMark_AllReset() {
-    for (int16_t c = 0; c < SIRO_MAX; ++c) {
-        Map_SiroMark_Reset(c);
-    }
-}
 
 // The main view shows the whole country.
 void Zenkoku_View_Set() {
@@ -105,7 +100,7 @@ void Game_Start_Enter() {
     if (Gazou_ZenkokuMap_Load() == 0) {
         return;
     }
-    SiroMark_AllReset();
+    Map_SiroMark_AllReset();
     Zenkoku_View_Set();
     map_gamen.road_colour_flag = 0;
     std::memset(map_gamen.highlight, 0xFF, sizeof map_gamen.highlight);
@@ -196,6 +191,9 @@ void Senryaku_Scene_Return() {
         Debug_Trace_Out("Senryaku_Scene_Return", castle, 0);
     }
     map_gamen.road_colour_flag = 0;
+    // The relief request starts with no province or castle marks on the map.
+    gamen_flag.kuni_mark = 0;
+    gamen_flag.siro_mark = 0;
     sys_joutai.strategy_resume = SENRYAKU_SAIKAI_KIRIKAE;
     sys_joutai.strategy_state = state;
     sys_joutai.strategy_sub_state = sub_state;
@@ -275,7 +273,7 @@ void Game_BattleAfter_Enter() {
     if (Gazou_ZenkokuMap_Load() == 0) {
         return;
     }
-    SiroMark_AllReset();
+    Map_SiroMark_AllReset();
     Zenkoku_View_Set();
     // The province map again, its roads coloured by cost.
     Map_Kuni_Load(map_gamen.current_province);
@@ -317,7 +315,7 @@ void Game_LoadedMap_Enter() {
     if (Gazou_ZenkokuMap_Load() == 0) {
         return;
     }
-    SiroMark_AllReset();
+    Map_SiroMark_AllReset();
     Zenkoku_View_Set();
     map_gamen.road_colour_flag = 0;
     system_popup.spare = 0;

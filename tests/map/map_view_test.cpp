@@ -75,7 +75,7 @@ TEST_F(MapViewTest, ALoadPutsTheViewOnTheOriginAndTakesThePictureSize) {
     WriteBmp("map/map_05.bmp", {480, 480});
     kuni_map_genten[5] = {0, 0};
     map_gamen.drag_x = 7;
-    EXPECT_EQ(Map_Kuni_Load(5), 0);
+    EXPECT_EQ(Map_Kuni_Load(5), 1);
     const map_gamen_rec& m = map_gamen;
     EXPECT_EQ(m.picture_w, 480);
     EXPECT_EQ(m.picture_h, 480);
@@ -108,7 +108,7 @@ TEST_F(MapViewTest, ThePointerNeverPlacesTheViewOutsideThePicture) {
     WriteBmp("map/map_00a.bmp", {480, 480});
     WriteBmp("map/map_09.bmp", {480, 480});
     for (int kuni : {0, 9}) {
-        ASSERT_EQ(Map_Kuni_Load(kuni), 0);
+        ASSERT_EQ(Map_Kuni_Load(kuni), 1);
         for (int y = 0; y < 600; y += 23) {
             for (int x = 0; x < 800; x += 31) {
                 Map_ViewGenten_Set(kuni);
@@ -131,7 +131,7 @@ TEST_F(MapViewTest, CentringOnACastleKeepsTheViewOfAPictureThatFits) {
     Fixture_Province(4, 67, 76);
     for (int16_t c : {0, 10, 12, 70}) {
         siro_mark_zahyou[c] = {400, 420};
-        ASSERT_EQ(Map_KuniGazou_Load(siro_table[c].province), 0);
+        ASSERT_EQ(Map_KuniGazou_Load(siro_table[c].province), 1);
         Map_SiroChuusin_Set(c);
         EXPECT_EQ(map_gamen.source.left, 0) << c;
         EXPECT_EQ(map_gamen.source.right, 480) << c;

@@ -2,6 +2,9 @@
 // modes.
 #include "core/siro_mark.h"
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -157,6 +160,33 @@ TEST_F(SiroMarkTest, FreeGeneralsAtTheCastle) {
     busho_table[103].stationed = 1;  // stationed elsewhere
     busho_table[103].stationed_castle = 21;
     EXPECT_EQ(Reset().free_generals, 2);
+}
+
+// The rebuild of every cell at once gives each castle the cell its own rebuild gives.
+TEST_F(SiroMarkTest, TheWholeRebuildMatchesTheCastlesOwn) {
+    for (int16_t g = 100; g < 112; ++g)
+        Fixture_General(g, g % 2 == 0 ? WAR : P).residence = static_cast<int16_t>(20 + g % 3);
+    busho_table[101].attached_to = 100;
+    busho_table[104].absent = 1;
+    busho_table[105].stationed = 1;
+    busho_table[105].stationed_castle = 22;
+    Fixture_General(112, P).residence = -1;  // stands nowhere
+    Fixture_Castle(21, 7, P, 10).town = 1500;
+    Fixture_Castle(22, 7, ALLY).abandoned = 1;
+    // The rebuild repairs the castles as it goes: each way starts from the same tables.
+    static siro before[SIRO_MAX];
+    std::copy(std::begin(siro_table), std::end(siro_table), before);
+    Map_SiroMark_AllReset();
+    siro_mark_rec all[SIRO_MAX];
+    std::copy(std::begin(siro_mark), std::end(siro_mark), all);
+    std::copy(std::begin(before), std::end(before), siro_table);
+    for (int16_t c = 0; c < SIRO_MAX; ++c) {
+        Map_SiroMark_Reset(c);
+        const siro_mark_rec& one = siro_mark[c];
+        ASSERT_EQ(std::memcmp(&one, &all[c], sizeof one), 0) << c;
+    }
+    EXPECT_EQ(siro_mark[20].free_generals, 3);
+    EXPECT_EQ(siro_mark[22].free_generals, 3);
 }
 
 TEST_F(SiroMarkTest, DigitsOfAMarkValue) {

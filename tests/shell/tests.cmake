@@ -23,7 +23,7 @@ foreach(t IN LISTS test_shell_TESTS)
   if(t MATCHES \"^SlideRealTest\\\\.\")
     set_tests_properties(\${t} PROPERTIES TIMEOUT 300 RESOURCE_LOCK game_window
       ENVIRONMENT \"SDL_VIDEODRIVER=x11;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0\")
-  elseif(t MATCHES \"^(StartupTest|QuitTest|DataCheckTest)\\\\.\")
+  elseif(t MATCHES \"^(StartupTest|QuitTest|MouseQuitTest|DataCheckTest)\\\\.\")
     set_tests_properties(\${t} PROPERTIES FIXTURES_REQUIRED demodata_folder
       ENVIRONMENT \"SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;HADOU4_DEMO_DIR=${PROJECT_BINARY_DIR}/demodata_test/run1\")
   endif()

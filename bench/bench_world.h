@@ -1,0 +1,73 @@
+// The demo world the benchmarks measure, written once into a folder of this process and removed
+// at exit, and the loading of one of its scenarios into freshly reset tables.
+#pragma once
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/busho.h"
+#include "core/daimyouk.h"
+#include "core/siro.h"
+#include "core/table_registry.h"
+#include "data/scenario_load.h"
+#include "data/scenario_map.h"
+#include "demodata.h"
+#include "platform/files.h"
+
+// The folder of the demo world's tables, with its pictures when asked (a second folder).
+inline const std::filesystem::path& Bench_Demo_World(bool with_pictures = false) {
+    struct Folder {
+        std::filesystem::path path;
+        explicit Folder(bool pictures)
+            : path(std::filesystem::temp_directory_path() /
+                   ("hadou4-bench-" + std::to_string(::getpid()) + (pictures ? "-pictures" : ""))) {
+            Demo_Write_World(path);
+            if (pictures)
+                Demo_Write_Pictures(path);
+        }
+        Folder(const Folder&) = delete;
+        Folder& operator=(const Folder&) = delete;
+        ~Folder() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    };
+    if (with_pictures) {
+        static const Folder folder(true);
+        return folder.path;
+    }
+    static const Folder folder(false);
+    return folder.path;
+}
+
+// Demo scenario `scenario` loaded with the map tables into freshly reset tables; false when it
+// cannot be read.
+inline bool Bench_Scenario_Load(int scenario) {
+    plat::set_data_root(Bench_Demo_World());
+    Table_Registry_ResetAll();
+    Map_Dccf_Load();
+    Scenario_Table_Clear();
+    return Scenario_Files_Read(scenario) == 1;
+}
+
+// The house holding the most castles (more generals, then the lower id, break a tie).
+inline int8_t Bench_Largest_House() {
+    int castles[DAIMYOUK_MAX] = {};
+    int generals[DAIMYOUK_MAX] = {};
+    for (const siro& s : siro_table) {
+        if (Daimyouk_Id_Valid(s.house))
+            ++castles[s.house];
+    }
+    for (const busho& b : busho_table) {
+        if (Daimyouk_Id_Valid(b.house))
+            ++generals[b.house];
+    }
+    int8_t best = 0;
+    for (int h = 1; h < DAIMYOUK_MAX; ++h) {
+        if (castles[h] > castles[best] || (castles[h] == castles[best] && generals[h] > generals[best]))
+            best = static_cast<int8_t>(h);
+    }
+    return best;
+}

@@ -1,0 +1,15 @@
+// The information lists of houses, groups and generals, and the right-hand panel's general list.
+#pragma once
+
+#include <cstdint>
+
+// Fill the information list with houses, groups or generals.
+void Itiran_Daimyouk_Make();
+void Itiran_Bushog_Make();
+void Itiran_Busyo_Make();
+// The sort column of the general list's header under x, 255 outside.
+uint8_t Itiran_BusyoColumn_Get(int16_t x);
+// Sorts the work general list by the column.
+void Itiran_Busyo_Sort(uint8_t column);
+// Sorts the work general list by standing class (the argument is 0).
+void Itiran_BusyoMibun_Sort(int kind);
