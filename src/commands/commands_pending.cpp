@@ -3,27 +3,21 @@
 #include "commands/dokuritu.h"
 #include "commands/gaikou_list.h"
 #include "commands/gaikou_menu.h"
-#include "commands/meirei_flag.h"
 #include "commands/saikou_kouho.h"
 
 void Dokuritu_Syoki_Exec() {}
 
 // The menu setters leave the items as they are (enabled); the list builders list nothing.
-void Gaikou_DaimyoukMenu_Set() {}
 void Gaikou_GouzokuMenu_Set() {}
 void Gaikou_TozamaMenu_Set() {}
 void Gaikou_JiinMenu_Set() {}
 void Gaikou_TyouteiMenu_Set() {}
 void Gaikou_BakufuMenu_Set() {}
-void Gaikou_DaimyoukList_Make(int /*step*/) {}
 void Gaikou_GouzokuList_Make(int /*step*/) {}
 void Gaikou_TozamaList_Make(int /*step*/) {}
 void Gaikou_JiinList_Make(int /*step*/) {}
 void Gaikou_TyouteiList_Make(int /*step*/) {}
 void Gaikou_BakufuList_Make(int /*step*/) {}
-void Gaikou_DaimyoukStep_List(int /*step*/) {}
 void Gaikou_Tyoutei_Exec() {}
-
-void Gaikou_Flag_Clear() {}
 
 void Kuni_SaikouKouho_Set() {}

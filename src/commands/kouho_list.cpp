@@ -27,17 +27,6 @@ uint32_t Signed_Key(int32_t v) {
     return static_cast<uint32_t>(v) ^ 0x80000000u;
 }
 
-// Clears a 16-bit list of the work record to -1 and copies the source into it up to the first -1
-// or the list's capacity; returns the count.
-int16_t Kouho_Copy(std::span<int16_t> target, std::span<const int16_t> source) {
-    std::fill(target.begin(), target.end(), LIST_AKI);
-    const size_t n = std::min(target.size(), source.size());
-    int16_t count = 0;
-    for (size_t i = 0; i < n && source[i] != LIST_AKI; ++i)
-        target[count++] = source[i];
-    return count;
-}
-
 // The exchange sort in passes over rows of up to four keys, as the sort facility makes it: pass p
 // exchanges rows i and j only when they are equal in the keys before p and key p puts row j first;
 // a pass runs only when the one before it met rows equal in every key so far.
@@ -69,8 +58,8 @@ void Pass_Sort_Desc(std::span<nouryoku_row> rows) {
 
 }  // namespace
 
-// One stop per row, at most as many as the record holds (a general list of 3000 rows would run over
-// the button bytes behind them).
+// ---- Shared by the screen-list setters ----
+
 void Kouho_Stops_Set(int count) {
     if (count <= KOUHO_STOP_ROWS)
         return;
@@ -78,6 +67,15 @@ void Kouho_Stops_Set(int count) {
     const int step = 122 / (count - 5);
     for (int i = 0; i < count && i < kStops; ++i)
         gamen_work.row_position[i] = static_cast<int16_t>(320 + i * step);
+}
+
+int16_t Kouho_Copy(std::span<int16_t> target, std::span<const int16_t> source) {
+    std::fill(target.begin(), target.end(), LIST_AKI);
+    const size_t n = std::min(target.size(), source.size());
+    int16_t count = 0;
+    for (size_t i = 0; i < n && source[i] != LIST_AKI; ++i)
+        target[count++] = source[i];
+    return count;
 }
 
 // ---- Narrowing ----

@@ -39,6 +39,14 @@ void Siro_KuniList_Make(siro_view castles, kuni_span provinces);
 uint8_t Siro_KuniList_Filter(siro_view castles, int8_t province, kuni_siro_span out);
 
 // ---- Screen-list setters ----
+
+// The scroll stops of a list of `count` rows just set: one per row, at most as many as the record
+// holds (a general list of 3000 rows would run over the button bytes behind them).
+void Kouho_Stops_Set(int count);
+// Clears a 16-bit list of the work record to -1 and copies the source into it up to the first -1
+// or the list's capacity; returns the count.
+int16_t Kouho_Copy(std::span<int16_t> target, std::span<const int16_t> source);
+
 // Each clears its list of the command work record and its count, copies the entries up to the
 // first free cell or the list's capacity, and orders them. The setters that reset the top row also
 // write the scroll stops of a list of more than 8 rows.
@@ -66,8 +74,6 @@ void Kouho_JinjiBusyoList_Set(std::span<const int16_t> generals, int code);
 void Kouho_List_Set(std::span<const int16_t> list, int kind);
 constexpr int KOUHO_BUSYO2_MAX = 256;  // cells of the second general list these setters use
 constexpr int KOUHO_STOP_ROWS = 8;     // a list of more rows gets scroll stops
-// Writes the scroll stops of a list of `count` rows just set (nothing for 8 rows or fewer).
-void Kouho_Stops_Set(int count);
 
 // ---- Orders ----
 

@@ -29,6 +29,27 @@ int Menu_X(int g) {
 
 class GamenMenu : public FlowTest {
 protected:
+    // The player's house may propose to house 2, at peace with it: its head and an envoy stand at
+    // its main castle, and it has money and CP; so the houses menu offers its submenu of houses
+    // without a treaty, and the pact among its items.
+    static void Aite_Set() {
+        Fixture_World_Reset();
+        Fixture_Province(1, 10, 20);
+        Fixture_Province(2, 20, 30);
+        daimyouk& a = Fixture_House(kPlayer, 100, 10);
+        a.rank = RANK_SYUGO;
+        a.money = 100000;
+        a.keikaku.command_points = 50;
+        Fixture_General(100, kPlayer, BUSHOG_NONE, MIBUN_TOUSYU).residence = 10;
+        Fixture_General(101, kPlayer).serving_castle = 10;
+        Fixture_Castle(10, 1, kPlayer, 100);
+        Fixture_House(2, 200, 20);
+        Fixture_General(200, 2, BUSHOG_NONE, MIBUN_TOUSYU).residence = 20;
+        Fixture_Castle(20, 2, 2, 200);
+        sys_joutai.scene = 4;
+        sys_joutai.player_house = sys_joutai.acting_house = kPlayer;
+    }
+
     // Opens the menu of bar button i in the state and lets it rise fully.
     static void Open(int8_t state, int i) {
         sys_joutai.game_state = state;
@@ -124,6 +145,7 @@ TEST_F(GamenMenu, ARowThatOpensASubmenuDoesNothingByItself) {
         int bar;
         int items;
     } cases[] = {{5, 4, 2}, {6, 7, 2}, {6, 0, 9}, {8, 2, 2}};
+    Aite_Set();
     for (const auto& c : cases) {
         Open(c.state, c.bar);
         const int x = Menu_X(c.bar);
@@ -176,10 +198,7 @@ TEST_F(GamenMenu, SubmenuEntriesAreChosenFromTheSubmenu) {
     EXPECT_EQ(system_popup.chosen, 1);
 
     // A relation submenu of the houses menu: item 1 (no relation) begins at item 11.
-    Table_Registry_ResetAll();
-    Fixture_House(kPlayer, -1, -1);
-    sys_joutai.scene = 4;
-    sys_joutai.player_house = sys_joutai.acting_house = kPlayer;
+    Aite_Set();
     Open(6, 0);
     Move(Menu_X(0), Row_Y(9, 1));
     Click(120, 438 + 16 * 2 + 8);

@@ -210,12 +210,47 @@ void Fixture_Mine(int16_t castle, int32_t mine, int32_t max_mine) {
     siro_table[castle].max_mine = max_mine;
 }
 
-void Fixture_GroupSlot(int16_t group, int8_t house, uint8_t kind) {
+void Fixture_GroupSlot(int16_t group, int8_t house, uint8_t kind, uint8_t value, uint8_t fourth) {
     for (bushog_kankei_daimyou& slot : bushog_table[group].house_slots) {
         if (slot.house == DAIMYOUK_NONE) {
             slot.house = house;
             slot.kind = kind;
+            slot.value1 = value;
+            slot.value2 = fourth;
             return;
         }
     }
+}
+
+void Fixture_KankeiPair(int8_t a, int8_t b, uint8_t value, uint8_t act_counter, uint8_t base_value) {
+    for (daimyouk_kankei* cell : {&daimyouk_table[a].kankei[b], &daimyouk_table[b].kankei[a]}) {
+        cell->value = value;
+        cell->act_counter = act_counter;
+        cell->base_value = base_value;
+    }
+}
+
+void Fixture_Rinkoku(int8_t a, int8_t b) {
+    auto add = [](int8_t* list, int8_t p) {
+        for (int i = 0; i < KUNI_RINGOKU_MAX; ++i) {
+            if (list[i] == p)
+                return;
+            if (list[i] == KUNI_NONE) {
+                list[i] = p;
+                return;
+            }
+        }
+    };
+    add(kuni_table[a].neighbours1, b);
+    add(kuni_table[a].neighbours2, b);
+    add(kuni_table[b].neighbours1, a);
+    add(kuni_table[b].neighbours2, a);
+}
+
+void Fixture_Strength(int16_t castle, int32_t kokudaka, int32_t atai84) {
+    siro& s = siro_table[castle];
+    s.kokudaka = kokudaka;
+    s.troop_support = atai84;
+    s.town = 0;
+    s.mine = 0;
 }

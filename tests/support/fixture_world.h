@@ -49,5 +49,13 @@ void Fixture_KankeiValues(int8_t a, int8_t b, uint8_t value, uint8_t act_counter
 void Fixture_Heir(int8_t house, int16_t general);
 // The mine value and the maximum mine value of the castle (-1: no mine).
 void Fixture_Mine(int16_t castle, int32_t mine, int32_t max_mine);
-// The relation slot of the group toward the house, in its first free slot.
-void Fixture_GroupSlot(int16_t group, int8_t house, uint8_t kind);
+// The relation slot of the group toward the house, in its first free slot, with its value and
+// fourth byte.
+void Fixture_GroupSlot(int16_t group, int8_t house, uint8_t kind, uint8_t value = 0, uint8_t fourth = 0);
+// Both cells of houses a and b: relation value, act counter and base value.
+void Fixture_KankeiPair(int8_t a, int8_t b, uint8_t value, uint8_t act_counter = 0, uint8_t base_value = 50);
+// Makes the provinces neighbours of each other in both neighbour lists.
+void Fixture_Rinkoku(int8_t a, int8_t b);
+// The kokudaka and the +84 strength of the castle, with no mine and no castle town, so its castle
+// value is its kokudaka.
+void Fixture_Strength(int16_t castle, int32_t kokudaka, int32_t atai84 = 0);

@@ -1,0 +1,3 @@
+#include "core/gaikou_sagyou.h"
+
+gaikou_sagyou_rec gaikou_sagyou;
