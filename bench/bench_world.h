@@ -73,14 +73,14 @@ inline int8_t Bench_Largest_House() {
     return best;
 }
 
-// Demo scenario `scenario` loaded with its largest house acting as the player's in politics;
-// false when it cannot be read.
-inline bool Bench_LargestHouse_Acts(int scenario) {
+// Demo scenario `scenario` loaded with its largest house acting as the player's in the phase
+// `game_state` (politics unless given); false when it cannot be read.
+inline bool Bench_LargestHouse_Acts(int scenario, int8_t game_state = GAME_STATE_NAISEI) {
     if (!Bench_Scenario_Load(scenario))
         return false;
     const int8_t best = Bench_Largest_House();
     sys_joutai.acting_house = best;
     sys_joutai.player_house = best;
-    sys_joutai.game_state = GAME_STATE_NAISEI;
+    sys_joutai.game_state = game_state;
     return true;
 }

@@ -20,19 +20,13 @@
 
 namespace {
 
+// The scenario loaded in the diplomacy phase with its largest house acting and the phase's marks
+// cleared; false when it cannot be read.
 bool Scenario_Load(int scenario) {
-    if (!Bench_Scenario_Load(scenario))
+    if (!Bench_LargestHouse_Acts(scenario, GAME_STATE_GAIKOU))
         return false;
-    sys_joutai.game_state = GAME_STATE_GAIKOU;
     Gaikou_Flag_Clear();
     return true;
-}
-
-// Makes the scenario's largest house the acting one.
-void Largest_House_Acts() {
-    const int8_t best = Bench_Largest_House();
-    sys_joutai.acting_house = best;
-    sys_joutai.player_house = best;
 }
 
 // Argument 0 the scenario; argument 1 the lit submenu (9 to 17), or 0 for the closed menu.
@@ -41,7 +35,6 @@ void BM_GaikouDaimyoukMenuSet(benchmark::State& state) {
         state.SkipWithError("the demo scenario could not be read");
         return;
     }
-    Largest_House_Acts();
     std::fill(std::begin(siji_sentaku.item_state), std::end(siji_sentaku.item_state), int8_t{0});
     Gaikou_DaimyoukMenu_Set();
     const int lit = static_cast<int>(state.range(1));
