@@ -14,7 +14,8 @@
 namespace {
 
 std::vector<int> Kuni() {
-    return std::vector<int>(siji_sagyou.province_list, siji_sagyou.province_list + siji_sagyou.province_count);
+    return std::vector<int>(siji_sagyou.province_list,
+                            siji_sagyou.province_list + siji_sagyou.province_count);
 }
 std::vector<int> Siro() {
     return std::vector<int>(siji_sagyou.castle_list, siji_sagyou.castle_list + siji_sagyou.castle_count);
@@ -106,8 +107,8 @@ TEST_F(GunbiKouho, ShipListsFollowThePortLevelTheDockRoomAndTheSeaFlag) {
         int n;
         std::vector<int> castles;
     };
-    for (const Case& c : {Case{GUNBI_GUNSEN, {21, 22, 23, 24}}, Case{GUNBI_ATAKA, {22, 23, 24}},
-                          Case{GUNBI_TEKKOU, {24}}}) {
+    for (const Case& c :
+         {Case{GUNBI_GUNSEN, {21, 22, 23, 24}}, Case{GUNBI_ATAKA, {22, 23, 24}}, Case{GUNBI_TEKKOU, {24}}}) {
         SCOPED_TRACE(c.n);
         Command(c.n);
         Meirei_JikkouSiro_List(2, 3);

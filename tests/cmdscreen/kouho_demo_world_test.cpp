@@ -78,20 +78,34 @@ struct Dankai {
     bool taisyou;  // the castles go into the second castle list
 };
 constexpr Dankai kDankai[] = {
-    {GUNBI_BOSYUU, 0, 0, 0, false},          {GUNBI_TEPPOU, 1, 1, 2, false},
-    {GUNBI_GUNSEN, 2, 2, 3, false},          {GUNBI_ATAKA, 2, 2, 3, false},
-    {GUNBI_TEKKOU, 2, 2, 3, false},          {GUNBI_TYUURYUU, 3, 3, -1, false},
-    {GUNBI_TYUURYUU, 31, 32, 4, false},      {GUNBI_TYUURYUU_KAIJO, 4, 31, 5, false},
-    {GUNBI_TIKUJOU, 5, 4, 6, false},         {GUNBI_HUSIN, 7, 5, 7, false},
-    {GUNBI_HYOUROU, 71, 6, 7, false},        {GUNBI_HAIJOU, 6, 7, 6, false},
-    {GUNBI_SIRO_HAKAI, 81, 81, -1, true},    {GUNBI_SIRO_HAKAI, 82, 82, 81, false},
-    {GUNBI_HYOUROU_GENSYOU, 83, 83, -1, true}, {GUNBI_HYOUROU_GENSYOU, 84, 84, 82, false},
-    {GUNBI_SIRO_KONRAN, 85, 85, -1, true},   {GUNBI_SIRO_KONRAN, 86, 86, 83, false},
-    {GUNBI_NAIOU, 90, 90, 85, true},         {GUNBI_NAIOU, 91, 91, 86, false},
-    {GUNBI_NAIOU_YOTEI, 92, 92, 87, true},   {GUNBI_NAIOU_YOTEI, 93, 93, 88, false},
-    {GUNBI_SAMURAI_TYOURYAKU, 94, 94, 89, true}, {GUNBI_SAMURAI_TYOURYAKU, 95, 95, 90, false},
-    {GUNBI_JOUSYU_TYOURYAKU, 96, 96, 91, true},  {GUNBI_JOUSYU_TYOURYAKU, 97, 97, 92, false},
-    {GUNBI_HUON, 87, -1, -1, false},         {GUNBI_HUON, 88, 87, 84, false},
+    {GUNBI_BOSYUU, 0, 0, 0, false},
+    {GUNBI_TEPPOU, 1, 1, 2, false},
+    {GUNBI_GUNSEN, 2, 2, 3, false},
+    {GUNBI_ATAKA, 2, 2, 3, false},
+    {GUNBI_TEKKOU, 2, 2, 3, false},
+    {GUNBI_TYUURYUU, 3, 3, -1, false},
+    {GUNBI_TYUURYUU, 31, 32, 4, false},
+    {GUNBI_TYUURYUU_KAIJO, 4, 31, 5, false},
+    {GUNBI_TIKUJOU, 5, 4, 6, false},
+    {GUNBI_HUSIN, 7, 5, 7, false},
+    {GUNBI_HYOUROU, 71, 6, 7, false},
+    {GUNBI_HAIJOU, 6, 7, 6, false},
+    {GUNBI_SIRO_HAKAI, 81, 81, -1, true},
+    {GUNBI_SIRO_HAKAI, 82, 82, 81, false},
+    {GUNBI_HYOUROU_GENSYOU, 83, 83, -1, true},
+    {GUNBI_HYOUROU_GENSYOU, 84, 84, 82, false},
+    {GUNBI_SIRO_KONRAN, 85, 85, -1, true},
+    {GUNBI_SIRO_KONRAN, 86, 86, 83, false},
+    {GUNBI_NAIOU, 90, 90, 85, true},
+    {GUNBI_NAIOU, 91, 91, 86, false},
+    {GUNBI_NAIOU_YOTEI, 92, 92, 87, true},
+    {GUNBI_NAIOU_YOTEI, 93, 93, 88, false},
+    {GUNBI_SAMURAI_TYOURYAKU, 94, 94, 89, true},
+    {GUNBI_SAMURAI_TYOURYAKU, 95, 95, 90, false},
+    {GUNBI_JOUSYU_TYOURYAKU, 96, 96, 91, true},
+    {GUNBI_JOUSYU_TYOURYAKU, 97, 97, 92, false},
+    {GUNBI_HUON, 87, -1, -1, false},
+    {GUNBI_HUON, 88, 87, 84, false},
 };
 
 // Builds every list of one stage: the provinces, the castles of each listed province and the
@@ -103,7 +117,8 @@ void Dankai_Run(const Dankai& d) {
     siji_sentaku.meirei_bangou_jikkou = static_cast<int8_t>(d.n);
     Meirei_JikkouKuni_List(static_cast<uint8_t>(d.kuni));
     Expect_Ids(siji_sagyou.province_list, siji_sagyou.province_count, KUNI_MAX, KUNI_MAX, "provinces");
-    const std::set<int> once(siji_sagyou.province_list, siji_sagyou.province_list + siji_sagyou.province_count);
+    const std::set<int> once(siji_sagyou.province_list,
+                             siji_sagyou.province_list + siji_sagyou.province_count);
     EXPECT_EQ(static_cast<int>(once.size()), siji_sagyou.province_count) << "a province listed twice";
     std::array<int8_t, KUNI_MAX> provinces{};
     const int np = siji_sagyou.province_count;
@@ -247,7 +262,8 @@ TEST_P(KouhoDemoWorld, EveryHouseEveryPhaseAndEveryListOfThreeHouses) {
             Dankai_Run(d);
         // Every other code: an empty province list.
         for (int code = 0; code < 256; ++code) {
-            const bool known = std::any_of(std::begin(kDankai), std::end(kDankai), [code](const Dankai& d) { return d.kuni == code; });
+            const bool known = std::any_of(std::begin(kDankai), std::end(kDankai),
+                                           [code](const Dankai& d) { return d.kuni == code; });
             if (known)
                 continue;
             Meirei_JikkouKuni_List(static_cast<uint8_t>(code));

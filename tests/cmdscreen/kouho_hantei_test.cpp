@@ -48,8 +48,20 @@ TEST_F(KouhoHantei, EachPredicateOnItsEdges) {
              return Siro_HyourouRank_Get(7);
          },
          0},
-        {"19 %", [] { siro_table[7].garrison = 1000; siro_table[7].provisions = 190; return Siro_HyourouRank_Get(7); }, 1},
-        {"20 %", [] { siro_table[7].garrison = 1000; siro_table[7].provisions = 200; return Siro_HyourouRank_Get(7); }, 2},
+        {"19 %",
+         [] {
+             siro_table[7].garrison = 1000;
+             siro_table[7].provisions = 190;
+             return Siro_HyourouRank_Get(7);
+         },
+         1},
+        {"20 %",
+         [] {
+             siro_table[7].garrison = 1000;
+             siro_table[7].provisions = 200;
+             return Siro_HyourouRank_Get(7);
+         },
+         2},
         {"the generals in the castle count",
          [] {
              siro_table[5].provisions = 99;  // general 11's 500 soldiers and a garrison of 500
@@ -64,8 +76,18 @@ TEST_F(KouhoHantei, EachPredicateOnItsEdges) {
              return Siro_HyourouRank_Get(7);
          },
          2},
-        {"reach without a link over walks of 75", [] { Chain(40, 35); return Gunbi_SiroKyori2_Check(1, 0, 10, 11); }, 1},
-        {"reach without a link over walks of 76", [] { Chain(40, 36); return Gunbi_SiroKyori2_Check(1, 0, 10, 11); }, 0},
+        {"reach without a link over walks of 75",
+         [] {
+             Chain(40, 35);
+             return Gunbi_SiroKyori2_Check(1, 0, 10, 11);
+         },
+         1},
+        {"reach without a link over walks of 76",
+         [] {
+             Chain(40, 36);
+             return Gunbi_SiroKyori2_Check(1, 0, 10, 11);
+         },
+         0},
         {"works of 1 stage at levels 10/20, politics 100, money 1,200",
          [] {
              siro_table[0].level = 10;
@@ -130,8 +152,14 @@ TEST_F(KouhoHantei, EachPredicateOnItsEdges) {
              return Kuni_RikuRinsetuSiro_Check(1);
          },
          0},
-        {"a castle by sea is within reach while the sea is open", [] { return Siro_BouryakuHani_Check(8); }, 1},
-        {"and out of it when closed", [] { Fixture_SeaAccess(0, 1, false); return Siro_BouryakuHani_Check(8); }, 0},
+        {"a castle by sea is within reach while the sea is open", [] { return Siro_BouryakuHani_Check(8); },
+         1},
+        {"and out of it when closed",
+         [] {
+             Fixture_SeaAccess(0, 1, false);
+             return Siro_BouryakuHani_Check(8);
+         },
+         0},
         {"a castle neither by road nor by sea", [] { return Siro_BouryakuHani_Check(7); }, 0},
         {"a member of an ordinary group is no betrayal target",
          [] {
@@ -147,16 +175,38 @@ TEST_F(KouhoHantei, EachPredicateOnItsEdges) {
              return Busyo_NaiouTaisyou_Check(2, 21, 11);
          },
          1},
-        {"nor an heir", [] { Fixture_Heir(2, 11); return Busyo_NaiouTaisyou_Check(2, -1, 11); }, 0},
-        {"nor a general of a fixed class", [] { busho_table[11].fixed_class = 2; return Busyo_NaiouTaisyou_Check(2, -1, 11); }, 0},
-        {"a commander of another house may be subverted", [] { return Busyo_TyouryakuTaisyou_Check(0, 2, -1, 11); }, 1},
+        {"nor an heir",
+         [] {
+             Fixture_Heir(2, 11);
+             return Busyo_NaiouTaisyou_Check(2, -1, 11);
+         },
+         0},
+        {"nor a general of a fixed class",
+         [] {
+             busho_table[11].fixed_class = 2;
+             return Busyo_NaiouTaisyou_Check(2, -1, 11);
+         },
+         0},
+        {"a commander of another house may be subverted",
+         [] { return Busyo_TyouryakuTaisyou_Check(0, 2, -1, 11); }, 1},
         {"but not one of the acting house", [] { return Busyo_TyouryakuTaisyou_Check(0, 1, -1, 11); }, 0},
-        {"a lord-group leader next to the house", [] { return Busyo_TyouryakuTaisyou_Check(1, 1, 20, 12); }, 1},
-        {"a group member who leads nothing", [] { Fixture_Member(20, 11); return Busyo_TyouryakuTaisyou_Check(1, 1, 20, 11); }, 0},
+        {"a lord-group leader next to the house", [] { return Busyo_TyouryakuTaisyou_Check(1, 1, 20, 12); },
+         1},
+        {"a group member who leads nothing",
+         [] {
+             Fixture_Member(20, 11);
+             return Busyo_TyouryakuTaisyou_Check(1, 1, 20, 11);
+         },
+         0},
         {"a general named by betrayal work", [] { return Busyo_NaiouKirokuNasi_Check(1, 10); }, 0},
         {"one not named", [] { return Busyo_NaiouKirokuNasi_Check(1, 11); }, 1},
         {"castles of others in province 0", [] { return Kuni_TakeSiro_Check(0); }, 1},
-        {"the player's castles only", [] { siro_table[4].house = 1; return Kuni_PlayerIgaiSiro_Check(0); }, 0},
+        {"the player's castles only",
+         [] {
+             siro_table[4].house = 1;
+             return Kuni_PlayerIgaiSiro_Check(0);
+         },
+         0},
         {"no castle of the acting house in province 1", [] { return Kuni_JikeSiro_Check(1); }, 0},
         {"a lord of outside vassals",
          [] {
@@ -165,7 +215,8 @@ TEST_F(KouhoHantei, EachPredicateOnItsEdges) {
              return Siro_JousyuTozamaIgai_Check(1, 3);
          },
          0},
-        {"the same lord is no local clan's", [] {
+        {"the same lord is no local clan's",
+         [] {
              Fixture_Group(21, BUSHOG_TOZAMA, 1, 4);
              siro_table[3].lord = 4;
              return Siro_JousyuKokujinIgai_Check(1, 3);
@@ -180,7 +231,12 @@ TEST_F(KouhoHantei, EachPredicateOnItsEdges) {
         {"none of 131", [] { return Gunbi_BouryakuBusyo_Exists(131); }, 0},
         {"castle 2 may receive a stationed general", [] { return Siro_TyuuryuuSaki_Check(2); }, 1},
         {"province 0 may", [] { return Kuni_TyuuryuuSaki_Check(0); }, 1},
-        {"not while it is closed", [] { Fixture_Disaster(0); return Kuni_TyuuryuuSaki_Check(0); }, 0},
+        {"not while it is closed",
+         [] {
+             Fixture_Disaster(0);
+             return Kuni_TyuuryuuSaki_Check(0);
+         },
+         0},
         {"castle 2 is within reach of a general elsewhere", [] { return Siro_TyuuryuuHani_Check(2); }, 1},
         {"province 0 sends to station castle 2",
          [] {
@@ -250,7 +306,8 @@ TEST_F(KouhoHantei, TheUnrestTargetsAreWherePlottersStand) {
 
 TEST_F(KouhoHantei, CastlePlotProvincesOfTargetsAndOfExecutors) {
     EXPECT_EQ(Gunbi_SiroBouryakuKuni_List(0, 100, -1), 3);
-    EXPECT_EQ(std::vector<int>(siji_sagyou.province_list, siji_sagyou.province_list + 3), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(std::vector<int>(siji_sagyou.province_list, siji_sagyou.province_list + 3),
+              (std::vector<int>{0, 1, 2}));
     // The executors for target castle 5 of province 1: province 0 borders it and holds the plotter.
     Command(GUNBI_SIRO_HAKAI);
     EXPECT_EQ(Gunbi_SiroBouryakuKuni_List(1, 100, 5), 1);

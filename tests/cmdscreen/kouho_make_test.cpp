@@ -1,7 +1,5 @@
 // The candidate lists of a house's turn, the strategy lists, and the army-slot and commander
 // questions they ask, on one small world built in code.
-#include "cmdscreen/siji_kouho_make.h"
-
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -9,13 +7,14 @@
 #include <vector>
 
 #include "cmdscreen/senryaku_kouho_make.h"
+#include "cmdscreen/siji_kouho_make.h"
 #include "core/gun_slot.h"
-#include "data/kaiiki_route.h"
 #include "core/kougeki_siro.h"
 #include "core/senryaku_kouho.h"
 #include "core/senryaku_syutujin.h"
 #include "core/siji_kouho.h"
 #include "core/sys_joutai.h"
+#include "data/kaiiki_route.h"
 #include "screens_military/gun_slot_busyo.h"
 #include "support/fixture_world.h"
 
@@ -146,10 +145,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Politics: attached generals, outside vassals and those at an outside group's castle too.
         KouhoCase{"Politics", GAME_STATE_NAISEI, false, {0, 1}, {0, 1, 4}, {2, 3, 6}, {0, 1, 2, 3, 4, 7}, {}},
-        KouhoCase{"PoliticsClosedProvince", GAME_STATE_NAISEI, true, {0, 1}, {0, 1, 4}, {2, 3, 6}, {0, 1, 2, 3, 4, 7}, {}},
+        KouhoCase{"PoliticsClosedProvince",
+                  GAME_STATE_NAISEI,
+                  true,
+                  {0, 1},
+                  {0, 1, 4},
+                  {2, 3, 6},
+                  {0, 1, 2, 3, 4, 7},
+                  {}},
         // Armaments: none of them. The marks go by a general's own house byte: the houseless are
         // marked whatever group they are in.
-        KouhoCase{"Armaments", GAME_STATE_GUNBI, false, {0, 1}, {0, 1, 4}, {2, 3, 6}, {0, 1, 7}, {5, 6, 7, 8}},
+        KouhoCase{
+            "Armaments", GAME_STATE_GUNBI, false, {0, 1}, {0, 1, 4}, {2, 3, 6}, {0, 1, 7}, {5, 6, 7, 8}},
         // Strategy: the outside vassal at an open castle marches; a closed province gives nothing.
         KouhoCase{"Strategy", GAME_STATE_SENRYAKU, false, {0, 1}, {0, 1, 4}, {2, 3, 6}, {0, 1, 3, 7}, {}},
         KouhoCase{"StrategyClosedProvince", GAME_STATE_SENRYAKU, true, {0}, {0, 1}, {2}, {0, 1, 7}, {}}),
@@ -205,7 +212,8 @@ TEST_F(KouhoWorld, StrategyListsTakeOneCommanderACastleAndThePortsAndMarkedCastl
     ASSERT_EQ(senryaku_kouho.built, 1);
     // The head and the commander both stand at castle 0: only the head, who comes first.
     EXPECT_EQ(Ids(senryaku_kouho.commanders, senryaku_kouho.commander_count), (std::vector<int>{0, 7}));
-    EXPECT_EQ(Ids(senryaku_kouho.commander_castles, senryaku_kouho.commander_castle_count), (std::vector<int>{0, 1}));
+    EXPECT_EQ(Ids(senryaku_kouho.commander_castles, senryaku_kouho.commander_castle_count),
+              (std::vector<int>{0, 1}));
     EXPECT_EQ(Ids(senryaku_kouho.ports, senryaku_kouho.port_count), (std::vector<int>{1}));
     EXPECT_EQ(Ids(senryaku_kouho.marked, senryaku_kouho.marked_count), (std::vector<int>{4}));
 }

@@ -48,15 +48,24 @@ TEST_F(SijiHiyou, TheStateAndTheExecutionNumberChooseTheSetter) {
         int argument;
     };
     const Case cases[] = {
-        {GAME_STATE_NAISEI, 0, "Keisyou", 0},       {GAME_STATE_NAISEI, 1, "Naisei", 1},
-        {GAME_STATE_NAISEI, 9, "Naisei", 9},        {GAME_STATE_NAISEI, 10, "Jinji", 10},
-        {GAME_STATE_NAISEI, 19, "Jinji", 19},       {GAME_STATE_NAISEI, 21, "Keisyou", 21},
-        {GAME_STATE_NAISEI, -1, "Keisyou", -1},     {GAME_STATE_GAIKOU, 34, "GaikouDaimyouk", 34},
-        {GAME_STATE_GAIKOU, 35, "GaikouGouzoku", 35}, {GAME_STATE_GAIKOU, 41, "GaikouTozama", 41},
-        {GAME_STATE_GAIKOU, 42, "GaikouJiin", 42},  {GAME_STATE_GAIKOU, 50, "GaikouTyoutei", 50},
-        {GAME_STATE_GAIKOU, 60, "GaikouBakufu", 60}, {GAME_STATE_GAIKOU, 0, "GaikouBakufu", 0},
-        {GAME_STATE_GUNBI, 9, "Gunbi", 9},          {GAME_STATE_GUNBI, 120, "Gunbi", 120},
-        {GAME_STATE_SENRYAKU, 12, "Senryaku", -1},  {GAME_STATE_KOUSIN, 9, "", -2},
+        {GAME_STATE_NAISEI, 0, "Keisyou", 0},
+        {GAME_STATE_NAISEI, 1, "Naisei", 1},
+        {GAME_STATE_NAISEI, 9, "Naisei", 9},
+        {GAME_STATE_NAISEI, 10, "Jinji", 10},
+        {GAME_STATE_NAISEI, 19, "Jinji", 19},
+        {GAME_STATE_NAISEI, 21, "Keisyou", 21},
+        {GAME_STATE_NAISEI, -1, "Keisyou", -1},
+        {GAME_STATE_GAIKOU, 34, "GaikouDaimyouk", 34},
+        {GAME_STATE_GAIKOU, 35, "GaikouGouzoku", 35},
+        {GAME_STATE_GAIKOU, 41, "GaikouTozama", 41},
+        {GAME_STATE_GAIKOU, 42, "GaikouJiin", 42},
+        {GAME_STATE_GAIKOU, 50, "GaikouTyoutei", 50},
+        {GAME_STATE_GAIKOU, 60, "GaikouBakufu", 60},
+        {GAME_STATE_GAIKOU, 0, "GaikouBakufu", 0},
+        {GAME_STATE_GUNBI, 9, "Gunbi", 9},
+        {GAME_STATE_GUNBI, 120, "Gunbi", 120},
+        {GAME_STATE_SENRYAKU, 12, "Senryaku", -1},
+        {GAME_STATE_KOUSIN, 9, "", -2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.state) + " " + std::to_string(c.n));

@@ -125,7 +125,12 @@ TEST_F(SijiKanou, StrategyRowsAreTestedWhenTheMenuOpens) {
     static int8_t engun_count;
     static int8_t kougeki_count;
     const SenryakuCase cases[] = {
-        {"both lists and two armies", [] { Fixture_GunSlot(H, 0, {1}); Fixture_GunSlot(H, 7, {2}); }, {0, 0, 0}},
+        {"both lists and two armies",
+         [] {
+             Fixture_GunSlot(H, 0, {1});
+             Fixture_GunSlot(H, 7, {2});
+         },
+         {0, 0, 0}},
         {"the second impulse", [] { sys_joutai.second_strategy = 1; }, {2, 0, 2}},
         {"no march", [] { kougeki_count = 0; }, {2, 2, 2}},
         {"the 32nd slot is taken", [] { Fixture_GunSlot(H, 31, {1}); }, {2, 2, 2}},
@@ -133,7 +138,12 @@ TEST_F(SijiKanou, StrategyRowsAreTestedWhenTheMenuOpens) {
         {"one CP", [] { Fixture_Purse(H, 1, 0); }, {2, 0, 2}},
         {"no reinforcement list", [] { engun_count = 0; }, {2, 0, 2}},
         {"one army", [] { Fixture_GunSlot(H, 3, {1}); }, {0, 0, 2}},
-        {"one army past the 32nd slot does not count", [] { Fixture_GunSlot(H, 3, {1}); Fixture_GunSlot(H, 40, {2}); }, {0, 0, 2}},
+        {"one army past the 32nd slot does not count",
+         [] {
+             Fixture_GunSlot(H, 3, {1});
+             Fixture_GunSlot(H, 40, {2});
+         },
+         {0, 0, 2}},
     };
     for (const SenryakuCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -99,11 +99,36 @@ TEST(GunbiHiyou, EdgeCasesOfTheCostsLimitsAndFeasibility) {
              return Cost_Cp(GUNBI_TEPPOU);
          },
          1},
-        {"鉄砲購入 CP at 300", [] { Gun_Production(300); return Cost_Cp(GUNBI_TEPPOU); }, 1},
-        {"鉄砲購入 CP at 0", [] { Gun_Production(0); return Cost_Cp(GUNBI_TEPPOU); }, 6},
-        {"鉄砲購入 CP at 9", [] { Gun_Production(9); return Cost_Cp(GUNBI_TEPPOU); }, 6},
-        {"鉄砲購入 CP at 29", [] { Gun_Production(29); return Cost_Cp(GUNBI_TEPPOU); }, 5},
-        {"兵士募集 of 7,000", [] { Amount(7000); return Cost_Kane(GUNBI_BOSYUU); }, 70000},
+        {"鉄砲購入 CP at 300",
+         [] {
+             Gun_Production(300);
+             return Cost_Cp(GUNBI_TEPPOU);
+         },
+         1},
+        {"鉄砲購入 CP at 0",
+         [] {
+             Gun_Production(0);
+             return Cost_Cp(GUNBI_TEPPOU);
+         },
+         6},
+        {"鉄砲購入 CP at 9",
+         [] {
+             Gun_Production(9);
+             return Cost_Cp(GUNBI_TEPPOU);
+         },
+         6},
+        {"鉄砲購入 CP at 29",
+         [] {
+             Gun_Production(29);
+             return Cost_Cp(GUNBI_TEPPOU);
+         },
+         5},
+        {"兵士募集 of 7,000",
+         [] {
+             Amount(7000);
+             return Cost_Kane(GUNBI_BOSYUU);
+         },
+         70000},
         {"兵士募集 of an amount past the cost field is held",
          [] {
              Amount(0xFFFFFFFF);
@@ -129,7 +154,12 @@ TEST(GunbiHiyou, EdgeCasesOfTheCostsLimitsAndFeasibility) {
              return Cost_Kane(GUNBI_HUON);
          },
          350},
-        {"隣国不穏化 CP", [] { siji_sagyou.target_house = 1; return Cost_Cp(GUNBI_HUON); }, 1},
+        {"隣国不穏化 CP",
+         [] {
+             siji_sagyou.target_house = 1;
+             return Cost_Cp(GUNBI_HUON);
+         },
+         1},
         {"隣国不穏化 on an unrest-marked province",
          [] {
              kuni_table[1].unrest = 1;
@@ -142,8 +172,18 @@ TEST(GunbiHiyou, EdgeCasesOfTheCostsLimitsAndFeasibility) {
              return Gunbi_Command_Kanou(GUNBI_HYOUROU, 0, 0, 0, 0);
          },
          1},
-        {"兵糧の増加 with 2 money", [] { Fixture_Purse(H, 1, 2); return Gunbi_Command_Kanou(GUNBI_HYOUROU, 0, 0, 0, 0); }, 0},
-        {"兵糧の増加 with 0 CP", [] { Fixture_Purse(H, 0, 3); return Gunbi_Command_Kanou(GUNBI_HYOUROU, 0, 0, 0, 0); }, 0},
+        {"兵糧の増加 with 2 money",
+         [] {
+             Fixture_Purse(H, 1, 2);
+             return Gunbi_Command_Kanou(GUNBI_HYOUROU, 0, 0, 0, 0);
+         },
+         0},
+        {"兵糧の増加 with 0 CP",
+         [] {
+             Fixture_Purse(H, 0, 3);
+             return Gunbi_Command_Kanou(GUNBI_HYOUROU, 0, 0, 0, 0);
+         },
+         0},
         {"gun price in 1560 at production 5, politics 80",
          [] {
              Gun_Production(5);
@@ -157,10 +197,36 @@ TEST(GunbiHiyou, EdgeCasesOfTheCostsLimitsAndFeasibility) {
              return Gunbi_TeppouTanka_Calc(10, 20);
          },
          15},
-        {"dock room for warships", [] { Fixture_Port(10, 5, 0); siro_table[10].ships[0] = 20; siro_table[10].ships[1] = 2; return Gunbi_GunsenAki_Calc(0, 10); }, 10},
-        {"dock room for large warships", [] { Fixture_Port(10, 5, 0); siro_table[10].ships[0] = 20; siro_table[10].ships[1] = 2; return Gunbi_GunsenAki_Get(14, 10); }, 1},
-        {"dock room for ironclad ships", [] { Fixture_Port(10, 5, 0); siro_table[10].ships[0] = 20; siro_table[10].ships[1] = 2; return Gunbi_GunsenAki_Calc(2, 10); }, 0},
-        {"dock room of another kind", [] { Fixture_Port(10, 5, 0); return Gunbi_GunsenAki_Calc(3, 10); }, 0},
+        {"dock room for warships",
+         [] {
+             Fixture_Port(10, 5, 0);
+             siro_table[10].ships[0] = 20;
+             siro_table[10].ships[1] = 2;
+             return Gunbi_GunsenAki_Calc(0, 10);
+         },
+         10},
+        {"dock room for large warships",
+         [] {
+             Fixture_Port(10, 5, 0);
+             siro_table[10].ships[0] = 20;
+             siro_table[10].ships[1] = 2;
+             return Gunbi_GunsenAki_Get(14, 10);
+         },
+         1},
+        {"dock room for ironclad ships",
+         [] {
+             Fixture_Port(10, 5, 0);
+             siro_table[10].ships[0] = 20;
+             siro_table[10].ships[1] = 2;
+             return Gunbi_GunsenAki_Calc(2, 10);
+         },
+         0},
+        {"dock room of another kind",
+         [] {
+             Fixture_Port(10, 5, 0);
+             return Gunbi_GunsenAki_Calc(3, 10);
+         },
+         0},
         {"large-warship limit, screen form",
          [] {
              Fixture_Port(10, 12, 0);
@@ -289,9 +355,24 @@ TEST(GunbiHiyou, EdgeCasesOfTheCostsLimitsAndFeasibility) {
              return Gunbi_NaiouCost_Calc(20);
          },
          1500},
-        {"内応予定武将 of him", [] { busho_table[20].soldiers = 1005; return Gunbi_NaiouKeizokuCost_Calc(20); }, 300},
-        {"城の破壊 of a level-7 castle", [] { siro_table[10].level = 7; return Gunbi_SiroHakaiCost_Calc(10); }, 350},
-        {"兵糧の減少 of a level-7 castle", [] { siro_table[10].level = 7; return Gunbi_HyourouGensyouCost_Calc(10); }, 210},
+        {"内応予定武将 of him",
+         [] {
+             busho_table[20].soldiers = 1005;
+             return Gunbi_NaiouKeizokuCost_Calc(20);
+         },
+         300},
+        {"城の破壊 of a level-7 castle",
+         [] {
+             siro_table[10].level = 7;
+             return Gunbi_SiroHakaiCost_Calc(10);
+         },
+         350},
+        {"兵糧の減少 of a level-7 castle",
+         [] {
+             siro_table[10].level = 7;
+             return Gunbi_HyourouGensyouCost_Calc(10);
+         },
+         210},
         {"a castle plot on a castle already plotted against",
          [] {
              siro_table[10].plot_done = 1;
