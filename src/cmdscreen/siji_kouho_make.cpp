@@ -38,8 +38,27 @@ bool Katudou(const busho& b) {
     return b.dead == 0 && b.appeared == 1 && b.absent == 0 && b.illness == 0;
 }
 
+// The generals filed in the house's army slots in use (what Gun_Slot_BusyoFree_Check asks), gathered
+// once for a whole build.
+std::array<bool, BUSHO_MAX> Slot_Members(int8_t house) {
+    std::array<bool, BUSHO_MAX> in{};
+    if (!Daimyouk_Id_Valid(house))
+        return in;
+    for (int i = 0; i < kGunSlotScanCount; ++i) {
+        const gun_slot& slot = gun_slot_table[house].slot[i];
+        if (slot.state == kGunSlotEmpty)
+            continue;
+        const int n = std::clamp<int>(slot.member_count, 0, static_cast<int>(std::size(slot.members)));
+        for (int k = 0; k < n; ++k) {
+            if (Busho_Id_Valid(slot.members[k]))
+                in[slot.members[k]] = true;
+        }
+    }
+    return in;
+}
+
 // The phase's own tests of a candidate.
-bool Phase_Check(int8_t house, int16_t g) {
+bool Phase_Check(int16_t g, const std::array<bool, BUSHO_MAX>& in_slot) {
     const busho& b = busho_table[g];
     switch (sys_joutai.game_state) {
         case GAME_STATE_GUNBI:
@@ -51,8 +70,7 @@ bool Phase_Check(int8_t house, int16_t g) {
             if (c == SIRO_NONE)
                 return false;
             return siro_table[c].house_mark == 0 && Kouho_Open(siro_table[c].province) &&
-                   Busyo_GaibuSiro_Check(g) == 0 && b.attached_to == BUSHO_NONE &&
-                   Gun_Slot_BusyoFree_Check(house, g) == 1;
+                   Busyo_GaibuSiro_Check(g) == 0 && b.attached_to == BUSHO_NONE && !in_slot[g];
         }
         default:
             return true;
@@ -199,12 +217,14 @@ void Siji_KouhoKaijou_Make() {
 void Siji_KouhoBusyo_Make(int8_t house) {
     std::fill(std::begin(siji_kouho.generals), std::end(siji_kouho.generals), BUSHO_NONE);
     const int8_t acting = Kouho_Ie();
+    const std::array<bool, BUSHO_MAX> in_slot =
+        Strategy() ? Slot_Members(house) : std::array<bool, BUSHO_MAX>{};
     int16_t n = 0;
     for (int16_t g = 0; g < BUSHO_MAX; ++g) {
         const busho& b = busho_table[g];
         if (!Katudou(b) || house == DAIMYOUK_NONE || Busyo_Ie(b) != house)
             continue;
-        if (Busyo_SyozokuDaimyou_Get(g) != acting || !Phase_Check(house, g))
+        if (Busyo_SyozokuDaimyou_Get(g) != acting || !Phase_Check(g, in_slot))
             continue;
         siji_kouho.generals[n++] = g;
     }

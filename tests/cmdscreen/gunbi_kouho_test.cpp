@@ -122,6 +122,21 @@ TEST_F(GunbiKouho, ShipListsFollowThePortLevelTheDockRoomAndTheSeaFlag) {
     }
 }
 
+TEST_F(GunbiKouho, ADamagedProvinceRangeFillsNoMoreThanTheCastleListsRows) {
+    // Forty castles of H in province 3, each with provisions to add and a general near.
+    Fixture_Province(3, 100, 140);
+    for (int16_t c = 100; c < 140; ++c)
+        Fixture_Castle(c, 3, H);
+    General(30, H, 100);
+    siji_sagyou.castle_list[30] = 77;
+    Siji_Kouho_Make(H);
+    Command(GUNBI_HYOUROU);
+    Meirei_JikkouSiro_List(6, 3);
+    EXPECT_EQ(siji_sagyou.castle_count, 30);
+    EXPECT_EQ(siji_sagyou.castle_list[29], 129);
+    EXPECT_EQ(siji_sagyou.castle_list[30], 77);
+}
+
 TEST_F(GunbiKouho, CastleListsOfProvisionsAndWorks) {
     Command(GUNBI_HYOUROU);
     siro_table[0].provisions = 999998;

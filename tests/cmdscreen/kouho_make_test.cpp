@@ -162,6 +162,14 @@ INSTANTIATE_TEST_SUITE_P(
         KouhoCase{"StrategyClosedProvince", GAME_STATE_SENRYAKU, true, {0}, {0, 1}, {2}, {0, 1, 7}, {}}),
     [](const ::testing::TestParamInfo<KouhoCase>& info) { return std::string(info.param.name); });
 
+TEST_F(KouhoWorld, AGeneralInAnArmyIsNoStrategyCandidate) {
+    sys_joutai.game_state = GAME_STATE_SENRYAKU;
+    Fixture_GunSlot(H, 50, {9, 7});
+    Fixture_GunSlot(O, 2, {1});
+    Siji_Kouho_Make(H);
+    EXPECT_EQ(Ids(siji_kouho.generals, siji_kouho.general_count), (std::vector<int>{0, 1, 3}));
+}
+
 TEST_F(KouhoWorld, ListsBuiltForAnotherHouseHoldNoGenerals) {
     sys_joutai.game_state = GAME_STATE_GUNBI;
     Siji_Kouho_Make(O);
