@@ -109,10 +109,10 @@ protected:
         Table_Registry_ResetAll();
         ASSERT_TRUE(plat::create_window("t", false, 0, 0, [](const plat::Event&) {}));
         ASSERT_EQ(plat::display_init(false), plat::DisplayInit::Ok);
-        plat::FontSpec spec;
-        spec.height = 12;
-        spec.weight = 200;
-        sys_joutai.font[2] = plat::create_font_from_file(spec, plat::pinned_gothic_file());
+        plat::FontSpec face;
+        face.height = 12;
+        face.weight = 200;
+        sys_joutai.font[2] = plat::create_font_from_file(face, plat::pinned_gothic_file());
         ASSERT_NE(sys_joutai.font[2], 0u);
     }
     void TearDown() override {
