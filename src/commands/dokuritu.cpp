@@ -181,8 +181,9 @@ void Dokuritu_Exec(int16_t group, int8_t slot) {
     // The record is given up only now: a castle lord's new group never takes the record of the
     // group that rose, which generals not yet in play may still name as their group of origin.
     g.free = 1;
-    const double kokudaka = Siro_KokudakaGoukei_Calc(SYUUKEI_DAIMYOUK, slot);
-    daimyouk_table[slot].kokudaka_shown = static_cast<int32_t>(kokudaka / 10000.0 + 0.5);
+    // In units of 10,000 koku, a half rounded up.
+    const uint64_t kokudaka = Siro_KokudakaGoukei_Calc(SYUUKEI_DAIMYOUK, slot);
+    daimyouk_table[slot].kokudaka_shown = static_cast<int32_t>((kokudaka + 5000) / 10000);
     Zaijou_Toriire(slot);
     Daimyouk_Keikaku_Syokika(slot);
 }

@@ -131,7 +131,10 @@ int Gaikou_JineiIdouHantei_Calc(int mode) {
     const double va = Siro_KatiGoukei_Calc(SYUUKEI_DAIMYOUK, p.x.a);
     const auto score_a =
         static_cast<int64_t>(static_cast<double>(Gaikou_Kihon(p.x) + 50 * Sukidosa(*sa)) + va / 2000.0);
+    // A group serving no house has no house to be won from.
     const int8_t f = bushog_table[p.g].house;
+    if (f == DAIMYOUK_NONE)
+        return 0;
     const bushog_kankei_daimyou* sf = Gaikou_Slot_Get(p.g, f, "Gaikou_JineiIdouHantei_Calc");
     if (sf == nullptr)
         return 0;
