@@ -104,6 +104,13 @@ TEST(Bakufu, Availability) {
          },
          {K, F, F}},
         {"a house at war that does not protect", war, {K, K, F}},
+        // Kept: a house under a leader may back the shogunate.
+        {"a house under a leader",
+         [] {
+             Gaikou_House(3);
+             Fixture_Kankei(kA, 3, KANKEI_MEISYU, KANKEI_JUUZOKU);
+         },
+         {K, K, F}},
         {"the shogunate approached", [] { daimyouk_table[kS].keikaku.approached = 1; }, {F, F, F}},
         {"the shogunate extinct", [] { daimyouk_table[kS].extinct = 1; }, {F, F, F}},
     };

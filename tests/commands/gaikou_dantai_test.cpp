@@ -155,7 +155,19 @@ TEST(GaikouDantai, JudgementsOneTable) {
              Slot(kG, kA)->house = DAIMYOUK_NONE;
          },
          std::nullopt, 0, GOUZOKU_WAGI_RAN, 0},
+        {"35, a product past 32 bits", Gaikou_GouzokuWagiHantei_Calc,
+         [] {
+             A84(Castle_Of(kA), 2000000000);
+             A84(kGCastle, 1);
+         },
+         1235LL * 2000000000, 1, GOUZOKU_WAGI_RAN},
         {"37, vA = 10 vG", Gaikou_TozamakaHantei_Calc, {}, std::nullopt, 0, TOZAMAKA_RAN},
+        {"37, a product past 32 bits", Gaikou_TozamakaHantei_Calc,
+         [] {
+             Kokudaka(Castle_Of(kA), 2000000000);
+             Kokudaka(kGCastle, 1);
+         },
+         1235LL * (2000000000 - 10), 1, TOZAMAKA_RAN},
         {"37, vA = 16.9 vG (R = 6)", Gaikou_TozamakaHantei_Calc,
          [] {
              Kokudaka(Castle_Of(kA), 16900);
