@@ -1,13 +1,14 @@
 // The plots against castles: 城の破壊, 兵糧の減少 and 城の混乱, their success and exposure rolls, their
 // effects, the order of their draws, and the relation changes of an exposure toward a house and
 // toward a group.
+#include "commands/gunbi_bouryaku.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "commands/bouryaku_hiyou.h"
 #include "commands/gunbi_bangou.h"
-#include "commands/gunbi_bouryaku.h"
 #include "commands/gunbi_jikkou.h"
 #include "core/gunbi_meirei_types.h"
 #include "gunbi_jikkou_world.h"
@@ -50,9 +51,9 @@ TEST_F(GunbiBouryaku, DamageLowersTheLevelButNeverBelowOne) {
         int d;  // 城の破壊's draw: 0..4 paid, 0..99 on the temple path
         uint8_t after;
     } cases[] = {
-        {"level 5, d 2", false, 5, 2, 3}, {"level 3, d 4", false, 3, 4, 1},   {"level 1, d 0", false, 1, 0, 1},
-        {"level 1, d 3", false, 1, 3, 1}, {"temple, level 3, e 4", true, 3, 85, 3},
-        {"temple, level 3, e 2", true, 3, 45, 1},
+        {"level 5, d 2", false, 5, 2, 3},         {"level 3, d 4", false, 3, 4, 1},
+        {"level 1, d 0", false, 1, 0, 1},         {"level 1, d 3", false, 1, 3, 1},
+        {"temple, level 3, e 4", true, 3, 85, 3}, {"temple, level 3, e 2", true, 3, 45, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -219,9 +220,9 @@ TEST_F(GunbiBouryaku, ExposureDegreesTowardAHouse) {
         int8_t kind;
         uint8_t degree;
     } cases[] = {
-        {KANKEI_NASI, 1},    {KANKEI_KOUSEN, 0},  {KANKEI_SYUKUTEKI, 0}, {KANKEI_FUSEN, 3}, {KANKEI_DOUMEI, 3},
-        {KANKEI_MEISYU, 2},  {KANKEI_JUUZOKU, 4}, {KANKEI_SINJUU, 4},    {KANKEI_SYUSUJI, 4},
-        {KANKEI_JIBUN, 255},
+        {KANKEI_NASI, 1},    {KANKEI_KOUSEN, 0},  {KANKEI_SYUKUTEKI, 0}, {KANKEI_FUSEN, 3},
+        {KANKEI_DOUMEI, 3},  {KANKEI_MEISYU, 2},  {KANKEI_JUUZOKU, 4},   {KANKEI_SINJUU, 4},
+        {KANKEI_SYUSUJI, 4}, {KANKEI_JIBUN, 255},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Gunbi_RokenDegree_Get(c.kind), c.degree) << int{c.kind};

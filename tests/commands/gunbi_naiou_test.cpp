@@ -1,13 +1,14 @@
 // Betrayal work: its costs as paid, the success roll of 新規武将 for the player and for a computer
 // house (fixed bars), the betrayal list's entry rules, 内応予定武将's promises, and the castle
 // strength of houses and groups the rolls weigh.
+#include "commands/gunbi_naiou.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "commands/gunbi_bangou.h"
 #include "commands/gunbi_jikkou.h"
-#include "commands/gunbi_naiou.h"
 #include "commands/siro_senryoku.h"
 #include "gunbi_jikkou_world.h"
 
