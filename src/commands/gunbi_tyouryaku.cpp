@@ -212,8 +212,16 @@ void Gunbi_JousyuTyouryaku_Exec() {
     const int16_t group = t.group;
     const uint32_t cost = Gunbi_JousyuTyouryakuCost_Calc(op.target);
     const int cp = Gunbi_JousyuTyouryakuCp_Calc(op.target);
-    // A lord of no group has no group, castles or members to turn: refused like a short purse.
-    if (Gunbi_Kane_Get(op.house) <= cost || group == BUSHOG_NONE) {
+    // A lord of no group has no group, castles or members to turn: refused like a short purse, but
+    // the player is shown a failure on this general rather than the cells of an earlier command.
+    const bool no_group = group == BUSHOG_NONE;
+    if (Gunbi_Kane_Get(op.house) <= cost || no_group) {
+        if (no_group) {
+            Gunbi_KekkaValue1_Set(0);
+            Gunbi_KekkaValue2_Set(0);
+            Gunbi_KekkaBusyo_Set(op.general);
+            Gunbi_KekkaTaisyou_Set(op.target);
+        }
         Gunbi_Kekka_Watasi();
         Gunbi_NiKaime_Set(0);
         Haichi_Seiri();
