@@ -6,6 +6,7 @@
 #include "commands/gunbi_bangou.h"
 #include "commands/gunbi_kanou.h"
 #include "core/busho.h"
+#include "core/debug_hook.h"
 #include "core/id_check.h"
 #include "core/id_list_types.h"
 #include "core/kuni.h"
@@ -142,10 +143,15 @@ int Gunbi_TyuuryuuBusyo_Check(int16_t castle) {
     if (!Siro_Check(castle, "Gunbi_TyuuryuuBusyo_Check"))
         return 0;
     const int16_t generals = Count(siji_kouho.general_count, BUSHO_MAX);
+    int bad = 0;
+    for (int i = 0; i < generals; ++i)
+        bad += Busho_Id_Valid(siji_kouho.generals[i]) ? 0 : 1;
+    if (bad > 0)
+        Debug_Trace_Out("Gunbi_TyuuryuuBusyo_Check", bad, generals);
     for (int standing = MIBUN_SAMURAI; standing >= MIBUN_TOUSYU; --standing) {
         for (int i = 0; i < generals; ++i) {
             const int16_t g = siji_kouho.generals[i];
-            if (!Busho_Check(g, "Gunbi_TyuuryuuBusyo_Check") || busho_table[g].mibun != standing)
+            if (!Busho_Id_Valid(g) || busho_table[g].mibun != standing)
                 continue;
             const busho& b = busho_table[g];
             if (Gunbi_Command_Kanou(GUNBI_TYUURYUU, g, 0, 0, 0) == 1 && Busyo_Siro_Get(g) == castle &&

@@ -1,12 +1,13 @@
 // 隣国不穏化: the executor's stability loss, exposure and relation change, the uprising risks of the
 // province columns, and the restoration marks with their cache in the sortie table.
+#include "commands/gunbi_huon.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 
 #include "commands/gunbi_bangou.h"
-#include "commands/gunbi_huon.h"
 #include "commands/gunbi_jikkou.h"
 #include "commands/saikou_kouho.h"
 #include "core/gunbi_meirei_types.h"

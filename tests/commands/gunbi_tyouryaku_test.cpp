@@ -1,5 +1,7 @@
 // Subversion: 侍大将の調略 with its stipend offer and 城主の調略 with the whole group, their rolls
 // (fixed bars for a computer house), the strength-ratio gates and what passes to the acting house.
+#include "commands/gunbi_tyouryaku.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +9,6 @@
 #include "commands/bouryaku_hiyou.h"
 #include "commands/gunbi_bangou.h"
 #include "commands/gunbi_jikkou.h"
-#include "commands/gunbi_tyouryaku.h"
 #include "core/gunbi_meirei_types.h"
 #include "gunbi_jikkou_world.h"
 
@@ -15,8 +16,8 @@ namespace {
 
 class GunbiTyouryaku : public GunbiJikkouWorld {
 protected:
-    static constexpr int16_t T = 60;      // a captain of O at castle 15: 知謀 100, loyalty 50
-    static constexpr int16_t L = 70;      // the lord of castles 16 and 17, leader of group 71
+    static constexpr int16_t T = 60;       // a captain of O at castle 15: 知謀 100, loyalty 50
+    static constexpr int16_t L = 70;       // the lord of castles 16 and 17, leader of group 71
     static constexpr int16_t kGroup = 71;  // a lord group of O (state 2)
 
     void SetUp() override {
