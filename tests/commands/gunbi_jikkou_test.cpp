@@ -9,10 +9,15 @@
 #include <string>
 
 #include "commands/gunbi_bangou.h"
+#include "commands/gunbi_bouryaku.h"
 #include "commands/gunbi_gunsen.h"
 #include "commands/gunbi_heisi.h"
 #include "commands/gunbi_hiyou.h"
+#include "commands/gunbi_huon.h"
+#include "commands/gunbi_naiou.h"
 #include "commands/gunbi_siro.h"
+#include "commands/gunbi_tyouryaku.h"
+#include "core/debug_hook.h"
 #include "core/gunbi_meirei_types.h"
 #include "gunbi_jikkou_world.h"
 
@@ -461,26 +466,51 @@ TEST_F(GunbiJikkou, WorksProvisionsAndAbandoning) {
     EXPECT_EQ(Cp(), cp - 2);
 }
 
-TEST_F(GunbiJikkou, ARowOutsideItsListChangesNothing) {
+TEST_F(GunbiJikkou, ARowOutsideItsListOrATargetOfNoneChangesNothing) {
     using Run = void (*)();
-    const Run runs[] = {[] { Gunbi_Bosyuu_Jikkou(0); },
-                        Gunbi_TeppouKounyuu_Run,
-                        Gunbi_TeppouKounyuu_Siharai,
-                        Gunbi_Gunsen_Exec,
-                        Gunbi_Tyuuryuu_Exec,
-                        Gunbi_TyuuryuuKaijo_Exec,
-                        Gunbi_Tikujou_Exec,
-                        Gunbi_Husin_Exec,
-                        Gunbi_Hyourou_Exec,
-                        Gunbi_Haijou_Exec};
-    for (Run run : runs) {
+    struct Case {
+        Run run;
+        void (*spoil)();
+    };
+    auto row = [] { siji_sagyou.chosen_row = 5; };  // past the general list's one row
+    const Case cases[] = {
+        {[] { Gunbi_Bosyuu_Jikkou(0); }, row},
+        {Gunbi_TeppouKounyuu_Run, row},
+        {Gunbi_TeppouKounyuu_Siharai, row},
+        {Gunbi_Gunsen_Exec, row},
+        {Gunbi_Gunsen_Exec, [] { sys_joutai.meirei_bangou = 16; }},
+        {Gunbi_Tyuuryuu_Exec, row},
+        {Gunbi_Tyuuryuu_Exec, [] { siji_sagyou.value_word = SIRO_NONE; }},
+        {Gunbi_TyuuryuuKaijo_Exec, row},
+        {Gunbi_Tikujou_Exec, [] { siji_sagyou.chosen_castle = 1; }},
+        {Gunbi_Husin_Exec, [] { siji_sagyou.value_word = 600; }},
+        {Gunbi_Hyourou_Exec, row},
+        {Gunbi_Haijou_Exec, [] { siji_sagyou.castle_list[0] = SIRO_NONE; }},
+        {Gunbi_SiroHakai_Exec, [] { siji_sagyou.chosen_castle2 = 3; }},
+        {Gunbi_SiroKonran_Exec, [] { siji_sagyou.chosen_row = -1; }},
+        {Gunbi_Naiou_Exec, [] { siji_sagyou.value_word2 = BUSHO_NONE; }},
+        {Gunbi_NaiouKeizoku_Exec, [] { siji_sagyou.value_word2 = 3000; }},
+        {Gunbi_SamuraiTyouryaku_Exec, [] { siji_sagyou.value_word2 = BUSHO_NONE; }},
+        {Gunbi_JousyuTyouryaku_Exec, row},
+        {Gunbi_Huon_Exec, [] { siji_sagyou.target_house = KUNI_NONE; }},
+        {Gunbi_Huon_Exec, [] { sys_joutai.acting_house = DAIMYOUK_NONE; }},
+    };
+    int i = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(i++);
         Fixture_Gunbi_Sentaku(10, G, 10);
+        Fixture_Gunbi_TaisyouSiro(15);
         siji_sagyou.value_word = 11;
+        siji_sagyou.value_word2 = 2;
+        siji_sagyou.target_house = 2;
         sys_joutai.meirei_bangou = MEIREI_GUNBI_GUNSEN;
-        siji_sagyou.chosen_row = 5;  // past the list's one row
+        sys_joutai.acting_house = H;
+        c.spoil();
+        const unsigned hooks = Debug_Hook_Count();
         const Gunbi_Snapshot before;
-        run();
+        c.run();
         EXPECT_EQ(before.Diff(), "");
+        EXPECT_GT(Debug_Hook_Count(), hooks);
     }
 }
 
