@@ -164,8 +164,6 @@ TEST_F(GunbiTyouryaku, AMasterlessCommandersGroupSlotTurnsHostile) {
 
 TEST_F(GunbiTyouryaku, TheLordIsRefusedAtARatioOf4AndDrawnAt5) {
     // The lord: no post (class 1), 知謀 200, loyalty 0, so V = A x 100 / T + 400; a draw of 10.
-    siji_sagyou.value_word2 = L;
-    busho_table[L].residence = SIRO_NONE;
     for (int32_t a : {400, 500}) {
         SCOPED_TRACE(a);
         SetUp();
@@ -255,6 +253,35 @@ TEST_F(GunbiTyouryaku, ALordOfNoGroupIsRefusedLikeAShortPurse) {
     EXPECT_EQ(Fixture_Ransuu_Kaisuu(before), 0);
     EXPECT_EQ(siro_table[15].house, O);
     EXPECT_EQ(busho_table[G].acted, 0);
+}
+
+TEST_F(GunbiTyouryaku, TheLordsSubversionNeedsMoreMoneyThanItsCost) {
+    siji_sagyou.value_word2 = L;
+    Fixture_Strength(10, 100000);
+    Fixture_Strength(16, 100);
+    daimyouk_table[H].money = Gunbi_JousyuTyouryakuCost_Calc(L);
+    const uint32_t before = plat::rand_state();
+    Gunbi_JousyuTyouryaku_Exec();
+    EXPECT_EQ(busho_table[L].house, O);
+    EXPECT_EQ(Money(), static_cast<int32_t>(Gunbi_JousyuTyouryakuCost_Calc(L)));
+    EXPECT_EQ(Cp(), 10);
+    EXPECT_EQ(Fixture_Ransuu_Kaisuu(before), 0);
+    EXPECT_EQ(siji_sagyou.siji_step, GUNBI_STEP_KEKKA);
+    EXPECT_TRUE(Cells_Untouched());
+}
+
+TEST_F(GunbiTyouryaku, ASideWithoutCastlesDividesByOne) {
+    // O holds no castle strength: the ratio is A itself, so both gates open.
+    Strength(1000, 0);
+    Offer(0, 10);
+    Gunbi_SamuraiTyouryaku_Exec();
+    EXPECT_EQ(busho_table[T].house, H);
+    siji_sagyou.value_word2 = L;
+    Fixture_Strength(16, 0);
+    Fixture_Strength(17, 0);
+    Fixture_Strength(10, 1000);
+    Gunbi_JousyuTyouryaku_Exec();
+    EXPECT_EQ(busho_table[L].house, H);
 }
 
 }  // namespace
