@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "core/gun_slot.h"
 #include "core/gunbi_meirei_types.h"
@@ -48,6 +49,17 @@ int Kuni_SaikouKouho_Check(int16_t candidate, int kind, siro_span found, siro_vi
     return OieSaikou_SiroKakuritu_List(candidate, found, castles, kind) > 0 ? 1 : 0;
 }
 
+namespace {
+
+// The same over generals' figures worked out once for every candidate.
+int Check(int16_t candidate, int kind, siro_span found, siro_view castles, const saikou_zaijou& z) {
+    if (OieSaikou_SiroKouho_List(candidate, found, castles, kind, z) > 0)
+        return 1;
+    return OieSaikou_SiroKakuritu_List(candidate, found, castles, kind, z) > 0 ? 1 : 0;
+}
+
+}  // namespace
+
 void Kuni_SaikouKouho_List(std::span<uint8_t, KUNI_MAX> marks) {
     std::ranges::fill(marks, SAIKOU_NASI);
     std::array<int16_t, BUSHOG_LIST_MAX> groups;
@@ -60,6 +72,9 @@ void Kuni_SaikouKouho_List(std::span<uint8_t, KUNI_MAX> marks) {
     std::array<bool, DAIMYOUK_LIST_MAX> house_placed{};
     std::array<int16_t, SIRO_LIST_MAX> castles;
     OieSaikou_Siro_List(castles);
+    // The generals do not move while the marks are worked out.
+    auto zaijou = std::make_unique<saikou_zaijou>();
+    OieSaikou_Zaijou_Keisan(*zaijou);
     std::array<uint8_t, SIRO_MAX> stability{};
     for (uint8_t pass : {SAIKOU_IMA, SAIKOU_TEIKA_GO}) {
         std::array<int16_t, SIRO_LIST_MAX> gathered;
@@ -72,7 +87,7 @@ void Kuni_SaikouKouho_List(std::span<uint8_t, KUNI_MAX> marks) {
         }
         auto place = [&](int16_t candidate, int kind) {
             std::array<int16_t, SIRO_LIST_MAX> found;
-            if (Kuni_SaikouKouho_Check(candidate, kind, found, castles) != 1)
+            if (Check(candidate, kind, found, castles, *zaijou) != 1)
                 return false;
             List_Ketugou(gathered.data(), found.data(), SIRO_LIST_MAX);
             List_Filter(castles.data(), found.data(), SIRO_LIST_MAX, LIST_FILTER_IGAI);

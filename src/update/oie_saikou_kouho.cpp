@@ -116,62 +116,71 @@ int16_t OieSaikou_Siro_List(siro_span out) {
     return n;
 }
 
-int16_t OieSaikou_SiroKouho_List(int16_t key, siro_span out, siro_view castles, int kind) {
-    std::array<int16_t, SIRO_LIST_MAX> kept;
-    kept.fill(SIRO_NONE);
-    int16_t k = 0;
-    std::array<bool, SIRO_MAX> wanted{};
-    Key_Each(castles, key, kind, [&](int16_t c) {
-        if (k < SIRO_LIST_MAX)
-            kept[k++] = c;
-        wanted[c] = true;
-    });
-    // The soldiers and ability totals of the active generals standing at the castles asked about.
-    std::array<int64_t, SIRO_MAX> weight{};
-    if (k > 0) {
-        for (int16_t g = 0; g < BUSHO_MAX; ++g) {
-            if (!Busyo_IsKatudou(g))
-                continue;
-            const int16_t c = Busyo_Genzaiti_Raw(g);
-            if (Siro_Id_Valid(c) && wanted[c])
-                weight[c] += int64_t{busho_table[g].soldiers} + Busyo_NouryokuGoukei_Get(g);
-        }
+void OieSaikou_Zaijou_Keisan(saikou_zaijou& out) {
+    std::ranges::fill(out.weight, int64_t{0});
+    Siro_BusyoZaijou_Mark(out.zaijou);
+    for (int16_t g = 0; g < BUSHO_MAX; ++g) {
+        if (!Busyo_IsKatudou(g))
+            continue;
+        const int16_t c = Busyo_Genzaiti_Raw(g);
+        if (Siro_Id_Valid(c))
+            out.weight[c] += int64_t{busho_table[g].soldiers} + Busyo_NouryokuGoukei_Get(g);
     }
+}
+
+int16_t OieSaikou_SiroKouho_List(int16_t key, siro_span out, siro_view castles, int kind,
+                                 const saikou_zaijou& z) {
     std::ranges::fill(out, SIRO_NONE);
     int16_t n = 0;
-    for (int i = 0; i < k; ++i) {
-        const siro& s = siro_table[kept[i]];
+    Key_Each(castles, key, kind, [&](int16_t c) {
+        const siro& s = siro_table[c];
         // The claim the former holder keeps on the castle.
-        if (int64_t{s.support} + weight[kept[i]] / 10 < s.former_countdown)
-            out[n++] = kept[i];
-    }
+        if (n < SIRO_LIST_MAX && int64_t{s.support} + z.weight[c] / 10 < s.former_countdown)
+            out[n++] = c;
+    });
     return n;
 }
 
-int16_t OieSaikou_SiroKakuritu_List(int16_t key, siro_span out, siro_view castles, int kind) {
-    std::array<int16_t, SIRO_LIST_MAX> kept;
-    kept.fill(SIRO_NONE);
-    int16_t k = 0;
-    Key_Each(castles, key, kind, [&](int16_t c) {
-        if (k < SIRO_LIST_MAX)
-            kept[k++] = c;
-    });
-    std::array<uint8_t, SIRO_MAX> zaijou{};
-    if (k > 0)
-        Siro_BusyoZaijou_Mark(zaijou);
+int16_t OieSaikou_SiroKakuritu_List(int16_t key, siro_span out, siro_view castles, int kind,
+                                    const saikou_zaijou& z) {
     std::ranges::fill(out, SIRO_NONE);
     int16_t n = 0;
-    for (int i = 0; i < k; ++i) {
-        const siro& s = siro_table[kept[i]];
-        if (zaijou[kept[i]] != 0)
-            continue;
+    Key_Each(castles, key, kind, [&](int16_t c) {
+        if (z.zaijou[c] != 0)
+            return;
+        const siro& s = siro_table[c];
         const int r = plat::rand_next() % kKakurituRange;
-        if (s.support == 0)
-            continue;
+        if (s.support == 0 || n >= SIRO_LIST_MAX)
+            return;
         const double half = s.support / 2.0;
         const double bar = (s.former_countdown - half) * 100.0 / half;
         if (r < static_cast<int64_t>(bar))
-            out[n++] = kept[i];
-    }
+            out[n++] = c;
+    });
     return n;
+}
+
+// The forms without the generals' figures work them out only when a castle passes the key.
+int16_t OieSaikou_SiroKouho_List(int16_t key, siro_span out, siro_view castles, int kind) {
+    bool any = false;
+    Key_Each(castles, key, kind, [&](int16_t) { any = true; });
+    if (!any) {
+        std::ranges::fill(out, SIRO_NONE);
+        return 0;
+    }
+    saikou_zaijou z;
+    OieSaikou_Zaijou_Keisan(z);
+    return OieSaikou_SiroKouho_List(key, out, castles, kind, z);
+}
+
+int16_t OieSaikou_SiroKakuritu_List(int16_t key, siro_span out, siro_view castles, int kind) {
+    bool any = false;
+    Key_Each(castles, key, kind, [&](int16_t) { any = true; });
+    if (!any) {
+        std::ranges::fill(out, SIRO_NONE);
+        return 0;
+    }
+    saikou_zaijou z;
+    OieSaikou_Zaijou_Keisan(z);
+    return OieSaikou_SiroKakuritu_List(key, out, castles, kind, z);
 }

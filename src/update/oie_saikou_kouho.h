@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/query_list_types.h"
+#include "core/siro_types.h"
 
 // The groups of state 5 (the remnant of a ruined house) in use, with restoration countdown 0 and a
 // member (in slot order) who has appeared, is absent and is alive, each admitted when a chance of
@@ -34,3 +35,17 @@ int16_t OieSaikou_SiroKouho_List(int16_t key, siro_span out, siro_view castles, 
 // below (claim - stability / 2) x 100 / (stability / 2); a castle of stability 0 is never kept (its
 // draw is made all the same).
 int16_t OieSaikou_SiroKakuritu_List(int16_t key, siro_span out, siro_view castles, int kind);
+
+// What the castle filters read of the generals: per castle, the soldiers and ability totals of the
+// active generals standing there and whether any stands there. A caller asking many candidates over
+// the same generals works it out once and passes it to the forms below, which answer as the forms
+// without it.
+struct saikou_zaijou {
+    int64_t weight[SIRO_MAX];
+    uint8_t zaijou[SIRO_MAX];
+};
+void OieSaikou_Zaijou_Keisan(saikou_zaijou& out);
+int16_t OieSaikou_SiroKouho_List(int16_t key, siro_span out, siro_view castles, int kind,
+                                 const saikou_zaijou& z);
+int16_t OieSaikou_SiroKakuritu_List(int16_t key, siro_span out, siro_view castles, int kind,
+                                    const saikou_zaijou& z);
