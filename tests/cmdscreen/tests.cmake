@@ -1,0 +1,15 @@
+# The command screen's drawing tests (SijiDemo*) draw from the demo folder's pictures and read its
+# scenarios: they take the folder the demo data fixture writes.
+if(NOT TARGET test_cmdscreen OR NOT TARGET demodata)
+  return()
+endif()
+set(HADOU4_CMDSCREEN_PROPERTIES_FILE ${PROJECT_BINARY_DIR}/cmdscreen_test_properties.cmake)
+file(WRITE ${HADOU4_CMDSCREEN_PROPERTIES_FILE} "
+foreach(t IN LISTS test_cmdscreen_TESTS)
+  if(t MATCHES \"^SijiDemo\")
+    set_tests_properties(\${t} PROPERTIES FIXTURES_REQUIRED demodata_folder
+      ENVIRONMENT \"HADOU4_DEMO_DIR=${PROJECT_BINARY_DIR}/demodata_test/run1;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy\")
+  endif()
+endforeach()
+")
+set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${HADOU4_CMDSCREEN_PROPERTIES_FILE})
