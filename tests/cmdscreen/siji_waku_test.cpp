@@ -209,4 +209,20 @@ TEST_F(SijiDemoWaku, BottomBarByStateAndButtons) {
     }
 }
 
+// The menu rises only while the command bar shows it (kept as the game does): a dialog or the
+// passive bar hold it where it stands.
+TEST_F(SijiDemoWaku, TheMenuRisesOnlyUnderTheCommandBar) {
+    sys_joutai.game_state = GAME_STATE_NAISEI;
+    siji_sentaku.open_menu = 9;
+    siji_sentaku.item_count = 9;
+    siji_sentaku.menu_opening = 2;
+    siji_sentaku.menu_tick = 0;
+    siji_sentaku.dialog_open = 1;
+    Siji_SitaPanel_Draw();
+    EXPECT_EQ(siji_sentaku.menu_opening, 2);
+    siji_sentaku.dialog_open = 0;
+    Siji_SitaPanel_Draw();
+    EXPECT_EQ(siji_sentaku.menu_opening, 3);
+}
+
 }  // namespace
