@@ -10,6 +10,7 @@
 #include "cmdscreen/gamen_sentaku.h"
 #include "cmdscreen/jikoku_list_make.h"
 #include "cmdscreen/kuni_toukei.h"
+#include "cmdscreen/siji_kanou.h"
 #include "cmdscreen/siji_kouho_make.h"
 #include "cmdscreen/siji_sikou.h"
 #include "cmdscreen/siji_waku.h"

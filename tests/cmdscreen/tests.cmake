@@ -1,12 +1,14 @@
-# The command screen's drawing tests (SijiDemo*) draw from the demo folder's pictures and read its
-# scenarios: they take the folder the demo data fixture writes.
-if(NOT TARGET test_cmdscreen OR NOT TARGET demodata)
+# The command-screen tests that load the demo scenarios (KouhoDemoWorld) and draw from the demo
+# folder's pictures (SijiDemo*) read the folder that the demo data fixture writes
+# (tests/demodata/tests.cmake).
+if(NOT TARGET demodata OR NOT TARGET test_cmdscreen)
   return()
 endif()
+
 set(HADOU4_CMDSCREEN_PROPERTIES_FILE ${PROJECT_BINARY_DIR}/cmdscreen_test_properties.cmake)
 file(WRITE ${HADOU4_CMDSCREEN_PROPERTIES_FILE} "
 foreach(t IN LISTS test_cmdscreen_TESTS)
-  if(t MATCHES \"^SijiDemo\")
+  if(t MATCHES \"KouhoDemoWorld|^SijiDemo\")
     set_tests_properties(\${t} PROPERTIES FIXTURES_REQUIRED demodata_folder
       ENVIRONMENT \"HADOU4_DEMO_DIR=${PROJECT_BINARY_DIR}/demodata_test/run1;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy\")
   endif()

@@ -1,11 +1,16 @@
 #include "support/fixture_world.h"
 
+#include <array>
 #include <cstring>
 
+#include "core/gun_slot.h"
 #include "core/suiiki.h"
 #include "core/table_registry.h"
 #include "data/id_list.h"
+#include "data/kaiiki_route.h"
+#include "data/kansyoku.h"
 #include "data/scenario_load.h"
+#include "data/siro_zahyou.h"
 
 namespace {
 
@@ -253,4 +258,114 @@ void Fixture_Strength(int16_t castle, int32_t kokudaka, int32_t atai84) {
     s.troop_support = atai84;
     s.town = 0;
     s.mine = 0;
+}
+
+// ---- Commands toward groups, the temple sect, the court and the shogunate ----
+
+void Fixture_Titles() {
+    for (int c = 0; c < KAIKYUU_COUNT; ++c) {
+        const int first = c == 0 ? 0 : kansyoku_kaikyuu_range[c].first;
+        for (int t = first; t <= kansyoku_kaikyuu_range[c].last; ++t) {
+            kans& k = kans_table[t];
+            k.id = static_cast<uint8_t>(t);
+            k.kaikyuu = static_cast<uint8_t>(c);
+            k.min_value = 1000 * (19 - c);
+            k.min_court_favour = static_cast<uint8_t>(kansyoku_kaikyuu_range[c].favour);
+            k.price = 100 * (19 - c);
+            k.cp_cost = static_cast<int8_t>(1 + (18 - c) / 6);
+        }
+    }
+}
+
+bushog& Fixture_RulingGroup(int16_t group, uint8_t state, int8_t house, int16_t leader, int16_t castle,
+                            int8_t holder) {
+    bushog& g = Fixture_Group(group, state, house, leader);
+    Fixture_General(leader, house, group, MIBUN_SYUKUSYOU);
+    g.main_castle = castle;
+    if (castle != SIRO_NONE) {
+        siro& s = siro_table[castle];
+        s.house = house;
+        s.group = group;
+        s.lord = leader;
+        s.holder_code = holder;
+        busho_table[leader].residence = castle;
+    }
+    return g;
+}
+
+// ---- The armaments lists ----
+
+namespace {
+
+std::array<kaiiki_route_row, KAIIKI_ROUTE_ROWS> fixture_kaiiki{};
+std::array<siro_zahyou_rec, SIRO_MAX> fixture_zahyou{};
+
+}  // namespace
+
+void Fixture_Kaiiki_Begin() {
+    for (kaiiki_route_row& row : fixture_kaiiki)
+        row.fill(KAIIKI_ROUTE_END);
+    Kaiiki_Route_Rows_Set(&fixture_kaiiki);
+    fixture_zahyou.fill({0, 0});
+    Siro_Zahyou_Table_Set(fixture_zahyou.data());
+}
+
+void Fixture_Tables_Restore() {
+    Kaiiki_Route_Rows_Set(nullptr);
+    Siro_Zahyou_Table_Set(nullptr);
+}
+
+void Fixture_SeaRoute(int row, std::initializer_list<int16_t> castles) {
+    Fixture_SeaRoute(row, std::span<const int16_t>(castles.begin(), castles.size()));
+}
+
+void Fixture_SeaRoute(int row, std::span<const int16_t> castles) {
+    kaiiki_route_row& r = fixture_kaiiki[static_cast<size_t>(row)];
+    r.fill(KAIIKI_ROUTE_END);
+    size_t w = 0;
+    for (int16_t c : castles) {
+        if (w < r.size())
+            r[w++] = c;
+    }
+}
+
+void Fixture_Port(int16_t castle, int16_t level, int8_t sea_area) {
+    siro_table[castle].port_level = level;
+    siro_table[castle].sea_area = sea_area;
+}
+
+void Fixture_SeaAccess(int8_t sea_area, int8_t house, bool open) {
+    suiiki_table[sea_area].command[house] = open ? 1 : 0;
+}
+
+void Fixture_Naiou(int8_t house, int16_t general, uint8_t turns) {
+    for (daimyouk_naiou& n : daimyouk_table[house].naiou) {
+        if (n.general == BUSHO_NONE) {
+            n.general = general;
+            n.turns = turns;
+            return;
+        }
+    }
+}
+
+void Fixture_GunSlot_Empty() {
+    for (gun_slot_block& block : gun_slot_table) {
+        for (gun_slot& slot : block.slot) {
+            slot.state = kGunSlotEmpty;
+            slot.member_count = 0;
+        }
+    }
+}
+
+void Fixture_GunSlot(int8_t house, int slot, std::initializer_list<int16_t> members) {
+    gun_slot& s = gun_slot_table[house].slot[slot];
+    s.state = 1;
+    s.member_count = 0;
+    for (int16_t g : members)
+        s.members[s.member_count++] = g;
+}
+
+void Fixture_Purse(int8_t house, uint8_t cp, int32_t money) {
+    daimyouk_table[house].keikaku.command_points = cp;
+    daimyouk_table[house].money = money;
 }

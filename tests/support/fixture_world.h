@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <span>
 
 #include "core/busho.h"
 #include "core/bushog.h"
@@ -59,3 +61,40 @@ void Fixture_Rinkoku(int8_t a, int8_t b);
 // The kokudaka and the +84 strength of the castle, with no mine and no castle town, so its castle
 // value is its kokudaka.
 void Fixture_Strength(int16_t castle, int32_t kokudaka, int32_t atai84 = 0);
+
+// ---- Commands toward groups, the temple sect, the court and the shogunate ----
+
+// The court titles as the class table has them: every title of classes 0 to 18 carries its class
+// (titles 0 and 1 class 0 too), and the figures a house needs for a title of class c: castle value
+// total 1000 x (19 - c), court favour the class's favour factor, price 100 x (19 - c), CP 1 + (18 -
+// c) / 6.
+void Fixture_Titles();
+// A group in use in the state given, serving the house (or -1), ruling the castle (or -1, owned by
+// the house, with the group's leader as its lord and the holder code given) as its main castle;
+// its leader an active general of the house in the group.
+bushog& Fixture_RulingGroup(int16_t group, uint8_t state, int8_t house, int16_t leader, int16_t castle,
+                            int8_t holder);
+
+// ---- The armaments lists: ports and sea routes, plot marks, betrayal work, army slots, CP ----
+
+// Puts an empty sea-route table and a flat map (every castle at the same place, so the route walks
+// steer by link costs alone) in place of the program's tables; Fixture_Tables_Restore puts them
+// back (call it in TearDown).
+void Fixture_Kaiiki_Begin();
+void Fixture_Tables_Restore();
+// Row `row` of the sea-route table: the port, then the castles its ships reach (the fixture's
+// table, after Fixture_Kaiiki_Begin).
+void Fixture_SeaRoute(int row, std::initializer_list<int16_t> castles);
+void Fixture_SeaRoute(int row, std::span<const int16_t> castles);
+// A port of the level in the sea area.
+void Fixture_Port(int16_t castle, int16_t level, int8_t sea_area);
+// The house may use the sea area (1), or may not (0).
+void Fixture_SeaAccess(int8_t sea_area, int8_t house, bool open = true);
+// A betrayal-work record of the house naming the general, in its first free entry.
+void Fixture_Naiou(int8_t house, int16_t general, uint8_t turns = 10);
+// Every army slot of every house empty (state 255, no members); the registry's reset leaves them 0.
+void Fixture_GunSlot_Empty();
+// Army slot `slot` of the house in use (state 1) with these members.
+void Fixture_GunSlot(int8_t house, int slot, std::initializer_list<int16_t> members);
+// The house's CP and money.
+void Fixture_Purse(int8_t house, uint8_t cp, int32_t money);
