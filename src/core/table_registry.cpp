@@ -131,6 +131,7 @@ const TableEntry kTables[] = {
     TABLE(map_gamen, 0, kTableMemoryOnly),
     TABLE(bunkatu_bubun, 0, kTableMemoryOnly),
     TABLE(map_drag_count, 0, kTableMemoryOnly),
+    TABLE(event_gazou_loaded, 0, kTableMemoryOnly),
     TABLE(siro_mark, 0, kTableSaved),
     // The own-province list's first 66 bytes go into a save once the save file takes them.
     TABLE(jikoku_list, 0, kTableMemoryOnly | kStartFields),

@@ -25,6 +25,12 @@ if(TARGET hadou4_headless AND TARGET demodata)
                      -DCOMPARE=$<TARGET_FILE:hadou4_golden_compare> -P ${CMAKE_CURRENT_LIST_DIR}/headless_run.cmake)
     set_tests_properties(${name} PROPERTIES TIMEOUT 120 FIXTURES_REQUIRED demodata_folder)
   endforeach()
+  # A new game started by --start, its politics menu and the way back to the title.
+  add_test(NAME e2e_headless_start
+           COMMAND ${CMAKE_COMMAND} -DDRIVER=$<TARGET_FILE:hadou4_headless> -DDATA=${HADOU4_E2E_DEMO}
+                   -DWORK=${PROJECT_BINARY_DIR}/e2e/headless_start -DMODE=start
+                   -DCOMPARE=$<TARGET_FILE:hadou4_golden_compare> -P ${CMAKE_CURRENT_LIST_DIR}/headless_run.cmake)
+  set_tests_properties(e2e_headless_start PROPERTIES TIMEOUT 120 FIXTURES_REQUIRED demodata_folder)
   add_test(NAME e2e_headless_signal
            COMMAND ${CMAKE_CURRENT_LIST_DIR}/headless_signal.sh $<TARGET_FILE:hadou4_headless> ${HADOU4_E2E_DEMO})
   set_tests_properties(e2e_headless_signal PROPERTIES TIMEOUT 120 FIXTURES_REQUIRED demodata_folder)

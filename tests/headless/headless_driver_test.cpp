@@ -90,6 +90,12 @@ TEST(HeadlessOptions, ParsesTheOptionsAndRefusesBadOnes) {
     HeadlessOptions d;
     ASSERT_TRUE(Parse({"--default-data", "demo", "--data", "mine"}, d, error));
     EXPECT_EQ(d.data, fs::path("mine"));
+    EXPECT_EQ(d.start_scenario, 0) << "no new game unless asked";
+
+    HeadlessOptions s;
+    ASSERT_TRUE(Parse({"--data", "d", "--start", "3:10"}, s, error)) << error;
+    EXPECT_EQ(s.start_scenario, 3);
+    EXPECT_EQ(s.start_house, 10);
 
     const std::vector<std::vector<const char*>> bad = {
         {"--frames", "10"},  // no data folder
@@ -99,6 +105,11 @@ TEST(HeadlessOptions, ParsesTheOptionsAndRefusesBadOnes) {
         {"--data", "d", "--shot", "5:"},
         {"--data", "d", "--frames"},
         {"--data", "d", "--bogus"},
+        {"--data", "d", "--start", "4:10"},  // the title offers scenarios 1 to 3
+        {"--data", "d", "--start", "0:10"},
+        {"--data", "d", "--start", "1"},
+        {"--data", "d", "--start", "1:-1"},
+        {"--data", "d", "--start", "1:x"},
     };
     for (const auto& args : bad) {
         HeadlessOptions b;

@@ -11,6 +11,7 @@
 #include "headless_events.h"
 #include "headless_options.h"
 #include "headless_sound_out.h"
+#include "headless_start.h"
 #include "platform/cp932.h"
 #include "platform/files.h"
 #include "platform/headless.h"
@@ -29,6 +30,7 @@ struct HeadlessRun {
     bool shot_failed = false;
     std::vector<bool> shot_taken;  // by --shot, in command-line order
     bool audio_failed = false;
+    bool start_refused = false;  // --start named a house not in play
     unsigned last_scene = 0;
     unsigned last_state = 0;
     unsigned last_sub = 0;
@@ -54,6 +56,14 @@ void Headless_Trace(int frame, bool always) {
 // frame 0.
 int Headless_Fonts_Create() {
     const int result = headless_fonts_create();
+    if (result != 0 && run.options.start_scenario != 0 &&
+        !Headless_Game_Start(run.options.start_scenario, run.options.start_house)) {
+        std::fprintf(stderr, "hadou4_headless: --start %d:%d: house %d is not in play in scenario %d\n",
+                     run.options.start_scenario, run.options.start_house, run.options.start_house,
+                     run.options.start_scenario);
+        run.start_refused = true;
+        return 0;
+    }
     if (result != 0) {
         run.started = true;
         if (run.options.trace) {
@@ -187,6 +197,9 @@ int Headless_Main(int argc, char** argv) {
     Headless_Data_Remove(folder);
     if (run.options.bench && run.started) {
         std::printf("%s\n", run.bench.Summary().c_str());
+    }
+    if (run.start_refused) {
+        return 2;
     }
     if (!run.started) {
         std::fprintf(stderr, "hadou4_headless: the game did not start\n");

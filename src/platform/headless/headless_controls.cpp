@@ -73,6 +73,22 @@ void fail_display_init(DisplayInit failure) {
     }
 }
 
+void set_displays(const std::vector<DisplayInfo>& displays) {
+    if (HeadlessDriver* d = active()) {
+        d->displays_ = displays;
+    }
+}
+
+void fail_display_enum() {
+    if (HeadlessDriver* d = active()) {
+        d->display_enum_failure_ = true;
+    }
+}
+
+int chosen_display() {
+    return driver_instance().chosen_display_;
+}
+
 void fail_surface_creation_after(int successes) {
     if (HeadlessDriver* d = active()) {
         d->surface_successes_left_ = successes < 0 ? -1 : successes;
