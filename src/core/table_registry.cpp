@@ -38,6 +38,7 @@
 #include "core/save_yobi.h"
 #include "core/senryaku_kouho.h"
 #include "core/senryaku_syutujin.h"
+#include "core/sinario_file.h"
 #include "core/siji_kouho.h"
 #include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
@@ -64,6 +65,10 @@ constexpr uint32_t kScenario = kTableScenario | kTableSaved;
 #define TABLE_START(name, fill, flags, start)                  \
     TableEntry {                                               \
 #name, &(name), sizeof(name), (fill), (flags), (start) \
+    }
+#define TABLE_PART(name, fill, flags, saved)                              \
+    TableEntry {                                                          \
+#name, &(name), sizeof(name), (fill), (flags), nullptr, (saved) \
     }
 
 constexpr uint32_t kStartFields = kTableStartValues;  // fields set by Table_Registry_StartFields_Set
@@ -118,6 +123,8 @@ const TableEntry kTables[] = {
     TABLE(rule_settei, 0, kTableSaved),
     TABLE(ayumi_joutai, 0, kTableMemoryOnly),
     TABLE(save_yobi_table, 0, kTableSaved),
+    // The save-slot directory as last read.
+    TABLE(sinario_file, 0, kTableMemoryOnly),
     TABLE(siji_sentaku, 0, kTableSaved | kStartFields),
     TABLE(siji_sagyou, 0, kTableMemoryOnly),
     TABLE(siji_kouho, 0, kTableSaved),
@@ -130,8 +137,8 @@ const TableEntry kTables[] = {
     TABLE(bunkatu_bubun, 0, kTableMemoryOnly),
     TABLE(map_drag_count, 0, kTableMemoryOnly),
     TABLE(siro_mark, 0, kTableSaved),
-    // The own-province list's first 66 bytes go into a save once the save file takes them.
-    TABLE(jikoku_list, 0, kTableMemoryOnly | kStartFields),
+    // A save holds the own-province list's count and provinces; the panel fields stay in memory.
+    TABLE_PART(jikoku_list, 0, kTableSaved | kStartFields, kJikokuListSavedBytes),
     TABLE(siro_panel_hyourou, 0, kTableMemoryOnly),
     TABLE(gamen_flag, 0, kTableMemoryOnly),
     TABLE(hai_iie_flag, 0, kTableMemoryOnly),
@@ -140,10 +147,10 @@ const TableEntry kTables[] = {
     TABLE(naisei_kekka, 0, kTableMemoryOnly),
     TABLE(gaikou_sagyou, 0xFF, kTableMemoryOnly),
     TABLE(system_popup, 0, kTableMemoryOnly),
-    // Saved with a game once the save file takes it.
-    TABLE(kassen_skip_flag, 0, kTableMemoryOnly),
-    TABLE(kessen_jin_sentaku, 0xFF, kTableMemoryOnly),
-    TABLE(tougun_daimyou, 0xFF, kTableMemoryOnly),
+    // The battle-animation switch and the final battle's camps close the save file's tail.
+    TABLE(kassen_skip_flag, 0, kTableSaved),
+    TABLE(kessen_jin_sentaku, 0xFF, kTableSaved),
+    TABLE(tougun_daimyou, 0xFF, kTableSaved),
     TABLE(kassen, 0, kTableMemoryOnly),
     TABLE(geigeki_gun, 0, kTableMemoryOnly),
     TABLE_START(kousin_sinkou, 0, kTableMemoryOnly | kTableStartValues, Kousin_Sinkou_StartValues_Set),
@@ -158,6 +165,7 @@ const TableEntry kTables[] = {
 
 #undef TABLE
 #undef TABLE_START
+#undef TABLE_PART
 
 }  // namespace
 

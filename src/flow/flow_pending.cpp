@@ -31,16 +31,10 @@ int Kessen_Junbi_Run() {
 }
 void Daimyou_Gaiyou_Disp() {}
 
-int Ayumi_WorkFile_Delete() {
-    return 1;
-}
 int Save_LoadGamen_Start() {
     return 1;
 }
 int Save_SaveGamen_Start() {
-    return 1;
-}
-int Save_Slot_Load(int /*slot*/) {
     return 1;
 }
 void Taitoru_Menu_Move() {}
