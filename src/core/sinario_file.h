@@ -9,21 +9,21 @@
 #include "core/save_file_types.h"
 
 struct sinario_slot {
-    uint64_t time_utc;      // last-write time of the slot's file, 100 ns since 1601 (UTC)
-    uint64_t time_local;    // the same in local time
-    uint16_t dos_date;      // local date: bits 0-4 day, 5-8 month, 9-15 year - 1980
-    uint16_t dos_time;      // local time: bits 0-4 seconds / 2, 5-10 minute, 11-15 hour
+    uint64_t time_utc;    // last-write time of the slot's file, 100 ns since 1601 (UTC)
+    uint64_t time_local;  // the same in local time
+    uint16_t dos_date;    // local date: bits 0-4 day, 5-8 month, 9-15 year - 1980
+    uint16_t dos_time;    // local time: bits 0-4 seconds / 2, 5-10 minute, 11-15 hour
     uint8_t reserved_20[16];
-    uint8_t present;        // 1 when the slot's file exists; set in memory by the slot screen
+    uint8_t present;  // 1 when the slot's file exists; set in memory by the slot screen
     uint8_t reserved_37;
-    uint16_t year;          // the game's year at the save; not 0 marks the slot in use
-    uint8_t turn;           // two-month turn 0 to 5
-    int8_t house;           // the player's house
-    uint8_t rank;           // its rank
-    char family_name[10];   // its head's family name: in the file the 8 name bytes reversed,
-                            // then two NULs; in memory forwards once the slot screen read it
-    uint8_t state;          // the game state saved from, kSinarioStateKassen in the second
-                            // strategy phase
+    uint16_t year;         // the game's year at the save; not 0 marks the slot in use
+    uint8_t turn;          // two-month turn 0 to 5
+    int8_t house;          // the player's house
+    uint8_t rank;          // its rank
+    char family_name[10];  // its head's family name: in the file the 8 name bytes reversed,
+                           // then two NULs; in memory forwards once the slot screen read it
+    uint8_t state;         // the game state saved from, kSinarioStateKassen in the second
+                           // strategy phase
     uint8_t reserved_54[2];
 };
 

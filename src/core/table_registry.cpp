@@ -38,10 +38,10 @@
 #include "core/save_yobi.h"
 #include "core/senryaku_kouho.h"
 #include "core/senryaku_syutujin.h"
-#include "core/sinario_file.h"
 #include "core/siji_kouho.h"
 #include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
+#include "core/sinario_file.h"
 #include "core/siro.h"
 #include "core/siro_mark.h"
 #include "core/slide_sequence.h"
@@ -66,8 +66,8 @@ constexpr uint32_t kScenario = kTableScenario | kTableSaved;
     TableEntry {                                               \
 #name, &(name), sizeof(name), (fill), (flags), (start) \
     }
-#define TABLE_PART(name, fill, flags, saved)                              \
-    TableEntry {                                                          \
+#define TABLE_PART(name, fill, flags, saved)                            \
+    TableEntry {                                                        \
 #name, &(name), sizeof(name), (fill), (flags), nullptr, (saved) \
     }
 

@@ -19,7 +19,7 @@ struct TableEntry {
     size_t bytes;
     uint8_t fill;  // the byte the table holds when reset (0, or 0xFF for id tables and none values)
     uint32_t flags;
-    void (*start)();  // the record's start value beyond the fill, applied after it; null when none
+    void (*start)();         // the record's start value beyond the fill, applied after it; null when none
     size_t saved_bytes = 0;  // a saved table a save writes only the first bytes of; 0 whole
 };
 

@@ -2,7 +2,6 @@
 // file and renamed over it, and the load, read and checked whole before anything of the running
 // game changes.
 #include "flow/save_file.h"
-#include "flow/save_slot_path.h"
 
 #include <algorithm>
 #include <cstring>
@@ -47,6 +46,7 @@
 #include "data/data_syuufuku.h"
 #include "data/scenario_load.h"
 #include "flow/gazou_set.h"
+#include "flow/save_slot_path.h"
 #include "gfx/gamen_device.h"
 #include "platform/cp932.h"
 #include "platform/files.h"
@@ -109,21 +109,22 @@ constexpr size_t Parts_Bytes(std::span<const save_file_part> parts) {
     return n;
 }
 static_assert(sizeof map_gamen.current_province + sizeof(siji_sentaku_rec) + sizeof(sys_record) +
-                  sizeof(gamen_work_rec) + sizeof(rule_settei_rec) + sizeof(sys_joutai_rec) + 2 * kSaveSignatureLen ==
+                  sizeof(gamen_work_rec) + sizeof(rule_settei_rec) + sizeof(sys_joutai_rec) +
+                  2 * kSaveSignatureLen ==
               kSaveHeadBytes);
 static_assert(sizeof teban_junban + sizeof(siji_kouho_rec) + sizeof kaisr_table + sizeof kaibs_table +
-                  sizeof kans_table + kJikokuListSavedBytes + sizeof(ongaku_settei_rec) + sizeof kassen_skip_flag +
-                  sizeof senryaku_syutujin + sizeof teban_junban_senryaku + sizeof kessen_jin_sentaku +
-                  sizeof tougun_daimyou ==
+                  sizeof kans_table + kJikokuListSavedBytes + sizeof(ongaku_settei_rec) +
+                  sizeof kassen_skip_flag + sizeof senryaku_syutujin + sizeof teban_junban_senryaku +
+                  sizeof kessen_jin_sentaku + sizeof tougun_daimyou ==
               kSaveTailBytes);
 static_assert(sizeof kuni_table + sizeof siro_table + sizeof daimyouk_table + sizeof bushog_table +
                   sizeof busho_table + sizeof suiiki_table + sizeof siro_mark + sizeof gun_slot_table +
                   sizeof syutujin_table + sizeof save_yobi_table + sizeof engun_haken ==
               kSaveChunkRecordBytes);
-static_assert(sizeof(kuni) == 56 && sizeof(siro) == 272 && sizeof(daimyouk) == 4024 && sizeof(bushog) == 144 &&
-              sizeof(busho) == 192 && sizeof(suiiki) == 115 && sizeof(siro_mark_rec) == 6 &&
-              sizeof(gun_slot_block) == 2342 && sizeof(syutujin) == 74 && sizeof(save_yobi_rec) == 74 &&
-              sizeof(engun_haken_rec) == 18);
+static_assert(sizeof(kuni) == 56 && sizeof(siro) == 272 && sizeof(daimyouk) == 4024 &&
+              sizeof(bushog) == 144 && sizeof(busho) == 192 && sizeof(suiiki) == 115 &&
+              sizeof(siro_mark_rec) == 6 && sizeof(gun_slot_block) == 2342 && sizeof(syutujin) == 74 &&
+              sizeof(save_yobi_rec) == 74 && sizeof(engun_haken_rec) == 18);
 static_assert(offsetof(jikoku_list_rec, kuni) == sizeof jikoku_list.count &&
               sizeof jikoku_list.count + sizeof jikoku_list.kuni == kJikokuListSavedBytes);
 static_assert(kSinarioBytes == 448);
@@ -246,7 +247,8 @@ bool Sinario_Record_Write(int slot, const plat::FileTimes& times) {
     r.house = sys_joutai.player_house;
     r.rank = Daimyouk_Id_Valid(r.house) ? daimyouk_table[r.house].rank : 0;
     Family_Name_Reversed(r.family_name);
-    r.state = sys_joutai.second_strategy != 0 ? kSinarioStateKassen : static_cast<uint8_t>(sys_joutai.return_state);
+    r.state =
+        sys_joutai.second_strategy != 0 ? kSinarioStateKassen : static_cast<uint8_t>(sys_joutai.return_state);
     std::memcpy(bytes + slot * sizeof r, &r, sizeof r);
     if (!plat::write_file_atomic(kSinarioPath, bytes, sizeof bytes)) {
         Debug_Trace_Out("Save_Slot_Write: directory", slot, 0);
@@ -374,8 +376,8 @@ bool Save_File_Walk(Save_Reader r, bool commit) {
             }
             const uint8_t* src = r.Take(bytes);
             if (commit)
-                std::memcpy(static_cast<uint8_t*>(c.data) + static_cast<size_t>(done[t]) * c.record_bytes, src,
-                            bytes);
+                std::memcpy(static_cast<uint8_t*>(c.data) + static_cast<size_t>(done[t]) * c.record_bytes,
+                            src, bytes);
             done[t] += n;
             left = left || done[t] < c.count;
         }
@@ -518,7 +520,8 @@ int Save_Slot_Load(int slot) {
     Save_File_Walk(reader, true);
     // A scene or state of 0 continues in the update phase of the game.
     sys_joutai.scene = sys_joutai.return_scene == 0 ? int8_t{SCENE_GAME} : sys_joutai.return_scene;
-    sys_joutai.game_state = sys_joutai.return_state == 0 ? int8_t{GAME_STATE_KOUSIN} : sys_joutai.return_state;
+    sys_joutai.game_state =
+        sys_joutai.return_state == 0 ? int8_t{GAME_STATE_KOUSIN} : sys_joutai.return_state;
     sys_joutai.sub_state = sys_joutai.return_sub_state;
     sys_joutai.meirei_bangou = sys_joutai.return_step;
     return Loaded_Game_Prepare(slot) ? 1 : 0;
