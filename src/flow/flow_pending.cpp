@@ -6,15 +6,8 @@
 #include "flow/kessen_junbi.h"
 #include "flow/save_file.h"
 #include "flow/save_slot_screen.h"
-#include "flow/title.h"
 #include "flow/turn_loop.h"
 
-int Taitoru_Menu_Draw() {
-    return 1;
-}
-int Taitoru_Option_Draw() {
-    return 1;
-}
 int Taitoru_Slot_Draw() {
     return 1;
 }
@@ -37,13 +30,6 @@ int Save_LoadGamen_Start() {
 int Save_SaveGamen_Start() {
     return 1;
 }
-void Taitoru_Menu_Move() {}
-void Taitoru_Menu_LButtonDown() {}
-void Taitoru_Menu_LButtonUp() {}
-void Taitoru_Option_LButtonDown() {}
-void Taitoru_Option_LButtonUp() {}
-void Taitoru_Option_Move() {}
-void Taitoru_RButtonDown() {}
 void Taitoru_Slot_LButtonDown() {}
 void Taitoru_Slot_LButtonUp() {}
 void Taitoru_Slot_Move() {}
