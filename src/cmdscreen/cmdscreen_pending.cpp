@@ -2,6 +2,7 @@
 #include "cmdscreen/gunbi_kouho.h"
 #include "cmdscreen/kouho_hantei.h"
 #include "cmdscreen/senryaku_kouho_make.h"
+#include "cmdscreen/siji_daimyouk_bar.h"
 #include "cmdscreen/siji_gamen.h"
 #include "cmdscreen/siji_hiyou.h"
 #include "cmdscreen/siji_kanou.h"
@@ -20,3 +21,4 @@ uint8_t Siro_HyourouRank_Get(int16_t /*castle*/) {
 }
 void Siji_SikouJunbi_Draw() {}
 void Siji_SitaPanel_Draw() {}
+void Siji_DaimyoukBar_Draw() {}

@@ -2,16 +2,12 @@
 #include "core/final_battle.h"
 #include "flow/end_check.h"
 #include "flow/history_screen.h"
-#include "flow/house_choice.h"
 #include "flow/kessen_junbi.h"
 #include "flow/save_file.h"
 #include "flow/save_slot_screen.h"
 #include "flow/turn_loop.h"
 
 int Taitoru_Slot_Draw() {
-    return 1;
-}
-int Taitoru_Daimyouk_Select() {
     return 1;
 }
 void Ayumi_Gamen() {}
@@ -33,8 +29,6 @@ int Save_SaveGamen_Start() {
 void Taitoru_Slot_LButtonDown() {}
 void Taitoru_Slot_LButtonUp() {}
 void Taitoru_Slot_Move() {}
-void Taitoru_NewGame_Move() {}
-void Taitoru_NewGame_LButtonUp() {}
 void Ayumi_LButtonDown(int16_t /*x*/, int16_t /*y*/) {}
 void Ayumi_LButtonUp(int16_t /*x*/, int16_t /*y*/) {}
 void Ayumi_MouseMove(int16_t /*x*/, int16_t /*y*/) {}
