@@ -45,3 +45,7 @@ static_assert(std::is_signed_v<decltype(sinario_slot::house)>);
 
 // The directory as last read; written by the directory reads, read by the slot screen.
 extern sinario_slot sinario_file[kSaveSlotCount];
+
+// The result of the slot screen's last save, 1 written or 0 failed: the question after it says
+// which. Written by the save screen's Yes.
+extern uint8_t save_kekka;

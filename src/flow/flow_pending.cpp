@@ -3,13 +3,8 @@
 #include "flow/end_check.h"
 #include "flow/history_screen.h"
 #include "flow/kessen_junbi.h"
-#include "flow/save_file.h"
-#include "flow/save_slot_screen.h"
 #include "flow/turn_loop.h"
 
-int Taitoru_Slot_Draw() {
-    return 1;
-}
 void Ayumi_Gamen() {}
 int Ayumi_Turn_Kiroku() {
     return 1;
@@ -20,15 +15,6 @@ int Kessen_Junbi_Run() {
 }
 void Daimyou_Gaiyou_Disp() {}
 
-int Save_LoadGamen_Start() {
-    return 1;
-}
-int Save_SaveGamen_Start() {
-    return 1;
-}
-void Taitoru_Slot_LButtonDown() {}
-void Taitoru_Slot_LButtonUp() {}
-void Taitoru_Slot_Move() {}
 void Ayumi_LButtonDown(int16_t /*x*/, int16_t /*y*/) {}
 void Ayumi_LButtonUp(int16_t /*x*/, int16_t /*y*/) {}
 void Ayumi_MouseMove(int16_t /*x*/, int16_t /*y*/) {}
