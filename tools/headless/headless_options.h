@@ -21,6 +21,7 @@ struct HeadlessOptions {
     bool bench = false;
     std::filesystem::path audio;   // empty: the run's sound is not written
     bool no_audio_device = false;  // the null device fails to open, as without sound hardware
+    std::filesystem::path keep;    // empty: what the run wrote goes with the run folder
 };
 
 // Parses argv. On a bad command line writes the reason to `error` and returns false.
