@@ -49,15 +49,9 @@ void Gaikou_SiroList_Set2(std::span<const int16_t> list);  // the second list, a
 void Gaikou_DaimyoukList_Make(int step);
 // The fief change's dialogue lists by step 0 to 6 (commands/kunigae.cpp).
 void Gaikou_DaimyoukStep_List(int step);
-// The first lists of the diplomacy commands toward local clans, outside vassals, the temple sect,
-// the court and the shogunate, for the step.
-void Gaikou_GouzokuList_Make(int step);
-void Gaikou_TozamaList_Make(int step);
-void Gaikou_JiinList_Make(int step);
-void Gaikou_TyouteiList_Make(int step);
-void Gaikou_BakufuList_Make(int step);
-// 武家貴族: carried out and paid when its row is chosen.
-void Gaikou_Tyoutei_Exec();
+// The step lists of the commands toward local clans, outside vassals, the temple sect, the court
+// and the shogunate are declared with their commands (gouzoku.h, tozama.h, jiin.h, tyoutei.h,
+// bakufu.h).
 // The steps of every item but 28: 0 the target provinces, 1 the targets of the chosen province, 10
 // the provinces of the envoys that reach the target, 11 their castles in the chosen province, 12 the
 // envoys at the chosen castle.

@@ -20,13 +20,8 @@ int Gaikou_HirakiMenu_Get();
 int Gaikou_MenuKankei_Check(int submenu);
 void Gaikou_SubMenu_Set();
 void Gaikou_MenuKoumoku_Set(int submenu);
-// The menus toward local clans (35 to 38), outside vassals (39 to 41), the temple sect (42 to
-// 46), the court (47 to 50) and the shogunate (51 to 53): 0 enabled, 2 greyed.
-void Gaikou_GouzokuMenu_Set();
-void Gaikou_TozamaMenu_Set();
-void Gaikou_JiinMenu_Set();
-void Gaikou_TyouteiMenu_Set();
-void Gaikou_BakufuMenu_Set();
+// The menus toward local clans, outside vassals, the temple sect, the court and the shogunate
+// are declared with their commands: gouzoku.h, tozama.h, jiin.h, tyoutei.h and bakufu.h.
 
 // The byte offsets of the submenus in the command-selection record and of the open one's items.
 constexpr int GAIKOU_SUBMENU_FIRST = 9;

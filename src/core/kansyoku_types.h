@@ -8,6 +8,7 @@
 constexpr uint8_t KAIKYUU_JOUI = 11;
 constexpr uint8_t KAIKYUU_KAI = 18;
 constexpr uint8_t KAIKYUU_NONE = 255;
+constexpr int KAIKYUU_COUNT = KAIKYUU_KAI + 1;      // classes 0..18
 constexpr int KAIKYUU_KAKAKU_MAX = 19;              // the price table, indexed by class
 constexpr int KANSYOKU_LIST_LEN = 100;              // the title list of a class
 constexpr int KANSYOKU_KAIKYUU_LIST_LEN = 18;       // the class list of a general

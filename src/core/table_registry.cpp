@@ -10,6 +10,7 @@
 #include "core/engun_haken.h"
 #include "core/final_battle.h"
 #include "core/font_list.h"
+#include "core/gaikou_bushog_sagyou.h"
 #include "core/gaikou_sagyou.h"
 #include "core/gamen_flag.h"
 #include "core/gamen_kirikae.h"
@@ -147,6 +148,7 @@ const TableEntry kTables[] = {
     TABLE(kouho_sagyou, 0, kTableMemoryOnly),
     TABLE(naisei_kekka, 0, kTableMemoryOnly),
     TABLE(gaikou_sagyou, 0xFF, kTableMemoryOnly),
+    TABLE(gaikou_bushog_list, 0xFF, kTableMemoryOnly),
     TABLE(system_popup, 0, kTableMemoryOnly),
     // The battle-animation switch and the final battle's camps close the save file's tail.
     TABLE(kassen_skip_flag, 0, kTableSaved),

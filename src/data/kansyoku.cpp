@@ -19,9 +19,10 @@
 const int32_t kansyoku_kakaku[KAIKYUU_KAKAKU_MAX] = {0, 0,    0,    0,    0,    0,   0,   0,   0,  0,
                                                      0, 1750, 1500, 1250, 1000, 400, 300, 200, 100};
 
-const kaikyuu_range kansyoku_kaikyuu_range[KAIKYUU_GRANTABLE_COUNT] = {
-    {19, 24, 110}, {25, 33, 100}, {34, 46, 95}, {47, 66, 90},
-    {67, 69, 85},  {70, 82, 80},  {83, 91, 75}, {92, 95, 70}};
+const kaikyuu_range kansyoku_kaikyuu_range[KAIKYUU_COUNT] = {
+    {2, 2, 240},   {3, 3, 220},   {4, 4, 200},   {5, 5, 190},   {6, 6, 180},   {7, 7, 170},   {8, 11, 160},
+    {12, 12, 150}, {13, 13, 140}, {14, 15, 130}, {16, 18, 120}, {19, 24, 110}, {25, 33, 100}, {34, 46, 95},
+    {47, 66, 90},  {67, 69, 85},  {70, 82, 80},  {83, 91, 75},  {92, 95, 70}};
 
 namespace {
 
@@ -86,8 +87,8 @@ void Grant_Random(int8_t house, int16_t g, uint8_t kaikyuu) {
 void Kansyoku_Range_Get(uint8_t kaikyuu, int8_t* first, int8_t* last) {
     if (!Grantable(kaikyuu))
         return;
-    *first = kansyoku_kaikyuu_range[kaikyuu - KAIKYUU_JOUI].first;
-    *last = kansyoku_kaikyuu_range[kaikyuu - KAIKYUU_JOUI].last;
+    *first = kansyoku_kaikyuu_range[kaikyuu].first;
+    *last = kansyoku_kaikyuu_range[kaikyuu].last;
 }
 
 void Kansyoku_List_Make(std::span<uint8_t, KANSYOKU_LIST_LEN> list, uint8_t kaikyuu) {
@@ -104,7 +105,7 @@ int8_t Kansyoku_Random_Get(uint8_t kaikyuu) {
         Debug_Mes_Out("不正な官職処理を致しました！");
         return KANS_NONE;
     }
-    const kaikyuu_range& r = kansyoku_kaikyuu_range[kaikyuu - KAIKYUU_JOUI];
+    const kaikyuu_range& r = kansyoku_kaikyuu_range[kaikyuu];
     return static_cast<int8_t>(r.first + plat::rand_next() % (r.last - r.first + 1));
 }
 
@@ -200,8 +201,7 @@ void Kansyoku_Juyo_Exec(int8_t house, int16_t general, int8_t title) {
     if (general == d.head) {
         const uint8_t c = Kaikyuu_Of(title);
         d.court_title = title;
-        Atai_Gensan_Short(&d.court_favour,
-                          Grantable(c) ? kansyoku_kaikyuu_range[c - KAIKYUU_JOUI].favour : 0);
+        Atai_Gensan_Short(&d.court_favour, Grantable(c) ? kansyoku_kaikyuu_range[c].favour : 0);
         Atai_Gensan_Long(&d.money, c < KAIKYUU_KAKAKU_MAX ? kansyoku_kakaku[c] : 0);
     }
     if (b.group != BUSHOG_NONE && Bushog_Check(b.group, "Kansyoku_Juyo_Exec") &&

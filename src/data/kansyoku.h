@@ -14,15 +14,14 @@
 // 32-bit values.
 extern const int32_t kansyoku_kakaku[KAIKYUU_KAKAKU_MAX];
 
-// The titles of each grantable class, first to last, and the court favour a head pays for a title
-// of the class; indexed by class - KAIKYUU_JOUI.
-constexpr int KAIKYUU_GRANTABLE_COUNT = KAIKYUU_KAI - KAIKYUU_JOUI + 1;
+// The titles of each class 0 to 18, first to last, and the factor of the court favour a title of
+// the class costs (a head's purchase of a grantable title pays the factor itself); indexed by class.
 struct kaikyuu_range {
     int8_t first;
     int8_t last;
     int16_t favour;
 };
-extern const kaikyuu_range kansyoku_kaikyuu_range[KAIKYUU_GRANTABLE_COUNT];
+extern const kaikyuu_range kansyoku_kaikyuu_range[KAIKYUU_COUNT];
 
 // The title range of class 11..18; outputs untouched for any other class.
 void Kansyoku_Range_Get(uint8_t kaikyuu, int8_t* first, int8_t* last);

@@ -5,6 +5,7 @@
 #include "core/suiiki.h"
 #include "core/table_registry.h"
 #include "data/id_list.h"
+#include "data/kansyoku.h"
 #include "data/scenario_load.h"
 
 namespace {
@@ -253,4 +254,37 @@ void Fixture_Strength(int16_t castle, int32_t kokudaka, int32_t atai84) {
     s.troop_support = atai84;
     s.town = 0;
     s.mine = 0;
+}
+
+// ---- Commands toward groups, the temple sect, the court and the shogunate ----
+
+void Fixture_Titles() {
+    for (int c = 0; c < KAIKYUU_COUNT; ++c) {
+        const int first = c == 0 ? 0 : kansyoku_kaikyuu_range[c].first;
+        for (int t = first; t <= kansyoku_kaikyuu_range[c].last; ++t) {
+            kans& k = kans_table[t];
+            k.id = static_cast<uint8_t>(t);
+            k.kaikyuu = static_cast<uint8_t>(c);
+            k.min_value = 1000 * (19 - c);
+            k.min_court_favour = static_cast<uint8_t>(kansyoku_kaikyuu_range[c].favour);
+            k.price = 100 * (19 - c);
+            k.cp_cost = static_cast<int8_t>(1 + (18 - c) / 6);
+        }
+    }
+}
+
+bushog& Fixture_RulingGroup(int16_t group, uint8_t state, int8_t house, int16_t leader, int16_t castle,
+                            int8_t holder) {
+    bushog& g = Fixture_Group(group, state, house, leader);
+    Fixture_General(leader, house, group, MIBUN_SYUKUSYOU);
+    g.main_castle = castle;
+    if (castle != SIRO_NONE) {
+        siro& s = siro_table[castle];
+        s.house = house;
+        s.group = group;
+        s.lord = leader;
+        s.holder_code = holder;
+        busho_table[leader].residence = castle;
+    }
+    return g;
 }

@@ -59,3 +59,16 @@ void Fixture_Rinkoku(int8_t a, int8_t b);
 // The kokudaka and the +84 strength of the castle, with no mine and no castle town, so its castle
 // value is its kokudaka.
 void Fixture_Strength(int16_t castle, int32_t kokudaka, int32_t atai84 = 0);
+
+// ---- Commands toward groups, the temple sect, the court and the shogunate ----
+
+// The court titles as the class table has them: every title of classes 0 to 18 carries its class
+// (titles 0 and 1 class 0 too), and the figures a house needs for a title of class c: castle value
+// total 1000 x (19 - c), court favour the class's favour factor, price 100 x (19 - c), CP 1 + (18 -
+// c) / 6.
+void Fixture_Titles();
+// A group in use in the state given, serving the house (or -1), ruling the castle (or -1, owned by
+// the house, with the group's leader as its lord and the holder code given) as its main castle;
+// its leader an active general of the house in the group.
+bushog& Fixture_RulingGroup(int16_t group, uint8_t state, int8_t house, int16_t leader, int16_t castle,
+                            int8_t holder);

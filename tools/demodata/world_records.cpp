@@ -36,9 +36,8 @@ void PutMarks(std::vector<uint8_t>& image, size_t at, const std::vector<MapMark>
 }  // namespace
 
 std::vector<kans> Demo_Kans_Table() {
-    // Price and court favour of the high classes 0 to 10, dearer than the classes 11 to 18 the
-    // court sells, whose prices and favour are the game's own.
-    static constexpr int kHighFavour[KAIKYUU_JOUI] = {240, 220, 200, 190, 180, 170, 160, 150, 140, 130, 120};
+    // Price of the high classes 0 to 10, dearer than the classes 11 to 18 the court sells, whose
+    // prices are the game's own; the court favour each class needs is its favour factor.
     static constexpr int kHighPrice[KAIKYUU_JOUI] = {5000, 4700, 4400, 4100, 3800, 3500,
                                                      3200, 2900, 2600, 2300, 2000};
     std::vector<kans> table(KANS_MAX);
@@ -50,8 +49,7 @@ std::vector<kans> Demo_Kans_Table() {
         Text_Set(k.name, KANS_NAME_LEN, kansyoku_meisyou[id]);
         k.kaikyuu = static_cast<uint8_t>(c);
         k.min_value = 20000 * (19 - c) * (19 - c);
-        k.min_court_favour =
-            static_cast<uint8_t>(sold ? kansyoku_kaikyuu_range[c - KAIKYUU_JOUI].favour : kHighFavour[c]);
+        k.min_court_favour = static_cast<uint8_t>(kansyoku_kaikyuu_range[c].favour);
         k.price = sold ? kansyoku_kakaku[c] : kHighPrice[c];
         k.cp_cost = static_cast<int8_t>(1 + (18 - c) / 2);
     }

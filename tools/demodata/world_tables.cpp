@@ -148,9 +148,9 @@ uint8_t Kans_Class(int title) {
     // The grantable classes 11 to 18 are the game's own ranges. Above them, the first title id of
     // each high class 0 to 10, which is not bought; the three top offices (ids 0 to 2) share class
     // 0, so that a head holding one of them has no title left to rise to.
-    for (int k = 0; k < KAIKYUU_GRANTABLE_COUNT; ++k) {
+    for (int k = KAIKYUU_JOUI; k <= KAIKYUU_KAI; ++k) {
         if (title >= kansyoku_kaikyuu_range[k].first && title <= kansyoku_kaikyuu_range[k].last) {
-            return static_cast<uint8_t>(KAIKYUU_JOUI + k);
+            return static_cast<uint8_t>(k);
         }
     }
     static constexpr int kHighFirst[KAIKYUU_JOUI] = {0, 3, 4, 5, 6, 7, 8, 12, 13, 14, 16};

@@ -1,0 +1,3 @@
+#include "core/gaikou_bushog_sagyou.h"
+
+int16_t gaikou_bushog_list[BUSHOG_MAX];
