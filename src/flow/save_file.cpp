@@ -151,7 +151,7 @@ bool Sinario_Bytes_Read(uint8_t (&bytes)[kSinarioBytes]) {
 
 // ---- writing ----------------------------------------------------------------------------------
 
-struct Save_Writer {
+struct SaveWriter {
     plat::File& file;
     bool ok = true;
 
@@ -161,13 +161,13 @@ struct Save_Writer {
     }
     void Signature(const char* text) {
         char field[kSaveSignatureLen] = {};
-        std::memcpy(field, text, std::min(std::strlen(text), sizeof field));
+        std::copy_n(text, std::min(std::strlen(text), sizeof field), field);
         Put(field, sizeof field);
     }
 };
 
 // The chunk passes: per pass, per table still incomplete, a drawn count and that many records.
-void Chunks_Write(Save_Writer& w) {
+void Chunks_Write(SaveWriter& w) {
     int done[std::size(kChunks)] = {};
     bool left = true;
     while (left && w.ok) {
@@ -193,7 +193,7 @@ bool Slot_File_Write(const std::string& path) {
         Debug_Trace_Out("Save_Slot_Write: open", 0, 0);
         return false;
     }
-    Save_Writer w{f};
+    SaveWriter w{f};
     w.Signature(kSaveSignature1);
     w.Signature(kSaveSignature2);
     for (const save_file_part& p : kHead)
@@ -260,7 +260,7 @@ bool Sinario_Record_Write(int slot, const plat::FileTimes& times) {
 // ---- reading ----------------------------------------------------------------------------------
 
 // A saved-game file in memory, read front to back; every read is checked against its end.
-struct Save_Reader {
+struct SaveReader {
     const uint8_t* data;
     size_t size;
     size_t at = 0;
@@ -332,7 +332,7 @@ bool Head_Indices_Valid(const uint8_t* head) {
 // Walks the file: with `commit` false it only checks that every part is there and every count
 // fits the records still missing; with `commit` true (after a check passed) it copies the records
 // into their tables, keeping the running program's handles and fonts of the system record.
-bool Save_File_Walk(Save_Reader r, bool commit) {
+bool Save_File_Walk(SaveReader r, bool commit) {
     if (!r.Has(kSaveHeadBytes))
         return false;
     const uint8_t* head = r.Take(2 * kSaveSignatureLen);
@@ -511,7 +511,7 @@ int Save_Slot_Load(int slot) {
         return 0;
     }
     f.close();
-    const Save_Reader reader{file.get(), static_cast<size_t>(size)};
+    const SaveReader reader{file.get(), static_cast<size_t>(size)};
     if (!Save_File_Walk(reader, false))
         return 0;
     // The whole file is sound: from here the running game is replaced.
