@@ -281,13 +281,18 @@ TEST_F(SaveGame, DirectoryRecordOfTheSave) {
     EXPECT_EQ(Save_SlotSiyou_Check(3), 0);
 }
 
-TEST_F(SaveGame, SlotNumbersOutsideTheEightFail) {
+TEST(SaveSlotNumbers, OutsideTheEightFail) {
+    const plat_test::TempFolder folder;
+    fs::create_directories(folder.path() / "save");
+    plat::set_data_root(folder.path());
     for (int slot : {-1, 8, 48}) {
         EXPECT_EQ(Save_Slot_Write(slot), 0) << slot;
         EXPECT_EQ(Save_Slot_Load(slot), 0) << slot;
         EXPECT_EQ(Save_SlotSiyou_Check(slot), 0) << slot;
+        EXPECT_EQ(Ayumi_SlotFile_Copy(slot), 0) << slot;
+        EXPECT_EQ(Ayumi_SlotFile_Restore(slot), 0) << slot;
     }
-    EXPECT_TRUE(fs::is_empty(Path("save")));
+    EXPECT_TRUE(fs::is_empty(folder.path() / "save"));
 }
 
 // Each malformed file fails the load, reads nothing past its end (the sanitizer watches the

@@ -158,14 +158,15 @@ TEST_F(TitleDemoSlot, PhaseAndRankNames) {
                            {0, ""},
                            {9, ""},
                            {12, ""}};
+    ASSERT_EQ(Save_LoadGamen_Start(), 1);
     for (const Case& c : phases) {
         SCOPED_TRACE(int{c.state});
         Directory({{0, Slot_Record(1582, 2, "AB", 0, c.state)}});
-        ASSERT_EQ(Save_LoadGamen_Start(), 1);
+        ASSERT_EQ(Save_SlotJouhou_Read(), 1);
         Taitoru_Slot_Draw();
         const auto drawn = Region(398, 96, 700, 118);
         Directory({{0, Slot_Record(1582, 2, "AB", 0, 0)}});
-        ASSERT_EQ(Save_LoadGamen_Start(), 1);
+        ASSERT_EQ(Save_SlotJouhou_Read(), 1);
         EXPECT_EQ(drawn, Screen_With_Text(c.phase, 398, 100, 128, 398, 96, 700, 118));
     }
     const char* const ranks[] = {"地頭", "国人",   "守護代", "守護",  "戦国大名",
@@ -173,7 +174,7 @@ TEST_F(TitleDemoSlot, PhaseAndRankNames) {
     for (uint8_t rank = 0; rank < std::size(ranks); ++rank) {
         SCOPED_TRACE(int{rank});
         Directory({{0, Slot_Record(1582, 2, "AB", rank == 8 ? 255 : rank, 4)}});
-        ASSERT_EQ(Save_LoadGamen_Start(), 1);
+        ASSERT_EQ(Save_SlotJouhou_Read(), 1);
         Taitoru_Slot_Draw();
         const auto drawn = Region(316, 116, 420, 138);
         // The rank's place painted over with the row's frame (sheet 0, 344 at 100, 92), then the
@@ -204,7 +205,12 @@ TEST_F(TitleDemoSlot, LoadScreenQuestions) {
     Click(kNoX, kButtonY);
     EXPECT_EQ(sys_joutai.meirei_bangou, 0);
     EXPECT_EQ(gamen_kirikae.pending, 0);
-    Click(300, y4);
+    // Between x 681 and 692 the slot the move found stands: the release asks about it.
+    Move(685, y4);
+    EXPECT_EQ(gamen_kirikae.target_code, 4);
+    Press(685, y4);
+    Release(685, y4);
+    EXPECT_EQ(sys_joutai.meirei_bangou, 2);
     Click(kYesX, kButtonY);
     EXPECT_EQ(siji_sagyou.load_slot, 4);
     EXPECT_EQ(gamen_kirikae.pending, 1);
