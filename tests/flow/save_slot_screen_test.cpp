@@ -308,6 +308,33 @@ TEST_F(SaveGameSlot, SaveScreenQuestions) {
     EXPECT_EQ(gamen_kirikae.target_code, KIRIKAE_TAITORU);
 }
 
+// Saved from the game and loaded back from the title: the continue item, the slot and Yes bring
+// the game back in the phase it was saved from.
+TEST_F(SaveGameSlot, SavedGameLoadsFromTheTitle) {
+    const int8_t house = sys_joutai.player_house;
+    const uint16_t year = sys.year;
+    Click(300, Row_Y(0));
+    Click(kYesX, kButtonY);
+    ASSERT_EQ(sys_joutai.meirei_bangou, 3);
+    Click(kNoX, kButtonY);  // no more playing: the title menu
+    for (int i = 0; i < 200 && gamen_kirikae.pending != 0; ++i)
+        Frame();
+    ASSERT_EQ(sys_joutai.game_state, TAITORU_MENU);
+    Click(400, 200);  // continue
+    for (int i = 0; i < 200 && gamen_kirikae.pending != 0; ++i)
+        Frame();
+    ASSERT_EQ(sys_joutai.game_state, TAITORU_SLOT);
+    ASSERT_EQ(sys_joutai.sub_state, SUB_SLOT_LOAD);
+    Click(300, Row_Y(0));
+    Click(kYesX, kButtonY);
+    for (int i = 0; i < 200 && gamen_kirikae.pending != 0; ++i)
+        Frame();
+    EXPECT_EQ(sys_joutai.scene, SCENE_GAME);
+    EXPECT_EQ(sys_joutai.game_state, GAME_STATE_NAISEI);
+    EXPECT_EQ(sys_joutai.player_house, house);
+    EXPECT_EQ(sys.year, year);
+}
+
 // A save that fails says so in the question that follows, and the list shows the slot as the
 // directory holds it.
 TEST_F(SaveGameSlot, FailedSaveSaysSo) {
