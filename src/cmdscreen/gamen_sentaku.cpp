@@ -6,7 +6,7 @@
 #include "cmdscreen/jikoku_list_make.h"
 #include "cmdscreen/kuni_toukei.h"
 #include "cmdscreen/senryaku_kouho_make.h"
-#include "cmdscreen/siji_kouho_make.h"
+#include "cmdscreen/siji_kanou.h"
 #include "core/busho.h"
 #include "core/gamen_flag.h"
 #include "core/gamen_work.h"

@@ -19,6 +19,7 @@
 #include "core/gamen_work.h"
 #include "core/geigeki_gun.h"
 #include "core/gun_slot.h"
+#include "core/gunbi_kouho_joutai.h"
 #include "core/jikoku_list.h"
 #include "core/kaibs.h"
 #include "core/kaisr.h"
@@ -146,6 +147,11 @@ const TableEntry kTables[] = {
     TABLE(hai_iie_flag, 0, kTableMemoryOnly),
     TABLE(kuni_jouhou, 0, kTableMemoryOnly),
     TABLE(kouho_sagyou, 0, kTableMemoryOnly),
+    // The armaments lists' shared state; the row switch lets row picks through from the start.
+    TABLE(siji_kanou_kekka, 0, kTableMemoryOnly),
+    TABLE(kouho_kakunin, 0, kTableMemoryOnly),
+    TABLE(kouho_gyou_kyoka, 1, kTableMemoryOnly),
+    TABLE(kouho_siro_hyourou, 0, kTableMemoryOnly),
     TABLE(naisei_kekka, 0, kTableMemoryOnly),
     TABLE(gaikou_sagyou, 0xFF, kTableMemoryOnly),
     TABLE(gaikou_bushog_list, 0xFF, kTableMemoryOnly),

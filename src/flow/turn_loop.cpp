@@ -11,6 +11,7 @@
 #include "cmdscreen/jikoku_list_make.h"
 #include "cmdscreen/kuni_toukei.h"
 #include "cmdscreen/siji_gamen.h"
+#include "cmdscreen/siji_kanou.h"
 #include "cmdscreen/siji_kouho_make.h"
 #include "commands/meirei_flag.h"
 #include "commands/saikou_kouho.h"

@@ -8,11 +8,17 @@
 #include "screens_military/kougeki_kuni.h"
 #include "screens_military/senryaku_busyo.h"
 #include "screens_military/senryaku_gamen.h"
+#include "screens_military/senryaku_hiyou.h"
 
 void Gunbi_Phase_Frame() {}
 void Senryaku_Phase_Frame() {}
 void Gunbi_Gamen_Click() {}
 void Gunbi_Step_Back(int8_t /*step*/, uint8_t /*mode*/) {}
+// The amount maximum stays as the caller set it.
+void Gunbi_FusinDankai_Set(int16_t /*castle*/, int16_t /*general*/) {}
+void Gunbi_FuneSuuryou_Clamp(int16_t /*castle*/) {}
+// The cost cells stay as they were.
+void Senryaku_Cost_Set() {}
 void Senryaku_Gamen_Click() {}
 void Senryaku_Step_Back(int8_t /*step*/) {}
 void Senryaku_EngunKouho_Make() {}

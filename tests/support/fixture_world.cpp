@@ -1,12 +1,16 @@
 #include "support/fixture_world.h"
 
+#include <array>
 #include <cstring>
 
+#include "core/gun_slot.h"
 #include "core/suiiki.h"
 #include "core/table_registry.h"
 #include "data/id_list.h"
+#include "data/kaiiki_route.h"
 #include "data/kansyoku.h"
 #include "data/scenario_load.h"
+#include "data/siro_zahyou.h"
 
 namespace {
 
@@ -287,4 +291,81 @@ bushog& Fixture_RulingGroup(int16_t group, uint8_t state, int8_t house, int16_t 
         busho_table[leader].residence = castle;
     }
     return g;
+}
+
+// ---- The armaments lists ----
+
+namespace {
+
+std::array<kaiiki_route_row, KAIIKI_ROUTE_ROWS> fixture_kaiiki{};
+std::array<siro_zahyou_rec, SIRO_MAX> fixture_zahyou{};
+
+}  // namespace
+
+void Fixture_Kaiiki_Begin() {
+    for (kaiiki_route_row& row : fixture_kaiiki)
+        row.fill(KAIIKI_ROUTE_END);
+    Kaiiki_Route_Rows_Set(&fixture_kaiiki);
+    fixture_zahyou.fill({0, 0});
+    Siro_Zahyou_Table_Set(fixture_zahyou.data());
+}
+
+void Fixture_Tables_Restore() {
+    Kaiiki_Route_Rows_Set(nullptr);
+    Siro_Zahyou_Table_Set(nullptr);
+}
+
+void Fixture_SeaRoute(int row, std::initializer_list<int16_t> castles) {
+    Fixture_SeaRoute(row, std::span<const int16_t>(castles.begin(), castles.size()));
+}
+
+void Fixture_SeaRoute(int row, std::span<const int16_t> castles) {
+    kaiiki_route_row& r = fixture_kaiiki[static_cast<size_t>(row)];
+    r.fill(KAIIKI_ROUTE_END);
+    size_t w = 0;
+    for (int16_t c : castles) {
+        if (w < r.size())
+            r[w++] = c;
+    }
+}
+
+void Fixture_Port(int16_t castle, int16_t level, int8_t sea_area) {
+    siro_table[castle].port_level = level;
+    siro_table[castle].sea_area = sea_area;
+}
+
+void Fixture_SeaAccess(int8_t sea_area, int8_t house, bool open) {
+    suiiki_table[sea_area].command[house] = open ? 1 : 0;
+}
+
+void Fixture_Naiou(int8_t house, int16_t general, uint8_t turns) {
+    for (daimyouk_naiou& n : daimyouk_table[house].naiou) {
+        if (n.general == BUSHO_NONE) {
+            n.general = general;
+            n.turns = turns;
+            return;
+        }
+    }
+}
+
+void Fixture_GunSlot_Empty() {
+    for (gun_slot_block& block : gun_slot_table) {
+        for (gun_slot& slot : block.slot) {
+            slot.state = kGunSlotEmpty;
+            slot.member_count = 0;
+        }
+    }
+}
+
+void Fixture_GunSlot(int8_t house, int slot, std::initializer_list<int16_t> members) {
+    gun_slot& s = gun_slot_table[house].slot[slot];
+    s.state = 1;
+    s.member_count = 0;
+    for (int16_t g : members)
+        s.members[s.member_count++] = g;
+}
+
+void Fixture_Purse(int8_t house, uint8_t cp, int32_t money) {
+    daimyouk_table[house].keikaku.command_points = cp;
+    daimyouk_table[house].money = money;
 }

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <span>
 
 #include "core/busho.h"
 #include "core/bushog.h"
@@ -72,3 +74,27 @@ void Fixture_Titles();
 // its leader an active general of the house in the group.
 bushog& Fixture_RulingGroup(int16_t group, uint8_t state, int8_t house, int16_t leader, int16_t castle,
                             int8_t holder);
+
+// ---- The armaments lists: ports and sea routes, plot marks, betrayal work, army slots, CP ----
+
+// Puts an empty sea-route table and a flat map (every castle at the same place, so the route walks
+// steer by link costs alone) in place of the program's tables; Fixture_Tables_Restore puts them
+// back (call it in TearDown).
+void Fixture_Kaiiki_Begin();
+void Fixture_Tables_Restore();
+// Row `row` of the sea-route table: the port, then the castles its ships reach (the fixture's
+// table, after Fixture_Kaiiki_Begin).
+void Fixture_SeaRoute(int row, std::initializer_list<int16_t> castles);
+void Fixture_SeaRoute(int row, std::span<const int16_t> castles);
+// A port of the level in the sea area.
+void Fixture_Port(int16_t castle, int16_t level, int8_t sea_area);
+// The house may use the sea area (1), or may not (0).
+void Fixture_SeaAccess(int8_t sea_area, int8_t house, bool open = true);
+// A betrayal-work record of the house naming the general, in its first free entry.
+void Fixture_Naiou(int8_t house, int16_t general, uint8_t turns = 10);
+// Every army slot of every house empty (state 255, no members); the registry's reset leaves them 0.
+void Fixture_GunSlot_Empty();
+// Army slot `slot` of the house in use (state 1) with these members.
+void Fixture_GunSlot(int8_t house, int slot, std::initializer_list<int16_t> members);
+// The house's CP and money.
+void Fixture_Purse(int8_t house, uint8_t cp, int32_t money);
