@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "cmdscreen/siji_kanou.h"
 #include "cmdscreen/siji_kouho_make.h"
 #include "core/busho.h"
 #include "core/bushog.h"

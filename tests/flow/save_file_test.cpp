@@ -9,6 +9,7 @@
 #include "core/daimyouk.h"
 #include "core/final_battle.h"
 #include "core/gamen_work.h"
+#include "core/gunbi_kouho_joutai.h"
 #include "core/jikoku_list.h"
 #include "core/kaibs.h"
 #include "core/map_gamen.h"
@@ -207,6 +208,28 @@ TEST_F(SaveGame, RoundTripGivesTheGameAsSavedBack) {
         const auto* sel = reinterpret_cast<const uint8_t*>(siji_sagyou.selection);
         EXPECT_TRUE(
             std::all_of(sel, sel + sizeof siji_sagyou.selection, [](uint8_t b) { return b == 0xFF; }));
+    }
+}
+
+// A game saved in the armaments phase comes back with the availability of its menus worked out;
+// the tables stay as saved.
+TEST_F(SaveGame, ArmamentsPhaseLoadWorksOutTheMenus) {
+    sys_joutai.return_state = GAME_STATE_GUNBI;
+    ASSERT_EQ(Save_Slot_Write(4), 1);
+    const SaveSnapshot want = Save_Snapshot_Take();
+    std::memset(siji_kanou_kekka, 0x55, sizeof siji_kanou_kekka);
+    const sys_joutai_rec running = sys_joutai;
+    ASSERT_EQ(Save_Slot_Load(4), 1);
+    EXPECT_EQ(sys_joutai.game_state, GAME_STATE_GUNBI);
+    for (int8_t k : siji_kanou_kekka)
+        EXPECT_TRUE(k == 0 || k == 2) << int{k};
+    SaveSnapshot expect = want;
+    Load_Changes_Apply(expect, running, ongaku_settei.current_track);
+    const SaveSnapshot got = Save_Snapshot_Take();
+    for (size_t i = 0; i < expect.names.size(); ++i) {
+        if (expect.names[i].find("_table") != std::string::npos) {
+            EXPECT_EQ(Save_First_Diff(expect.bytes[i], got.bytes[i]), -1) << expect.names[i];
+        }
     }
 }
 
