@@ -56,6 +56,13 @@ void set_desktop_size(Size size);     // default 1024x768
 void set_back_buffer_bits(int bits);  // reported bit count of the back buffer
 void simulate_lost_device();          // next present returns Lost
 void set_cursor_client_pos(Point p);
+// The file layer's calls that fail on demand, for a save that cannot be written: after
+// `successes` more calls of the kind succeed, the next one fails, once (-1 disarms). Write is a
+// File::write (it writes nothing and returns 0); Commit is the flush and sync of a Replace file
+// before its rename; Rename is that rename. A failed commit or rename discards the temporary file
+// and leaves the target as it was.
+enum class FileFault { Write, Commit, Rename };
+void fail_file_after(FileFault kind, int successes);
 
 // --- observation ---
 // One line per platform call of interest, in call order:

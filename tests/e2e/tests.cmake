@@ -69,3 +69,17 @@ if(TARGET hadou4 AND TARGET demodata)
     FIXTURES_REQUIRED demodata_folder
     ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endif()
+
+# The whole-game runs written as tests (test_e2e): they run the headless driver on the demo folder.
+if(TARGET test_e2e AND TARGET hadou4_headless AND TARGET demodata)
+  target_compile_definitions(test_e2e PRIVATE HADOU4_HEADLESS_BIN="$<TARGET_FILE:hadou4_headless>")
+  add_dependencies(test_e2e hadou4_headless)
+  set(HADOU4_E2E_PROPERTIES_FILE ${PROJECT_BINARY_DIR}/e2e_test_properties.cmake)
+  file(WRITE ${HADOU4_E2E_PROPERTIES_FILE} "
+if(test_e2e_TESTS)
+  set_tests_properties(\${test_e2e_TESTS} PROPERTIES FIXTURES_REQUIRED demodata_folder
+    ENVIRONMENT \"HADOU4_DEMO_DIR=${HADOU4_E2E_DEMO};SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy\")
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${HADOU4_E2E_PROPERTIES_FILE})
+endif()

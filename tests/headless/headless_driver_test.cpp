@@ -133,6 +133,72 @@ TEST(HeadlessOptions, ParsesTheOptionsAndRefusesBadOnes) {
     }
 }
 
+// --keep DIR: what the run wrote, at its place relative to the run folder; links never.
+TEST(HeadlessData, KeepCopiesWhatTheRunWrote) {
+    const plat_test::TempFolder temp;
+    const fs::path data = temp.path() / "data";
+    Write(data / "map" / "zmap.bmp", "picture");
+    Write(data / "rhgs1" / "busho.dat", "generals");
+    Write(data / "Qov4s.dll", "pack");
+    Write(data / "save" / "qov4.sv1", "old save");
+    fs::create_directories(data / "RHIST");
+    std::string error;
+    const fs::path run = Headless_Data_Copy(data, error);
+    ASSERT_FALSE(run.empty()) << error;
+    const HeadlessFolderStamps stamps = Headless_Data_Stamps(run);
+    EXPECT_EQ(stamps.count("map/zmap.bmp"), 0u);  // a link
+    EXPECT_EQ(stamps.count("rhgs1/busho.dat"), 1u);
+
+    // The run: a save, a history file, the font file, a changed and a new file elsewhere.
+    Write(run / "save" / "qov4.sv0", "saved game");
+    Write(run / "save" / "sinario.dll", "directory");
+    Write(run / "RHIST" / "ayud.dat", "turns");
+    Write(run / "FontSelectList.ini", "fonts");
+    Write(run / "Qov4s.dll", "pack, longer now");
+    Write(run / "Dpmf" / "trace.txt", "a log");
+
+    const fs::path keep = temp.path() / "kept" / "here";
+    Write(keep / "save" / "qov4.sv0", "an older file in the way");
+    ASSERT_TRUE(Headless_Data_Keep(run, stamps, keep, error)) << error;
+    for (const char* file : {"save/qov4.sv0", "save/sinario.dll", "save/qov4.sv1", "RHIST/ayud.dat",
+                             "FontSelectList.ini", "Qov4s.dll", "Dpmf/trace.txt"}) {
+        EXPECT_EQ(Read(keep / file), Read(run / file)) << file;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(keep / file))) << file;
+    }
+    EXPECT_FALSE(fs::exists(keep / "map"));    // links only
+    EXPECT_FALSE(fs::exists(keep / "rhgs1"));  // copied in, never changed
+
+    // A keep folder that is a file, or one below a file, cannot take the copy.
+    Write(temp.path() / "a-file", "x");
+    for (const fs::path& bad : {temp.path() / "a-file", temp.path() / "a-file" / "below"}) {
+        error.clear();
+        EXPECT_FALSE(Headless_Data_Keep(run, stamps, bad, error)) << bad;
+        EXPECT_FALSE(error.empty());
+    }
+    // A kept file whose place is taken by a folder.
+    const fs::path blocked = temp.path() / "blocked";
+    fs::create_directories(blocked / "FontSelectList.ini");
+    error.clear();
+    EXPECT_FALSE(Headless_Data_Keep(run, stamps, blocked, error));
+    EXPECT_NE(error.find("FontSelectList.ini"), std::string::npos) << error;
+    Headless_Data_Remove(run);
+}
+
+TEST(HeadlessOptions, KeepTakesAFolder) {
+    HeadlessOptions o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--data", "d", "--keep", "out"}, o, error)) << error;
+    EXPECT_TRUE(o.keep.is_absolute());
+    EXPECT_EQ(o.keep.filename(), "out");
+    for (const std::vector<const char*>& bad : {std::vector<const char*>{"--data", "d", "--keep"},
+                                                std::vector<const char*>{"--data", "d", "--keep", ""}}) {
+        HeadlessOptions b;
+        error.clear();
+        EXPECT_FALSE(Parse(bad, b, error));
+        EXPECT_NE(error.find("--keep"), std::string::npos) << error;
+    }
+}
+
 TEST(HeadlessEvents, QueuesEachKindAndNamesTheBadLine) {
     plat::headless::reset();
     const plat_test::TempFolder temp;

@@ -161,6 +161,10 @@ int Headless_Main(int argc, char** argv) {
         return 2;
     }
 
+    // What the copy holds before the game runs: --keep takes what changed since.
+    const HeadlessFolderStamps stamps =
+        run.options.keep.empty() ? HeadlessFolderStamps{} : Headless_Data_Stamps(folder);
+
     plat::InitOptions init;
     init.backend = plat::Backend::Headless;
     init.data_root = folder;
@@ -194,6 +198,13 @@ int Headless_Main(int argc, char** argv) {
         run.audio_failed = true;
     }
     plat::shutdown();
+    bool kept = true;
+    if (!run.options.keep.empty() && run.started &&
+        !Headless_Data_Keep(folder, stamps, run.options.keep, error)) {
+        std::fprintf(stderr, "hadou4_headless: --keep %s: %s\n", run.options.keep.string().c_str(),
+                     error.c_str());
+        kept = false;
+    }
     Headless_Data_Remove(folder);
     if (run.options.bench && run.started) {
         std::printf("%s\n", run.bench.Summary().c_str());
@@ -206,7 +217,7 @@ int Headless_Main(int argc, char** argv) {
         return 1;
     }
     const bool shots_taken = Headless_Run_Report();
-    return run.shot_failed || run.audio_failed || !shots_taken ? 1 : 0;
+    return run.shot_failed || run.audio_failed || !shots_taken || !kept ? 1 : 0;
 }
 
 }  // namespace

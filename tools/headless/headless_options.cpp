@@ -8,7 +8,8 @@
 const char* const kHeadlessUsage =
     "usage: hadou4_headless [--data DIR] [--frames N] [--seed S] [--events FILE]\n"
     "                       [--shot FRAME:FILE.png]... [--trace] [--bench]\n"
-    "                       [--audio FILE.wav] [--no-audio-device] [--start S:H]\n";
+    "                       [--audio FILE.wav] [--no-audio-device] [--start S:H]\n"
+    "                       [--keep DIR]\n";
 
 namespace {
 
@@ -38,7 +39,8 @@ bool Headless_Options_Parse(int argc, char** argv, HeadlessOptions& options, std
         } else if (arg == "--no-audio-device") {
             options.no_audio_device = true;
         } else if (arg != "--data" && arg != "--default-data" && arg != "--frames" && arg != "--seed" &&
-                   arg != "--events" && arg != "--shot" && arg != "--audio" && arg != "--start") {
+                   arg != "--events" && arg != "--shot" && arg != "--audio" && arg != "--start" &&
+                   arg != "--keep") {
             error = "unknown option " + std::string(arg);
             return false;
         } else if (!has_value) {
@@ -60,6 +62,14 @@ bool Headless_Options_Parse(int argc, char** argv, HeadlessOptions& options, std
             }
         } else if (arg == "--events") {
             options.events = value();
+        } else if (arg == "--keep") {
+            const std::string_view keep = value();
+            if (keep.empty()) {
+                error = "--keep takes a folder";
+                return false;
+            }
+            // Relative to where the driver was started, not the data copy.
+            options.keep = std::filesystem::absolute(std::filesystem::path(keep));
         } else if (arg == "--audio") {
             // Written relative to where the driver was started, not the data copy.
             options.audio = std::filesystem::absolute(std::filesystem::path(value()));
