@@ -1,24 +1,36 @@
 // Speed of the set-up of the player's command turn: the turn reset runs whenever the acting house
 // changes and after every command, and with it the castle marks, the top bar's statistics and
-// the own-province list. On a whole demo scenario it should take well under 1 ms.
+// the own-province list. On a whole demo scenario it should take well under 1 ms. And the
+// composition of the command screen with its presentation, every frame: under 1 ms too.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "bench_world.h"
 #include "cmdscreen/gamen_sentaku.h"
+#include "cmdscreen/siji_gamen.h"
 #include "core/daimyouk.h"
+#include "core/gamen_flag.h"
 #include "core/jikoku_list.h"
 #include "core/kuni_jouhou.h"
 #include "core/map_gamen.h"
+#include "core/siji_sentaku.h"
 #include "core/siro.h"
 #include "core/sys_joutai.h"
 #include "core/table_registry.h"
 #include "data/scenario_load.h"
 #include "data/scenario_map.h"
+#include "flow/gazou_set.h"
+#include "gfx/bitmap_load.h"
+#include "gfx/font_text.h"
+#include "gfx/gamen_device.h"
+#include "map/map_mark.h"
+#include "map/map_view.h"
 #include "platform/files.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -53,5 +65,81 @@ void BM_Gamen_Sentaku_Init(benchmark::State& state) {
     state.counters["house_generals"] = kuni_jouhou.house_generals;
 }
 BENCHMARK(BM_Gamen_Sentaku_Init)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+// ---- Composing and presenting the command screen: every frame of a command phase. ----
+
+namespace {
+
+// The demo world with its pictures, scenario 1, its largest house in its politics turn at rest,
+// on the headless display with the fonts and the command screen's pictures.
+bool Screen_Load() {
+    plat::set_data_root(Bench_Demo_World(true));
+    uint8_t program[kSysJoutaiProgramBytes];
+    std::memcpy(program, &sys_joutai, sizeof program);
+    Table_Registry_ResetAll();
+    std::memcpy(&sys_joutai, program, sizeof program);
+    Map_Dccf_Load();
+    Scenario_Table_Clear();
+    if (Scenario_Files_Read(1) != 1)
+        return false;
+    if (!plat::window_exists()) {
+        if (!plat::create_window("bench", false, 0, 0, [](const plat::Event&) {}) ||
+            plat::display_init(false) != plat::DisplayInit::Ok || Gamen_WorkSurface_Create() != 1)
+            return false;
+    }
+    Font_All_Create();
+    const int8_t house = Bench_Largest_House();
+    sys_joutai.scene = SCENE_GAME;
+    sys_joutai.game_state = GAME_STATE_NAISEI;
+    sys_joutai.player_house = sys_joutai.acting_house = house;
+    sys_joutai.partner_house = -1;
+    Gamen_Sentaku_Init();
+    return Gazou_ZenkokuMap_Load() == 1 && Gamen_Bmp_Load(MAP_MARK_SURFACE, "map\\map_mark.bmp") == 1;
+}
+
+void BM_Siji_Gamen_Menu(benchmark::State& state) {
+    if (!Screen_Load()) {
+        state.SkipWithError("the demo world did not load");
+        return;
+    }
+    // The politics menu risen whole, a row lit.
+    siji_sentaku.open_menu = 9;
+    siji_sentaku.bar_open[0] = 1;
+    siji_sentaku.item_count = siji_sentaku.menu_opening = 9;
+    siji_sentaku.item_state[3] = 1;
+    for (auto _ : state) {
+        Siji_Gamen_Draw();
+        Gamen_BackBuffer_Present();
+    }
+}
+BENCHMARK(BM_Siji_Gamen_Menu)->Unit(benchmark::kMicrosecond);
+
+void BM_Siji_Gamen_Dialog(benchmark::State& state) {
+    if (!Screen_Load()) {
+        state.SkipWithError("the demo world did not load");
+        return;
+    }
+    // A politics dialog on the province map of the house's main castle, with the castle marks:
+    // the statistics are recomputed every frame.
+    const int16_t castle = daimyouk_table[sys_joutai.player_house].main_castle;
+    map_gamen.view_kind = MAP_VIEW_KUNI;
+    if (Map_Kuni_Load(siro_table[castle].province) != 1) {
+        state.SkipWithError("the province map did not load");
+        return;
+    }
+    map_gamen.view_kind = MAP_VIEW_KUNI;
+    siji_sentaku.dialog_open = 1;
+    sys_joutai.meirei_bangou = 4;
+    siji_sentaku.meirei_bangou_jikkou = 4;
+    gamen_flag.siro_mark = 1;
+    gamen_flag.siro_mark_mode = 1;
+    for (auto _ : state) {
+        Siji_Gamen_Draw();
+        Gamen_BackBuffer_Present();
+    }
+}
+BENCHMARK(BM_Siji_Gamen_Dialog)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "cmdscreen/siji_calls.h"
 
+#include "cmdscreen/kuni_toukei.h"
+#include "cmdscreen/siji_kanou.h"
 #include "commands/bakufu.h"
 #include "commands/gaikou_jikkou.h"
 #include "commands/gouzoku.h"
@@ -12,8 +14,12 @@
 #include "commands/naisei_hiyou.h"
 #include "commands/tozama.h"
 #include "commands/tyoutei.h"
+#include "flow/turn_loop.h"
+#include "map/kuni_piece.h"
 #include "map/map_hit.h"
+#include "map/map_mark.h"
 #include "screens_military/gunbi_gamen.h"
+#include "screens_military/itiran.h"
 #include "screens_military/kougeki_kuni.h"
 #include "screens_military/senryaku_busyo.h"
 #include "screens_military/senryaku_hiyou.h"
@@ -42,6 +48,15 @@ constexpr siji_call_list Siji_Calls_Default() {
     c.gunbi_command_jikkou = Gunbi_Command_Jikkou;
     c.map_zenkokukuni_hittest = Map_ZenkokuKuni_HitTest;
     c.map_siro_hittest = Map_Siro_HitTest;
+    c.siji_commandkanou_set = Siji_CommandKanou_Set;
+    c.itiran_sirolist_draw = Itiran_SiroList_Draw;
+    c.itiran_busyolist_draw = Itiran_BusyoList_Draw;
+    c.kuni_jouhou_keisan = Kuni_Jouhou_Keisan;
+    c.teban_jike_mikoudou = Teban_Jike_Mikoudou;
+    c.map_kunihighlight_draw = Map_KuniHighlight_Draw;
+    c.map_jikokuhighlight_draw = Map_JikokuHighlight_Draw;
+    c.map_kunimark_mode_draw = Map_KuniMark_Mode_Draw;
+    c.map_siromark_mode_draw = Map_SiroMark_Mode_Draw;
     return c;
 }
 

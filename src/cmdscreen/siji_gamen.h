@@ -1,9 +1,8 @@
-// The whole command screen.
+// The whole command screen: the main screen of a game in progress, composed every frame.
 #pragma once
 
-// Draws the command screen (map area, panels, bottom bar) of game states 4 to 20.
+// Draws the top bar (date, phase tab, figures, title), the map area with its marks or the label
+// of the castle under the pointer, the right-hand panel while it shows a castle, the bottom bar
+// and the computer-turn notice. The frame handlers of the states that show the main screen call
+// it first and draw their own layer over it.
 void Siji_Gamen_Draw();
-// The screen shown while the computer prepares its turn.
-void Siji_SikouJunbi_Draw();
-// The bottom bar and its buttons, by game state.
-void Siji_SitaPanel_Draw();

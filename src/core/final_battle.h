@@ -8,5 +8,6 @@
 extern int8_t kessen_jin_sentaku;
 
 // The East-camp house the ending texts compare with the player's house; 255 none (nothing sets
-// it, so the ending always names the West camp). Reset by the start-up, read by the ending set-up.
+// it, so the ending always names the West camp). Reset by the start-up, read by the ending set-up;
+// saved with a game, and a load keeps the saved value.
 extern uint8_t tougun_daimyou;

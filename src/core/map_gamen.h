@@ -92,3 +92,7 @@ extern uint8_t bunkatu_bubun;
 // Movements in a row with the button held over a province map; at 10 the two pictures of
 // province 0 change places.
 extern uint8_t map_drag_count;
+
+// 1 once the picture of the event on show was loaded into work surface 6; set by each load of an
+// event picture, so a failed load shows no stale picture.
+extern uint8_t event_gazou_loaded;

@@ -61,6 +61,10 @@ enum sub_state_code : int8_t {
     SUB_KASSEN_SYUTUJIN = 103,    // the next battle of the army slots is launched
     SUB_KASSEN_HAPPYOU = 104,     // the battle's announcements; the strategy phase resumed
     SUB_SYUURYOU = 105,           // end of the turn
+    // The update phase's events keep their picture's state here.
+    SUB_EVENT_GAZOU_YOMI = 0,    // the event's picture is still to be loaded
+    SUB_EVENT_GAZOU_HYOUJI = 2,  // it is shown
+    SUB_EVENT_GAZOU_OWARI = 4,   // the event is over: its highlights are cleared
 };
 
 // sys_joutai.strategy_resume.

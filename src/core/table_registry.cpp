@@ -43,6 +43,7 @@
 #include "core/siji_kouho.h"
 #include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
+#include "core/sinario_file.h"
 #include "core/siro.h"
 #include "core/siro_mark.h"
 #include "core/slide_sequence.h"
@@ -66,6 +67,10 @@ constexpr uint32_t kScenario = kTableScenario | kTableSaved;
 #define TABLE_START(name, fill, flags, start)                  \
     TableEntry {                                               \
 #name, &(name), sizeof(name), (fill), (flags), (start) \
+    }
+#define TABLE_PART(name, fill, flags, saved)                            \
+    TableEntry {                                                        \
+#name, &(name), sizeof(name), (fill), (flags), nullptr, (saved) \
     }
 
 constexpr uint32_t kStartFields = kTableStartValues;  // fields set by Table_Registry_StartFields_Set
@@ -120,6 +125,9 @@ const TableEntry kTables[] = {
     TABLE(rule_settei, 0, kTableSaved),
     TABLE(ayumi_joutai, 0, kTableMemoryOnly),
     TABLE(save_yobi_table, 0, kTableSaved),
+    // The save-slot directory as last read.
+    TABLE(sinario_file, 0, kTableMemoryOnly),
+    TABLE(save_kekka, 0, kTableMemoryOnly),
     TABLE(siji_sentaku, 0, kTableSaved | kStartFields),
     TABLE(siji_sagyou, 0, kTableMemoryOnly),
     TABLE(siji_kouho, 0, kTableSaved),
@@ -131,9 +139,10 @@ const TableEntry kTables[] = {
     TABLE(map_gamen, 0, kTableMemoryOnly),
     TABLE(bunkatu_bubun, 0, kTableMemoryOnly),
     TABLE(map_drag_count, 0, kTableMemoryOnly),
+    TABLE(event_gazou_loaded, 0, kTableMemoryOnly),
     TABLE(siro_mark, 0, kTableSaved),
-    // The own-province list's first 66 bytes go into a save once the save file takes them.
-    TABLE(jikoku_list, 0, kTableMemoryOnly | kStartFields),
+    // A save holds the own-province list's count and provinces; the panel fields stay in memory.
+    TABLE_PART(jikoku_list, 0, kTableSaved | kStartFields, kJikokuListSavedBytes),
     TABLE(siro_panel_hyourou, 0, kTableMemoryOnly),
     TABLE(gamen_flag, 0, kTableMemoryOnly),
     TABLE(hai_iie_flag, 0, kTableMemoryOnly),
@@ -148,10 +157,10 @@ const TableEntry kTables[] = {
     TABLE(gaikou_sagyou, 0xFF, kTableMemoryOnly),
     TABLE(gaikou_bushog_list, 0xFF, kTableMemoryOnly),
     TABLE(system_popup, 0, kTableMemoryOnly),
-    // Saved with a game once the save file takes it.
-    TABLE(kassen_skip_flag, 0, kTableMemoryOnly),
-    TABLE(kessen_jin_sentaku, 0xFF, kTableMemoryOnly),
-    TABLE(tougun_daimyou, 0xFF, kTableMemoryOnly),
+    // The battle-animation switch and the final battle's camps close the save file's tail.
+    TABLE(kassen_skip_flag, 0, kTableSaved),
+    TABLE(kessen_jin_sentaku, 0xFF, kTableSaved),
+    TABLE(tougun_daimyou, 0xFF, kTableSaved),
     TABLE(kassen, 0, kTableMemoryOnly),
     TABLE(geigeki_gun, 0, kTableMemoryOnly),
     TABLE_START(kousin_sinkou, 0, kTableMemoryOnly | kTableStartValues, Kousin_Sinkou_StartValues_Set),
@@ -166,6 +175,7 @@ const TableEntry kTables[] = {
 
 #undef TABLE
 #undef TABLE_START
+#undef TABLE_PART
 
 }  // namespace
 

@@ -19,8 +19,16 @@ struct TableEntry {
     size_t bytes;
     uint8_t fill;  // the byte the table holds when reset (0, or 0xFF for id tables and none values)
     uint32_t flags;
-    void (*start)();  // the record's start value beyond the fill, applied after it; null when none
+    void (*start)();         // the record's start value beyond the fill, applied after it; null when none
+    size_t saved_bytes = 0;  // a saved table a save writes only the first bytes of; 0 whole
 };
+
+// The bytes of a saved table that a save writes and a load reads back (0 for a table not saved).
+inline size_t Table_Saved_Bytes(const TableEntry& e) {
+    if ((e.flags & kTableSaved) == 0)
+        return 0;
+    return e.saved_bytes != 0 ? e.saved_bytes : e.bytes;
+}
 
 std::span<const TableEntry> Table_Registry();
 // Fills every registered table with its reset byte, then applies the start-up values that are

@@ -2,25 +2,9 @@
 #include "core/final_battle.h"
 #include "flow/end_check.h"
 #include "flow/history_screen.h"
-#include "flow/house_choice.h"
 #include "flow/kessen_junbi.h"
-#include "flow/save_file.h"
-#include "flow/save_slot_screen.h"
-#include "flow/title.h"
 #include "flow/turn_loop.h"
 
-int Taitoru_Menu_Draw() {
-    return 1;
-}
-int Taitoru_Option_Draw() {
-    return 1;
-}
-int Taitoru_Slot_Draw() {
-    return 1;
-}
-int Taitoru_Daimyouk_Select() {
-    return 1;
-}
 void Ayumi_Gamen() {}
 int Ayumi_Turn_Kiroku() {
     return 1;
@@ -31,30 +15,6 @@ int Kessen_Junbi_Run() {
 }
 void Daimyou_Gaiyou_Disp() {}
 
-int Ayumi_WorkFile_Delete() {
-    return 1;
-}
-int Save_LoadGamen_Start() {
-    return 1;
-}
-int Save_SaveGamen_Start() {
-    return 1;
-}
-int Save_Slot_Load(int /*slot*/) {
-    return 1;
-}
-void Taitoru_Menu_Move() {}
-void Taitoru_Menu_LButtonDown() {}
-void Taitoru_Menu_LButtonUp() {}
-void Taitoru_Option_LButtonDown() {}
-void Taitoru_Option_LButtonUp() {}
-void Taitoru_Option_Move() {}
-void Taitoru_RButtonDown() {}
-void Taitoru_Slot_LButtonDown() {}
-void Taitoru_Slot_LButtonUp() {}
-void Taitoru_Slot_Move() {}
-void Taitoru_NewGame_Move() {}
-void Taitoru_NewGame_LButtonUp() {}
 void Ayumi_LButtonDown(int16_t /*x*/, int16_t /*y*/) {}
 void Ayumi_LButtonUp(int16_t /*x*/, int16_t /*y*/) {}
 void Ayumi_MouseMove(int16_t /*x*/, int16_t /*y*/) {}

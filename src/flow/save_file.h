@@ -1,8 +1,53 @@
 // Save slots, the save file and the copies of the history files beside the slots.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+// One record or table of the saved-game file, in file order.
+struct save_file_part {
+    const char* name;
+    void* data;
+    size_t bytes;
+};
+// One table of the chunk passes: its records, their size and the modulus of a drawn count.
+struct save_chunk_table {
+    const char* name;
+    void* data;
+    int count;
+    int record_bytes;
+    int draw_k;
+};
+// The head after the two signatures, the tables of the chunk passes, and the tail: what a save
+// writes and a load reads back, in that order.
+std::span<const save_file_part> Save_File_Head();
+std::span<const save_chunk_table> Save_File_Chunks();
+std::span<const save_file_part> Save_File_Tail();
+
+// Writes the running game into slot 0 to 7: the slot file whole (the previous one stays until the
+// new one is complete), then its directory record, then the history copies. 1, or 0 when any of
+// it failed (the reason goes to the debug hook).
+int Save_Slot_Write(int slot);
+// Replaces the running game with the one of slot 0 to 7. The file is checked whole first: a file
+// that fails changes nothing of the running game. 1, or 0 on failure.
+int Save_Slot_Load(int slot);
+// Reads the directory "Save\sinario.dll" into sinario_file as the file holds it (a missing file
+// reads as eight empty slots). 1, or 0 when the file exists and cannot be read.
+int Sinario_File_Read();
+// 1 when the directory shows a slot in use (a year not 0), else 0; reads the directory.
+int Save_SlotSiyou_Exists();
+// 1 when the slot's record in memory is in use, else 0.
+int Save_SlotSiyou_Check(int slot);
+
 // Deletes the working history files "rhist\ayud.dat" and "rhist\ayuk.dat" (each only when it
 // exists and is not empty). 1.
 int Ayumi_WorkFile_Delete();
-// Replaces the running game with the one of save slot 0 to 7. 1, or 0 on failure.
-int Save_Slot_Load(int slot);
+// The same for the slot's copies "save\ayud.svN" and "save\ayuk.svN". 1.
+int Ayumi_SlotFile_Delete(int slot);
+// Copies the working history files beside the slot, replacing what is there; a missing working
+// file leaves no copy. 1, or 0 when a copy failed.
+int Ayumi_SlotFile_Copy(int slot);
+// Copies the slot's history files back over the working ones; a missing copy is skipped. 1, or 0
+// when a copy failed.
+int Ayumi_SlotFile_Restore(int slot);

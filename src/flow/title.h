@@ -1,6 +1,13 @@
 // The title scene: the menu and the options screen.
 #pragma once
 
+// The help texts of the rule switches on the options screen: per switch byte 0 to 7, three
+// NUL-padded lines. Only entries 3, 4 and 6 are shown.
+constexpr int kRuleSetumeiCount = 8;
+constexpr int kRuleSetumeiLines = 3;
+constexpr int kRuleSetumeiLen = 70;
+extern const char rule_setumei_table[kRuleSetumeiCount][kRuleSetumeiLines][kRuleSetumeiLen];
+
 // Draws the title menu. 1.
 int Taitoru_Menu_Draw();
 // Draws the options screen. 1.

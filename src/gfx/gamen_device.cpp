@@ -94,7 +94,50 @@ void Gamen_HoverMarks_Clear() {
     }
 }
 
+// The mode the game runs in.
+constexpr int kModeBits = 16;
+
 }  // namespace
+
+int Gamen_Mode_Enum(const plat::DisplayMode* mode, void* context) {
+    auto* c = static_cast<gamen_enum_context*>(context);
+    if (mode->width == plat::kScreenWidth && mode->height == plat::kScreenHeight && mode->rgb &&
+        mode->bits == kModeBits) {
+        c->found = true;
+        return 0;
+    }
+    return 1;
+}
+
+int Gamen_Device_Enum(int id, const char* /*description*/, const char* /*driver*/, void* context) {
+    auto* c = static_cast<gamen_enum_context*>(context);
+    c->trying = id;
+    c->found = false;
+    plat::display_mode_enum(
+        id, [](const plat::DisplayMode& mode, void* ctx) { return Gamen_Mode_Enum(&mode, ctx) != 0; },
+        context);
+    if (!c->found) {
+        return 1;
+    }
+    c->chosen = id;
+    return 0;
+}
+
+int Gamen_Device_Choose() {
+    constexpr int kDefaultDisplay = 0;
+    gamen_enum_context context;
+    const bool listed =
+        plat::display_enum([](int id, const char* description, const char* driver,
+                              void* ctx) { return Gamen_Device_Enum(id, description, driver, ctx) != 0; },
+                           &context);
+    // A failed enumeration, or no display with the game's mode: the default display, reported.
+    const bool matched = listed && context.chosen >= 0;
+    const int chosen = matched ? context.chosen : kDefaultDisplay;
+    if (!matched)
+        Debug_Trace_Out("Gamen_Device_Choose", chosen, listed ? 1 : 0);
+    plat::display_choose(chosen);
+    return chosen;
+}
 
 int Gamen_Device_Init() {
     plat::display_release();
@@ -102,6 +145,7 @@ int Gamen_Device_Init() {
 }
 
 int Gamen_Window_Init() {
+    Gamen_Device_Choose();
     const plat::DisplayInit result = plat::display_init(false);
     if (result != plat::DisplayInit::Ok) {
         const char* text = Gamen_Init_Message(result, false);
@@ -117,6 +161,7 @@ int Gamen_Window_Init() {
 }
 
 int Gamen_FullScreen_Init() {
+    Gamen_Device_Choose();
     const plat::DisplayInit result = plat::display_init(true);
     if (result != plat::DisplayInit::Ok) {
         const char* text = Gamen_Init_Message(result, true);

@@ -25,6 +25,23 @@ extern bool gamen_full_screen;
 // The desktop colour depth, read once after start-up; the bitmap loader converts by it.
 extern int gamen_desktop_bpp;
 
+// The device choice: the first display that offers an 800x600 RGB 16-bit mode becomes the
+// device; when none does, or the displays cannot be listed, the default display is taken and
+// reported to the debug hook. Answers the display's index.
+int Gamen_Device_Choose();
+// What the enumeration of the device choice carries from display to display.
+struct gamen_enum_context {
+    int trying = -1;     // the display whose modes are being walked
+    bool found = false;  // a mode of it matched
+    int chosen = -1;     // the display that became the device, -1 none yet
+};
+// Called once per display (identifier, description, driver name, the context): walks the
+// display's modes; a display with a matching mode becomes the device. 1 goes on, 0 stops.
+int Gamen_Device_Enum(int id, const char* description, const char* driver, void* context);
+// Called once per mode of the display being tried: the first mode of 800x600, RGB and 16 bits
+// stops the walk. 1 goes on, 0 stops.
+int Gamen_Mode_Enum(const plat::DisplayMode* mode, void* context);
+
 // Releases whatever display objects exist, then sets up the display in the mode of the
 // full-screen flag. 1 or 0 (a failure with a message has destroyed the window).
 int Gamen_Device_Init();

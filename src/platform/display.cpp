@@ -36,6 +36,47 @@ std::unique_ptr<Surface> create_surface(int width, int height) {
     return std::make_unique<Surface>(width, height);
 }
 
+bool display_enum(DisplayEnumProc proc, void* context) {
+    detail::Driver& d = detail::driver();
+    d.log("display_enum");
+    std::vector<DisplayInfo> list;
+    if (!d.displays(list)) {
+        d.log("display_enum failed");
+        return false;
+    }
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (!proc(static_cast<int>(i), list[i].name.c_str(), list[i].driver.c_str(), context)) {
+            break;
+        }
+    }
+    return true;
+}
+
+bool display_mode_enum(int index, DisplayModeProc proc, void* context) {
+    detail::Driver& d = detail::driver();
+    std::vector<DisplayInfo> list;
+    if (index < 0 || !d.displays(list) || static_cast<size_t>(index) >= list.size()) {
+        return false;
+    }
+    for (const DisplayMode& m : list[static_cast<size_t>(index)].modes) {
+        d.log("display_mode " + std::to_string(index) + " " + size_text(m.width, m.height));
+        if (!proc(m, context)) {
+            break;
+        }
+    }
+    return true;
+}
+
+void display_choose(int index) {
+    detail::Driver& d = detail::driver();
+    std::vector<DisplayInfo> list;
+    if (index < 0 || !d.displays(list) || static_cast<size_t>(index) >= list.size()) {
+        index = 0;
+    }
+    d.log("display_choose " + std::to_string(index));
+    d.choose_display(index);
+}
+
 DisplayInit display_init(bool fullscreen) {
     detail::Driver& d = detail::driver();
     d.log(fullscreen ? "display_init fullscreen" : "display_init window");

@@ -65,6 +65,10 @@ public:
     virtual int64_t calendar_seconds() = 0;
 
     // --- display ---
+    // The displays and their modes; false when they cannot be listed.
+    virtual bool displays(std::vector<DisplayInfo>& out) = 0;
+    // Shows the window on display `index` (a valid index of displays()).
+    virtual void choose_display(int index) = 0;
     // Creates the presentation target; the common code makes the back buffer afterwards.
     virtual DisplayInit display_open(bool fullscreen) = 0;
     virtual void display_close() = 0;

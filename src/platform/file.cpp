@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
@@ -11,11 +12,45 @@
 
 #include "platform/cp932.h"
 #include "platform/debug.h"
+#include "platform/file_faults.h"
 #include "platform/files.h"
 
 namespace plat {
 
 namespace fs = std::filesystem;
+
+namespace detail {
+
+namespace {
+
+// Per kind: the calls that still succeed before one fails, -1 never.
+std::atomic<int> file_fault_left[3] = {-1, -1, -1};
+
+}  // namespace
+
+void file_fault_arm(FileFaultKind kind, int successes) {
+    file_fault_left[static_cast<int>(kind)].store(successes < 0 ? -1 : successes);
+}
+
+bool file_fault_take(FileFaultKind kind) {
+    std::atomic<int>& left = file_fault_left[static_cast<int>(kind)];
+    int n = left.load();
+    while (n >= 0) {
+        // The failing call disarms the fault: one failure per arming.
+        if (left.compare_exchange_weak(n, n - 1)) {
+            return n == 0;
+        }
+    }
+    return false;
+}
+
+void file_faults_clear() {
+    for (std::atomic<int>& left : file_fault_left) {
+        left.store(-1);
+    }
+}
+
+}  // namespace detail
 
 namespace {
 
@@ -93,6 +128,9 @@ size_t File::write(const void* buffer, size_t bytes) {
     if (fp_ == nullptr || bytes == 0) {
         return 0;
     }
+    if (detail::file_fault_take(detail::FileFaultKind::Write)) {
+        return 0;
+    }
     return std::fwrite(buffer, 1, bytes, fp_);
 }
 
@@ -159,11 +197,14 @@ bool File::commit() {
     if (fp_ == nullptr || replace_target_.empty()) {
         return false;
     }
-    bool ok = std::fflush(fp_) == 0 && ::fsync(::fileno(fp_)) == 0;
+    bool ok = std::fflush(fp_) == 0 && ::fsync(::fileno(fp_)) == 0 &&
+              !detail::file_fault_take(detail::FileFaultKind::Commit);
     ok = std::fclose(fp_) == 0 && ok;
     fp_ = nullptr;
     std::error_code ec;
-    if (ok) {
+    if (ok && detail::file_fault_take(detail::FileFaultKind::Rename)) {
+        ok = false;
+    } else if (ok) {
         fs::rename(path_, replace_target_, ec);
         ok = !ec;
     }

@@ -45,11 +45,24 @@ void set_calendar_seconds(int64_t seconds);  // default 0
 // --- failures to simulate ---
 void fail_display_init(DisplayInit failure);      // next display_init returns it
 void fail_surface_creation_after(int successes);  // -1: never fail
-void fail_create_window();                        // next create_window returns false
-void set_desktop_size(Size size);                 // default 1024x768
-void set_back_buffer_bits(int bits);              // reported bit count of the back buffer
-void simulate_lost_device();                      // next present returns Lost
+// The displays the back-end reports (default: one display with one 800x600 mode), and a failure
+// of the next listings of them.
+void set_displays(const std::vector<DisplayInfo>& displays);
+void fail_display_enum();
+// The display the game chose last (0 until it chooses).
+int chosen_display();
+void fail_create_window();            // next create_window returns false
+void set_desktop_size(Size size);     // default 1024x768
+void set_back_buffer_bits(int bits);  // reported bit count of the back buffer
+void simulate_lost_device();          // next present returns Lost
 void set_cursor_client_pos(Point p);
+// The file layer's calls that fail on demand, for a save that cannot be written: after
+// `successes` more calls of the kind succeed, the next one fails, once (-1 disarms). Write is a
+// File::write (it writes nothing and returns 0); Commit is the flush and sync of a Replace file
+// before its rename; Rename is that rename. A failed commit or rename discards the temporary file
+// and leaves the target as it was.
+enum class FileFault { Write, Commit, Rename };
+void fail_file_after(FileFault kind, int successes);
 
 // --- observation ---
 // One line per platform call of interest, in call order:
@@ -58,6 +71,9 @@ void set_cursor_client_pos(Point p);
 //   "destroy_window"                before the window procedure gets Destroy
 //   "display_init window"           display_init(false); "display_init fullscreen" for true
 //   "display_release"               only when a display existed
+//   "display_enum"                  display_enum; "display_enum failed" when it cannot list them
+//   "display_mode I WxH"            each mode of display I offered to the game's callback
+//   "display_choose I"              display_choose, with the index taken
 //   "create_surface 800x600"        create_surface; "create_surface 800x600 failed" on failure
 //   "message_box <utf8 text>"       the text only, converted from CP932
 //   "cursor_show <counter>"         the counter after the call, e.g. "cursor_show -1"

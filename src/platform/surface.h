@@ -106,6 +106,30 @@ enum class DisplayInit {
     BackBuffer,        // the back buffer could not be made
 };
 
+// The displays a window can be shown on and their modes, as the game's device choice walks them.
+// Modes are reported in the pixel format the game composes in (RGB, 16 bits): full screen scales
+// the 800x600 picture over the desktop, so no mode is ever set.
+struct DisplayMode {
+    int width = 0;
+    int height = 0;
+    int bits = 0;
+    bool rgb = false;
+};
+struct DisplayInfo {
+    std::string name;    // UTF-8
+    std::string driver;  // the video driver that shows it
+    std::vector<DisplayMode> modes;
+};
+using DisplayEnumProc = bool (*)(int index, const char* name, const char* driver, void* context);
+using DisplayModeProc = bool (*)(const DisplayMode& mode, void* context);
+// Calls `proc` for each display, the default one (index 0) first, until it answers false. False
+// when the displays cannot be listed; nothing is called then.
+bool display_enum(DisplayEnumProc proc, void* context);
+// Calls `proc` for each mode of display `index` until it answers false. False for a bad index.
+bool display_mode_enum(int index, DisplayModeProc proc, void* context);
+// The display the window is shown on from now on; a bad index takes the default one.
+void display_choose(int index);
+
 // Brings up presentation for the window (after create_window) and creates the back buffer.
 DisplayInit display_init(bool fullscreen);
 // Releases the back buffer and the presentation target; safe when nothing exists.

@@ -13,3 +13,7 @@ uint8_t Itiran_BusyoColumn_Get(int16_t x);
 void Itiran_Busyo_Sort(uint8_t column);
 // Sorts the work general list by standing class (the argument is 0).
 void Itiran_BusyoMibun_Sort(int kind);
+// The right-hand panel of the command screen: the castle page of the panel's castle, and the
+// general page of the general given.
+void Itiran_SiroList_Draw();
+void Itiran_BusyoList_Draw(int16_t general);

@@ -33,6 +33,8 @@ uint8_t Itiran_BusyoColumn_Get(int16_t /*x*/) {
 }
 void Itiran_Busyo_Sort(uint8_t /*column*/) {}
 void Itiran_BusyoMibun_Sort(int /*kind*/) {}
+void Itiran_SiroList_Draw() {}
+void Itiran_BusyoList_Draw(int16_t /*general*/) {}
 void Siro_EngunFlag_Clear() {}
 void Busyo_KoudouKiroku_Clear() {}
 void Gun_Slot_Clear() {}

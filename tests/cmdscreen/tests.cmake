@@ -1,5 +1,6 @@
-# The command-screen tests that load the demo scenarios (KouhoDemoWorld) read the folder that the
-# demo data fixture writes (tests/demodata/tests.cmake).
+# The command-screen tests that load the demo scenarios (KouhoDemoWorld) and draw from the demo
+# folder's pictures (SijiDemo*) read the folder that the demo data fixture writes
+# (tests/demodata/tests.cmake).
 if(NOT TARGET demodata OR NOT TARGET test_cmdscreen)
   return()
 endif()
@@ -7,7 +8,7 @@ endif()
 set(HADOU4_CMDSCREEN_PROPERTIES_FILE ${PROJECT_BINARY_DIR}/cmdscreen_test_properties.cmake)
 file(WRITE ${HADOU4_CMDSCREEN_PROPERTIES_FILE} "
 foreach(t IN LISTS test_cmdscreen_TESTS)
-  if(t MATCHES \"KouhoDemoWorld\")
+  if(t MATCHES \"KouhoDemoWorld|^SijiDemo\")
     set_tests_properties(\${t} PROPERTIES FIXTURES_REQUIRED demodata_folder
       ENVIRONMENT \"HADOU4_DEMO_DIR=${PROJECT_BINARY_DIR}/demodata_test/run1;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy\")
   endif()

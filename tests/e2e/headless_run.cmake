@@ -8,7 +8,12 @@
 #           the quit question: No plays on, Yes quits, which the driver reports, naming the shot
 #           the run never reached.
 # empty:    an empty data folder is refused with the game's own text, and left empty.
-# refusals: an events folder, a shot past the last frame and a bad activate value are refused.
+# refusals: an events folder, a shot past the last frame, a bad activate value, a scenario the
+#           title does not offer and a house not in play are refused.
+# start:    --start 1:10 goes straight to the first update phase of a new game of scenario 1 with
+#           house 10; the politics menu opened at frame 300 is the golden picture drv_politics_menu
+#           at frame 320, and タイトルに戻る from the system menu, answered Yes, leads to the title.
+#           (also -DCOMPARE)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
@@ -86,7 +91,9 @@ elseif(MODE STREQUAL "refusals")
   set(cases
       "--events|${WORK}/events.d|events.d"
       "--frames|60|--shot|60:${WORK}/a.png|--shot 60:a.png"
-      "--events|${WORK}/events.txt|events.txt:2:")
+      "--events|${WORK}/events.txt|events.txt:2:"
+      "--start|4:10|--start"
+      "--start|1:60|--start 1:60")
   foreach(c IN LISTS cases)
     string(REPLACE "|" ";" args "${c}")
     list(POP_BACK args named)
@@ -97,7 +104,34 @@ elseif(MODE STREQUAL "refusals")
       message(FATAL_ERROR "the refusal of ${args} does not name ${named}:\n${err}")
     endif()
   endforeach()
+elseif(MODE STREQUAL "start")
+  file(WRITE "${WORK}/events.txt"
+       "# the politics menu (bar button 0)\n"
+       "300 move 48 586\n301 ldown 48 586\n303 lup 48 586\n"
+       "# the system menu, its first submenu, タイトルに戻る\n"
+       "340 move 392 586\n341 ldown 392 586\n343 lup 392 586\n"
+       "350 move 390 542\n"
+       "352 move 470 544\n353 ldown 470 544\n355 lup 470 544\n"
+       "# Yes\n"
+       "365 move 755 587\n366 ldown 755 587\n368 lup 755 587\n")
+  run_driver(--data "${DATA}" --start 1:10 --seed 7 --frames 420 --trace --events "${WORK}/events.txt"
+             --shot "320:${WORK}/menu.png")
+  expect_status(0)
+  # The game scene in the update phase, then politics, then the title after the Yes.
+  set(rest "${out}")
+  foreach(step "scene 4 state 4 " "scene 4 state 5 " "scene 3 ")
+    string(FIND "${rest}" "${step}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "the trace lacks '${step}' where it should come:\n${out}\n${err}")
+    endif()
+    string(SUBSTRING "${rest}" ${at} -1 rest)
+  endforeach()
+  execute_process(COMMAND "${COMPARE}" drv_politics_menu "${WORK}/menu.png"
+                  RESULT_VARIABLE status ERROR_VARIABLE err)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "frame 320 is not the golden picture: ${err}")
+  endif()
 else()
-  message(FATAL_ERROR "MODE must be trace, shot, close, empty or refusals")
+  message(FATAL_ERROR "MODE must be trace, shot, close, empty, refusals or start")
 endif()
 file(REMOVE_RECURSE "${WORK}")

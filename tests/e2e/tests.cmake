@@ -25,6 +25,12 @@ if(TARGET hadou4_headless AND TARGET demodata)
                      -DCOMPARE=$<TARGET_FILE:hadou4_golden_compare> -P ${CMAKE_CURRENT_LIST_DIR}/headless_run.cmake)
     set_tests_properties(${name} PROPERTIES TIMEOUT 120 FIXTURES_REQUIRED demodata_folder)
   endforeach()
+  # A new game started by --start, its politics menu and the way back to the title.
+  add_test(NAME e2e_headless_start
+           COMMAND ${CMAKE_COMMAND} -DDRIVER=$<TARGET_FILE:hadou4_headless> -DDATA=${HADOU4_E2E_DEMO}
+                   -DWORK=${PROJECT_BINARY_DIR}/e2e/headless_start -DMODE=start
+                   -DCOMPARE=$<TARGET_FILE:hadou4_golden_compare> -P ${CMAKE_CURRENT_LIST_DIR}/headless_run.cmake)
+  set_tests_properties(e2e_headless_start PROPERTIES TIMEOUT 120 FIXTURES_REQUIRED demodata_folder)
   add_test(NAME e2e_headless_signal
            COMMAND ${CMAKE_CURRENT_LIST_DIR}/headless_signal.sh $<TARGET_FILE:hadou4_headless> ${HADOU4_E2E_DEMO})
   set_tests_properties(e2e_headless_signal PROPERTIES TIMEOUT 120 FIXTURES_REQUIRED demodata_folder)
@@ -62,4 +68,18 @@ if(TARGET hadou4 AND TARGET demodata)
     TIMEOUT 120
     FIXTURES_REQUIRED demodata_folder
     ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endif()
+
+# The whole-game runs written as tests (test_e2e): they run the headless driver on the demo folder.
+if(TARGET test_e2e AND TARGET hadou4_headless AND TARGET demodata)
+  target_compile_definitions(test_e2e PRIVATE HADOU4_HEADLESS_BIN="$<TARGET_FILE:hadou4_headless>")
+  add_dependencies(test_e2e hadou4_headless)
+  set(HADOU4_E2E_PROPERTIES_FILE ${PROJECT_BINARY_DIR}/e2e_test_properties.cmake)
+  file(WRITE ${HADOU4_E2E_PROPERTIES_FILE} "
+if(test_e2e_TESTS)
+  set_tests_properties(\${test_e2e_TESTS} PROPERTIES FIXTURES_REQUIRED demodata_folder
+    ENVIRONMENT \"HADOU4_DEMO_DIR=${HADOU4_E2E_DEMO};SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy\")
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${HADOU4_E2E_PROPERTIES_FILE})
 endif()

@@ -90,6 +90,12 @@ TEST(HeadlessOptions, ParsesTheOptionsAndRefusesBadOnes) {
     HeadlessOptions d;
     ASSERT_TRUE(Parse({"--default-data", "demo", "--data", "mine"}, d, error));
     EXPECT_EQ(d.data, fs::path("mine"));
+    EXPECT_EQ(d.start_scenario, 0) << "no new game unless asked";
+
+    HeadlessOptions s;
+    ASSERT_TRUE(Parse({"--data", "d", "--start", "3:10"}, s, error)) << error;
+    EXPECT_EQ(s.start_scenario, 3);
+    EXPECT_EQ(s.start_house, 10);
 
     const std::vector<std::vector<const char*>> bad = {
         {"--frames", "10"},  // no data folder
@@ -99,6 +105,11 @@ TEST(HeadlessOptions, ParsesTheOptionsAndRefusesBadOnes) {
         {"--data", "d", "--shot", "5:"},
         {"--data", "d", "--frames"},
         {"--data", "d", "--bogus"},
+        {"--data", "d", "--start", "4:10"},  // the title offers scenarios 1 to 3
+        {"--data", "d", "--start", "0:10"},
+        {"--data", "d", "--start", "1"},
+        {"--data", "d", "--start", "1:-1"},
+        {"--data", "d", "--start", "1:x"},
     };
     for (const auto& args : bad) {
         HeadlessOptions b;
@@ -119,6 +130,72 @@ TEST(HeadlessOptions, ParsesTheOptionsAndRefusesBadOnes) {
         EXPECT_FALSE(Parse(args, b, error));
         EXPECT_NE(error.find("--shot"), std::string::npos) << error;
         EXPECT_NE(error.find("late.png"), std::string::npos) << error;
+    }
+}
+
+// --keep DIR: what the run wrote, at its place relative to the run folder; links never.
+TEST(HeadlessData, KeepCopiesWhatTheRunWrote) {
+    const plat_test::TempFolder temp;
+    const fs::path data = temp.path() / "data";
+    Write(data / "map" / "zmap.bmp", "picture");
+    Write(data / "rhgs1" / "busho.dat", "generals");
+    Write(data / "Qov4s.dll", "pack");
+    Write(data / "save" / "qov4.sv1", "old save");
+    fs::create_directories(data / "RHIST");
+    std::string error;
+    const fs::path run = Headless_Data_Copy(data, error);
+    ASSERT_FALSE(run.empty()) << error;
+    const HeadlessFolderStamps stamps = Headless_Data_Stamps(run);
+    EXPECT_EQ(stamps.count("map/zmap.bmp"), 0u);  // a link
+    EXPECT_EQ(stamps.count("rhgs1/busho.dat"), 1u);
+
+    // The run: a save, a history file, the font file, a changed and a new file elsewhere.
+    Write(run / "save" / "qov4.sv0", "saved game");
+    Write(run / "save" / "sinario.dll", "directory");
+    Write(run / "RHIST" / "ayud.dat", "turns");
+    Write(run / "FontSelectList.ini", "fonts");
+    Write(run / "Qov4s.dll", "pack, longer now");
+    Write(run / "Dpmf" / "trace.txt", "a log");
+
+    const fs::path keep = temp.path() / "kept" / "here";
+    Write(keep / "save" / "qov4.sv0", "an older file in the way");
+    ASSERT_TRUE(Headless_Data_Keep(run, stamps, keep, error)) << error;
+    for (const char* file : {"save/qov4.sv0", "save/sinario.dll", "save/qov4.sv1", "RHIST/ayud.dat",
+                             "FontSelectList.ini", "Qov4s.dll", "Dpmf/trace.txt"}) {
+        EXPECT_EQ(Read(keep / file), Read(run / file)) << file;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(keep / file))) << file;
+    }
+    EXPECT_FALSE(fs::exists(keep / "map"));    // links only
+    EXPECT_FALSE(fs::exists(keep / "rhgs1"));  // copied in, never changed
+
+    // A keep folder that is a file, or one below a file, cannot take the copy.
+    Write(temp.path() / "a-file", "x");
+    for (const fs::path& bad : {temp.path() / "a-file", temp.path() / "a-file" / "below"}) {
+        error.clear();
+        EXPECT_FALSE(Headless_Data_Keep(run, stamps, bad, error)) << bad;
+        EXPECT_FALSE(error.empty());
+    }
+    // A kept file whose place is taken by a folder.
+    const fs::path blocked = temp.path() / "blocked";
+    fs::create_directories(blocked / "FontSelectList.ini");
+    error.clear();
+    EXPECT_FALSE(Headless_Data_Keep(run, stamps, blocked, error));
+    EXPECT_NE(error.find("FontSelectList.ini"), std::string::npos) << error;
+    Headless_Data_Remove(run);
+}
+
+TEST(HeadlessOptions, KeepTakesAFolder) {
+    HeadlessOptions o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--data", "d", "--keep", "out"}, o, error)) << error;
+    EXPECT_TRUE(o.keep.is_absolute());
+    EXPECT_EQ(o.keep.filename(), "out");
+    for (const std::vector<const char*>& bad : {std::vector<const char*>{"--data", "d", "--keep"},
+                                                std::vector<const char*>{"--data", "d", "--keep", ""}}) {
+        HeadlessOptions b;
+        error.clear();
+        EXPECT_FALSE(Parse(bad, b, error));
+        EXPECT_NE(error.find("--keep"), std::string::npos) << error;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "platform/files.h"
+#include "platform/headless.h"
 #include "support/platform_fixture.h"
 
 namespace {
@@ -86,6 +87,44 @@ TEST_F(FileIo, ReplaceLeavesTheOldFileWholeUntilCommitted) {
     EXPECT_TRUE(plat::write_file_atomic("save\\data.bin", bytes, 3));
     EXPECT_EQ(read_text(data()), std::string(bytes, 3));
     EXPECT_FALSE(plat::write_file_atomic("nofolder\\data.bin", bytes, 3));
+}
+
+// The headless failures on demand: each kind fails once, at the call it was armed for, and a
+// Replace file that fails leaves the target whole and no temporary file behind.
+TEST_F(FileIo, FailuresOnDemandLeaveTheTargetWhole) {
+    using plat::headless::FileFault;
+    struct Case {
+        FileFault kind;
+        int successes;
+    };
+    const Case cases[] = {
+        {FileFault::Write, 0}, {FileFault::Write, 2}, {FileFault::Commit, 0}, {FileFault::Rename, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind) * 10 + c.successes);
+        write_text(data(), "0123456789");
+        plat::headless::fail_file_after(c.kind, c.successes);
+        plat::File f = plat::open_write("save\\data.bin", WriteMode::Replace);
+        ASSERT_TRUE(f.ok());
+        size_t written = 0;
+        for (int i = 0; i < 4; ++i)
+            written += f.write("ab", 2);
+        const bool committed = written == 8 && f.commit();
+        EXPECT_FALSE(committed);
+        EXPECT_EQ(written, c.kind == FileFault::Write ? 6u : 8u);
+        f.close();
+        EXPECT_EQ(read_text(data()), "0123456789");
+        EXPECT_EQ(strays(), 0);
+        // Spent: the next replace goes through.
+        EXPECT_TRUE(plat::write_file_atomic("save\\data.bin", "new", 3));
+        EXPECT_EQ(read_text(data()), "new");
+    }
+    // Disarmed by -1, and by the reset.
+    plat::headless::fail_file_after(FileFault::Commit, -1);
+    EXPECT_TRUE(plat::write_file_atomic("save\\data.bin", "one", 3));
+    plat::headless::fail_file_after(FileFault::Rename, 0);
+    plat::headless::reset();
+    EXPECT_TRUE(plat::write_file_atomic("save\\data.bin", "two", 3));
+    EXPECT_EQ(read_text(data()), "two");
 }
 
 TEST_F(FileIo, ReadSeekTellAndShortReads) {

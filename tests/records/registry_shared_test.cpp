@@ -61,6 +61,10 @@ const SavedTable kSavedTables[] = {
     {"senryaku_syutujin", 1664},
     {"teban_junban", 102 * 2},
     {"teban_junban_senryaku", 102 * 2},
+    {"jikoku_list", 1 + 65},
+    {"kassen_skip_flag", 1},
+    {"kessen_jin_sentaku", 1},
+    {"tougun_daimyou", 1},
 };
 
 TEST(RegistryShared, SavedRecordsHaveTheirSaveFileSizes) {
@@ -68,7 +72,8 @@ TEST(RegistryShared, SavedRecordsHaveTheirSaveFileSizes) {
         SCOPED_TRACE(t.name);
         const TableEntry* e = Find(t.name);
         ASSERT_NE(e, nullptr);
-        EXPECT_EQ(e->bytes, t.bytes);
+        EXPECT_EQ(Table_Saved_Bytes(*e), t.bytes);
+        EXPECT_LE(t.bytes, e->bytes);
         EXPECT_TRUE(e->flags & kTableSaved);
     }
 }

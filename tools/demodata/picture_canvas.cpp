@@ -309,5 +309,46 @@ void Paint_Look(Canvas& c, Box b, Look look, std::string_view label, Rgb8 tint) 
             c.fill(b, Shade(tint, 35));
             c.frame(b, Shade(tint, 60), 1);
             return;
+        case Look::Plate:
+            c.gradient(b, {236, 226, 196}, {204, 188, 150});
+            c.frame(b, Shade(tint, 60), 2);
+            return;
+        case Look::CommandBar:
+        case Look::PassiveBar: {
+            c.gradient(b, Shade(tint, 120), Shade(tint, 70));
+            c.frame(b, Shade(tint, 40), 1);
+            const int top = b.top + 4;
+            const int bottom = b.top + 26;
+            if (look == Look::CommandBar) {
+                Paint_Look(c, {b.left + 770, top, b.left + 796, bottom}, Look::Button, "終", tint);
+            } else {
+                Paint_Look(c, {b.left + 742, top, b.left + 768, bottom}, Look::Button, "はい", tint);
+                Paint_Look(c, {b.left + 772, top, b.left + 798, bottom}, Look::Button, "いいえ", tint);
+            }
+            return;
+        }
+        case Look::Tab:
+            Bevel(c, b, {226, 176, 64}, false);
+            c.label(b, label, dark_ink, 14);
+            return;
+        case Look::Cap:
+            c.fill(b, Shade(tint, 140));
+            c.fill({b.left, b.top, b.left + 3, b.bottom}, kTransparent);
+            c.fill({b.right - 3, b.top, b.right, b.bottom}, kTransparent);
+            return;
+        case Look::Caption:
+            c.fill(b, kTransparent);
+            c.label(b, label, {240, 220, 150}, 14);
+            return;
+        case Look::SallyPair:
+            c.fill(b, Shade(tint, 60));
+            Paint_Look(c, {b.left + 4, b.top + 2, b.left + 30, b.top + 24}, Look::Button, "出撃", tint);
+            Paint_Look(c, {b.left + 34, b.top + 2, b.left + 60, b.top + 24}, Look::Button, "籠城", tint);
+            return;
+        case Look::Band:
+            c.gradient(b, Shade(tint, 90), Shade(tint, 60));
+            c.fill({b.left, b.bottom - 1, b.right, b.bottom}, Shade(tint, 40));
+            c.label(b, label, ink, 12);
+            return;
     }
 }

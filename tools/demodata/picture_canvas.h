@@ -72,6 +72,15 @@ enum class Look : uint8_t {
     Fill,   // one colour
     Logo,   // the game's name
     Cover,  // a plain cover piece
+    // The command screen's kit:
+    Plate,       // the name plate of the top bar and of the castle label
+    CommandBar,  // the bottom bar of the player's turn, its end-of-phase button at bar x 770..796
+    PassiveBar,  // the bottom bar with the question pair, Yes at bar x 742..768, No at 772..798
+    Tab,         // a phase tab of the top bar
+    Cap,         // a menu cap, keyed: black at its two ends
+    Caption,     // a keyed title band: the caption on black
+    Band,        // a row band of a list panel
+    SallyPair,   // the battle prompt's pair: sally out at x 4..30, hold the castle at 34..60
 };
 
 // Paints a region of `look` with its label; `tint` gives the colour family (rank, screen).

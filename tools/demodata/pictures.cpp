@@ -135,7 +135,27 @@ void Backdrop_Paint(Canvas& c, const PictureFile& f, int rank) {
     }
 }
 
+// An event picture: a colour of its number's own, a horizon and its number.
+void Event_Paint(Canvas& c, int n) {
+    const Rgb8 sky = {static_cast<uint8_t>(60 + (n * 53) % 160), static_cast<uint8_t>(60 + (n * 97) % 160),
+                      static_cast<uint8_t>(60 + (n * 31) % 160)};
+    c.gradient({0, 0, c.width(), c.height()}, Shade(sky, 140), sky);
+    Hills(c, 190, 40 + (n * 7) % 50, 80 + (n * 13) % 120, Shade(sky, 50));
+    c.frame({0, 0, c.width(), c.height()}, Shade(sky, 30), 3);
+    char label[32];
+    std::snprintf(label, sizeof label, "事件 %02d", n);
+    c.label({0, 60, c.width(), 130}, label, {250, 246, 232}, 48);
+}
+
 }  // namespace
+
+std::vector<std::string> Demo_Picture_Names(const char* pattern) {
+    std::vector<std::string> names;
+    for (const Expanded& e : Expand(pattern)) {
+        names.push_back(e.file);
+    }
+    return names;
+}
 
 void Demo_Write_Pictures(const std::filesystem::path& out) {
     for (const PictureFile& f : Demo_Picture_Files()) {
@@ -151,6 +171,15 @@ void Demo_Write_Pictures(const std::filesystem::path& out) {
             if (!c.write_bmp(Out_Path(out, e.file))) {
                 std::fprintf(stderr, "demodata: cannot write %s\n", e.file.c_str());
             }
+        }
+    }
+    for (const int n : Demo_Event_Numbers()) {
+        Canvas c(kDemoEventWidth, kDemoEventHeight, kTransparent);
+        Event_Paint(c, n);
+        char file[32];
+        std::snprintf(file, sizeof file, "event\\e%02d.bmp", n);
+        if (!c.write_bmp(Out_Path(out, file))) {
+            std::fprintf(stderr, "demodata: cannot write %s\n", file);
         }
     }
     Demo_Write_Map_Pictures(out);

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "picture_canvas.h"
 
@@ -39,6 +41,22 @@ struct PictureFile {
 // The one table of picture files and regions; later screens extend it.
 std::span<const PictureFile> Demo_Picture_Files();
 std::span<const PictureRegion> Demo_Picture_Regions();
+// Two regions of the files a pattern names that overlap on purpose (any other overlap of two
+// regions of one file is a mistake of the table).
+struct PictureOverlap {
+    const char* file;
+    Box a;
+    Box b;
+};
+std::span<const PictureOverlap> Demo_Picture_Overlaps();
+// The file names a pattern stands for.
+std::vector<std::string> Demo_Picture_Names(const char* pattern);
+
+// The numbers of the event pictures "event\eNN.bmp" (384 by 224), each painted in a colour of
+// its own and labelled with its number.
+std::span<const int> Demo_Event_Numbers();
+constexpr int kDemoEventWidth = 384;
+constexpr int kDemoEventHeight = 224;
 
 // The rank tint of the frame kits and walls (rank 0 to 6).
 Rgb8 Demo_Rank_Tint(int rank);

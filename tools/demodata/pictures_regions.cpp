@@ -8,6 +8,26 @@ namespace {
 constexpr Rgb8 kKitTint = {92, 64, 40};
 constexpr Rgb8 kSheetTint = {70, 56, 96};
 
+// The frame kits by the letters a to d, every rank.
+#define KIT_ABCD "kfz\\kit_0#[abcd].bmp"
+#define KIT_ABC "kfz\\kit_0#[abc].bmp"
+#define KIT_AC "kfz\\kit_0#[ac].bmp"
+#define KIT_A "kfz\\kit_0#a.bmp"
+#define KIT_B "kfz\\kit_0#b.bmp"
+#define KIT_C "kfz\\kit_0#c.bmp"
+#define KIT_D "kfz\\kit_0#d.bmp"
+// A group button of the menu bar, 80 by 20: normal on the row y 276, pressed on the row y 296.
+#define GROUP(file, sx, label)                                      \
+    {file, {sx, 276, (sx) + 80, 296}, Look::Button, label}, {       \
+        file, {sx, 296, (sx) + 80, 316}, Look::ButtonPressed, label \
+    }
+// An item cell of the menus, 84 by 16: normal, lit 80 pixels lower, greyed 160 pixels lower.
+#define CELL(file, sx, sy, label)                                                  \
+    {file, {sx, sy, (sx) + 84, (sy) + 16}, Look::Button, label},                   \
+        {file, {sx, (sy) + 80, (sx) + 84, (sy) + 96}, Look::ButtonLit, label}, {   \
+        file, {sx, (sy) + 160, (sx) + 84, (sy) + 176}, Look::ButtonDisabled, label \
+    }
+
 constexpr PictureFile kFiles[] = {
     {"map\\qov_back.bmp", 800, 600, Backdrop::Title, {40, 60, 110}, ""},
     {"kfz\\Pk_btn_sel.bmp", 800, 600, Backdrop::Plain, kSheetTint, ""},
@@ -56,32 +76,193 @@ constexpr PictureRegion kRegions[] = {
     {"kfz\\Pk_btn_sel.bmp", {304, 0, 560, 20}, Look::Bar, ""},
     {"kfz\\Pk_btn_sel.bmp", {432, 88, 736, 182}, Look::Logo, "覇道連環Ⅳ"},
 
-    // Frame kits a to d: the message buttons, list thumbs and arrows, the flash pixel, covers.
-    {"kfz\\kit_0#[abcd].bmp", {696, 276, 724, 300}, Look::ButtonPressed, "はい"},
-    {"kfz\\kit_0#[abcd].bmp", {724, 276, 752, 300}, Look::ButtonPressed, "いいえ"},
-    {"kfz\\kit_0#[abcd].bmp", {752, 276, 768, 299}, Look::Thumb, ""},
-    {"kfz\\kit_0#[abcd].bmp", {706, 344, 722, 366}, Look::Thumb, ""},
-    {"kfz\\kit_0#[abcd].bmp", {768, 276, 784, 292}, Look::ArrowUp, ""},
-    {"kfz\\kit_0#[abcd].bmp", {784, 276, 800, 292}, Look::ArrowDown, ""},
-    {"kfz\\kit_0#[abcd].bmp", {726, 345, 744, 362}, Look::ArrowLeft, ""},
-    {"kfz\\kit_0#[abcd].bmp", {746, 345, 762, 362}, Look::ArrowRight, ""},
-    {"kfz\\kit_0#[abcd].bmp", {616, 440, 618, 442}, Look::Fill, ""},
-    {"kfz\\kit_0#[abcd].bmp", {62, 572, 124, 600}, Look::Cover, ""},
-    // Kit a on the house choice.
-    {"kfz\\kit_0#a.bmp", {0, 0, 800, 92}, Look::Panel, "大名家の選択"},
-    {"kfz\\kit_0#a.bmp", {0, 248, 800, 276}, Look::Bar, ""},
-    {"kfz\\kit_0#a.bmp", {300, 276, 328, 300}, Look::ButtonPressed, "いいえ"},
-    {"kfz\\kit_0#a.bmp", {64, 574, 128, 600}, Look::Cover, ""},
-    // Kit d: the camp choice and the slot screen.
-    {"kfz\\kit_0#d.bmp", {0, 542, 800, 600}, Look::Panel, ""},
-    {"kfz\\kit_0#d.bmp", {0, 476, 400, 504}, Look::Bar, ""},
-    {"kfz\\kit_0#d.bmp", {0, 504, 400, 532}, Look::Bar, ""},
-    {"kfz\\kit_0#d.bmp", {221, 441, 380, 468}, Look::ButtonPressed, "西軍"},
-    {"kfz\\kit_0#d.bmp", {381, 441, 540, 468}, Look::ButtonPressed, "東軍"},
-    {"kfz\\kit_0#d.bmp", {620, 482, 647, 505}, Look::ButtonDisabled, "はい"},
-    {"kfz\\kit_0#d.bmp", {504, 368, 532, 392}, Look::ButtonPressed, "はい"},
-    {"kfz\\kit_0#d.bmp", {650, 482, 677, 505}, Look::Button, "いいえ"},
-    {"kfz\\kit_0#d.bmp", {504, 392, 532, 416}, Look::ButtonPressed, "いいえ"},
+    // Frame kits a to d: the bars of the command screen, the message buttons, list thumbs and
+    // arrows, the covers.
+    {KIT_ABCD, {0, 0, 800, 92}, Look::Panel, ""},
+    {KIT_ABCD, {690, 2, 798, 22}, Look::Plate, ""},
+    {KIT_ABCD, {0, 220, 800, 248}, Look::CommandBar, ""},
+    {KIT_ABCD, {0, 248, 800, 276}, Look::PassiveBar, ""},
+    {KIT_ABCD, {668, 276, 696, 300}, Look::ButtonPressed, "終"},
+    {KIT_ABCD, {696, 276, 724, 300}, Look::ButtonPressed, "はい"},
+    {KIT_ABCD, {724, 276, 752, 300}, Look::ButtonPressed, "いいえ"},
+    {KIT_ABCD, {752, 276, 768, 299}, Look::Thumb, ""},
+    {KIT_ABCD, {768, 276, 784, 292}, Look::ArrowUp, ""},
+    {KIT_ABCD, {784, 276, 800, 292}, Look::ArrowDown, ""},
+    {KIT_ABC, {0, 572, 32, 600}, Look::Cover, ""},
+    {KIT_ABC, {62, 572, 124, 600}, Look::Cover, ""},
+    // The right-hand panel: top band, the title band of the general list, row band (its left 296
+    // columns are the narrow band) and bottom band.
+    {KIT_ABCD, {480, 124, 800, 148}, Look::Panel, ""},
+    {KIT_ABCD, {480, 160, 776, 172}, Look::Band, "武将一覧"},
+    {KIT_ABCD, {480, 173, 800, 190}, Look::Band, ""},
+    {KIT_ABCD, {480, 192, 800, 216}, Look::Panel, ""},
+    // The other title bands, in the kits whose screens draw them: a (politics, the update
+    // phase's events), b (diplomacy), c (armaments and strategy). Kinds 3, 10 and 12 share their
+    // rows, as 6 and 4 do, so each kit carries only its own.
+    {KIT_ABC, {480, 146, 776, 160}, Look::Band, "一族一覧"},
+    {KIT_A, {508, 380, 782, 398}, Look::Band, "城一覧"},
+    {KIT_A, {508, 559, 780, 572}, Look::Caption, "寄騎一覧"},
+    {KIT_A, {508, 586, 780, 600}, Look::Caption, "城一覧"},
+    {KIT_A, {508, 572, 780, 588}, Look::Caption, "官職一覧"},
+    {KIT_AC, {510, 460, 800, 476}, Look::Caption, "城一覧"},
+    {KIT_B, {504, 572, 782, 588}, Look::Band, "官職一覧"},
+    {KIT_C, {512, 558, 786, 572}, Look::Band, "軍団の順番"},
+    // Kind 10's band; its first piece (536..742) and kind 6's first piece (536..548) are parts
+    // of it.
+    {KIT_C, {512, 572, 788, 588}, Look::Band, "攻撃目標"},
+    {KIT_C, {508, 586, 780, 600}, Look::Caption, "城一覧"},
+    {KIT_C, {510, 380, 800, 396}, Look::Caption, "武将一覧"},
+    // The phase tabs of the top bar.
+    {KIT_ABC, {0, 556, 32, 572}, Look::Tab, "更新"},
+    {KIT_ABC, {36, 556, 68, 572}, Look::Tab, "内政"},
+    {KIT_ABC, {70, 556, 104, 572}, Look::Tab, "外交"},
+    {KIT_ABC, {106, 556, 140, 572}, Look::Tab, "軍備"},
+    {KIT_ABC, {142, 556, 176, 572}, Look::Tab, "戦略"},
+    {KIT_ABC, {178, 556, 212, 572}, Look::Tab, "合戦"},
+    // The menu caps, keyed; the bottom cap's first row is the top cap's last.
+    {KIT_ABC, {640, 300, 728, 310}, Look::Cap, ""},
+    {KIT_ABC, {640, 309, 728, 314}, Look::Cap, ""},
+    // Kit a on the house choice: its No look lies under the group buttons (No never acts there),
+    // its cover over the question pair's cover.
+    {KIT_A, {300, 276, 328, 300}, Look::ButtonPressed, "いいえ"},
+    {KIT_A, {64, 574, 128, 600}, Look::Cover, ""},
+    // The group buttons, normal and pressed: information and system in every command kit, then
+    // the phase's own.
+    GROUP(KIT_ABC, 0, "情報"),
+    GROUP(KIT_ABC, 80, "システム"),
+    GROUP(KIT_A, 160, "内政"),
+    GROUP(KIT_A, 240, "人事"),
+    GROUP(KIT_A, 320, "継承"),
+    GROUP(KIT_B, 160, "朝廷"),
+    GROUP(KIT_B, 240, "大名家"),
+    GROUP(KIT_B, 320, "一族"),
+    GROUP(KIT_B, 400, "外様"),
+    GROUP(KIT_B, 480, "幕府"),
+    GROUP(KIT_B, 560, "寺社"),
+    GROUP(KIT_C, 160, "軍備"),
+    GROUP(KIT_C, 240, "城郭"),
+    GROUP(KIT_C, 320, "調略"),
+    GROUP(KIT_C, 400, "戦略"),
+    // The item cells of the menus: the information and system entries of every command kit.
+    CELL(KIT_ABC, 0, 316, "大名家情報"),
+    CELL(KIT_ABC, 84, 316, "外様・豪族情報"),
+    CELL(KIT_ABC, 168, 316, "武将情報"),
+    CELL(KIT_ABC, 252, 316, "外交情報"),
+    CELL(KIT_ABC, 336, 316, "ゲーム"),
+    CELL(KIT_ABC, 420, 316, "設定"),
+    CELL(KIT_ABC, 588, 316, "ロード"),
+    CELL(KIT_ABC, 672, 316, "セーブ"),
+    CELL(KIT_ABC, 0, 332, "タイトルに戻る"),
+    CELL(KIT_ABC, 84, 332, "終了"),
+    CELL(KIT_ABC, 168, 332, "サウンド"),
+    CELL(KIT_ABC, 252, 332, "野戦の絵"),
+    // Politics.
+    CELL(KIT_A, 336, 332, "本城移動"),
+    CELL(KIT_A, 420, 332, "開墾"),
+    CELL(KIT_A, 504, 332, "楽市楽座"),
+    CELL(KIT_A, 588, 332, "鉱山開発"),
+    CELL(KIT_A, 672, 332, "築港"),
+    CELL(KIT_A, 0, 348, "兵農分離"),
+    CELL(KIT_A, 84, 348, "矢銭"),
+    CELL(KIT_A, 168, 348, "棟別銭"),
+    CELL(KIT_A, 252, 348, "道普請"),
+    CELL(KIT_A, 336, 348, "城主任命"),
+    CELL(KIT_A, 420, 348, "太守任命"),
+    CELL(KIT_A, 504, 348, "居城変更"),
+    CELL(KIT_A, 588, 348, "転封"),
+    CELL(KIT_A, 672, 348, "婚姻"),
+    CELL(KIT_A, 0, 364, "加増"),
+    CELL(KIT_A, 84, 364, "官職"),
+    CELL(KIT_A, 168, 364, "寄騎配備"),
+    CELL(KIT_A, 252, 364, "追放"),
+    CELL(KIT_A, 336, 364, "隠居"),
+    CELL(KIT_A, 420, 364, "世継変更"),
+    CELL(KIT_A, 504, 364, "家督譲渡"),
+    CELL(KIT_A, 588, 364, "世継昇格"),
+    // Diplomacy: the relation parents (不戦同盟 and 軍事同盟 are also the commands of those
+    // names), then the commands.
+    CELL(KIT_B, 252, 348, "交戦中"),
+    CELL(KIT_B, 336, 332, "関係なし"),
+    CELL(KIT_B, 420, 332, "不戦同盟"),
+    CELL(KIT_B, 504, 332, "軍事同盟"),
+    CELL(KIT_B, 588, 332, "主家"),
+    CELL(KIT_B, 672, 332, "従属家"),
+    CELL(KIT_B, 0, 348, "臣従家"),
+    CELL(KIT_B, 84, 348, "主筋"),
+    CELL(KIT_B, 168, 348, "盟主"),
+    CELL(KIT_B, 336, 348, "使者派遣"),
+    CELL(KIT_B, 420, 348, "婚姻"),
+    CELL(KIT_B, 504, 348, "従属要求"),
+    CELL(KIT_B, 588, 348, "被従属"),
+    CELL(KIT_B, 672, 348, "従属解消"),
+    CELL(KIT_B, 0, 364, "同盟解消"),
+    CELL(KIT_B, 84, 364, "和議"),
+    CELL(KIT_B, 168, 364, "総和議"),
+    CELL(KIT_B, 252, 364, "官職"),
+    CELL(KIT_B, 336, 364, "独立"),
+    CELL(KIT_B, 420, 364, "追放"),
+    CELL(KIT_B, 504, 364, "臣従要求"),
+    CELL(KIT_B, 588, 364, "国替"),
+    CELL(KIT_B, 672, 364, "盟主変更"),
+    CELL(KIT_B, 0, 380, "外様化"),
+    CELL(KIT_B, 84, 380, "陣営移動"),
+    CELL(KIT_B, 168, 380, "譜代化"),
+    CELL(KIT_B, 252, 380, "使者"),
+    CELL(KIT_B, 336, 380, "停戦勧告"),
+    CELL(KIT_B, 420, 380, "武家貴族"),
+    CELL(KIT_B, 504, 380, "幕府推戴"),
+    CELL(KIT_B, 588, 380, "包囲網"),
+    // Armaments and strategy: the parents of the ships, stationing, betrayal and subversion
+    // submenus among the commands.
+    CELL(KIT_C, 336, 332, "兵士募集"),
+    CELL(KIT_C, 420, 332, "鉄砲購入"),
+    CELL(KIT_C, 504, 332, "船舶"),
+    CELL(KIT_C, 588, 332, "駐留"),
+    CELL(KIT_C, 672, 332, "築城"),
+    CELL(KIT_C, 0, 348, "城の普請"),
+    CELL(KIT_C, 84, 348, "兵糧の増加"),
+    CELL(KIT_C, 168, 348, "廃城"),
+    CELL(KIT_C, 252, 348, "城の破壊"),
+    CELL(KIT_C, 336, 348, "兵糧の減少"),
+    CELL(KIT_C, 420, 348, "城の混乱"),
+    CELL(KIT_C, 504, 348, "内応工作"),
+    CELL(KIT_C, 588, 348, "調略工作"),
+    CELL(KIT_C, 672, 348, "隣国不穏化"),
+    CELL(KIT_C, 0, 364, "軍船建造"),
+    CELL(KIT_C, 84, 364, "安宅船建造"),
+    CELL(KIT_C, 168, 364, "鉄甲船建造"),
+    CELL(KIT_C, 252, 364, "武将駐留"),
+    CELL(KIT_C, 336, 364, "駐留解除"),
+    CELL(KIT_C, 420, 364, "新規武将"),
+    CELL(KIT_C, 504, 364, "内応予定武将"),
+    CELL(KIT_C, 588, 364, "侍大将の調略"),
+    CELL(KIT_C, 672, 364, "城主の調略"),
+    CELL(KIT_C, 0, 380, "援軍要請"),
+    CELL(KIT_C, 84, 380, "出陣"),
+    CELL(KIT_C, 168, 380, "順番組替"),
+    // Kit d (the battle states): the battle-confirm pair with its held halves, the field
+    // battle's thumb image B, the arrows of list kinds 10 and 11 and the shake's flash pixel
+    // (which lie on menu cells in the other kits).
+    {KIT_D, {504, 276, 568, 302}, Look::SallyPair, ""},
+    {KIT_D, {566, 276, 594, 300}, Look::ButtonPressed, "出撃"},
+    {KIT_D, {594, 276, 622, 300}, Look::ButtonPressed, "籠城"},
+    {KIT_D, {706, 344, 722, 366}, Look::Thumb, ""},
+    {KIT_D, {726, 345, 744, 362}, Look::ArrowLeft, ""},
+    {KIT_D, {746, 345, 762, 362}, Look::ArrowRight, ""},
+    {KIT_D, {616, 440, 618, 442}, Look::Fill, ""},
+    // Kit d: the camp choice and the slot screen (its strip under the battle tab and the covers).
+    {KIT_D, {0, 542, 800, 600}, Look::Panel, ""},
+    {KIT_D, {178, 556, 212, 572}, Look::Tab, "合戦"},
+    {KIT_D, {0, 572, 32, 600}, Look::Cover, ""},
+    {KIT_D, {62, 572, 124, 600}, Look::Cover, ""},
+    {KIT_D, {0, 476, 400, 504}, Look::Bar, ""},
+    {KIT_D, {0, 504, 400, 532}, Look::Bar, ""},
+    {KIT_D, {221, 441, 380, 468}, Look::ButtonPressed, "西軍"},
+    {KIT_D, {381, 441, 540, 468}, Look::ButtonPressed, "東軍"},
+    {KIT_D, {620, 482, 647, 505}, Look::ButtonDisabled, "はい"},
+    {KIT_D, {504, 368, 532, 392}, Look::ButtonPressed, "はい"},
+    {KIT_D, {650, 482, 677, 505}, Look::Button, "いいえ"},
+    {KIT_D, {504, 392, 532, 416}, Look::ButtonPressed, "いいえ"},
     // Kit e: the amount slider; f: the three-button frame; g: buttons and the arrows of kind 77.
     {"kfz\\kit_0#e.bmp", {0, 368, 324, 408}, Look::Panel, ""},
     {"kfz\\kit_0#e.bmp", {0, 408, 324, 424}, Look::Bar, ""},
@@ -110,7 +291,49 @@ constexpr PictureRegion kRegions[] = {
     {"movie\\kasen.bmp", {70, 437, 90, 453}, Look::ButtonPressed, ""},
 };
 
+// Where two regions of one file overlap on purpose; the later one in the table covers the earlier.
+constexpr PictureOverlap kOverlaps[] = {
+    // The title plate lies on the top bar.
+    {KIT_ABCD, {0, 0, 800, 92}, {690, 2, 798, 22}},
+    // Kind 1's band takes the top band's last two rows.
+    {KIT_ABC, {480, 124, 800, 148}, {480, 146, 776, 160}},
+    // The bottom cap's first row is the top cap's last.
+    {KIT_ABC, {640, 300, 728, 310}, {640, 309, 728, 314}},
+    // Kind 15's band under the lit ロード and セーブ cells (its last two rows).
+    {KIT_A, {508, 380, 782, 398}, {588, 396, 672, 412}},
+    {KIT_A, {508, 380, 782, 398}, {672, 396, 756, 412}},
+    // Kinds 5 and 3 share two rows, as 5 and 10 do.
+    {KIT_A, {508, 586, 780, 600}, {508, 572, 780, 588}},
+    {KIT_C, {512, 572, 788, 588}, {508, 586, 780, 600}},
+    // The house choice's No look under the group buttons (No never acts there, the buttons win),
+    // and its cover over the question pair's.
+    {KIT_A, {300, 276, 328, 300}, {240, 276, 320, 296}},
+    {KIT_A, {300, 276, 328, 300}, {240, 296, 320, 316}},
+    {KIT_A, {300, 276, 328, 300}, {320, 276, 400, 296}},
+    {KIT_A, {300, 276, 328, 300}, {320, 296, 400, 316}},
+    {KIT_A, {62, 572, 124, 600}, {64, 574, 128, 600}},
+    // The battle prompt's pair and its held left half share two columns.
+    {KIT_D, {504, 276, 568, 302}, {566, 276, 594, 300}},
+    // The slot screen's strip under the battle tab and the covers.
+    {KIT_D, {0, 542, 800, 600}, {178, 556, 212, 572}},
+    {KIT_D, {0, 542, 800, 600}, {0, 572, 32, 600}},
+    {KIT_D, {0, 542, 800, 600}, {62, 572, 124, 600}},
+};
+
+// The pictures of the update phase's events.
+constexpr int kEventNumbers[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  11, 12, 13, 14, 15, 16, 17,
+                                 18, 19, 20, 21, 22, 34, 35, 36, 37, 38, 41, 42, 44, 46, 47, 48,
+                                 49, 50, 51, 52, 53, 60, 61, 62, 63, 64, 65, 66, 67, 69, 70};
+
 }  // namespace
+
+std::span<const PictureOverlap> Demo_Picture_Overlaps() {
+    return kOverlaps;
+}
+
+std::span<const int> Demo_Event_Numbers() {
+    return kEventNumbers;
+}
 
 std::span<const PictureFile> Demo_Picture_Files() {
     return kFiles;

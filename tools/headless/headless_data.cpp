@@ -104,6 +104,86 @@ fs::path Headless_Data_Copy(const fs::path& data, std::string& error) {
     return folder;
 }
 
+HeadlessFolderStamps Headless_Data_Stamps(const fs::path& folder) {
+    HeadlessFolderStamps stamps;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec) || it->is_symlink(ec)) {
+            continue;
+        }
+        HeadlessFileStamp s;
+        s.size = it->file_size(ec);
+        s.time = it->last_write_time(ec);
+        stamps[fs::relative(it->path(), folder, ec)] = s;
+    }
+    return stamps;
+}
+
+namespace {
+
+// Whether the game's own output: the save and history folders, the font-choice file.
+bool Headless_Kept_Always(const fs::path& rel) {
+    const fs::path first = *rel.begin();
+    return Headless_Name_Is(first, "save") || Headless_Name_Is(first, "rhist") ||
+           (rel == first && Headless_Name_Is(first, "fontselectlist.ini"));
+}
+
+bool Headless_Changed(const fs::path& rel, const fs::directory_entry& entry,
+                      const HeadlessFolderStamps& before) {
+    const auto it = before.find(rel);
+    if (it == before.end()) {
+        return true;
+    }
+    std::error_code ec;
+    return entry.file_size(ec) != it->second.size || entry.last_write_time(ec) != it->second.time;
+}
+
+}  // namespace
+
+bool Headless_Data_Keep(const fs::path& folder, const HeadlessFolderStamps& before, const fs::path& keep,
+                        std::string& error) {
+    std::error_code ec;
+    if (!fs::create_directories(keep, ec) && !fs::is_directory(keep, ec)) {
+        error = keep.string() + ": not a folder" + (ec ? ": " + ec.message() : std::string());
+        return false;
+    }
+    for (fs::recursive_directory_iterator it(folder, ec), end; it != end; it.increment(ec)) {
+        if (ec) {
+            break;
+        }
+        const fs::directory_entry& entry = *it;
+        if (entry.is_symlink(ec)) {
+            continue;
+        }
+        const fs::path rel = fs::relative(entry.path(), folder, ec);
+        const fs::path target = keep / rel;
+        if (entry.is_directory(ec)) {
+            // The game's own folders come along even while empty.
+            if (Headless_Kept_Always(rel) && !fs::create_directories(target, ec) &&
+                !fs::is_directory(target, ec)) {
+                error = target.string() + ": not a folder";
+                return false;
+            }
+            continue;
+        }
+        if (!entry.is_regular_file(ec) ||
+            (!Headless_Kept_Always(rel) && !Headless_Changed(rel, entry, before))) {
+            continue;
+        }
+        fs::create_directories(target.parent_path(), ec);
+        if (ec || !fs::copy_file(entry.path(), target, fs::copy_options::overwrite_existing, ec)) {
+            error =
+                "cannot copy " + rel.string() + " to " + target.string() + (ec ? ": " + ec.message() : "");
+            return false;
+        }
+    }
+    if (ec) {
+        error = folder.string() + ": " + ec.message();
+        return false;
+    }
+    return true;
+}
+
 void Headless_Data_Remove(const fs::path& folder) {
     if (!folder.empty()) {
         std::error_code ec;

@@ -11,6 +11,7 @@
 #include "headless_events.h"
 #include "headless_options.h"
 #include "headless_sound_out.h"
+#include "headless_start.h"
 #include "platform/cp932.h"
 #include "platform/files.h"
 #include "platform/headless.h"
@@ -29,6 +30,7 @@ struct HeadlessRun {
     bool shot_failed = false;
     std::vector<bool> shot_taken;  // by --shot, in command-line order
     bool audio_failed = false;
+    bool start_refused = false;  // --start named a house not in play
     unsigned last_scene = 0;
     unsigned last_state = 0;
     unsigned last_sub = 0;
@@ -54,6 +56,14 @@ void Headless_Trace(int frame, bool always) {
 // frame 0.
 int Headless_Fonts_Create() {
     const int result = headless_fonts_create();
+    if (result != 0 && run.options.start_scenario != 0 &&
+        !Headless_Game_Start(run.options.start_scenario, run.options.start_house)) {
+        std::fprintf(stderr, "hadou4_headless: --start %d:%d: house %d is not in play in scenario %d\n",
+                     run.options.start_scenario, run.options.start_house, run.options.start_house,
+                     run.options.start_scenario);
+        run.start_refused = true;
+        return 0;
+    }
     if (result != 0) {
         run.started = true;
         if (run.options.trace) {
@@ -151,6 +161,10 @@ int Headless_Main(int argc, char** argv) {
         return 2;
     }
 
+    // What the copy holds before the game runs: --keep takes what changed since.
+    const HeadlessFolderStamps stamps =
+        run.options.keep.empty() ? HeadlessFolderStamps{} : Headless_Data_Stamps(folder);
+
     plat::InitOptions init;
     init.backend = plat::Backend::Headless;
     init.data_root = folder;
@@ -184,16 +198,26 @@ int Headless_Main(int argc, char** argv) {
         run.audio_failed = true;
     }
     plat::shutdown();
+    bool kept = true;
+    if (!run.options.keep.empty() && run.started &&
+        !Headless_Data_Keep(folder, stamps, run.options.keep, error)) {
+        std::fprintf(stderr, "hadou4_headless: --keep %s: %s\n", run.options.keep.string().c_str(),
+                     error.c_str());
+        kept = false;
+    }
     Headless_Data_Remove(folder);
     if (run.options.bench && run.started) {
         std::printf("%s\n", run.bench.Summary().c_str());
+    }
+    if (run.start_refused) {
+        return 2;
     }
     if (!run.started) {
         std::fprintf(stderr, "hadou4_headless: the game did not start\n");
         return 1;
     }
     const bool shots_taken = Headless_Run_Report();
-    return run.shot_failed || run.audio_failed || !shots_taken ? 1 : 0;
+    return run.shot_failed || run.audio_failed || !shots_taken || !kept ? 1 : 0;
 }
 
 }  // namespace

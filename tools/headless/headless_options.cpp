@@ -8,9 +8,13 @@
 const char* const kHeadlessUsage =
     "usage: hadou4_headless [--data DIR] [--frames N] [--seed S] [--events FILE]\n"
     "                       [--shot FRAME:FILE.png]... [--trace] [--bench]\n"
-    "                       [--audio FILE.wav] [--no-audio-device]\n";
+    "                       [--audio FILE.wav] [--no-audio-device] [--start S:H]\n"
+    "                       [--keep DIR]\n";
 
 namespace {
+
+// The scenarios the title menu offers.
+constexpr int kHeadlessStartScenarios = 3;
 
 template <typename T>
 bool Headless_Number(std::string_view text, T& value) {
@@ -35,7 +39,8 @@ bool Headless_Options_Parse(int argc, char** argv, HeadlessOptions& options, std
         } else if (arg == "--no-audio-device") {
             options.no_audio_device = true;
         } else if (arg != "--data" && arg != "--default-data" && arg != "--frames" && arg != "--seed" &&
-                   arg != "--events" && arg != "--shot" && arg != "--audio") {
+                   arg != "--events" && arg != "--shot" && arg != "--audio" && arg != "--start" &&
+                   arg != "--keep") {
             error = "unknown option " + std::string(arg);
             return false;
         } else if (!has_value) {
@@ -57,9 +62,28 @@ bool Headless_Options_Parse(int argc, char** argv, HeadlessOptions& options, std
             }
         } else if (arg == "--events") {
             options.events = value();
+        } else if (arg == "--keep") {
+            const std::string_view keep = value();
+            if (keep.empty()) {
+                error = "--keep takes a folder";
+                return false;
+            }
+            // Relative to where the driver was started, not the data copy.
+            options.keep = std::filesystem::absolute(std::filesystem::path(keep));
         } else if (arg == "--audio") {
             // Written relative to where the driver was started, not the data copy.
             options.audio = std::filesystem::absolute(std::filesystem::path(value()));
+        } else if (arg == "--start") {
+            const std::string_view start = value();
+            const size_t colon = start.find(':');
+            if (colon == std::string_view::npos ||
+                !Headless_Number(start.substr(0, colon), options.start_scenario) ||
+                !Headless_Number(start.substr(colon + 1), options.start_house) ||
+                options.start_scenario < 1 || options.start_scenario > kHeadlessStartScenarios ||
+                options.start_house < 0) {
+                error = "--start takes S:H, a scenario 1 to 3 and a house";
+                return false;
+            }
         } else if (arg == "--shot") {
             const std::string_view shot = value();
             const size_t colon = shot.find(':');

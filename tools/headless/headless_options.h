@@ -21,6 +21,9 @@ struct HeadlessOptions {
     bool bench = false;
     std::filesystem::path audio;   // empty: the run's sound is not written
     bool no_audio_device = false;  // the null device fails to open, as without sound hardware
+    int start_scenario = 0;        // --start S:H: a new game of scenario S (1 to 3), 0 none
+    int start_house = -1;          // with house H as the player's
+    std::filesystem::path keep;    // empty: what the run wrote goes with the run folder
 };
 
 // Parses argv. On a bad command line writes the reason to `error` and returns false.

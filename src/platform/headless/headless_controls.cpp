@@ -1,6 +1,7 @@
 // The controls tests and the headless driver use to script and observe the headless back-end.
 #include <algorithm>
 
+#include "platform/file_faults.h"
 #include "platform/headless.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/surface.h"
@@ -73,6 +74,22 @@ void fail_display_init(DisplayInit failure) {
     }
 }
 
+void set_displays(const std::vector<DisplayInfo>& displays) {
+    if (HeadlessDriver* d = active()) {
+        d->displays_ = displays;
+    }
+}
+
+void fail_display_enum() {
+    if (HeadlessDriver* d = active()) {
+        d->display_enum_failure_ = true;
+    }
+}
+
+int chosen_display() {
+    return driver_instance().chosen_display_;
+}
+
 void fail_surface_creation_after(int successes) {
     if (HeadlessDriver* d = active()) {
         d->surface_successes_left_ = successes < 0 ? -1 : successes;
@@ -112,6 +129,15 @@ void set_cursor_client_pos(Point p) {
     }
 }
 
+void fail_file_after(FileFault kind, int successes) {
+    if (active() != nullptr) {
+        const detail::FileFaultKind k = kind == FileFault::Write    ? detail::FileFaultKind::Write
+                                        : kind == FileFault::Commit ? detail::FileFaultKind::Commit
+                                                                    : detail::FileFaultKind::Rename;
+        detail::file_fault_arm(k, successes);
+    }
+}
+
 const std::vector<std::string>& call_log() {
     return driver_instance().log_;
 }
@@ -146,6 +172,7 @@ void reset() {
     display_release();
     detail::window_forget();
     detail::process_forget();
+    detail::file_faults_clear();
     d->reset_state();
 }
 

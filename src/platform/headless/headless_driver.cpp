@@ -27,6 +27,9 @@ void HeadlessDriver::reset_state() {
     ms_ = kClockStart;
     calendar_ = 0;
     display_failure_.reset();
+    displays_ = {DisplayInfo{"headless", "headless", {DisplayMode{kScreenWidth, kScreenHeight, 16, true}}}};
+    display_enum_failure_ = false;
+    chosen_display_ = 0;
     window_failure_ = false;
     surface_successes_left_ = -1;
     desktop_ = Size{1024, 768};
@@ -133,10 +136,22 @@ void HeadlessDriver::frame_wait_until(uint32_t deadline) {
     }
 }
 
+bool HeadlessDriver::displays(std::vector<DisplayInfo>& out) {
+    if (display_enum_failure_) {
+        return false;
+    }
+    out = displays_;
+    return true;
+}
+
 DisplayInit HeadlessDriver::display_open(bool) {
     if (display_failure_) {
         const DisplayInit failure = *display_failure_;
         display_failure_.reset();
+        displays_ = {
+            DisplayInfo{"headless", "headless", {DisplayMode{kScreenWidth, kScreenHeight, 16, true}}}};
+        display_enum_failure_ = false;
+        chosen_display_ = 0;
         if (failure != DisplayInit::Ok) {
             return failure;
         }

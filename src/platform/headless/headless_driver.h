@@ -45,6 +45,8 @@ public:
     void frame_wait_until(uint32_t deadline) override;
     int64_t calendar_seconds() override { return calendar_; }
 
+    bool displays(std::vector<DisplayInfo>& out) override;
+    void choose_display(int index) override { chosen_display_ = index; }
     DisplayInit display_open(bool fullscreen) override;
     void display_close() override { display_ = false; }
     PresentResult present(const Surface& back_buffer, Point offset) override;
@@ -69,6 +71,9 @@ public:
     uint32_t ms_ = kClockStart;
     int64_t calendar_ = 0;
     std::optional<DisplayInit> display_failure_;
+    std::vector<DisplayInfo> displays_;  // the scripted displays (one 800x600 display by default)
+    bool display_enum_failure_ = false;
+    int chosen_display_ = 0;
     bool window_failure_ = false;
     int surface_successes_left_ = -1;
     Size desktop_{1024, 768};

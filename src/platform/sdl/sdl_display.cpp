@@ -47,6 +47,41 @@ void SdlDriver::drop_renderer() {
     }
 }
 
+bool SdlDriver::displays(std::vector<DisplayInfo>& out) {
+    const int count = SDL_GetNumVideoDisplays();
+    if (count < 1) {
+        debug_out(std::string("SDL_GetNumVideoDisplays: ") + SDL_GetError());
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    out.clear();
+    for (int i = 0; i < count; ++i) {
+        DisplayInfo info;
+        const char* name = SDL_GetDisplayName(i);
+        info.name = name != nullptr ? name : "";
+        info.driver = driver != nullptr ? driver : "";
+        const int modes = SDL_GetNumDisplayModes(i);
+        for (int m = 0; m < modes; ++m) {
+            SDL_DisplayMode mode;
+            if (SDL_GetDisplayMode(i, m, &mode) == 0) {
+                // Every mode is offered in the game's own pixel format: the picture is scaled.
+                info.modes.push_back(DisplayMode{mode.w, mode.h, 16, true});
+            }
+        }
+        out.push_back(std::move(info));
+    }
+    return true;
+}
+
+void SdlDriver::choose_display(int index) {
+    if (window_ == nullptr || SDL_GetWindowDisplayIndex(window_) == index) {
+        return;
+    }
+    // The window moves to the chosen display, centred there.
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(index),
+                          SDL_WINDOWPOS_CENTERED_DISPLAY(index));
+}
+
 DisplayInit SdlDriver::display_open(bool fullscreen) {
     if (window_ == nullptr) {
         return DisplayInit::NoDevice;

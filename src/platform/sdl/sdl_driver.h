@@ -38,6 +38,8 @@ public:
     void frame_wait_until(uint32_t deadline) override;
     int64_t calendar_seconds() override;
 
+    bool displays(std::vector<DisplayInfo>& out) override;
+    void choose_display(int index) override;
     DisplayInit display_open(bool fullscreen) override;
     void display_close() override;
     PresentResult present(const Surface& back_buffer, Point offset) override;

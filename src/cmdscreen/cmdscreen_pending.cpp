@@ -1,6 +1,0 @@
-// Command-screen functions other parts call before the command screens are built.
-#include "cmdscreen/siji_gamen.h"
-
-void Siji_Gamen_Draw() {}
-void Siji_SikouJunbi_Draw() {}
-void Siji_SitaPanel_Draw() {}

@@ -1,0 +1,204 @@
+// The panel frames, the phase tab and the bottom bar of the command screen.
+#include "cmdscreen/siji_waku.h"
+
+#include "cmdscreen/siji_calls.h"
+#include "cmdscreen/siji_kit.h"
+#include "cmdscreen/siji_menu_panel.h"
+#include "core/gamen_flag.h"
+#include "core/gamen_kirikae.h"
+#include "core/kassen.h"
+#include "core/siji_sentaku.h"
+#include "core/sys_joutai.h"
+
+namespace {
+
+// --- the panel frame ---
+constexpr int kWakuX = 480;
+constexpr siji_kit_rect kTopBand = {480, 124, 800, 148};
+constexpr int kTopBandY = 92;
+constexpr siji_kit_rect kRowBand = {480, 173, 800, 190};
+constexpr siji_kit_rect kNarrowBand = {480, 173, 776, 190};
+constexpr siji_kit_rect kBottomBand = {480, 192, 800, 216};
+constexpr int kRowY0 = 116;
+constexpr int kRowPitch = 16;
+constexpr int kNarrowTopY = 112;
+constexpr int kWakuRows = 28;
+constexpr int kListWakuRows = 24;
+// Where the bottom band goes: over the panel's last row, or just under the list's last row.
+constexpr int kWakuBottomY = 548;
+constexpr int kListWakuBottomY = 500;
+
+// A title band: one or two pieces, each with its place and whether it is keyed.
+struct waku_piece {
+    siji_kit_rect src;
+    int16_t x;
+    int16_t y;
+    bool keyed;
+};
+struct waku_title {
+    uint8_t kind;
+    uint8_t count;
+    waku_piece piece[2];
+};
+
+constexpr waku_title kWakuTitles[] = {
+    {1, 1, {{{480, 146, 776, 160}, 480, 100, false}}},
+    {2, 1, {{{480, 160, 776, 172}, 480, 100, false}}},
+    {3, 1, {{{508, 572, 780, 588}, 490, 100, true}}},
+    {4, 1, {{{508, 559, 780, 572}, 490, 100, true}}},
+    {5, 1, {{{508, 586, 780, 600}, 490, 100, true}}},
+    {6, 2, {{{536, 572, 548, 588}, 488, 100, false}, {{512, 558, 786, 572}, 494, 100, false}}},
+    {10, 2, {{{536, 572, 742, 588}, 488, 100, false}, {{512, 572, 788, 588}, 494, 100, false}}},
+    {12, 1, {{{504, 572, 782, 588}, 490, 100, false}}},
+    {15, 1, {{{508, 380, 782, 398}, 490, 100, false}}},
+};
+
+constexpr waku_title kListWakuTitles[] = {
+    {1, 1, {{{480, 146, 776, 160}, 480, 100, false}}},
+    {2, 1, {{{480, 160, 776, 172}, 480, 100, false}}},
+    {3, 1, {{{510, 460, 800, 476}, 488, 100, true}}},
+    {99, 1, {{{510, 380, 800, 396}, 488, 100, true}}},
+};
+
+template <size_t N>
+void Title_Band(const waku_title (&titles)[N], uint8_t kind) {
+    for (const waku_title& t : titles) {
+        if (t.kind != kind)
+            continue;
+        for (int i = 0; i < t.count; ++i)
+            Siji_Kit_Blt(t.piece[i].x, t.piece[i].y, t.piece[i].src, t.piece[i].keyed);
+        return;
+    }
+}
+
+// The frame with its rows; the bottom band covers the last row, and the narrow band covers the
+// top of the first row and the bottom band's left part, so only the bottom band's last 7 rows and
+// right 24 columns show.
+template <size_t N>
+void Waku(const waku_title (&titles)[N], uint8_t kind, int rows, int bottom_y) {
+    Siji_Kit_Blt(kWakuX, kTopBandY, kTopBand);
+    Title_Band(titles, kind);
+    for (int i = 0; i < rows; ++i)
+        Siji_Kit_Blt(kWakuX, kRowY0 + kRowPitch * i, kRowBand);
+    Siji_Kit_Blt(kWakuX, bottom_y, kBottomBand);
+    Siji_Kit_Blt(kWakuX, kNarrowTopY, kNarrowBand);
+    Siji_Kit_Blt(kWakuX, bottom_y, kNarrowBand);
+}
+
+// --- the phase tab ---
+struct phase_tab {
+    int8_t state;
+    siji_kit_rect src;
+    int16_t x;
+};
+constexpr int kTabY = 4;
+constexpr siji_kit_rect kBattleTab = {178, 556, 212, 572};
+constexpr int16_t kBattleTabX = 411;
+constexpr phase_tab kPhaseTabs[] = {
+    {GAME_STATE_KOUSIN, {0, 556, 32, 572}, 233},
+    {GAME_STATE_NAISEI, {36, 556, 68, 572}, 269},
+    {GAME_STATE_GAIKOU, {70, 556, 104, 572}, 303},
+    {GAME_STATE_GUNBI, {106, 556, 140, 572}, 339},
+    {GAME_STATE_SENRYAKU, {142, 556, 176, 572}, 375},
+    {GAME_STATE_YASEN, kBattleTab, kBattleTabX},
+    {GAME_STATE_KASSEN_SYUTUJIN, kBattleTab, kBattleTabX},
+    {GAME_STATE_KASSEN_GUNSLOT, kBattleTab, kBattleTabX},
+    {GAME_STATE_KOUJOUSEN, {178, 460, 212, 476}, kBattleTabX},
+    {GAME_STATE_SENRYAKU_GO, kBattleTab, kBattleTabX},
+    {GAME_STATE_SYUURYOU, kBattleTab, kBattleTabX},
+};
+
+// --- the bottom bar ---
+constexpr int kBarY = kSijiBarY;
+constexpr siji_kit_rect kCommandBar = {0, 220, 800, 248};
+// The held looks: the end-of-phase button, the question pair's two buttons and the battle
+// prompt's two buttons.
+constexpr siji_kit_rect kEndHeld = {668, 276, 696, 300};
+constexpr siji_kit_rect kYesHeld = {696, 276, 724, 300};
+constexpr siji_kit_rect kNoHeld = {724, 276, 752, 300};
+constexpr siji_kit_rect kKakuninPair = {504, 276, 568, 302};
+constexpr siji_kit_rect kKakuninLeftHeld = {566, 276, 594, 300};
+constexpr siji_kit_rect kKakuninRightHeld = {594, 276, 622, 300};
+// The covers over the buttons at the bottom right where they do not apply.
+constexpr siji_kit_rect kLeftSlotCover = {0, 572, 32, 600};
+constexpr int kCoverX = kSijiCoverX;
+constexpr int kHeldLeftX = 740;
+constexpr int kHeldRightX = 770;
+constexpr int kHeldY = 574;
+// The bottom-right button codes of siji_sentaku.button_code.
+constexpr int8_t kCodeKakuninLeft = 1;
+constexpr int8_t kCodeKakuninRight = 2;
+constexpr int8_t kCodeYes = 100;
+constexpr int8_t kCodeNo = 101;
+constexpr int8_t kCodeEnd = 127;
+
+void Command_Bar() {
+    Siji_Kit_Blt(0, kBarY, kCommandBar);
+    Siji_MenuButton_Draw();
+    const int8_t code = siji_sentaku.button_code;
+    if (code == kCodeEnd)
+        Siji_Kit_Blt(kHeldRightX, kHeldY, kEndHeld);
+    Siji_Kit_Blt(kCoverX, kBarY, kLeftSlotCover);
+    if (kassen.sikou_kougeki == 1 && gamen_kirikae.pending != 1 &&
+        sys_joutai.game_state == GAME_STATE_KASSEN_GUNSLOT) {
+        Siji_Kit_Blt(kCoverX, kBarY, kKakuninPair);
+        if (code == kCodeKakuninLeft)
+            Siji_Kit_Blt(kHeldLeftX, kHeldY, kKakuninLeftHeld);
+        else if (code == kCodeKakuninRight)
+            Siji_Kit_Blt(kHeldRightX, kHeldY, kKakuninRightHeld);
+    }
+}
+
+// The pair stays uncovered while the player still has to act in the phase, question or not
+// (kept as the game draws it).
+void Passive_Bar(int mikoudou) {
+    const int8_t state = sys_joutai.game_state;
+    const int8_t code = siji_sentaku.button_code;
+    Siji_Kit_Blt(0, kBarY, kSijiPassiveBar);
+    if (state == GAME_STATE_KOUSIN && hai_iie_flag == 0)
+        Siji_Kit_Blt(kCoverX, kBarY, kSijiPairCover);
+    if (code == kCodeYes || code == kCodeEnd)
+        Siji_Kit_Blt(kHeldLeftX, kHeldY, kYesHeld);
+    if (code == kCodeNo)
+        Siji_Kit_Blt(kHeldRightX, kHeldY, kNoHeld);
+    const bool pair_state = state != GAME_STATE_KOUSIN && state != GAME_STATE_SYUURYOU;
+    if (sys_joutai.acting_house != sys_joutai.player_house) {
+        if (pair_state)
+            Siji_Kit_Blt(kCoverX, kBarY, kSijiPairCover);
+    } else if (pair_state && mikoudou == 0 && hai_iie_flag != 1) {
+        Siji_Kit_Blt(kCoverX, kBarY, kSijiPairCover);
+    }
+}
+
+}  // namespace
+
+void Gamen_Waku_Draw(uint8_t kind) {
+    Waku(kWakuTitles, kind, kWakuRows, kWakuBottomY);
+}
+
+void List_Waku_Draw(uint8_t kind) {
+    Waku(kListWakuTitles, kind, kListWakuRows, kListWakuBottomY);
+}
+
+void Siji_PhaseTab_Draw() {
+    int8_t state = sys_joutai.game_state;
+    // The second impulse shows the battle tab.
+    if (state == GAME_STATE_SENRYAKU && sys_joutai.second_strategy != 0)
+        state = GAME_STATE_YASEN;
+    for (const phase_tab& t : kPhaseTabs) {
+        if (t.state == state) {
+            Siji_Kit_Blt(t.x, kTabY, t.src);
+            return;
+        }
+    }
+}
+
+void Siji_SitaPanel_Draw() {
+    const int mikoudou = siji_calls.teban_jike_mikoudou();
+    if (siji_sentaku.dialog_open == 0 && sys_joutai.game_state != GAME_STATE_KOUSIN &&
+        sys_joutai.acting_house == sys_joutai.player_house) {
+        Command_Bar();
+        return;
+    }
+    Passive_Bar(mikoudou);
+}
