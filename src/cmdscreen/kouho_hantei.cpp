@@ -217,25 +217,7 @@ int Siro_Mujin_Check(int16_t c) {
 int Gunbi_SiroKyori2_Check(int8_t /*h*/, int16_t /*g*/, int16_t c1, int16_t c2) {
     if (!Siro_Check(c1, "Gunbi_SiroKyori2_Check") || !Siro_Check(c2, "Gunbi_SiroKyori2_Check"))
         return 0;
-    const int link = Siro_Rinsetu_Kyori2(c2, c1);
-    const int8_t house = sys_joutai.player_house;
-    using Walk = route_kekka (*)(int16_t, int16_t, int8_t);
-    struct Step {
-        Walk walk;
-        bool reverse;
-    };
-    static constexpr Step kSteps[] = {
-        {Siro_RouteRikuEnkyori_Search, false},
-        {Siro_RouteKairoKakutyouEnkyori_Search, false},
-        {Siro_RouteRikuEnkyori_Search, true},
-        {Siro_RouteKairoKakutyouEnkyori_Search, true},
-    };
-    for (const Step& s : kSteps) {
-        const int r = static_cast<int8_t>(s.reverse ? s.walk(c1, c2, house) : s.walk(c2, c1, house));
-        if (r >= 0 && r <= ROUTE_KYORI_JOUGEN_ENKYORI && r + link <= ROUTE_KYORI_JOUGEN_ENKYORI)
-            return 1;
-    }
-    return 0;
+    return Gunbi_Enkyori_Check(c2, c1, Siro_Rinsetu_Kyori2(c2, c1));
 }
 
 int Siro_TyuuryuuBusyo_Check(int16_t c) {

@@ -89,23 +89,6 @@ int Naiou_Omosa(int16_t general) {
     }
 }
 
-// The closing of both commands: the target's marks and plot words, the executing general's growth,
-// the result and the CP.
-void Simekukuri(const Sousa& op) {
-    busho& t = busho_table[op.target];
-    siji_kouho.plot_target[op.target] = 0;
-    t.plot_mark = 1;
-    Gunbi_Bouryaku_Kousin(t.plot_words);
-    Busyo_Keiken_Zouka(op.general);
-    Busyo_Nouryoku2_Zouka(op.general);
-    busho_table[op.general].acted = 1;
-    Gunbi_KekkaBusyo_Set(op.general);
-    Gunbi_KekkaTaisyou_Set(op.target);
-    Gunbi_Kekka_Watasi();
-    Gunbi_NiKaime_Set(0);
-    Gunbi_Cp_Siharai(op.house, op.cp);
-}
-
 // The house a filter's house test reads for row i of the general list.
 int8_t Filter_Ie(int i, int16_t general) {
     if (!BOURYAKU_FILTER_IE_SIRO_LIST)
@@ -222,7 +205,7 @@ void Gunbi_Naiou_Exec() {
         Naiou_Yotei_Touroku(op.house, op.target);
         Atai_Gensan(&t.loyalty_ceiling, kTyuuseiGensan);
     }
-    Simekukuri(op);
+    Gunbi_Bouryaku_Simekukuri(op.house, op.general, op.target, op.cp);
 }
 
 void Gunbi_NaiouKeizoku_Exec() {
@@ -245,7 +228,7 @@ void Gunbi_NaiouKeizoku_Exec() {
         e.turns = static_cast<uint8_t>(std::min(promise, kYakusokuMax));
     }
     Atai_Gensan(&busho_table[op.target].loyalty_ceiling, kTyuuseiGensan);
-    Simekukuri(op);
+    Gunbi_Bouryaku_Simekukuri(op.house, op.general, op.target, op.cp);
 }
 
 void Gunbi_NaiouKouho_Filter() {

@@ -29,10 +29,7 @@ int16_t Count(int16_t n, int cap) {
 
 }  // namespace
 
-int Gunbi_SiroKyori_Check(int16_t castle_a, int16_t castle_b) {
-    if (!Siro_Check(castle_a, "Gunbi_SiroKyori_Check") || !Siro_Check(castle_b, "Gunbi_SiroKyori_Check"))
-        return 0;
-    const int link = Siro_Rinsetu_Kyori(castle_a, castle_b);
+int Gunbi_Enkyori_Check(int16_t from, int16_t to, int link) {
     const int8_t house = sys_joutai.player_house;
     using Walk = route_kekka (*)(int16_t, int16_t, int8_t);
     struct Step {
@@ -47,12 +44,17 @@ int Gunbi_SiroKyori_Check(int16_t castle_a, int16_t castle_b) {
     };
     for (const Step& s : kSteps) {
         // The answer is a signed byte: 255, no route, reads as -1.
-        const int r = static_cast<int8_t>(s.reverse ? s.walk(castle_b, castle_a, house)
-                                                    : s.walk(castle_a, castle_b, house));
+        const int r = static_cast<int8_t>(s.reverse ? s.walk(to, from, house) : s.walk(from, to, house));
         if (r >= 0 && r <= ROUTE_KYORI_JOUGEN_ENKYORI && r + link <= ROUTE_KYORI_JOUGEN_ENKYORI)
             return 1;
     }
     return 0;
+}
+
+int Gunbi_SiroKyori_Check(int16_t castle_a, int16_t castle_b) {
+    if (!Siro_Check(castle_a, "Gunbi_SiroKyori_Check") || !Siro_Check(castle_b, "Gunbi_SiroKyori_Check"))
+        return 0;
+    return Gunbi_Enkyori_Check(castle_a, castle_b, Siro_Rinsetu_Kyori(castle_a, castle_b));
 }
 
 int16_t Gunbi_TyuuryuuSiro_List(int16_t castle_a, siro_span out) {

@@ -13,6 +13,9 @@
 // to b (5 when there is none), one of the cap-80 walks (land a to b, land and sea a to b, then the
 // same from b to a) answers a cost r from 0 to 80 with r + L at most 80.
 int Gunbi_SiroKyori_Check(int16_t castle_a, int16_t castle_b);
+// Whether a long-distance walk by land or by the extended sea lanes, from `from` to `to` or back,
+// for the player's house, stays within the long-distance cap together with the road link `link`.
+int Gunbi_Enkyori_Check(int16_t from, int16_t to, int link);
 // The house's own castles, in list order, from which a general can be stationed at castle a: not a,
 // in an open province, within reach of a, and standing a candidate general who has not acted, is
 // not stationed and can pay 武将駐留. The list is cleared first; returns the count.

@@ -93,22 +93,6 @@ void Yoriki_Hanareru(busho& b, int16_t general) {
     b.attached_to = BUSHO_NONE;
 }
 
-// The closing of both commands, whatever the roll.
-void Simekukuri(const Sousa& op, int cp) {
-    busho& t = busho_table[op.target];
-    siji_kouho.plot_target[op.target] = 0;
-    t.plot_mark = 1;
-    Gunbi_Bouryaku_Kousin(t.plot_words);
-    Busyo_Keiken_Zouka(op.general);
-    Busyo_Nouryoku2_Zouka(op.general);
-    busho_table[op.general].acted = 1;
-    Gunbi_KekkaBusyo_Set(op.general);
-    Gunbi_KekkaTaisyou_Set(op.target);
-    Gunbi_Kekka_Watasi();
-    Gunbi_NiKaime_Set(0);
-    Gunbi_Cp_Siharai(op.house, cp);
-}
-
 void Haichi_Seiri() {
     Siro_JousyuMibun_Kousin();
     BusyoHaichi_Syuusei();
@@ -199,7 +183,7 @@ void Gunbi_SamuraiTyouryaku_Exec() {
         }
         Samurai_Kanyuu(op.house, op.target, static_cast<uint32_t>(std::min<uint64_t>(offer, UINT32_MAX)));
     }
-    Simekukuri(op, kSamuraiCp);
+    Gunbi_Bouryaku_Simekukuri(op.house, op.general, op.target, kSamuraiCp);
     Haichi_Seiri();
 }
 
@@ -295,6 +279,6 @@ void Gunbi_JousyuTyouryaku_Exec() {
             b.stationed = 0;
         }
     }
-    Simekukuri(op, cp);
+    Gunbi_Bouryaku_Simekukuri(op.house, op.general, op.target, cp);
     Haichi_Seiri();
 }

@@ -1,6 +1,8 @@
 #include "commands/gunbi_waku.h"
 
 #include "cmdscreen/gamen_sentaku.h"
+#include "commands/gunbi_seityou.h"
+#include "core/busho.h"
 #include "core/daimyouk.h"
 #include "core/gamen_work.h"
 #include "core/gunbi_meirei_types.h"
@@ -14,10 +16,10 @@
 #include "data/busho_rules.h"
 #include "platform/random.h"
 
-namespace {
+    namespace {
 
-// A plot word is drawn below this.
-constexpr int kBouryakuWordRange = 65535;
+    // A plot word is drawn below this.
+    constexpr int kBouryakuWordRange = 65535;
 
 }  // namespace
 
@@ -124,4 +126,19 @@ void Gunbi_Kankei_Gensan(int8_t from, int8_t to, int value_down, int base_down, 
         t.act_counter = f.act_counter =
             static_cast<uint8_t>(act >= KANKEI_VALUE_MAX ? KANKEI_VALUE_MAX : act);
     }
+}
+
+void Gunbi_Bouryaku_Simekukuri(int8_t house, int16_t general, int16_t target, int cp) {
+    busho& t = busho_table[target];
+    siji_kouho.plot_target[target] = 0;
+    t.plot_mark = 1;
+    Gunbi_Bouryaku_Kousin(t.plot_words);
+    Busyo_Keiken_Zouka(general);
+    Busyo_Nouryoku2_Zouka(general);
+    busho_table[general].acted = 1;
+    Gunbi_KekkaBusyo_Set(general);
+    Gunbi_KekkaTaisyou_Set(target);
+    Gunbi_Kekka_Watasi();
+    Gunbi_NiKaime_Set(0);
+    Gunbi_Cp_Siharai(house, cp);
 }

@@ -34,6 +34,9 @@ void Gunbi_Suuryou_Set(uint32_t amount);
 int Gunbi_Ransuu(int n);
 // The five plot words move down one place and the fifth becomes a draw in 0..65534.
 void Gunbi_Bouryaku_Kousin(uint16_t (&words)[5]);
+// The closing of a plot on a general, whatever its roll: the target's marks and plot words, the
+// executing general's growth and acted mark, the result cells, the hand-over and the CP.
+void Gunbi_Bouryaku_Simekukuri(int8_t house, int16_t general, int16_t target, int cp);
 // Every castle's lord standing code recomputed from its lord.
 void Siro_JousyuMibun_Kousin();
 // After a plot against house `from` by house `to`: the relation value of from's cell toward to

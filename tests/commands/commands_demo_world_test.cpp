@@ -36,23 +36,11 @@
 #include "platform/files.h"
 #include "platform/random.h"
 #include "support/demo_dir.h"
+#include "support/fixture_world.h"
 
 namespace {
 
 constexpr int8_t kUntouched = 7;  // an item state no setter writes
-
-void Load(int scenario) {
-    Table_Registry_ResetAll();
-    Map_Dccf_Load();
-    ASSERT_EQ(Scenario_Files_Read(scenario), 1);
-    sys_joutai.game_state = GAME_STATE_NAISEI;
-    plat::rand_seed(1);
-}
-
-void Act_As(int8_t house) {
-    sys_joutai.acting_house = house;
-    sys_joutai.player_house = house;
-}
 
 // The entries of a work-record list are ids of their table, as many as its count, and the list is
 // not empty.
@@ -212,7 +200,7 @@ protected:
         if (!Demo_Folder_Present(demo))
             GTEST_SKIP() << "no demo data folder at " << demo;
         plat::set_data_root(demo);
-        Load(GetParam());
+        Fixture_DemoScenario_Load(GetParam(), GAME_STATE_NAISEI);
     }
 };
 
@@ -225,7 +213,7 @@ TEST_P(CommandsDemoWorld, EveryHouseMenusAndDialogs) {
         if (!Daimyouk_InPlay(static_cast<int8_t>(h)))
             continue;
         SCOPED_TRACE("house " + std::to_string(h));
-        Act_As(static_cast<int8_t>(h));
+        Fixture_Act_As(static_cast<int8_t>(h));
         const Menus m = Menus_Set();
         const unsigned hooks = Debug_Hook_Count();
         for (int n = 1; n <= 9; ++n) {
@@ -252,15 +240,15 @@ TEST_P(CommandsDemoWorld, EveryHouseMenusAndDialogs) {
 TEST_P(CommandsDemoWorld, LargestHouseCarriesOutEachCommand) {
     const int8_t house = Largest_House();
     ASSERT_NE(house, DAIMYOUK_NONE);
-    Act_As(house);
+    Fixture_Act_As(house);
     const Menus m = Menus_Set();
     for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, KEISYOU_YOTUGI, KEISYOU_KATOKU, KEISYOU_SYOUKAKU}) {
         const bool offered = n <= 9 ? m.naisei[n] : m.keisyou[n - KEISYOU_YOTUGI];
         if (!offered)
             continue;
         SCOPED_TRACE("command " + std::to_string(n));
-        Load(GetParam());
-        Act_As(house);
+        Fixture_DemoScenario_Load(GetParam(), GAME_STATE_NAISEI);
+        Fixture_Act_As(house);
         const int32_t money = daimyouk_table[house].money;
         const uint8_t cp = daimyouk_table[house].keikaku.command_points;
         if (n <= 9) {
@@ -296,7 +284,7 @@ TEST(CommandsPatternedWorld, NothingOutsideTheTables) {
             Fixture_Pattern(kouho_sagyou, seed + 23);
             Fixture_Pattern(rule_settei, seed + 24);
             Fixture_Pattern(naisei_kekka, seed + 25);
-            Act_As(house);
+            Fixture_Act_As(house);
             Naisei_Menu_Set();
             Keisyou_Menu_Set();
             for (int n = 0; n <= 23; ++n) {

@@ -44,25 +44,13 @@
 #include "platform/files.h"
 #include "platform/random.h"
 #include "support/demo_dir.h"
+#include "support/fixture_world.h"
 
 namespace {
 
 constexpr int8_t kUntouched = 7;
 constexpr int kFirst = MEIREI_GOUZOKU_FIRST;
 constexpr int kLast = MEIREI_BAKUFU_LAST;
-
-void Load(int scenario) {
-    Table_Registry_ResetAll();
-    Map_Dccf_Load();
-    ASSERT_EQ(Scenario_Files_Read(scenario), 1);
-    sys_joutai.game_state = GAME_STATE_GAIKOU;
-    plat::rand_seed(1);
-}
-
-void Act_As(int8_t house) {
-    sys_joutai.acting_house = house;
-    sys_joutai.player_house = house;
-}
 
 bool Diplomat(int h) {
     return h != DAIMYOUK_SYOUGUN && h != DAIMYOUK_JISYA && Daimyouk_InPlay(static_cast<int8_t>(h));
@@ -210,7 +198,7 @@ protected:
         if (!Demo_Folder_Present(demo))
             GTEST_SKIP() << "no demo data folder at " << demo;
         plat::set_data_root(demo);
-        Load(GetParam());
+        Fixture_DemoScenario_Load(GetParam(), GAME_STATE_GAIKOU);
     }
 };
 
@@ -232,7 +220,7 @@ TEST_P(DantaiDemoWorld, EveryHouseEveryRule) {
             continue;
         SCOPED_TRACE("house " + std::to_string(h));
         const auto a = static_cast<int8_t>(h);
-        Act_As(a);
+        Fixture_Act_As(a);
         Gaikou_Flag_Clear();
         const std::array<bool, kLast + 1> offered = Menus();
         for (int c = kFirst; c <= kLast; ++c)
@@ -297,7 +285,7 @@ TEST_P(DantaiDemoWorld, EveryOfferedDialogue) {
         if (!Diplomat(h))
             continue;
         SCOPED_TRACE("house " + std::to_string(h));
-        Act_As(static_cast<int8_t>(h));
+        Fixture_Act_As(static_cast<int8_t>(h));
         Gaikou_Flag_Clear();
         const std::array<bool, kLast + 1> offered = Menus();
         const unsigned hooks = Debug_Hook_Count();
@@ -368,7 +356,7 @@ TEST_P(DantaiDemoWorld, EveryOfferedCommandCarriedOut) {
     for (int h = 0; h < DAIMYOUK_MAX; ++h) {
         if (!Diplomat(h))
             continue;
-        Act_As(static_cast<int8_t>(h));
+        Fixture_Act_As(static_cast<int8_t>(h));
         Gaikou_Flag_Clear();
         const std::array<bool, kLast + 1> offered = Menus();
         for (int c = kFirst; c <= kLast; ++c) {
@@ -382,8 +370,8 @@ TEST_P(DantaiDemoWorld, EveryOfferedCommandCarriedOut) {
         for (bool player : {true, false}) {
             SCOPED_TRACE("command " + std::to_string(command) + " by house " + std::to_string(house) +
                          (player ? " (player)" : " (computer)"));
-            Load(GetParam());
-            Act_As(house);
+            Fixture_DemoScenario_Load(GetParam(), GAME_STATE_GAIKOU);
+            Fixture_Act_As(house);
             Gaikou_Flag_Clear();
             Menus();
             Walk(command);

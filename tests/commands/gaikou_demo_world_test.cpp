@@ -39,23 +39,11 @@
 #include "platform/files.h"
 #include "platform/random.h"
 #include "support/demo_dir.h"
+#include "support/fixture_world.h"
 
 namespace {
 
 constexpr int8_t kUntouched = 7;  // a menu state no setter writes
-
-void Load(int scenario) {
-    Table_Registry_ResetAll();
-    Map_Dccf_Load();
-    ASSERT_EQ(Scenario_Files_Read(scenario), 1);
-    sys_joutai.game_state = GAME_STATE_GAIKOU;
-    plat::rand_seed(1);
-}
-
-void Act_As(int8_t house) {
-    sys_joutai.acting_house = house;
-    sys_joutai.player_house = house;
-}
 
 bool Diplomat(int h) {
     return h != DAIMYOUK_SYOUGUN && h != DAIMYOUK_JISYA && Daimyouk_InPlay(static_cast<int8_t>(h));
@@ -183,7 +171,7 @@ protected:
         if (!Demo_Folder_Present(demo))
             GTEST_SKIP() << "no demo data folder at " << demo;
         plat::set_data_root(demo);
-        Load(GetParam());
+        Fixture_DemoScenario_Load(GetParam(), GAME_STATE_GAIKOU);
     }
 };
 
@@ -197,7 +185,7 @@ TEST_P(GaikouDemoWorld, EveryHouseTowardEveryHouse) {
             continue;
         SCOPED_TRACE("house " + std::to_string(h));
         const auto a = static_cast<int8_t>(h);
-        Act_As(a);
+        Fixture_Act_As(a);
         Gaikou_Flag_Clear();
         const std::array<bool, 35> offered = Menus();
         std::array<uint8_t, DAIMYOUK_LIST_MAX> houses;
@@ -268,7 +256,7 @@ TEST_P(GaikouDemoWorld, EveryOfferedExecutorCarriedOut) {
     for (int h = 0; h < DAIMYOUK_MAX; ++h) {
         if (!Diplomat(h))
             continue;
-        Act_As(static_cast<int8_t>(h));
+        Fixture_Act_As(static_cast<int8_t>(h));
         Gaikou_Flag_Clear();
         const std::array<bool, 35> offered = Menus();
         for (int item = 1; item <= 34; ++item) {
@@ -283,8 +271,8 @@ TEST_P(GaikouDemoWorld, EveryOfferedExecutorCarriedOut) {
         for (bool player : {true, false}) {
             SCOPED_TRACE("executor " + std::to_string(number) + " by house " + std::to_string(who.first) +
                          (player ? " (player)" : " (computer)"));
-            Load(GetParam());
-            Act_As(who.first);
+            Fixture_DemoScenario_Load(GetParam(), GAME_STATE_GAIKOU);
+            Fixture_Act_As(who.first);
             Gaikou_Flag_Clear();
             Menus();
             if (number == GAIKOU_KUNIGAE)
@@ -323,7 +311,7 @@ TEST(GaikouPatternedWorld, NothingOutsideTheTables) {
             Fixture_Pattern(siji_sentaku, seed + 21);
             Fixture_Pattern(gamen_work, seed + 22);
             Fixture_Pattern(gaikou_sagyou, seed + 23);
-            Act_As(house);
+            Fixture_Act_As(house);
             Gaikou_DaimyoukMenu_Set();
             for (int m = 9; m <= 17; ++m)
                 Gaikou_MenuKoumoku_Set(m);

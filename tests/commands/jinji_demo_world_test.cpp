@@ -39,23 +39,11 @@
 #include "platform/files.h"
 #include "platform/random.h"
 #include "support/demo_dir.h"
+#include "support/fixture_world.h"
 
 namespace {
 
 constexpr int8_t kUntouched = 7;  // an item state no setter writes
-
-void Load(int scenario) {
-    Table_Registry_ResetAll();
-    Map_Dccf_Load();
-    ASSERT_EQ(Scenario_Files_Read(scenario), 1);
-    sys_joutai.game_state = GAME_STATE_NAISEI;
-    plat::rand_seed(1);
-}
-
-void Act_As(int8_t house) {
-    sys_joutai.acting_house = house;
-    sys_joutai.player_house = house;
-}
 
 // The entries of a work-record list are ids of their table, as many as its count; `filled` asks
 // that the list is not empty.
@@ -237,7 +225,7 @@ protected:
         if (!Demo_Folder_Present(demo))
             GTEST_SKIP() << "no demo data folder at " << demo;
         plat::set_data_root(demo);
-        Load(GetParam());
+        Fixture_DemoScenario_Load(GetParam(), GAME_STATE_NAISEI);
     }
 };
 
@@ -250,7 +238,7 @@ TEST_P(JinjiDemoWorld, EveryHouseMenuAndDialogs) {
         if (!Daimyouk_InPlay(static_cast<int8_t>(h)))
             continue;
         SCOPED_TRACE("house " + std::to_string(h));
-        Act_As(static_cast<int8_t>(h));
+        Fixture_Act_As(static_cast<int8_t>(h));
         const auto menu = Menu();
         const unsigned hooks = Debug_Hook_Count();
         for (int n = JINJI_FIRST; n <= JINJI_LAST; ++n) {
@@ -278,16 +266,16 @@ TEST(JinjiDemoWorldLargest, CarriesOutEachCommand) {
     if (!Demo_Folder_Present(demo))
         GTEST_SKIP() << "no demo data folder at " << demo;
     plat::set_data_root(demo);
-    Load(1);
+    Fixture_DemoScenario_Load(1, GAME_STATE_NAISEI);
     const int8_t house = Largest_House();
     ASSERT_NE(house, DAIMYOUK_NONE);
-    Act_As(house);
+    Fixture_Act_As(house);
     const auto menu = Menu();
     int carried = 0;
     auto run = [&](const std::string& what, auto prepare) {
         SCOPED_TRACE(what);
-        Load(1);
-        Act_As(house);
+        Fixture_DemoScenario_Load(1, GAME_STATE_NAISEI);
+        Fixture_Act_As(house);
         prepare();
         const uint8_t cp = daimyouk_table[house].keikaku.command_points;
         const int n = sys_joutai.meirei_bangou;
@@ -331,7 +319,7 @@ TEST(JinjiPatternedWorld, NothingOutsideTheTables) {
             Fixture_Pattern(kouho_sagyou, seed + 23);
             Fixture_Pattern(rule_settei, seed + 24);
             Fixture_Pattern(kassen, seed + 25);
-            Act_As(house);
+            Fixture_Act_As(house);
             Jinji_Menu_Set();
             for (int n = 0; n <= 23; ++n)
                 Jinji_Cost_Set(n);

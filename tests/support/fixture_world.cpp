@@ -1,5 +1,7 @@
 #include "support/fixture_world.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -9,11 +11,13 @@
 #include "core/siji_kouho.h"
 #include "core/siji_sagyou.h"
 #include "core/suiiki.h"
+#include "core/sys_joutai.h"
 #include "core/table_registry.h"
 #include "data/id_list.h"
 #include "data/kaiiki_route.h"
 #include "data/kansyoku.h"
 #include "data/scenario_load.h"
+#include "data/scenario_map.h"
 #include "data/siro_zahyou.h"
 #include "platform/random.h"
 
@@ -414,4 +418,19 @@ int Fixture_Ransuu_Kaisuu(uint32_t before) {
         x = x * 214013u + 2531011u;
     }
     return -1;
+}
+
+// ---- The demo world ----
+
+void Fixture_DemoScenario_Load(int scenario, int8_t game_state) {
+    Table_Registry_ResetAll();
+    Map_Dccf_Load();
+    ASSERT_EQ(Scenario_Files_Read(scenario), 1);
+    sys_joutai.game_state = game_state;
+    plat::rand_seed(1);
+}
+
+void Fixture_Act_As(int8_t house) {
+    sys_joutai.acting_house = house;
+    sys_joutai.player_house = house;
 }

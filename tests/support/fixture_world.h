@@ -128,3 +128,12 @@ uint32_t Fixture_Ransuu_Sagasu(int count, Test test, uint32_t from = 1) {
 }
 // How many draws were made since the random source stood at `before` (at most 100,000).
 int Fixture_Ransuu_Kaisuu(uint32_t before);
+
+// ---- The demo world ----
+
+// Demo scenario `scenario` (the data root already set) read into freshly reset tables with the map
+// tables, in game state `game_state`, the random source seeded 1; fails the test when it cannot be
+// read.
+void Fixture_DemoScenario_Load(int scenario, int8_t game_state);
+// The house acts, as the player's.
+void Fixture_Act_As(int8_t house);
