@@ -16,10 +16,10 @@
 #include "data/busho_rules.h"
 #include "platform/random.h"
 
-    namespace {
+namespace {
 
-    // A plot word is drawn below this.
-    constexpr int kBouryakuWordRange = 65535;
+// A plot word is drawn below this.
+constexpr int kBouryakuWordRange = 65535;
 
 }  // namespace
 
