@@ -89,7 +89,8 @@ protected:
     }
     // Whether the back buffer shows the rectangle (left, top)-(right, bottom) of the surface at
     // (x, y).
-    static ::testing::AssertionResult Shows(int x, int y, int surface, int left, int top, int right, int bottom) {
+    static ::testing::AssertionResult Shows(int x, int y, int surface, int left, int top, int right,
+                                            int bottom) {
         for (int sy = top; sy < bottom; ++sy) {
             for (int sx = left; sx < right; ++sx) {
                 const uint16_t want = gamen_surface[surface]->pixel(sx, sy);

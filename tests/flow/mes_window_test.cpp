@@ -1,6 +1,8 @@
 // The event message windows: the Yes/No pair, the three-button window, the choice windows with
 // their way back, the final battle's window and the timed messages, driven through the window
 // procedure in game states 4 and 15.
+#include "ui/mes_window.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,7 +21,6 @@
 #include "flow/mes_button.h"
 #include "flow/mes_sentaku.h"
 #include "mes_fixture.h"
-#include "ui/mes_window.h"
 
 namespace {
 
@@ -198,7 +199,8 @@ TEST_F(MesTest, AListRowIsChosenByAReleaseWithinOneRow) {
 TEST_F(MesTest, AListPressOutsideItsRowsPointsAtNothing) {
     mes_joutai.dialog_kind = MES_SENTAKU_BUSYO;
     siji_sagyou.busyo_kazu = 3;
-    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{489, 130}, {776, 130}, {600, 117}, {600, 167}}) {
+    for (const auto& [x, y] :
+         std::vector<std::pair<int, int>>{{489, 130}, {776, 130}, {600, 117}, {600, 167}}) {
         SCOPED_TRACE(testing::Message() << x << ", " << y);
         Ask(MES_STEP_SENTAKU);
         Press(x, y);
@@ -257,7 +259,8 @@ TEST_F(MesMapTest, AProvinceIsChosenOnlyOnTheSameOfferedProvince) {
     EXPECT_EQ(gamen_flag.siro_mark, 0);
     EXPECT_EQ(gamen_flag.kuni_mark_mode, 4);
     EXPECT_EQ(siji_sagyou.selection[0][0], 5);
-    for (const auto& [press, release] : std::vector<std::pair<uint8_t, uint8_t>>{{5, 255}, {7, 7}, {255, 5}}) {
+    for (const auto& [press, release] :
+         std::vector<std::pair<uint8_t, uint8_t>>{{5, 255}, {7, 7}, {255, 5}}) {
         SCOPED_TRACE(testing::Message() << int{press} << " then " << int{release});
         Pick(MES_SENTAKU_KUNI, press, release);
         EXPECT_EQ(mes_chosen_item, -1);
@@ -369,9 +372,10 @@ TEST_F(MesCancelTest, LaterStepsGoBackOneStep) {
         int8_t to;
         int built;
     };
-    for (const back_case& c : {back_case{SEIJI_EVENT_SYOUGUNKE, 1, 0, 0}, back_case{SEIJI_EVENT_TYOUTEI, 1, 0, 10},
-                               back_case{SEIJI_EVENT_TYOUTEI, 2, 1, 11}, back_case{SEIJI_EVENT_TYOUTEI, 3, 2, 12},
-                               back_case{SEIJI_EVENT_TYOUTEI, 4, 3, 13}}) {
+    for (const back_case& c :
+         {back_case{SEIJI_EVENT_SYOUGUNKE, 1, 0, 0}, back_case{SEIJI_EVENT_TYOUTEI, 1, 0, 10},
+          back_case{SEIJI_EVENT_TYOUTEI, 2, 1, 11}, back_case{SEIJI_EVENT_TYOUTEI, 3, 2, 12},
+          back_case{SEIJI_EVENT_TYOUTEI, 4, 3, 13}}) {
         SCOPED_TRACE(testing::Message() << "event " << c.event << " step " << int{c.step});
         Built().clear();
         Choosing(c.event, c.step);
