@@ -5,6 +5,7 @@
 ayumi_joutai_rec ayumi_joutai{};
 ayumi_kassen_rec ayumi_kassen{};
 uint8_t ayumi_koujou_kekka = 0;
+uint8_t ayumi_kiroku_tuuti = 0;
 ayumi_sagyou_rec ayumi_sagyou{};
 
 void Ayumi_Scroll_Reset() {

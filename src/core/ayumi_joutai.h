@@ -111,6 +111,8 @@ enum ayumi_koujou_kekka_code : uint8_t {
 };
 // Set by the siege's outcome steps before they record the siege's end.
 extern uint8_t ayumi_koujou_kekka;
+// 1 once a history file could not be written (no "rhist" folder): the debug hook is told once.
+extern uint8_t ayumi_kiroku_tuuti;
 
 // --- the viewer's work ---
 

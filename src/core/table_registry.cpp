@@ -131,6 +131,7 @@ const TableEntry kTables[] = {
     // start at 255 like the next turn's wait.
     TABLE(ayumi_kassen, 0, kTableMemoryOnly),
     TABLE(ayumi_koujou_kekka, 0, kTableMemoryOnly),
+    TABLE(ayumi_kiroku_tuuti, 0, kTableMemoryOnly),
     TABLE(ayumi_sagyou, 0, kTableMemoryOnly),
     TABLE(syuuryou_restart, 0xFF, kTableMemoryOnly),
     // The event windows' answer state; the pointed and chosen items are -1 at rest.

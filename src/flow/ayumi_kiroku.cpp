@@ -21,15 +21,13 @@
 
 namespace {
 
-// A missing folder is told to the debug hook once per run.
-bool ayumi_folder_told = false;
-
 void Append(const char* path, const void* bytes, size_t size) {
     plat::File f = plat::open_write(path, plat::WriteMode::Append);
     if (!f.ok()) {
-        if (!ayumi_folder_told) {
+        // A missing folder is told to the debug hook once; play goes on without a history.
+        if (ayumi_kiroku_tuuti == 0) {
             Debug_Trace_Out("Ayumi_Kiroku", 0, 0);
-            ayumi_folder_told = true;
+            ayumi_kiroku_tuuti = 1;
         }
         return;
     }
