@@ -29,13 +29,6 @@ namespace {
 
 constexpr int8_t kBakufu = DAIMYOUK_SYOUGUN;
 
-uint32_t T50(uint8_t rank) {
-    return Hiyou_Get(HIYOU_T50, rank);
-}
-uint32_t T100(uint8_t rank) {
-    return Hiyou_Get(HIYOU_T100, rank);
-}
-
 int8_t Kind(int8_t a) {
     return daimyouk_table[a].kankei[kBakufu].kind;
 }
@@ -162,13 +155,13 @@ void Gaikou_BakufuCost_Set(int command) {
     const uint8_t ra = daimyouk_table[a].rank;
     switch (command) {
         case MEIREI_BAKUFU_SISYA:
-            Meirei_Hiyou_Set(1, 3 * (T50(ra) + 100));
+            Meirei_Hiyou_Set(1, 3 * (Hiyou_T50(ra) + 100));
             return;
         case MEIREI_SUITAI:
-            Meirei_Hiyou_Set(3, 3 * (T100(ra) + 100));
+            Meirei_Hiyou_Set(3, 3 * (Hiyou_T100(ra) + 100));
             return;
         case MEIREI_HOUIMOU:
-            Meirei_Hiyou_Set(4, 5 * (T100(ra) + 100));
+            Meirei_Hiyou_Set(4, 5 * (Hiyou_T100(ra) + 100));
             return;
         default:
             return;

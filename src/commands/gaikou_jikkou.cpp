@@ -57,13 +57,6 @@ constexpr int kFold[GAIKOU_KOUMOKU_LAST + 1] = {
     GAIKOU_MEISYU_HENKOU,  // 33-34
 };
 
-uint32_t T50(uint8_t rank) {
-    return Hiyou_Get(HIYOU_T50, rank);
-}
-uint32_t T100(uint8_t rank) {
-    return Hiyou_Get(HIYOU_T100, rank);
-}
-
 // The leader whose rank prices a change of leader: B's leader, or once the change is carried out
 // (the acting house leads B) the former leader the effect left in the province slot; -1 none.
 int8_t Meisyu_Henkou_Leader(int8_t a, int8_t b) {
@@ -216,28 +209,28 @@ void Gaikou_DaimyoukCost_Set(int number) {
     switch (number) {
         case GAIKOU_WAGI:
             cp = 2;
-            money = 2 * (T50(ra) + T50(rb));
+            money = 2 * (Hiyou_T50(ra) + Hiyou_T50(rb));
             break;
         case GAIKOU_SOUWAGI: {
             const int n = Gaikou_SouWagiCP_Calc(a, b);
             cp = n;
-            money = static_cast<uint32_t>(n) * (T50(ra) + T50(rb));
+            money = static_cast<uint32_t>(n) * (Hiyou_T50(ra) + Hiyou_T50(rb));
             break;
         }
         case GAIKOU_HUSEN:
             cp = 2;
-            money = 3 * (T100(ra) + T100(rb));
+            money = 3 * (Hiyou_T100(ra) + Hiyou_T100(rb));
             break;
         case GAIKOU_DOUMEI:
             cp = 3;
-            money = 4 * (T100(ra) + T100(rb));
+            money = 4 * (Hiyou_T100(ra) + Hiyou_T100(rb));
             break;
         case GAIKOU_DOKURITU:
             cp = 1;
             break;
         case GAIKOU_SINJUU_YOUKYUU:
             cp = 3;
-            money = 3 * (T100(ra) + T100(rb));
+            money = 3 * (Hiyou_T100(ra) + Hiyou_T100(rb));
             break;
         case GAIKOU_KUNIGAE:
             cp = 5;
@@ -246,25 +239,25 @@ void Gaikou_DaimyoukCost_Set(int number) {
             cp = 3;
             const int8_t leader = Meisyu_Henkou_Leader(a, b);
             if (leader != DAIMYOUK_NONE)
-                money = T100(ra) + T100(rb) + T100(daimyouk_table[leader].rank);
+                money = Hiyou_T100(ra) + Hiyou_T100(rb) + Hiyou_T100(daimyouk_table[leader].rank);
             break;
         }
         case GAIKOU_SISYA:
         case GAIKOU_KONIN:
             cp = 1;
             // The temple sect is approached at a price of its own.
-            money = T50(ra) + (b == DAIMYOUK_JISYA ? 250 : T50(rb));
+            money = Hiyou_T50(ra) + (b == DAIMYOUK_JISYA ? 250 : Hiyou_T50(rb));
             break;
         case GAIKOU_DOUMEI_KAISYOU:
             cp = 1;
             break;
         case GAIKOU_JUUZOKU_YOUKYUU:
             cp = 3;
-            money = T100(ra) + T100(rb);
+            money = Hiyou_T100(ra) + Hiyou_T100(rb);
             break;
         case GAIKOU_HIJUUZOKU:
             cp = 2;
-            money = 2 * (T100(ra) + T100(rb));
+            money = 2 * (Hiyou_T100(ra) + Hiyou_T100(rb));
             break;
         case GAIKOU_JUUZOKU_KAISYOU:
             cp = 2;

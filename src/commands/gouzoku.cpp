@@ -24,10 +24,6 @@ using bushog_list = std::array<int16_t, BUSHOG_MAX>;
 uint32_t T10(uint8_t rank) {
     return Hiyou_Get(HIYOU_T10, rank);
 }
-uint32_t T50(uint8_t rank) {
-    return Hiyou_Get(HIYOU_T50, rank);
-}
-
 // Keeps, in order, the groups of the list that pass; -1 behind.
 template <typename Keep>
 void Bushog_Keep(bushog_span list, Keep keep) {
@@ -117,7 +113,7 @@ void Gaikou_GouzokuCost_Set(int command) {
     switch (command) {
         case MEIREI_GOUZOKU_WAGI:
         case MEIREI_GOUZOKU_SISYA:
-            Meirei_Hiyou_Set(1, T50(ra) + 10);
+            Meirei_Hiyou_Set(1, Hiyou_T50(ra) + 10);
             return;
         case MEIREI_TOZAMAKA:
             Meirei_Hiyou_Set(2, 2 * T10(ra));

@@ -35,3 +35,8 @@ constexpr int GUNSEN_MEIREI_FIRST = 13;
 
 // A castle's provisions never pass this.
 constexpr int32_t HYOUROU_MAX = 999999;
+
+// The prompt number the menus store for execution number n (MEIREI_GUNBI_NASI for 18 and for
+// numbers outside 9 to 28); a computer house sets it before a ship command, whose executor reads
+// the ship kind from it.
+int8_t Gunbi_MeireiBangou_Get(int n);

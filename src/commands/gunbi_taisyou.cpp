@@ -6,6 +6,7 @@
 #include "commands/gunbi_bangou.h"
 #include "commands/gunbi_kanou.h"
 #include "core/busho.h"
+#include "core/debug_hook.h"
 #include "core/id_check.h"
 #include "core/id_list_types.h"
 #include "core/kuni.h"
@@ -104,4 +105,78 @@ uint8_t Gunbi_Rinkoku_List(kuni_span out) {
         }
     }
     return n;
+}
+
+route_kekka Gunbi_SiroKyori_Get(int16_t castle_a, int16_t castle_b) {
+    if (!Siro_Check(castle_a, "Gunbi_SiroKyori_Get") || !Siro_Check(castle_b, "Gunbi_SiroKyori_Get"))
+        return ROUTE_NASI;
+    const int8_t house = sys_joutai.player_house;
+    using Walk = route_kekka (*)(int16_t, int16_t, int8_t);
+    struct Step {
+        Walk walk;
+        bool reverse;
+    };
+    static constexpr Step kSteps[] = {
+        {Siro_RouteKairoEnkyori_Search, false},
+        {Siro_RouteKairoEnkyori_Search, true},
+        {Siro_RouteRikuEnkyori_Search, false},
+        {Siro_RouteRikuEnkyori_Search, true},
+    };
+    for (const Step& s : kSteps) {
+        const route_kekka r =
+            s.reverse ? s.walk(castle_b, castle_a, house) : s.walk(castle_a, castle_b, house);
+        if (r <= ROUTE_KYORI_JOUGEN_ENKYORI)
+            return r;
+    }
+    return ROUTE_NASI;
+}
+
+int ShortList_Mitouroku_Check(int16_t value, int16_t n, const int16_t* list) {
+    for (int16_t i = 0; i < n; ++i) {
+        if (list[i] == value)
+            return 0;
+    }
+    return 1;
+}
+
+int Gunbi_TyuuryuuBusyo_Check(int16_t castle) {
+    if (!Siro_Check(castle, "Gunbi_TyuuryuuBusyo_Check"))
+        return 0;
+    const int16_t generals = Count(siji_kouho.general_count, BUSHO_MAX);
+    int bad = 0;
+    for (int i = 0; i < generals; ++i)
+        bad += Busho_Id_Valid(siji_kouho.generals[i]) ? 0 : 1;
+    if (bad > 0)
+        Debug_Trace_Out("Gunbi_TyuuryuuBusyo_Check", bad, generals);
+    for (int standing = MIBUN_SAMURAI; standing >= MIBUN_TOUSYU; --standing) {
+        for (int i = 0; i < generals; ++i) {
+            const int16_t g = siji_kouho.generals[i];
+            if (!Busho_Id_Valid(g) || busho_table[g].mibun != standing)
+                continue;
+            const busho& b = busho_table[g];
+            if (Gunbi_Command_Kanou(GUNBI_TYUURYUU, g, 0, 0, 0) == 1 && Busyo_Siro_Get(g) == castle &&
+                b.acted != 1 && b.stationed != 1)
+                return 1;
+        }
+    }
+    return 0;
+}
+
+int16_t Gunbi_TyuuryuuSiro_List2(int16_t castle_a, siro_span out) {
+    std::fill(out.begin(), out.end(), SIRO_NONE);
+    int16_t n = 0;
+    const int16_t castles = Count(siji_kouho.own_castle_count, SIRO_MAX);
+    for (int i = 0; i < castles && n < SIRO_LIST_MAX; ++i) {
+        const int16_t x = siji_kouho.own_castles[i];
+        if (!Siro_Check(x, "Gunbi_TyuuryuuSiro_List2") || x == castle_a || !Kuni_Open(siro_table[x].province))
+            continue;
+        if (Gunbi_SiroKyori_Check(castle_a, x) == 1 && Gunbi_TyuuryuuBusyo_Check(x) == 1)
+            out[n++] = x;
+    }
+    return n;
+}
+
+int Gunbi_TyuuryuuMoto_Check(int16_t castle_a) {
+    std::array<int16_t, SIRO_LIST_MAX> list;
+    return Gunbi_TyuuryuuSiro_List2(castle_a, list) > 0 ? 1 : 0;
 }

@@ -29,10 +29,6 @@ namespace {
 
 constexpr int8_t kJisya = DAIMYOUK_JISYA;
 
-uint32_t T50(uint8_t rank) {
-    return Hiyou_Get(HIYOU_T50, rank);
-}
-
 bool Teki(int8_t kind) {
     return kind == KANKEI_KOUSEN || kind == KANKEI_SYUKUTEKI;
 }
@@ -147,7 +143,7 @@ void Gaikou_JiinCost_Set(int command) {
         Meirei_Hiyou_Set(0, 0);
         return;
     }
-    const uint32_t t50 = T50(daimyouk_table[a].rank);
+    const uint32_t t50 = Hiyou_T50(daimyouk_table[a].rank);
     switch (command) {
         case MEIREI_JIIN_SISYA:
         case MEIREI_JIIN_KONIN:

@@ -29,6 +29,13 @@ extern const hiyou_row hiyou_table[HIYOU_RETU_MAX];
 
 // The money of a row for a house rank; 0 (and the debug hook) for a row or rank outside the table.
 uint16_t Hiyou_Get(int row, uint8_t rank);
+// The 50 and 100 rows, which most diplomacy costs are priced in.
+inline uint32_t Hiyou_T50(uint8_t rank) {
+    return Hiyou_Get(HIYOU_T50, rank);
+}
+inline uint32_t Hiyou_T100(uint8_t rank) {
+    return Hiyou_Get(HIYOU_T100, rank);
+}
 
 // ---- The cost fields ----
 

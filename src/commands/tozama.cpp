@@ -31,13 +31,6 @@ namespace {
 
 using bushog_list = std::array<int16_t, BUSHOG_MAX>;
 
-uint32_t T50(uint8_t rank) {
-    return Hiyou_Get(HIYOU_T50, rank);
-}
-uint32_t T100(uint8_t rank) {
-    return Hiyou_Get(HIYOU_T100, rank);
-}
-
 // The targets of the command: the tozama list, narrowed by the command-40 filter for 40.
 void Taisyou_List(int command, int8_t house, bushog_span list) {
     Bushog_TozamaList_Make(house, list);
@@ -118,12 +111,12 @@ void Gaikou_TozamaCost_Set(int command) {
     const uint8_t ra = daimyouk_table[a].rank;
     switch (command) {
         case MEIREI_TOZAMA_SISYA:
-            Meirei_Hiyou_Set(1, T50(ra) + 5);
+            Meirei_Hiyou_Set(1, Hiyou_T50(ra) + 5);
             return;
         case MEIREI_FUDAIKA: {
             const int16_t g = Gaikou_Bushog_Get();
             const int32_t cp = g == BUSHOG_NONE ? 0 : Bushog_BusyoKazu_Get(g) + 1;
-            Meirei_Hiyou_Set(cp, 2 * T100(ra));
+            Meirei_Hiyou_Set(cp, 2 * Hiyou_T100(ra));
             return;
         }
         case MEIREI_TOZAMA_TUIHOU:

@@ -31,13 +31,6 @@
 
 namespace {
 
-uint32_t T50(uint8_t rank) {
-    return Hiyou_Get(HIYOU_T50, rank);
-}
-uint32_t T100(uint8_t rank) {
-    return Hiyou_Get(HIYOU_T100, rank);
-}
-
 // The court favour moved by delta, held within 0..1000.
 void Koui_Add(int8_t house, int64_t delta) {
     int16_t& favour = daimyouk_table[house].court_favour;
@@ -171,7 +164,7 @@ void Gaikou_TyouteiCost_Set(int command) {
     const uint8_t ra = daimyouk_table[a].rank;
     switch (command) {
         case MEIREI_TYOUTEI_SISYA:
-            Meirei_Hiyou_Set(1, 3 * (T50(ra) + 100));
+            Meirei_Hiyou_Set(1, 3 * (Hiyou_T50(ra) + 100));
             return;
         case MEIREI_KANSYOKU: {
             const int8_t t = Kans_Id_Valid(siji_sagyou.target_house) ? siji_sagyou.target_house : 0;
@@ -180,7 +173,7 @@ void Gaikou_TyouteiCost_Set(int command) {
             return;
         }
         case MEIREI_TEISEN:
-            Meirei_Hiyou_Set(3, 5 * (T100(ra) + 100));
+            Meirei_Hiyou_Set(3, 5 * (Hiyou_T100(ra) + 100));
             return;
         case MEIREI_BUKE_KIZOKU:
             Meirei_Hiyou_Set(1, 0);

@@ -19,6 +19,7 @@
 #include "core/siro.h"
 #include "core/sys_joutai.h"
 #include "flow/gamen_panel.h"
+#include "flow/hit_range.h"
 #include "flow/turn_loop.h"
 #include "map/map_view.h"
 #include "screens_military/senryaku_busyo.h"
@@ -55,24 +56,20 @@ constexpr int8_t kSenryakuStep = 3;
 constexpr int8_t kSyuuryouNext = 8;
 constexpr int8_t kSyuuryouPages = 7;
 
-bool In(int v, int lo, int hi) {
-    return v >= lo && v <= hi;
-}
-
 bool On_Row(int y) {
-    return In(y, kButtonY0, kButtonY1);
+    return In_Range(y, kButtonY0, kButtonY1);
 }
 
 bool On_Yes() {
-    return On_Row(mouse_joutai.y) && In(mouse_joutai.x, kYesX0, kYesX1);
+    return On_Row(mouse_joutai.y) && In_Range(mouse_joutai.x, kYesX0, kYesX1);
 }
 
 bool On_No() {
-    return On_Row(mouse_joutai.y) && In(mouse_joutai.x, kNoX0, kNoX1);
+    return On_Row(mouse_joutai.y) && In_Range(mouse_joutai.x, kNoX0, kNoX1);
 }
 
 bool On_End(int x) {
-    return In(x, kEndX0, kEndX1);
+    return In_Range(x, kEndX0, kEndX1);
 }
 
 void Click_Code(int8_t code) {
@@ -155,10 +152,10 @@ void Gamen_EndButton_Up() {
 void Gamen_EndButton_Hover() {
     const int x = mouse_joutai.x;
     int8_t code = kCodeNone;
-    if (In(mouse_joutai.y, kHoverY0, kButtonY1)) {
-        if (In(x, kYesX0, kYesX1))
+    if (In_Range(mouse_joutai.y, kHoverY0, kButtonY1)) {
+        if (In_Range(x, kYesX0, kYesX1))
             code = kCodeEnd;
-        else if (In(x, kNoX0, kNoX1))
+        else if (In_Range(x, kNoX0, kNoX1))
             code = kCodeNo;
     }
     siji_sentaku.button_code = code;

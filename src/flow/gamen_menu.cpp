@@ -22,6 +22,7 @@
 #include "core/sys_joutai.h"
 #include "flow/gamen_button.h"
 #include "flow/gamen_panel.h"
+#include "flow/hit_range.h"
 #include "flow/mouse_dispatch.h"
 
 namespace {
@@ -100,10 +101,6 @@ constexpr submenu_row kSubmenus[] = {
     {GAME_STATE_GUNBI, 2, 4, 2, 534, 260, 348, 5, 2, 4, 14},
 };
 
-bool In(int v, int lo, int hi) {
-    return v >= lo && v <= hi;
-}
-
 const siji_bar_row* Bar() {
     return Siji_Bar_Get(sys_joutai.game_state);
 }
@@ -115,7 +112,7 @@ int Bar_Count() {
 
 bool On_Bar(int i, int x, int y) {
     const int x0 = kBarX0 + kBarPitch * i;
-    return In(y, kBarY0, kBarY1) && In(x, x0, x0 + kBarWidth);
+    return In_Range(y, kBarY0, kBarY1) && In_Range(x, x0, x0 + kBarWidth);
 }
 
 // Bar button 0 takes the position before the press as well: a release there opens its menu only
@@ -127,12 +124,12 @@ bool On_Bar0_Before() {
 // The row of the open menu of the group under the pointer, -1 none.
 int Menu_Row(int group) {
     const int x0 = kMenuX0 + kBarPitch * group;
-    if (!In(mouse_joutai.x, x0, x0 + kMenuWidth))
+    if (!In_Range(mouse_joutai.x, x0, x0 + kMenuWidth))
         return -1;
     const int top = kMenuY0 - kRowHeight * siji_sentaku.menu_opening;
     const int count = siji_sentaku.item_count < kItemRows ? siji_sentaku.item_count : kItemRows;
     for (int r = 0; r < count; ++r) {
-        if (In(mouse_joutai.y, top + kRowHeight * r, top + kRowHeight * (r + 1)))
+        if (In_Range(mouse_joutai.y, top + kRowHeight * r, top + kRowHeight * (r + 1)))
             return r;
     }
     return -1;
@@ -170,11 +167,11 @@ const submenu_row* Open_Submenu() {
 int Entry_Row(const submenu_row& s, bool hover) {
     const int dy = hover ? s.hover_dy : 0;
     const int dx = hover ? s.hover_dx : 0;
-    if (!In(mouse_joutai.x, s.x0 + dx, s.x1 + dx))
+    if (!In_Range(mouse_joutai.x, s.x0 + dx, s.x1 + dx))
         return -1;
     for (int e = 0; e < s.count; ++e) {
         const int top = s.y0 + dy + kRowHeight * e;
-        if (In(mouse_joutai.y, top, top + kRowHeight))
+        if (In_Range(mouse_joutai.y, top, top + kRowHeight))
             return e;
     }
     return -1;
@@ -337,7 +334,7 @@ void Gamen_Menu_LButtonDown() {
     const int x = mouse_joutai.x;
     const int y = mouse_joutai.y;
     int8_t* bar = siji_sentaku.bar_open;
-    if (In(y, kBarY0, kBarY1)) {
+    if (In_Range(y, kBarY0, kBarY1)) {
         const bool press = siji_sentaku.drag_flag == 0 && siji_sentaku.button_held == 1;
         for (int i = 0; i < n; ++i) {
             if (press) {

@@ -18,6 +18,7 @@
 #include "core/siji_sentaku.h"
 #include "core/siro.h"
 #include "core/sys_joutai.h"
+#include "flow/hit_range.h"
 #include "map/map_hit.h"
 #include "map/map_view.h"
 #include "screens_military/itiran.h"
@@ -49,12 +50,8 @@ constexpr uint8_t kPanelListKind = 0;
 // The first bytes of siji_sentaku a map click clears: the bar buttons and the item states.
 constexpr size_t kMenuStateBytes = sizeof siji_sentaku.bar_open + sizeof siji_sentaku.item_state;
 
-bool In(int v, int lo, int hi) {
-    return v >= lo && v <= hi;
-}
-
 bool In_Map() {
-    return In(mouse_joutai.x, kMapX0, kMapX1) && In(mouse_joutai.y, kMapY0, kMapY1);
+    return In_Range(mouse_joutai.x, kMapX0, kMapX1) && In_Range(mouse_joutai.y, kMapY0, kMapY1);
 }
 
 bool Pointed_Own_Castle() {
@@ -67,7 +64,7 @@ void Marks_Clear() {
 }
 
 bool On_Header() {
-    return In(mouse_joutai.x, kHeaderX0, kHeaderX1) && In(mouse_joutai.y, kHeaderY0, kHeaderY1);
+    return In_Range(mouse_joutai.x, kHeaderX0, kHeaderX1) && In_Range(mouse_joutai.y, kHeaderY0, kHeaderY1);
 }
 
 void Bunkatu_Swap() {
@@ -81,11 +78,11 @@ void Bunkatu_Swap() {
 }  // namespace
 
 void Gamen_ListPanel_Hover() {
-    if (siji_sentaku.drag_flag != 0 || !In(mouse_joutai.x, kPanelX0, kPanelX1))
+    if (siji_sentaku.drag_flag != 0 || !In_Range(mouse_joutai.x, kPanelX0, kPanelX1))
         return;
     for (int r = 0; r < kPanelRows; ++r) {
         const int top = kPanelRowTop + kPanelRowHeight * r;
-        if (!In(mouse_joutai.y, top, top + kPanelRowLast))
+        if (!In_Range(mouse_joutai.y, top, top + kPanelRowLast))
             continue;
         const int entry = siji_sagyou.busyo_top + r;
         if (entry < 0 || entry >= siji_sagyou.busyo_kazu ||
@@ -142,7 +139,7 @@ void Gamen_MapPanel_Down() {
     if (!In_Map()) {
         if (On_Header() && Pointed_Own_Castle())
             click_oto_flag = 1;
-        if (In(mouse_joutai.x, kHeaderX0, kHeaderX1))
+        if (In_Range(mouse_joutai.x, kHeaderX0, kHeaderX1))
             Gamen_ListPanel_Hover();
         return;
     }

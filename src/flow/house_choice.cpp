@@ -22,6 +22,7 @@
 #include "core/sys.h"
 #include "core/sys_joutai.h"
 #include "data/query_list.h"
+#include "flow/hit_range.h"
 #include "flow/koyomi_draw.h"
 #include "gfx/bitmap_load.h"
 #include "gfx/font_text.h"
@@ -62,10 +63,6 @@ constexpr int8_t kMarkNone = -1;
 constexpr int8_t kMarkYes = 1;
 constexpr int8_t kMarkNo = 2;
 
-bool In(int v, int lo, int hi) {
-    return v >= lo && v <= hi;
-}
-
 bool Province_Pointed() {
     return Kuni_Id_Valid(gamen_kirikae.choice_province);
 }
@@ -84,11 +81,11 @@ int8_t Chosen_House() {
 }
 
 bool On_Yes() {
-    return In(mouse_joutai.y, kButtonY0, kButtonY1) && In(mouse_joutai.x, kYesX0, kYesX1);
+    return In_Range(mouse_joutai.y, kButtonY0, kButtonY1) && In_Range(mouse_joutai.x, kYesX0, kYesX1);
 }
 
 bool On_No() {
-    return In(mouse_joutai.y, kButtonY0, kButtonY1) && In(mouse_joutai.x, kNoX0, kNoX1);
+    return In_Range(mouse_joutai.y, kButtonY0, kButtonY1) && In_Range(mouse_joutai.x, kNoX0, kNoX1);
 }
 
 // The accepted province under the pointer, -1 none.
@@ -100,12 +97,12 @@ int Pointed_Kuni() {
 // The list index of the house row under the pointer, -1 none. Rows past the eighth answer too,
 // below the drawn ones; where two rows meet the later one takes the pixel.
 int Pointed_Row() {
-    if (!Province_Pointed() || !In(mouse_joutai.x, kRowHitX0, kRowHitX1))
+    if (!Province_Pointed() || !In_Range(mouse_joutai.x, kRowHitX0, kRowHitX1))
         return -1;
     int row = -1;
     for (int i = gamen_kirikae.choice_top; i < gamen_kirikae.choice_count; ++i) {
         const int top = kRowHitTop + kRowPitch * (i - gamen_kirikae.choice_top);
-        if (In(mouse_joutai.y, top, top + kRowHitHeight))
+        if (In_Range(mouse_joutai.y, top, top + kRowHitHeight))
             row = i;
     }
     return row;

@@ -18,6 +18,7 @@
 #include "core/sinario_file.h"
 #include "core/sys_joutai.h"
 #include "flow/gazou_set.h"
+#include "flow/hit_range.h"
 #include "flow/koyomi_draw.h"
 #include "flow/save_file.h"
 #include "flow/save_slot_path.h"
@@ -56,21 +57,17 @@ constexpr int8_t kMarkYes = 1;
 constexpr int8_t kMarkNo = 2;
 constexpr int8_t kMarkNone = -1;
 
-bool In(int v, int lo, int hi) {
-    return v >= lo && v <= hi;
-}
-
 bool Load_Mode() {
     return sys_joutai.sub_state == SUB_SLOT_LOAD;
 }
 
 // The slot under the pointer, -1 none.
 int Slot_At(int x1) {
-    if (!In(mouse_joutai.x, kRowX, x1))
+    if (!In_Range(mouse_joutai.x, kRowX, x1))
         return -1;
     for (int n = 0; n < kSaveSlotCount; ++n) {
         const int top = kRowTop + 1 + kRowPitch * n;
-        if (In(mouse_joutai.y, top, top + 51))
+        if (In_Range(mouse_joutai.y, top, top + 51))
             return n;
     }
     return -1;
@@ -82,11 +79,11 @@ int Hovered_Slot() {
 }
 
 bool On_Yes() {
-    return In(mouse_joutai.y, kButtonY0, kButtonY1) && In(mouse_joutai.x, kYesX0, kYesX1);
+    return In_Range(mouse_joutai.y, kButtonY0, kButtonY1) && In_Range(mouse_joutai.x, kYesX0, kYesX1);
 }
 
 bool On_No() {
-    return In(mouse_joutai.y, kButtonY0, kButtonY1) && In(mouse_joutai.x, kNoX0, kNoX1);
+    return In_Range(mouse_joutai.y, kButtonY0, kButtonY1) && In_Range(mouse_joutai.x, kNoX0, kNoX1);
 }
 
 void Looks_Clear() {

@@ -11,6 +11,7 @@
 #include "core/siji_sentaku.h"
 #include "core/sys_joutai.h"
 #include "core/system_popup.h"
+#include "flow/hit_range.h"
 #include "platform/window.h"
 #include "sound/ongaku.h"
 
@@ -37,10 +38,6 @@ constexpr uint8_t kSetteiSound = 1;
 constexpr uint8_t kSetteiKassen = 2;
 // The 24 bar-button and item bytes the Yes clears (the sixteenth item byte is left).
 constexpr size_t kYesClearBytes = 24;
-
-bool In(int v, int lo, int hi) {
-    return v >= lo && v <= hi;
-}
 
 void Popup_Close() {
     system_popup.open = 0;
@@ -91,9 +88,9 @@ void Entry_Done() {
 void System_Popup_Hit() {
     if (siji_sentaku.drag_flag == 1 || siji_sentaku.button_held == 1)
         return;
-    if (!In(mouse_joutai.y, kButtonY0, kButtonY1))
+    if (!In_Range(mouse_joutai.y, kButtonY0, kButtonY1))
         return;
-    if (In(mouse_joutai.x, kYesX0, kYesX1)) {
+    if (In_Range(mouse_joutai.x, kYesX0, kYesX1)) {
         if (system_popup.kind == kKindGame)
             Game_Entry();
         else if (system_popup.kind == kKindSettei)
@@ -104,7 +101,7 @@ void System_Popup_Hit() {
         Popup_Close();
         siji_sentaku.open_menu = 0;
         siji_sentaku.meirei_bangou_jikkou = 0;
-    } else if (In(mouse_joutai.x, kNoX0, kNoX1)) {
+    } else if (In_Range(mouse_joutai.x, kNoX0, kNoX1)) {
         Popup_Close();
         siji_sentaku.meirei_bangou_jikkou = 0;
         siji_sentaku.dialog_open = 0;
@@ -115,14 +112,14 @@ void System_Popup_Click() {
     if (siji_sentaku.button_held != 1)
         return;
     int8_t& code = siji_sentaku.button_code;
-    const bool row = In(mouse_joutai.y, kButtonY0, kButtonY1);
+    const bool row = In_Range(mouse_joutai.y, kButtonY0, kButtonY1);
     // Yes ends at 768: the pair of every screen, so No (from 772) never lights Yes as well.
-    if (row && In(mouse_joutai.x, kYesX0, kYesX1) && (code == kCodeNone || code == kCodeYes)) {
+    if (row && In_Range(mouse_joutai.x, kYesX0, kYesX1) && (code == kCodeNone || code == kCodeYes)) {
         if (code == kCodeNone) {
             code = kCodeYes;
             click_oto_flag = 1;
         }
-    } else if (row && In(mouse_joutai.x, kNoX0, kNoX1) && (code == kCodeNone || code == kCodeNo)) {
+    } else if (row && In_Range(mouse_joutai.x, kNoX0, kNoX1) && (code == kCodeNone || code == kCodeNo)) {
         if (code == kCodeNone) {
             code = kCodeNo;
             click_oto_flag = 1;

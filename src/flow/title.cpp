@@ -14,6 +14,7 @@
 #include "core/siji_sentaku.h"
 #include "core/sys_joutai.h"
 #include "core/syscmt.h"
+#include "flow/hit_range.h"
 #include "flow/save_file.h"
 #include "gfx/font_text.h"
 #include "gfx/gamen_device.h"
@@ -34,10 +35,6 @@ struct Rect {
 constexpr Rect kFrameLit = {0, 264, 592, 344};
 constexpr Rect kFrameUnlit = {0, 184, 592, 264};
 constexpr Rect kLogo = {0, 448, 592, 566};
-
-bool In(int v, int lo, int hi) {
-    return v >= lo && v <= hi;
-}
 
 void Sheet_Blt(int x, int y, const Rect& r) {
     Gamen_Surface_Blt(x, y, kSheet, r.left, r.top, r.right, r.bottom, 0);
@@ -77,13 +74,13 @@ constexpr int kClickX0 = 88;
 constexpr int kClickX1 = 712;
 
 bool Menu_Click_Live() {
-    if (!In(mouse_joutai.x, kClickX0, kClickX1))
+    if (!In_Range(mouse_joutai.x, kClickX0, kClickX1))
         return false;
     switch (siji_sagyou.gyou_sentaku[0]) {
         case 3:
-            return In(mouse_joutai.y, 21, 580);
+            return In_Range(mouse_joutai.y, 21, 580);
         case 2:  // no scenario pack offers two
-            return In(mouse_joutai.y, 81, 460);
+            return In_Range(mouse_joutai.y, 81, 460);
         default:
             return false;
     }
@@ -150,11 +147,12 @@ const OptionRow* Option_Row(int8_t code) {
 }
 
 bool In_Row(const OptionRow& r) {
-    return In(mouse_joutai.x, kOptionX0, kOptionX1) && In(mouse_joutai.y, r.top, r.bottom);
+    return In_Range(mouse_joutai.x, kOptionX0, kOptionX1) && In_Range(mouse_joutai.y, r.top, r.bottom);
 }
 
 bool In_Ok() {
-    return In(mouse_joutai.x, kOkArea.left, kOkArea.right) && In(mouse_joutai.y, kOkArea.top, kOkArea.bottom);
+    return In_Range(mouse_joutai.x, kOkArea.left, kOkArea.right) &&
+           In_Range(mouse_joutai.y, kOkArea.top, kOkArea.bottom);
 }
 
 // The release in a row: a click in the row steps its switch, and a click on a button then sets
@@ -169,7 +167,8 @@ void Option_Row_Release(const OptionRow& r) {
     }
     for (int i = 0; i < r.button_count; ++i) {
         const ChoiceButton& b = r.buttons[i];
-        if (In(mouse_joutai.x, kChoiceX, kChoiceX + kChoiceW) && In(mouse_joutai.y, b.y, b.y + kChoiceH))
+        if (In_Range(mouse_joutai.x, kChoiceX, kChoiceX + kChoiceW) &&
+            In_Range(mouse_joutai.y, b.y, b.y + kChoiceH))
             value = b.value;
     }
 }
@@ -208,10 +207,10 @@ int Taitoru_Menu_Draw() {
 
 void Taitoru_Menu_Move() {
     gamen_kirikae.target_code = KIRIKAE_NASI;
-    if (!In(mouse_joutai.x, kMenuHitX0, kMenuHitX1))
+    if (!In_Range(mouse_joutai.x, kMenuHitX0, kMenuHitX1))
         return;
     for (int item = 0; item < static_cast<int>(std::size(kMenuBand)); ++item) {
-        if (!In(mouse_joutai.y, kMenuBand[item].top, kMenuBand[item].bottom))
+        if (!In_Range(mouse_joutai.y, kMenuBand[item].top, kMenuBand[item].bottom))
             continue;
         // Without a saved game there is nothing to continue.
         if (item == kItemContinue && Save_SlotSiyou_Exists() == 0)
@@ -268,10 +267,10 @@ int Taitoru_Option_Draw() {
 
 void Taitoru_Option_Move() {
     gamen_kirikae.target_code = KIRIKAE_NASI;
-    if (!In(mouse_joutai.x, kOptionX0, kOptionX1))
+    if (!In_Range(mouse_joutai.x, kOptionX0, kOptionX1))
         return;
     for (const OptionRow& r : kOptionRows) {
-        if (In(mouse_joutai.y, r.top, r.bottom))
+        if (In_Range(mouse_joutai.y, r.top, r.bottom))
             gamen_kirikae.target_code = r.code;
     }
     if (In_Ok()) {
@@ -282,7 +281,7 @@ void Taitoru_Option_Move() {
 }
 
 void Taitoru_Option_LButtonDown() {
-    if (!In(mouse_joutai.x, kOptionX0, kOptionX1))
+    if (!In_Range(mouse_joutai.x, kOptionX0, kOptionX1))
         return;
     const int8_t code = gamen_kirikae.target_code;
     if (code == kOptionOk) {
@@ -299,7 +298,7 @@ void Taitoru_Option_LButtonDown() {
 }
 
 void Taitoru_Option_LButtonUp() {
-    if (!In(mouse_joutai.x, kOptionX0, kOptionX1))
+    if (!In_Range(mouse_joutai.x, kOptionX0, kOptionX1))
         return;
     const int8_t code = gamen_kirikae.target_code;
     if (code == kOptionOk) {

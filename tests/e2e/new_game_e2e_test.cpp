@@ -2,25 +2,33 @@
 // the opening, the first scenario is chosen on the title menu, a marked province (a point of its
 // piece, found here from the demo's piece table and pictures), the first house row and Yes; the
 // game then runs its first update phase into the politics phase. The shots of the title menu and
-// the house choice are compared with their golden pictures. The driver's --keep takes out what
-// the run wrote.
+// the house choice are compared with their golden pictures. The game is then saved through the
+// system menu, left for the title and loaded back from the continue item. The driver's --keep
+// takes out what the run wrote: the slot file and the slot directory.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/daimyouk.h"
 #include "core/mouse_joutai.h"
+#include "core/save_file_types.h"
+#include "core/sinario_file.h"
 #include "core/siro.h"
+#include "core/sys.h"
+#include "core/sys_joutai.h"
 #include "core/table_registry.h"
 #include "data/scenario_load.h"
 #include "data/scenario_map.h"
+#include "flow/save_file.h"
 #include "gfx/bitmap_load.h"
 #include "gfx/gamen_device.h"
 #include "map/kuni_piece.h"
@@ -48,6 +56,35 @@ std::string Read(const fs::path& p) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// Where a record of the saved-game file's head starts: after the two signatures and the parts
+// before it; npos when the head does not hold it.
+size_t Head_Offset(const void* record) {
+    size_t at = 2 * kSaveSignatureLen;
+    for (const save_file_part& p : Save_File_Head()) {
+        if (p.data == record)
+            return at;
+        at += p.bytes;
+    }
+    return std::string::npos;
+}
+
+template <typename T>
+T Bytes_At(const std::string& bytes, size_t at) {
+    T v{};
+    if (at + sizeof v <= bytes.size())
+        std::memcpy(&v, bytes.data() + at, sizeof v);
+    return v;
+}
+
+// The game the test starts: a point of a marked province, the house its first row offers, and
+// the scenario's year.
+struct NewGame {
+    int x = 0;
+    int y = 0;
+    int8_t house = -1;
+    uint16_t year = 0;
+};
+
 class E2eNewGame : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -71,8 +108,9 @@ protected:
     }
 
     // The first house in play whose main castle's province has a point of its piece that the
-    // map's hit test gives to it, as the house choice shows the map: that point.
-    std::optional<std::pair<int, int>> Province_Point() {
+    // map's hit test gives to it, as the house choice shows the map: that point. The house
+    // choice lists a province's houses in id order, so that house is its first row.
+    std::optional<NewGame> Province_Point() {
         plat::headless::reset();
         plat::set_data_root(demo_);
         Table_Registry_ResetAll();
@@ -84,7 +122,8 @@ protected:
         if (Gamen_WorkSurface_Create() == 0 || Gamen_Bmp_Load(2, "map\\zenkuni03.bmp") == 0 ||
             Gamen_Bmp_Load(3, "map\\zenkuni04.bmp") == 0)
             return std::nullopt;
-        std::optional<std::pair<int, int>> found;
+        const uint16_t year = sys.year;
+        std::optional<NewGame> found;
         for (int h = 0; h < 100 && !found; ++h) {
             const int16_t c = daimyouk_table[h].main_castle;
             if (daimyouk_table[h].extinct == 1 || !Siro_Id_Valid(c))
@@ -98,7 +137,7 @@ protected:
                     mouse_joutai.x = static_cast<int16_t>(x);
                     mouse_joutai.y = static_cast<int16_t>(y);
                     if (Map_Kuni_HitTest() == kuni)
-                        found = std::make_pair(x, y);
+                        found = NewGame{x, y, static_cast<int8_t>(h), year};
                 }
             }
         }
@@ -111,26 +150,44 @@ protected:
     fs::path demo_;
 };
 
-TEST_F(E2eNewGame, TitleHouseChoiceAndTheFirstTurn) {
-    const auto point = Province_Point();
-    ASSERT_TRUE(point.has_value());
+TEST_F(E2eNewGame, TitleHouseChoiceFirstTurnSaveAndLoad) {
+    const auto game = Province_Point();
+    ASSERT_TRUE(game.has_value());
     const fs::path events = temp_.path() / "events.txt";
     std::ofstream(events) << "10 ldown 400 300\n11 lup 400 300\n"                   // the opening ends
                           << "80 move 400 300\n90 ldown 400 300\n91 lup 400 300\n"  // the first scenario
-                          << "200 move " << point->first << " " << point->second << "\n"
-                          << "201 ldown " << point->first << " " << point->second << "\n"
-                          << "202 lup " << point->first << " " << point->second << "\n"
-                          << "210 move 200 156\n211 ldown 200 156\n212 lup 200 156\n"   // the first house
-                          << "230 move 755 587\n231 ldown 755 587\n232 lup 755 587\n";  // Yes
+                          << "200 move " << game->x << " " << game->y << "\n"
+                          << "201 ldown " << game->x << " " << game->y << "\n"
+                          << "202 lup " << game->x << " " << game->y << "\n"
+                          << "210 move 200 156\n211 ldown 200 156\n212 lup 200 156\n"  // the first house
+                          << "230 move 755 587\n231 ldown 755 587\n232 lup 755 587\n"  // Yes
+                          // Politics from frame 314; its wipe ends near 336. The system menu
+                          // (bar button 4), its row 0 (ゲーム) once risen, セーブ, Yes.
+                          << "345 move 392 586\n346 ldown 392 586\n348 lup 392 586\n"
+                          << "355 move 390 542\n"
+                          << "358 move 470 528\n359 ldown 470 528\n361 lup 470 528\n"
+                          << "368 move 755 587\n369 ldown 755 587\n371 lup 755 587\n"
+                          // The save screen from frame 383: slot 0, Yes (the save), then No to
+                          // the question after it, back to the title.
+                          << "415 move 400 118\n416 ldown 400 118\n418 lup 400 118\n"
+                          << "422 move 755 587\n423 ldown 755 587\n425 lup 755 587\n"
+                          << "429 move 785 587\n430 ldown 785 587\n432 lup 785 587\n"
+                          // The title from frame 444: the continue item.
+                          << "475 move 400 200\n476 ldown 400 200\n478 lup 400 200\n"
+                          // The load screen from frame 490: slot 0, Yes.
+                          << "520 move 400 118\n521 ldown 400 118\n523 lup 400 118\n"
+                          << "527 move 755 587\n528 ldown 755 587\n530 lup 755 587\n";
     const fs::path keep = temp_.path() / "kept";
-    const DriverRun r = Driver("--frames 800 --trace --events '" + events.string() +
+    const DriverRun r = Driver("--frames 560 --trace --events '" + events.string() +
                                "' --shot '85:" + (temp_.path() / "title.png").string() + "' --shot '220:" +
                                (temp_.path() / "house.png").string() + "' --keep '" + keep.string() + "'");
     ASSERT_EQ(r.status, 0) << r.out << r.err;
-    // The title menu, the house choice, the update phase of the first turn, then its politics.
+    // The title menu, the house choice, the update phase of the first turn, then its politics;
+    // the save screen, the title, the load screen and the loaded game's politics.
     size_t at = 0;
     for (const char* state :
-         {" scene 3 state 0 ", " scene 3 state 2 ", " scene 4 state 4 ", " scene 4 state 5 "}) {
+         {" scene 3 state 0 ", " scene 3 state 2 ", " scene 4 state 4 ", " scene 4 state 5 ",
+          " scene 3 state 1 sub 6\n", " scene 3 state 0 ", " scene 3 state 1 sub 5\n", " scene 4 state 5 "}) {
         at = r.out.find(state, at);
         ASSERT_NE(at, std::string::npos) << state << " not in order in\n" << r.out;
     }
@@ -146,6 +203,28 @@ TEST_F(E2eNewGame, TitleHouseChoiceAndTheFirstTurn) {
     EXPECT_TRUE(fs::is_regular_file(keep / "FontSelectList.ini"));
     EXPECT_FALSE(fs::exists(keep / "rhgs1"));
     EXPECT_FALSE(fs::exists(keep / "map"));
+    // The slot file: its signatures, its length, and the game's year and house in its head.
+    const std::string file = Read(keep / "save" / "qov4.sv0");
+    EXPECT_GT(file.size(), kSaveHeadBytes + kSaveChunkRecordBytes + kSaveTailBytes);
+    EXPECT_EQ(file.compare(0, sizeof kSaveSignature1, kSaveSignature1, sizeof kSaveSignature1), 0);
+    EXPECT_EQ(
+        file.compare(kSaveSignatureLen, sizeof kSaveSignature2, kSaveSignature2, sizeof kSaveSignature2), 0);
+    const size_t sys_at = Head_Offset(&sys);
+    const size_t joutai_at = Head_Offset(&sys_joutai);
+    ASSERT_NE(sys_at, std::string::npos);
+    ASSERT_NE(joutai_at, std::string::npos);
+    EXPECT_EQ(Bytes_At<uint16_t>(file, sys_at + offsetof(sys_record, year)), game->year);
+    EXPECT_EQ(Bytes_At<int8_t>(file, joutai_at + offsetof(sys_joutai_rec, player_house)), game->house);
+    // The directory: record 0 in use with the game's year and house, saved from politics; the
+    // other seven empty.
+    const std::string dir = Read(keep / "save" / "sinario.dll");
+    ASSERT_EQ(dir.size(), kSaveSlotCount * sizeof(sinario_slot));
+    const auto slot0 = Bytes_At<sinario_slot>(dir, 0);
+    EXPECT_EQ(slot0.year, game->year);
+    EXPECT_EQ(slot0.house, game->house);
+    EXPECT_EQ(slot0.state, GAME_STATE_NAISEI);
+    for (int n = 1; n < kSaveSlotCount; ++n)
+        EXPECT_EQ(Bytes_At<sinario_slot>(dir, n * sizeof(sinario_slot)).year, 0) << "slot " << n;
 }
 
 // The demo folder with the first scenario's time limit at its first turn of play (the calendar

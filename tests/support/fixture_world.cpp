@@ -1,9 +1,13 @@
 #include "support/fixture_world.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
+#include "core/gamen_work.h"
 #include "core/gun_slot.h"
+#include "core/siji_kouho.h"
+#include "core/siji_sagyou.h"
 #include "core/suiiki.h"
 #include "core/table_registry.h"
 #include "data/id_list.h"
@@ -11,6 +15,7 @@
 #include "data/kansyoku.h"
 #include "data/scenario_load.h"
 #include "data/siro_zahyou.h"
+#include "platform/random.h"
 
 namespace {
 
@@ -368,4 +373,45 @@ void Fixture_GunSlot(int8_t house, int slot, std::initializer_list<int16_t> memb
 void Fixture_Purse(int8_t house, uint8_t cp, int32_t money) {
     daimyouk_table[house].keikaku.command_points = cp;
     daimyouk_table[house].money = money;
+}
+
+// ---- The armaments executors ----
+
+void Fixture_Gunbi_Sentaku(int16_t castle, int16_t general, uint32_t amount) {
+    siji_sagyou.castle_list[0] = castle;
+    siji_sagyou.castle_count = 1;
+    siji_sagyou.chosen_castle = 0;
+    siji_sagyou.busyo_list[0] = general;
+    siji_sagyou.busyo_kazu = 1;
+    siji_sagyou.busyo_list2[0] = general;
+    siji_sagyou.busyo_kazu2 = 1;
+    siji_sagyou.chosen_row = 0;
+    siji_sagyou.busyo_top = 0;
+    siji_sagyou.siji_step = 3;
+    gamen_work.slider_amount = amount;
+    gamen_work.dialog_phase = 0;
+}
+
+void Fixture_Gunbi_TaisyouSiro(int16_t castle) {
+    siji_sagyou.castle_list2[0] = castle;
+    siji_sagyou.castle_count2 = 1;
+    siji_sagyou.chosen_castle2 = 0;
+}
+
+void Fixture_Gunbi_Kouho(std::initializer_list<int16_t> generals) {
+    std::fill(std::begin(siji_kouho.generals), std::end(siji_kouho.generals), BUSHO_NONE);
+    siji_kouho.general_count = 0;
+    for (int16_t g : generals)
+        siji_kouho.generals[siji_kouho.general_count++] = g;
+}
+
+int Fixture_Ransuu_Kaisuu(uint32_t before) {
+    const uint32_t now = plat::rand_state();
+    uint32_t x = before;
+    for (int n = 0; n <= 100000; ++n) {
+        if (x == now)
+            return n;
+        x = x * 214013u + 2531011u;
+    }
+    return -1;
 }

@@ -98,3 +98,33 @@ void Fixture_GunSlot_Empty();
 void Fixture_GunSlot(int8_t house, int slot, std::initializer_list<int16_t> members);
 // The house's CP and money.
 void Fixture_Purse(int8_t house, uint8_t cp, int32_t money);
+
+// ---- The armaments executors: the selection, the targets and the random source ----
+
+// The armaments command in progress: the castle at row 0 of the castle list, the executing general
+// at row 0 of the general list and of the second general list, and the amount; the second-pass flag
+// 0 and the dialog at step 3.
+void Fixture_Gunbi_Sentaku(int16_t castle, int16_t general, uint32_t amount = 0);
+// A plot's target castle (row 0 of the second castle list).
+void Fixture_Gunbi_TaisyouSiro(int16_t castle);
+// The generals of the house's turn (the candidate generals the lists read), in the order given.
+void Fixture_Gunbi_Kouho(std::initializer_list<int16_t> generals);
+
+// A state of the random source whose next `count` draws (as rand_next gives them) pass the test,
+// searched from the state `from` up; 0 when none is found among the first 2^28.
+template <typename Test>
+uint32_t Fixture_Ransuu_Sagasu(int count, Test test, uint32_t from = 1) {
+    int draws[16] = {};
+    for (uint32_t s = from; s < from + (1u << 28); ++s) {
+        uint32_t x = s;
+        for (int i = 0; i < count && i < 16; ++i) {
+            x = x * 214013u + 2531011u;
+            draws[i] = static_cast<int>((x >> 16) & 0x7FFF);
+        }
+        if (test(draws))
+            return s;
+    }
+    return 0;
+}
+// How many draws were made since the random source stood at `before` (at most 100,000).
+int Fixture_Ransuu_Kaisuu(uint32_t before);
