@@ -1,6 +1,7 @@
 // The update phase's question texts and the choice windows' prompts and lists.
 #include "flow/mes_youkyuu.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -41,7 +42,7 @@ __attribute__((format(printf, 2, 3))) void Mes_Format(char* out, const char* for
     va_end(args);
     const size_t n = plat::cp932_cut(std::string_view(wide, std::strlen(wide)), kMesBytes - 1);
     std::memset(out, 0, kMesBytes);
-    std::memcpy(out, wide, n);
+    std::copy_n(wide, n, out);
 }
 
 // A name by its kind into a zeroed buffer (an argument of the format, never a format).

@@ -255,16 +255,16 @@ fs::path Time_Limit_Folder(const fs::path& demo, const fs::path& to) {
 // The first turn of a game whose time runs out with it: the end of the turn (state 105) leads to
 // the ending slides of the time limit (scene 5) and they to the title menu.
 TEST_F(E2eNewGame, TheTimeLimitEndsTheGameWithItsSlides) {
-    const auto point = Province_Point();
-    ASSERT_TRUE(point.has_value());
+    const auto game = Province_Point();
+    ASSERT_TRUE(game.has_value());
     const fs::path data = Time_Limit_Folder(demo_, temp_.path() / "data");
     const fs::path events = temp_.path() / "events.txt";
     std::ofstream script(events);
     script << "10 ldown 400 300\n11 lup 400 300\n"
            << "80 move 400 300\n90 ldown 400 300\n91 lup 400 300\n"
-           << "200 move " << point->first << " " << point->second << "\n"
-           << "201 ldown " << point->first << " " << point->second << "\n"
-           << "202 lup " << point->first << " " << point->second << "\n"
+           << "200 move " << game->x << " " << game->y << "\n"
+           << "201 ldown " << game->x << " " << game->y << "\n"
+           << "202 lup " << game->x << " " << game->y << "\n"
            << "210 move 200 156\n211 ldown 200 156\n212 lup 200 156\n"
            << "230 move 755 587\n231 ldown 755 587\n232 lup 755 587\n";
     // The end-of-phase button, pressed now and then: it ends each of the player's phases.
