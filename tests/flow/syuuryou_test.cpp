@@ -212,6 +212,28 @@ TEST_F(SyuuryouTest, EachSituationEndsTheTurnWithItsStep) {
     }
 }
 
+// With the game's castle strengths: kokudaka + 15 x (castle town + mine), a castle without a mine
+// counting -15.
+TEST_F(SyuuryouTest, TheRoutesWeighTheCastleStrengths) {
+    struct weigh_case {
+        int32_t rival_kokudaka;
+        int8_t step;
+    };
+    // The player's 10,000 - 15 = 9,985 must exceed twice the rival's kokudaka - 15: 2 x 4,992
+    // does, 2 x 4,993 does not.
+    for (const weigh_case& c :
+         {weigh_case{5007, SYUURYOU_STEP_KANPAKU1}, weigh_case{5008, SYUURYOU_STEP_TUGI}}) {
+        SCOPED_TRACE(c.rival_kokudaka);
+        SetUp();
+        Syuuryou_Calls_Reset();
+        Kanpaku();
+        siro_table[kCapitalCastle].kokudaka = 10000;
+        siro_table[kRivalCastle].kokudaka = c.rival_kokudaka;
+        Syuuryou_Jouken_Hantei();
+        EXPECT_EQ(Step(), c.step);
+    }
+}
+
 TEST_F(SyuuryouTest, TheKampakuRouteStripsTheOtherHousesTopTitles) {
     Kanpaku();
     for (int8_t h : {kRival, kThird}) {
