@@ -20,3 +20,6 @@ void Engun_Kiroku_Clear(int8_t house);
 void Senryaku_Syuuryou_Siro_Busho();
 // At the end of the first strategy phase: the upkeep and attacks of the independent groups.
 void Senryaku_Syuuryou_BushoG();
+// Marks the houses of the house's camp (itself or the houses it heads, and its allies) and sums
+// their power into its camp-power cell (the planning block's camp_power).
+void Sikou_Jinei_Senryoku_Keisan(int8_t house);

@@ -33,6 +33,7 @@
 #include "core/kuni_jouhou.h"
 #include "core/kuni_map.h"
 #include "core/map_gamen.h"
+#include "core/mes_joutai.h"
 #include "core/mouse_joutai.h"
 #include "core/naisei_kekka.h"
 #include "core/ongaku_settei.h"
@@ -50,10 +51,12 @@
 #include "core/sort_key.h"
 #include "core/suiiki.h"
 #include "core/suiteiti_syokika.h"
+#include "core/syougunke_kouho.h"
 #include "core/sys.h"
 #include "core/sys_joutai.h"
 #include "core/syscmt.h"
 #include "core/system_popup.h"
+#include "core/syuuryou_joutai.h"
 #include "core/teban_junban.h"
 
 namespace {
@@ -124,6 +127,19 @@ const TableEntry kTables[] = {
     TABLE(kakunin_flag, 0, kTableMemoryOnly),
     TABLE(rule_settei, 0, kTableSaved),
     TABLE(ayumi_joutai, 0, kTableMemoryOnly),
+    // The history files' battle record and the viewer's work; the end-of-turn dialogues' timers
+    // start at 255 like the next turn's wait.
+    TABLE(ayumi_kassen, 0, kTableMemoryOnly),
+    TABLE(ayumi_koujou_kekka, 0, kTableMemoryOnly),
+    TABLE(ayumi_kiroku_tuuti, 0, kTableMemoryOnly),
+    TABLE(ayumi_sagyou, 0, kTableMemoryOnly),
+    TABLE(syuuryou_restart, 0xFF, kTableMemoryOnly),
+    // The event windows' answer state; the pointed and chosen items are -1 at rest.
+    TABLE(mes_joutai, 0, kTableMemoryOnly),
+    TABLE(mes_pointed_item, 0xFF, kTableMemoryOnly),
+    TABLE(mes_chosen_item, 0xFF, kTableMemoryOnly),
+    TABLE(mes_format_flag, 0, kTableMemoryOnly),
+    TABLE(syougunke_kouho, 0xFF, kTableMemoryOnly),
     TABLE(save_yobi_table, 0, kTableSaved),
     // The save-slot directory as last read.
     TABLE(sinario_file, 0, kTableMemoryOnly),

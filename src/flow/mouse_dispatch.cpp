@@ -18,6 +18,7 @@
 #include "flow/gamen_menu.h"
 #include "flow/history_screen.h"
 #include "flow/house_choice.h"
+#include "flow/mes_mouse.h"
 #include "flow/save_slot_screen.h"
 #include "flow/system_popup_input.h"
 #include "flow/title.h"
@@ -27,7 +28,6 @@
 #include "screens_politics/naisei_gamen.h"
 #include "siege/koujousen_mouse.h"
 #include "ui/keyboard_timing.h"
-#include "ui/mes_mouse.h"
 
 namespace {
 

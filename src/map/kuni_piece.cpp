@@ -148,6 +148,11 @@ void Map_KuniHighlight_Draw() {
     List_Each(map_gamen.highlight, map_gamen.highlight_count, [](int p) { Kuni_Highlight(p, 1); });
 }
 
+void Map_KuniPiece_Draw(int kuni, int version) {
+    if (kuni >= 0 && kuni < KUNI_PIECE_COUNT)
+        Kuni_Highlight(kuni, version);
+}
+
 void Map_Kuni_Kyouchou(int kuni) {
     std::fill(std::begin(map_gamen.highlight), std::end(map_gamen.highlight), int8_t{-1});
     map_gamen.highlight[0] = static_cast<int8_t>(kuni);

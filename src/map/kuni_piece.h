@@ -77,6 +77,9 @@ constexpr int SYOUKUNI_MAP_Y = 48;
 void Map_KuniPiece_Compose();
 // Draws the provinces of the map view's highlight list onto the back buffer.
 void Map_KuniHighlight_Draw();
+// Draws a province's piece where the map shows it: version 0 the plain piece, 1 and 2 the two
+// highlighted ones (province 0 with its inset).
+void Map_KuniPiece_Draw(int kuni, int version);
 // Highlights one province, or two.
 void Map_Kuni_Kyouchou(int kuni);
 void Map_Kuni2_Kyouchou(int kuni1, int kuni2);

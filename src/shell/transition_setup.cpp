@@ -303,6 +303,7 @@ void Movie_Scene_Enter() {
     ayumi_joutai.ending_slides = 0;
     siji_sagyou.siji_step = 0;
     kassen.turn = 0;
+    Ayumi_Scroll_Reset();
     if (ongaku_settei.sound_on == 1) {
         Bgm_Select_Current();
     }

@@ -1,5 +1,8 @@
-// The prompt line: messages and the system commands' questions.
+// The prompt line: messages, titles and the system commands' questions, and the message timer.
 #include "ui/mes_window.h"
+
+#include <cstring>
+#include <string_view>
 
 #include "core/ongaku_settei.h"
 #include "core/siji_sentaku.h"
@@ -7,12 +10,31 @@
 #include "core/system_popup.h"
 #include "gfx/font_text.h"
 #include "platform/clock.h"
+#include "platform/cp932.h"
 
 namespace {
 
 // The start and the length of the one timed wait that runs.
 uint32_t time_wait_start = 0;
 int time_wait_ms = 0;
+
+struct mes_rgb {
+    uint8_t red;
+    uint8_t green;
+    uint8_t blue;
+};
+constexpr mes_rgb kMesColours[MES_COLOUR_COUNT] = {
+    {0, 0, 0},     {255, 0, 0},   {40, 160, 0},    {255, 255, 0}, {0, 0, 255},
+    {124, 0, 255}, {0, 255, 255}, {255, 255, 255}, {0, 255, 0},
+};
+// The colour the next message text is written in.
+mes_rgb mes_text_colour = kMesColours[MES_COLOUR_SIRO];
+
+// The half heights of fonts 0 to 5 by which a title is centred (fonts 4 and 5 count as 16).
+constexpr int kTitleHalfHeight[kUiFontCount] = {15 / 2, 14 / 2, 12 / 2, 10 / 2, 16 / 2, 16 / 2};
+constexpr int kTitleCentreX = 400;
+// A message line holds at most this many "$"-separated pieces.
+constexpr int kDollarPieces = 3;
 
 }  // namespace
 
@@ -28,6 +50,56 @@ bool Time_Wait(uint8_t restart, int ms) {
     // Taken modulo 2^32, so a wait across the timer's wrap still ends.
     const uint32_t elapsed = now - time_wait_start;
     return static_cast<int64_t>(elapsed) > time_wait_ms;
+}
+
+void Mes_TextColor_Set(uint32_t /*device_context*/, int colour) {
+    // Only the back buffer is written on; its colour serves every message text.
+    if (colour >= 0 && colour < MES_COLOUR_COUNT)
+        mes_text_colour = kMesColours[colour];
+}
+
+void Mes_Text_Out(const char* text, int colour, int x, int y, int font) {
+    if (text == nullptr)
+        return;
+    Moji_Byouga_Begin();
+    Mes_TextColor_Set(sys_joutai.device_context, colour);
+    // Moji_Text_Out takes the first 127 bytes, cut where a character ends.
+    Moji_Text_Out(text, x, y, font, mes_text_colour.red, mes_text_colour.green, mes_text_colour.blue);
+    Moji_Byouga_End();
+}
+
+void Mes_DollarText_Out(const char* text, int /*spare*/, int x, int y) {
+    if (text == nullptr)
+        return;
+    char line[kMojiTextMaxBytes + 1] = {};
+    size_t used = 0;
+    int piece = 1;
+    const std::string_view all(text, std::strlen(text));
+    for (size_t at = 0; at < all.size();) {
+        const size_t n = plat::cp932_char_len(all, at);
+        if (n == 1 && all[at] == '$') {
+            if (++piece > kDollarPieces)
+                break;
+        } else {
+            // The line ends where a character would not fit whole.
+            if (used + n > kMojiTextMaxBytes)
+                break;
+            std::memcpy(line + used, all.data() + at, n);
+            used += n;
+        }
+        at += n;
+    }
+    Moji_Byouga_Begin();
+    Moji_Text_Out(line, x, y, 1, 255, 255, 255);
+    Moji_Byouga_End();
+}
+
+void Mes_Title_Out(const char* text, int colour, int y, int font) {
+    if (text == nullptr || y != MES_TITLE_Y || font < 0 || font >= kUiFontCount)
+        return;
+    const int length = static_cast<int>(std::strlen(text));
+    const int x = kTitleCentreX - kTitleHalfHeight[font] * length / 2;
+    Mes_Text_Out(text, colour, x, MES_TITLE_Y, font);
 }
 
 void Mes_Text_Disp(const char* text) {

@@ -4,9 +4,33 @@
 
 #include <cstdint>
 
+// The colours of the message texts, by number.
+enum mes_colour_code : int {
+    MES_COLOUR_KURO = 0,      // black
+    MES_COLOUR_AKA = 1,       // red
+    MES_COLOUR_MIDORI2 = 2,   // dark green (40, 160, 0)
+    MES_COLOUR_KI = 3,        // yellow
+    MES_COLOUR_AO = 4,        // blue
+    MES_COLOUR_MURASAKI = 5,  // violet (124, 0, 255)
+    MES_COLOUR_MIZU = 6,      // cyan
+    MES_COLOUR_SIRO = 7,      // white
+    MES_COLOUR_MIDORI = 8,    // green
+    MES_COLOUR_COUNT = 9,
+};
+// The y at which Mes_Title_Out writes; a title asked for anywhere else is not written.
+constexpr int MES_TITLE_Y = 281;
+
+// Writes a text (its first 127 bytes, cut where a character ends) with its top-left at (x, y) on
+// the back buffer, in UI font `font` (0 to 5) and the colour of that number.
+void Mes_Text_Out(const char* text, int colour, int x, int y, int font);
+// Sets the colour the message texts of the drawing context are written in; a number outside 0
+// to 8 leaves it as it was.
+void Mes_TextColor_Set(uint32_t device_context, int colour);
 // Writes a text cut at each "$" into at most three pieces, joined on one line at (x, y), in white
-// with font 1. `spare` is not read.
+// with font 1; a fourth piece and what follows are not shown. `spare` is not read.
 void Mes_DollarText_Out(const char* text, int spare, int x, int y);
+// Writes a title centred on x 400 by its byte length and the font's half height, at y 281 only.
+void Mes_Title_Out(const char* text, int colour, int y, int font);
 // Draws a message on the prompt line at (6, 580); "$" separates its up to three parts.
 void Mes_Text_Disp(const char* text);
 // The question of the chosen system command on the prompt line.

@@ -2,8 +2,11 @@
 
 #include <cstdint>
 
+#include "core/busho.h"
 #include "core/daimyouk.h"
+#include "core/id_check.h"
 #include "core/kousin_sinkou.h"
+#include "core/siro.h"
 #include "core/sys_joutai.h"
 #include "data/syuukei.h"
 #include "platform/random.h"
@@ -39,4 +42,29 @@ void Daimyouk_HyoujiKokudaka_Set() {
             shown = (koku * (900 + r) + 9'000'000) / 10'000'000;  // up once the fraction reaches 0.1
         daimyouk_table[house].kokudaka_shown = static_cast<int32_t>(shown);
     }
+}
+
+int Daimyouk_Metubou_Hantei(int8_t house) {
+    return Daimyouk_SiroNasi_Check(house) == 1 || Daimyouk_KoukeisyaZenmetu_Check(house) == 1 ? 1 : 0;
+}
+
+int Daimyouk_SiroNasi_Check(int8_t house) {
+    if (!Daimyouk_Check(house, "Daimyouk_SiroNasi_Check"))
+        return 1;
+    for (const siro& s : siro_table) {
+        if (s.abandoned == 0 && (s.house == house || s.former_house == house))
+            return 0;
+    }
+    return 1;
+}
+
+int Daimyouk_KoukeisyaZenmetu_Check(int8_t house) {
+    if (!Daimyouk_Check(house, "Daimyouk_KoukeisyaZenmetu_Check"))
+        return 1;
+    for (int16_t heir : daimyouk_table[house].heirs) {
+        // A slot naming no general of the table holds nobody alive.
+        if (Busho_Id_Valid(heir) && busho_table[heir].dead == 0)
+            return 0;
+    }
+    return 1;
 }

@@ -18,7 +18,7 @@
 #include "core/sys_joutai.h"
 #include "data/sort.h"
 #include "data/suiteiti.h"
-#include "flow/history_screen.h"
+#include "flow/ayumi_kiroku.h"
 #include "flow/turn_loop.h"
 #include "gfx/bitmap_load.h"
 #include "platform/clock.h"

@@ -3,6 +3,7 @@
 #include "update/busyo_heisuu.h"
 #include "update/busyo_taijou.h"
 #include "update/kousin_steps.h"
+#include "update/syougunke.h"
 
 uint8_t Kousin_Gaikou_Main() {
     return 1;
@@ -38,3 +39,5 @@ void Busyo_Heisuu_Kousin() {}
 bool Busyo_Taijou_Exec(int16_t /*general*/) {
     return false;
 }
+
+void Syougunke_Siro_List(int /*mode*/) {}

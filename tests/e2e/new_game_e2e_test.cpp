@@ -93,10 +93,11 @@ protected:
             GTEST_SKIP() << "no demo folder at " << demo_;
     }
 
-    DriverRun Driver(const std::string& args) const {
+    DriverRun Driver(const std::string& args) const { return Driver_On(demo_, args); }
+    DriverRun Driver_On(const fs::path& data, const std::string& args) const {
         const fs::path out = temp_.path() / "stdout.txt";
         const fs::path err = temp_.path() / "stderr.txt";
-        const std::string command = std::string("'") + HADOU4_HEADLESS_BIN + "' --data '" + demo_.string() +
+        const std::string command = std::string("'") + HADOU4_HEADLESS_BIN + "' --data '" + data.string() +
                                     "' " + args + " >'" + out.string() + "' 2>'" + err.string() + "'";
         DriverRun r;
         const int raw = std::system(command.c_str());
@@ -224,6 +225,65 @@ TEST_F(E2eNewGame, TitleHouseChoiceFirstTurnSaveAndLoad) {
     EXPECT_EQ(slot0.state, GAME_STATE_NAISEI);
     for (int n = 1; n < kSaveSlotCount; ++n)
         EXPECT_EQ(Bytes_At<sinario_slot>(dir, n * sizeof(sinario_slot)).year, 0) << "slot " << n;
+}
+
+// The demo folder with the first scenario's time limit at its first turn of play (the calendar
+// moves one turn on at the start of every turn): everything linked but that scenario's sys.dat.
+fs::path Time_Limit_Folder(const fs::path& demo, const fs::path& to) {
+    for (const auto& e : fs::recursive_directory_iterator(demo)) {
+        const fs::path rel = fs::relative(e.path(), demo);
+        if (e.is_directory()) {
+            fs::create_directories(to / rel);
+        } else if (rel != ".demodata-stamp" && rel != fs::path("rhgs1") / "sys.dat") {
+            fs::create_symlink(fs::absolute(e.path()), to / rel);
+        }
+    }
+    std::string sys = Read(demo / "rhgs1" / "sys.dat");
+    uint16_t year = static_cast<uint8_t>(sys[0]) | static_cast<uint8_t>(sys[1]) << 8;
+    uint8_t turn = static_cast<uint8_t>(sys[4]) + 1;
+    if (turn > 5) {
+        turn = 0;
+        ++year;
+    }
+    sys[6] = static_cast<char>(year & 0xFF);
+    sys[7] = static_cast<char>(year >> 8);
+    sys[32] = static_cast<char>(turn);
+    std::ofstream(to / "rhgs1" / "sys.dat", std::ios::binary) << sys;
+    return to;
+}
+
+// The first turn of a game whose time runs out with it: the end of the turn (state 105) leads to
+// the ending slides of the time limit (scene 5) and they to the title menu.
+TEST_F(E2eNewGame, TheTimeLimitEndsTheGameWithItsSlides) {
+    const auto game = Province_Point();
+    ASSERT_TRUE(game.has_value());
+    const fs::path data = Time_Limit_Folder(demo_, temp_.path() / "data");
+    const fs::path events = temp_.path() / "events.txt";
+    std::ofstream script(events);
+    script << "10 ldown 400 300\n11 lup 400 300\n"
+           << "80 move 400 300\n90 ldown 400 300\n91 lup 400 300\n"
+           << "200 move " << game->x << " " << game->y << "\n"
+           << "201 ldown " << game->x << " " << game->y << "\n"
+           << "202 lup " << game->x << " " << game->y << "\n"
+           << "210 move 200 156\n211 ldown 200 156\n212 lup 200 156\n"
+           << "230 move 755 587\n231 ldown 755 587\n232 lup 755 587\n";
+    // The end-of-phase button, pressed now and then: it ends each of the player's phases.
+    for (int frame = 300; frame < 900; frame += 20)
+        script << frame << " move 783 587\n"
+               << frame + 1 << " ldown 783 587\n"
+               << frame + 2 << " lup 783 587\n";
+    script.close();
+    const DriverRun r = Driver_On(data, "--frames 2400 --trace --events '" + events.string() + "'");
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    size_t at = 0;
+    // The ending slides come at once (scene 5 in state 105), without the history screen.
+    for (const char* state : {" scene 4 state 4 ", " scene 4 state 5 ", " scene 4 state 105 ",
+                              " scene 5 state 105 ", " scene 3 state 0 "}) {
+        at = r.out.find(state, at);
+        ASSERT_NE(at, std::string::npos) << state << " not in order in\n" << r.out;
+    }
+    // The game ended with the first turn: no second update phase.
+    EXPECT_EQ(r.out.find(" scene 4 state 4 ", r.out.find(" scene 4 state 105 ")), std::string::npos) << r.out;
 }
 
 TEST_F(E2eNewGame, KeepRefusesAFileAndNeedsAFolder) {

@@ -2,8 +2,12 @@
 // drawn order, the update phase's timing and bookkeeping, the wait before the next turn, and the
 // clean-ups of every phase switch as the records show them.
 #include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <set>
 
+#include "core/ayumi_joutai.h"
 #include "core/busho.h"
 #include "core/kougeki_siro.h"
 #include "core/kousin_sinkou.h"
@@ -293,6 +297,36 @@ TEST_F(TurnGame, NextTurnStartsAfterItsWait) {
         EXPECT_EQ(map_gamen.highlight_count, 0);
         siji_sentaku.button_held = 0;
     }
+}
+
+// Each update phase closes with one entry of the turn history: the date and, house by house, the
+// provinces where the house holds a castle.
+TEST_F(TurnGame, EveryUpdatePhaseAppendsATurnEntry) {
+    Game_Start(1, 5);
+    const std::filesystem::path file = folder_.path() / "rhist" / "ayud.dat";
+    for (int n = 1; n <= 2; ++n) {
+        SCOPED_TRACE(n);
+        Run_Until_State(5);
+        ASSERT_EQ(sys_joutai.game_state, 5);
+        ASSERT_EQ(std::filesystem::file_size(file), static_cast<uintmax_t>(n * AYUMI_TURN_ENTRY_BYTES));
+    }
+    std::ifstream in(file, std::ios::binary);
+    in.seekg(AYUMI_TURN_ENTRY_BYTES);
+    std::vector<char> e(AYUMI_TURN_ENTRY_BYTES);
+    in.read(e.data(), AYUMI_TURN_ENTRY_BYTES);
+    uint16_t year = 0;
+    std::memcpy(&year, e.data(), 2);
+    EXPECT_EQ(year, sys.year);
+    EXPECT_EQ(e[2], sys.turn);
+    const int8_t player = sys_joutai.player_house;
+    std::set<int> held;
+    for (const siro& s : siro_table) {
+        if (s.house == player)
+            held.insert(s.province);
+    }
+    ASSERT_FALSE(held.empty());
+    for (int p = 0; p < AYUMI_KUNI_MAX; ++p)
+        EXPECT_EQ(e[AYUMI_TURN_FLAGS_AT + player * AYUMI_KUNI_MAX + p], held.count(p) ? 1 : 0) << p;
 }
 
 // The records each phase's end leaves: checked just before the last house's turn ends.

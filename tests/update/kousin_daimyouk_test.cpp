@@ -1,4 +1,4 @@
-// The shown kokudaka of the houses.
+// The shown kokudaka of the houses and the ruin test.
 #include "update/kousin_daimyouk.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include "core/sys_joutai.h"
 #include "core/table_registry.h"
 #include "platform/random.h"
+#include "support/fixture_world.h"
 
 namespace {
 
@@ -78,6 +79,40 @@ TEST(HyoujiKokudaka, PlayerRoundedOthersBlurred) {
     siro_table[1].kokudaka = 235'000;
     Daimyouk_HyoujiKokudaka_Set();
     EXPECT_EQ(daimyouk_table[2].kokudaka_shown, 124);
+}
+
+// A house is ruined when it holds no castle but ones the roads merely pass through (a castle it
+// held before still counts), or when none of its heirs lives.
+TEST(MetubouHantei, NoUsableCastleOrNoLivingHeir) {
+    struct ruin_case {
+        const char* name;
+        bool owned;
+        bool former;
+        uint8_t passage;
+        bool heir_alive;
+        int ruined;
+    };
+    for (const ruin_case& c : {ruin_case{"in play", true, false, 0, true, 0},
+                               ruin_case{"a castle held before", false, true, 0, true, 0},
+                               ruin_case{"only a passage", true, false, 1, true, 1},
+                               ruin_case{"no castle", false, false, 0, true, 1},
+                               ruin_case{"heirs dead", true, false, 0, false, 1}}) {
+        SCOPED_TRACE(c.name);
+        Fixture_World_Reset();
+        Fixture_House(4, 40, 7);
+        Fixture_General(40, 4);
+        Fixture_General(41, 4);
+        Fixture_Heir(4, 40);
+        Fixture_Heir(4, 41);
+        busho_table[40].dead = 1;
+        busho_table[41].dead = c.heir_alive ? 0 : 1;
+        siro& s = Fixture_Castle(7, 0, c.owned ? 4 : -1);
+        s.former_house = c.former ? 4 : -1;
+        s.abandoned = c.passage;
+        EXPECT_EQ(Daimyouk_Metubou_Hantei(4), c.ruined);
+    }
+    // A bad house id is ruined, not read.
+    EXPECT_EQ(Daimyouk_Metubou_Hantei(-1), 1);
 }
 
 }  // namespace

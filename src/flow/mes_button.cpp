@@ -1,0 +1,197 @@
+// The buttons of the event message windows.
+#include "flow/mes_button.h"
+
+#include "cmdscreen/siji_kit.h"
+#include "core/gamen_work.h"
+#include "core/mes_joutai.h"
+#include "core/mouse_joutai.h"
+#include "gfx/gamen_device.h"
+
+namespace {
+
+struct mes_rect {
+    int16_t left;
+    int16_t top;
+    int16_t right;  // bounds included
+    int16_t bottom;
+};
+
+bool In(const mes_rect& r, int x, int y) {
+    return x >= r.left && x <= r.right && y >= r.top && y <= r.bottom;
+}
+
+// The Yes/No pair at the bottom right.
+constexpr mes_rect kYes = {742, 576, 768, 598};
+constexpr mes_rect kNo = {772, 576, 798, 598};
+// The three-button window.
+constexpr mes_rect kFirst = {252, 320, 394, 342};
+constexpr mes_rect kSecond = {404, 320, 546, 342};
+constexpr mes_rect kThird = {328, 354, 470, 376};
+
+// The pressed looks: the Yes and No marks and the choice marks.
+uint8_t& Yes_Mark() {
+    return gamen_work.yes_pressed;
+}
+uint8_t& No_Mark() {
+    return gamen_work.no_pressed;
+}
+uint8_t& Choice_Mark(int n) {
+    return gamen_work.button_pressed[n];
+}
+
+void Press(uint8_t& mark) {
+    mark = 1;
+    click_oto_flag = 1;
+}
+
+// The pressed Yes and No of the pair, from the frame kit in work surface 0.
+constexpr siji_kit_rect kYesHeld = {696, 276, 724, 300};
+constexpr siji_kit_rect kNoHeld = {724, 276, 752, 300};
+constexpr int kYesHeldX = 740;
+constexpr int kNoHeldX = 770;
+constexpr int kHeldY = 574;
+
+// The three-button window: its frame in work surface 9, its buttons in work surface 10.
+constexpr int kWindowSurface = 9;
+constexpr int kButtonSurface = 10;
+struct button_look {
+    int16_t x;
+    int16_t y;
+    mes_rect normal;  // right and bottom excluded here
+    mes_rect pressed;
+};
+constexpr button_look kFirstLook = {252, 320, {576, 0, 720, 24}, {576, 200, 720, 224}};
+constexpr button_look kSecondLook = {404, 320, {0, 24, 144, 48}, {0, 224, 144, 248}};
+constexpr button_look kThirdLook = {328, 354, {144, 24, 288, 48}, {144, 224, 288, 248}};
+constexpr mes_rect kBlank = {0, 424, 144, 448};
+// Form 2 of the window offers no second button.
+constexpr int kFormNoSecond = 2;
+
+void Button_Draw(const button_look& b, uint8_t mark) {
+    const mes_rect& r = mark == 1 ? b.pressed : b.normal;
+    Gamen_Surface_Blt(b.x, b.y, kButtonSurface, r.left, r.top, r.right, r.bottom, 0);
+}
+
+}  // namespace
+
+void Mes_Button_Slide(uint8_t& mark, uint8_t& slid, bool on) {
+    if (mark != 1 && slid != 1)
+        return;
+    if (on) {
+        mark = 1;
+    } else {
+        mark = 0;
+        slid = 1;
+    }
+}
+
+void Mes_Window_Reset() {
+    mes_joutai_rec& m = mes_joutai;
+    const uint8_t kind = m.dialog_kind;
+    const uint8_t never_set = m.spare_6;
+    m = mes_joutai_rec{};
+    m.dialog_kind = kind;
+    m.spare_6 = never_set;
+    mes_pointed_item = -1;
+    mes_chosen_item = -1;
+    Yes_Mark() = 0;
+    No_Mark() = 0;
+    Choice_Mark(0) = 0;
+    Choice_Mark(1) = 0;
+    gamen_work.up_pressed[0] = 0;
+    gamen_work.down_pressed[0] = 0;
+    gamen_work.drag[0] = 0;
+}
+
+bool Mes_YesNoButton_Draw() {
+    kakunin_flag = 1;
+    if (Yes_Mark() == 1)
+        Siji_Kit_Blt(kYesHeldX, kHeldY, kYesHeld);
+    else if (No_Mark() == 1)
+        Siji_Kit_Blt(kNoHeldX, kHeldY, kNoHeld);
+    return mes_joutai.answer != MES_KOTAE_NASI;
+}
+
+bool Mes_Button4_Draw(int form) {
+    Gamen_Surface_Blt(240, 252, kWindowSurface, 0, 424, 320, 560, 0);
+    Button_Draw(kFirstLook, Yes_Mark());
+    if (form == kFormNoSecond) {
+        Gamen_Surface_Blt(kSecondLook.x, kSecondLook.y, kButtonSurface, kBlank.left, kBlank.top, kBlank.right,
+                          kBlank.bottom, 0);
+        No_Mark() = 0;
+    } else {
+        Button_Draw(kSecondLook, No_Mark());
+    }
+    Button_Draw(kThirdLook, Choice_Mark(0));
+    return mes_joutai.answer != MES_KOTAE_NASI;
+}
+
+void Mes_YesNo_Hit(int16_t x, int16_t y) {
+    mes_joutai.first_slid = 0;
+    mes_joutai.second_slid = 0;
+    if (y < kYes.top || y > kYes.bottom || mes_joutai.button_lock != 0)
+        return;
+    if (In(kYes, x, y))
+        Press(Yes_Mark());
+    else if (In(kNo, x, y))
+        Press(No_Mark());
+}
+
+void Mes_YesNo_Slide(int16_t x, int16_t y) {
+    Mes_Button_Slide(Yes_Mark(), mes_joutai.first_slid, In(kYes, x, y));
+    Mes_Button_Slide(No_Mark(), mes_joutai.second_slid, In(kNo, x, y));
+}
+
+uint8_t Mes_YesNo_Kettei() {
+    if (Yes_Mark() == 1) {
+        Yes_Mark() = 0;
+        No_Mark() = 0;
+        return MES_KOTAE_HAI;
+    }
+    if (No_Mark() == 1) {
+        Yes_Mark() = 0;
+        No_Mark() = 0;
+        return MES_KOTAE_IIE;
+    }
+    mes_joutai.first_slid = 0;
+    mes_joutai.second_slid = 0;
+    return MES_KOTAE_NASI;
+}
+
+void Mes_Button2_Hit(int16_t x, int16_t y) {
+    mes_joutai.first_slid = 0;
+    mes_joutai.second_slid = 0;
+    mes_joutai.third_slid = 0;
+    if (In(kFirst, x, y))
+        Press(Yes_Mark());
+    else if (In(kSecond, x, y) && mes_joutai.button_lock == 0)
+        Press(No_Mark());
+    else if (In(kThird, x, y))
+        Press(Choice_Mark(0));
+}
+
+void Mes_Button2_Move(int16_t x, int16_t y) {
+    Mes_Button_Slide(Yes_Mark(), mes_joutai.first_slid, In(kFirst, x, y));
+    Mes_Button_Slide(No_Mark(), mes_joutai.second_slid, In(kSecond, x, y));
+    Mes_Button_Slide(Choice_Mark(0), mes_joutai.third_slid, In(kThird, x, y));
+}
+
+uint8_t Mes_Button2_Kettei() {
+    uint8_t answer = MES_KOTAE_NASI;
+    if (Yes_Mark() == 1)
+        answer = MES_KOTAE_HAI;
+    else if (No_Mark() == 1)
+        answer = MES_KOTAE_IIE;
+    else if (Choice_Mark(0) == 1)
+        answer = MES_KOTAE_DAI3;
+    if (answer != MES_KOTAE_NASI) {
+        Yes_Mark() = 0;
+        No_Mark() = 0;
+        Choice_Mark(0) = 0;
+    } else {
+        mes_joutai.first_slid = 0;
+        mes_joutai.second_slid = 0;
+        mes_joutai.third_slid = 0;
+    }
+    return answer;
+}
