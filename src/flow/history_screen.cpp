@@ -18,6 +18,7 @@
 #include "core/sys.h"
 #include "core/sys_joutai.h"
 #include "flow/ayumi_yomi.h"
+#include "flow/hit_range.h"
 #include "flow/koyomi_draw.h"
 #include "gfx/font_text.h"
 #include "gfx/gamen_device.h"
@@ -78,10 +79,6 @@ bool Code_Free() {
 bool On_Row(int y) {
     return y >= kButtonY && y <= kButtonY1;
 }
-bool In(int v, int lo, int hi) {
-    return v >= lo && v <= hi;
-}
-
 void Button_Press(uint8_t& flag, int8_t code) {
     if (flag == 0 && Code_Free()) {
         flag = 1;
@@ -298,13 +295,13 @@ void Ayumi_LButtonDown(int16_t x, int16_t y) {
     }
     if (!On_Row(y))
         return;
-    if (In(x, 693, 712))
+    if (In_Range(x, 693, 712))
         Button_Press(ayumi_joutai.middle_pressed, kCodeMiddle);
     if (!Panel())
         return;
-    if (In(x, 673, 692) && Left_Shown())
+    if (In_Range(x, 673, 692) && Left_Shown())
         Button_Press(ayumi_joutai.left_pressed, kCodeLeft);
-    else if (In(x, 713, 732) && Right_Shown())
+    else if (In_Range(x, 713, 732) && Right_Shown())
         Button_Press(ayumi_joutai.right_pressed, kCodeRight);
 }
 
@@ -315,7 +312,7 @@ void Ayumi_LButtonUp(int16_t x, int16_t y) {
     const bool on_row = On_Row(y);
     if (!Panel()) {
         const bool middle =
-            on_row && In(x, 692, 712) && ayumi_joutai.middle_pressed == 1 && code == kCodeMiddle;
+            on_row && In_Range(x, 692, 712) && ayumi_joutai.middle_pressed == 1 && code == kCodeMiddle;
         if (Mode() == AYUMI_MODE_SAISEI) {
             if (middle) {
                 ayumi_joutai.middle_pressed = 0;
@@ -326,7 +323,7 @@ void Ayumi_LButtonUp(int16_t x, int16_t y) {
             bool picked = false;
             for (int i = 0; i < kListRows && !picked; ++i) {
                 const int row = siji_sagyou.castle_top + i;
-                if (In(x, 120, 382) && In(y, 150 + kListRowH * i, 167 + kListRowH * i) &&
+                if (In_Range(x, 120, 382) && In_Range(y, 150 + kListRowH * i, 167 + kListRowH * i) &&
                     row < siji_sagyou.castle_count && row < AYUMI_DAIMYOUK_MAX) {
                     siji_sagyou.chosen_row = siji_sagyou.castle_list[row];
                     picked = true;
@@ -344,7 +341,7 @@ void Ayumi_LButtonUp(int16_t x, int16_t y) {
             }
         }
     } else {
-        if (on_row && In(x, 693, 712) && code == kCodeMiddle) {
+        if (on_row && In_Range(x, 693, 712) && code == kCodeMiddle) {
             if (Mode() == AYUMI_MODE_KASSEN) {
                 ayumi_joutai.middle_pressed = 0;
                 sys.year = ayumi_joutai.saved_year;
@@ -354,12 +351,12 @@ void Ayumi_LButtonUp(int16_t x, int16_t y) {
             } else {
                 siji_sagyou.siji_step = AYUMI_MODE_KASSEN;
             }
-        } else if (on_row && In(x, 673, 692) && Left_Shown() && ayumi_joutai.left_pressed == 1 &&
+        } else if (on_row && In_Range(x, 673, 692) && Left_Shown() && ayumi_joutai.left_pressed == 1 &&
                    code == kCodeLeft) {
             ayumi_joutai.left_pressed = 0;
             Ayumi_KassenPage_Read(0);
             siji_sagyou.siji_step = AYUMI_MODE_KASSEN;
-        } else if (on_row && In(x, 713, 732) && Right_Shown() && ayumi_joutai.right_pressed == 1 &&
+        } else if (on_row && In_Range(x, 713, 732) && Right_Shown() && ayumi_joutai.right_pressed == 1 &&
                    code == kCodeRight) {
             ayumi_joutai.right_pressed = 0;
             Ayumi_KassenPage_Read(1);
