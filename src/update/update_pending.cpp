@@ -1,5 +1,6 @@
 // Update-phase steps the driver calls, and the soldiers' update the command rules call, before their
-// rules are written: each reports done and changes nothing.
+// rules are written: each reports done and changes nothing; the soldiers' store stores the count
+// without its draw.
 #include "update/busyo_heisuu.h"
 #include "update/busyo_taijou.h"
 #include "update/kousin_steps.h"
