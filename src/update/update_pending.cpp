@@ -20,7 +20,6 @@ uint8_t Kousin_Jiken_Main() {
 uint8_t Kousin_Seiji_Main() {
     return 1;
 }
-void Kousin_Siro_Seityou_Main() {}
 uint8_t Kousin_Busyo_Main() {
     return 1;
 }
