@@ -1,7 +1,8 @@
 #include "core/debug_hook.h"
 
-#ifndef HADOU4_RELEASE
 #include <cstdio>
+
+#ifndef HADOU4_RELEASE
 #include <string>
 
 #include "platform/debug.h"
@@ -10,6 +11,8 @@
 namespace {
 
 unsigned hook_count = 0;
+// The last text passed to Debug_Mes_Out, kept in both builds (cut to the room).
+char last_mes[256] = {};
 
 #ifndef HADOU4_RELEASE
 void Echo(const std::string& line) {
@@ -38,6 +41,7 @@ void Debug_Overflow_Out() {
 
 void Debug_Mes_Out([[maybe_unused]] const char* text) {
     ++hook_count;
+    std::snprintf(last_mes, sizeof last_mes, "%s", text ? text : "");
 #ifndef HADOU4_RELEASE
     Echo(text ? text : "");
 #endif
@@ -61,4 +65,8 @@ void Debug_Value_Out([[maybe_unused]] int game_state, [[maybe_unused]] int value
 
 unsigned Debug_Hook_Count() {
     return hook_count;
+}
+
+const char* Debug_Mes_Last() {
+    return last_mes;
 }

@@ -12,3 +12,5 @@ void Debug_Value_Out(int game_state, int value);
 
 // How many hook calls have been made since start-up; lets a test see that an error was reported.
 unsigned Debug_Hook_Count();
+// The last text passed to Debug_Mes_Out ("" before any); lets a test see which error it was.
+const char* Debug_Mes_Last();
