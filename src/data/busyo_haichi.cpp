@@ -268,10 +268,3 @@ void BushoG_Kaisan_Hantei(int16_t general) {
     else
         BushoG_Sakujo_Exec(group);
 }
-
-void Busyo_HeisuuSaitei_Set(uint16_t* field, int32_t value) {
-    if (value < HEISUU_SAITEI)
-        value = HEISUU_SAITEI + plat::rand_next() % 11;
-    // Held at the cap, never wrapped through 16 bits.
-    *field = static_cast<uint16_t>(std::min(value, HEISUU_JOUGEN));
-}

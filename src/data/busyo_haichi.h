@@ -1,8 +1,7 @@
 // Placement of generals and groups after castles change hands, houses fall, groups dissolve or
 // generals leave play: the fix-up of generals serving at castles held for outside groups, the
 // change of a group's or a general's house, the removal of outsiders from a group's castles, sending
-// a general into masterless absence, the end of a group left without generals, and the soldier
-// count stored for a general.
+// a general into masterless absence, and the end of a group left without generals.
 #pragma once
 
 #include <cstdint>
@@ -29,13 +28,7 @@ void Busyo_Idou(int16_t general);
 // Ends the general's group once no active general is left in it: it lies dormant while a living
 // general still names it as his clan of origin, else it is deleted.
 void BushoG_Kaisan_Hantei(int16_t general);
-// Stores a soldier count of a general (his soldiers or their maximum): a count below 10 becomes 10
-// to 20 (one draw), and no count passes 60,000.
-void Busyo_HeisuuSaitei_Set(uint16_t* field, int32_t value);
 
 // The wait counter a general sent into absence gains (5 to 10, at most 20) and the dormancy
 // countdown of a group that ends (5 to 20).
 constexpr uint8_t IDOU_TAIKI_MAX = 20;
-// A stored soldier count: below the floor it is drawn anew from 10 to 20; it never passes the cap.
-constexpr int32_t HEISUU_SAITEI = 10;
-constexpr int32_t HEISUU_JOUGEN = 60'000;

@@ -1,5 +1,5 @@
-// The end of a group left without generals (dormant or deleted), a group passing to another house,
-// the local-clan castle test and the stored soldier count.
+// The end of a group left without generals (dormant or deleted), a group passing to another house
+// and the local-clan castle test.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -39,26 +39,6 @@ void Draws(int count, Test test) {
     const uint32_t s = Fixture_Ransuu_Sagasu(count, test);
     ASSERT_NE(s, 0u);
     plat::rand_set_state(s);
-}
-
-TEST(BushogKaisan, SoldierCountsAreStoredWithinTheirRange) {
-    const struct {
-        int32_t value;
-        uint16_t expected;
-        int draws;
-    } cases[] = {
-        {9, 10 + 7, 1},      {-5, 10 + 7, 1},     {10, 10, 0},
-        {60'000, 60'000, 0}, {65'000, 60'000, 0}, {70'000, 60'000, 0},  // held, not wrapped through 16 bits
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.value);
-        Draws(1, [](const int* d) { return d[0] % 11 == 7; });
-        const uint32_t before = plat::rand_state();
-        uint16_t field = 1234;
-        Busyo_HeisuuSaitei_Set(&field, c.value);
-        EXPECT_EQ(field, c.expected);
-        EXPECT_EQ(Fixture_Ransuu_Kaisuu(before), c.draws);
-    }
 }
 
 TEST(BushogKaisan, ALocalClansCastleIsHolderCodeFiveOnly) {
