@@ -35,9 +35,8 @@ int Draw(int n) {
     return plat::rand_next() % n;
 }
 
-// The draw taken for every castle, and the gain it gives a value below its maximum: a tenth to a
-// fifth of a percent of the maximum a turn near the top, twice that below half, more with good
-// public order and a good draw.
+// The gain of a value below its maximum for the castle's draw r (0..100): a base of half a percent
+// of the maximum above half of it, one percent below, scaled by the public order and the draw.
 double Seityou_Gain(int64_t current, int64_t maximum, uint8_t order, int r, int divisor) {
     const int64_t base = current * 2 > maximum ? maximum / 200 : maximum / 100;
     return static_cast<double>(base) * (order + 400) / 500.0 * (r + 50) / divisor;
@@ -56,7 +55,7 @@ int Kokudaka_Divisor(const siro& s) {
 }
 
 bool Kankei_Tekitai(uint8_t kind) {
-    return kind == 1 || kind == 2;  // wary or hostile slot
+    return kind == BUSHOG_KANKEI_KEIKAI || kind == BUSHOG_KANKEI_TEKITAI;
 }
 
 // A neighbour is hostile to a house's castle when its owner is at war or sworn enemy of the owner,
