@@ -21,11 +21,7 @@ uint8_t Kousin_Jiken_Main() {
 uint8_t Kousin_Seiji_Main() {
     return 1;
 }
-void Kousin_Siro_Seityou_Main() {}
 uint8_t Kousin_Busyo_Main() {
-    return 1;
-}
-uint8_t Kousin_BushoG_Main() {
     return 1;
 }
 uint8_t Kousin_Fuon_Main() {
@@ -33,12 +29,6 @@ uint8_t Kousin_Fuon_Main() {
 }
 
 void Busyo_Heisuu_Kousin() {}
-
-// Stores the count as it is (at most 60,000), without the draw for a count below 10.
-void Busyo_HeisuuSaitei_Set(uint16_t* field, uint32_t value) {
-    if (field != nullptr)
-        *field = static_cast<uint16_t>(value < 60'000 ? value : 60'000);
-}
 
 bool Busyo_Taijou_Exec(int16_t /*general*/) {
     return false;
