@@ -1,6 +1,5 @@
-// Update-phase steps the driver calls, and the soldiers' update the command rules call, before their
-// rules are written: each reports done and changes nothing.
-#include "update/busyo_heisuu.h"
+// Update-phase steps the driver calls, and the general leaving play the command rules call,
+// before their rules are written: each reports done and changes nothing.
 #include "update/busyo_taijou.h"
 #include "update/kousin_steps.h"
 #include "update/syougunke.h"
@@ -33,8 +32,6 @@ uint8_t Kousin_Fuon_Main() {
 uint8_t Kousin_Daimyouk_Main() {
     return 1;
 }
-
-void Busyo_Heisuu_Kousin() {}
 
 bool Busyo_Taijou_Exec(int16_t /*general*/) {
     return false;
