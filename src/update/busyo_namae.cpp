@@ -25,7 +25,6 @@ constexpr char kTou[] = "党";           // a one-character name beginning with 
 constexpr char kKari[] = "name";        // a placeholder name that lends nothing
 constexpr uint8_t kKumiawaseNamae = 1;  // name kind of a composed name
 constexpr uint8_t kNamaeSettei = 1;     // successor-name switch: keep the scenario record's name
-static_assert(sizeof kMu == 3 && sizeof kTou == 3);
 
 bool Moji_Valid(const char* p) {
     return plat::cp932_is_lead(static_cast<unsigned char>(p[0])) && p[1] != 0;

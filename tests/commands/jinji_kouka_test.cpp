@@ -149,8 +149,9 @@ TEST_F(JinjiKouka, ABandLeaderMadeLordTurnsHisBandIntoACastleHoldingGroup) {
 
 // Province 4 of `n` castles (30.. 30 + n), all held by the head.
 void Taisyu_Kuni(int n) {
-    Fixture_Province(4, 30, static_cast<int16_t>(30 + n));
-    for (int16_t c = 30; c < 30 + n; ++c) {
+    const auto end = static_cast<int16_t>(30 + n);
+    Fixture_Province(4, 30, end);
+    for (int16_t c = 30; c < end; ++c) {
         siro& s = Fixture_Castle(c, 4, kIe, kTousyu);
         s.kokudaka = 1000;
         s.support = 50;

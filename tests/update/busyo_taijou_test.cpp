@@ -19,8 +19,9 @@ std::vector<int> Ids(const int16_t* list, int n) {
 }
 
 // The heir list holds the head and `living` - 1 more heirs who have not appeared.
-void Heirs(int living) {
-    for (int16_t g = 101; g < 100 + living; ++g) {
+void Heirs(int16_t living) {
+    const auto end = static_cast<int16_t>(kTousyu + living);
+    for (int16_t g = kTousyu + 1; g < end; ++g) {
         Fixture_General(g, kIe, BUSHOG_NONE, MIBUN_YOTUGI).appeared = 0;
         Fixture_Heir(kIe, g);
     }
