@@ -217,8 +217,9 @@ TEST_F(TurnGame, ArmiesBesideAnEnemyCastleGiveASecondStrategyPhase) {
 }
 
 // The first update phase of a run waits until 1000 ms after the driver's first frame, then takes
-// 23 frames (a frame a step, the houses' step one for each of its seven sub-steps, nothing to
-// show); every later one takes 23 frames and copies the typhoon paths no more. Each moves the
+// 34 frames (a frame a step, the relations' step one for each of its eleven sub-steps and one more,
+// the houses' step one for each of its seven sub-steps, nothing to show); every later one takes 34
+// frames and copies the typhoon paths no more. Each moves the
 // calendar one turn on and draws the politics order of every house taking part.
 TEST_F(TurnGame, UpdatePhaseTimingCalendarAndPoliticsOrder) {
     Game_Start(1, 3);
@@ -248,8 +249,8 @@ TEST_F(TurnGame, UpdatePhaseTimingCalendarAndPoliticsOrder) {
                 step = now;
             }
         }
-        // The first: frames 0 to 32 wait (32 x 32 ms is the first to reach 1000 ms), then 23.
-        EXPECT_EQ(frames, turn == 0 ? 33 + 23 : 23);
+        // The first: frames 0 to 32 wait (32 x 32 ms is the first to reach 1000 ms), then 34.
+        EXPECT_EQ(frames, turn == 0 ? 33 + 34 : 34);
         EXPECT_EQ(sys_joutai.game_state, 5);
         EXPECT_EQ(sys_joutai.meirei_bangou, 0);
         EXPECT_EQ(sys.turn, (month + 1) % 6);
