@@ -161,24 +161,24 @@ TEST_F(E2eNewGame, TitleHouseChoiceFirstTurnSaveAndLoad) {
                           << "202 lup " << game->x << " " << game->y << "\n"
                           << "210 move 200 156\n211 ldown 200 156\n212 lup 200 156\n"  // the first house
                           << "230 move 755 587\n231 ldown 755 587\n232 lup 755 587\n"  // Yes
-                          // Politics from frame 379; its wipe ends near 401. The system menu
+                          // Politics from frame 787; its wipe ends near 809. The system menu
                           // (bar button 4), its row 0 (ゲーム) once risen, セーブ, Yes.
-                          << "410 move 392 586\n411 ldown 392 586\n413 lup 392 586\n"
-                          << "420 move 390 542\n"
-                          << "423 move 470 528\n424 ldown 470 528\n426 lup 470 528\n"
-                          << "433 move 755 587\n434 ldown 755 587\n436 lup 755 587\n"
-                          // The save screen from frame 448: slot 0, Yes (the save), then No to
+                          << "818 move 392 586\n819 ldown 392 586\n821 lup 392 586\n"
+                          << "828 move 390 542\n"
+                          << "831 move 470 528\n832 ldown 470 528\n834 lup 470 528\n"
+                          << "841 move 755 587\n842 ldown 755 587\n844 lup 755 587\n"
+                          // The save screen from frame 856: slot 0, Yes (the save), then No to
                           // the question after it, back to the title.
-                          << "480 move 400 118\n481 ldown 400 118\n483 lup 400 118\n"
-                          << "487 move 755 587\n488 ldown 755 587\n490 lup 755 587\n"
-                          << "494 move 785 587\n495 ldown 785 587\n497 lup 785 587\n"
-                          // The title from frame 509: the continue item.
-                          << "540 move 400 200\n541 ldown 400 200\n543 lup 400 200\n"
-                          // The load screen from frame 555: slot 0, Yes.
-                          << "585 move 400 118\n586 ldown 400 118\n588 lup 400 118\n"
-                          << "592 move 755 587\n593 ldown 755 587\n595 lup 755 587\n";
+                          << "888 move 400 118\n889 ldown 400 118\n891 lup 400 118\n"
+                          << "895 move 755 587\n896 ldown 755 587\n898 lup 755 587\n"
+                          << "902 move 785 587\n903 ldown 785 587\n905 lup 785 587\n"
+                          // The title from frame 917: the continue item.
+                          << "948 move 400 200\n949 ldown 400 200\n951 lup 400 200\n"
+                          // The load screen from frame 963: slot 0, Yes.
+                          << "993 move 400 118\n994 ldown 400 118\n996 lup 400 118\n"
+                          << "1000 move 755 587\n1001 ldown 755 587\n1003 lup 755 587\n";
     const fs::path keep = temp_.path() / "kept";
-    const DriverRun r = Driver("--frames 625 --trace --events '" + events.string() +
+    const DriverRun r = Driver("--frames 1033 --trace --events '" + events.string() +
                                "' --shot '85:" + (temp_.path() / "title.png").string() + "' --shot '220:" +
                                (temp_.path() / "house.png").string() + "' --keep '" + keep.string() + "'");
     ASSERT_EQ(r.status, 0) << r.out << r.err;
