@@ -131,10 +131,7 @@ uint8_t Kousin_Tozama_Kizoku_Run() {
     s.apply = [](int index, uint8_t answer) {
         mes_joutai.answer = Kizoku_Kotae(index, answer);
         Gouzoku_Kizoku_Exec(Kizoku(index));
-        if (Kizoku(index).house == Player()) {
-            Mes_Window_Reset();
-            mes_joutai.answer = MES_KOTAE_NASI;
-        }
+        Mes_Window_Reset();
     };
     return Kousin_Jiken_Show(tozama_jiken, s);
 }
