@@ -1,7 +1,5 @@
-// Update-phase steps the driver calls, and the soldiers' update the command rules call, before their
-// rules are written: each reports done and changes nothing.
-#include "update/busyo_heisuu.h"
-#include "update/busyo_taijou.h"
+// Update-phase steps the driver calls before their rules are written: each reports done and changes
+// nothing.
 #include "update/kousin_steps.h"
 #include "update/syougunke.h"
 
@@ -25,12 +23,6 @@ uint8_t Kousin_Busyo_Main() {
 }
 uint8_t Kousin_Fuon_Main() {
     return 1;
-}
-
-void Busyo_Heisuu_Kousin() {}
-
-bool Busyo_Taijou_Exec(int16_t /*general*/) {
-    return false;
 }
 
 void Syougunke_Siro_List(int /*mode*/) {}
