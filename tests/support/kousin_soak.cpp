@@ -38,7 +38,7 @@
 
 // ---- The answerer ----
 
-uint32_t Soak_Kotae::Next() {
+uint32_t SoakKotae::Next() {
     // xorshift32: the answerer's own sequence, apart from the game's random source.
     state_ ^= state_ << 13;
     state_ ^= state_ >> 17;
@@ -46,7 +46,7 @@ uint32_t Soak_Kotae::Next() {
     return state_;
 }
 
-void Soak_Kotae::Mae() {
+void SoakKotae::Mae() {
     ++frames;
     // Held down, released one frame in 16.
     sys_joutai.news_pause = frames % 16 == 0 ? 1 : 0;
@@ -79,7 +79,7 @@ void Soak_Kotae::Mae() {
 }
 
 // The first entry the window offers, taken as a press and a release on it would take it.
-void Soak_Kotae::Sentaku() {
+void SoakKotae::Sentaku() {
     if (mes_chosen_item != -1)
         return;  // chosen; the asker has not taken it yet
     // The window's kind is known once the asker has drawn it for a frame.
@@ -210,7 +210,7 @@ void Soak_Game_End() {
     plat::headless::reset();
 }
 
-bool Soak_Phase_Run(Soak_Kotae& kotae, Soak_Kiroku& kiroku, int frame_limit) {
+bool Soak_Phase_Run(SoakKotae& kotae, SoakKiroku& kiroku, int frame_limit) {
     for (int n = 1; n <= frame_limit; ++n) {
         kotae.Mae();
         Kousin_Sinkou_Main();
@@ -297,7 +297,7 @@ long Scenario_Changed() {
 
 }  // namespace
 
-void Soak_Phase_Switch(Soak_Kiroku& kiroku, bool count_bytes) {
+void Soak_Phase_Switch(SoakKiroku& kiroku, bool count_bytes) {
     for (int i = 0; i < SOAK_SYUUFUKU_PASS_MAX; ++i) {
         if (count_bytes)
             Scenario_Take();
@@ -330,9 +330,9 @@ void Soak_Phase_Switch_Plain() {
 
 namespace {
 
-struct Ihan_Out {
+struct IhanOut {
     const std::string& when;
-    std::vector<Soak_Fuhen::Ihan>& out;
+    std::vector<SoakFuhen::Ihan>& out;
     void operator()(const char* name, const std::string& text) const {
         out.push_back({name, when + ": " + text});
     }
@@ -395,7 +395,7 @@ bool Kankei_Taiou(int ab, int ba) {
     }
 }
 
-void Busho_Fuhen(const Ihan_Out& ihan) {
+void Busho_Fuhen(const IhanOut& ihan) {
     for (int i = 0; i < BUSHO_MAX; ++i) {
         const busho& b = busho_table[i];
         if (!Id_Or_None(b.house, DAIMYOUK_MAX))
@@ -433,7 +433,7 @@ void Busho_Fuhen(const Ihan_Out& ihan) {
     }
 }
 
-void Bushog_Fuhen(const Ihan_Out& ihan) {
+void Bushog_Fuhen(const IhanOut& ihan) {
     for (int i = 0; i < BUSHOG_MAX; ++i) {
         const bushog& g = bushog_table[i];
         if (!Id_Or_None(g.leader, BUSHO_MAX))
@@ -457,7 +457,7 @@ void Bushog_Fuhen(const Ihan_Out& ihan) {
     }
 }
 
-void Siro_Fuhen(const Ihan_Out& ihan) {
+void Siro_Fuhen(const IhanOut& ihan) {
     for (int i = 0; i < SIRO_MAX; ++i) {
         const siro& s = siro_table[i];
         if (!Id_Or_None(s.house, DAIMYOUK_MAX))
@@ -509,7 +509,7 @@ void Siro_Fuhen(const Ihan_Out& ihan) {
     }
 }
 
-void Daimyouk_Fuhen(const Ihan_Out& ihan) {
+void Daimyouk_Fuhen(const IhanOut& ihan) {
     for (int h = 0; h < DAIMYOUK_MAX; ++h) {
         const daimyouk& d = daimyouk_table[h];
         if (!Id_Or_None(d.head, BUSHO_MAX))
@@ -564,7 +564,7 @@ void Daimyouk_Fuhen(const Ihan_Out& ihan) {
     }
 }
 
-void Kuni_Fuhen(const Ihan_Out& ihan) {
+void Kuni_Fuhen(const IhanOut& ihan) {
     for (int i = 0; i < KUNI_MAX; ++i) {
         const kuni& k = kuni_table[i];
         if (!Id_Or_None(k.dominant_house, DAIMYOUK_MAX))
@@ -589,8 +589,8 @@ void Kuni_Fuhen(const Ihan_Out& ihan) {
 
 }  // namespace
 
-void Soak_Fuhen::Check(const std::string& when, std::vector<Ihan>& out) {
-    const Ihan_Out ihan{when, out};
+void SoakFuhen::Check(const std::string& when, std::vector<Ihan>& out) {
+    const IhanOut ihan{when, out};
     Busho_Fuhen(ihan);
     Bushog_Fuhen(ihan);
     Siro_Fuhen(ihan);
@@ -620,7 +620,7 @@ void Soak_Fuhen::Check(const std::string& when, std::vector<Ihan>& out) {
 
 // ---- Snapshots ----
 
-void Soak_Snapshot::Take() {
+void SoakSnapshot::Take() {
     tables.clear();
     for (const TableEntry& t : Table_Registry()) {
         const auto* p = static_cast<const unsigned char*>(t.data);
@@ -629,14 +629,14 @@ void Soak_Snapshot::Take() {
     random = plat::rand_state();
 }
 
-void Soak_Snapshot::Restore() const {
+void SoakSnapshot::Restore() const {
     size_t i = 0;
     for (const TableEntry& t : Table_Registry())
         std::memcpy(t.data, tables[i++].data(), t.bytes);
     plat::rand_set_state(random);
 }
 
-std::string Soak_Snapshot::Difference(const Soak_Snapshot& other) const {
+std::string SoakSnapshot::Difference(const SoakSnapshot& other) const {
     size_t i = 0;
     for (const TableEntry& t : Table_Registry()) {
         const size_t from = t.data == &sys_joutai ? kSysJoutaiProgramBytes : 0;

@@ -4,7 +4,7 @@
 // of its own, the repair run made twice after each phase as the turn loop makes it at the phase
 // switch, and an invariant checker that reads the raw tables only. The soak tests and the update
 // benchmark use it; the tests of later update steps extend it (new invariants go into
-// Soak_Fuhen::Check).
+// SoakFuhen::Check).
 #pragma once
 
 #include <array>
@@ -26,9 +26,9 @@ constexpr uint32_t SOAK_FRAME_MS = 32;
 // one frame in 16 (a release, which lets the click gates pass); at a Yes/No prompt (UI steps 6, 7)
 // answers Yes or No by its own generator, at the three-button window (8, 9) the first button, and
 // in a choice window (10, 11) takes the first entry offered once the window has been up a frame.
-class Soak_Kotae {
+class SoakKotae {
 public:
-    explicit Soak_Kotae(uint32_t seed) : state_(seed == 0 ? 0x9E3779B9u : seed) {}
+    explicit SoakKotae(uint32_t seed) : state_(seed == 0 ? 0x9E3779B9u : seed) {}
     void Mae();
 
     int yesno = 0;       // Yes/No answers given
@@ -45,7 +45,7 @@ private:
 };
 
 // What a soak records besides failures.
-struct Soak_Kiroku {
+struct SoakKiroku {
     int phases = 0;
     int frames = 0;
     int game_overs = 0;
@@ -79,18 +79,18 @@ int8_t Soak_Daimyouk_Saisyou();
 // over raised by a step is counted, the pending screen change cleared, the game scene and state 4
 // restored and the lowest-numbered house in play made the player's. False when the frame limit
 // passed or no house is left in play.
-bool Soak_Phase_Run(Soak_Kotae& kotae, Soak_Kiroku& kiroku, int frame_limit = SOAK_PHASE_FRAME_MAX);
+bool Soak_Phase_Run(SoakKotae& kotae, SoakKiroku& kiroku, int frame_limit = SOAK_PHASE_FRAME_MAX);
 // The phase switch: the repair run twice, the first pass by pass into the figures (with the changed
 // bytes counted when `count_bytes`), then the update phase's state again (game state 4, sub-state
 // and UI step 0).
-void Soak_Phase_Switch(Soak_Kiroku& kiroku, bool count_bytes = true);
+void Soak_Phase_Switch(SoakKiroku& kiroku, bool count_bytes = true);
 // The same without figures: the two runs as the turn loop makes them.
 void Soak_Phase_Switch_Plain();
 
 // The invariants of the soak over the raw tables. It remembers, between calls, the ranks and the
 // houses in play (a rank below 5 never falls while its house stays in play) and the reference use
 // counts (never falling).
-class Soak_Fuhen {
+class SoakFuhen {
 public:
     struct Ihan {
         std::string name;  // the invariant, as in the reference table
@@ -107,12 +107,12 @@ private:
 };
 
 // Every table of the registry, and the random source.
-struct Soak_Snapshot {
+struct SoakSnapshot {
     std::vector<std::vector<unsigned char>> tables;
     uint32_t random = 0;
     void Take();
     void Restore() const;
     // The first differing byte of the tables, as "table byte n: a -> b"; empty when equal. The
     // program's handles at the head of sys_joutai are left out, and so is the random source.
-    std::string Difference(const Soak_Snapshot& other) const;
+    std::string Difference(const SoakSnapshot& other) const;
 };

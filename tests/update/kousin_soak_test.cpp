@@ -102,10 +102,10 @@ TEST_P(KousinSoak, HundredPhases) {
     ASSERT_TRUE(game.Start(scenario, kSeed + static_cast<uint32_t>(scenario)));
 
     const double start = Seconds_Now();
-    Soak_Kotae kotae(kSeed * 31 + static_cast<uint32_t>(scenario));
-    Soak_Kiroku kiroku;
-    Soak_Fuhen fuhen;
-    std::vector<Soak_Fuhen::Ihan> found;
+    SoakKotae kotae(kSeed * 31 + static_cast<uint32_t>(scenario));
+    SoakKiroku kiroku;
+    SoakFuhen fuhen;
+    std::vector<SoakFuhen::Ihan> found;
     fuhen.Check("start", found);
     for (int p = 1; p <= SOAK_PHASE_KAZU; ++p) {
         ASSERT_TRUE(Soak_Phase_Run(kotae, kiroku)) << "phase " << p << " did not reach the politics phase";
@@ -117,7 +117,7 @@ TEST_P(KousinSoak, HundredPhases) {
 
     // Violations by invariant: how many, and the first.
     std::map<std::string, std::pair<int, std::string>> by_name;
-    for (const Soak_Fuhen::Ihan& v : found) {
+    for (const SoakFuhen::Ihan& v : found) {
         auto& entry = by_name[v.name];
         if (entry.first++ == 0)
             entry.second = v.text;
@@ -255,17 +255,17 @@ TEST(KousinSoakChecker, EachBreakIsCaughtByName) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name));
         Fixture_DemoScenario_Load(1, GAME_STATE_KOUSIN);
-        const auto count = [&c](Soak_Fuhen& checker) {
-            std::vector<Soak_Fuhen::Ihan> found;
+        const auto count = [&c](SoakFuhen& checker) {
+            std::vector<SoakFuhen::Ihan> found;
             checker.Check("test", found);
             int n = 0;
-            for (const Soak_Fuhen::Ihan& v : found)
+            for (const SoakFuhen::Ihan& v : found)
                 n += v.name == c.name ? 1 : 0;
             return n;
         };
-        Soak_Fuhen unbroken;
+        SoakFuhen unbroken;
         const int base = count(unbroken);
-        Soak_Fuhen checker;
+        SoakFuhen checker;
         c.breaks();
         if (c.breaks_again) {
             EXPECT_EQ(count(checker), base);
@@ -277,16 +277,16 @@ TEST(KousinSoakChecker, EachBreakIsCaughtByName) {
 }
 
 // The soak's tables and history file after 100 phases of scenario 1 with the seed.
-struct Soak_Kekka {
-    Soak_Snapshot tables;
+struct SoakKekka {
+    SoakSnapshot tables;
     std::string history;
 };
 
-void Soak_Run(uint32_t seed, Soak_Kekka& out) {
+void Soak_Run(uint32_t seed, SoakKekka& out) {
     SoakGame game;
     ASSERT_TRUE(game.Start(1, seed));
-    Soak_Kotae kotae(seed * 31 + 1);
-    Soak_Kiroku kiroku;
+    SoakKotae kotae(seed * 31 + 1);
+    SoakKiroku kiroku;
     for (int p = 1; p <= SOAK_PHASE_KAZU; ++p) {
         ASSERT_TRUE(Soak_Phase_Run(kotae, kiroku)) << "phase " << p;
         Soak_Phase_Switch_Plain();
@@ -298,9 +298,9 @@ void Soak_Run(uint32_t seed, Soak_Kekka& out) {
 TEST(KousinSoakDeterminism, OneSeedOneWorld) {
     if (!Demo_Folder_Present(Demo_Folder()))
         GTEST_SKIP() << "no demo data folder at " << Demo_Folder();
-    Soak_Kekka first;
-    Soak_Kekka again;
-    Soak_Kekka other;
+    SoakKekka first;
+    SoakKekka again;
+    SoakKekka other;
     ASSERT_NO_FATAL_FAILURE(Soak_Run(kSeed, first));
     ASSERT_NO_FATAL_FAILURE(Soak_Run(kSeed, again));
     ASSERT_NO_FATAL_FAILURE(Soak_Run(kSeed + 1, other));
