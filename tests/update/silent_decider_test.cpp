@@ -116,10 +116,12 @@ protected:
 };
 
 TEST_F(SilentDeciders, ChangeTablesOnly) {
-    // The deciders of the sibling parts still to be added here when they are merged:
-    //   Daimyouk_KonninKazu_Hendou()      (the houses' marriage chances)
-    //   Daimyouk_Kaku_Keisan(house)       (the rank a house deserves)
-    //   Daimyouk_Katoku_Check(...)        (the succession check of house heads)
+    // TO ADD AT MERGE, the deciders of the sibling branches (and their headers):
+    //   Daimyouk_KonninKazu_Hendou()            update/kousin_daimyouk.h (upd-events)
+    //   Daimyouk_Kaku_Keisan(house), each house  update/daimyouk_kaku.h (upd-events)
+    //   Daimyouk_Katoku_Check(...)              (upd-generals)
+    // Kousin_Siro_Seityou_Main and Busyo_Taijou_Exec below are real once upd-castles and
+    // upd-generals are merged.
     int16_t group = BUSHOG_NONE;
     const Decider deciders[] = {
         {"Kousin_Siro_Seityou_Main", [] {}, [] { Kousin_Siro_Seityou_Main(); }},
