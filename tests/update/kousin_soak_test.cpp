@@ -105,23 +105,27 @@ TEST_P(KousinSoak, HundredPhases) {
     SoakKotae kotae(kSeed * 31 + static_cast<uint32_t>(scenario));
     SoakKiroku kiroku;
     SoakFuhen fuhen;
+    // Violations by invariant: how many, and the first.
+    std::map<std::string, std::pair<int, std::string>> by_name;
     std::vector<SoakFuhen::Ihan> found;
-    fuhen.Check("start", found);
+    const auto check = [&](const std::string& when) {
+        found.clear();
+        fuhen.Check(when, found);
+        for (const SoakFuhen::Ihan& v : found) {
+            auto& entry = by_name[v.name];
+            if (entry.first++ == 0)
+                entry.second = v.text;
+        }
+    };
+    check("start");
     for (int p = 1; p <= SOAK_PHASE_KAZU; ++p) {
         ASSERT_TRUE(Soak_Phase_Run(kotae, kiroku)) << "phase " << p << " did not reach the politics phase";
-        fuhen.Check("phase " + std::to_string(p) + " before the repair run", found);
+        check("phase " + std::to_string(p) + " before the repair run");
         Soak_Phase_Switch(kiroku);
-        fuhen.Check("phase " + std::to_string(p) + " after the repair run", found);
+        check("phase " + std::to_string(p) + " after the repair run");
     }
     const double seconds = Seconds_Now() - start;
 
-    // Violations by invariant: how many, and the first.
-    std::map<std::string, std::pair<int, std::string>> by_name;
-    for (const SoakFuhen::Ihan& v : found) {
-        auto& entry = by_name[v.name];
-        if (entry.first++ == 0)
-            entry.second = v.text;
-    }
     for (const auto& [name, entry] : by_name) {
         if (Matimati_Check(name)) {
             std::printf("[soak %d] waiting invariant \"%s\": %d violations, first %s\n", scenario,
