@@ -40,26 +40,6 @@ double Seconds_Now() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
-// Invariants that the update steps of a sibling branch make hold and that cannot hold before it is
-// merged. While listed, their violations are written to the log instead of failing; once one holds
-// the test fails so that it is taken off this list.
-struct Matimati {
-    const char* name;
-    const char* why;
-};
-constexpr Matimati kMatimati[] = {
-    {"level",
-     "the demo world draws levels up to 25; the demo world of levels 1 to 10 comes with upd-generals"},
-};
-
-bool Matimati_Check(const std::string& name) {
-    for (const Matimati& m : kMatimati) {
-        if (name == m.name)
-            return true;
-    }
-    return false;
-}
-
 // A game on a fresh copy of the demo folder, ended with the test.
 class SoakGame {
 public:
@@ -127,17 +107,8 @@ TEST_P(KousinSoak, HundredPhases) {
     const double seconds = Seconds_Now() - start;
 
     for (const auto& [name, entry] : by_name) {
-        if (Matimati_Check(name)) {
-            std::printf("[soak %d] waiting invariant \"%s\": %d violations, first %s\n", scenario,
-                        name.c_str(), entry.first, entry.second.c_str());
-            continue;
-        }
         ADD_FAILURE() << "invariant \"" << name << "\" broken " << entry.first << " times; first "
                       << entry.second;
-    }
-    for (const Matimati& m : kMatimati) {
-        EXPECT_TRUE(by_name.count(m.name) == 1)
-            << "invariant \"" << m.name << "\" now holds: take it off the waiting list (" << m.why << ")";
     }
     for (const std::string& q : kiroku.must_be_quiet)
         ADD_FAILURE() << "the first repair run mended something in " << q;

@@ -4,6 +4,8 @@
 // real (headless) window with its fonts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -25,6 +27,9 @@
 #include "support/platform_fixture.h"
 #include "update/bushog_tousyu.h"
 #include "update/busyo_taijou.h"
+#include "update/daimyouk_kaku.h"
+#include "update/katoku_check.h"
+#include "update/kousin_daimyouk.h"
 #include "update/kousin_steps.h"
 
 namespace {
@@ -116,12 +121,6 @@ protected:
 };
 
 TEST_F(SilentDeciders, ChangeTablesOnly) {
-    // TO ADD AT MERGE, the deciders of the sibling branches (and their headers):
-    //   Daimyouk_KonninKazu_Hendou()            update/kousin_daimyouk.h (upd-events)
-    //   Daimyouk_Kaku_Keisan(house), each house  update/daimyouk_kaku.h (upd-events)
-    //   Daimyouk_Katoku_Check(...)              (upd-generals)
-    // Kousin_Siro_Seityou_Main and Busyo_Taijou_Exec below are real once upd-castles and
-    // upd-generals are merged.
     int16_t group = BUSHOG_NONE;
     const Decider deciders[] = {
         {"Kousin_Siro_Seityou_Main", [] {}, [] { Kousin_Siro_Seityou_Main(); }},
@@ -137,6 +136,24 @@ TEST_F(SilentDeciders, ChangeTablesOnly) {
          [] {
              const int8_t house = sys_joutai.player_house;
              Busyo_Taijou_Exec(daimyouk_table[house].head);
+         }},
+        {"Daimyouk_KonninKazu_Hendou", [] {}, [] { Daimyouk_KonninKazu_Hendou(); }},
+        {"Daimyouk_Kaku_Keisan", [] {},
+         [] {
+             for (int8_t h = 0; h < DAIMYOUK_MAX; ++h)
+                 Daimyouk_Kaku_Keisan(h);
+         }},
+        {"Daimyouk_Katoku_Check",
+         [] {
+             // The player's head dies: his house needs a new one.
+             busho_table[daimyouk_table[sys_joutai.player_house].head].dead = 1;
+         },
+         [] {
+             std::array<uint8_t, DAIMYOUK_LIST_MAX> changed{};
+             Daimyouk_Katoku_Check(changed);
+             EXPECT_NE(
+                 std::find(changed.begin(), changed.end(), static_cast<uint8_t>(sys_joutai.player_house)),
+                 changed.end());
          }},
     };
     for (const Decider& d : deciders) {
