@@ -218,11 +218,11 @@ TEST_F(TurnGame, ArmiesBesideAnEnemyCastleGiveASecondStrategyPhase) {
 }
 
 // The first update phase of a run waits until 1000 ms after the driver's first frame, then takes
-// 42 frames besides those its messages are shown in (a frame a step, the relations' step one for
-// each of its eleven sub-steps and one more, the outside groups' step one for each of its six, the
-// general groups' step one for each of its four, the houses' step one for each of its seven); every
-// later one takes 42 such frames and copies the typhoon paths no more. Each moves the calendar one
-// turn on and draws the politics order of every house taking part.
+// its frames besides those its messages are shown in; every later one takes as many and copies the
+// typhoon paths no more. Each moves the calendar one turn on and draws the politics order of every
+// house taking part. With nothing to show a step takes a frame, the relations' step one per
+// sub-step (11) and one more, the outside groups' step one per sub-step (6), the general groups'
+// step one per sub-step (4) and the houses' step one per sub-step (7).
 TEST_F(TurnGame, UpdatePhaseTimingCalendarAndPoliticsOrder) {
     Game_Start(1, 3);
     sys.turn = 5;
@@ -257,8 +257,9 @@ TEST_F(TurnGame, UpdatePhaseTimingCalendarAndPoliticsOrder) {
                 step = now;
             }
         }
-        // The first: frames 0 to 32 wait (32 x 32 ms is the first to reach 1000 ms), then 42.
-        EXPECT_EQ(frames - shown, turn == 0 ? 33 + 42 : 42);
+        // The first: frames 0 to 32 wait (32 x 32 ms is the first to reach 1000 ms), then the steps.
+        constexpr int kSteps = 17 + 11 + (6 - 1) + (4 - 1) + (7 - 1);
+        EXPECT_EQ(frames - shown, turn == 0 ? 33 + kSteps : kSteps);
         EXPECT_EQ(sys_joutai.game_state, 5);
         EXPECT_EQ(sys_joutai.meirei_bangou, 0);
         EXPECT_EQ(sys.turn, (month + 1) % 6);
