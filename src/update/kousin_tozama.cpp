@@ -1,6 +1,8 @@
 // Step 7: outside vassal groups and local clans.
 #include "update/kousin_tozama.h"
 
+#include <algorithm>
+
 #include "ai_phase/sikou_phase.h"
 #include "core/busho.h"
 #include "core/bushog.h"
@@ -22,6 +24,8 @@
 #include "update/bushog_zanzon.h"
 #include "update/gouzoku_kizoku.h"
 #include "update/kousin_steps.h"
+#include "update/oie_saikou.h"
+#include "update/oie_saikou_kouho.h"
 #include "update/tozama_rihan.h"
 
 kousin_jiken_rec tozama_jiken = Kousin_Jiken_StartValue();
@@ -33,11 +37,32 @@ constexpr int kKuniBushog = 6;
 // The event pictures and the jingle of the sub-steps.
 constexpr int8_t kGazouRihan = 66;
 constexpr int8_t kGazouDokuritu = 67;
+constexpr int8_t kGazouSaikou = 52;
 constexpr int8_t kGazouKetsubetu = 65;
+// The chance, in percent, that a remnant group able to restore its house tries this turn.
+constexpr int8_t kSaikouKakuritu = 20;
 constexpr int8_t kJingle = 12;
+
+// A message of a restoration: its type and arguments as Tozama_Mes_Disp takes them.
+struct saikou_mes {
+    uint8_t type;
+    int16_t a, b, c;
+};
 
 // The work state of the step, kept between the frames of a sub-step; never saved.
 struct tozama_work {
+    // Sub-step 4: the candidates and the one being restored, its castles, where every general
+    // stood before and whether he was stationed there, and the messages of the restoration.
+    int16_t saikou[BUSHOG_MAX];
+    int saikou_count;
+    int saikou_cursor;
+    int16_t saikou_group;
+    int8_t saikou_jingle;
+    bool saikou_jingle_played;
+    int16_t saikou_castles[SIRO_LIST_MAX];
+    int16_t castle_of[BUSHO_MAX];
+    uint8_t stationed[BUSHO_MAX];
+    saikou_mes saikou_mes_list[KOUSIN_JIKEN_LIST_MAX];
     gouzoku_kizoku kizoku[BUSHOG_MAX];
     tozama_rihan rihan[BUSHOG_MAX];
     int16_t dokuritu[BUSHOG_MAX];
@@ -88,6 +113,40 @@ int16_t Leader(int16_t group) {
 
 kousin_mes_namae Namae(int kind, int16_t id) {
     return Kousin_Mes_Namae(kind, id);
+}
+
+void Saikou_Mes_Tuika(uint8_t type, int16_t a, int16_t b, int16_t c) {
+    if (tozama_jiken.count >= KOUSIN_JIKEN_LIST_MAX)
+        return;
+    work.saikou_mes_list[tozama_jiken.count] = {type, a, b, c};
+    Kousin_Jiken_Tuika(tozama_jiken, tozama_jiken.count);
+}
+
+// Restores the group's house at the castles its claim wins and lists the messages that tell it:
+// the restoration, each castle taken, each general driven from one of them (in id order). False
+// when no castle was found.
+bool Saikou_Kettei(int16_t group) {
+    std::ranges::fill(work.saikou_castles, SIRO_NONE);
+    if (OieSaikou_Siro_Kettei(group, SAIKOU_KIND_BUSHOG, work.saikou_castles) != 1)
+        return false;
+    std::ranges::fill(work.castle_of, SIRO_NONE);
+    std::ranges::fill(work.stationed, uint8_t{0});
+    SiroList_ZaijouBusyo_Kiroku(work.saikou_castles, work.castle_of, work.stationed);
+    OieSaikou_BushoG_Exec(group, work.saikou_castles);
+    work.saikou_group = group;
+    work.saikou_jingle = work.saikou_jingle_played ? int8_t{-1} : kJingle;
+    work.saikou_jingle_played = true;
+    Saikou_Mes_Tuika(TOZAMA_MES_SAIKOU, group, 0, 0);
+    for (const int16_t castle : work.saikou_castles) {
+        if (castle == SIRO_NONE)
+            break;
+        Saikou_Mes_Tuika(TOZAMA_MES_SIRO, group, castle, 0);
+    }
+    for (int16_t general = 0; general < BUSHO_MAX; ++general) {
+        if (work.castle_of[general] != SIRO_NONE)
+            Saikou_Mes_Tuika(TOZAMA_MES_TOUSOU, work.castle_of[general], general, work.stationed[general]);
+    }
+    return true;
 }
 
 }  // namespace
@@ -176,7 +235,32 @@ uint8_t Kousin_Tozama_Dokuritu_Run() {
 }
 
 uint8_t Kousin_Tozama_OieSaikou_Run() {
-    return 1;
+    kousin_jiken_rec& j = tozama_jiken;
+    if (j.result == 1) {
+        work.saikou_count = OieSaikou_BushoG_List(kSaikouKakuritu, work.saikou);
+        work.saikou_cursor = 0;
+        work.saikou_jingle_played = false;
+    }
+    kousin_show s;
+    s.picture = kGazouSaikou;
+    s.province = [](int) { return Honjou_Kuni(work.saikou_group); };
+    s.message = [](int index, uint8_t, uint8_t first) {
+        const saikou_mes& m = work.saikou_mes_list[tozama_jiken.list[index]];
+        return Tozama_Mes_Disp(m.type, 0, static_cast<int8_t>(first), m.a, m.b, m.c);
+    };
+    for (;;) {
+        if (Kousin_Jiken_Junbi()) {
+            j.count = 0;
+            if (work.saikou_cursor >= work.saikou_count)
+                return 1;
+            // A candidate that finds no castle waits; the next is tried in the next frame.
+            if (!Saikou_Kettei(work.saikou[work.saikou_cursor++]))
+                return 0;
+        }
+        s.jingle = work.saikou_jingle;
+        if (Kousin_Jiken_Show(j, s) == 0)
+            return 0;
+    }
 }
 
 uint8_t Kousin_Tozama_Ketsubetu_Run() {

@@ -15,11 +15,14 @@
 #include "core/debug_hook.h"
 #include "core/kuni.h"
 #include "core/mes_joutai.h"
+#include "core/ongaku_settei.h"
 #include "core/siro.h"
 #include "core/sys.h"
 #include "core/sys_joutai.h"
+#include "data/busho_rules.h"
 #include "platform/headless.h"
 #include "platform/random.h"
+#include "sound/ongaku.h"
 #include "support/fixture_world.h"
 #include "update/tozama_rihan.h"
 
@@ -357,6 +360,65 @@ TEST_F(KousinTozamaTest, OffersAnsweredByThePlayerAndTheComputer) {
         }
         EXPECT_EQ(mes_joutai.answer, MES_KOTAE_NASI);
     }
+}
+
+// A remnant group restores its house at the three castles it still has a claim on, driving out
+// the two generals there: one restoration, three castles and two generals are told, in that order,
+// after a single jingle.
+TEST_F(KousinTozamaTest, RestorationToldCastleByCastle) {
+    Fixture_World_Reset(1560);
+    Fixture_Province(0, 0, 10);
+    Fixture_House(kOld, 50, 9);
+    Fixture_General(50, kOld, BUSHOG_NONE, MIBUN_TOUSYU).residence = 9;
+    Fixture_Castle(9, 0, kOld, 50);
+    for (const int16_t c : {1, 2, 3}) {
+        siro& castle = Fixture_Castle(c, 0, kOld);
+        castle.former_group = 7;
+        castle.former_countdown = 200;
+        castle.support = 10;
+        castle.kokudaka = 1000 * c;
+    }
+    busho& stationed = Fixture_General(60, kOld);
+    stationed.stationed = 1;
+    stationed.stationed_castle = 1;
+    stationed.residence = 9;
+    busho& lord = Fixture_General(61, kOld);
+    lord.residence = 2;
+    siro_table[2].lord = 61;
+    busho& leader = Fixture_General(70, DAIMYOUK_NONE);
+    leader.absent = 1;
+    bushog& g = Fixture_Group(7, BUSHOG_HOUSE, DAIMYOUK_NONE, 70);
+    g.wait_count = 0;
+    Name(g.name, BUSHOG_NAME_LEN, "武田");
+    Name(kuni_table[0].name, KUNI_NAME_LEN, "甲斐");
+    for (const int16_t c : {1, 2, 3, 9})
+        Name(siro_table[c].name, SIRO_NAME_LEN, c == 1 ? "一城" : c == 2 ? "二城" : c == 3 ? "三城" : "本城");
+    ongaku_settei.sound_on = 1;
+    ongaku_settei.mci[0].device_flag = 1;
+    static int opened = 0;
+    opened = 0;
+    ongaku_calls.stream_open = [](const char*) {
+        ++opened;
+        return 1;
+    };
+    ongaku_calls.stream_start = [] { return 1; };
+    plat::rand_set_state(Fixture_Ransuu_Sagasu(1, [](const int* d) { return d[0] % 100 < 20; }));
+    const std::vector<std::string> texts = Run(Kousin_Tozama_OieSaikou_Run);
+    Ongaku_Calls_Reset();
+    const std::string who = Namae(NAMAE_BUSHO, 70);
+    ASSERT_EQ(texts.size(), 6u);
+    EXPECT_EQ(texts[0], "甲斐国で武田家が、御家再興をいたしました");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(texts[1 + i], "甲斐国で" + Namae(NAMAE_SIRO, static_cast<int16_t>(1 + i)) + "城が、" + who +
+                                    "に奪われました");
+    EXPECT_EQ(texts[4], "一城城にいた" + Namae(NAMAE_BUSHO, 60) + "が、" +
+                            Namae(NAMAE_SIRO, Busyo_Siro_Get(60)) + "城に逃げて参りました");
+    // The lord driven from his castle is left without a residence: he fled to his home castle.
+    EXPECT_EQ(busho_table[61].residence, SIRO_NONE);
+    EXPECT_EQ(texts[5], "二城城にいた" + Namae(NAMAE_BUSHO, 61) + "が、本城城に逃げて参りました");
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(g.state, BUSHOG_GOUZOKU);
+    EXPECT_EQ(tozama_jiken.sub_step, 0);
 }
 
 // Entering sub-step 5 a remnant group that no castle remembers falls dormant; its pledged
