@@ -22,6 +22,8 @@
 #include "core/kousin_sinkou.h"
 #include "core/kuni.h"
 #include "core/siro.h"
+#include "core/sys.h"
+#include "core/sys.h"
 #include "core/sys_joutai.h"
 #include "core/table_registry.h"
 #include "platform/files.h"
@@ -223,6 +225,38 @@ TEST(KousinSoakChecker, EachBreakIsCaughtByName) {
         {"soldiers", [] { busho_table[7].soldiers = 60001; }, nullptr},
         {"guns", [] { busho_table[7].guns = 10000; }, nullptr},
         {"level", [] { busho_table[7].rank = 0; }, nullptr},
+        {"coalition slot", [] { sys.coalition_age[3] = 0; }, nullptr},
+        {"coalition slot",
+         [] {
+             const int8_t h = siro_table[Owned_Castle()].house;
+             daimyouk_table[h].taikou[4].member = 1;
+             daimyouk_table[h].taikou[4].hegemon = h;
+         },
+         nullptr},
+        {"coalition age",
+         [] {
+             const int8_t h = siro_table[Owned_Castle()].house;
+             kousin_sinkou.haou_table[5] = static_cast<uint8_t>(h);
+             sys.coalition_age[5] = 101;
+             daimyouk_table[h].taikou[5] = {h, 1};
+         },
+         nullptr},
+        {"coalition members name its hegemon",
+         [] {
+             const int8_t h = siro_table[Owned_Castle()].house;
+             kousin_sinkou.haou_table[6] = static_cast<uint8_t>(h);
+             sys.coalition_age[6] = 0;
+             daimyouk_table[h].taikou[6] = {static_cast<int8_t>(h == 0 ? 1 : 0), 1};
+         },
+         nullptr},
+        {"castle of a local clan",
+         [] {
+             siro& s = siro_table[Owned_Castle()];
+             s.group = 900;
+             bushog_table[900].free = 0;
+             bushog_table[900].state = BUSHOG_GOUZOKU;
+         },
+         nullptr},
         {"reference use", [] { busho_table[7].reference_count = 21; }, nullptr},
         {"reference use", [] { busho_table[7].reference_count = 5; },
          [] { busho_table[7].reference_count = 4; }},
