@@ -14,3 +14,8 @@ void Sikou_Gunbi_Main(int8_t house);
 void Daimyouk_Gun_Seiri(int8_t house);
 // Clamps every general's guns to the share of his soldiers the year allows.
 void Busyo_Teppou_Clamp();
+// Every local clan whose leader has fewer than nine attached generals attaches the clan's free
+// captains to him.
+void Sikou_BushoG_Yoriki_Haibi();
+// The same, with the receiving general chosen among the clan's generals.
+void Sikou_BushoG_Yoriki_Haibi2();

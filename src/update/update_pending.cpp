@@ -3,12 +3,6 @@
 #include "update/kousin_steps.h"
 #include "update/syougunke.h"
 
-uint8_t Kousin_Gaikou_Main() {
-    return 1;
-}
-uint8_t Kousin_Tozama_Main() {
-    return 1;
-}
 uint8_t Kousin_Tenkou_Main() {
     return 1;
 }

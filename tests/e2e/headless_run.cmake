@@ -11,8 +11,8 @@
 # refusals: an events folder, a shot past the last frame, a bad activate value, a scenario the
 #           title does not offer and a house not in play are refused.
 # start:    --start 1:10 goes straight to the first update phase of a new game of scenario 1 with
-#           house 10; the politics menu opened at frame 300 is the golden picture drv_politics_menu
-#           at frame 320, and タイトルに戻る from the system menu, answered Yes, leads to the title.
+#           house 10; the politics menu opened at frame 400 is the golden picture drv_politics_menu
+#           at frame 420, and タイトルに戻る from the system menu, answered Yes, leads to the title.
 #           (also -DCOMPARE)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
@@ -107,15 +107,15 @@ elseif(MODE STREQUAL "refusals")
 elseif(MODE STREQUAL "start")
   file(WRITE "${WORK}/events.txt"
        "# the politics menu (bar button 0)\n"
-       "300 move 48 586\n301 ldown 48 586\n303 lup 48 586\n"
+       "400 move 48 586\n401 ldown 48 586\n403 lup 48 586\n"
        "# the system menu, its first submenu, タイトルに戻る\n"
-       "340 move 392 586\n341 ldown 392 586\n343 lup 392 586\n"
-       "350 move 390 542\n"
-       "352 move 470 544\n353 ldown 470 544\n355 lup 470 544\n"
+       "440 move 392 586\n441 ldown 392 586\n443 lup 392 586\n"
+       "450 move 390 542\n"
+       "452 move 470 544\n453 ldown 470 544\n455 lup 470 544\n"
        "# Yes\n"
-       "365 move 755 587\n366 ldown 755 587\n368 lup 755 587\n")
-  run_driver(--data "${DATA}" --start 1:10 --seed 7 --frames 420 --trace --events "${WORK}/events.txt"
-             --shot "320:${WORK}/menu.png")
+       "465 move 755 587\n466 ldown 755 587\n468 lup 755 587\n")
+  run_driver(--data "${DATA}" --start 1:10 --seed 7 --frames 520 --trace --events "${WORK}/events.txt"
+             --shot "420:${WORK}/menu.png")
   expect_status(0)
   # The game scene in the update phase, then politics, then the title after the Yes.
   set(rest "${out}")
@@ -129,7 +129,7 @@ elseif(MODE STREQUAL "start")
   execute_process(COMMAND "${COMPARE}" drv_politics_menu "${WORK}/menu.png"
                   RESULT_VARIABLE status ERROR_VARIABLE err)
   if(NOT status EQUAL 0)
-    message(FATAL_ERROR "frame 320 is not the golden picture: ${err}")
+    message(FATAL_ERROR "frame 420 is not the golden picture: ${err}")
   endif()
 else()
   message(FATAL_ERROR "MODE must be trace, shot, close, empty, refusals or start")

@@ -161,24 +161,24 @@ TEST_F(E2eNewGame, TitleHouseChoiceFirstTurnSaveAndLoad) {
                           << "202 lup " << game->x << " " << game->y << "\n"
                           << "210 move 200 156\n211 ldown 200 156\n212 lup 200 156\n"  // the first house
                           << "230 move 755 587\n231 ldown 755 587\n232 lup 755 587\n"  // Yes
-                          // Politics from frame 314; its wipe ends near 336. The system menu
+                          // Politics from frame 787; its wipe ends near 809. The system menu
                           // (bar button 4), its row 0 (ゲーム) once risen, セーブ, Yes.
-                          << "345 move 392 586\n346 ldown 392 586\n348 lup 392 586\n"
-                          << "355 move 390 542\n"
-                          << "358 move 470 528\n359 ldown 470 528\n361 lup 470 528\n"
-                          << "368 move 755 587\n369 ldown 755 587\n371 lup 755 587\n"
-                          // The save screen from frame 383: slot 0, Yes (the save), then No to
+                          << "818 move 392 586\n819 ldown 392 586\n821 lup 392 586\n"
+                          << "828 move 390 542\n"
+                          << "831 move 470 528\n832 ldown 470 528\n834 lup 470 528\n"
+                          << "841 move 755 587\n842 ldown 755 587\n844 lup 755 587\n"
+                          // The save screen from frame 856: slot 0, Yes (the save), then No to
                           // the question after it, back to the title.
-                          << "415 move 400 118\n416 ldown 400 118\n418 lup 400 118\n"
-                          << "422 move 755 587\n423 ldown 755 587\n425 lup 755 587\n"
-                          << "429 move 785 587\n430 ldown 785 587\n432 lup 785 587\n"
-                          // The title from frame 444: the continue item.
-                          << "475 move 400 200\n476 ldown 400 200\n478 lup 400 200\n"
-                          // The load screen from frame 490: slot 0, Yes.
-                          << "520 move 400 118\n521 ldown 400 118\n523 lup 400 118\n"
-                          << "527 move 755 587\n528 ldown 755 587\n530 lup 755 587\n";
+                          << "888 move 400 118\n889 ldown 400 118\n891 lup 400 118\n"
+                          << "895 move 755 587\n896 ldown 755 587\n898 lup 755 587\n"
+                          << "902 move 785 587\n903 ldown 785 587\n905 lup 785 587\n"
+                          // The title from frame 917: the continue item.
+                          << "948 move 400 200\n949 ldown 400 200\n951 lup 400 200\n"
+                          // The load screen from frame 963: slot 0, Yes.
+                          << "993 move 400 118\n994 ldown 400 118\n996 lup 400 118\n"
+                          << "1000 move 755 587\n1001 ldown 755 587\n1003 lup 755 587\n";
     const fs::path keep = temp_.path() / "kept";
-    const DriverRun r = Driver("--frames 560 --trace --events '" + events.string() +
+    const DriverRun r = Driver("--frames 1033 --trace --events '" + events.string() +
                                "' --shot '85:" + (temp_.path() / "title.png").string() + "' --shot '220:" +
                                (temp_.path() / "house.png").string() + "' --keep '" + keep.string() + "'");
     ASSERT_EQ(r.status, 0) << r.out << r.err;

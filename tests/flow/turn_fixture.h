@@ -2,7 +2,8 @@
 // scenario loaded for a new game and the set-up of scene-change code 9 run with the chosen house;
 // then frames through the frame dispatch on the headless back-end, 32 ms each. The player ends
 // each of his turns with Teban_Next (what the end-of-phase button does), and the end of the turn
-// goes straight to the next turn's start (what the end-of-turn checks do at end step 8).
+// goes straight to the next turn's start (what the end-of-turn checks do at end step 8); the update
+// phase's questions he answers at once.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 
 #include "core/daimyouk.h"
 #include "core/gamen_kirikae.h"
+#include "core/mes_joutai.h"
 #include "core/siji_sagyou.h"
 #include "core/siro.h"
 #include "core/sys_joutai.h"
@@ -80,6 +82,18 @@ protected:
         ++frames_;
     }
 
+    // The player answers the update phase's Yes/No questions No, and takes the first button of its
+    // three-button window.
+    static void Update_Questions_Answer() {
+        if (sys_joutai.game_state != 4 || mes_joutai.answer != MES_KOTAE_NASI)
+            return;
+        const int8_t ui = sys_joutai.meirei_bangou;
+        if (ui == MES_STEP_YESNO || ui == MES_STEP_YESNO + 1)
+            mes_joutai.answer = MES_KOTAE_IIE;
+        else if (ui == MES_STEP_BUTTON3 || ui == MES_STEP_BUTTON3 + 1)
+            mes_joutai.answer = MES_KOTAE_HAI;
+    }
+
     bool Player_Acts() const {
         const int state = sys_joutai.game_state;
         return state >= 5 && state <= 8 && sys_joutai.acting_house == sys_joutai.player_house;
@@ -105,6 +119,7 @@ protected:
             if (Player_Acts()) {
                 Teban_Next();
             }
+            Update_Questions_Answer();
             Frame();
             if (sys_joutai.game_state != seen.back()) {
                 seen.push_back(sys_joutai.game_state);

@@ -19,6 +19,7 @@
 #include "core/teban_junban.h"
 #include "flow/kassen_machi.h"
 #include "flow/turn_fixture.h"
+#include "update/kousin_jiken.h"
 
 namespace {
 
@@ -217,10 +218,11 @@ TEST_F(TurnGame, ArmiesBesideAnEnemyCastleGiveASecondStrategyPhase) {
 }
 
 // The first update phase of a run waits until 1000 ms after the driver's first frame, then takes
-// its frames; every later one takes as many and copies the typhoon paths no more. Each moves the
-// calendar one turn on and draws the politics order of every house taking part. With nothing to
-// show a step takes a frame, the general groups' step one per sub-step (4) and the houses' step one
-// per sub-step (7).
+// its frames besides those its messages are shown in; every later one takes as many and copies the
+// typhoon paths no more. Each moves the calendar one turn on and draws the politics order of every
+// house taking part. With nothing to show a step takes a frame, the relations' step one per
+// sub-step (11) and one more, the outside groups' step one per sub-step (6), the general groups'
+// step one per sub-step (4) and the houses' step one per sub-step (7).
 TEST_F(TurnGame, UpdatePhaseTimingCalendarAndPoliticsOrder) {
     Game_Start(1, 3);
     sys.turn = 5;
@@ -232,12 +234,18 @@ TEST_F(TurnGame, UpdatePhaseTimingCalendarAndPoliticsOrder) {
         const uint8_t month = sys.turn;
         const uint16_t year = sys.year;
         frames = 0;
+        int shown = 0;
         int8_t step = kousin_sinkou.step;
-        while (sys_joutai.game_state == 4 && frames < 200) {
+        while (sys_joutai.game_state == 4 && frames < 400) {
             // The driver clears the Yes-No flag and sets the message wait between steps, but
             // entering steps 8 and 9 keeps the wait.
             kakunin_flag = 1;
             sys_joutai.news_pause = 7;
+            Update_Questions_Answer();
+            // A frame that takes an entry, shows its message or waits for its answer.
+            const int8_t ui = sys_joutai.meirei_bangou;
+            if (ui == KOUSIN_UI_TUGI || (ui >= MES_STEP_JIKAN && ui <= MES_STEP_SENTAKU + 1))
+                ++shown;
             Frame();
             ++frames;
             if (sys_joutai.game_state == 4 && kousin_sinkou.step != step) {
@@ -250,8 +258,8 @@ TEST_F(TurnGame, UpdatePhaseTimingCalendarAndPoliticsOrder) {
             }
         }
         // The first: frames 0 to 32 wait (32 x 32 ms is the first to reach 1000 ms), then the steps.
-        constexpr int kSteps = 17 + (4 - 1) + (7 - 1);
-        EXPECT_EQ(frames, turn == 0 ? 33 + kSteps : kSteps);
+        constexpr int kSteps = 17 + 11 + (6 - 1) + (4 - 1) + (7 - 1);
+        EXPECT_EQ(frames - shown, turn == 0 ? 33 + kSteps : kSteps);
         EXPECT_EQ(sys_joutai.game_state, 5);
         EXPECT_EQ(sys_joutai.meirei_bangou, 0);
         EXPECT_EQ(sys.turn, (month + 1) % 6);

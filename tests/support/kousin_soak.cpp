@@ -14,6 +14,7 @@
 #include "core/mes_joutai.h"
 #include "core/siji_sagyou.h"
 #include "core/siro.h"
+#include "core/sys.h"
 #include "core/sys_joutai.h"
 #include "core/table_registry.h"
 #include "data/data_syuufuku.h"
@@ -564,6 +565,41 @@ void Daimyouk_Fuhen(const IhanOut& ihan) {
     }
 }
 
+// The coalitions: a slot stands exactly when it names a hegemon, exactly when its age is set and
+// exactly when some house not extinct carries its member mark; ages at most 100; every member of a
+// slot names the slot's hegemon.
+void Taikou_Fuhen(const IhanOut& ihan) {
+    for (int slot = 0; slot < SYS_REGION_MAX; ++slot) {
+        const uint8_t hegemon = kousin_sinkou.haou_table[slot];
+        const bool active = hegemon != 255;
+        const int age = sys.coalition_age[slot];
+        bool member = false;
+        for (int h = 0; h < DAIMYOUK_MAX; ++h) {
+            const daimyouk_taikou& t = daimyouk_table[h].taikou[slot];
+            if (daimyouk_table[h].extinct == 1 || t.member != 1)
+                continue;
+            member = true;
+            if (t.hegemon != static_cast<int8_t>(hegemon))
+                ihan("coalition members name its hegemon", Rec("daimyouk", h, "hegemon", t.hegemon) +
+                                                               " slot " + std::to_string(slot) + " against " +
+                                                               std::to_string(hegemon));
+        }
+        if ((age != -1) != active || member != active)
+            ihan("coalition slot", "slot " + std::to_string(slot) + " against " + std::to_string(hegemon) +
+                                       " age " + std::to_string(age) + (member ? " with" : " without") +
+                                       " members");
+        if (age > 100)
+            ihan("coalition age", "slot " + std::to_string(slot) + " age " + std::to_string(age));
+    }
+    // A castle held by a local clan has no owner.
+    for (int i = 0; i < SIRO_MAX; ++i) {
+        const siro& s = siro_table[i];
+        if (Bushog_Id_Valid(s.group) && bushog_table[s.group].state == BUSHOG_GOUZOKU && s.house != -1)
+            ihan("castle of a local clan",
+                 Rec("siro", i, "owner", s.house) + " group " + std::to_string(s.group));
+    }
+}
+
 void Kuni_Fuhen(const IhanOut& ihan) {
     for (int i = 0; i < KUNI_MAX; ++i) {
         const kuni& k = kuni_table[i];
@@ -596,6 +632,7 @@ void SoakFuhen::Check(const std::string& when, std::vector<Ihan>& out) {
     Siro_Fuhen(ihan);
     Daimyouk_Fuhen(ihan);
     Kuni_Fuhen(ihan);
+    Taikou_Fuhen(ihan);
 
     // What must not fall between two checks.
     if (reference_.size() != BUSHO_MAX)

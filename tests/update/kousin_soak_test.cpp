@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <time.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -22,6 +24,7 @@
 #include "core/kousin_sinkou.h"
 #include "core/kuni.h"
 #include "core/siro.h"
+#include "core/sys.h"
 #include "core/sys_joutai.h"
 #include "core/table_registry.h"
 #include "platform/files.h"
@@ -72,6 +75,52 @@ private:
     plat_test::TempFolder folder_;
 };
 
+// What the relations and outside-groups steps did in a phase, read from the tables before and
+// after it: coalitions formed and ended, alliances broken, outside vassals gone over to another
+// house or broken away, local clans taken on.
+struct GaikouZu {
+    std::array<uint8_t, SYS_REGION_MAX> haou{};
+    std::vector<bool> doumei;
+    std::vector<std::pair<uint8_t, int8_t>> groups;  // state and house
+    void Take() {
+        std::copy(std::begin(kousin_sinkou.haou_table), std::end(kousin_sinkou.haou_table), haou.begin());
+        doumei.assign(DAIMYOUK_MAX * DAIMYOUK_MAX, false);
+        for (int h = 0; h < DAIMYOUK_MAX; ++h) {
+            for (int k = 0; k < DAIMYOUK_MAX; ++k)
+                doumei[h * DAIMYOUK_MAX + k] =
+                    daimyouk_table[h].extinct == 0 && daimyouk_table[h].kankei[k].kind == KANKEI_DOUMEI;
+        }
+        groups.clear();
+        for (const bushog& g : bushog_table)
+            groups.emplace_back(g.free == 1 ? uint8_t{0} : g.state, g.house);
+    }
+};
+struct GaikouKazu {
+    int formed = 0, ended = 0, broken = 0, defected = 0, broke_away = 0, taken_on = 0;
+    void Add(const GaikouZu& before, const GaikouZu& after) {
+        for (int slot = 0; slot < SYS_REGION_MAX; ++slot) {
+            if (before.haou[slot] != after.haou[slot]) {
+                formed += after.haou[slot] != 255 ? 1 : 0;
+                ended += before.haou[slot] != 255 ? 1 : 0;
+            }
+        }
+        for (int h = 0; h < DAIMYOUK_MAX; ++h) {
+            for (int k = h + 1; k < DAIMYOUK_MAX; ++k)
+                broken += before.doumei[h * DAIMYOUK_MAX + k] && !after.doumei[h * DAIMYOUK_MAX + k] &&
+                                  daimyouk_table[h].extinct == 0 && daimyouk_table[k].extinct == 0
+                              ? 1
+                              : 0;
+        }
+        for (size_t g = 0; g < before.groups.size(); ++g) {
+            const auto [state0, house0] = before.groups[g];
+            const auto [state1, house1] = after.groups[g];
+            defected += state0 == BUSHOG_TOZAMA && state1 == BUSHOG_TOZAMA && house0 != house1 ? 1 : 0;
+            broke_away += state0 == BUSHOG_TOZAMA && state1 == BUSHOG_GOUZOKU ? 1 : 0;
+            taken_on += state0 == BUSHOG_GOUZOKU && state1 == BUSHOG_TOZAMA ? 1 : 0;
+        }
+    }
+};
+
 class KousinSoak : public ::testing::TestWithParam<int> {};
 
 TEST_P(KousinSoak, HundredPhases) {
@@ -98,8 +147,14 @@ TEST_P(KousinSoak, HundredPhases) {
         }
     };
     check("start");
+    GaikouKazu gaikou;
+    GaikouZu before;
+    GaikouZu after;
     for (int p = 1; p <= SOAK_PHASE_KAZU; ++p) {
+        before.Take();
         ASSERT_TRUE(Soak_Phase_Run(kotae, kiroku)) << "phase " << p << " did not reach the politics phase";
+        after.Take();
+        gaikou.Add(before, after);
         check("phase " + std::to_string(p) + " before the repair run");
         Soak_Phase_Switch(kiroku);
         check("phase " + std::to_string(p) + " after the repair run");
@@ -117,6 +172,11 @@ TEST_P(KousinSoak, HundredPhases) {
                 kiroku.phases, kiroku.frames, kiroku.max_phase_frames, kiroku.game_overs, seconds);
     std::printf("[soak %d] answerer: %d Yes/No, %d three-button, %d choices, %d frames with a message up\n",
                 scenario, kotae.yesno, kotae.button3, kotae.sentaku, kotae.mes_frames);
+    std::printf(
+        "[soak %d] coalitions %d formed, %d ended; %d alliances broken; outside vassals %d gone over, "
+        "%d broken away; %d local clans taken on\n",
+        scenario, gaikou.formed, gaikou.ended, gaikou.broken, gaikou.defected, gaikou.broke_away,
+        gaikou.taken_on);
     std::printf("[soak %d] first repair run per pass (runs that mended / bytes changed):", scenario);
     for (int i = 0; i < SOAK_SYUUFUKU_PASS_MAX; ++i)
         std::printf(" %d:%d/%ld", i + 1, kiroku.pass_reports[i], kiroku.pass_bytes[i]);
@@ -223,6 +283,38 @@ TEST(KousinSoakChecker, EachBreakIsCaughtByName) {
         {"soldiers", [] { busho_table[7].soldiers = 60001; }, nullptr},
         {"guns", [] { busho_table[7].guns = 10000; }, nullptr},
         {"level", [] { busho_table[7].rank = 0; }, nullptr},
+        {"coalition slot", [] { sys.coalition_age[3] = 0; }, nullptr},
+        {"coalition slot",
+         [] {
+             const int8_t h = siro_table[Owned_Castle()].house;
+             daimyouk_table[h].taikou[4].member = 1;
+             daimyouk_table[h].taikou[4].hegemon = h;
+         },
+         nullptr},
+        {"coalition age",
+         [] {
+             const int8_t h = siro_table[Owned_Castle()].house;
+             kousin_sinkou.haou_table[5] = static_cast<uint8_t>(h);
+             sys.coalition_age[5] = 101;
+             daimyouk_table[h].taikou[5] = {h, 1};
+         },
+         nullptr},
+        {"coalition members name its hegemon",
+         [] {
+             const int8_t h = siro_table[Owned_Castle()].house;
+             kousin_sinkou.haou_table[6] = static_cast<uint8_t>(h);
+             sys.coalition_age[6] = 0;
+             daimyouk_table[h].taikou[6] = {static_cast<int8_t>(h == 0 ? 1 : 0), 1};
+         },
+         nullptr},
+        {"castle of a local clan",
+         [] {
+             siro& s = siro_table[Owned_Castle()];
+             s.group = 900;
+             bushog_table[900].free = 0;
+             bushog_table[900].state = BUSHOG_GOUZOKU;
+         },
+         nullptr},
         {"reference use", [] { busho_table[7].reference_count = 21; }, nullptr},
         {"reference use", [] { busho_table[7].reference_count = 5; },
          [] { busho_table[7].reference_count = 4; }},

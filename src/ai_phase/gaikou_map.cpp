@@ -1,0 +1,27 @@
+// The map highlight of a diplomatic act.
+#include "ai_phase/gaikou_map.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "core/daimyouk.h"
+#include "core/map_gamen.h"
+#include "core/siro.h"
+
+namespace {
+
+int8_t Honjou_Kuni(int8_t house) {
+    if (!Daimyouk_Id_Valid(house))
+        return -1;
+    const int16_t castle = daimyouk_table[house].main_castle;
+    return Siro_Id_Valid(castle) ? siro_table[castle].province : int8_t{-1};
+}
+
+}  // namespace
+
+void Map_Honjou_Kuni_Set(int8_t house_a, int8_t house_b) {
+    std::fill(std::begin(map_gamen.highlight), std::end(map_gamen.highlight), int8_t{-1});
+    map_gamen.highlight[0] = Honjou_Kuni(house_a);
+    map_gamen.highlight[1] = Honjou_Kuni(house_b);
+    map_gamen.highlight_count = 2;
+}
