@@ -3,7 +3,6 @@
 #include "update/busyo_heisuu.h"
 #include "update/busyo_taijou.h"
 #include "update/kousin_steps.h"
-#include "update/syougunke.h"
 
 uint8_t Kousin_Gaikou_Main() {
     return 1;
@@ -12,12 +11,6 @@ uint8_t Kousin_Tozama_Main() {
     return 1;
 }
 uint8_t Kousin_Tenkou_Main() {
-    return 1;
-}
-uint8_t Kousin_Jiken_Main() {
-    return 1;
-}
-uint8_t Kousin_Seiji_Main() {
     return 1;
 }
 void Kousin_Siro_Seityou_Main() {}
@@ -42,5 +35,3 @@ void Busyo_HeisuuSaitei_Set(uint16_t* field, uint32_t value) {
 bool Busyo_Taijou_Exec(int16_t /*general*/) {
     return false;
 }
-
-void Syougunke_Siro_List(int /*mode*/) {}

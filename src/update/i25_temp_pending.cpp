@@ -1,0 +1,11 @@
+// Stand-ins until the restoration and placement rules reach this branch.
+#include "update/i25_temp.h"
+#include "update/muhon_junbi.h"
+#include "update/oie_saikou.h"
+
+void BushoG_Kaisan_Hantei(int16_t /*general*/) {}
+int16_t BusyoList_Soudaisyou_Select(int8_t /*house*/, busho_view list, int16_t n) {
+    return n > 0 ? list[0] : int16_t{-1};
+}
+void Bushog_Dokuritu_Junbi(int16_t /*group*/) {}
+void OieSaikou_Daimyouk_SiroSitei(int8_t /*house*/, int16_t /*castle*/) {}
