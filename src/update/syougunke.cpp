@@ -116,7 +116,7 @@ uint8_t Hogosya() {
 
 // A strong house outside the far regions that is not hostile to the shogun's house.
 bool Yougo_Kouho(int8_t house) {
-    if (house == kSyougun || house == DAIMYOUK_JISYA || !Daimyouk_InPlay(house))
+    if (house == kSyougun || !Daimyouk_InPlay(house))
         return false;
     const daimyouk& h = daimyouk_table[house];
     const int8_t kind = h.kankei[kSyougun].kind;
@@ -129,12 +129,12 @@ bool Yougo_Kouho(int8_t house) {
     return region != 1 && region != 2 && region != 9;
 }
 
-// The candidate with the greatest castle value, 255 none.
+// The candidate with the greatest castle value, 255 none; the temple sect is never one.
 template <typename Test>
 uint8_t Strongest(Test test) {
     uint8_t best = kNone8;
     uint32_t best_value = 0;
-    for (int8_t house = 0; house <= kSyougun; ++house) {
+    for (int8_t house = 0; house < kSyougun; ++house) {
         if (!test(house))
             continue;
         const uint32_t v = Siro_KatiGoukei_Calc(SYUUKEI_DAIMYOUK, house);
