@@ -158,9 +158,10 @@ int Kougeki_Kazu(const ikki_kougeki_rec (&attacks)[IKKI_KOUGEKI_MAX]) {
 // A leader's soldiers: (K x percent / 100) x ((base - s) x (r + 50) / 10,000) + extra, the
 // product truncated toward zero. A negative result (a castle ruled past its base) raises none.
 uint32_t Heisuu_Keisan(const siro& s, int percent, int base, int r, double extra) {
-    const int64_t koku = std::max<int32_t>(s.kokudaka, 0);
+    // The kokudaka's share is a whole number before it is scaled.
+    const int64_t share = int64_t{std::max<int32_t>(s.kokudaka, 0)} * percent / 100;
     const double factor = static_cast<double>((base - s.support) * (r + 50)) / 10'000.0;
-    const double soldiers = std::trunc(static_cast<double>(koku * percent / 100) * factor + extra);
+    const double soldiers = std::trunc(static_cast<double>(share) * factor + extra);
     return soldiers <= 0 ? 0u : static_cast<uint32_t>(std::min(soldiers, 4e9));
 }
 
