@@ -27,6 +27,7 @@
 
 kousin_jiken_rec jiken_joutai = Kousin_Jiken_StartValue();
 jiken_kensei_rec jiken_kensei = {1, 0, 0};
+jiken_toukei_rec jiken_toukei = {};
 
 const char* const jiken_kensei_name[JIKEN_KENSEI_KAZU] = {
     "霞野玄斎", "白峰一鶴", "荒瀬石心",  // up to 1570
@@ -213,15 +214,20 @@ void Jiken_Kettei(uint8_t incident) {
     j.kuni_count = incident == JIKEN_TAIKOU ? 0 : n;
     if (n == 0)
         return;
+    if (incident < JIKEN_KAZU)
+        ++jiken_toukei.jiken[incident];
     jiken_kensei.new_pick = 1;
     switch (incident) {
         case JIKEN_IKKI:
         case JIKEN_IKKOUIKKI:
+            jiken_toukei.ikki_kuni += n;
             sys_joutai.news_pause = 1;
             for (int pi = 0; pi < n; ++pi) {
                 Kousin_Jiken_Tuika(j, Ikki_Entry(IKKI_ENTRY_KUNI, pi, 0));
                 for (int a = 0; a < IKKI_KOUGEKI_MAX && ikki_kougeki[a].siro != SIRO_NONE; ++a) {
                     const int16_t c = ikki_kougeki[a].siro;
+                    if (pi == 0)
+                        ++jiken_toukei.ikki_gunzei;
                     if (!Siro_Id_Valid(c) || siro_table[c].province != j.kuni[pi])
                         continue;
                     ikki_owner[a] = DAIMYOUK_NONE;

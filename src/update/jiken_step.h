@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "update/jiken_hantei.h"
 #include "update/kousin_jiken.h"
 
 // The event state of step 9: its sub-step is the incident; kuni holds the touched provinces,
@@ -19,6 +20,14 @@ struct jiken_kensei_rec {
     uint8_t pick;      // 0..2 within the group
 };
 extern jiken_kensei_rec jiken_kensei;
+// What the incidents did since the program started, for the figures of a long run.
+struct jiken_toukei_rec {
+    uint32_t jiken[JIKEN_KAZU];  // incidents that touched something, by kind
+    uint32_t ikki_kuni;          // provinces struck by uprisings of either kind
+    uint32_t ikki_gunzei;        // forces the uprisings raised
+};
+extern jiken_toukei_rec jiken_toukei;
+
 // The names of the nine sword masters, three for each period.
 constexpr int JIKEN_KENSEI_KAZU = 9;
 extern const char* const jiken_kensei_name[JIKEN_KENSEI_KAZU];

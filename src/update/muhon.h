@@ -29,6 +29,8 @@ struct muhon_joutai_rec {
     uint32_t stamp;                             // when the message on show began
 };
 extern muhon_joutai_rec muhon_joutai;
+// Rebellions that reached their outcome since the program started, for the figures of a long run.
+extern uint32_t muhon_kaisuu;
 
 // The capital province and the rebellion's bounds.
 constexpr int8_t MUHON_SYUTO_KUNI = 30;

@@ -213,6 +213,8 @@ uint8_t Kousin_Seiji_Main() {
     };
     kousin_jiken_rec& j = J();
     const uint8_t done = Kousin_Jiken_Main(j, kSteps);
+    if (j.result == 1)
+        map_gamen.event_province = kNone8;
     if (kousin_sinkou.game_over != 1)
         return done;
     // The player chose to end the game after a lost rebellion: the step stops and starts over.
