@@ -11,8 +11,9 @@
 # refusals: an events folder, a shot past the last frame, a bad activate value, a scenario the
 #           title does not offer and a house not in play are refused.
 # start:    --start 1:10 goes straight to the first update phase of a new game of scenario 1 with
-#           house 10; the politics menu opened at frame 300 is the golden picture drv_politics_menu
-#           at frame 320, and タイトルに戻る from the system menu, answered Yes, leads to the title.
+#           house 10; the politics menu opened at frame 600 (the update phase shows the turn's
+#           incidents first) is the golden picture drv_politics_menu at frame 620, and
+#           タイトルに戻る from the system menu, answered Yes, leads to the title.
 #           (also -DCOMPARE)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
@@ -107,15 +108,15 @@ elseif(MODE STREQUAL "refusals")
 elseif(MODE STREQUAL "start")
   file(WRITE "${WORK}/events.txt"
        "# the politics menu (bar button 0)\n"
-       "300 move 48 586\n301 ldown 48 586\n303 lup 48 586\n"
+       "600 move 48 586\n601 ldown 48 586\n603 lup 48 586\n"
        "# the system menu, its first submenu, タイトルに戻る\n"
-       "340 move 392 586\n341 ldown 392 586\n343 lup 392 586\n"
-       "350 move 390 542\n"
-       "352 move 470 544\n353 ldown 470 544\n355 lup 470 544\n"
+       "640 move 392 586\n641 ldown 392 586\n643 lup 392 586\n"
+       "650 move 390 542\n"
+       "652 move 470 544\n653 ldown 470 544\n655 lup 470 544\n"
        "# Yes\n"
-       "365 move 755 587\n366 ldown 755 587\n368 lup 755 587\n")
-  run_driver(--data "${DATA}" --start 1:10 --seed 7 --frames 420 --trace --events "${WORK}/events.txt"
-             --shot "320:${WORK}/menu.png")
+       "665 move 755 587\n666 ldown 755 587\n668 lup 755 587\n")
+  run_driver(--data "${DATA}" --start 1:10 --seed 7 --frames 720 --trace --events "${WORK}/events.txt"
+             --shot "620:${WORK}/menu.png")
   expect_status(0)
   # The game scene in the update phase, then politics, then the title after the Yes.
   set(rest "${out}")
@@ -129,7 +130,7 @@ elseif(MODE STREQUAL "start")
   execute_process(COMMAND "${COMPARE}" drv_politics_menu "${WORK}/menu.png"
                   RESULT_VARIABLE status ERROR_VARIABLE err)
   if(NOT status EQUAL 0)
-    message(FATAL_ERROR "frame 320 is not the golden picture: ${err}")
+    message(FATAL_ERROR "frame 620 is not the golden picture: ${err}")
   endif()
 else()
   message(FATAL_ERROR "MODE must be trace, shot, close, empty, refusals or start")

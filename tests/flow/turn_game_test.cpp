@@ -216,10 +216,14 @@ TEST_F(TurnGame, ArmiesBesideAnEnemyCastleGiveASecondStrategyPhase) {
     EXPECT_EQ(sys_joutai.second_strategy, 0);
 }
 
-// The first update phase of a run waits until 1000 ms after the driver's first frame, then takes
-// 17 frames; every later one takes 17 frames and copies the typhoon paths no more. Each moves the
-// calendar one turn on and draws the politics order of every house taking part.
+// The first update phase of a run waits until 1000 ms after the driver's first frame; then, as
+// every later phase, it takes a frame a step and one for each incident and each political event,
+// and more for what they show (the world's incidents are drawn). Later phases copy the typhoon
+// paths no more. Each moves the calendar one turn on and draws the politics order of every house
+// taking part.
 TEST_F(TurnGame, UpdatePhaseTimingCalendarAndPoliticsOrder) {
+    // Steps 1 to 17 a frame each, step 9 twelve and step 10 nine.
+    constexpr int kStepFrames = 17 + 11 + 8;
     Game_Start(1, 3);
     sys.turn = 5;
     int frames = 0;
@@ -230,14 +234,17 @@ TEST_F(TurnGame, UpdatePhaseTimingCalendarAndPoliticsOrder) {
         const uint8_t month = sys.turn;
         const uint16_t year = sys.year;
         frames = 0;
+        int waited = 0;  // frames before the driver left step 0
         int8_t step = kousin_sinkou.step;
-        while (sys_joutai.game_state == 4 && frames < 200) {
+        while (sys_joutai.game_state == 4 && frames < 5000) {
             // The driver clears the Yes-No flag and sets the message wait between steps, but
             // entering steps 8 and 9 keeps the wait.
             kakunin_flag = 1;
             sys_joutai.news_pause = 7;
             Frame();
             ++frames;
+            if (step == 0 && kousin_sinkou.step != 0)
+                waited = frames;
             if (sys_joutai.game_state == 4 && kousin_sinkou.step != step) {
                 const int8_t now = kousin_sinkou.step;
                 if (now >= 2) {
@@ -247,8 +254,10 @@ TEST_F(TurnGame, UpdatePhaseTimingCalendarAndPoliticsOrder) {
                 step = now;
             }
         }
-        // The first: frames 0 to 32 wait (32 x 32 ms is the first to reach 1000 ms), then 17.
-        EXPECT_EQ(frames, turn == 0 ? 33 + 17 : 17);
+        // The first: frames 0 to 32 wait (32 x 32 ms is the first to reach 1000 ms).
+        EXPECT_EQ(waited, turn == 0 ? 33 : 0);
+        EXPECT_GE(frames - waited, kStepFrames);
+        EXPECT_LT(frames, 5000);
         EXPECT_EQ(sys_joutai.game_state, 5);
         EXPECT_EQ(sys_joutai.meirei_bangou, 0);
         EXPECT_EQ(sys.turn, (month + 1) % 6);
