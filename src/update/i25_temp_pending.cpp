@@ -1,9 +1,7 @@
-// Stand-ins until the restoration and placement rules reach this branch.
-#include "update/i25_temp.h"
+// Stand-ins until the restoration rules and the rebellion's commander reach this branch.
 #include "update/muhon_junbi.h"
 #include "update/oie_saikou.h"
 
-void BushoG_Kaisan_Hantei(int16_t /*general*/) {}
 int16_t BusyoList_Soudaisyou_Select(int8_t /*house*/, busho_view list, int16_t n) {
     return n > 0 ? list[0] : int16_t{-1};
 }

@@ -30,7 +30,6 @@
 #include "flow/mes_youkyuu.h"
 #include "platform/clock.h"
 #include "platform/random.h"
-#include "update/i25_temp.h"
 #include "update/muhon_haiboku.h"
 #include "update/muhon_junbi.h"
 #include "update/player_kirikae.h"

@@ -23,7 +23,6 @@
 #include "data/syuukei.h"
 #include "data/syuukei_busho.h"
 #include "platform/random.h"
-#include "update/i25_temp.h"
 #include "update/katoku_souzoku.h"
 #include "update/muhon.h"
 

@@ -222,8 +222,8 @@ TEST_F(TurnGame, ArmiesBesideAnEnemyCastleGiveASecondStrategyPhase) {
 // paths no more. Each moves the calendar one turn on and draws the politics order of every house
 // taking part.
 TEST_F(TurnGame, UpdatePhaseTimingCalendarAndPoliticsOrder) {
-    // Steps 1 to 17 a frame each, step 9 twelve and step 10 nine.
-    constexpr int kStepFrames = 17 + 11 + 8;
+    // Steps 1 to 17 a frame each, step 9 twelve, step 10 nine and the houses' step seven.
+    constexpr int kStepFrames = 17 + 11 + 8 + 6;
     Game_Start(1, 3);
     sys.turn = 5;
     int frames = 0;
