@@ -218,15 +218,18 @@ TEST_F(IkkiTest, TheLeadersForces) {
         int32_t kokudaka;
         uint8_t support;
         int16_t guns;
-        uint16_t want_soldiers;
+        uint16_t want_soldiers;  // at least
+        uint16_t want_most;      // 0: exactly want_soldiers
         uint16_t want_guns;
         const char* given;
     };
     for (const gunzei_case& c : {
-             gunzei_case{Ikki_Busyo_Set, 2959, 20'000, 40, 15, 1200, 20, "一揆衆"},
-             gunzei_case{IkkouIkki_Busyo_Set, 2979, 20'000, 40, 11, 4400, 10, "門徒衆"},
-             gunzei_case{IkkouIkki_Soudaisyou_Set, 2999, 20'000, 40, 5, 2300, 10, nullptr},
-             gunzei_case{Ikki_Busyo_Set, 2960, 10'000'000, 0, 0, 60'000, 0, "一揆衆"},
+             gunzei_case{Ikki_Busyo_Set, 2959, 20'000, 40, 15, 1200, 0, 20, "一揆衆"},
+             gunzei_case{IkkouIkki_Busyo_Set, 2979, 20'000, 40, 11, 4400, 0, 10, "門徒衆"},
+             gunzei_case{IkkouIkki_Soudaisyou_Set, 2999, 20'000, 40, 5, 2300, 0, 10, nullptr},
+             gunzei_case{Ikki_Busyo_Set, 2960, 10'000'000, 0, 0, 60'000, 0, 0, "一揆衆"},
+             // 50 x 10 % = 5, times 0.6: three soldiers, drawn anew as 10 to 20.
+             gunzei_case{Ikki_Busyo_Set, 2961, 50, 40, 0, 10, 20, 0, "一揆衆"},
          }) {
         SCOPED_TRACE(c.general);
         busho& b = busho_table[c.general];
@@ -238,8 +241,9 @@ TEST_F(IkkiTest, TheLeadersForces) {
         const uint32_t state = Fixture_Ransuu_Sagasu(1, [](const int* d) { return d[0] % 101 == 50; });
         plat::rand_set_state(state);
         c.set(c.general, 0);
-        EXPECT_EQ(b.soldiers, c.want_soldiers);
-        EXPECT_EQ(b.soldier_limit, c.want_soldiers);
+        EXPECT_GE(b.soldiers, c.want_soldiers);
+        EXPECT_LE(b.soldiers, c.want_most == 0 ? c.want_soldiers : c.want_most);
+        EXPECT_EQ(b.soldier_limit, b.soldiers);
         EXPECT_EQ(b.guns, c.want_guns);
         EXPECT_EQ(b.absent, 0);
         EXPECT_EQ(b.appeared, 1);
@@ -249,6 +253,62 @@ TEST_F(IkkiTest, TheLeadersForces) {
         } else {
             EXPECT_EQ(std::string(b.given_name), "元の名");
         }
+    }
+}
+
+// The sect's forces: the commander takes the first candidate when his chance comes true and then
+// stays out; the leaders rise as the peasants' do; a castle ruled at 60 raises none; with twenty
+// leaders in use and the commander out nothing more is drawn.
+TEST_F(IkkiTest, TheSectsForcesAndItsCommander) {
+    Fixture_World_Reset(1575);  // the commander's chance is 30 %
+    for (siro& s : siro_table)
+        s.province = KUNI_NONE;
+    for (int16_t g = IKKI_BUSYO_FIRST; g < IKKOU_BUSYO_END; ++g) {
+        busho_table[g].fixed_class = g < IKKI_BUSYO_END ? IKKI_SYURUI : IKKOU_SYURUI;
+        busho_table[g].absent = 1;
+    }
+    Province(13, 0, 3, "加賀");
+    Fixture_House(2, -1, 0);
+    Castle(0, 13, 2, 0).kokudaka = 10'000;
+    Castle(1, 13, 2, 0).kokudaka = 10'000;
+    Castle(2, 13, 2, 60).kokudaka = 10'000;
+    const int16_t castles[SIRO_LIST_MAX] = {0, 2, 1, -1};
+    struct soudaisyou_case {
+        const char* what;
+        bool commander_out;  // before the turn
+        int in_use;          // sect leaders already in the field
+        int draws;
+        ikki_kougeki_rec want[3];
+    };
+    // Commander free: his chance (d0), his r (d1); castle 1's rise (d2) and r (d3).
+    const uint32_t free_state =
+        Fixture_Ransuu_Sagasu(3, [](const int* d) { return d[0] % 100 < 30 && d[2] % 201 > 150; });
+    // Commander out: castle 0 rises (d0) with its r (d1), castle 1 does not (d2).
+    const uint32_t out_state =
+        Fixture_Ransuu_Sagasu(3, [](const int* d) { return d[0] % 201 > 150 && d[2] % 201 <= 150; });
+    ASSERT_NE(free_state * out_state, 0u);
+    for (const soudaisyou_case& c : {
+             soudaisyou_case{
+                 "commander free", false, 0, 4, {{0, IKKOU_SOUDAISYOU}, {1, IKKOU_BUSYO_FIRST}, {-1, -1}}},
+             soudaisyou_case{"commander out", true, 0, 3, {{0, IKKOU_BUSYO_FIRST}, {-1, -1}, {-1, -1}}},
+             soudaisyou_case{"twenty in use", true, IKKI_BUSYO_MAX, 0, {{-1, -1}, {-1, -1}, {-1, -1}}},
+         }) {
+        SCOPED_TRACE(c.what);
+        busho_table[IKKOU_SOUDAISYOU].absent = c.commander_out ? 0 : 1;
+        for (int16_t g = IKKOU_BUSYO_FIRST; g < IKKOU_BUSYO_END; ++g)
+            busho_table[g].absent = g - IKKOU_BUSYO_FIRST < c.in_use ? 0 : 1;
+        const uint32_t state = c.commander_out ? out_state : free_state;
+        plat::rand_set_state(state);
+        ikki_kougeki_rec attacks[IKKI_KOUGEKI_MAX];
+        IkkouIkki_Gunzei_Make(castles, attacks);
+        EXPECT_EQ(Fixture_Ransuu_Kaisuu(state), c.draws);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(attacks[i].siro, c.want[i].siro) << i;
+            EXPECT_EQ(attacks[i].busho, c.want[i].busho) << i;
+        }
+        EXPECT_EQ(Ikki_Busyo_Count(IKKOU_BUSYO_FIRST, IKKOU_BUSYO_END),
+                  c.in_use +
+                      (c.want[0].busho == IKKOU_BUSYO_FIRST || c.want[1].busho == IKKOU_BUSYO_FIRST ? 1 : 0));
     }
 }
 
