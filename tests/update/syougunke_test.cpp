@@ -314,4 +314,23 @@ TEST_F(SyougunkeTest, TheShogunLeavesAnOutlawedProtector) {
     EXPECT_EQ(daimyouk_table[4].shogunate_favour, 1000);
 }
 
+// A punitive order that no house joins: the realm's slot stands empty again, its target none; the
+// protector's standing with the shogunate still rises by 40.
+TEST_F(SyougunkeTest, APunitiveOrderNobodyJoins) {
+    SyougunYougo_Exec(3, 310);
+    // House 3's castles touch no other house by road: no coalition can gather against it.
+    for (int16_t c : {313, 320})
+        for (auto& r : siro_table[c].rinsetu)
+            r.neighbour = SIRO_NONE;
+    kousin_sinkou.haou_table[0] = 255;
+    daimyouk_table[3].shogunate_favour = 10;
+    Tuitou_Exec(3);
+    EXPECT_EQ(kousin_sinkou.haou_table[0], 255);
+    EXPECT_EQ(sys.coalition[0], 0);
+    EXPECT_EQ(sys.coalition_age[0], -1);
+    EXPECT_EQ(daimyouk_table[3].shogunate_favour, 50);
+    for (const daimyouk& h : daimyouk_table)
+        EXPECT_EQ(h.taikou[0].member, 0);
+}
+
 }  // namespace
