@@ -77,12 +77,13 @@ int8_t Teppou_Denrai_Exec() {
                 chosen = c;
         }
     }
+    // Without a port to land them the guns arrive in name only: no castle's production changes.
+    if (chosen == SIRO_NONE)
+        return KUNI_NONE;
     for (siro& s : siro_table) {
         if (Kuni_Id_Valid(s.province) && kuni_table[s.province].region1 == kTeppouTihou)
             s.gun_production = 0;
     }
-    if (chosen == SIRO_NONE)
-        return KUNI_NONE;
     // The arrival castle lies in the region it is set apart from: it keeps making guns.
     siro_table[chosen].gun_production = 1;
     return siro_table[chosen].province;

@@ -259,14 +259,18 @@ TEST_F(SeijiTest, FirearmsArrive) {
         EXPECT_EQ(siro_table[2].gun_production, c.arrives ? 0 : 7);
         EXPECT_EQ(siro_table[3].gun_production, 7);
     }
-    // No port to take them: they still arrive, and no province is named.
+    // No port to take them: they still arrive, no province is named and no castle changes.
     siro_table[1].port_level = -1;
+    siro_table[1].gun_production = 5;
+    siro_table[2].gun_production = 7;
     sys.year = 1544;
     sys.firearms = 0;
     int8_t province = 0;
     EXPECT_TRUE(Teppou_Denrai_Hantei(&province));
+    EXPECT_EQ(sys.firearms, 1);
     EXPECT_EQ(province, -1);
-    EXPECT_EQ(siro_table[1].gun_production, 0);
+    EXPECT_EQ(siro_table[1].gun_production, 5);
+    EXPECT_EQ(siro_table[2].gun_production, 7);
 }
 
 TEST_F(SeijiTest, MessageTexts) {
