@@ -298,6 +298,33 @@ TEST_F(MuhonTest, AComputerHousesRebellion) {
     EXPECT_EQ(gamen_kirikae.pending, 0);
 }
 
+// Nobody healthy and unattached at the main castle: no battle, the house counts as beaten and the
+// clan becomes house 99.
+TEST_F(MuhonTest, NoDefenderNoBattle) {
+    for (int16_t g : {11, 13})
+        busho_table[g].illness = 1;
+    plat::rand_set_state(Rising_State(true));
+    std::vector<std::string> texts;
+    std::memset(kousin_mes, 0, sizeof kousin_mes);
+    int frames = 0;
+    for (; frames < 4000 && Kousin_Seiji_Main() == 0; ++frames) {
+        if (kousin_mes[0] != '\0' && (texts.empty() || texts.back() != kousin_mes))
+            texts.push_back(kousin_mes);
+        plat::headless::advance_ms(32);
+    }
+    EXPECT_LT(frames, 4000);
+    const std::vector<std::string> want = {
+        "三好 長慶が謀反を起こしました　三好軍は、山城の勝竜寺城に攻撃をかけました",
+        "勝竜寺城には、迎え撃てる武将がおらず$細川 晴元は討ち取られたもようです　三好 "
+        "長慶は大名になりました"};
+    EXPECT_EQ(texts, want);
+    EXPECT_EQ(daimyouk_table[99].extinct, 0);
+    EXPECT_EQ(daimyouk_table[99].head, 201);
+    EXPECT_EQ(siro_table[300].house, 99);
+    EXPECT_EQ(sys.one_time_event, 1);
+    EXPECT_EQ(gamen_kirikae.pending, 0);
+}
+
 // The player's house: the battle is handed to the screen and its outcome read from the battle
 // record; the messages wait for the button's release after half a second.
 class MuhonPlayerTest : public PictureTest {
