@@ -1,7 +1,7 @@
-// Stand-ins until the coalition rules reach this branch.
+// Stand-ins for the coalition rules, which come with the relations step: this file goes when they land.
 #include <algorithm>
 
-#include "update/i26_temp.h"
+#include "update/taikou_seiryoku.h"
 
 uint8_t TaikouSeiryoku_Kouho_List(uint8_t /*house*/, daimyouk_span out) {
     std::fill(out.begin(), out.end(), uint8_t{255});
