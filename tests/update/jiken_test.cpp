@@ -355,4 +355,34 @@ TEST_F(JikenTest, TheEarthquakeIsToldFromTheLowestProvince) {
     }
 }
 
+// A mine found or exhausted is told with its castle only when the castle is the player's.
+TEST_F(JikenTest, TheMinesCastleIsToldToItsOwnerOnly) {
+    Kuni(6, "但馬");
+    siro& s = Castle(30, 6);
+    std::memcpy(s.name, "生野", 5);
+    s.support = 100;  // no uprising
+    // No earthquake (d0), castle 30 for the find (d1) and its d (d2), another for the exhaustion.
+    const uint32_t state = Fixture_Ransuu_Sagasu(
+        4, [](const int* d) { return d[0] % 100 >= 2 && d[1] % 600 == 30 && d[3] % 600 != 30; });
+    ASSERT_NE(state, 0u);
+    struct kouzan_case {
+        int8_t owner;
+        std::vector<std::string> want;
+    };
+    for (const kouzan_case& c :
+         {kouzan_case{1, {"但馬国で鉱山が発見されました", "生野城で、鉱山が発見されました"}},
+          kouzan_case{2, {"但馬国で鉱山が発見されました"}}}) {
+        SCOPED_TRACE(int{c.owner});
+        Fixture_House(c.owner, -1, 30);
+        s.house = c.owner;
+        s.mine = 5;
+        s.max_mine = 100;
+        plat::rand_set_state(state);
+        std::vector<std::string> texts;
+        EXPECT_GT(Run(&texts), JIKEN_KAZU);
+        EXPECT_EQ(texts, c.want);
+        EXPECT_GT(s.mine, 5);
+    }
+}
+
 }  // namespace
