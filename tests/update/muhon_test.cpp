@@ -247,6 +247,10 @@ TEST_F(MuhonTest, TheFourOutcomes) {
     for (daimyouk& h : daimyouk_table)
         h.extinct = 0;
     EXPECT_EQ(Muhon_Slot_Get(), -1);
+    // House 99 in play: the first extinct slot below it.
+    daimyouk_table[40].extinct = daimyouk_table[7].extinct = 1;
+    EXPECT_EQ(Muhon_Slot_Get(), 7);
+    daimyouk_table[40].extinct = daimyouk_table[7].extinct = 0;
     EXPECT_EQ(Muhon_Kekka_Exec(1, 20, 1), 0);
     EXPECT_EQ(bushog_table[20].state, BUSHOG_GOUZOKU);
     EXPECT_EQ(siro_table[300].house, 1);
