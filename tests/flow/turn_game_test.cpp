@@ -217,13 +217,14 @@ TEST_F(TurnGame, ArmiesBesideAnEnemyCastleGiveASecondStrategyPhase) {
 }
 
 // The first update phase of a run waits until 1000 ms after the driver's first frame; then, as
-// every later phase, it takes a frame a step and one for each incident and each political event,
-// and more for what they show (the world's incidents are drawn). Later phases copy the typhoon
-// paths no more. Each moves the calendar one turn on and draws the politics order of every house
-// taking part.
+// every later phase, it takes a frame a step, one for each incident, each political event and each
+// sub-step of the general groups' (4) and the houses' (7) steps, and more for what they show (the
+// world's incidents are drawn). Later phases copy the typhoon paths no more. Each moves the
+// calendar one turn on and draws the politics order of every house taking part.
 TEST_F(TurnGame, UpdatePhaseTimingCalendarAndPoliticsOrder) {
-    // Steps 1 to 17 a frame each, step 9 twelve, step 10 nine and the houses' step seven.
-    constexpr int kStepFrames = 17 + 11 + 8 + 6;
+    // Steps 1 to 17 a frame each, step 9 twelve, step 10 nine, the groups' step four and the
+    // houses' step seven.
+    constexpr int kStepFrames = 17 + 11 + 8 + 3 + 6;
     Game_Start(1, 3);
     sys.turn = 5;
     int frames = 0;
