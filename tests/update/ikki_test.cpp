@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -351,6 +353,37 @@ TEST_F(IkkiTest, TheEndsOfASiege) {
     EXPECT_EQ(peasant.absent, 1);
     EXPECT_EQ(peasant.residence, -1);
     EXPECT_EQ(peasant.serving_castle, -1);
+}
+
+// A sect without a castle rises again where its followers took one: house 101 is restored there,
+// its head back from absence with the castle as main castle, and leaves the castle-less list.
+TEST_F(IkkiTest, TheSectRisesAgainAtTheCastleItTook) {
+    Province(2, 0, 1, "伊勢");
+    Fixture_House(2, 21, 0);
+    Fixture_General(21, 2, BUSHOG_NONE, MIBUN_TOUSYU);
+    Castle(0, 2, 2, 10).lord = 21;
+    Fixture_House(101, 1011, -1);
+    busho& head = Fixture_General(1011, 101, BUSHOG_NONE, MIBUN_TOUSYU);
+    head.absent = 1;
+    Fixture_Heir(101, 1011);
+    std::fill(std::begin(kousin_sinkou.siro_nasi_list), std::end(kousin_sinkou.siro_nasi_list), uint8_t{255});
+    kousin_sinkou.siro_nasi_list[0] = 7;
+    kousin_sinkou.siro_nasi_list[1] = 101;
+    kousin_sinkou.siro_nasi_list[2] = 9;
+    busho& sect = busho_table[2980];
+    sect.absent = 0;
+
+    Ikki_Kekka_Exec(0, 2980, 1);
+    EXPECT_EQ(daimyouk_table[101].main_castle, 0);
+    EXPECT_EQ(head.absent, 0);
+    EXPECT_EQ(siro_table[0].house, 101);
+    EXPECT_EQ(siro_table[0].lord, 1011);
+    EXPECT_EQ(siro_table[0].holder_code, 0);
+    EXPECT_EQ(sect.house, 101);
+    EXPECT_EQ(sect.serving_castle, 0);
+    EXPECT_EQ(kousin_sinkou.siro_nasi_list[0], 7);
+    EXPECT_EQ(kousin_sinkou.siro_nasi_list[1], 9);
+    EXPECT_EQ(kousin_sinkou.siro_nasi_list[2], 255);
 }
 
 // An uprising at the player's only castle: the province's and the castle's messages, the siege
