@@ -161,24 +161,25 @@ TEST_F(E2eNewGame, TitleHouseChoiceFirstTurnSaveAndLoad) {
                           << "202 lup " << game->x << " " << game->y << "\n"
                           << "210 move 200 156\n211 ldown 200 156\n212 lup 200 156\n"  // the first house
                           << "230 move 755 587\n231 ldown 755 587\n232 lup 755 587\n"  // Yes
-                          // Politics from frame 314; its wipe ends near 336. The system menu
-                          // (bar button 4), its row 0 (ゲーム) once risen, セーブ, Yes.
-                          << "345 move 392 586\n346 ldown 392 586\n348 lup 392 586\n"
-                          << "355 move 390 542\n"
-                          << "358 move 470 528\n359 ldown 470 528\n361 lup 470 528\n"
-                          << "368 move 755 587\n369 ldown 755 587\n371 lup 755 587\n"
-                          // The save screen from frame 383: slot 0, Yes (the save), then No to
+                          // Politics from frame 540; the computer houses drawn to act before the
+                          // player are done by frame 590. The system menu (bar button 4), its row
+                          // 0 (ゲーム) once risen, セーブ, Yes.
+                          << "600 move 392 586\n601 ldown 392 586\n603 lup 392 586\n"
+                          << "610 move 390 542\n"
+                          << "613 move 470 528\n614 ldown 470 528\n616 lup 470 528\n"
+                          << "623 move 755 587\n624 ldown 755 587\n626 lup 755 587\n"
+                          // The save screen from frame 638: slot 0, Yes (the save), then No to
                           // the question after it, back to the title.
-                          << "415 move 400 118\n416 ldown 400 118\n418 lup 400 118\n"
-                          << "422 move 755 587\n423 ldown 755 587\n425 lup 755 587\n"
-                          << "429 move 785 587\n430 ldown 785 587\n432 lup 785 587\n"
-                          // The title from frame 444: the continue item.
-                          << "475 move 400 200\n476 ldown 400 200\n478 lup 400 200\n"
-                          // The load screen from frame 490: slot 0, Yes.
-                          << "520 move 400 118\n521 ldown 400 118\n523 lup 400 118\n"
-                          << "527 move 755 587\n528 ldown 755 587\n530 lup 755 587\n";
+                          << "670 move 400 118\n671 ldown 400 118\n673 lup 400 118\n"
+                          << "677 move 755 587\n678 ldown 755 587\n680 lup 755 587\n"
+                          << "684 move 785 587\n685 ldown 785 587\n687 lup 785 587\n"
+                          // The title from frame 699: the continue item.
+                          << "730 move 400 200\n731 ldown 400 200\n733 lup 400 200\n"
+                          // The load screen from frame 745: slot 0, Yes.
+                          << "775 move 400 118\n776 ldown 400 118\n778 lup 400 118\n"
+                          << "782 move 755 587\n783 ldown 755 587\n785 lup 755 587\n";
     const fs::path keep = temp_.path() / "kept";
-    const DriverRun r = Driver("--frames 560 --trace --events '" + events.string() +
+    const DriverRun r = Driver("--frames 815 --trace --events '" + events.string() +
                                "' --shot '85:" + (temp_.path() / "title.png").string() + "' --shot '220:" +
                                (temp_.path() / "house.png").string() + "' --keep '" + keep.string() + "'");
     ASSERT_EQ(r.status, 0) << r.out << r.err;
