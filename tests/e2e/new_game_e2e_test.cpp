@@ -150,6 +150,37 @@ protected:
     fs::path demo_;
 };
 
+// The frame of the first click in the politics phase of the first turn. The update phase before it
+// runs unclicked (a click cuts its messages short), so how long it takes follows from the seed and
+// the messages its steps show: politics begins near frame 1040, and the computer houses drawn to
+// act before the player act first. The player's politics waits for him, so the margin only costs
+// frames.
+constexpr int kPoliticsClicks = 1500;
+
+// From frame `b` of the first turn's politics: the system menu (bar button 4), its row 0 (ゲーム)
+// once risen, セーブ, Yes; the save screen (from b + 38): slot 0, Yes (the save), then No to the
+// question after it, back to the title; the title (from b + 99): the continue item; the load
+// screen (from b + 145): slot 0, Yes.
+std::string Politics_Clicks(int b) {
+    std::string out;
+    const auto click = [&out, b](int at, int x, int y) {
+        out += std::to_string(b + at) + " move " + std::to_string(x) + " " + std::to_string(y) + "\n";
+        out += std::to_string(b + at + 1) + " ldown " + std::to_string(x) + " " + std::to_string(y) + "\n";
+        out += std::to_string(b + at + 3) + " lup " + std::to_string(x) + " " + std::to_string(y) + "\n";
+    };
+    click(0, 392, 586);
+    out += std::to_string(b + 10) + " move 390 542\n";
+    click(13, 470, 528);
+    click(23, 755, 587);
+    click(70, 400, 118);
+    click(77, 755, 587);
+    click(84, 785, 587);
+    click(130, 400, 200);
+    click(175, 400, 118);
+    click(182, 755, 587);
+    return out;
+}
+
 TEST_F(E2eNewGame, TitleHouseChoiceFirstTurnSaveAndLoad) {
     const auto game = Province_Point();
     ASSERT_TRUE(game.has_value());
@@ -161,26 +192,12 @@ TEST_F(E2eNewGame, TitleHouseChoiceFirstTurnSaveAndLoad) {
                           << "202 lup " << game->x << " " << game->y << "\n"
                           << "210 move 200 156\n211 ldown 200 156\n212 lup 200 156\n"  // the first house
                           << "230 move 755 587\n231 ldown 755 587\n232 lup 755 587\n"  // Yes
-                          // Politics from frame 787; its wipe ends near 809. The system menu
-                          // (bar button 4), its row 0 (ゲーム) once risen, セーブ, Yes.
-                          << "818 move 392 586\n819 ldown 392 586\n821 lup 392 586\n"
-                          << "828 move 390 542\n"
-                          << "831 move 470 528\n832 ldown 470 528\n834 lup 470 528\n"
-                          << "841 move 755 587\n842 ldown 755 587\n844 lup 755 587\n"
-                          // The save screen from frame 856: slot 0, Yes (the save), then No to
-                          // the question after it, back to the title.
-                          << "888 move 400 118\n889 ldown 400 118\n891 lup 400 118\n"
-                          << "895 move 755 587\n896 ldown 755 587\n898 lup 755 587\n"
-                          << "902 move 785 587\n903 ldown 785 587\n905 lup 785 587\n"
-                          // The title from frame 917: the continue item.
-                          << "948 move 400 200\n949 ldown 400 200\n951 lup 400 200\n"
-                          // The load screen from frame 963: slot 0, Yes.
-                          << "993 move 400 118\n994 ldown 400 118\n996 lup 400 118\n"
-                          << "1000 move 755 587\n1001 ldown 755 587\n1003 lup 755 587\n";
+                          << Politics_Clicks(kPoliticsClicks);
     const fs::path keep = temp_.path() / "kept";
-    const DriverRun r = Driver("--frames 1033 --trace --events '" + events.string() +
-                               "' --shot '85:" + (temp_.path() / "title.png").string() + "' --shot '220:" +
-                               (temp_.path() / "house.png").string() + "' --keep '" + keep.string() + "'");
+    const DriverRun r =
+        Driver("--frames " + std::to_string(kPoliticsClicks + 215) + " --trace --events '" + events.string() +
+               "' --shot '85:" + (temp_.path() / "title.png").string() +
+               "' --shot '220:" + (temp_.path() / "house.png").string() + "' --keep '" + keep.string() + "'");
     ASSERT_EQ(r.status, 0) << r.out << r.err;
     // The title menu, the house choice, the update phase of the first turn, then its politics;
     // the save screen, the title, the load screen and the loaded game's politics.

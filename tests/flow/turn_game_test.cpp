@@ -221,9 +221,11 @@ TEST_F(TurnGame, ArmiesBesideAnEnemyCastleGiveASecondStrategyPhase) {
 // its frames besides those its messages are shown in; every later one takes as many and copies the
 // typhoon paths no more. Each moves the calendar one turn on and draws the politics order of every
 // house taking part. With nothing to show a step takes a frame, the relations' step one per
-// sub-step (11) and one more, the outside groups' step one per sub-step (6), the general groups'
-// step one per sub-step (4) and the houses' step one per sub-step (7).
+// sub-step (11) and one more, the outside groups' step one per sub-step (6), the incidents' step
+// one per incident (12), the political events' step one per event (9), the general groups' step
+// one per sub-step (4) and the houses' step one per sub-step (7).
 TEST_F(TurnGame, UpdatePhaseTimingCalendarAndPoliticsOrder) {
+    constexpr int kStepFrames = 17 + 11 + (6 - 1) + (12 - 1) + (9 - 1) + (4 - 1) + (7 - 1);
     Game_Start(1, 3);
     sys.turn = 5;
     int frames = 0;
@@ -236,7 +238,7 @@ TEST_F(TurnGame, UpdatePhaseTimingCalendarAndPoliticsOrder) {
         frames = 0;
         int shown = 0;
         int8_t step = kousin_sinkou.step;
-        while (sys_joutai.game_state == 4 && frames < 400) {
+        while (sys_joutai.game_state == 4 && frames < 5000) {
             // The driver clears the Yes-No flag and sets the message wait between steps, but
             // entering steps 8 and 9 keeps the wait.
             kakunin_flag = 1;
@@ -258,8 +260,8 @@ TEST_F(TurnGame, UpdatePhaseTimingCalendarAndPoliticsOrder) {
             }
         }
         // The first: frames 0 to 32 wait (32 x 32 ms is the first to reach 1000 ms), then the steps.
-        constexpr int kSteps = 17 + 11 + (6 - 1) + (4 - 1) + (7 - 1);
-        EXPECT_EQ(frames - shown, turn == 0 ? 33 + kSteps : kSteps);
+        EXPECT_EQ(frames - shown, turn == 0 ? 33 + kStepFrames : kStepFrames);
+        EXPECT_LT(frames, 5000);
         EXPECT_EQ(sys_joutai.game_state, 5);
         EXPECT_EQ(sys_joutai.meirei_bangou, 0);
         EXPECT_EQ(sys.turn, (month + 1) % 6);

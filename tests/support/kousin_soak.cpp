@@ -35,7 +35,9 @@
 #include "platform/window.h"
 #include "shell/transition.h"
 #include "shell/winmain.h"
+#include "update/ikki.h"
 #include "update/kousin_main.h"
+#include "update/muhon.h"
 
 // ---- The answerer ----
 
@@ -623,6 +625,37 @@ void Kuni_Fuhen(const IhanOut& ihan) {
     }
 }
 
+// The uprisings' leaders and their castles, the shogun's house and its protector.
+void Seiji_Fuhen(const IhanOut& ihan) {
+    int in_use[2] = {};
+    for (const busho& b : busho_table) {
+        if ((b.fixed_class == IKKI_SYURUI || b.fixed_class == IKKOU_SYURUI) && b.absent != 1 && b.dead != 1)
+            ++in_use[b.fixed_class == IKKI_SYURUI ? 0 : 1];
+    }
+    for (int k = 0; k < 2; ++k) {
+        if (in_use[k] > IKKI_BUSYO_MAX)
+            ihan("uprising leaders", Rec(k == 0 ? "peasant" : "sect", 0, "leaders in use", in_use[k]));
+    }
+    for (int i = 0; i < SIRO_MAX; ++i) {
+        const siro& s = siro_table[i];
+        if (s.holder_code != IKKI_HOLDER)
+            continue;
+        if (s.house != -1 || !Busho_Id_Valid(s.lord) || busho_table[s.lord].fixed_class != IKKI_SYURUI)
+            ihan("uprising castles", Rec("siro", i, "lord", s.lord) + " owner " + std::to_string(s.house));
+    }
+    if (daimyouk_table[DAIMYOUK_SYOUGUN].extinct == 0) {
+        for (int p = 0; p < DAIMYOUK_MAX; ++p) {
+            if (daimyouk_table[DAIMYOUK_SYOUGUN].kankei[p].kind != KANKEI_MEISYU)
+                continue;
+            if (p == DAIMYOUK_JISYA || daimyouk_table[p].kankei[DAIMYOUK_SYOUGUN].kind != KANKEI_SYUSUJI)
+                ihan("shogun's protector", Rec("daimyouk", p, "kind toward the shogun",
+                                               daimyouk_table[p].kankei[DAIMYOUK_SYOUGUN].kind));
+        }
+    }
+    if (sys.shogunate_counter > 100)
+        ihan("shogunate counter", Rec("sys", 0, "shogunate counter", sys.shogunate_counter));
+}
+
 }  // namespace
 
 void SoakFuhen::Check(const std::string& when, std::vector<Ihan>& out) {
@@ -633,6 +666,35 @@ void SoakFuhen::Check(const std::string& when, std::vector<Ihan>& out) {
     Daimyouk_Fuhen(ihan);
     Kuni_Fuhen(ihan);
     Taikou_Fuhen(ihan);
+    Seiji_Fuhen(ihan);
+
+    // A game sees one rebellion at most, and its flag stays.
+    if (known_ && rebellion_ && sys.one_time_event != 1)
+        ihan("one rebellion", Rec("sys", 0, "rebellion flag", sys.one_time_event) + " after it was set");
+    if (!known_)
+        rebellions_ = muhon_kaisuu;
+    if (muhon_kaisuu - rebellions_ > 1)
+        ihan("one rebellion", Rec("sys", 0, "rebellions", muhon_kaisuu - rebellions_));
+    rebellion_ = sys.one_time_event == 1;
+    // Scheduled renames are used up, never restored.
+    if (busho_renames_.size() != BUSHO_MAX)
+        busho_renames_.assign(BUSHO_MAX, 0);
+    if (siro_renames_.size() != SIRO_MAX)
+        siro_renames_.assign(SIRO_MAX, 0);
+    for (int i = 0; i < BUSHO_MAX; ++i) {
+        const int8_t n = busho_table[i].rename_pending;
+        if (known_ && n > busho_renames_[i])
+            ihan("renames only fall", Rec("busho", i, "renames pending rose to", n) + " from " +
+                                          std::to_string(busho_renames_[i]));
+        busho_renames_[i] = n;
+    }
+    for (int i = 0; i < SIRO_MAX; ++i) {
+        const int8_t n = siro_table[i].rename_pending;
+        if (known_ && n > siro_renames_[i])
+            ihan("renames only fall",
+                 Rec("siro", i, "renames pending rose to", n) + " from " + std::to_string(siro_renames_[i]));
+        siro_renames_[i] = n;
+    }
 
     // What must not fall between two checks.
     if (reference_.size() != BUSHO_MAX)

@@ -88,8 +88,9 @@ void Soak_Phase_Switch(SoakKiroku& kiroku, bool count_bytes = true);
 void Soak_Phase_Switch_Plain();
 
 // The invariants of the soak over the raw tables. It remembers, between calls, the ranks and the
-// houses in play (a rank below 5 never falls while its house stays in play) and the reference use
-// counts (never falling).
+// houses in play (a rank below 5 never falls while its house stays in play), the reference use
+// counts and the pending renames (never rising), and the rebellion flag (never cleared, one
+// rebellion a game).
 class SoakFuhen {
 public:
     struct Ihan {
@@ -104,6 +105,11 @@ private:
     std::array<uint8_t, DAIMYOUK_MAX> rank_{};
     std::array<bool, DAIMYOUK_MAX> in_play_{};
     std::vector<uint8_t> reference_;
+    // The rebellion flag and the rebellions counted when the checks began; the pending renames.
+    bool rebellion_ = false;
+    uint32_t rebellions_ = 0;
+    std::vector<int8_t> busho_renames_;
+    std::vector<int8_t> siro_renames_;
 };
 
 // Every table of the registry, and the random source.

@@ -31,6 +31,9 @@
 #include "support/demo_dir.h"
 #include "support/fixture_world.h"
 #include "support/platform_fixture.h"
+#include "update/ikki.h"
+#include "update/jiken_step.h"
+#include "update/muhon.h"
 
 namespace {
 
@@ -150,11 +153,18 @@ TEST_P(KousinSoak, HundredPhases) {
     GaikouKazu gaikou;
     GaikouZu before;
     GaikouZu after;
+    const jiken_toukei_rec jiken_before = jiken_toukei;
+    const uint32_t muhon_before = muhon_kaisuu;
     for (int p = 1; p <= SOAK_PHASE_KAZU; ++p) {
         before.Take();
         ASSERT_TRUE(Soak_Phase_Run(kotae, kiroku)) << "phase " << p << " did not reach the politics phase";
         after.Take();
         gaikou.Add(before, after);
+        // Firearms have come by the last turn of 1544 (the calendar moves before the political
+        // events, so the phase that ends there has decided it).
+        if (scenario == 3 && sys.year * 6 + sys.turn >= 1544 * 6 + 5) {
+            EXPECT_EQ(sys.firearms, 1) << "phase " << p << ", " << sys.year << " turn " << int{sys.turn};
+        }
         check("phase " + std::to_string(p) + " before the repair run");
         Soak_Phase_Switch(kiroku);
         check("phase " + std::to_string(p) + " after the repair run");
@@ -181,6 +191,12 @@ TEST_P(KousinSoak, HundredPhases) {
     for (int i = 0; i < SOAK_SYUUFUKU_PASS_MAX; ++i)
         std::printf(" %d:%d/%ld", i + 1, kiroku.pass_reports[i], kiroku.pass_bytes[i]);
     std::printf("; second run mended in %d phases\n", kiroku.second_run_reports);
+    std::printf("[soak %d] incidents by kind over %d turns:", scenario, kiroku.phases);
+    for (int k = 0; k < JIKEN_KAZU; ++k)
+        std::printf(" %d:%u", k, jiken_toukei.jiken[k] - jiken_before.jiken[k]);
+    std::printf("; provinces struck by uprisings %u, forces raised %u; rebellions %u\n",
+                jiken_toukei.ikki_kuni - jiken_before.ikki_kuni,
+                jiken_toukei.ikki_gunzei - jiken_before.ikki_gunzei, muhon_kaisuu - muhon_before);
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoScenarios, KousinSoak, ::testing::Values(1, 2, 3));
@@ -318,6 +334,36 @@ TEST(KousinSoakChecker, EachBreakIsCaughtByName) {
         {"reference use", [] { busho_table[7].reference_count = 21; }, nullptr},
         {"reference use", [] { busho_table[7].reference_count = 5; },
          [] { busho_table[7].reference_count = 4; }},
+        {"uprising leaders",
+         [] {
+             for (int16_t g = 0; g <= IKKI_BUSYO_MAX; ++g) {
+                 busho_table[g].fixed_class = IKKI_SYURUI;
+                 busho_table[g].absent = 0;
+                 busho_table[g].dead = 0;
+             }
+         },
+         nullptr},
+        {"uprising castles",
+         [] {
+             siro& s = siro_table[Owned_Castle()];
+             s.holder_code = IKKI_HOLDER;
+             s.house = -1;
+             s.lord = 7;
+             busho_table[7].fixed_class = -1;
+         },
+         nullptr},
+        {"shogun's protector",
+         [] {
+             daimyouk_table[DAIMYOUK_SYOUGUN].extinct = 0;
+             daimyouk_table[DAIMYOUK_SYOUGUN].kankei[DAIMYOUK_JISYA].kind = KANKEI_MEISYU;
+         },
+         nullptr},
+        {"shogunate counter", [] { sys.shogunate_counter = 101; }, nullptr},
+        {"one rebellion", [] { sys.one_time_event = 1; }, [] { sys.one_time_event = 0; }},
+        {"renames only fall", [] { siro_table[3].rename_pending = 0; },
+         [] { siro_table[3].rename_pending = 1; }},
+        {"renames only fall", [] { busho_table[7].rename_pending = -1; },
+         [] { busho_table[7].rename_pending = 0; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name));

@@ -15,22 +15,29 @@
 #include "core/bushog.h"
 #include "core/daimyouk.h"
 #include "core/ongaku_settei.h"
+#include "core/siro.h"
+#include "core/sys.h"
 #include "core/sys_joutai.h"
 #include "core/table_registry.h"
 #include "gfx/gamen_device.h"
 #include "platform/files.h"
 #include "platform/headless.h"
+#include "platform/random.h"
 #include "platform/surface.h"
 #include "sound/ongaku.h"
 #include "support/demo_dir.h"
+#include "support/fixture_world.h"
 #include "support/kousin_soak.h"
 #include "support/platform_fixture.h"
 #include "update/bushog_tousyu.h"
 #include "update/busyo_taijou.h"
 #include "update/daimyouk_kaku.h"
+#include "update/jiken_hantei.h"
+#include "update/kaimei.h"
 #include "update/katoku_check.h"
 #include "update/kousin_daimyouk.h"
 #include "update/kousin_steps.h"
+#include "update/seiji_hantei.h"
 
 namespace {
 
@@ -154,6 +161,38 @@ TEST_F(SilentDeciders, ChangeTablesOnly) {
              EXPECT_NE(
                  std::find(changed.begin(), changed.end(), static_cast<uint8_t>(sys_joutai.player_house)),
                  changed.end());
+         }},
+        // The incidents: an earthquake that comes, Nanban ships in their best years, the visits.
+        {"Jiken_Jisin_Hantei",
+         [] { plat::rand_set_state(Fixture_Ransuu_Sagasu(1, [](const int* r) { return r[0] % 100 < 2; })); },
+         [] { Jiken_Jisin_Hantei(); }},
+        {"Jiken_KouzanHakken_Hantei", [] {}, [] { Jiken_KouzanHakken_Hantei(); }},
+        {"Jiken_Haikou_Hantei", [] {}, [] { Jiken_Haikou_Hantei(); }},
+        {"Jiken_NanbanBoueki_Hantei",
+         [] {
+             sys.firearms = 1;
+             sys.year = 1585;
+         },
+         [] { Jiken_NanbanBoueki_Hantei(); }},
+        {"Jiken_Isya_Houmon", [] {}, [] { Jiken_Isya_Houmon(); }},
+        {"Jiken_Kensei_Houmon", [] {}, [] { Jiken_Kensei_Houmon(); }},
+        {"Jiken_Takagari_Hantei", [] {}, [] { Jiken_Takagari_Hantei(); }},
+        {"Jiken_Heihousyo_Kougi", [] {}, [] { Jiken_Heihousyo_Kougi(); }},
+        {"Jiken_SinTisiki_Hantei", [] {}, [] { Jiken_SinTisiki_Hantei(); }},
+        // The calendar and the renames, on the year's last turn when every due rename is made.
+        {"Koyomi_Gengou_Kousin", [] {}, [] { Koyomi_Gengou_Kousin(); }},
+        {"Busyo_Kaimei_Hantei", [] { sys.turn = 5; },
+         [] {
+             char old[KAIMEI_NAME_LEN];
+             for (int16_t g = 0; g < BUSHO_MAX; ++g)
+                 Busyo_Kaimei_Hantei(g, old);
+         }},
+        {"Siro_Kaimei_Hantei", [] { sys.turn = 5; },
+         [] {
+             char old[KAIMEI_NAME_LEN];
+             uint8_t kind = 0;
+             for (int16_t c = 0; c < SIRO_MAX; ++c)
+                 Siro_Kaimei_Hantei(c, old, &kind);
          }},
     };
     for (const Decider& d : deciders) {

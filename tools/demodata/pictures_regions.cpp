@@ -263,16 +263,18 @@ constexpr PictureRegion kRegions[] = {
     {KIT_D, {504, 368, 532, 392}, Look::ButtonPressed, "はい"},
     {KIT_D, {650, 482, 677, 505}, Look::Button, "いいえ"},
     {KIT_D, {504, 392, 532, 416}, Look::ButtonPressed, "いいえ"},
-    // Kit e: the amount slider; f: the three-button frame; g: buttons and the arrows of kind 77.
+    // Kit e: the amount slider; f: the three-button frame; g: the three buttons (the choices after
+    // a house was overthrown: go on with the new house, stay with this one, end the game) and the
+    // arrows of kind 77.
     {"kfz\\kit_0#e.bmp", {0, 368, 324, 408}, Look::Panel, ""},
     {"kfz\\kit_0#e.bmp", {0, 408, 324, 424}, Look::Bar, ""},
     {"kfz\\kit_0#f.bmp", {0, 424, 320, 560}, Look::Panel, ""},
-    {"kfz\\kit_0#g.bmp", {576, 0, 720, 24}, Look::Button, "決定"},
-    {"kfz\\kit_0#g.bmp", {576, 200, 720, 224}, Look::ButtonPressed, "決定"},
-    {"kfz\\kit_0#g.bmp", {0, 24, 144, 48}, Look::Button, "前へ"},
-    {"kfz\\kit_0#g.bmp", {0, 224, 144, 248}, Look::ButtonPressed, "前へ"},
-    {"kfz\\kit_0#g.bmp", {144, 24, 288, 48}, Look::Button, "次へ"},
-    {"kfz\\kit_0#g.bmp", {144, 224, 288, 248}, Look::ButtonPressed, "次へ"},
+    {"kfz\\kit_0#g.bmp", {576, 0, 720, 24}, Look::Button, "新大名で続ける"},
+    {"kfz\\kit_0#g.bmp", {576, 200, 720, 224}, Look::ButtonPressed, "新大名で続ける"},
+    {"kfz\\kit_0#g.bmp", {0, 24, 144, 48}, Look::Button, "当家に留まる"},
+    {"kfz\\kit_0#g.bmp", {0, 224, 144, 248}, Look::ButtonPressed, "当家に留まる"},
+    {"kfz\\kit_0#g.bmp", {144, 24, 288, 48}, Look::Button, "ゲームを終える"},
+    {"kfz\\kit_0#g.bmp", {144, 224, 288, 248}, Look::ButtonPressed, "ゲームを終える"},
     {"kfz\\kit_0#g.bmp", {0, 424, 144, 448}, Look::Button, ""},
     {"kfz\\kit_0#g.bmp", {768, 200, 784, 216}, Look::ArrowUp, ""},
     {"kfz\\kit_0#g.bmp", {784, 200, 800, 216}, Look::ArrowDown, ""},
