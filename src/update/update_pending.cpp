@@ -1,6 +1,7 @@
 // Update-phase steps the driver calls, and the soldiers' update the command rules call, before their
 // rules are written: each reports done and changes nothing.
 #include "update/busyo_heisuu.h"
+#include "update/busyo_rank.h"
 #include "update/busyo_taijou.h"
 #include "update/kousin_steps.h"
 #include "update/syougunke.h"
@@ -11,9 +12,6 @@ uint8_t Kousin_Gaikou_Main() {
 uint8_t Kousin_Tozama_Main() {
     return 1;
 }
-uint8_t Kousin_Tenkou_Main() {
-    return 1;
-}
 uint8_t Kousin_Jiken_Main() {
     return 1;
 }
@@ -21,9 +19,6 @@ uint8_t Kousin_Seiji_Main() {
     return 1;
 }
 void Kousin_Siro_Seityou_Main() {}
-uint8_t Kousin_Busyo_Main() {
-    return 1;
-}
 uint8_t Kousin_BushoG_Main() {
     return 1;
 }
@@ -44,3 +39,6 @@ bool Busyo_Taijou_Exec(int16_t /*general*/) {
 }
 
 void Syougunke_Siro_List(int /*mode*/) {}
+
+// Leaves the grade as it is.
+void Busyo_NouryokuRank_Hyouka(int16_t /*general*/, uint8_t* /*grade*/, uint8_t /*value*/) {}
