@@ -259,6 +259,40 @@ TEST_F(KousinBusyoTest, DisplayTime) {
     EXPECT_EQ(Busyo_Mes_Disp(BUSYO_MES_BYOUKI, 0, 0, 12, 0, ""), 1);
 }
 
+// The loyalty grade follows the loyalty (bands of 20, a draw where two grades meet) unless the
+// general's grades are drawn at random; it is never hidden, whatever his grade-hiding chance.
+TEST_F(KousinBusyoTest, LoyaltyGrade) {
+    struct grade_case {
+        uint8_t loyalty;
+        int band_draw;  // the draw modulo 2 in an "or" band, -1 none
+        uint8_t grade;
+    };
+    for (const grade_case& c : {grade_case{20, -1, 5}, grade_case{21, 0, 4}, grade_case{40, 1, 5},
+                                grade_case{50, -1, 4}, grade_case{190, 0, 0}, grade_case{201, -1, 0}}) {
+        SCOPED_TRACE(int{c.loyalty});
+        busho& b = General(40, 1, 40);  // 40: never drawn at random
+        b.loyalty = c.loyalty;
+        b.hidden_grade_chance = 100;
+        b.grade_loyalty = 255;
+        const grade_case k = c;
+        // The random-grade test's draw first, then the band's.
+        const uint32_t state = Fixture_Ransuu_Sagasu(
+            2, [k](const int* x) { return k.band_draw < 0 || x[1] % 2 == k.band_draw; });
+        plat::rand_set_state(state);
+        Busyo_TyuuseiRank_Hyouka(40);
+        EXPECT_EQ(b.grade_loyalty, c.grade);
+        EXPECT_EQ(Fixture_Ransuu_Kaisuu(state), c.band_draw < 0 ? 1 : 2);
+    }
+    // A young general's grade may be drawn at random: 10 % below 25 years.
+    busho& young = General(41, 1, 20);
+    young.loyalty = 250;
+    const uint32_t state =
+        Fixture_Ransuu_Sagasu(2, [](const int* x) { return x[0] % 100 < 10 && x[1] % 100 == 95; });
+    plat::rand_set_state(state);
+    Busyo_TyuuseiRank_Hyouka(41);
+    EXPECT_EQ(young.grade_loyalty, 5);
+}
+
 // In the first turn of a year every general but the reserved records whose year has come enters
 // play; one without either castle enters absent. In other turns nobody does.
 TEST_F(KousinBusyoTest, GeneralsEnterPlay) {

@@ -579,3 +579,67 @@ TEST_F(TenkouTest, HeavySnowOnBothRegions) {
 }
 
 }  // namespace
+
+namespace {
+
+// A world with weather to come: castles in every province, neighbours, a bad harvest behind, and
+// generals standing about.
+void Weather_World(uint8_t turn) {
+    Fixture_World_Reset();
+    std::memcpy(kousin_sinkou.taifuu_keiro, taifuu_keiro_table, sizeof taifuu_keiro_table);
+    sys.turn = turn;
+    for (int8_t p = 0; p < KUNI_MAX; ++p) {
+        kuni& k = kuni_table[p];
+        k.region2 = static_cast<uint8_t>(p % 10);
+        k.neighbours1[0] = k.neighbours2[0] = static_cast<int8_t>((p + 1) % KUNI_MAX);
+        k.neighbours2[1] = static_cast<int8_t>((p + 7) % KUNI_MAX);
+        k.bad_harvest = p % 3 == 0 ? 1 : 0;
+        Fixture_Province(p, static_cast<int16_t>(2 * p), static_cast<int16_t>(2 * p + 2));
+        for (int16_t c = static_cast<int16_t>(2 * p); c < 2 * p + 2; ++c) {
+            siro& s = siro_table[c];
+            s.kokudaka = 10'000 + 100 * c;
+            s.provisions = 5'000;
+            s.harvest_rate = static_cast<uint8_t>(20 + (c * 37) % 200);
+            s.public_order = 60;
+            s.support = 60;
+            s.town = 300;
+            s.gun_production = 3;
+        }
+    }
+    for (int16_t g = 0; g < 200; ++g) {
+        busho& b = Fixture_General(g, 1);
+        b.residence = static_cast<int16_t>(g % 130);
+        b.life_span = 70;
+        b.soldiers = 500;
+    }
+}
+
+}  // namespace
+
+// The nine deciders run on their own (as the final-battle set-up runs them) leave the world as the
+// step does, draw for draw.
+TEST_F(TenkouTest, DecidersAloneDoWhatTheStepDoes) {
+    for (const uint8_t turn : {uint8_t{0}, uint8_t{3}, uint8_t{5}}) {
+        for (const uint32_t seed : {1u, 2u, 3u, 4u}) {
+            SCOPED_TRACE(testing::Message() << "turn " << int{turn} << " seed " << seed);
+            Weather_World(turn);
+            plat::rand_set_state(seed);
+            ASSERT_GT(Run(), 0);
+            const uint32_t after_step = plat::rand_state();
+            std::vector<kuni> provinces(std::begin(kuni_table), std::end(kuni_table));
+            std::vector<siro> castles(std::begin(siro_table), std::end(siro_table));
+            std::vector<busho> generals(std::begin(busho_table), std::end(busho_table));
+
+            Weather_World(turn);
+            plat::rand_set_state(seed);
+            for (void (*hantei)() : {Tenkou_Ooame_Hantei, Tenkou_Taifuu_Hantei, Tenkou_Kanbatu_Hantei,
+                                     Tenkou_Kouten_Hantei, Tenkou_Kyousaku_Hantei, Tenkou_Housaku_Hantei,
+                                     Tenkou_Kikin_Hantei, Tenkou_Ekibyou_Hantei, Tenkou_Ooyuki_Hantei})
+                hantei();
+            EXPECT_EQ(plat::rand_state(), after_step);
+            EXPECT_EQ(std::memcmp(provinces.data(), kuni_table, sizeof kuni_table), 0);
+            EXPECT_EQ(std::memcmp(castles.data(), siro_table, sizeof siro_table), 0);
+            EXPECT_EQ(std::memcmp(generals.data(), busho_table, sizeof busho_table), 0);
+        }
+    }
+}
