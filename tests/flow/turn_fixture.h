@@ -12,6 +12,7 @@
 
 #include "core/daimyouk.h"
 #include "core/gamen_kirikae.h"
+#include "core/mes_joutai.h"
 #include "core/siji_sagyou.h"
 #include "core/siro.h"
 #include "core/sys_joutai.h"
@@ -80,6 +81,21 @@ protected:
         ++frames_;
     }
 
+    // The update phase's questions answered as a player would with a click: a Yes/No question No
+    // (an announcement before it passes at the click), the three-button window its first button.
+    static void Kousin_Kotae() {
+        if (sys_joutai.game_state != 4)
+            return;
+        const int8_t ui = sys_joutai.meirei_bangou;
+        if (ui == MES_STEP_YESNO || ui == MES_STEP_YESNO + 1) {
+            sys_joutai.news_pause = 1;
+            mes_joutai.answer = MES_KOTAE_IIE;
+        } else if (ui == MES_STEP_BUTTON3 || ui == MES_STEP_BUTTON3 + 1) {
+            sys_joutai.news_pause = 1;
+            mes_joutai.answer = MES_KOTAE_HAI;
+        }
+    }
+
     bool Player_Acts() const {
         const int state = sys_joutai.game_state;
         return state >= 5 && state <= 8 && sys_joutai.acting_house == sys_joutai.player_house;
@@ -105,6 +121,7 @@ protected:
             if (Player_Acts()) {
                 Teban_Next();
             }
+            Kousin_Kotae();
             Frame();
             if (sys_joutai.game_state != seen.back()) {
                 seen.push_back(sys_joutai.game_state);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "core/ayumi_joutai.h"
@@ -216,10 +217,15 @@ TEST_F(TurnGame, ArmiesBesideAnEnemyCastleGiveASecondStrategyPhase) {
     EXPECT_EQ(sys_joutai.second_strategy, 0);
 }
 
-// The first update phase of a run waits until 1000 ms after the driver's first frame, then takes
-// 17 frames; every later one takes 17 frames and copies the typhoon paths no more. Each moves the
-// calendar one turn on and draws the politics order of every house taking part.
+// The first update phase of a run waits until 1000 ms after the driver's first frame (33 frames
+// of step 0), then runs steps 1 to 17: a frame each for the steps that decide in one, one frame a
+// sub-step or weather kind at least for those that show what they decided (the weather's nine
+// kinds, the generals' six sub-steps, the houses' seven); every later one starts at step 1 and
+// copies the typhoon paths no more. Each moves the calendar one turn on and draws the politics
+// order of every house taking part.
 TEST_F(TurnGame, UpdatePhaseTimingCalendarAndPoliticsOrder) {
+    // The least number of frames of the steps made of sub-steps; every other step takes one.
+    const std::map<int, int> least = {{8, 9}, {12, 6}, {15, 7}};
     Game_Start(1, 3);
     sys.turn = 5;
     int frames = 0;
@@ -230,12 +236,15 @@ TEST_F(TurnGame, UpdatePhaseTimingCalendarAndPoliticsOrder) {
         const uint8_t month = sys.turn;
         const uint16_t year = sys.year;
         frames = 0;
+        std::map<int, int> by_step;
         int8_t step = kousin_sinkou.step;
-        while (sys_joutai.game_state == 4 && frames < 200) {
+        while (sys_joutai.game_state == 4 && frames < 2000) {
             // The driver clears the Yes-No flag and sets the message wait between steps, but
             // entering steps 8 and 9 keeps the wait.
             kakunin_flag = 1;
             sys_joutai.news_pause = 7;
+            Kousin_Kotae();
+            ++by_step[kousin_sinkou.step];
             Frame();
             ++frames;
             if (sys_joutai.game_state == 4 && kousin_sinkou.step != step) {
@@ -247,8 +256,19 @@ TEST_F(TurnGame, UpdatePhaseTimingCalendarAndPoliticsOrder) {
                 step = now;
             }
         }
-        // The first: frames 0 to 32 wait (32 x 32 ms is the first to reach 1000 ms), then 17.
-        EXPECT_EQ(frames, turn == 0 ? 33 + 17 : 17);
+        // The first: frames 0 to 32 wait (32 x 32 ms is the first to reach 1000 ms).
+        EXPECT_EQ(by_step[0], turn == 0 ? 33 : 0);
+        int total = by_step[0];
+        for (int s = 1; s <= 17; ++s) {
+            SCOPED_TRACE(testing::Message() << "step " << s);
+            const auto at = least.find(s);
+            if (at == least.end())
+                EXPECT_EQ(by_step[s], 1);
+            else
+                EXPECT_GE(by_step[s], at->second);
+            total += by_step[s];
+        }
+        EXPECT_EQ(frames, total);
         EXPECT_EQ(sys_joutai.game_state, 5);
         EXPECT_EQ(sys_joutai.meirei_bangou, 0);
         EXPECT_EQ(sys.turn, (month + 1) % 6);
