@@ -12,12 +12,14 @@
 #include "core/bushog.h"
 #include "core/daimyouk.h"
 #include "core/mes_joutai.h"
+#include "core/rule_settei.h"
 #include "core/siro.h"
 #include "core/sys.h"
 #include "core/sys_joutai.h"
 #include "platform/headless.h"
 #include "platform/random.h"
 #include "support/fixture_world.h"
+#include "update/busyo_taijou.h"
 #include "update/kousin_busyo.h"
 #include "update/kousin_mes.h"
 
@@ -192,21 +194,26 @@ TEST_F(BusyoInkyoTest, ComputerHouseKeepsAndPays) {
 TEST_F(BusyoInkyoTest, ThePlayersQuestions) {
     struct answer_case {
         uint8_t first, second;  // 0: not asked
-        int32_t stipend_after;
-        const char* message;
+        uint8_t successor;      // the successor rule
+        int32_t stipend_after;  // -1: a relative's
+        const char* message;    // its beginning
     };
     const answer_case cases[] = {
-        {MES_KOTAE_IIE, 0, 3'000, "老将 甲は、隠居いたしました"},
-        {MES_KOTAE_HAI, MES_KOTAE_IIE, 3'000, "老将 甲は、隠居いたしました"},
-        {MES_KOTAE_HAI, MES_KOTAE_HAI, 5'000,
+        {MES_KOTAE_IIE, 0, KEISYOU_NASI, 3'000, "老将 甲は、隠居いたしました"},
+        {MES_KOTAE_HAI, MES_KOTAE_IIE, KEISYOU_NASI, 3'000, "老将 甲は、隠居いたしました"},
+        {MES_KOTAE_HAI, MES_KOTAE_HAI, KEISYOU_NASI, 5'000,
          "老将 甲は、殿に感謝しております　隠居をとりやめ、老骨に鞭打ちもう一働き致すと申しております"},
+        {MES_KOTAE_IIE, 0, KEISYOU_RANDOM, -1, "老将 甲は、隠居いたしました　後継ぎとして、縁者の"},
     };
     for (const answer_case& c : cases) {
         SCOPED_TRACE(c.message);
+        rule_settei.successor = c.successor;
         Kousin_Jiken_Reset(busyo_jiken);
         sys_joutai.meirei_bangou = 0;
         busho& b = Asker(5, 1);
         b.serving_castle = 0;
+        std::memset(b.family_name, 0, sizeof b.family_name);
+        std::memset(b.given_name, 0, sizeof b.given_name);
         std::memcpy(b.family_name, "老将", 4);
         std::memcpy(b.given_name, "甲", 2);
         plat::rand_set_state(Draw_Is(0));
@@ -223,12 +230,20 @@ TEST_F(BusyoInkyoTest, ThePlayersQuestions) {
             EXPECT_EQ(Kousin_Busyo_Inkyo_Run(), 0);
         }
         EXPECT_EQ(sys_joutai.meirei_bangou, MES_STEP_JIKAN);
-        EXPECT_EQ(b.stipend, c.stipend_after);
+        if (c.stipend_after >= 0) {
+            EXPECT_EQ(b.stipend, c.stipend_after);
+            EXPECT_EQ(b.dead, c.stipend_after == 3'000 ? 1 : 0);
+        }
         uint8_t done = 0;
         for (int frame = 0; frame < 10 && done == 0; ++frame) {
             done = Kousin_Busyo_Inkyo_Run();
             if (kousin_mes[0] != '\0' && done == 0) {
-                EXPECT_STREQ(kousin_mes, c.message);
+                const std::string text = kousin_mes;
+                EXPECT_EQ(text.rfind(c.message, 0), 0u) << text;
+                // The relative is named after the one who retired.
+                if (c.stipend_after < 0) {
+                    EXPECT_GT(text.size(), std::string(c.message).size() + 10);
+                }
             }
             plat::headless::advance_ms(32);
         }

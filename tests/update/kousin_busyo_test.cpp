@@ -12,12 +12,14 @@
 #include "core/daimyouk.h"
 #include "core/debug_hook.h"
 #include "core/kuni.h"
+#include "core/rule_settei.h"
 #include "core/siro.h"
 #include "core/sys.h"
 #include "core/sys_joutai.h"
 #include "platform/headless.h"
 #include "platform/random.h"
 #include "support/fixture_world.h"
+#include "update/busyo_taijou.h"
 #include "update/kousin_mes.h"
 
 namespace {
@@ -293,6 +295,54 @@ TEST_F(KousinBusyoTest, LoyaltyGrade) {
     EXPECT_EQ(young.grade_loyalty, 5);
 }
 
+// The grade refresh: one 70 % chance for the abilities of every general not dead, in the order
+// 武勇, 統率力, 知謀, 政治力, each with its hiding draw (none for a hidden grade, which stays hidden)
+// and its grade draws; then another 70 % chance for the loyalty grades, which are never hidden.
+TEST_F(KousinBusyoTest, GradeRefresh) {
+    for (busho& b : busho_table)
+        b.dead = 1;
+    busho& b = General(40, 1, 40);  // 40: never graded at random
+    b.valour = 10;                  // grade 5
+    b.leadership = 30;              // 4 or 5
+    b.politics = 150;               // 1 or 2
+    b.loyalty = 50;                 // 4
+    b.grade_valour = b.grade_leadership = b.grade_politics = 0;
+    b.grade_strategy = 255;
+    b.grade_loyalty = 255;
+    b.hidden_grade_chance = 0;
+    // The chance; 武勇 hide, random test; 統率力 hide, random test, band; 政治力 the same; the second
+    // chance; the loyalty's random test.
+    const uint32_t state = Fixture_Ransuu_Sagasu(11, [](const int* x) {
+        return x[0] % 100 < 70 && x[5] % 2 == 1 && x[8] % 2 == 0 && x[9] % 100 < 70;
+    });
+    plat::rand_set_state(state);
+    Busyo_Rank_Saihyouka();
+    EXPECT_EQ(Fixture_Ransuu_Kaisuu(state), 11);
+    EXPECT_EQ(b.grade_valour, 5);
+    EXPECT_EQ(b.grade_leadership, 5);
+    EXPECT_EQ(b.grade_strategy, 255);
+    EXPECT_EQ(b.grade_politics, 1);
+    EXPECT_EQ(b.grade_loyalty, 4);
+
+    // Both chances fail: nothing but the two draws. A general certain to hide his grades still
+    // shows his loyalty grade.
+    b.hidden_grade_chance = 100;
+    b.grade_loyalty = 255;
+    const uint32_t fails =
+        Fixture_Ransuu_Sagasu(2, [](const int* x) { return x[0] % 100 >= 70 && x[1] % 100 >= 70; });
+    plat::rand_set_state(fails);
+    Busyo_Rank_Saihyouka();
+    EXPECT_EQ(Fixture_Ransuu_Kaisuu(fails), 2);
+    EXPECT_EQ(b.grade_valour, 5);
+    EXPECT_EQ(b.grade_loyalty, 255);
+    const uint32_t loyal =
+        Fixture_Ransuu_Sagasu(2, [](const int* x) { return x[0] % 100 >= 70 && x[1] % 100 < 70; });
+    plat::rand_set_state(loyal);
+    Busyo_Rank_Saihyouka();
+    EXPECT_EQ(b.grade_loyalty, 4);
+    EXPECT_EQ(b.grade_valour, 5);
+}
+
 // In the first turn of a year every general but the reserved records whose year has come enters
 // play; one without either castle enters absent. In other turns nobody does.
 TEST_F(KousinBusyoTest, GeneralsEnterPlay) {
@@ -341,6 +391,7 @@ TEST_F(KousinBusyoTest, SixFramesWhenNothingHappens) {
 // Deaths by illness or age of every house are announced in id order under their picture, the
 // player's own holding the message on screen; sudden deaths of other houses pass unannounced.
 TEST_F(KousinBusyoTest, DeathsAreAnnounced) {
+    rule_settei.successor = KEISYOU_NASI;
     General(12, 1, 99);
     General(22, 2, 99);
     busho& ronin = General(30, DAIMYOUK_NONE, 99);
@@ -353,9 +404,45 @@ TEST_F(KousinBusyoTest, DeathsAreAnnounced) {
     EXPECT_EQ(texts[1], "0:上杉家の武将、直江 景綱が病死したようです");
     EXPECT_EQ(texts[2], "0:越後国の武将、浪人 某が病死したようです");
     EXPECT_EQ(sys_joutai.news_pause, 1);
+    for (int16_t g : {12, 22, 30})
+        EXPECT_EQ(busho_table[g].dead, 1) << g;
+}
+
+// A relative who takes the place of the player's general is announced, and his message stays
+// until the player dismisses it (the message-wait flag cleared) or 10,000 ms have passed; the flag
+// is set again after it.
+TEST_F(KousinBusyoTest, ASuccessorWaitsForThePlayer) {
+    rule_settei.successor = KEISYOU_RANDOM;
+    for (const bool click : {false, true}) {
+        SCOPED_TRACE(click);
+        Kousin_Jiken_Reset(busyo_jiken);
+        sys_joutai.meirei_bangou = 0;
+        busho& b = General(12, 1, 99);
+        b.serving_castle = 30;
+        sys_joutai.news_pause = 0;
+        std::memset(kousin_mes, 0, sizeof kousin_mes);
+        plat::rand_set_state(21);
+        int shown_at = -1;
+        int moved_at = -1;
+        for (int frame = 0; frame < 1000 && moved_at < 0; ++frame) {
+            if (click && shown_at >= 0 && frame == shown_at + 50)
+                sys_joutai.news_pause = 0;
+            Kousin_Busyo_Main();
+            if (shown_at < 0 && std::string(kousin_mes).find("が、兵を引き継ぎます") != std::string::npos)
+                shown_at = frame;
+            if (busyo_jiken.sub_step == 1)
+                moved_at = frame;
+            plat::headless::advance_ms(32);
+        }
+        ASSERT_GE(shown_at, 0);
+        EXPECT_EQ(b.dead, 0);  // the relative holds the record
+        EXPECT_EQ(moved_at - shown_at, click ? 51 : 313);
+        EXPECT_EQ(sys_joutai.news_pause, 1);
+    }
 }
 
 TEST_F(KousinBusyoTest, SuddenDeathsOfOtherHousesAreSilent) {
+    rule_settei.successor = KEISYOU_NASI;
     // 12 and 22, 60 years past birth with life span 60 and 6 turns of illness (x = 700), die
     // suddenly; nobody dies otherwise.
     for (int16_t g : {12, 22}) {
@@ -379,6 +466,7 @@ TEST_F(KousinBusyoTest, SuddenDeathsOfOtherHousesAreSilent) {
             sudden.push_back(t);
     }
     EXPECT_EQ(sudden, std::vector<std::string>{"1:山県 昌景が急病で亡くなりました"});
+    EXPECT_EQ(busho_table[22].dead, 1);
 }
 
 }  // namespace

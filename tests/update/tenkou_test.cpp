@@ -524,9 +524,10 @@ TEST_F(TenkouTest, EpidemicOnGenerals) {
         uint8_t life;
         uint8_t illness;
         bool t_low;  // t below 10, the chance of age 50 and life span 60
+        uint16_t soldiers;
     };
-    for (const general_case& c :
-         {general_case{60, 0, true}, general_case{60, 21, false}, general_case{120, 18, true}}) {
+    for (const general_case& c : {general_case{60, 0, true, 1000}, general_case{60, 21, false, 1000},
+                                  general_case{120, 18, true, 1000}, general_case{60, 0, false, 0}}) {
         SCOPED_TRACE(testing::Message() << "life " << int{c.life} << " illness " << int{c.illness});
         Fixture_World_Reset();
         Fixture_Province(3, 30, 31);
@@ -535,20 +536,27 @@ TEST_F(TenkouTest, EpidemicOnGenerals) {
         b.birth_year = FIXTURE_YEAR - 49;  // age 50
         b.life_span = c.life;
         b.illness = c.illness;
-        b.soldiers = 1000;
+        b.soldiers = c.soldiers;
         const bool low = c.t_low;
         const uint32_t state =
             Fixture_Ransuu_Sagasu(2, [low](const int* d) { return (d[1] % 101 < 10) == low; });
-        const std::vector<int> d = Draws(state, 4);
+        const std::vector<int> d = Draws(state, 5);
         plat::rand_set_state(state);
         Tenkou_Ekibyou_Exec(3);
-        EXPECT_EQ(Fixture_Ransuu_Kaisuu(state), 4);  // the castle's a; his t, u, w (no neighbours)
+        // The castle's a; his t, u, the soldiers' draw when they fall below 10, w (no neighbours).
+        const bool few = c.soldiers * 80 / 100 < 10;
+        EXPECT_EQ(Fixture_Ransuu_Kaisuu(state), few ? 5 : 4);
         const int t = d[1] % 101;
         const int u = d[2] % 21;
-        const int w = d[3] % 300;
+        const int w = d[few ? 4 : 3] % 300;
         const int chance = 50 * (100 - c.life) / 200;
         EXPECT_EQ(b.life_span, t < chance ? c.life * (80 + u) / 100 : c.life);
-        EXPECT_EQ(b.soldiers, 1000 * (80 + u) / 100);
+        if (few) {
+            EXPECT_GE(b.soldiers, 10);
+            EXPECT_LE(b.soldiers, 20);
+        } else {
+            EXPECT_EQ(b.soldiers, c.soldiers * (80 + u) / 100);
+        }
         const int v = c.illness >= 16 ? c.illness - 16 : c.illness;
         EXPECT_EQ(b.illness, 16 + std::min(v + 1 + w / 100, 6));
         EXPECT_LE(b.illness, 22);
