@@ -161,24 +161,26 @@ TEST_F(E2eNewGame, TitleHouseChoiceFirstTurnSaveAndLoad) {
                           << "202 lup " << game->x << " " << game->y << "\n"
                           << "210 move 200 156\n211 ldown 200 156\n212 lup 200 156\n"  // the first house
                           << "230 move 755 587\n231 ldown 755 587\n232 lup 755 587\n"  // Yes
-                          // Politics from frame 314; its wipe ends near 336. The system menu
-                          // (bar button 4), its row 0 (ゲーム) once risen, セーブ, Yes.
-                          << "345 move 392 586\n346 ldown 392 586\n348 lup 392 586\n"
-                          << "355 move 390 542\n"
-                          << "358 move 470 528\n359 ldown 470 528\n361 lup 470 528\n"
-                          << "368 move 755 587\n369 ldown 755 587\n371 lup 755 587\n"
-                          // The save screen from frame 383: slot 0, Yes (the save), then No to
+                          // No click in the update phase, so each of its messages (the fine
+                          // weather, the discontented generals) stays its full time. Politics
+                          // from frame 658; its wipe ends near 680. The system menu (bar button
+                          // 4), its row 0 (ゲーム) once risen, セーブ, Yes.
+                          << "689 move 392 586\n690 ldown 392 586\n692 lup 392 586\n"
+                          << "699 move 390 542\n"
+                          << "702 move 470 528\n703 ldown 470 528\n705 lup 470 528\n"
+                          << "712 move 755 587\n713 ldown 755 587\n715 lup 755 587\n"
+                          // The save screen from frame 727: slot 0, Yes (the save), then No to
                           // the question after it, back to the title.
-                          << "415 move 400 118\n416 ldown 400 118\n418 lup 400 118\n"
-                          << "422 move 755 587\n423 ldown 755 587\n425 lup 755 587\n"
-                          << "429 move 785 587\n430 ldown 785 587\n432 lup 785 587\n"
-                          // The title from frame 444: the continue item.
-                          << "475 move 400 200\n476 ldown 400 200\n478 lup 400 200\n"
-                          // The load screen from frame 490: slot 0, Yes.
-                          << "520 move 400 118\n521 ldown 400 118\n523 lup 400 118\n"
-                          << "527 move 755 587\n528 ldown 755 587\n530 lup 755 587\n";
+                          << "759 move 400 118\n760 ldown 400 118\n762 lup 400 118\n"
+                          << "766 move 755 587\n767 ldown 755 587\n769 lup 755 587\n"
+                          << "773 move 785 587\n774 ldown 785 587\n776 lup 785 587\n"
+                          // The title from frame 788: the continue item.
+                          << "819 move 400 200\n820 ldown 400 200\n822 lup 400 200\n"
+                          // The load screen from frame 834: slot 0, Yes.
+                          << "864 move 400 118\n865 ldown 400 118\n867 lup 400 118\n"
+                          << "871 move 755 587\n872 ldown 755 587\n874 lup 755 587\n";
     const fs::path keep = temp_.path() / "kept";
-    const DriverRun r = Driver("--frames 560 --trace --events '" + events.string() +
+    const DriverRun r = Driver("--frames 904 --trace --events '" + events.string() +
                                "' --shot '85:" + (temp_.path() / "title.png").string() + "' --shot '220:" +
                                (temp_.path() / "house.png").string() + "' --keep '" + keep.string() + "'");
     ASSERT_EQ(r.status, 0) << r.out << r.err;

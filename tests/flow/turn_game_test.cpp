@@ -220,12 +220,12 @@ TEST_F(TurnGame, ArmiesBesideAnEnemyCastleGiveASecondStrategyPhase) {
 // The first update phase of a run waits until 1000 ms after the driver's first frame (33 frames
 // of step 0), then runs steps 1 to 17: a frame each for the steps that decide in one, one frame a
 // sub-step or weather kind at least for those that show what they decided (the weather's nine
-// kinds, the generals' six sub-steps, the houses' seven); every later one starts at step 1 and
-// copies the typhoon paths no more. Each moves the calendar one turn on and draws the politics
-// order of every house taking part.
+// kinds, the generals' six sub-steps, the general groups' four, the houses' seven); every later
+// one starts at step 1 and copies the typhoon paths no more. Each moves the calendar one turn on
+// and draws the politics order of every house taking part.
 TEST_F(TurnGame, UpdatePhaseTimingCalendarAndPoliticsOrder) {
     // The least number of frames of the steps made of sub-steps; every other step takes one.
-    const std::map<int, int> least = {{8, 9}, {12, 6}, {15, 7}};
+    const std::map<int, int> least = {{8, 9}, {12, 6}, {13, 4}, {15, 7}};
     Game_Start(1, 3);
     sys.turn = 5;
     int frames = 0;
