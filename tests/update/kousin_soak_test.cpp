@@ -22,11 +22,13 @@
 #include "core/kousin_sinkou.h"
 #include "core/kuni.h"
 #include "core/siro.h"
+#include "core/sys.h"
 #include "core/sys_joutai.h"
 #include "core/table_registry.h"
 #include "platform/files.h"
 #include "support/demo_dir.h"
 #include "support/fixture_world.h"
+#include "support/kousin_soak_busyo.h"
 #include "support/platform_fixture.h"
 
 namespace {
@@ -97,9 +99,16 @@ TEST_P(KousinSoak, HundredPhases) {
                 entry.second = v.text;
         }
     };
+    // What the weather and the generals' step did, phase by phase and in all.
+    SoakBusyoKansoku busyo;
+    SoakBusyoKazu busyo_all;
     check("start");
     for (int p = 1; p <= SOAK_PHASE_KAZU; ++p) {
-        ASSERT_TRUE(Soak_Phase_Run(kotae, kiroku)) << "phase " << p << " did not reach the politics phase";
+        busyo.Reset();
+        ASSERT_TRUE(Soak_Phase_Run(kotae, kiroku, SOAK_PHASE_FRAME_MAX, &busyo))
+            << "phase " << p << " did not reach the politics phase";
+        std::printf("[soak %d] phase %d: %s\n", scenario, p, busyo.Kazu().Text().c_str());
+        busyo_all += busyo.Kazu();
         check("phase " + std::to_string(p) + " before the repair run");
         Soak_Phase_Switch(kiroku);
         check("phase " + std::to_string(p) + " after the repair run");
@@ -121,6 +130,7 @@ TEST_P(KousinSoak, HundredPhases) {
     for (int i = 0; i < SOAK_SYUUFUKU_PASS_MAX; ++i)
         std::printf(" %d:%d/%ld", i + 1, kiroku.pass_reports[i], kiroku.pass_bytes[i]);
     std::printf("; second run mended in %d phases\n", kiroku.second_run_reports);
+    std::printf("[soak %d] in all: %s\n", scenario, busyo_all.Text().c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoScenarios, KousinSoak, ::testing::Values(1, 2, 3));
@@ -223,6 +233,18 @@ TEST(KousinSoakChecker, EachBreakIsCaughtByName) {
         {"soldiers", [] { busho_table[7].soldiers = 60001; }, nullptr},
         {"guns", [] { busho_table[7].guns = 10000; }, nullptr},
         {"level", [] { busho_table[7].rank = 0; }, nullptr},
+        {"illness", [] { busho_table[7].illness = 23; }, nullptr},
+        {"level for his age",
+         [] {
+             // 49 years past his decline age: a cap of 1.
+             busho& b = busho_table[7];
+             b.fixed_class = -1;
+             b.dead = 0;
+             b.decline_age = 40;
+             b.birth_year = static_cast<uint16_t>(sys.year - 89);
+             b.rank = 2;
+         },
+         nullptr},
         {"reference use", [] { busho_table[7].reference_count = 21; }, nullptr},
         {"reference use", [] { busho_table[7].reference_count = 5; },
          [] { busho_table[7].reference_count = 4; }},
