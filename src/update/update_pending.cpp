@@ -2,12 +2,6 @@
 // nothing.
 #include "update/kousin_steps.h"
 
-uint8_t Kousin_Tenkou_Main() {
-    return 1;
-}
-uint8_t Kousin_Busyo_Main() {
-    return 1;
-}
 uint8_t Kousin_Fuon_Main() {
     return 1;
 }

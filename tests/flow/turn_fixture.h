@@ -82,16 +82,19 @@ protected:
         ++frames_;
     }
 
-    // The player answers the update phase's Yes/No questions No, and takes the first button of its
-    // three-button window.
+    // The update phase's questions answered as a player would with a click: a Yes/No question No
+    // (an announcement before it passes at the click), the three-button window its first button.
     static void Update_Questions_Answer() {
         if (sys_joutai.game_state != 4 || mes_joutai.answer != MES_KOTAE_NASI)
             return;
         const int8_t ui = sys_joutai.meirei_bangou;
-        if (ui == MES_STEP_YESNO || ui == MES_STEP_YESNO + 1)
+        if (ui == MES_STEP_YESNO || ui == MES_STEP_YESNO + 1) {
+            sys_joutai.news_pause = 1;
             mes_joutai.answer = MES_KOTAE_IIE;
-        else if (ui == MES_STEP_BUTTON3 || ui == MES_STEP_BUTTON3 + 1)
+        } else if (ui == MES_STEP_BUTTON3 || ui == MES_STEP_BUTTON3 + 1) {
+            sys_joutai.news_pause = 1;
             mes_joutai.answer = MES_KOTAE_HAI;
+        }
     }
 
     bool Player_Acts() const {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "core/ayumi_joutai.h"
@@ -221,11 +222,13 @@ TEST_F(TurnGame, ArmiesBesideAnEnemyCastleGiveASecondStrategyPhase) {
 // its frames besides those its messages are shown in; every later one takes as many and copies the
 // typhoon paths no more. Each moves the calendar one turn on and draws the politics order of every
 // house taking part. With nothing to show a step takes a frame, the relations' step one per
-// sub-step (11) and one more, the outside groups' step one per sub-step (6), the incidents' step
-// one per incident (12), the political events' step one per event (9), the general groups' step
-// one per sub-step (4) and the houses' step one per sub-step (7).
+// sub-step (11) and one more, the outside groups' step one per sub-step (6), the weather's one per
+// kind (9), the incidents' step one per incident (12), the political events' step one per event
+// (9), the generals' step one per sub-step (6), the general groups' step one per sub-step (4) and
+// the houses' step one per sub-step (7).
 TEST_F(TurnGame, UpdatePhaseTimingCalendarAndPoliticsOrder) {
-    constexpr int kStepFrames = 17 + 11 + (6 - 1) + (12 - 1) + (9 - 1) + (4 - 1) + (7 - 1);
+    constexpr int kStepFrames =
+        17 + 11 + (6 - 1) + (9 - 1) + (12 - 1) + (9 - 1) + (6 - 1) + (4 - 1) + (7 - 1);
     Game_Start(1, 3);
     sys.turn = 5;
     int frames = 0;

@@ -46,6 +46,7 @@ TEST_F(TurnGameTest, TwelveTurnsEndedByTheEndOfPhaseButton) {
         }
         if (Player_Acts())
             turn_state = sys_joutai.game_state;
+        Update_Questions_Answer();
         Loop_Frame();
         if (turn_state != -1 && !(Player_Acts() && sys_joutai.game_state == turn_state)) {
             ++(clicked ? ended_by_click : ended_otherwise);

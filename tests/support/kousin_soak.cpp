@@ -213,10 +213,14 @@ void Soak_Game_End() {
     plat::headless::reset();
 }
 
-bool Soak_Phase_Run(SoakKotae& kotae, SoakKiroku& kiroku, int frame_limit) {
+bool Soak_Phase_Run(SoakKotae& kotae, SoakKiroku& kiroku, int frame_limit, SoakKansoku* kansoku) {
     for (int n = 1; n <= frame_limit; ++n) {
         kotae.Mae();
+        if (kansoku != nullptr)
+            kansoku->Mae();
         Kousin_Sinkou_Main();
+        if (kansoku != nullptr)
+            kansoku->Ato();
         plat::headless::advance_ms(SOAK_FRAME_MS);
         ++kiroku.frames;
         if (sys_joutai.scene != SCENE_GAME) {
@@ -431,6 +435,15 @@ void Busho_Fuhen(const IhanOut& ihan) {
             ihan("guns", Rec("busho", i, "guns", b.guns));
         if (!In(b.rank, 1, 10))
             ihan("level", Rec("busho", i, "level", b.rank));
+        // An illness is stored as 16 and its turns, six at most.
+        if (b.illness >= 16 && b.illness > 22)
+            ihan("illness", Rec("busho", i, "ill or wounded", b.illness));
+        // More than three years past his decline age a general loses a level of his cap every three.
+        const int y = sys.year - b.birth_year;
+        if (b.dead == 0 && b.fixed_class < 0 && y > b.decline_age + 3 &&
+            b.rank > std::max(1, 10 - (y - b.decline_age) / 3))
+            ihan("level for his age", Rec("busho", i, "level", b.rank) + " at " + std::to_string(y) +
+                                          " years, decline age " + std::to_string(b.decline_age));
         if (b.reference_count > 20)
             ihan("reference use", Rec("busho", i, "reference uses", b.reference_count));
     }

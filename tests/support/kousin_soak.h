@@ -79,7 +79,15 @@ int8_t Soak_Daimyouk_Saisyou();
 // over raised by a step is counted, the pending screen change cleared, the game scene and state 4
 // restored and the lowest-numbered house in play made the player's. False when the frame limit
 // passed or no house is left in play.
-bool Soak_Phase_Run(SoakKotae& kotae, SoakKiroku& kiroku, int frame_limit = SOAK_PHASE_FRAME_MAX);
+// Watches the frames of a phase: Mae before the driver's frame, Ato after it.
+class SoakKansoku {
+public:
+    virtual ~SoakKansoku() = default;
+    virtual void Mae() = 0;
+    virtual void Ato() = 0;
+};
+bool Soak_Phase_Run(SoakKotae& kotae, SoakKiroku& kiroku, int frame_limit = SOAK_PHASE_FRAME_MAX,
+                    SoakKansoku* kansoku = nullptr);
 // The phase switch: the repair run twice, the first pass by pass into the figures (with the changed
 // bytes counted when `count_bytes`), then the update phase's state again (game state 4, sub-state
 // and UI step 0).

@@ -30,6 +30,7 @@
 #include "platform/files.h"
 #include "support/demo_dir.h"
 #include "support/fixture_world.h"
+#include "support/kousin_soak_busyo.h"
 #include "support/platform_fixture.h"
 #include "update/ikki.h"
 #include "update/jiken_step.h"
@@ -149,6 +150,9 @@ TEST_P(KousinSoak, HundredPhases) {
                 entry.second = v.text;
         }
     };
+    // What the weather and the generals' step did, phase by phase and in all.
+    SoakBusyoKansoku busyo;
+    SoakBusyoKazu busyo_all;
     check("start");
     GaikouKazu gaikou;
     GaikouZu before;
@@ -157,9 +161,13 @@ TEST_P(KousinSoak, HundredPhases) {
     const uint32_t muhon_before = muhon_kaisuu;
     for (int p = 1; p <= SOAK_PHASE_KAZU; ++p) {
         before.Take();
-        ASSERT_TRUE(Soak_Phase_Run(kotae, kiroku)) << "phase " << p << " did not reach the politics phase";
+        busyo.Reset();
+        ASSERT_TRUE(Soak_Phase_Run(kotae, kiroku, SOAK_PHASE_FRAME_MAX, &busyo))
+            << "phase " << p << " did not reach the politics phase";
         after.Take();
         gaikou.Add(before, after);
+        std::printf("[soak %d] phase %d: %s\n", scenario, p, busyo.Kazu().Text().c_str());
+        busyo_all += busyo.Kazu();
         // Firearms have come by the last turn of 1544 (the calendar moves before the political
         // events, so the phase that ends there has decided it).
         if (scenario == 3 && sys.year * 6 + sys.turn >= 1544 * 6 + 5) {
@@ -197,6 +205,7 @@ TEST_P(KousinSoak, HundredPhases) {
     std::printf("; provinces struck by uprisings %u, forces raised %u; rebellions %u\n",
                 jiken_toukei.ikki_kuni - jiken_before.ikki_kuni,
                 jiken_toukei.ikki_gunzei - jiken_before.ikki_gunzei, muhon_kaisuu - muhon_before);
+    std::printf("[soak %d] in all: %s\n", scenario, busyo_all.Text().c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoScenarios, KousinSoak, ::testing::Values(1, 2, 3));
@@ -329,6 +338,18 @@ TEST(KousinSoakChecker, EachBreakIsCaughtByName) {
              s.group = 900;
              bushog_table[900].free = 0;
              bushog_table[900].state = BUSHOG_GOUZOKU;
+         },
+         nullptr},
+        {"illness", [] { busho_table[7].illness = 23; }, nullptr},
+        {"level for his age",
+         [] {
+             // 49 years past his decline age: a cap of 1.
+             busho& b = busho_table[7];
+             b.fixed_class = -1;
+             b.dead = 0;
+             b.decline_age = 40;
+             b.birth_year = static_cast<uint16_t>(sys.year - 89);
+             b.rank = 2;
          },
          nullptr},
         {"reference use", [] { busho_table[7].reference_count = 21; }, nullptr},

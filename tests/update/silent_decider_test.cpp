@@ -30,14 +30,17 @@
 #include "support/kousin_soak.h"
 #include "support/platform_fixture.h"
 #include "update/bushog_tousyu.h"
+#include "update/busyo_seityou.h"
 #include "update/busyo_taijou.h"
 #include "update/daimyouk_kaku.h"
 #include "update/jiken_hantei.h"
 #include "update/kaimei.h"
 #include "update/katoku_check.h"
+#include "update/kousin_busyo.h"
 #include "update/kousin_daimyouk.h"
 #include "update/kousin_steps.h"
 #include "update/seiji_hantei.h"
+#include "update/tenkou.h"
 
 namespace {
 
@@ -193,6 +196,36 @@ TEST_F(SilentDeciders, ChangeTablesOnly) {
              uint8_t kind = 0;
              for (int16_t c = 0; c < SIRO_MAX; ++c)
                  Siro_Kaimei_Hantei(c, old, &kind);
+         }},
+        {"the weather deciders", [] {},
+         [] {
+             // Every turn's kinds, and an epidemic certain to reach the generals at the player's
+             // main castle.
+             for (uint8_t turn = 0; turn < 6; ++turn) {
+                 sys.turn = turn;
+                 Tenkou_Ooame_Hantei();
+                 Tenkou_Taifuu_Hantei();
+                 Tenkou_Kanbatu_Hantei();
+                 Tenkou_Kouten_Hantei();
+                 Tenkou_Kyousaku_Hantei();
+                 Tenkou_Housaku_Hantei();
+                 Tenkou_Kikin_Hantei();
+                 Tenkou_Ekibyou_Hantei();
+                 Tenkou_Ooyuki_Hantei();
+             }
+             Tenkou_Ekibyou_Exec(siro_table[daimyouk_table[sys_joutai.player_house].main_castle].province);
+         }},
+        {"the generals' deaths", [] {},
+         [] {
+             for (int16_t g = 0; g < BUSHO_MAX; ++g) {
+                 if (Busyo_Byousi_Hantei(g) || Busyo_Kyuusi_Hantei(g))
+                     Busyo_Taijou_Exec(g);
+             }
+         }},
+        {"Busyo_Toujou_Check and Busyo_Seityou_Rouka", [] { sys.turn = 0; },
+         [] {
+             Busyo_Toujou_Check();
+             Busyo_Seityou_Rouka();
          }},
     };
     for (const Decider& d : deciders) {

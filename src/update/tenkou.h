@@ -1,0 +1,100 @@
+// Weather and disasters (update step 8): heavy rain, typhoons, drought, fine weather, bad and good
+// harvests, famine, epidemics and heavy snow strike provinces, their castles and the generals
+// standing there. Each kind's decider rolls for the current two-month turn and applies every effect
+// at once; the step then shows what happened, one message at a time. The final-battle set-up runs
+// the deciders silently, in the same order.
+#pragma once
+
+#include <cstdint>
+
+#include "core/kuni_types.h"
+#include "update/kousin_jiken.h"
+
+// The nine kinds, in the order the step runs them; the event picture of a kind is its number + 1.
+enum tenkou_syurui : uint8_t {
+    TENKOU_OOAME = 0,     // heavy rain
+    TENKOU_TAIFUU = 1,    // typhoon
+    TENKOU_KANBATU = 2,   // drought
+    TENKOU_KOUTEN = 3,    // fine weather
+    TENKOU_KYOUSAKU = 4,  // bad harvest
+    TENKOU_HOUSAKU = 5,   // good harvest
+    TENKOU_KIKIN = 6,     // famine
+    TENKOU_EKIBYOU = 7,   // epidemic
+    TENKOU_OOYUKI = 8,    // heavy snow
+    TENKOU_SYURUI_MAX = 9,
+};
+
+constexpr int TENKOU_KIGEN_MAX = 10;  // origins (or typhoon rows) of one kind in a turn
+constexpr int TENKOU_YUKI_MAX = 10;   // regions struck by heavy snow
+
+// The regions of the second division heavy snow falls on.
+constexpr uint8_t TENKOU_TIHOU_OUU = 0;       // 奥羽
+constexpr uint8_t TENKOU_TIHOU_HOKURIKU = 4;  // 北陸
+// A region number above this is named as this one in the snow message.
+constexpr uint8_t TENKOU_TIHOU_SAIDAI = 9;
+
+// What the deciders recorded for the kind being shown; written by the deciders and by
+// Tenkou_Kensuu_Get, read by the step's messages.
+struct tenkou_joutai_rec {
+    int16_t count;                    // entries the kind shows
+    uint8_t kigen[TENKOU_KIGEN_MAX];  // origins of rain, drought and fine weather, or the
+                                      // typhoon rows, in the order rolled; 255 after the last
+    uint8_t kuni[KUNI_MAX];           // provinces shown for kinds 4 to 7, 255 after the last
+    uint8_t yuki[TENKOU_YUKI_MAX];    // regions struck by heavy snow, 255 after the last
+    uint8_t housaku[KUNI_MAX];        // 1 for a province struck by the good harvest, else 255
+    uint8_t kikin_kaisuu[KUNI_MAX];   // how often the famine pass struck each province
+};
+extern tenkou_joutai_rec tenkou_joutai;
+
+// The event state of step 8: one sub-step per kind.
+extern kousin_jiken_rec tenkou_jiken;
+
+// Step 8, once a frame: each kind decides and shows what it struck; a kind with nothing to show
+// takes one frame. 1 once the ninth kind has finished (the step then starts over at kind 0).
+uint8_t Kousin_Tenkou_Main();
+
+// The deciders of the nine kinds: each rolls its chance for the current turn, applies its effects
+// and records its entries.
+void Tenkou_Ooame_Hantei();
+void Tenkou_Taifuu_Hantei();
+void Tenkou_Kanbatu_Hantei();
+void Tenkou_Kouten_Hantei();
+void Tenkou_Kyousaku_Hantei();
+void Tenkou_Housaku_Hantei();
+void Tenkou_Kikin_Hantei();
+void Tenkou_Ekibyou_Hantei();
+void Tenkou_Ooyuki_Hantei();
+
+// The entries of a kind once its decider ran: the count recorded for kinds 0 to 3 and 8; for
+// kinds 4 to 7 the provinces bearing the kind's mark (when the turn allows the kind) are listed in
+// tenkou_joutai.kuni in province order and counted.
+uint8_t Tenkou_Kensuu_Get(uint8_t kind);
+
+// The effects, one per kind, on the provinces struck and their castles.
+void Tenkou_Ooame_Exec(int8_t province);
+void Tenkou_Taifuu_Exec(int row);
+void Tenkou_Kanbatu_Exec(int8_t province);
+void Tenkou_Kouten_Exec(int8_t province);
+void Tenkou_Kyousaku_Exec();
+void Tenkou_Housaku_Exec();
+void Tenkou_Kikin_Exec();
+void Tenkou_Ekibyou_Exec(int8_t province);
+void Tenkou_Ooyuki_Exec(uint8_t region);
+// The epidemic on the generals standing in the listed provinces (255 ends the list).
+void Tenkou_EkibyouBusyo_Exec(const uint8_t* provinces, int n);
+
+// The harvest rate of every province: its castles' yields against their kokudaka, in percent, at
+// most 250; 0 for a province whose castles hold no kokudaka.
+void Tenkou_KuniSyuukaku_Calc(uint8_t (&rates)[KUNI_MAX]);
+
+// The message operations, one frame of showing a kind's entries each: 1 once the last has been
+// shown for its time.
+uint8_t Tenkou_Ooame_Disp();
+uint8_t Tenkou_Taifuu_Disp();
+uint8_t Tenkou_Kanbatu_Disp();
+uint8_t Tenkou_Kouten_Disp();
+uint8_t Tenkou_Kyousaku_Disp();
+uint8_t Tenkou_Housaku_Disp();
+uint8_t Tenkou_Kikin_Disp();
+uint8_t Tenkou_Ekibyou_Disp();
+uint8_t Tenkou_Ooyuki_Disp();
