@@ -27,9 +27,6 @@ uint8_t Kousin_Busyo_Main() {
 uint8_t Kousin_BushoG_Main() {
     return 1;
 }
-uint8_t Kousin_Fuon_Main() {
-    return 1;
-}
 
 void Busyo_Heisuu_Kousin() {}
 
