@@ -196,10 +196,9 @@ uint8_t Fuon_Naiou_Step() {
             if (fuon_jiken.first == 1)
                 sys_joutai.meirei_bangou = FUON_UI_NAIOU_TUGI;
             return 0;
-        case FUON_UI_NAIOU_TUGI:
-            return Walk_On();
         default:
-            // Not a state of this sub-step: the walk goes on from where it stands.
+            // UI step 14 moves on to the next entry; so does a state of no machine of this
+            // sub-step.
             return Walk_On();
     }
     Picture_Draw();

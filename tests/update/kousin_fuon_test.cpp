@@ -177,6 +177,47 @@ TEST_F(KousinFuonTest, CastleBuildingTold) {
     EXPECT_EQ(sys_joutai.meirei_bangou, 0);
 }
 
+// A clan of the player's rising, another leaving and a captain deserting, each told under its
+// picture after bad news.
+TEST_F(KousinFuonTest, RisingLeavingDeserting) {
+    bushog& rising = Fuon_Clan(7, 1, 70, 3, 0);
+    Name(70, "斎藤", "道三");
+    std::strcpy(siro_table[3].name, "稲葉山");
+    Fuon_Clan(8, 1, 80, 4, 0).loyalty = 99;
+    Name(80, "浅井", "長政");
+    busho& cap = Fixture_General(30, 1);
+    cap.loyalty = 99;
+    Name(30, "前田", "利家");
+    struct sub_case {
+        uint8_t (*step)();
+        int draws;
+        bool (*wanted)(const int* d);
+        const char* text;
+        int picture;
+    };
+    const sub_case cases[] = {
+        {Fuon_Muhon_Step, 2, [](const int* d) { return d[0] % 100 == 0 && d[1] % 100 != 0; },
+         "斎藤 道三が、稲葉山城で謀反を起こしました", 47},
+        {Fuon_Taikyo_Step, 1, [](const int* d) { return d[0] % 10000 < 101; },
+         "浅井 長政の一族が、当家から退去しました", 62},
+        {Fuon_Syuppon_Step, 1, [](const int* d) { return d[0] % 1000 < 76; },
+         "前田 利家が、当家から出奔しました", 44},
+    };
+    for (const sub_case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Tracks().clear();
+        sys_joutai.meirei_bangou = 0;
+        plat::rand_set_state(Fixture_Ransuu_Sagasu(c.draws, c.wanted));
+        const run_log r = Run(c.step);
+        EXPECT_EQ(r.texts, std::vector<std::string>{c.text});
+        EXPECT_EQ(r.pictures, std::vector<uint16_t>{Gazou(c.picture)});
+        EXPECT_EQ(Tracks(), std::vector<std::string>{kWarui});
+    }
+    EXPECT_EQ(rising.state, BUSHOG_GOUZOKU);
+    EXPECT_EQ(bushog_table[8].state, BUSHOG_UNUSED);
+    EXPECT_EQ(cap.house, DAIMYOUK_NONE);
+}
+
 // Treachery between two computer houses is dealt with silently; the player who plotted hears what
 // became of his plot, even a pardon.
 TEST_F(KousinFuonTest, TreacheryOfComputerHousesIsSilent) {
