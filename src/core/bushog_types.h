@@ -23,7 +23,11 @@ enum bushog_state : uint8_t {
     BUSHOG_HOUSE = 5,    // became a house, or the remnant of a ruined house
 };
 
-constexpr uint8_t BUSHOG_KANKEI_SERVED = 3;  // relation kind marking the house the group serves
+// Kinds of a group's relation slots toward a house or another group.
+constexpr uint8_t BUSHOG_KANKEI_NASI = 0;     // none
+constexpr uint8_t BUSHOG_KANKEI_KEIKAI = 1;   // wary
+constexpr uint8_t BUSHOG_KANKEI_TEKITAI = 2;  // hostile
+constexpr uint8_t BUSHOG_KANKEI_SERVED = 3;   // relation kind marking the house the group serves
 
 // A relation slot toward a house; the key is the house (-1 empty).
 struct bushog_kankei_daimyou {

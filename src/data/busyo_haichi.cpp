@@ -50,6 +50,18 @@ void Bushog_Kyuusi(bushog& g) {
     }
 }
 
+// A group that ends but may come back: its castles are released by its state (outsiders moved out
+// first for outside vassals and local clans), then it lies dormant.
+void Bushog_Owari(int16_t group) {
+    bushog& g = bushog_table[group];
+    if (g.state != BUSHOG_INSIDE) {
+        if (g.state == BUSHOG_TOZAMA || g.state == BUSHOG_GOUZOKU)
+            BushoG_SiroBusyo_Taikyo(group);
+        BushoG_SiroKubun_Set(group);
+    }
+    Bushog_Kyuusi(g);
+}
+
 // Masterless and absent: no house, standing -1, waiting, no castle and no stationing. Ties are
 // dissolved by the caller in the way its case asks.
 void Ronin_Ka(busho& b) {
@@ -59,20 +71,30 @@ void Ronin_Ka(busho& b) {
     Taiki_Kasan(b);
 }
 
-}  // namespace
-
-uint8_t Busyo_GaibuSiro_Check(int16_t general) {
-    if (!Busho_Check(general, "Busyo_GaibuSiro_Check"))
+// He serves at a castle held for an outside group (codes 4 or 5, or the one code given) while in no
+// group or in a group of state 1.
+uint8_t GaibuSiro_Hantei(int16_t general, bool gouzoku_only, const char* where) {
+    if (!Busho_Check(general, where))
         return 0;
     const busho& b = busho_table[general];
-    if (!Siro_Set_Check(b.serving_castle, "Busyo_GaibuSiro_Check"))
+    if (!Siro_Set_Check(b.serving_castle, where))
         return 0;
     const int8_t code = siro_table[b.serving_castle].holder_code;
-    if (code != STANDING_TOZAMA && code != STANDING_GOUZOKU)
+    if (code != STANDING_GOUZOKU && (gouzoku_only || code != STANDING_TOZAMA))
         return 0;
     if (b.group == -1)
         return 1;
-    return Bushog_Check(b.group, "Busyo_GaibuSiro_Check") && bushog_table[b.group].state == BUSHOG_INSIDE;
+    return Bushog_Check(b.group, where) && bushog_table[b.group].state == BUSHOG_INSIDE;
+}
+
+}  // namespace
+
+uint8_t Busyo_GaibuSiro_Check(int16_t general) {
+    return GaibuSiro_Hantei(general, false, "Busyo_GaibuSiro_Check");
+}
+
+uint8_t Busyo_GouzokuSiro_Check(int16_t general) {
+    return GaibuSiro_Hantei(general, true, "Busyo_GouzokuSiro_Check");
 }
 
 void BusyoHaichi_Syuusei() {
@@ -205,13 +227,7 @@ void Busyo_Idou(int16_t general) {
     if (group != -1 && bushog_table[group].leader == general) {
         // The group ends with its leader: its castles are released by its state, then it lies
         // dormant and every general of it goes into absence.
-        bushog& g = bushog_table[group];
-        if (g.state != BUSHOG_INSIDE) {
-            if (g.state == BUSHOG_TOZAMA || g.state == BUSHOG_GOUZOKU)
-                BushoG_SiroBusyo_Taikyo(group);
-            BushoG_SiroKubun_Set(group);
-        }
-        Bushog_Kyuusi(g);
+        Bushog_Owari(group);
         for (int m = 0; m < BUSHO_MAX; ++m) {
             busho& member = busho_table[m];
             if (member.group != group)
@@ -231,4 +247,24 @@ void Busyo_Idou(int16_t general) {
     Tyuuryuu_Owari(b);
     Busyo_Yoriki_Kaijo2(general);
     b.residence = -1;
+}
+
+void BushoG_Kaisan_Hantei(int16_t general) {
+    if (!Busho_Check(general, "BushoG_Kaisan_Hantei"))
+        return;
+    const int16_t group = busho_table[general].group;
+    if (!Bushog_Set_Check(group, "BushoG_Kaisan_Hantei"))
+        return;
+    bool pledged = false;
+    for (int16_t g = 0; g < BUSHO_MAX; ++g) {
+        const busho& b = busho_table[g];
+        if (b.group == group && Busyo_IsKatudou(g) == 1)
+            return;
+        pledged = pledged || (b.allegiance_group == group && b.dead == 0);
+    }
+    // A living general who may still come back through the group keeps it dormant.
+    if (pledged)
+        Bushog_Owari(group);
+    else
+        BushoG_Sakujo_Exec(group);
 }

@@ -7,15 +7,8 @@
 #include "core/busho_types.h"
 #include "core/query_list_types.h"
 
-uint8_t BushoG_Mujin_Check(int16_t group);
-void BushoG_Kizoku_Henkou(int8_t mode, int16_t group, int8_t house);
-constexpr int8_t KIZOKU_TOZAMA = 0;
 int16_t BusyoList_Soudaisyou_Select(int8_t house, busho_view list, int16_t n);
 void Bushog_Dokuritu_Junbi(int16_t group);
-constexpr uint8_t KEISYOU_NASI = 2;
-bool Busyo_Taijou_Exec2(int16_t general, uint8_t mode);
-void Daimyouk_Katoku_Check(daimyouk_span list);
-int Daimyouk_Tousyu_Seitou_Check(int8_t house);
 int OieSaikou_Siro_Kettei(int16_t key, int kind, siro_span out);
 void OieSaikou_Daimyouk_Exec(int8_t house, siro_view castles);
 void SiroList_ZaijouBusyo_Kiroku(siro_view castles, std::span<int16_t, BUSHO_MAX> castle_of,

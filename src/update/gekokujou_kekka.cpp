@@ -20,7 +20,6 @@
 #include "data/query_siro_list.h"
 #include "data/syuukei_busho.h"
 #include "platform/random.h"
-#include "update/fuon_i25_stubs.h"
 #include "update/fuon_keisan.h"
 #include "update/gekokujou.h"
 #include "update/kousin_daimyouk.h"

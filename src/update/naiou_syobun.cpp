@@ -9,6 +9,7 @@
 #include "core/id_check.h"
 #include "core/siro.h"
 #include "data/atai.h"
+#include "data/bushog_kanri.h"
 #include "data/haichi.h"
 #include "data/id_list.h"
 #include "data/query_bushog_list.h"
@@ -16,7 +17,6 @@
 #include "data/query_list.h"
 #include "platform/random.h"
 #include "update/bushog_tousyu.h"
-#include "update/fuon_i25_stubs.h"
 #include "update/naiou.h"
 
 namespace {

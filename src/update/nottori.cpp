@@ -20,7 +20,7 @@
 #include "data/syuukei.h"
 #include "data/syuukei_busho.h"
 #include "platform/random.h"
-#include "update/fuon_i25_stubs.h"
+#include "update/busyo_taijou.h"
 #include "update/fuon_keisan.h"
 #include "update/gekokujou.h"
 #include "update/katoku_souzoku.h"

@@ -9,6 +9,7 @@
 
 #include "commands/jinji_sikaku.h"
 #include "core/gamen_work.h"
+#include "core/rule_settei.h"
 #include "data/syuukei.h"
 #include "jinji_world.h"
 
@@ -148,8 +149,9 @@ TEST_F(JinjiKouka, ABandLeaderMadeLordTurnsHisBandIntoACastleHoldingGroup) {
 
 // Province 4 of `n` castles (30.. 30 + n), all held by the head.
 void Taisyu_Kuni(int n) {
-    Fixture_Province(4, 30, static_cast<int16_t>(30 + n));
-    for (int16_t c = 30; c < 30 + n; ++c) {
+    const auto end = static_cast<int16_t>(30 + n);
+    Fixture_Province(4, 30, end);
+    for (int16_t c = 30; c < end; ++c) {
         siro& s = Fixture_Castle(c, 4, kIe, kTousyu);
         s.kokudaka = 1000;
         s.support = 50;
@@ -395,14 +397,60 @@ TEST_F(JinjiKouka, AResidenceChangeOfAGroupLeaderMovesTheMainCastleAndReseats) {
     EXPECT_EQ(other.serving_castle, kHonjou);
 }
 
-TEST_F(JinjiKouka, RetirementWhileNoGeneralLeavesPlayKeepsHimWithASuccessorFlag) {
-    Jinji_Busyo(200, 10);
-    Sentaku_Busyo_Set(200);
-    siji_sagyou.outcome = 7;
-    ASSERT_TRUE(Jinji_Inkyo_Exec());
-    EXPECT_EQ(siji_sagyou.outcome, 1);
-    EXPECT_EQ(busho_table[200].dead, 0);
-    EXPECT_EQ(busho_table[200].house, kIe);
+// 隠居 takes both ways out of play: a relative takes the general's place in his record (outcome 1),
+// or he leaves play (outcome 0), his group then choosing a new leader.
+TEST_F(JinjiKouka, RetirementLeavesTheRecordToARelativeOrEndsIt) {
+    struct Case {
+        const char* what;
+        bool leader;  // he leads a vassal clan with one more member
+        int draw;     // the first draw modulo 100
+        bool relative;
+    };
+    const Case cases[] = {
+        {"a captain of a large house, 79: a relative", false, 79, true},
+        {"a captain of a large house, 80: he leaves play", false, 80, false},
+        {"a clan's leader with one more member, 1: a relative", true, 1, true},
+        {"a clan's leader with one more member, 0: he leaves play", true, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Naisei_World();
+        rule_settei.successor = 1;
+        for (int16_t g = 300; g < 310; ++g)
+            Jinji_Busyo(g, 10).soldier_limit = 5000;
+        busho_table[kTousyu].soldier_limit = 5000;
+        busho& b = Jinji_Busyo(200, 10, 8, 3000);
+        b.experience = 900;
+        b.soldiers = 1200;
+        if (c.leader) {
+            Jinji_Group(5, BUSHOG_LORD, 200, 11);
+            Fixture_Member(5, Jinji_Busyo(201, 11).id);
+            busho_table[201].soldier_limit = 5000;
+        }
+        Sentaku_Busyo_Set(200);
+        siji_sagyou.outcome = 7;
+        plat::rand_set_state(Fixture_Ransuu_Sagasu(1, [&](const int* d) { return d[0] % 100 == c.draw; }));
+        ASSERT_TRUE(Jinji_Inkyo_Exec());
+        EXPECT_EQ(siji_sagyou.outcome, c.relative ? 1 : 0);
+        EXPECT_EQ(b.dead, c.relative ? 0 : 1);
+        EXPECT_EQ(b.house, kIe);
+        if (c.relative) {
+            EXPECT_EQ(b.rank, 1);
+            EXPECT_EQ(b.experience, 0);
+            EXPECT_EQ(b.soldiers, 1200);
+        } else {
+            // Shared out among the house's eleven other active generals, the head taking the rest
+            // (a clan's new leader then brings every general's soldiers up to date).
+            EXPECT_EQ(b.soldiers, 0);
+            if (!c.leader) {
+                EXPECT_EQ(busho_table[300].soldiers, 1200 / 11);
+                EXPECT_EQ(busho_table[kTousyu].soldiers, 1200 / 11 + 1200 % 11);
+            }
+        }
+        if (c.leader) {
+            EXPECT_EQ(bushog_table[5].leader, c.relative ? 200 : 201);
+        }
+    }
 }
 
 TEST_F(JinjiKouka, AnEffectWithoutASubjectChangesNothing) {

@@ -81,7 +81,8 @@ TEST_P(DemoContract, EveryIdLiesInItsTableOrIsNone) {
         for (const busho_troop_source& t : b.troop_sources) {
             EXPECT_TRUE(IdOrNone(t.castle, SIRO_MAX));
         }
-        EXPECT_LE(b.rank, 25);
+        EXPECT_GE(b.rank, 1);
+        EXPECT_LE(b.rank, 10);
     }
     for (int i = 0; i < BUSHOG_MAX; ++i) {
         const bushog& g = s.groups[i];

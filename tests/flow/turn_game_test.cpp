@@ -12,6 +12,7 @@
 #include "core/kougeki_siro.h"
 #include "core/kousin_sinkou.h"
 #include "core/map_gamen.h"
+#include "core/mes_joutai.h"
 #include "core/mouse_joutai.h"
 #include "core/senryaku_syutujin.h"
 #include "core/siji_sentaku.h"
@@ -217,8 +218,10 @@ TEST_F(TurnGame, ArmiesBesideAnEnemyCastleGiveASecondStrategyPhase) {
 }
 
 // The first update phase of a run waits until 1000 ms after the driver's first frame, then takes
-// 17 frames; every later one takes 17 frames and copies the typhoon paths no more. Each moves the
-// calendar one turn on and draws the politics order of every house taking part.
+// 36 frames (a frame a step, one for each sub-step of the groups' four, the unrest's eleven and the
+// houses' seven) and two more for every message shown; every later one takes as many and copies the
+// typhoon paths no more. Each moves the calendar one turn on and draws the politics order of every
+// house taking part.
 TEST_F(TurnGame, UpdatePhaseTimingCalendarAndPoliticsOrder) {
     Game_Start(1, 3);
     sys.turn = 5;
@@ -230,6 +233,7 @@ TEST_F(TurnGame, UpdatePhaseTimingCalendarAndPoliticsOrder) {
         const uint8_t month = sys.turn;
         const uint16_t year = sys.year;
         frames = 0;
+        int shown = 0;
         int8_t step = kousin_sinkou.step;
         while (sys_joutai.game_state == 4 && frames < 200) {
             // The driver clears the Yes-No flag and sets the message wait between steps, but
@@ -238,6 +242,9 @@ TEST_F(TurnGame, UpdatePhaseTimingCalendarAndPoliticsOrder) {
             sys_joutai.news_pause = 7;
             Frame();
             ++frames;
+            // A message is taken and drawn in one frame and passes in the next.
+            if (sys_joutai.meirei_bangou == MES_STEP_JIKAN)
+                ++shown;
             if (sys_joutai.game_state == 4 && kousin_sinkou.step != step) {
                 const int8_t now = kousin_sinkou.step;
                 if (now >= 2) {
@@ -247,8 +254,8 @@ TEST_F(TurnGame, UpdatePhaseTimingCalendarAndPoliticsOrder) {
                 step = now;
             }
         }
-        // The first: frames 0 to 32 wait (32 x 32 ms is the first to reach 1000 ms), then 17.
-        EXPECT_EQ(frames, turn == 0 ? 33 + 17 : 17);
+        // The first: frames 0 to 32 wait (32 x 32 ms is the first to reach 1000 ms), then the rest.
+        EXPECT_EQ(frames, (turn == 0 ? 33 : 0) + 36 + 2 * shown);
         EXPECT_EQ(sys_joutai.game_state, 5);
         EXPECT_EQ(sys_joutai.meirei_bangou, 0);
         EXPECT_EQ(sys.turn, (month + 1) % 6);

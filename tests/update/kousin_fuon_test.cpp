@@ -218,6 +218,41 @@ TEST_F(KousinFuonTest, RisingLeavingDeserting) {
     EXPECT_EQ(cap.house, DAIMYOUK_NONE);
 }
 
+// A coup told under picture 49 after bad news, a succession under picture 50 after good news.
+TEST_F(KousinFuonTest, CoupAndSuccessionTold) {
+    daimyouk& kai = daimyouk_table[2];
+    kai.heirs[0] = 22;
+    kai.heirs[1] = 21;
+    kai.keikaku.discipline = 10;
+    Fixture_General(22, 2, BUSHOG_NONE, MIBUN_YOTUGI);
+    Name(22, "武田", "義信");
+    Fuon_Abilities(22, 50);
+    Fuon_Abilities(21, 0);
+    busho_table[21].birth_year = FIXTURE_YEAR - 59;
+    busho_table[21].decline_age = 50;
+    Fuon_House(3, 20, 2);
+    std::strcpy(daimyouk_table[3].name, "越後");
+    busho_table[31].dead = 1;
+    Fixture_General(32, 3, BUSHOG_NONE, MIBUN_YOTUGI);
+    Fixture_Heir(3, 32);
+    Name(32, "長尾", "景虎");
+    plat::rand_set_state(Fixture_Ransuu_Sagasu(1, [](const int* d) { return d[0] % 100 == 0; }));
+    const run_log coup = Run(Fuon_OieSoudou_Step);
+    EXPECT_EQ(
+        coup.texts,
+        std::vector<std::string>{
+            "甲斐家で、御家騒動がありました　武田 義信が、新しい当主になりました　武田 信玄は隠居しました"});
+    EXPECT_EQ(coup.pictures, std::vector<uint16_t>{Gazou(49)});
+    EXPECT_EQ(Tracks(), std::vector<std::string>{kWarui});
+    Tracks().clear();
+    sys_joutai.meirei_bangou = 0;
+    const run_log katoku = Run(Fuon_Katoku_Step);
+    EXPECT_EQ(katoku.texts, std::vector<std::string>{"越後家で、長尾 景虎が当主になりました"});
+    EXPECT_EQ(katoku.pictures, std::vector<uint16_t>{Gazou(50)});
+    EXPECT_EQ(Tracks(), std::vector<std::string>{kYoi});
+    EXPECT_EQ(daimyouk_table[3].head, 32);
+}
+
 // Treachery between two computer houses is dealt with silently; the player who plotted hears what
 // became of his plot, even a pardon.
 TEST_F(KousinFuonTest, TreacheryOfComputerHousesIsSilent) {

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
+#include "core/rule_settei.h"
 #include "core/siro.h"
 #include "core/sys_joutai.h"
 #include "platform/random.h"
@@ -173,7 +175,8 @@ TEST_F(NottoriTest, Coup) {
     EXPECT_FALSE(OieSoudou_Hantei(kIe));
 
     const uint32_t zero = Fixture_Ransuu_Sagasu(1, [](const int* x) { return x[0] % 100 == 0; });
-    for (const uint8_t discipline : {10, 11}) {
+    // Discipline 11 first: the coup at 10 takes the head out of play.
+    for (const uint8_t discipline : {11, 10}) {
         d.heirs[0] = kHeir;
         d.heirs[1] = kHead;
         d.head = kHead;
@@ -184,6 +187,42 @@ TEST_F(NottoriTest, Coup) {
         EXPECT_EQ(Fixture_Ransuu_Kaisuu(zero), 1);
         EXPECT_EQ(list[0].house, discipline == 10 ? kIe : 255) << int{discipline};
     }
+}
+
+// The coup: the head leaves play without a successor whatever the options say (and the options are
+// left as they were), the first active heir takes his place and his castles; pacts end, alliances
+// become pacts, goodwill and loyalty fall.
+TEST_F(NottoriTest, CoupCarriedOut) {
+    daimyouk& d = daimyouk_table[kIe];
+    d.heirs[0] = kHeir;
+    d.heirs[1] = kHead;
+    Fixture_House(2, 21, SIRO_NONE);
+    Fixture_House(3, 31, SIRO_NONE);
+    Fixture_Kankei(kIe, 2, KANKEI_DOUMEI, KANKEI_DOUMEI);
+    Fixture_Kankei(kIe, 3, KANKEI_FUSEN, KANKEI_FUSEN);
+    Fixture_KankeiPair(kIe, 2, 100, 0, 40);
+    daimyouk_table[kIe].kankei[3].truce = 5;
+    bushog_table[kClan].loyalty = 50;
+    busho_table[30].loyalty = 10;
+    rule_settei.successor = 0;  // successors reborn from the scenario's records
+    const rule_settei_rec before = rule_settei;
+    EXPECT_EQ(OieSoudou_Exec(kIe), kHead);
+    EXPECT_EQ(std::memcmp(&before, &rule_settei, sizeof before), 0);
+    EXPECT_EQ(busho_table[kHead].dead, 1);
+    EXPECT_EQ(d.head, kHeir);
+    const busho& h = busho_table[kHeir];
+    EXPECT_EQ(h.mibun, MIBUN_TOUSYU);
+    EXPECT_EQ(h.residence, 0);
+    EXPECT_EQ(siro_table[2].lord, kHeir);
+    EXPECT_EQ(siro_table[0].support, 44);  // 50 - 5 - 0.9
+    EXPECT_EQ(d.kankei[2].kind, KANKEI_FUSEN);
+    EXPECT_EQ(daimyouk_table[2].kankei[kIe].kind, KANKEI_FUSEN);
+    EXPECT_EQ(d.kankei[2].value, 79);  // 100 - 20 - 0.9
+    EXPECT_EQ(d.kankei[2].base_value, 35);
+    EXPECT_EQ(d.kankei[3].kind, KANKEI_NASI);
+    EXPECT_EQ(d.kankei[3].truce, 3);
+    EXPECT_EQ(bushog_table[kClan].loyalty, 39);  // 50 - 10 - 0.9
+    EXPECT_EQ(busho_table[30].loyalty, 7);
 }
 
 }  // namespace

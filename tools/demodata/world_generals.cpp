@@ -9,6 +9,12 @@
 
 namespace demo {
 
+namespace {
+
+constexpr int kLevelMax = 10;
+
+}  // namespace
+
 // Grade of an ability as the generals' grade refresh gives it (one draw decides the bands where
 // two grades meet).
 uint8_t GradeOf(int value, DemoRandom& random) {
@@ -52,7 +58,9 @@ int ScenarioBuilder::NewGeneral(const GeneralSpec& spec) {
                                   2);
         total += *a;
     }
-    b.rank = static_cast<uint8_t>(std::clamp(total / 4 / 12 - random_.Below(3), 1, 25));
+    // Levels 1 to 10, the ablest tier reaching 10: an ability is never taken below ten times the
+    // level, so a level above 10 would lift every ability past what the tiers draw.
+    b.rank = static_cast<uint8_t>(std::clamp(total / 4 / 22 - random_.Below(3), 1, kLevelMax));
     const int age = random_.Range(spec.age_lo, spec.age_hi);
     b.birth_year = static_cast<uint16_t>(year_ - age + 1);
     b.appear_year = static_cast<uint16_t>(std::min(b.birth_year + 15, static_cast<int>(year_)));

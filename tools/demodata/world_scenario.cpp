@@ -332,6 +332,7 @@ void ScenarioBuilder::FillUnused() {
         b.allegiance_group = BUSHOG_NONE;
         b.related_general = BUSHO_NONE;
         b.stay_province = KUNI_NONE;
+        b.rank = 1;  // the least level a record holds
         b.fixed_class = -1;
         b.reference_general = BUSHO_NONE;
         std::fill(std::begin(b.attached), std::end(b.attached), BUSHO_NONE);
