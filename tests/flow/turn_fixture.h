@@ -1,8 +1,9 @@
 // A game started as a player starts it: the real start-up on a copy of the demo folder, a
 // scenario loaded for a new game and the set-up of scene-change code 9 run with the chosen house;
 // then frames through the frame dispatch on the headless back-end, 32 ms each. The player ends
-// each of his turns with Teban_Next (what the end-of-phase button does), and the end of the turn
-// goes straight to the next turn's start (what the end-of-turn checks do at end step 8).
+// each of his turns with Teban_Next (what the end-of-phase button does), declines every question
+// of the update phase, and the end of the turn goes straight to the next turn's start (what the
+// end-of-turn checks do at end step 8).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 
 #include "core/daimyouk.h"
 #include "core/gamen_kirikae.h"
+#include "core/mes_joutai.h"
 #include "core/siji_sagyou.h"
 #include "core/siro.h"
 #include "core/sys_joutai.h"
@@ -85,6 +87,19 @@ protected:
         return state >= 5 && state <= 8 && sys_joutai.acting_house == sys_joutai.player_house;
     }
 
+    // A question of the update phase: the player clicks through its stages and answers No (in the
+    // three-button window the second button, which keeps his house).
+    static void Player_Declines() {
+        const int8_t ui = sys_joutai.meirei_bangou;
+        if (sys_joutai.game_state != 4 || ui < MES_STEP_YESNO || ui > MES_STEP_BUTTON3 + 1) {
+            return;
+        }
+        sys_joutai.news_pause = 1;
+        if (mes_joutai.answer == MES_KOTAE_NASI) {
+            mes_joutai.answer = MES_KOTAE_IIE;
+        }
+    }
+
     // Whether the turn jingle started since the last call (the effect slot's buffer is stopped
     // again, so the next start shows).
     bool Jingle_Started() {
@@ -105,6 +120,7 @@ protected:
             if (Player_Acts()) {
                 Teban_Next();
             }
+            Player_Declines();
             Frame();
             if (sys_joutai.game_state != seen.back()) {
                 seen.push_back(sys_joutai.game_state);

@@ -426,6 +426,39 @@ TEST_F(KousinFuonTest, OverthrowOfTheUndefendedPlayer) {
     }
 }
 
+// A computer house with nobody to defend it falls without a battle and without a question: the
+// usurper's house is made in full in the first free slot, the old house lives on without castles
+// while its head is alive.
+TEST_F(KousinFuonTest, OverthrowOfAnUndefendedComputerHouse) {
+    Fuon_Abilities(21, 0);
+    Fixture_Strength(10, 0);
+    busho_table[21].illness = 5;
+    bushog& clan = Fuon_Clan(7, 2, 70, 13, 900);
+    clan.loyalty = 0;
+    std::strcpy(clan.name, "斎藤");
+    Name(70, "斎藤", "道三");
+    Fuon_Abilities(70, 100);
+    Fixture_Link(10, 13, 5);
+    plat::rand_set_state(Fixture_Ransuu_Sagasu(3, [](const int* d) { return d[2] % 201 < 120; }));
+    bool asked = false;
+    const run_log r = Run(Fuon_Gekokujou_Step, [&](int) {
+        sys_joutai.news_pause = 1;
+        asked = asked || sys_joutai.meirei_bangou == MES_STEP_BUTTON3;
+    });
+    EXPECT_EQ(r.done, 1);
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(gamen_kirikae.pending, 0);
+    ASSERT_EQ(r.texts.size(), 3u);
+    EXPECT_EQ(r.texts[1], "甲斐軍は不意をつかれ、城を落とされたようです。");
+    EXPECT_EQ(r.texts[2], "甲斐軍は敗れ、斎藤 道三が大名になりました　甲斐家は追放されました");
+    EXPECT_EQ(r.pictures, std::vector<uint16_t>(3, Gazou(42)));
+    EXPECT_EQ(daimyouk_table[0].head, 70);
+    EXPECT_EQ(siro_table[10].house, 0);
+    EXPECT_EQ(siro_table[13].house, 0);
+    EXPECT_EQ(daimyouk_table[2].extinct, 0);
+    EXPECT_EQ(sys_joutai.player_house, 1);
+}
+
 // The court's envoy: never to a ruined house or one with less than 100 in its funds; to a house of
 // rank 4 in 近畿 for draws below 120 of 1,000.
 TEST_F(KousinFuonTest, EnvoyChance) {
@@ -526,6 +559,7 @@ TEST_F(KousinFuonTest, EnvoyAnswered) {
         EXPECT_EQ(seiji_event_bangou, 0);
         if (!accept) {
             EXPECT_EQ(r.texts, std::vector<std::string>{"朝廷の使者には、丁重にお帰りいただきました"});
+            EXPECT_EQ(r.pictures, std::vector<uint16_t>{Gazou(51)});
             EXPECT_TRUE(Built().empty());
             continue;
         }
