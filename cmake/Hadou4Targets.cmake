@@ -138,6 +138,16 @@ if(HADOU4_DEMODATA_SOURCES)
   hadou4_text_guard(demodata)
 endif()
 
+# The update-phase soak (the game started on a demo folder, its update phases driven with an
+# answerer, the invariants of the raw tables): no GoogleTest in it, so the soak tests and the update
+# benchmark share it.
+if(HADOU4_TESTS OR HADOU4_BENCH)
+  add_library(hadou4_update_soak STATIC ${PROJECT_SOURCE_DIR}/tests/support/kousin_soak.cpp)
+  target_include_directories(hadou4_update_soak PUBLIC ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(hadou4_update_soak PUBLIC hadou4_game)
+  hadou4_text_guard(hadou4_update_soak)
+endif()
+
 # --- tests: one executable per folder under tests/, over the test support of tests/support ---
 if(HADOU4_TESTS)
   enable_testing()
@@ -161,7 +171,7 @@ if(HADOU4_TESTS)
   target_link_libraries(hadou4_golden_compare PRIVATE hadou4_test_support)
   # The small worlds built in code that the rules tests share (game code: CP932 texts).
   add_library(hadou4_test_world STATIC ${PROJECT_SOURCE_DIR}/tests/support/fixture_world.cpp)
-  target_link_libraries(hadou4_test_world PUBLIC hadou4_game hadou4_test_support)
+  target_link_libraries(hadou4_test_world PUBLIC hadou4_game hadou4_test_support hadou4_update_soak)
   hadou4_test_text_guard(hadou4_test_world)
 
   file(GLOB HADOU4_TEST_DIRS LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/tests/*)
@@ -215,7 +225,8 @@ if(HADOU4_BENCH)
     set(target hadou4_bench_${area})
     add_executable(${target} ${source})
     # The benchmarks write the demo world they measure: the demo tool is a library they link.
-    target_link_libraries(${target} PRIVATE hadou4_demodata benchmark::benchmark benchmark::benchmark_main)
+    target_link_libraries(${target} PRIVATE hadou4_demodata hadou4_update_soak benchmark::benchmark
+                                            benchmark::benchmark_main)
     hadou4_text_guard(${target})
   endforeach()
 endif()

@@ -29,66 +29,6 @@ constexpr int kSansyouKasan = 5;          // the use count rises by a draw below
 constexpr int16_t kSyouKe = 10;           // a house with fewer general records keeps every captain's line
 constexpr int8_t kSamuraiKeisyou = 80;    // percent: a captain's line in a larger house
 constexpr uint16_t kTeppouJougen = 9999;  // the guns a general may hold
-constexpr uint8_t kSiroGouzoku = STANDING_GOUZOKU;  // holder code of a local clan's castle
-constexpr uint8_t kDormantMin = 5;                  // a dormant group's countdown: 5 plus a draw below 16,
-constexpr int kDormantSpread = 16;                  // at most 20
-constexpr uint8_t kDormantMax = 20;
-
-// 1 when he serves at a castle held for a local clan while in no group or a group inside a house.
-// Stands in for the placement rule of the same name until that lands with the other placement
-// rules.
-bool Gouzoku_Siro(int16_t general) {
-    const busho& b = busho_table[general];
-    if (!Siro_Set_Check(b.serving_castle, "Busyo_Keisyou_Hantei"))
-        return false;
-    if (static_cast<uint8_t>(siro_table[b.serving_castle].holder_code) != kSiroGouzoku)
-        return false;
-    return b.group == BUSHOG_NONE ||
-           (Bushog_Check(b.group, "Busyo_Keisyou_Hantei") && bushog_table[b.group].state == BUSHOG_INSIDE);
-}
-
-// The group a general left, ended when no active general remains in it: dormant while a living
-// general still comes from it, else deleted. Stands in for the placement rule of the same name
-// until that lands with the group rules.
-void Group_Kaisan(int16_t general) {
-    const int16_t group = busho_table[general].group;
-    if (!Bushog_Set_Check(group, "BushoG_Kaisan_Hantei"))
-        return;
-    bool origin = false;
-    for (int16_t g = 0; g < BUSHO_MAX; ++g) {
-        const busho& b = busho_table[g];
-        if (b.group == group && Busyo_IsKatudou(g))
-            return;
-        if (b.allegiance_group == group && b.dead == 0)
-            origin = true;
-    }
-    bushog& grp = bushog_table[group];
-    const bool holds = grp.state == BUSHOG_LORD || grp.state == BUSHOG_TOZAMA || grp.state == BUSHOG_GOUZOKU;
-    if (origin) {
-        if (grp.state != BUSHOG_INSIDE) {
-            if (grp.state == BUSHOG_TOZAMA || grp.state == BUSHOG_GOUZOKU)
-                BushoG_SiroBusyo_Taikyo(group);
-            BushoG_SiroKubun_Set(group);
-        }
-        grp.state = BUSHOG_UNUSED;
-        grp.main_castle = SIRO_NONE;
-        grp.house = DAIMYOUK_NONE;
-        for (bushog_kankei_daimyou& s : grp.house_slots) {
-            s.house = DAIMYOUK_NONE;
-            s.kind = 0;
-        }
-        grp.wait_count2 = std::min<uint8_t>(
-            static_cast<uint8_t>(kDormantMin + plat::rand_next() % kDormantSpread), kDormantMax);
-        return;
-    }
-    grp.free = 1;
-    if (holds) {
-        BushoG_SiroBusyo_Taikyo(group);
-        BushoG_SiroKubun_Set(group);
-    }
-    grp.state = BUSHOG_UNUSED;
-    std::fill(std::begin(grp.members), std::end(grp.members), BUSHO_NONE);
-}
 
 int16_t House_Head(int8_t house) {
     return Daimyouk_Id_Valid(house) ? daimyouk_table[house].head : BUSHO_NONE;
@@ -265,7 +205,7 @@ bool Busyo_Keisyou_Hantei(int16_t general, uint8_t mode) {
     if (!Busho_Check(general, "Busyo_Keisyou_Hantei"))
         return false;
     const busho& b = busho_table[general];
-    if (Gouzoku_Siro(general) ||
+    if (Busyo_GouzokuSiro_Check(general) == 1 ||
         (Bushog_Set_Check(b.group, "Busyo_Keisyou_Hantei") && bushog_table[b.group].state == BUSHOG_GOUZOKU))
         return true;
     if (mode == KEISYOU_NASI)
@@ -345,6 +285,6 @@ bool Busyo_Taijou_Exec2(int16_t general, uint8_t mode) {
     Taijou_Kaijo(general);
     Busyo_Heisuu_Bunpai(general);
     Busyo_Teppou_Bunpai(general);
-    Group_Kaisan(general);
+    BushoG_Kaisan_Hantei(general);
     return false;
 }

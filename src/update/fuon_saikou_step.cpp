@@ -10,9 +10,9 @@
 #include "core/sys_joutai.h"
 #include "map/kuni_piece.h"
 #include "sound/ongaku.h"
-#include "update/fuon_i25_stubs.h"
 #include "update/fuon_mes.h"
 #include "update/kousin_fuon.h"
+#include "update/oie_saikou.h"
 #include "update/oie_saikou_kouho.h"
 
 namespace {

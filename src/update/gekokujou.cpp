@@ -21,7 +21,7 @@
 #include "data/syuukei.h"
 #include "data/syuukei_busho.h"
 #include "platform/random.h"
-#include "update/fuon_i25_stubs.h"
+#include "update/muhon_junbi.h"
 
 namespace {
 

@@ -218,10 +218,10 @@ TEST_F(TurnGame, ArmiesBesideAnEnemyCastleGiveASecondStrategyPhase) {
 }
 
 // The first update phase of a run waits until 1000 ms after the driver's first frame, then takes
-// 36 frames (a frame a step, one for each sub-step of the groups' four, the unrest's eleven and the
-// houses' seven) and two more for every message shown; every later one takes as many and copies the
-// typhoon paths no more. Each moves the calendar one turn on and draws the politics order of every
-// house taking part.
+// its frames; every later one takes as many and copies the typhoon paths no more. Each moves the
+// calendar one turn on and draws the politics order of every house taking part. With nothing to
+// show a step takes a frame, the general groups' step one per sub-step (4), the unrest step one per
+// sub-step (11) and the houses' step one per sub-step (7); a message shown takes two more.
 TEST_F(TurnGame, UpdatePhaseTimingCalendarAndPoliticsOrder) {
     Game_Start(1, 3);
     sys.turn = 5;
@@ -254,8 +254,9 @@ TEST_F(TurnGame, UpdatePhaseTimingCalendarAndPoliticsOrder) {
                 step = now;
             }
         }
-        // The first: frames 0 to 32 wait (32 x 32 ms is the first to reach 1000 ms), then the rest.
-        EXPECT_EQ(frames, (turn == 0 ? 33 : 0) + 36 + 2 * shown);
+        // The first: frames 0 to 32 wait (32 x 32 ms is the first to reach 1000 ms), then the steps.
+        constexpr int kSteps = 17 + (4 - 1) + (11 - 1) + (7 - 1);
+        EXPECT_EQ(frames, (turn == 0 ? 33 : 0) + kSteps + 2 * shown);
         EXPECT_EQ(sys_joutai.game_state, 5);
         EXPECT_EQ(sys_joutai.meirei_bangou, 0);
         EXPECT_EQ(sys.turn, (month + 1) % 6);

@@ -1,0 +1,118 @@
+// The update-phase soak: a game of a demo scenario started on a fresh copy of the demo folder, its
+// update phases driven directly (the driver once a frame, 32 ms of virtual time between frames,
+// the frame handler's screen drawing not run), the player played by an answerer with a generator
+// of its own, the repair run made twice after each phase as the turn loop makes it at the phase
+// switch, and an invariant checker that reads the raw tables only. The soak tests and the update
+// benchmark use it; the tests of later update steps extend it (new invariants go into
+// SoakFuhen::Check).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/daimyouk_types.h"
+
+// The passes of the repair run, in the run's order (numbered 1 to 20).
+constexpr int SOAK_SYUUFUKU_PASS_MAX = 20;
+// The phases of a soak and the frames one phase may take before the soak gives up on it.
+constexpr int SOAK_PHASE_KAZU = 100;
+constexpr int SOAK_PHASE_FRAME_MAX = 20000;
+constexpr uint32_t SOAK_FRAME_MS = 32;
+
+// Plays the player in the update phase, before each frame: holds the message-wait flag at 0 but for
+// one frame in 16 (a release, which lets the click gates pass); at a Yes/No prompt (UI steps 6, 7)
+// answers Yes or No by its own generator, at the three-button window (8, 9) the first button, and
+// in a choice window (10, 11) takes the first entry offered once the window has been up a frame.
+class SoakKotae {
+public:
+    explicit SoakKotae(uint32_t seed) : state_(seed == 0 ? 0x9E3779B9u : seed) {}
+    void Mae();
+
+    int yesno = 0;       // Yes/No answers given
+    int button3 = 0;     // three-button answers given
+    int sentaku = 0;     // choices made
+    int frames = 0;      // frames played
+    int mes_frames = 0;  // frames that began with a message or prompt up (UI steps 4 to 11)
+
+private:
+    uint32_t Next();
+    void Sentaku();
+    uint32_t state_;
+    int sentaku_wait_ = 0;
+};
+
+// What a soak records besides failures.
+struct SoakKiroku {
+    int phases = 0;
+    int frames = 0;
+    int game_overs = 0;
+    int max_phase_frames = 0;
+    // The first repair run of each phase, pass by pass: how often a pass reported a change and how
+    // many bytes of the scenario tables it changed in all; and how often the second run still did.
+    std::array<int, SOAK_SYUUFUKU_PASS_MAX> pass_reports{};
+    std::array<long, SOAK_SYUUFUKU_PASS_MAX> pass_bytes{};
+    int second_run_reports = 0;
+    // The passes that must find nothing in the first run (1, 2, 10, 19), when they did: phase and
+    // pass.
+    std::vector<std::string> must_be_quiet;
+};
+
+// The demo folder `from` recreated under `to` with its files linked and empty save/ and rhist/, so
+// that what the game writes stays in `to`. False when `from` holds no demo world.
+bool Soak_Demo_Copy(const std::filesystem::path& from, const std::filesystem::path& to);
+// A new game of the scenario as a player starts one, on the data folder already set: the window,
+// display, work surfaces, fonts and map tables, the title scene's file work, the scenario, and the
+// game's first screen with the lowest-numbered house in play as the player's, the random source
+// seeded before the scenario is read. Sound stays off. False when a step fails.
+bool Soak_Game_Start(int scenario, uint32_t seed);
+// Closes the window (and what the start-up brought up) and resets the headless back-end.
+void Soak_Game_End();
+
+// The lowest-numbered house that is neither extinct nor on the update phase's castle-less list (a
+// house that owns a castle, before the first phase built the list); -1 when none.
+int8_t Soak_Daimyouk_Saisyou();
+
+// One update phase, driven until game state 5: answered, the driver called, 32 ms passing. A game
+// over raised by a step is counted, the pending screen change cleared, the game scene and state 4
+// restored and the lowest-numbered house in play made the player's. False when the frame limit
+// passed or no house is left in play.
+bool Soak_Phase_Run(SoakKotae& kotae, SoakKiroku& kiroku, int frame_limit = SOAK_PHASE_FRAME_MAX);
+// The phase switch: the repair run twice, the first pass by pass into the figures (with the changed
+// bytes counted when `count_bytes`), then the update phase's state again (game state 4, sub-state
+// and UI step 0).
+void Soak_Phase_Switch(SoakKiroku& kiroku, bool count_bytes = true);
+// The same without figures: the two runs as the turn loop makes them.
+void Soak_Phase_Switch_Plain();
+
+// The invariants of the soak over the raw tables. It remembers, between calls, the ranks and the
+// houses in play (a rank below 5 never falls while its house stays in play) and the reference use
+// counts (never falling).
+class SoakFuhen {
+public:
+    struct Ihan {
+        std::string name;  // the invariant, as in the reference table
+        std::string text;  // the record and the values
+    };
+    // Appends what is violated; `when` tells the phase and the moment.
+    void Check(const std::string& when, std::vector<Ihan>& out);
+
+private:
+    bool known_ = false;
+    std::array<uint8_t, DAIMYOUK_MAX> rank_{};
+    std::array<bool, DAIMYOUK_MAX> in_play_{};
+    std::vector<uint8_t> reference_;
+};
+
+// Every table of the registry, and the random source.
+struct SoakSnapshot {
+    std::vector<std::vector<unsigned char>> tables;
+    uint32_t random = 0;
+    void Take();
+    void Restore() const;
+    // The first differing byte of the tables, as "table byte n: a -> b"; empty when equal. The
+    // program's handles at the head of sys_joutai are left out, and so is the random source.
+    std::string Difference(const SoakSnapshot& other) const;
+};

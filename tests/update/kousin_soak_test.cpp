@@ -1,0 +1,289 @@
+// The update-phase soak: on each demo scenario a new game, 100 update phases driven directly with
+// the answerer playing the player, the invariants of the raw tables checked after every phase
+// before and after the repair run, and the first repair run's passes called singly (passes 1, 2,
+// 10 and 19 must find nothing; what the others change is written to the log). Then the same soak
+// twice with one seed gives the same tables and history file, and another seed other tables.
+#include "support/kousin_soak.h"
+
+#include <gtest/gtest.h>
+#include <time.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/busho.h"
+#include "core/bushog.h"
+#include "core/daimyouk.h"
+#include "core/kousin_sinkou.h"
+#include "core/kuni.h"
+#include "core/siro.h"
+#include "core/sys_joutai.h"
+#include "core/table_registry.h"
+#include "platform/files.h"
+#include "support/demo_dir.h"
+#include "support/fixture_world.h"
+#include "support/platform_fixture.h"
+
+namespace {
+
+constexpr uint32_t kSeed = 20250;
+
+// Wall-clock seconds, for the log (<chrono> does not compile with the game's character set).
+double Seconds_Now() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+// A game on a fresh copy of the demo folder, ended with the test.
+class SoakGame {
+public:
+    bool Start(int scenario, uint32_t seed) {
+        const std::filesystem::path demo = Demo_Folder();
+        if (!Demo_Folder_Present(demo) || !Soak_Demo_Copy(demo, folder_.path() / "data"))
+            return false;
+        plat::set_data_root(folder_.path() / "data");
+        return Soak_Game_Start(scenario, seed);
+    }
+    ~SoakGame() {
+        Soak_Game_End();
+        Table_Registry_ResetAll();
+    }
+    // Every file the game wrote into its history folder, name and bytes.
+    std::string History() const {
+        std::string all;
+        const std::filesystem::path dir = folder_.path() / "data" / "rhist";
+        for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
+            if (!e.is_regular_file())
+                continue;
+            std::ifstream in(e.path(), std::ios::binary);
+            all += e.path().filename().string() + "\n";
+            all.append(std::istreambuf_iterator<char>(in), {});
+        }
+        return all;
+    }
+
+private:
+    plat_test::TempFolder folder_;
+};
+
+class KousinSoak : public ::testing::TestWithParam<int> {};
+
+TEST_P(KousinSoak, HundredPhases) {
+    const int scenario = GetParam();
+    SoakGame game;
+    if (!Demo_Folder_Present(Demo_Folder()))
+        GTEST_SKIP() << "no demo data folder at " << Demo_Folder();
+    ASSERT_TRUE(game.Start(scenario, kSeed + static_cast<uint32_t>(scenario)));
+
+    const double start = Seconds_Now();
+    SoakKotae kotae(kSeed * 31 + static_cast<uint32_t>(scenario));
+    SoakKiroku kiroku;
+    SoakFuhen fuhen;
+    // Violations by invariant: how many, and the first.
+    std::map<std::string, std::pair<int, std::string>> by_name;
+    std::vector<SoakFuhen::Ihan> found;
+    const auto check = [&](const std::string& when) {
+        found.clear();
+        fuhen.Check(when, found);
+        for (const SoakFuhen::Ihan& v : found) {
+            auto& entry = by_name[v.name];
+            if (entry.first++ == 0)
+                entry.second = v.text;
+        }
+    };
+    check("start");
+    for (int p = 1; p <= SOAK_PHASE_KAZU; ++p) {
+        ASSERT_TRUE(Soak_Phase_Run(kotae, kiroku)) << "phase " << p << " did not reach the politics phase";
+        check("phase " + std::to_string(p) + " before the repair run");
+        Soak_Phase_Switch(kiroku);
+        check("phase " + std::to_string(p) + " after the repair run");
+    }
+    const double seconds = Seconds_Now() - start;
+
+    for (const auto& [name, entry] : by_name) {
+        ADD_FAILURE() << "invariant \"" << name << "\" broken " << entry.first << " times; first "
+                      << entry.second;
+    }
+    for (const std::string& q : kiroku.must_be_quiet)
+        ADD_FAILURE() << "the first repair run mended something in " << q;
+
+    std::printf("[soak %d] %d phases, %d frames (longest phase %d), %d game overs, %.1f s\n", scenario,
+                kiroku.phases, kiroku.frames, kiroku.max_phase_frames, kiroku.game_overs, seconds);
+    std::printf("[soak %d] answerer: %d Yes/No, %d three-button, %d choices, %d frames with a message up\n",
+                scenario, kotae.yesno, kotae.button3, kotae.sentaku, kotae.mes_frames);
+    std::printf("[soak %d] first repair run per pass (runs that mended / bytes changed):", scenario);
+    for (int i = 0; i < SOAK_SYUUFUKU_PASS_MAX; ++i)
+        std::printf(" %d:%d/%ld", i + 1, kiroku.pass_reports[i], kiroku.pass_bytes[i]);
+    std::printf("; second run mended in %d phases\n", kiroku.second_run_reports);
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoScenarios, KousinSoak, ::testing::Values(1, 2, 3));
+
+// The first castle owned by a house, and that house.
+int16_t Owned_Castle() {
+    for (int16_t c = 0; c < SIRO_MAX; ++c) {
+        if (Daimyouk_Id_Valid(siro_table[c].house))
+            return c;
+    }
+    return SIRO_NONE;
+}
+
+// The invariant checker catches each kind of break it is there for, by its name: one corruption of
+// the freshly loaded demo world per case, counted against the same world unbroken.
+TEST(KousinSoakChecker, EachBreakIsCaughtByName) {
+    if (!Demo_Folder_Present(Demo_Folder()))
+        GTEST_SKIP() << "no demo data folder at " << Demo_Folder();
+    plat::set_data_root(Demo_Folder());
+    struct Case {
+        const char* name;
+        std::function<void()> breaks;
+        std::function<void()> breaks_again;  // for what must not fall between two checks, or null
+    };
+    const Case cases[] = {
+        {"busho ids", [] { busho_table[5].stationed_castle = 600; }, nullptr},
+        {"busho ids", [] { busho_table[5].reference_general = -1; }, nullptr},
+        {"bushog ids", [] { bushog_table[3].house_slots[2].house = 102; }, nullptr},
+        {"siro ids", [] { siro_table[3].holder_code = 6; }, nullptr},
+        {"daimyouk ids", [] { daimyouk_table[0].taikou[1].hegemon = 102; }, nullptr},
+        {"kuni ids", [] { kuni_table[0].governor = 3000; }, nullptr},
+        {"update lists", [] { kousin_sinkou.haou_table[0] = 102; }, nullptr},
+        {"relations",
+         [] {
+             const int8_t h = siro_table[Owned_Castle()].house;
+             daimyouk_table[h].kankei[h].kind = 0;
+         },
+         nullptr},
+        {"relations",
+         [] {
+             const int8_t h = siro_table[Owned_Castle()].house;
+             for (int k = h + 1; k < DAIMYOUK_MAX; ++k) {
+                 if (daimyouk_table[k].extinct == 0) {
+                     daimyouk_table[h].kankei[k].kind = 4;
+                     daimyouk_table[k].kankei[h].kind = 4;
+                     return;
+                 }
+             }
+         },
+         nullptr},
+        {"castle of an extinct house", [] { daimyouk_table[siro_table[Owned_Castle()].house].extinct = 1; },
+         nullptr},
+        {"ruined but not extinct",
+         [] {
+             daimyouk& d = daimyouk_table[siro_table[Owned_Castle()].house];
+             for (int16_t g : d.heirs) {
+                 if (Busho_Id_Valid(g))
+                     busho_table[g].dead = 1;
+             }
+         },
+         nullptr},
+        {"public order", [] { siro_table[Owned_Castle()].public_order = 201; }, nullptr},
+        {"harvest rate", [] { siro_table[Owned_Castle()].harvest_rate = 251; }, nullptr},
+        {"castle at most its maximums",
+         [] {
+             siro& s = siro_table[Owned_Castle()];
+             s.town = static_cast<uint16_t>(s.max_town + 1);
+             s.troop_support += 15;  // the worth follows the town
+         },
+         nullptr},
+        {"level maximum", [] { siro_table[Owned_Castle()].max_level = 100; }, nullptr},
+        {"garrison", [] { ++siro_table[Owned_Castle()].garrison; }, nullptr},
+        {"net kokudaka", [] { ++siro_table[Owned_Castle()].economy_value; }, nullptr},
+        {"worth", [] { ++siro_table[Owned_Castle()].troop_support; }, nullptr},
+        {"provisions", [] { siro_table[Owned_Castle()].provisions = 1000000; }, nullptr},
+        {"castle of a gone group",
+         [] {
+             siro_table[Owned_Castle()].group = 900;
+             bushog_table[900].free = 1;
+         },
+         nullptr},
+        {"goodwill, baseline, grudge",
+         [] {
+             const int8_t h = siro_table[Owned_Castle()].house;
+             for (int k = h + 1; k < DAIMYOUK_MAX; ++k) {
+                 if (daimyouk_table[k].extinct == 0) {
+                     daimyouk_table[h].kankei[k].base_value = 251;
+                     return;
+                 }
+             }
+         },
+         nullptr},
+        {"funds", [] { daimyouk_table[siro_table[Owned_Castle()].house].money = 10000001; }, nullptr},
+        {"guard pool", [] { daimyouk_table[siro_table[Owned_Castle()].house].keikaku.guard_pool = 100000; },
+         nullptr},
+        {"marriages", [] { daimyouk_table[siro_table[Owned_Castle()].house].marriages = 10; }, nullptr},
+        {"rank", [] { daimyouk_table[siro_table[Owned_Castle()].house].rank = 7; }, nullptr},
+        {"rank", [] { daimyouk_table[siro_table[Owned_Castle()].house].rank = 4; },
+         [] { daimyouk_table[siro_table[Owned_Castle()].house].rank = 3; }},
+        {"soldiers", [] { busho_table[7].soldiers = 60001; }, nullptr},
+        {"guns", [] { busho_table[7].guns = 10000; }, nullptr},
+        {"level", [] { busho_table[7].rank = 0; }, nullptr},
+        {"reference use", [] { busho_table[7].reference_count = 21; }, nullptr},
+        {"reference use", [] { busho_table[7].reference_count = 5; },
+         [] { busho_table[7].reference_count = 4; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name));
+        Fixture_DemoScenario_Load(1, GAME_STATE_KOUSIN);
+        const auto count = [&c](SoakFuhen& checker) {
+            std::vector<SoakFuhen::Ihan> found;
+            checker.Check("test", found);
+            int n = 0;
+            for (const SoakFuhen::Ihan& v : found)
+                n += v.name == c.name ? 1 : 0;
+            return n;
+        };
+        SoakFuhen unbroken;
+        const int base = count(unbroken);
+        SoakFuhen checker;
+        c.breaks();
+        if (c.breaks_again) {
+            EXPECT_EQ(count(checker), base);
+            c.breaks_again();
+        }
+        EXPECT_GT(count(checker), base);
+    }
+    Table_Registry_ResetAll();
+}
+
+// The soak's tables and history file after 100 phases of scenario 1 with the seed.
+struct SoakKekka {
+    SoakSnapshot tables;
+    std::string history;
+};
+
+void Soak_Run(uint32_t seed, SoakKekka& out) {
+    SoakGame game;
+    ASSERT_TRUE(game.Start(1, seed));
+    SoakKotae kotae(seed * 31 + 1);
+    SoakKiroku kiroku;
+    for (int p = 1; p <= SOAK_PHASE_KAZU; ++p) {
+        ASSERT_TRUE(Soak_Phase_Run(kotae, kiroku)) << "phase " << p;
+        Soak_Phase_Switch_Plain();
+    }
+    out.tables.Take();
+    out.history = game.History();
+}
+
+TEST(KousinSoakDeterminism, OneSeedOneWorld) {
+    if (!Demo_Folder_Present(Demo_Folder()))
+        GTEST_SKIP() << "no demo data folder at " << Demo_Folder();
+    SoakKekka first;
+    SoakKekka again;
+    SoakKekka other;
+    ASSERT_NO_FATAL_FAILURE(Soak_Run(kSeed, first));
+    ASSERT_NO_FATAL_FAILURE(Soak_Run(kSeed, again));
+    ASSERT_NO_FATAL_FAILURE(Soak_Run(kSeed + 1, other));
+    EXPECT_EQ(first.tables.Difference(again.tables), "");
+    EXPECT_EQ(first.tables.random, again.tables.random);
+    EXPECT_FALSE(first.history.empty());
+    EXPECT_TRUE(first.history == again.history) << "the history files differ";
+    EXPECT_NE(first.tables.Difference(other.tables), "");
+}
+
+}  // namespace
