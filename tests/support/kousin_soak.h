@@ -88,8 +88,9 @@ void Soak_Phase_Switch(SoakKiroku& kiroku, bool count_bytes = true);
 void Soak_Phase_Switch_Plain();
 
 // The invariants of the soak over the raw tables. It remembers, between calls, the ranks and the
-// houses in play (a rank below 5 never falls while its house stays in play) and the reference use
-// counts (never falling).
+// houses in play (a rank below 5 never falls while its house stays in play), the extinct houses (a
+// house made since, by a takeover or an overthrow, lies below slot 99) and the reference use counts
+// (never falling).
 class SoakFuhen {
 public:
     struct Ihan {
@@ -103,6 +104,7 @@ private:
     bool known_ = false;
     std::array<uint8_t, DAIMYOUK_MAX> rank_{};
     std::array<bool, DAIMYOUK_MAX> in_play_{};
+    std::array<uint8_t, DAIMYOUK_MAX> extinct_{};
     std::vector<uint8_t> reference_;
 };
 

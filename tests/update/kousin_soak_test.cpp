@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <time.h>
 
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -28,6 +29,7 @@
 #include "support/demo_dir.h"
 #include "support/fixture_world.h"
 #include "support/platform_fixture.h"
+#include "update/kousin_fuon.h"
 
 namespace {
 
@@ -98,8 +100,17 @@ TEST_P(KousinSoak, HundredPhases) {
         }
     };
     check("start");
+    // The unrest step's outcomes over the soak: overthrows, takeovers, coups, successions.
+    std::array<int, 4> fuon{};
     for (int p = 1; p <= SOAK_PHASE_KAZU; ++p) {
         ASSERT_TRUE(Soak_Phase_Run(kotae, kiroku)) << "phase " << p << " did not reach the politics phase";
+        const fuon_sinkou_rec& f = fuon_sinkou;
+        for (int h = 0; h < DAIMYOUK_MAX; ++h) {
+            fuon[0] += f.gekokujou_houses[h] != 255 ? 1 : 0;
+            fuon[1] += f.nottori[h].new_house != 255 ? 1 : 0;
+            fuon[2] += f.soudou[h].house != 255 ? 1 : 0;
+            fuon[3] += f.katoku[h] != 255 ? 1 : 0;
+        }
         check("phase " + std::to_string(p) + " before the repair run");
         Soak_Phase_Switch(kiroku);
         check("phase " + std::to_string(p) + " after the repair run");
@@ -117,6 +128,8 @@ TEST_P(KousinSoak, HundredPhases) {
                 kiroku.phases, kiroku.frames, kiroku.max_phase_frames, kiroku.game_overs, seconds);
     std::printf("[soak %d] answerer: %d Yes/No, %d three-button, %d choices, %d frames with a message up\n",
                 scenario, kotae.yesno, kotae.button3, kotae.sentaku, kotae.mes_frames);
+    std::printf("[soak %d] unrest: %d overthrows, %d takeovers, %d coups, %d successions\n", scenario,
+                fuon[0], fuon[1], fuon[2], fuon[3]);
     std::printf("[soak %d] first repair run per pass (runs that mended / bytes changed):", scenario);
     for (int i = 0; i < SOAK_SYUUFUKU_PASS_MAX; ++i)
         std::printf(" %d:%d/%ld", i + 1, kiroku.pass_reports[i], kiroku.pass_bytes[i]);
@@ -223,6 +236,9 @@ TEST(KousinSoakChecker, EachBreakIsCaughtByName) {
         {"soldiers", [] { busho_table[7].soldiers = 60001; }, nullptr},
         {"guns", [] { busho_table[7].guns = 10000; }, nullptr},
         {"level", [] { busho_table[7].rank = 0; }, nullptr},
+        {"rightful head", [] { daimyouk_table[siro_table[Owned_Castle()].house].head = BUSHO_NONE; },
+         nullptr},
+        {"new house slot", [] { daimyouk_table[99].extinct = 1; }, [] { daimyouk_table[99].extinct = 0; }},
         {"reference use", [] { busho_table[7].reference_count = 21; }, nullptr},
         {"reference use", [] { busho_table[7].reference_count = 5; },
          [] { busho_table[7].reference_count = 4; }},
