@@ -571,6 +571,40 @@ TEST_F(KousinFuonTest, EnvoyAnswered) {
     }
 }
 
+// A ruined house rises again at a castle its claim wins: told in three stages under picture 52
+// after bad news, the house, the castle it took and the general who lived there, driven out to his
+// home castle.
+TEST_F(KousinFuonTest, RestorationTold) {
+    daimyouk& d = Fixture_House(5, BUSHO_NONE, SIRO_NONE);
+    d.fall_count = 0;
+    std::strcpy(d.name, "斎藤");
+    kousin_sinkou.siro_nasi_list[0] = 5;
+    busho& heir = Fixture_General(50, DAIMYOUK_NONE);
+    heir.absent = 1;
+    Fixture_Heir(5, 50);
+    Name(50, "斎藤", "龍興");
+    siro& s = Fixture_Castle(1, 0, 1, 11);
+    std::strcpy(s.name, "那古野");
+    s.support = 0;
+    s.former_countdown = 60;
+    s.former_house = 5;
+    busho& stander = Fixture_General(12, 1);
+    stander.residence = 1;
+    stander.serving_castle = 0;
+    Name(12, "林", "秀貞");
+    plat::rand_set_state(Fixture_Ransuu_Sagasu(1, [](const int* x) { return x[0] % 100 < 10; }));
+    const run_log r = Run(Fuon_OieSaikou_Step);
+    EXPECT_EQ(r.done, 1);
+    EXPECT_EQ(r.texts, (std::vector<std::string>{"尾張で、斎藤家が御家再興を果たしました",
+                                                 "尾張の那古野城が斎藤 龍興に奪われました",
+                                                 "那古野城にいた林 秀貞が、清洲城に逃げて参りました"}));
+    EXPECT_EQ(r.pictures, std::vector<uint16_t>(3, Gazou(52)));
+    EXPECT_EQ(Tracks(), std::vector<std::string>{kWarui});
+    EXPECT_EQ(d.head, 50);
+    EXPECT_EQ(s.house, 5);
+    EXPECT_EQ(sys_joutai.meirei_bangou, 0);
+}
+
 // The player's house taken over: he plays on as the new house, with its rank's kit and wall.
 TEST_F(KousinFuonTest, ThePlayersHouseTakenOver) {
     Fuon_Abilities(11, 0);
