@@ -153,6 +153,28 @@ uint8_t Siro_BuyuuMax_Get(int16_t general) {
     return List_Max_Ability(list, BUSHO_LIST_MAX, NOURYOKU2_BUYUU);
 }
 
+uint8_t Siro_Buyuu2nd_Get(int16_t general) {
+    const int16_t castle = Busyo_Genzaiti_Raw(general);
+    if (castle == SIRO_NONE)
+        return 0;
+    int16_t list[BUSHO_LIST_MAX];
+    Siro_BusyoList_Make(castle, list);
+    List_Sakujo(list, general, BUSHO_LIST_MAX);
+    // Two who are equally brave are the best and the second best alike.
+    uint8_t best = 0;
+    uint8_t second = 0;
+    for (int16_t i = 0; i < BUSHO_LIST_MAX && list[i] != BUSHO_NONE; ++i) {
+        const uint8_t v = Busyo_Nouryoku_Kouka(list[i], NOURYOKU2_BUYUU);
+        if (v > best) {
+            second = best;
+            best = v;
+        } else if (v > second) {
+            second = v;
+        }
+    }
+    return second;
+}
+
 uint8_t Daimyouk_HonjouBuyuuMax_Get(int8_t house) {
     if (!Daimyouk_Check(house, "Daimyouk_HonjouBuyuuMax_Get"))
         return 0;

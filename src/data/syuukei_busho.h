@@ -22,6 +22,9 @@ int Daimyouk_Kuni_Exists(int8_t house);  // dominant house of some province
 int16_t Daimyouk_Saikyou_Busyo_Get(int8_t house);
 uint8_t Daimyouk_TibouMax_Get(int8_t house, int16_t excluded);
 uint8_t Siro_BuyuuMax_Get(int16_t general);
+// The second greatest effective valour among the other active generals where he stands; 0 when
+// fewer than two stand beside him.
+uint8_t Siro_Buyuu2nd_Get(int16_t general);
 uint8_t Daimyouk_HonjouBuyuuMax_Get(int8_t house);
 uint8_t Daimyouk_Top_Get();  // the house in play with the greatest castle value, 255 none
 int16_t Bushog_Saidai_Find(bushog_view groups);

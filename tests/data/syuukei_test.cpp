@@ -379,6 +379,29 @@ TEST_F(Syuukei, BravestBesideAGeneral) {
     EXPECT_EQ(Siro_BuyuuMax_Get(5), 0);  // not the generals of castle 0
 }
 
+TEST_F(Syuukei, SecondBravestBesideAGeneral) {
+    Fixture_General(6, 0).valour = 90;
+    busho_table[6].residence = 0;
+    Fixture_General(7, 0).valour = 95;
+    busho_table[7].residence = 0;
+    Fixture_General(5, 0).valour = 10;   // stands nowhere
+    EXPECT_EQ(Siro_Buyuu2nd_Get(7), 0);  // one beside him: no second
+    EXPECT_EQ(Siro_Buyuu2nd_Get(5), 0);
+    Fixture_General(8, 0).valour = 60;
+    busho_table[8].residence = 0;
+    Fixture_General(9, 0).valour = 99;  // stationed elsewhere
+    busho_table[9].residence = 0;
+    busho_table[9].stationed = 1;
+    busho_table[9].stationed_castle = 1;
+    Fixture_General(4, 0).valour = 99;  // not active
+    busho_table[4].residence = 0;
+    busho_table[4].absent = 1;
+    EXPECT_EQ(Siro_Buyuu2nd_Get(7), 60);  // himself left out
+    EXPECT_EQ(Siro_Buyuu2nd_Get(8), 90);
+    busho_table[8].valour = 95;  // a tie: the second is as brave as the first
+    EXPECT_EQ(Siro_Buyuu2nd_Get(6), 95);
+}
+
 TEST_F(Syuukei, StrengthScore) {
     // Score: 40 x guns + 2 x soldiers (with the attached generals') + garrisons.
     Fixture_General(0, 0).soldiers = 3800;  // 7,600

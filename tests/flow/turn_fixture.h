@@ -1,9 +1,9 @@
 // A game started as a player starts it: the real start-up on a copy of the demo folder, a
 // scenario loaded for a new game and the set-up of scene-change code 9 run with the chosen house;
 // then frames through the frame dispatch on the headless back-end, 32 ms each. The player ends
-// each of his turns with Teban_Next (what the end-of-phase button does), and the end of the turn
-// goes straight to the next turn's start (what the end-of-turn checks do at end step 8); the update
-// phase's questions he answers at once.
+// each of his turns with Teban_Next (what the end-of-phase button does), declines every question
+// of the update phase, and the end of the turn goes straight to the next turn's start (what the
+// end-of-turn checks do at end step 8).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -82,24 +82,21 @@ protected:
         ++frames_;
     }
 
-    // The update phase's questions answered as a player would with a click: a Yes/No question No
-    // (an announcement before it passes at the click), the three-button window its first button.
-    static void Update_Questions_Answer() {
-        if (sys_joutai.game_state != 4 || mes_joutai.answer != MES_KOTAE_NASI)
-            return;
-        const int8_t ui = sys_joutai.meirei_bangou;
-        if (ui == MES_STEP_YESNO || ui == MES_STEP_YESNO + 1) {
-            sys_joutai.news_pause = 1;
-            mes_joutai.answer = MES_KOTAE_IIE;
-        } else if (ui == MES_STEP_BUTTON3 || ui == MES_STEP_BUTTON3 + 1) {
-            sys_joutai.news_pause = 1;
-            mes_joutai.answer = MES_KOTAE_HAI;
-        }
-    }
-
     bool Player_Acts() const {
         const int state = sys_joutai.game_state;
         return state >= 5 && state <= 8 && sys_joutai.acting_house == sys_joutai.player_house;
+    }
+
+    // The update phase's questions answered as a player would with a click: he clicks through
+    // their stages and answers No (in the three-button window the second button, which keeps his
+    // house).
+    static void Update_Questions_Answer() {
+        const int8_t ui = sys_joutai.meirei_bangou;
+        if (sys_joutai.game_state != 4 || ui < MES_STEP_YESNO || ui > MES_STEP_BUTTON3 + 1)
+            return;
+        sys_joutai.news_pause = 1;
+        if (mes_joutai.answer == MES_KOTAE_NASI)
+            mes_joutai.answer = MES_KOTAE_IIE;
     }
 
     // Whether the turn jingle started since the last call (the effect slot's buffer is stopped

@@ -13,6 +13,7 @@
 #include "core/kougeki_siro.h"
 #include "core/kousin_sinkou.h"
 #include "core/map_gamen.h"
+#include "core/mes_joutai.h"
 #include "core/mouse_joutai.h"
 #include "core/senryaku_syutujin.h"
 #include "core/siji_sentaku.h"
@@ -224,11 +225,11 @@ TEST_F(TurnGame, ArmiesBesideAnEnemyCastleGiveASecondStrategyPhase) {
 // house taking part. With nothing to show a step takes a frame, the relations' step one per
 // sub-step (11) and one more, the outside groups' step one per sub-step (6), the weather's one per
 // kind (9), the incidents' step one per incident (12), the political events' step one per event
-// (9), the generals' step one per sub-step (6), the general groups' step one per sub-step (4) and
-// the houses' step one per sub-step (7).
+// (9), the generals' step one per sub-step (6), the general groups' step one per sub-step (4), the
+// unrest step one per sub-step (11) and the houses' step one per sub-step (7).
 TEST_F(TurnGame, UpdatePhaseTimingCalendarAndPoliticsOrder) {
     constexpr int kStepFrames =
-        17 + 11 + (6 - 1) + (9 - 1) + (12 - 1) + (9 - 1) + (6 - 1) + (4 - 1) + (7 - 1);
+        17 + 11 + (6 - 1) + (9 - 1) + (12 - 1) + (9 - 1) + (6 - 1) + (4 - 1) + (11 - 1) + (7 - 1);
     Game_Start(1, 3);
     sys.turn = 5;
     int frames = 0;

@@ -18,6 +18,7 @@
 #include "core/sys_joutai.h"
 #include "core/table_registry.h"
 #include "data/data_syuufuku.h"
+#include "data/query_list.h"
 #include "data/scenario_map.h"
 #include "data/syuufuku_bushog.h"
 #include "data/syuufuku_kankei.h"
@@ -36,6 +37,7 @@
 #include "shell/transition.h"
 #include "shell/winmain.h"
 #include "update/ikki.h"
+#include "update/katoku_check.h"
 #include "update/kousin_main.h"
 #include "update/muhon.h"
 
@@ -577,6 +579,14 @@ void Daimyouk_Fuhen(const IhanOut& ihan) {
             ihan("marriages", Rec("daimyouk", h, "marriages", d.marriages));
         if (d.rank > 6)
             ihan("rank", Rec("daimyouk", h, "rank", d.rank));
+        // Whoever of the heirs is still active, the house is led by an active, rightful head.
+        if (!Siro_Nasi_Listed(h) && std::any_of(std::begin(d.heirs), std::end(d.heirs), [](int16_t g) {
+                return Busho_Id_Valid(g) && Busyo_IsKatudou(g) == 1;
+            })) {
+            if (!Busho_Id_Valid(d.head) || Busyo_IsKatudou(d.head) != 1 ||
+                Daimyouk_Tousyu_Seitou_Check(static_cast<int8_t>(h)) != 1)
+                ihan("rightful head", Rec("daimyouk", h, "head", d.head));
+        }
     }
 }
 
@@ -721,6 +731,11 @@ void SoakFuhen::Check(const std::string& when, std::vector<Ihan>& out) {
     }
     for (int h = 0; h < DAIMYOUK_MAX; ++h) {
         const daimyouk& d = daimyouk_table[h];
+        // A house made since the last check took a free slot below 99 (so never more of them than
+        // there were such slots).
+        if (known_ && extinct_[h] == 1 && d.extinct == 0 && h >= 99)
+            ihan("new house slot", Rec("daimyouk", h, "extinct", d.extinct));
+        extinct_[h] = d.extinct;
         const bool in_play = d.extinct == 0 && !Siro_Nasi_Listed(h);
         if (known_ && in_play_[h] && in_play && rank_[h] < 5 && d.rank < rank_[h])
             ihan("rank", Rec("daimyouk", h, "rank fell to", d.rank) + " from " + std::to_string(rank_[h]));

@@ -96,9 +96,10 @@ void Soak_Phase_Switch(SoakKiroku& kiroku, bool count_bytes = true);
 void Soak_Phase_Switch_Plain();
 
 // The invariants of the soak over the raw tables. It remembers, between calls, the ranks and the
-// houses in play (a rank below 5 never falls while its house stays in play), the reference use
-// counts and the pending renames (never rising), and the rebellion flag (never cleared, one
-// rebellion a game).
+// houses in play (a rank below 5 never falls while its house stays in play), the extinct houses (a
+// house made since, by a takeover or an overthrow, lies below slot 99), the reference use counts
+// and the pending renames (never rising), and the rebellion flag (never cleared, one rebellion a
+// game).
 class SoakFuhen {
 public:
     struct Ihan {
@@ -112,6 +113,7 @@ private:
     bool known_ = false;
     std::array<uint8_t, DAIMYOUK_MAX> rank_{};
     std::array<bool, DAIMYOUK_MAX> in_play_{};
+    std::array<uint8_t, DAIMYOUK_MAX> extinct_{};
     std::vector<uint8_t> reference_;
     // The rebellion flag and the rebellions counted when the checks began; the pending renames.
     bool rebellion_ = false;

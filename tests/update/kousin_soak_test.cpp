@@ -34,6 +34,7 @@
 #include "support/platform_fixture.h"
 #include "update/ikki.h"
 #include "update/jiken_step.h"
+#include "update/kousin_fuon.h"
 #include "update/muhon.h"
 
 namespace {
@@ -159,6 +160,8 @@ TEST_P(KousinSoak, HundredPhases) {
     GaikouZu after;
     const jiken_toukei_rec jiken_before = jiken_toukei;
     const uint32_t muhon_before = muhon_kaisuu;
+    // The unrest step's outcomes over the soak: overthrows, takeovers, coups, successions.
+    std::array<int, 4> fuon{};
     for (int p = 1; p <= SOAK_PHASE_KAZU; ++p) {
         before.Take();
         busyo.Reset();
@@ -166,6 +169,13 @@ TEST_P(KousinSoak, HundredPhases) {
             << "phase " << p << " did not reach the politics phase";
         after.Take();
         gaikou.Add(before, after);
+        const fuon_sinkou_rec& f = fuon_sinkou;
+        for (int h = 0; h < DAIMYOUK_MAX; ++h) {
+            fuon[0] += f.gekokujou_houses[h] != 255 ? 1 : 0;
+            fuon[1] += f.nottori[h].new_house != 255 ? 1 : 0;
+            fuon[2] += f.soudou[h].house != 255 ? 1 : 0;
+            fuon[3] += f.katoku[h] != 255 ? 1 : 0;
+        }
         std::printf("[soak %d] phase %d: %s\n", scenario, p, busyo.Kazu().Text().c_str());
         busyo_all += busyo.Kazu();
         // Firearms have come by the last turn of 1544 (the calendar moves before the political
@@ -195,6 +205,8 @@ TEST_P(KousinSoak, HundredPhases) {
         "%d broken away; %d local clans taken on\n",
         scenario, gaikou.formed, gaikou.ended, gaikou.broken, gaikou.defected, gaikou.broke_away,
         gaikou.taken_on);
+    std::printf("[soak %d] unrest: %d overthrows, %d takeovers, %d coups, %d successions\n", scenario,
+                fuon[0], fuon[1], fuon[2], fuon[3]);
     std::printf("[soak %d] first repair run per pass (runs that mended / bytes changed):", scenario);
     for (int i = 0; i < SOAK_SYUUFUKU_PASS_MAX; ++i)
         std::printf(" %d:%d/%ld", i + 1, kiroku.pass_reports[i], kiroku.pass_bytes[i]);
@@ -352,6 +364,9 @@ TEST(KousinSoakChecker, EachBreakIsCaughtByName) {
              b.rank = 2;
          },
          nullptr},
+        {"rightful head", [] { daimyouk_table[siro_table[Owned_Castle()].house].head = BUSHO_NONE; },
+         nullptr},
+        {"new house slot", [] { daimyouk_table[99].extinct = 1; }, [] { daimyouk_table[99].extinct = 0; }},
         {"reference use", [] { busho_table[7].reference_count = 21; }, nullptr},
         {"reference use", [] { busho_table[7].reference_count = 5; },
          [] { busho_table[7].reference_count = 4; }},
