@@ -11,8 +11,9 @@
 # refusals: an events folder, a shot past the last frame, a bad activate value, a scenario the
 #           title does not offer and a house not in play are refused.
 # start:    --start 1:10 goes straight to the first update phase of a new game of scenario 1 with
-#           house 10; the politics menu opened at frame 660 (the update phase shows the turn's
-#           events first) is the golden picture drv_politics_menu at frame 680, and
+#           house 10; the politics menu opened at frame 1000 (the update phase shows the turn's
+#           events first and ends near frame 700; politics waits for the player) is the golden
+#           picture drv_politics_menu at frame 1020, and
 #           タイトルに戻る from the system menu, answered Yes, leads to the title.
 #           (also -DCOMPARE)
 file(REMOVE_RECURSE "${WORK}")
@@ -108,15 +109,15 @@ elseif(MODE STREQUAL "refusals")
 elseif(MODE STREQUAL "start")
   file(WRITE "${WORK}/events.txt"
        "# the politics menu (bar button 0)\n"
-       "660 move 48 586\n661 ldown 48 586\n663 lup 48 586\n"
+       "1000 move 48 586\n1001 ldown 48 586\n1003 lup 48 586\n"
        "# the system menu, its first submenu, タイトルに戻る\n"
-       "700 move 392 586\n701 ldown 392 586\n703 lup 392 586\n"
-       "710 move 390 542\n"
-       "712 move 470 544\n713 ldown 470 544\n715 lup 470 544\n"
+       "1040 move 392 586\n1041 ldown 392 586\n1043 lup 392 586\n"
+       "1050 move 390 542\n"
+       "1052 move 470 544\n1053 ldown 470 544\n1055 lup 470 544\n"
        "# Yes\n"
-       "725 move 755 587\n726 ldown 755 587\n728 lup 755 587\n")
-  run_driver(--data "${DATA}" --start 1:10 --seed 7 --frames 780 --trace --events "${WORK}/events.txt"
-             --shot "680:${WORK}/menu.png")
+       "1065 move 755 587\n1066 ldown 755 587\n1068 lup 755 587\n")
+  run_driver(--data "${DATA}" --start 1:10 --seed 7 --frames 1120 --trace --events "${WORK}/events.txt"
+             --shot "1020:${WORK}/menu.png")
   expect_status(0)
   # The game scene in the update phase, then politics, then the title after the Yes.
   set(rest "${out}")
@@ -130,7 +131,7 @@ elseif(MODE STREQUAL "start")
   execute_process(COMMAND "${COMPARE}" drv_politics_menu "${WORK}/menu.png"
                   RESULT_VARIABLE status ERROR_VARIABLE err)
   if(NOT status EQUAL 0)
-    message(FATAL_ERROR "frame 680 is not the golden picture: ${err}")
+    message(FATAL_ERROR "frame 1020 is not the golden picture: ${err}")
   endif()
 else()
   message(FATAL_ERROR "MODE must be trace, shot, close, empty, refusals or start")

@@ -290,7 +290,9 @@ TEST_F(E2eNewGame, TheTimeLimitEndsTheGameWithItsSlides) {
                << frame + 1 << " ldown 783 587\n"
                << frame + 2 << " lup 783 587\n";
     script.close();
-    const DriverRun r = Driver_On(data, "--frames 2400 --trace --events '" + events.string() + "'");
+    // The first turn ends near frame 950; the ending slides, unclicked, run their own time (about
+    // 1,500 frames) before the title.
+    const DriverRun r = Driver_On(data, "--frames 3000 --trace --events '" + events.string() + "'");
     ASSERT_EQ(r.status, 0) << r.out << r.err;
     size_t at = 0;
     // The ending slides come at once (scene 5 in state 105), without the history screen.
