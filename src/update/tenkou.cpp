@@ -337,17 +337,28 @@ uint8_t Tenkou_Kensuu_Get(uint8_t kind) {
 
 // ---- The effects ----
 
-void Tenkou_Ooame_Exec(int8_t province) {
+namespace {
+
+// The province and each of its first neighbours: marked, and every castle struck.
+template <typename Effect>
+void Kuni_Kinrin_Utu(int8_t province, uint8_t kuni::*mark, Effect effect) {
     if (!Kuni_Id_Valid(province))
         return;
-    kuni_table[province].heavy_rain = 1;
-    Kuni_Siro_Each(province, Ooame_Siro);
+    const auto strike = [&](int8_t p) {
+        kuni_table[p].*mark = 1;
+        Kuni_Siro_Each(p, effect);
+    };
+    strike(province);
     for (int8_t n : kuni_table[province].neighbours1) {
-        if (!Kuni_Id_Valid(n))
-            continue;
-        kuni_table[n].heavy_rain = 1;
-        Kuni_Siro_Each(n, Ooame_Siro);
+        if (Kuni_Id_Valid(n))
+            strike(n);
     }
+}
+
+}  // namespace
+
+void Tenkou_Ooame_Exec(int8_t province) {
+    Kuni_Kinrin_Utu(province, &kuni::heavy_rain, Ooame_Siro);
 }
 
 void Tenkou_Taifuu_Exec(int row) {
@@ -373,16 +384,7 @@ void Tenkou_Taifuu_Exec(int row) {
 }
 
 void Tenkou_Kanbatu_Exec(int8_t province) {
-    if (!Kuni_Id_Valid(province))
-        return;
-    kuni_table[province].drought = 1;
-    Kuni_Siro_Each(province, Kanbatu_Siro);
-    for (int8_t n : kuni_table[province].neighbours1) {
-        if (!Kuni_Id_Valid(n))
-            continue;
-        kuni_table[n].drought = 1;
-        Kuni_Siro_Each(n, Kanbatu_Siro);
-    }
+    Kuni_Kinrin_Utu(province, &kuni::drought, Kanbatu_Siro);
 }
 
 void Tenkou_Kouten_Exec(int8_t province) {
