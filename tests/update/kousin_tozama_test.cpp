@@ -23,6 +23,7 @@
 #include "platform/headless.h"
 #include "platform/random.h"
 #include "sound/ongaku.h"
+#include "substep_run.h"
 #include "support/fixture_world.h"
 #include "update/tozama_rihan.h"
 
@@ -99,34 +100,9 @@ protected:
     }
     void TearDown() override { plat::headless::reset(); }
 
-    // Runs a sub-step frame by frame as the step main does, answering each Yes/No question with
-    // the next answer; the distinct messages in order.
-    static std::vector<std::string> Run(uint8_t (*runner)(), std::vector<uint8_t> answers = {},
+    static std::vector<std::string> Run(uint8_t (*runner)(), const std::vector<uint8_t>& answers = {},
                                         int* asked = nullptr) {
-        std::vector<std::string> texts;
-        std::memset(kousin_mes, 0, sizeof kousin_mes);
-        sys_joutai.meirei_bangou = 0;
-        tozama_jiken.result = 1;
-        size_t next = 0;
-        for (int frame = 0; frame < 5000; ++frame) {
-            if (sys_joutai.meirei_bangou == MES_STEP_YESNO && mes_joutai.answer == MES_KOTAE_NASI) {
-                EXPECT_LT(next, answers.size());
-                mes_joutai.answer = next < answers.size() ? answers[next] : uint8_t{MES_KOTAE_IIE};
-                ++next;
-            }
-            const uint8_t done = runner();
-            tozama_jiken.result = done;
-            if (kousin_mes[0] != '\0' && (texts.empty() || texts.back() != kousin_mes))
-                texts.push_back(kousin_mes);
-            plat::headless::advance_ms(32);
-            if (done == 1) {
-                if (asked != nullptr)
-                    *asked = static_cast<int>(next);
-                return texts;
-            }
-        }
-        ADD_FAILURE() << "the sub-step did not finish";
-        return texts;
+        return SubStep_Run(tozama_jiken, runner, answers, asked);
     }
 };
 
