@@ -102,6 +102,20 @@ protected:
         kassen.kassen_kigen = 0;
     }
     void TearDown() override { plat::headless::reset(); }
+
+    // Runs the political events' step frame by frame to its end; its distinct messages in order.
+    static std::vector<std::string> Step_Texts() {
+        std::vector<std::string> texts;
+        std::memset(kousin_mes, 0, sizeof kousin_mes);
+        int frames = 0;
+        for (; frames < 4000 && Kousin_Seiji_Main() == 0; ++frames) {
+            if (kousin_mes[0] != '\0' && (texts.empty() || texts.back() != kousin_mes))
+                texts.push_back(kousin_mes);
+            plat::headless::advance_ms(32);
+        }
+        EXPECT_LT(frames, 4000);
+        return texts;
+    }
 };
 
 // The house and clan that may rise, each condition broken in turn, then the draw that decides.
@@ -283,15 +297,7 @@ TEST_F(MuhonTest, RelationsCool) {
 // stands alone, the messages name the commander and the leader.
 TEST_F(MuhonTest, AComputerHousesRebellion) {
     plat::rand_set_state(Rising_State(true));
-    std::vector<std::string> texts;
-    std::memset(kousin_mes, 0, sizeof kousin_mes);
-    int frames = 0;
-    for (; frames < 4000 && Kousin_Seiji_Main() == 0; ++frames) {
-        if (kousin_mes[0] != '\0' && (texts.empty() || texts.back() != kousin_mes))
-            texts.push_back(kousin_mes);
-        plat::headless::advance_ms(32);
-    }
-    EXPECT_LT(frames, 4000);
+    const std::vector<std::string> texts = Step_Texts();
     const std::vector<std::string> want = {
         "三好 長慶が謀反を起こしました　三好軍は、山城の勝竜寺城に攻撃をかけました",
         "細川 晴元が迎え撃ち、合戦は勝敗が付きませんでした　三好 長慶は居城で独立したもようです"};
@@ -308,15 +314,7 @@ TEST_F(MuhonTest, NoDefenderNoBattle) {
     for (int16_t g : {11, 13})
         busho_table[g].illness = 1;
     plat::rand_set_state(Rising_State(true));
-    std::vector<std::string> texts;
-    std::memset(kousin_mes, 0, sizeof kousin_mes);
-    int frames = 0;
-    for (; frames < 4000 && Kousin_Seiji_Main() == 0; ++frames) {
-        if (kousin_mes[0] != '\0' && (texts.empty() || texts.back() != kousin_mes))
-            texts.push_back(kousin_mes);
-        plat::headless::advance_ms(32);
-    }
-    EXPECT_LT(frames, 4000);
+    const std::vector<std::string> texts = Step_Texts();
     const std::vector<std::string> want = {
         "三好 長慶が謀反を起こしました　三好軍は、山城の勝竜寺城に攻撃をかけました",
         "勝竜寺城には、迎え撃てる武将がおらず$細川 晴元は討ち取られたもようです　三好 "
