@@ -199,6 +199,11 @@ if(HADOU4_TESTS)
     target_compile_definitions(${target} PRIVATE
       HADOU4_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
       HADOU4_BINARY_DIR="${PROJECT_BINARY_DIR}")
+    # The test bodies unoptimised: their assertions cost the optimiser several times what they
+    # cost to run, and the time of a test is spent in the game code it calls.
+    if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+      target_compile_options(${target} PRIVATE -O0)
+    endif()
     gtest_discover_tests(${target}
       WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
       PROPERTIES TIMEOUT 300

@@ -40,24 +40,10 @@ static_assert(std::is_unsigned_v<std::remove_extent_t<decltype(kousin_sinkou_rec
 static_assert(std::is_unsigned_v<std::remove_extent_t<decltype(kousin_sinkou_rec::haou_table)>>);
 static_assert(std::is_signed_v<std::remove_extent_t<decltype(kousin_sinkou_rec::tousyu_keisyou_list)>>);
 
-// The record as the program starts: step 0 with the step-done and first-phase flags set, and no
-// house listed as castle-less (the list is only built by the first update phase, and a zero-filled
-// list would name house 0).
-constexpr kousin_sinkou_rec Kousin_Sinkou_StartValue() {
-    kousin_sinkou_rec r{};
-    r.step_done = 1;
-    r.first_phase = 1;
-    for (auto& h : r.siro_nasi_list)
-        h = 255;
-    for (auto& h : r.haou_table)
-        h = 255;
-    for (auto& g : r.tousyu_keisyou_list)
-        g = -1;
-    return r;
-}
-
 // The update phase's progress; written by the update-phase driver and its steps.
 extern kousin_sinkou_rec kousin_sinkou;
 
-// Puts the record back to its start value.
+// Puts the record back to its start value, the one it holds as the program starts: step 0 with the
+// step-done and first-phase flags set, and no house listed as castle-less (the list is only built
+// by the first update phase, and a zero-filled list would name house 0).
 void Kousin_Sinkou_StartValues_Set();

@@ -18,5 +18,5 @@ constinit std::array<teban_pair, kTebanJunbanCount> teban_junban_senryaku =
 uint8_t kousin_kaisi_wait = 255;
 
 void Teban_Junban_StartValues_Set() {
-    teban_junban = Junban_Filled(kEmptyPair);
+    teban_junban.fill(kEmptyPair);
 }

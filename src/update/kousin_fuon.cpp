@@ -65,7 +65,7 @@ uint8_t Syuppon_Then_Seiri() {
 }  // namespace
 
 void Kousin_Fuon_Reset() {
-    fuon_jiken = Kousin_Jiken_StartValue();
+    Kousin_Jiken_Reset(fuon_jiken);
     fuon_sinkou = fuon_sinkou_rec{};
     std::ranges::fill(fuon_sinkou.nottori, nottori_pair{255, 255});
     std::ranges::fill(fuon_sinkou.soudou, soudou_pair{255, BUSHO_NONE});

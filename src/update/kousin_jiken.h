@@ -38,21 +38,12 @@ struct kousin_jiken_rec {
     kousin_mes_timer timer;                  // the time of the message on screen
 };
 
-// The state of a step that has not run yet: sub-step 0, its result 1, empty lists.
-constexpr kousin_jiken_rec Kousin_Jiken_StartValue() {
-    kousin_jiken_rec j{};
-    j.result = 1;
-    j.first = 1;
-    j.choice = -1;
-    for (uint8_t& k : j.kuni)
-        k = 255;
-    for (uint8_t& h : j.houses)
-        h = 255;
-    for (int16_t& e : j.list)
-        e = -1;
-    return j;
-}
+// The state of a step that has not run yet: sub-step 0, its result 1, empty lists (255 and -1 in
+// every slot). Written at run time: built as a constant, the 3,000-entry list costs the compiler
+// minutes in every file that assigns it.
 void Kousin_Jiken_Reset(kousin_jiken_rec& j);
+// The same start value, for the initialiser of a step's record.
+kousin_jiken_rec Kousin_Jiken_StartValue();
 // Appends an entry to the list (nothing once it is full); the count grows with it.
 void Kousin_Jiken_Tuika(kousin_jiken_rec& j, int16_t entry);
 

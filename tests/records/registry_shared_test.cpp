@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <set>
 #include <string>
@@ -9,11 +10,14 @@
 #include "core/kousin_sinkou.h"
 #include "core/sys_joutai.h"
 #include "core/table_registry.h"
+#include "core/teban_junban.h"
 
 namespace {
 
-// Copied before main runs: the record is constant-initialised, so this is its program-start value.
+// Copied before main runs: the records are constant-initialised, so these are their program-start
+// values.
 const kousin_sinkou_rec kKousinAtStart = kousin_sinkou;
+const auto kJunbanAtStart = teban_junban;
 
 const TableEntry* Find(const std::string& name) {
     for (const TableEntry& e : Table_Registry()) {
@@ -106,6 +110,39 @@ TEST(RegistryShared, EntriesAreDistinctAndFlaggedOnce) {
 
 TEST(RegistryShared, ProgramStartsWithNoHouseTakenForCastleLess) {
     ExpectStartValues(kKousinAtStart);
+}
+
+// The program starts with every byte of the update phase's progress as the game's start-up has it:
+// zero but for the two flags and the house lists, which hold none.
+TEST(RegistryShared, ProgramStartBytesOfTheUpdateProgress) {
+    std::vector<unsigned char> image(sizeof(kousin_sinkou_rec), 0);
+    image[offsetof(kousin_sinkou_rec, step_done)] = 1;
+    image[offsetof(kousin_sinkou_rec, first_phase)] = 1;
+    const auto none = [&](size_t offset, size_t bytes) { std::fill_n(image.begin() + offset, bytes, 0xFF); };
+    none(offsetof(kousin_sinkou_rec, siro_nasi_list), kKousinHouseCount);
+    none(offsetof(kousin_sinkou_rec, haou_table), sizeof kKousinAtStart.haou_table);
+    none(offsetof(kousin_sinkou_rec, tousyu_keisyou_list), sizeof kKousinAtStart.tousyu_keisyou_list);
+    EXPECT_EQ(std::memcmp(&kKousinAtStart, image.data(), image.size()), 0);
+}
+
+// A reset through the registry writes the records with start values back to their program-start
+// bytes, whatever they held.
+TEST(RegistryShared, ResetRestoresTheProgramStartBytes) {
+    struct start_case {
+        const char* name;
+        const void* at_start;
+        size_t bytes;
+    };
+    for (const start_case& c : {start_case{"kousin_sinkou", &kKousinAtStart, sizeof kKousinAtStart},
+                                start_case{"teban_junban", &kJunbanAtStart, sizeof kJunbanAtStart}}) {
+        SCOPED_TRACE(c.name);
+        const TableEntry* e = Find(c.name);
+        ASSERT_NE(e, nullptr);
+        ASSERT_EQ(e->bytes, c.bytes);
+        std::memset(e->data, 0x5A, e->bytes);
+        ASSERT_EQ(Table_Registry_Reset(e->data), 1);
+        EXPECT_EQ(std::memcmp(e->data, c.at_start, c.bytes), 0);
+    }
 }
 
 TEST(RegistryShared, ResetFillsAndAppliesStartValues) {

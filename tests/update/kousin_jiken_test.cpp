@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -66,6 +68,32 @@ protected:
 };
 
 kousin_jiken_rec KousinJikenTest::jiken = Kousin_Jiken_StartValue();
+
+// A step's record starts with every byte as the game's first start had it, whatever it held
+// before: zero but for the result and first flags (1), no choice (-1) and every list slot empty.
+TEST(KousinJikenStart, EveryByteOfTheStartValue) {
+    std::vector<unsigned char> image(sizeof(kousin_jiken_rec), 0);
+    image[offsetof(kousin_jiken_rec, result)] = 1;
+    image[offsetof(kousin_jiken_rec, first)] = 1;
+    const auto none = [&](size_t offset, size_t bytes) { std::fill_n(image.begin() + offset, bytes, 0xFF); };
+    none(offsetof(kousin_jiken_rec, choice), sizeof(int16_t));
+    none(offsetof(kousin_jiken_rec, kuni), KOUSIN_JIKEN_KUNI_MAX);
+    none(offsetof(kousin_jiken_rec, houses), KOUSIN_JIKEN_HOUSE_MAX);
+    none(offsetof(kousin_jiken_rec, list), KOUSIN_JIKEN_LIST_MAX * sizeof(int16_t));
+
+    // The offset of the first byte that differs from the image, -1 when none.
+    const auto differs_at = [&](const kousin_jiken_rec& j) {
+        const auto* b = reinterpret_cast<const unsigned char*>(&j);
+        const auto at = std::mismatch(image.begin(), image.end(), b).first;
+        return at == image.end() ? -1L : static_cast<long>(at - image.begin());
+    };
+    const auto started = std::make_unique<kousin_jiken_rec>(Kousin_Jiken_StartValue());
+    EXPECT_EQ(differs_at(*started), -1);
+    auto reset = std::make_unique<kousin_jiken_rec>();
+    std::memset(static_cast<void*>(reset.get()), 0x5A, sizeof *reset);
+    Kousin_Jiken_Reset(*reset);
+    EXPECT_EQ(differs_at(*reset), -1);
+}
 
 TEST_F(KousinJikenTest, DisplayTimesByKindAndTheWaitFlag) {
     struct jikan_case {

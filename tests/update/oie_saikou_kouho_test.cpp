@@ -22,7 +22,7 @@ protected:
 
     void SetUp() override {
         Fixture_World_Reset();
-        kousin_sinkou = Kousin_Sinkou_StartValue();
+        Kousin_Sinkou_StartValues_Set();
         Fixture_Province(2, 20, 30);
         Fixture_House(1, 1, 29);
         for (int16_t c = 20; c < 30; ++c)

@@ -47,7 +47,7 @@ class OieSaikou : public ::testing::Test {
 protected:
     void SetUp() override {
         Fixture_World_Reset();
-        kousin_sinkou = Kousin_Sinkou_StartValue();
+        Kousin_Sinkou_StartValues_Set();
         Fixture_Province(kProvince, 20, 30);
         Fixture_House(kRuler, kRulerHead, kRulerSeat);
         Fixture_General(kRulerHead, kRuler, BUSHOG_NONE, MIBUN_TOUSYU).residence = kRulerSeat;
