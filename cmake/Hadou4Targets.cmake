@@ -68,6 +68,66 @@ endif()
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
 endfunction()
 
+# The time limit of a test, in seconds, before HADOU4_TEST_TIMEOUT_SCALE multiplies it
+# (tests/support/timeout_scale.cmake): every discovered test has it, and a test added with add_test
+# that was given no TIMEOUT of its own.
+set(HADOU4_TEST_TIMEOUT 300)
+# The slow tests, by name (a discovered test's name begins with its suite's): the soaks, the
+# twelve-turn games, the end-to-end runs (the headless driver's and the game's) and the runs on a
+# real window. They carry the label slow, so `ctest -LE slow` runs the others.
+set(HADOU4_SLOW_TESTS
+    "(^|/)(KousinSoak|KousinSoakDeterminism|SyuufukuSoak|TurnGameScenario|TurnGameTest|E2eNewGame|AudioRunTest|SlideRealTest)\\.|^e2e_|_headless_shot$")
+# Called once all tests are registered, with the targets whose tests are discovered: every test's
+# time limit, multiplied when CTest lists the tests, and the slow label, from a file CTest reads
+# after every test (cmake/test_late).
+function(hadou4_test_late_properties)
+  list(TRANSFORM ARGN APPEND _TESTS OUTPUT_VARIABLE lists)
+  set(text "include(\"${PROJECT_SOURCE_DIR}/tests/support/timeout_scale.cmake\")
+math(EXPR _limit \"${HADOU4_TEST_TIMEOUT} * \${HADOU4_TIMEOUT_SCALE}\")
+set(_slow \"\")
+foreach(_list IN ITEMS ${lists})
+  if(\${_list})
+    set_tests_properties(\${\${_list}} PROPERTIES TIMEOUT \${_limit})
+    foreach(_t IN LISTS \${_list})
+      if(_t MATCHES [=[${HADOU4_SLOW_TESTS}]=])
+        list(APPEND _slow \"\${_t}\")
+      endif()
+    endforeach()
+  endif()
+endforeach()
+")
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  set(bases "")
+  set(slow "")
+  foreach(test ${tests})
+    get_test_property(${test} TIMEOUT base)
+    if(NOT base)
+      set(base ${HADOU4_TEST_TIMEOUT})
+    endif()
+    list(APPEND bases ${base})
+    list(APPEND tests_${base} ${test})
+    if(test MATCHES "${HADOU4_SLOW_TESTS}")
+      list(APPEND slow ${test})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES bases)
+  foreach(base ${bases})
+    string(APPEND text "math(EXPR _limit \"${base} * \${HADOU4_TIMEOUT_SCALE}\")
+set_tests_properties(${tests_${base}} PROPERTIES TIMEOUT \${_limit})
+")
+  endforeach()
+  string(APPEND text "if(_slow)
+  set_tests_properties(\${_slow} PROPERTIES LABELS slow)
+endif()
+")
+  if(slow)
+    string(APPEND text "set_tests_properties(${slow} PROPERTIES LABELS slow)\n")
+  endif()
+  set(HADOU4_TEST_LATE_FILE ${PROJECT_BINARY_DIR}/test_late/properties.cmake)
+  file(WRITE ${HADOU4_TEST_LATE_FILE} "${text}")
+  add_subdirectory(${PROJECT_SOURCE_DIR}/cmake/test_late ${PROJECT_BINARY_DIR}/test_late)
+endfunction()
+
 if(HADOU4_TSAN)
   # The ThreadSanitizer build checks only the threaded sound path.
   include(${PROJECT_SOURCE_DIR}/cmake/Hadou4Tsan.cmake OPTIONAL)
@@ -134,8 +194,19 @@ if(HADOU4_DEMODATA_SOURCES)
   # The writer paints a few hundred pictures in every test run: optimised even in the dev build.
   target_compile_options(hadou4_demodata PRIVATE -O2)
   add_executable(demodata ${PROJECT_SOURCE_DIR}/tools/demodata/demodata_main.cpp)
-  target_link_libraries(demodata PRIVATE hadou4_demodata)
   hadou4_text_guard(demodata)
+  if(HADOU4_SANITIZE)
+    # Every test run writes the demo folder twice with the program: its own code is compiled a
+    # second time without the sanitizers' checks, which the library the tests link keeps.
+    add_library(hadou4_demodata_plain STATIC ${HADOU4_DEMODATA_SOURCES})
+    target_include_directories(hadou4_demodata_plain PUBLIC ${PROJECT_SOURCE_DIR}/tools/demodata)
+    target_link_libraries(hadou4_demodata_plain PUBLIC hadou4_game)
+    hadou4_text_guard(hadou4_demodata_plain)
+    target_compile_options(hadou4_demodata_plain PRIVATE -O2 -fno-sanitize=all)
+    target_link_libraries(demodata PRIVATE hadou4_demodata_plain)
+  else()
+    target_link_libraries(demodata PRIVATE hadou4_demodata)
+  endif()
 endif()
 
 # The update-phase soak (the game started on a demo folder, its update phases driven with an
@@ -201,7 +272,6 @@ if(HADOU4_TESTS)
       HADOU4_BINARY_DIR="${PROJECT_BINARY_DIR}")
     gtest_discover_tests(${target}
       WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
-      PROPERTIES TIMEOUT 300
       DISCOVERY_TIMEOUT 60)
     list(APPEND HADOU4_DISCOVERED_TEST_TARGETS ${target})
   endforeach()
@@ -212,6 +282,7 @@ if(HADOU4_TESTS)
     include(${f})
   endforeach()
   hadou4_test_fonts(${HADOU4_DISCOVERED_TEST_TARGETS})
+  hadou4_test_late_properties(${HADOU4_DISCOVERED_TEST_TARGETS})
 endif()
 
 # --- benchmarks: one Google Benchmark program per area, bench/<area>_bench.cpp -> hadou4_bench_<area> ---
