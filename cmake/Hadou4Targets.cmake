@@ -291,6 +291,9 @@ endif()
 if(HADOU4_BENCH)
   find_package(benchmark REQUIRED)
   file(GLOB HADOU4_BENCH_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/bench/*_bench.cpp)
+  # Every benchmark program and what it links, and nothing else (scripts/test builds this for its
+  # smoke run of the benchmarks, scripts/bench-smoke).
+  add_custom_target(hadou4_benchmarks)
   foreach(source ${HADOU4_BENCH_SOURCES})
     get_filename_component(area ${source} NAME_WE)
     string(REGEX REPLACE "_bench$" "" area ${area})
@@ -300,5 +303,6 @@ if(HADOU4_BENCH)
     target_link_libraries(${target} PRIVATE hadou4_demodata hadou4_update_soak benchmark::benchmark
                                             benchmark::benchmark_main)
     hadou4_text_guard(${target})
+    add_dependencies(hadou4_benchmarks ${target})
   endforeach()
 endif()
