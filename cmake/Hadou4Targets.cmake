@@ -224,7 +224,6 @@ endif()
 if(HADOU4_TESTS)
   enable_testing()
   find_package(GTest REQUIRED)
-  include(GoogleTest)
 
   # The test support every test executable links: the demo-folder lookup and the golden-picture
   # compare (plain UTF-8 over the platform, so the platform tests link it too). Its headers also
@@ -245,6 +244,31 @@ if(HADOU4_TESTS)
   add_library(hadou4_test_world STATIC ${PROJECT_SOURCE_DIR}/tests/support/fixture_world.cpp)
   target_link_libraries(hadou4_test_world PUBLIC hadou4_game hadou4_test_support hadou4_update_soak)
   hadou4_test_text_guard(hadou4_test_world)
+
+  # One CTest entry per test suite of a test program, listed after each build of the program
+  # (cmake/gtest_suites.cmake): a suite's cases run in one process, so the sanitizers' start-up of
+  # a large program is paid once a suite, not once a case. A case that needs a process of its own
+  # (the real back-end's environment, apart from its suite's), or that runs long enough to be
+  # worth running beside the other cases of its suite (the twelve-turn games, the soaks of a
+  # hundred phases), matches HADOU4_TESTS_ALONE and has an entry of its own.
+  set(HADOU4_TESTS_ALONE "RealBackEnd|TwelveTurns|HundredPhases")
+  function(hadou4_test_suites target)
+    set(base ${PROJECT_BINARY_DIR}/${target}_suites)
+    add_custom_command(TARGET ${target} POST_BUILD
+      BYPRODUCTS ${base}.cmake
+      COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${target}> -DTARGET=${target}
+              -DWORKDIR=${PROJECT_BINARY_DIR} -DALONE=${HADOU4_TESTS_ALONE} -DOUT=${base}.cmake
+              -P ${PROJECT_SOURCE_DIR}/cmake/gtest_suites.cmake
+      VERBATIM)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/gtest_suites.cmake)
+    file(WRITE ${base}_include.cmake "if(EXISTS \"${base}.cmake\")
+  include(\"${base}.cmake\")
+else()
+  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)
+endif()
+")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${base}_include.cmake)
+  endfunction()
 
   file(GLOB HADOU4_TEST_DIRS LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/tests/*)
   set(HADOU4_DISCOVERED_TEST_TARGETS "")
@@ -270,9 +294,7 @@ if(HADOU4_TESTS)
     target_compile_definitions(${target} PRIVATE
       HADOU4_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
       HADOU4_BINARY_DIR="${PROJECT_BINARY_DIR}")
-    gtest_discover_tests(${target}
-      WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
-      DISCOVERY_TIMEOUT 60)
+    hadou4_test_suites(${target})
     list(APPEND HADOU4_DISCOVERED_TEST_TARGETS ${target})
   endforeach()
   hadou4_test_environment("SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" ${HADOU4_DISCOVERED_TEST_TARGETS})
