@@ -1,14 +1,11 @@
-// Speed of the turn: the update phase of one turn on demo scenario 1, its 17 frames through the
-// frame dispatch with the world-simulation steps as they stand, should take under 50 ms; and a
-// whole turn's frames, the player ending each of his turns at once and holding the button
-// through the wait before the next turn.
+// Speed of the turn on each demo scenario: the update phase of the second turn through the frame
+// dispatch, with the world-simulation steps as they stand, should take under 50 ms; and a whole
+// turn's frames. The player plays as the whole-turn tests play him: he ends each of his turns at
+// once, declines every question of the update phase and holds the button through the wait before
+// the next turn.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstring>
-#include <filesystem>
-#include <string>
-#include <vector>
+#include <memory>
 
 #include "bench_world.h"
 #include "core/daimyouk.h"
@@ -19,7 +16,6 @@
 #include "core/siro.h"
 #include "core/sys_joutai.h"
 #include "core/table_registry.h"
-#include "data/scenario_load.h"
 #include "data/scenario_map.h"
 #include "flow/scenario_start.h"
 #include "flow/turn_loop.h"
@@ -27,12 +23,15 @@
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/random.h"
-#include "platform/surface.h"
 #include "platform/window.h"
 #include "shell/frame_dispatch.h"
 #include "shell/transition.h"
+#include "support/kousin_soak.h"
 
 namespace {
+
+// A turn's frames stop here: far beyond what a turn of the demo scenarios takes.
+constexpr int kFrameLimit = 20000;
 
 void Turn_End_Checks_Done() {
     Kousin_Phase_Start();
@@ -40,91 +39,90 @@ void Turn_End_Checks_Done() {
 
 bool Player_Acts() {
     const int state = sys_joutai.game_state;
-    return state >= 5 && state <= 8 && sys_joutai.acting_house == sys_joutai.player_house;
+    return state >= GAME_STATE_NAISEI && state <= GAME_STATE_SENRYAKU &&
+           sys_joutai.acting_house == sys_joutai.player_house;
 }
 
+// One frame of the game, the player playing as above, then 32 ms pass.
 void Frame() {
-    Sys_Scene_Frame();
-    plat::headless::advance_ms(32);
-}
-
-// One frame of the game with the player's turn ended at once and the button held through the
-// wait before the next turn.
-void Frame_NoWait() {
     if (Player_Acts()) {
         Teban_Next();
     }
-    siji_sentaku.button_held = sys_joutai.game_state == 105 ? 1 : 0;
-    Frame();
+    Soak_Kotae_Iie();
+    siji_sentaku.button_held = sys_joutai.game_state == GAME_STATE_SYUURYOU ? 1 : 0;
+    Sys_Scene_Frame();
+    plat::headless::advance_ms(SOAK_FRAME_MS);
 }
 
-// Every registered table, to put the game back where a measured stretch began.
-struct Snapshot {
-    std::vector<std::vector<unsigned char>> tables;
-    uint32_t random = 0;
+// Frames until the game is in the update phase again after having left it; false at the limit.
+bool Turn_Run(int& frames) {
+    frames = 0;
+    bool left = false;
+    while (!(left && sys_joutai.game_state == GAME_STATE_KOUSIN)) {
+        if (frames == kFrameLimit) {
+            return false;
+        }
+        Frame();
+        ++frames;
+        left = left || sys_joutai.game_state != GAME_STATE_KOUSIN;
+    }
+    return true;
+}
 
-    void Take() {
-        tables.clear();
-        for (const TableEntry& t : Table_Registry()) {
-            const auto* p = static_cast<const unsigned char*>(t.data);
-            tables.emplace_back(p, p + t.bytes);
-        }
-        random = plat::rand_state();
-    }
-    void Restore() const {
-        size_t i = 0;
-        for (const TableEntry& t : Table_Registry()) {
-            std::memcpy(t.data, tables[i++].data(), t.bytes);
-        }
-        plat::rand_set_state(random);
-    }
+// A game of the scenario started as a player starts one, with the house of the first castle that
+// has one, run through its first turn: the tables at the second update phase's first frame.
+struct SecondTurn {
+    int scenario = 0;
+    SoakSnapshot tables;
 };
 
-// A game of scenario 1 started as a player starts one, run through its first turn: the state
-// is then the second update phase's first frame.
-const Snapshot* Second_Turn() {
-    static const Snapshot* snapshot = []() -> const Snapshot* {
-        plat::set_data_root(Bench_Demo_World(true));
-        plat::headless::reset();
-        Table_Registry_ResetAll();
-        if (!plat::create_window("bench", false, 0, 0, [](const plat::Event&) {}) ||
-            plat::display_init(false) != plat::DisplayInit::Ok || Gamen_WorkSurface_Create() != 1 ||
-            Map_Dccf_Load() != 1 || Title_Scene_Data_Load() != 1) {
-            return nullptr;
-        }
-        siji_sagyou.busyo_list[0] = 1;
-        Scenario_NewGame_Load();
-        int8_t house = -1;
-        for (int c = 0; house < 0 && c < SIRO_MAX; ++c) {
-            house = siro_table[c].house;
-        }
-        if (!Daimyouk_Id_Valid(house) || !Siro_Id_Valid(daimyouk_table[house].main_castle)) {
-            return nullptr;
-        }
-        gamen_kirikae.choice_province =
-            static_cast<int8_t>(siro_table[daimyouk_table[house].main_castle].province);
-        gamen_kirikae.choice_house[0] = house;
-        gamen_kirikae.choice_row = 0;
-        Gamen_Kirikae_Setup(9);
-        sys_frame_calls.syuuryou_hantei_run = Turn_End_Checks_Done;
-        plat::rand_seed(1);
-        bool left = false;
-        for (int i = 0; i < 5000 && !(left && sys_joutai.game_state == 4); ++i) {
-            Frame_NoWait();
-            left = left || sys_joutai.game_state != 4;
-        }
-        if (sys_joutai.game_state != 4 || kousin_sinkou.step != 1) {
-            return nullptr;
-        }
-        auto* s = new Snapshot;
-        s->Take();
-        return s;
-    }();
-    return snapshot;
+const SecondTurn* Second_Turn(int scenario) {
+    static std::unique_ptr<SecondTurn> current;
+    if (current && current->scenario == scenario) {
+        return current.get();
+    }
+    current.reset();
+    if (plat::window_exists()) {
+        plat::destroy_window(0);
+    }
+    plat::set_data_root(Bench_Demo_World(true));
+    plat::headless::reset();
+    Table_Registry_ResetAll();
+    if (!plat::create_window("bench", false, 0, 0, [](const plat::Event&) {}) ||
+        plat::display_init(false) != plat::DisplayInit::Ok || Gamen_WorkSurface_Create() != 1 ||
+        Map_Dccf_Load() != 1 || Title_Scene_Data_Load() != 1) {
+        return nullptr;
+    }
+    siji_sagyou.busyo_list[0] = static_cast<int16_t>(scenario);
+    if (Scenario_NewGame_Load() != 1) {
+        return nullptr;
+    }
+    int8_t house = -1;
+    for (int c = 0; house < 0 && c < SIRO_MAX; ++c) {
+        house = siro_table[c].house;
+    }
+    if (!Daimyouk_Id_Valid(house) || !Siro_Id_Valid(daimyouk_table[house].main_castle)) {
+        return nullptr;
+    }
+    gamen_kirikae.choice_province =
+        static_cast<int8_t>(siro_table[daimyouk_table[house].main_castle].province);
+    gamen_kirikae.choice_house[0] = house;
+    gamen_kirikae.choice_row = 0;
+    Gamen_Kirikae_Setup(9);
+    sys_frame_calls.syuuryou_hantei_run = Turn_End_Checks_Done;
+    plat::rand_seed(1);
+    int frames = 0;
+    if (!Turn_Run(frames) || kousin_sinkou.step != 1) {
+        return nullptr;
+    }
+    current = std::make_unique<SecondTurn>();
+    current->scenario = scenario;
+    current->tables.Take();
+    return current.get();
 }
 
 void BM_Kousin_Phase(benchmark::State& state) {
-    const Snapshot* start = Second_Turn();
+    const SecondTurn* start = Second_Turn(static_cast<int>(state.range(0)));
     if (start == nullptr) {
         state.SkipWithError("the demo game did not reach its second turn");
         return;
@@ -132,42 +130,40 @@ void BM_Kousin_Phase(benchmark::State& state) {
     int frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        start->Restore();
+        start->tables.Restore();
         state.ResumeTiming();
         frames = 0;
-        while (sys_joutai.game_state == 4 && frames < 100) {
+        while (sys_joutai.game_state == GAME_STATE_KOUSIN && frames < kFrameLimit) {
             Frame();
             ++frames;
         }
     }
     state.counters["frames"] = frames;
-    if (sys_joutai.game_state != 5) {
+    if (sys_joutai.game_state != GAME_STATE_NAISEI) {
         state.SkipWithError("the update phase did not end in the politics phase");
     }
 }
-BENCHMARK(BM_Kousin_Phase)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Kousin_Phase)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 void BM_Turn(benchmark::State& state) {
-    const Snapshot* start = Second_Turn();
+    const SecondTurn* start = Second_Turn(static_cast<int>(state.range(0)));
     if (start == nullptr) {
         state.SkipWithError("the demo game did not reach its second turn");
         return;
     }
     int frames = 0;
+    bool ended = true;
     for (auto _ : state) {
         state.PauseTiming();
-        start->Restore();
+        start->tables.Restore();
         state.ResumeTiming();
-        frames = 0;
-        bool left = false;
-        while (!(left && sys_joutai.game_state == 4) && frames < 5000) {
-            Frame_NoWait();
-            ++frames;
-            left = left || sys_joutai.game_state != 4;
-        }
+        ended = Turn_Run(frames) && ended;
     }
     state.counters["frames"] = frames;
+    if (!ended) {
+        state.SkipWithError("the turn did not come back to the update phase");
+    }
 }
-BENCHMARK(BM_Turn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Turn)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

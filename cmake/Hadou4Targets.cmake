@@ -68,6 +68,66 @@ endif()
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
 endfunction()
 
+# The time limit of a test, in seconds, before HADOU4_TEST_TIMEOUT_SCALE multiplies it
+# (tests/support/timeout_scale.cmake): every discovered test has it, and a test added with add_test
+# that was given no TIMEOUT of its own.
+set(HADOU4_TEST_TIMEOUT 300)
+# The slow tests, by name (a discovered test's name begins with its suite's): the soaks, the
+# twelve-turn games, the end-to-end runs (the headless driver's and the game's) and the runs on a
+# real window. They carry the label slow, so `ctest -LE slow` runs the others.
+set(HADOU4_SLOW_TESTS
+    "(^|/)(KousinSoak|KousinSoakDeterminism|SyuufukuSoak|TurnGameScenario|TurnGameTest|E2eNewGame|AudioRunTest|SlideRealTest)\\.|^e2e_|_headless_shot$")
+# Called once all tests are registered, with the targets whose tests are discovered: every test's
+# time limit, multiplied when CTest lists the tests, and the slow label, from a file CTest reads
+# after every test (cmake/test_late).
+function(hadou4_test_late_properties)
+  list(TRANSFORM ARGN APPEND _TESTS OUTPUT_VARIABLE lists)
+  set(text "include(\"${PROJECT_SOURCE_DIR}/tests/support/timeout_scale.cmake\")
+math(EXPR _limit \"${HADOU4_TEST_TIMEOUT} * \${HADOU4_TIMEOUT_SCALE}\")
+set(_slow \"\")
+foreach(_list IN ITEMS ${lists})
+  if(\${_list})
+    set_tests_properties(\${\${_list}} PROPERTIES TIMEOUT \${_limit})
+    foreach(_t IN LISTS \${_list})
+      if(_t MATCHES [=[${HADOU4_SLOW_TESTS}]=])
+        list(APPEND _slow \"\${_t}\")
+      endif()
+    endforeach()
+  endif()
+endforeach()
+")
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  set(bases "")
+  set(slow "")
+  foreach(test ${tests})
+    get_test_property(${test} TIMEOUT base)
+    if(NOT base)
+      set(base ${HADOU4_TEST_TIMEOUT})
+    endif()
+    list(APPEND bases ${base})
+    list(APPEND tests_${base} ${test})
+    if(test MATCHES "${HADOU4_SLOW_TESTS}")
+      list(APPEND slow ${test})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES bases)
+  foreach(base ${bases})
+    string(APPEND text "math(EXPR _limit \"${base} * \${HADOU4_TIMEOUT_SCALE}\")
+set_tests_properties(${tests_${base}} PROPERTIES TIMEOUT \${_limit})
+")
+  endforeach()
+  string(APPEND text "if(_slow)
+  set_tests_properties(\${_slow} PROPERTIES LABELS slow)
+endif()
+")
+  if(slow)
+    string(APPEND text "set_tests_properties(${slow} PROPERTIES LABELS slow)\n")
+  endif()
+  set(HADOU4_TEST_LATE_FILE ${PROJECT_BINARY_DIR}/test_late/properties.cmake)
+  file(WRITE ${HADOU4_TEST_LATE_FILE} "${text}")
+  add_subdirectory(${PROJECT_SOURCE_DIR}/cmake/test_late ${PROJECT_BINARY_DIR}/test_late)
+endfunction()
+
 if(HADOU4_TSAN)
   # The ThreadSanitizer build checks only the threaded sound path.
   include(${PROJECT_SOURCE_DIR}/cmake/Hadou4Tsan.cmake OPTIONAL)
@@ -134,8 +194,19 @@ if(HADOU4_DEMODATA_SOURCES)
   # The writer paints a few hundred pictures in every test run: optimised even in the dev build.
   target_compile_options(hadou4_demodata PRIVATE -O2)
   add_executable(demodata ${PROJECT_SOURCE_DIR}/tools/demodata/demodata_main.cpp)
-  target_link_libraries(demodata PRIVATE hadou4_demodata)
   hadou4_text_guard(demodata)
+  if(HADOU4_SANITIZE)
+    # Every test run writes the demo folder twice with the program: its own code is compiled a
+    # second time without the sanitizers' checks, which the library the tests link keeps.
+    add_library(hadou4_demodata_plain STATIC ${HADOU4_DEMODATA_SOURCES})
+    target_include_directories(hadou4_demodata_plain PUBLIC ${PROJECT_SOURCE_DIR}/tools/demodata)
+    target_link_libraries(hadou4_demodata_plain PUBLIC hadou4_game)
+    hadou4_text_guard(hadou4_demodata_plain)
+    target_compile_options(hadou4_demodata_plain PRIVATE -O2 -fno-sanitize=all)
+    target_link_libraries(demodata PRIVATE hadou4_demodata_plain)
+  else()
+    target_link_libraries(demodata PRIVATE hadou4_demodata)
+  endif()
 endif()
 
 # The update-phase soak (the game started on a demo folder, its update phases driven with an
@@ -153,7 +224,6 @@ endif()
 if(HADOU4_TESTS)
   enable_testing()
   find_package(GTest REQUIRED)
-  include(GoogleTest)
 
   # The test support every test executable links: the demo-folder lookup and the golden-picture
   # compare (plain UTF-8 over the platform, so the platform tests link it too). Its headers also
@@ -174,6 +244,31 @@ if(HADOU4_TESTS)
   add_library(hadou4_test_world STATIC ${PROJECT_SOURCE_DIR}/tests/support/fixture_world.cpp)
   target_link_libraries(hadou4_test_world PUBLIC hadou4_game hadou4_test_support hadou4_update_soak)
   hadou4_test_text_guard(hadou4_test_world)
+
+  # One CTest entry per test suite of a test program, listed after each build of the program
+  # (cmake/gtest_suites.cmake): a suite's cases run in one process, so the sanitizers' start-up of
+  # a large program is paid once a suite, not once a case. A case that needs a process of its own
+  # (the real back-end's environment, apart from its suite's), or that runs long enough to be
+  # worth running beside the other cases of its suite (the twelve-turn games, the soaks of a
+  # hundred phases), matches HADOU4_TESTS_ALONE and has an entry of its own.
+  set(HADOU4_TESTS_ALONE "RealBackEnd|TwelveTurns|HundredPhases")
+  function(hadou4_test_suites target)
+    set(base ${PROJECT_BINARY_DIR}/${target}_suites)
+    add_custom_command(TARGET ${target} POST_BUILD
+      BYPRODUCTS ${base}.cmake
+      COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${target}> -DTARGET=${target}
+              -DWORKDIR=${PROJECT_BINARY_DIR} -DALONE=${HADOU4_TESTS_ALONE} -DOUT=${base}.cmake
+              -P ${PROJECT_SOURCE_DIR}/cmake/gtest_suites.cmake
+      VERBATIM)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/gtest_suites.cmake)
+    file(WRITE ${base}_include.cmake "if(EXISTS \"${base}.cmake\")
+  include(\"${base}.cmake\")
+else()
+  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)
+endif()
+")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${base}_include.cmake)
+  endfunction()
 
   file(GLOB HADOU4_TEST_DIRS LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/tests/*)
   set(HADOU4_DISCOVERED_TEST_TARGETS "")
@@ -204,10 +299,7 @@ if(HADOU4_TESTS)
     if(CMAKE_BUILD_TYPE STREQUAL "Debug")
       target_compile_options(${target} PRIVATE -O0)
     endif()
-    gtest_discover_tests(${target}
-      WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
-      PROPERTIES TIMEOUT 300
-      DISCOVERY_TIMEOUT 60)
+    hadou4_test_suites(${target})
     list(APPEND HADOU4_DISCOVERED_TEST_TARGETS ${target})
   endforeach()
   hadou4_test_environment("SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" ${HADOU4_DISCOVERED_TEST_TARGETS})
@@ -217,6 +309,7 @@ if(HADOU4_TESTS)
     include(${f})
   endforeach()
   hadou4_test_fonts(${HADOU4_DISCOVERED_TEST_TARGETS})
+  hadou4_test_late_properties(${HADOU4_DISCOVERED_TEST_TARGETS})
 endif()
 
 # --- benchmarks: one Google Benchmark program per area, bench/<area>_bench.cpp -> hadou4_bench_<area> ---
@@ -225,6 +318,9 @@ endif()
 if(HADOU4_BENCH)
   find_package(benchmark REQUIRED)
   file(GLOB HADOU4_BENCH_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/bench/*_bench.cpp)
+  # Every benchmark program and what it links, and nothing else (scripts/test builds this for its
+  # smoke run of the benchmarks, scripts/bench-smoke).
+  add_custom_target(hadou4_benchmarks)
   foreach(source ${HADOU4_BENCH_SOURCES})
     get_filename_component(area ${source} NAME_WE)
     string(REGEX REPLACE "_bench$" "" area ${area})
@@ -234,5 +330,6 @@ if(HADOU4_BENCH)
     target_link_libraries(${target} PRIVATE hadou4_demodata hadou4_update_soak benchmark::benchmark
                                             benchmark::benchmark_main)
     hadou4_text_guard(${target})
+    add_dependencies(hadou4_benchmarks ${target})
   endforeach()
 endif()

@@ -26,7 +26,8 @@ foreach(target test_platform_audio test_sound)
   # A race report fails the test at once.
   gtest_discover_tests(${target}
     WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
-    PROPERTIES TIMEOUT 300 ENVIRONMENT "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1"
+    PROPERTIES ENVIRONMENT "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1"
     DISCOVERY_TIMEOUT 60)
 endforeach()
 hadou4_test_fonts(test_platform_audio test_sound)
+hadou4_test_late_properties(test_platform_audio test_sound)

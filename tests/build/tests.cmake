@@ -17,6 +17,11 @@ add_test(NAME build_tests_use_the_test_fonts
          COMMAND ${CMAKE_COMMAND} -DCTEST=${CMAKE_CTEST_COMMAND} -DBUILD=${PROJECT_BINARY_DIR}
                  -DFONT_ENV=${HADOU4_TEST_FONT_ENV} -P ${CMAKE_CURRENT_LIST_DIR}/test_fonts_check.cmake)
 
+# Every test has a time limit, and HADOU4_TEST_TIMEOUT_SCALE multiplies them all when CTest runs.
+add_test(NAME build_timeout_scale
+         COMMAND ${CMAKE_COMMAND} -DCTEST=${CMAKE_CTEST_COMMAND} -DBUILD=${PROJECT_BINARY_DIR}
+                 -P ${CMAKE_CURRENT_LIST_DIR}/timeout_scale_check.cmake)
+
 # Includes point down: the check of the layers, tried on a small tree with planted includes.
 add_test(NAME build_layer_check_names_planted_includes
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/layer_check_test.sh)

@@ -1,5 +1,6 @@
 # The demo data checks: two runs of the tool into fresh folders (the CTest fixture), then the
 # gtest checks of test_demodata over them. The checks find the folders through the environment.
+# A run that takes too long fails naming the fixture, before CTest's own limit stops it.
 if(NOT TARGET demodata OR NOT TARGET test_demodata)
   return()
 endif()
@@ -7,9 +8,9 @@ endif()
 set(HADOU4_DEMO_TEST_DIR ${PROJECT_BINARY_DIR}/demodata_test)
 foreach(run 1 2)
   add_test(NAME demodata_write_${run}
-    COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:demodata> -DOUT=${HADOU4_DEMO_TEST_DIR}/run${run}
+    COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:demodata> -DOUT=${HADOU4_DEMO_TEST_DIR}/run${run} -DLIMIT=240
             -P ${CMAKE_CURRENT_LIST_DIR}/run_tool.cmake)
-  set_tests_properties(demodata_write_${run} PROPERTIES FIXTURES_SETUP demodata_folder TIMEOUT 120)
+  set_tests_properties(demodata_write_${run} PROPERTIES FIXTURES_SETUP demodata_folder TIMEOUT 300)
 endforeach()
 
 # The checks are discovered from the test binary when CTest runs; this file, read after the

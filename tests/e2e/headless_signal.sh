@@ -20,6 +20,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+. "$(dirname "$0")/time_limits.sh"
 export TMPDIR="$work/tmp"
 
 for case in "TERM 0" "INT 130"; do
@@ -30,7 +31,7 @@ for case in "TERM 0" "INT 130"; do
   pid=$!
   # The game has started once it wrote its font-choice file into the copy.
   started=
-  for _ in $(seq 600); do
+  for _ in $(seq "$(scaled 600)"); do
     if compgen -G "$TMPDIR/hadou4-headless-*/FontSelectList.ini" >/dev/null; then
       started=1
       break
@@ -42,7 +43,7 @@ for case in "TERM 0" "INT 130"; do
   sleep 0.5
   kill -"$sig" "$pid"
   # A hang guard, not a timing: a stopped run ends at its next frame.
-  for _ in $(seq 200); do
+  for _ in $(seq "$(scaled 200)"); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done

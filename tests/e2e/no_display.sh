@@ -19,11 +19,12 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+. "$(dirname "$0")/time_limits.sh"
 export XDG_RUNTIME_DIR="$work/run"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 cp -rs "$(cd "$data" && pwd)/." "$work/data" || { echo "cannot link the data folder"; exit 1; }
 
-(cd "$work/data" && exec timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game") \
+(cd "$work/data" && exec timeout "$(scaled 20)" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game") \
   >"$work/out" 2>"$work/err"
 status=$?
 [ "$status" = 1 ] || { echo "status $status, not 1"; cat "$work/err"; exit 1; }
@@ -40,7 +41,7 @@ pid=$!
 sleep 3
 kill -0 "$pid" 2>/dev/null || { echo "the offscreen driver chosen by name did not run"; cat "$work/err"; exit 1; }
 kill -TERM "$pid"
-for _ in $(seq 100); do
+for _ in $(seq "$(scaled 100)"); do
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.05
 done

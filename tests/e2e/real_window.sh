@@ -25,6 +25,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+. "$(dirname "$0")/time_limits.sh"
 
 # A lock folder of its own, so a game running elsewhere on this machine does not interfere.
 export XDG_RUNTIME_DIR="$work/run"
@@ -39,7 +40,7 @@ pid=$!
 
 info=
 wid=
-for _ in $(seq 300); do
+for _ in $(seq "$(scaled 300)"); do
   if wid=$(viewable_window "$title") && info=$(xwininfo -id "$wid" 2>/dev/null); then
     break
   fi
@@ -76,7 +77,7 @@ capture() {
 drawn=0
 first=
 changed=0
-for _ in $(seq 120); do
+for _ in $(seq "$(scaled 120)"); do
   shot=$(capture) || { echo "cannot capture window $wid"; exit 1; }
   read -r distinct digest <<<"$shot"
   [ "$distinct" -ge 2 ] && drawn=1
@@ -91,11 +92,11 @@ done
 echo "the window shows the opening's frames"
 
 start=$(date +%s%N)
-(cd "$work/data" && timeout 20 "$game")
+(cd "$work/data" && timeout "$(scaled 20)" "$game")
 status=$?
 elapsed_ms=$(( ($(date +%s%N) - start) / 1000000 ))
 [ "$status" = 0 ] || { echo "the second copy exited with $status"; exit 1; }
-[ "$elapsed_ms" -lt 10000 ] || { echo "the second copy took ${elapsed_ms} ms"; exit 1; }
+[ "$elapsed_ms" -lt "$(scaled 10000)" ] || { echo "the second copy took ${elapsed_ms} ms"; exit 1; }
 kill -0 "$pid" 2>/dev/null || { echo "the first copy has gone"; exit 1; }
 windows=$(xwininfo -root -tree | grep -c "\"$title\"")
 [ "$windows" = 1 ] || { echo "$windows windows titled $title"; exit 1; }

@@ -27,6 +27,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+. "$(dirname "$0")/time_limits.sh"
 
 export XDG_RUNTIME_DIR="$work/run"
 mkdir -m 700 "$XDG_RUNTIME_DIR" "$work/empty"
@@ -37,7 +38,7 @@ pid=$!
 
 wid=
 drawn=
-for _ in $(seq 300); do
+for _ in $(seq "$(scaled 300)"); do
   # Looked up again until the box is seen: the first window SDL opens may be replaced.
   wid=$(viewable_window "$title")
   # A black window with a box on it: the frame, the body, the buttons and the text's shades.
@@ -62,7 +63,7 @@ echo "the box is drawn inside the window"
 
 start=$(date +%s%N)
 kill -TERM "$pid"
-for _ in $(seq 100); do
+for _ in $(seq "$(scaled 100)"); do
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.05
 done

@@ -28,6 +28,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+. "$(dirname "$0")/time_limits.sh"
 
 # A lock folder of its own, so a game running elsewhere on this machine does not interfere.
 export XDG_RUNTIME_DIR="$work/run"
@@ -40,7 +41,7 @@ for case in "TERM 0" "INT 130"; do
   (cd "$work/data" && exec "$game") 2>"$work/err" &
   pid=$!
   shown=
-  for _ in $(seq 300); do
+  for _ in $(seq "$(scaled 300)"); do
     if xwininfo -name "$title" >/dev/null 2>&1; then
       shown=1
       break
@@ -54,7 +55,7 @@ for case in "TERM 0" "INT 130"; do
   start=$(date +%s%N)
   kill -"$sig" "$pid"
   # A hang guard: without the signal handling the opening would go on for two minutes.
-  for _ in $(seq 100); do
+  for _ in $(seq "$(scaled 100)"); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.05
   done

@@ -13,7 +13,6 @@
 
 #include "core/daimyouk.h"
 #include "core/gamen_kirikae.h"
-#include "core/mes_joutai.h"
 #include "core/siji_sagyou.h"
 #include "core/siro.h"
 #include "core/sys_joutai.h"
@@ -28,6 +27,7 @@
 #include "shell/winmain.h"
 #include "sound/ongaku.h"
 #include "sound/sound_player.h"
+#include "support/kousin_soak.h"
 
 inline void Turn_End_Checks_Done() {
     Kousin_Phase_Start();
@@ -87,17 +87,8 @@ protected:
         return state >= 5 && state <= 8 && sys_joutai.acting_house == sys_joutai.player_house;
     }
 
-    // The update phase's questions answered as a player would with a click: he clicks through
-    // their stages and answers No (in the three-button window the second button, which keeps his
-    // house).
-    static void Update_Questions_Answer() {
-        const int8_t ui = sys_joutai.meirei_bangou;
-        if (sys_joutai.game_state != 4 || ui < MES_STEP_YESNO || ui > MES_STEP_BUTTON3 + 1)
-            return;
-        sys_joutai.news_pause = 1;
-        if (mes_joutai.answer == MES_KOTAE_NASI)
-            mes_joutai.answer = MES_KOTAE_IIE;
-    }
+    // The update phase's questions answered as a player would with a click: No.
+    static void Update_Questions_Answer() { Soak_Kotae_Iie(); }
 
     // Whether the turn jingle started since the last call (the effect slot's buffer is stopped
     // again, so the next start shows).

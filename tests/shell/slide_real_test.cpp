@@ -2,7 +2,9 @@
 // SDL's dummy audio device, the real clock and the whole demo folder. The panels fade in and out,
 // the music starts at tick 990 and a click goes to the title. Skipped without an X display. To
 // keep the run short the sequence's start stamp is moved back between the checks, as if the
-// time had passed.
+// time had passed. The clock is real, so a busy machine may draw a frame late: each look at the
+// screen takes the frame drawn within a span of ticks, trying again when the frame came after it,
+// and the music is looked at from more than a second before its tick.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -91,6 +93,27 @@ protected:
     // Moves the sequence on to `tick` at once.
     static void Skip_To(uint32_t tick) { movie_slide.start_time = plat::ms_now() - tick * 1000 / 30 - 1; }
 
+    // The last tick drawn (it starts at -1) has reached `tick`.
+    static std::function<bool()> At_Tick(uint32_t tick) {
+        return [tick] { return movie_slide.last_tick != 0xFFFFFFFFu && movie_slide.last_tick >= tick; };
+    }
+
+    // The sequence moved to `first` and run until it draws a frame; true once that frame's tick
+    // lies within `first` to `last`. A frame drawn after `last` is tried again.
+    static bool Drawn_Within(uint32_t first, uint32_t last) {
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            Skip_To(first);
+            movie_slide.last_tick = 0xFFFFFFFFu;
+            if (!Frames_Until(At_Tick(first))) {
+                return false;
+            }
+            if (movie_slide.last_tick <= last) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     static bool Music_Playing() {
         if (sound_player_instance == nullptr) {
             return false;
@@ -113,36 +136,32 @@ TEST_F(SlideRealTest, TheOpeningFadesItsPanelsStartsItsMusicAndAClickGoesToTheTi
     ASSERT_EQ(ongaku_settei.sound_on, 1);
     ASSERT_EQ(movie_slide.kind, MOVIE_KIND_OPENING);
 
-    // Panel 0 at (350, 130) from tick 30: fading in, whole, fading out, gone.
+    // Panel 0 at (350, 130) from tick 30 (drawn from 31): fading in up to tick 59, whole up to
+    // 120, fading out up to 149, gone until panel 1 comes at 166.
     const plat::Surface& screen = plat::back_buffer();
-    // The last tick drawn starts at -1.
-    auto at_tick = [](uint32_t tick) {
-        return [tick] { return movie_slide.last_tick != 0xFFFFFFFFu && movie_slide.last_tick >= tick; };
-    };
-    ASSERT_TRUE(Frames_Until(at_tick(1)));
+    ASSERT_TRUE(Frames_Until(At_Tick(0)));
+    ASSERT_TRUE(Drawn_Within(1, 28)) << "tick " << movie_slide.last_tick;
     const uint16_t background = screen.pixel(400, 200);
-    Skip_To(43);
-    ASSERT_TRUE(Frames_Until(at_tick(45)));
+    ASSERT_TRUE(Drawn_Within(40, 52)) << "tick " << movie_slide.last_tick;
     const uint16_t fading_in = screen.pixel(400, 200);
-    Skip_To(88);
-    ASSERT_TRUE(Frames_Until(at_tick(90)));
+    ASSERT_TRUE(Drawn_Within(62, 118)) << "tick " << movie_slide.last_tick;
     const uint16_t whole = screen.pixel(400, 200);
-    Skip_To(133);
-    ASSERT_TRUE(Frames_Until(at_tick(135)));
+    ASSERT_TRUE(Drawn_Within(128, 142)) << "tick " << movie_slide.last_tick;
     const uint16_t fading_out = screen.pixel(400, 200);
-    Skip_To(155);
-    ASSERT_TRUE(Frames_Until(at_tick(156)));
+    ASSERT_TRUE(Drawn_Within(151, 164)) << "tick " << movie_slide.last_tick;
     EXPECT_NE(fading_in, background);
     EXPECT_NE(fading_in, whole);
     EXPECT_NE(fading_out, whole);
     EXPECT_NE(whole, background);
     EXPECT_EQ(screen.pixel(400, 200), background);
 
-    // No music of its own until tick 990.
-    Skip_To(985);
-    ASSERT_TRUE(Frames_Until(at_tick(986)));
+    // No music of its own until tick 990, looked at from 60 ticks (2 s) before it; the cue is
+    // given once, so a frame drawn past 990 here cannot be tried again.
+    Skip_To(930);
+    ASSERT_TRUE(Frames_Until(At_Tick(931)));
+    ASSERT_LT(movie_slide.last_tick, 990u) << "the machine took two seconds to draw one frame";
     EXPECT_FALSE(Music_Playing());
-    ASSERT_TRUE(Frames_Until(at_tick(991)));
+    ASSERT_TRUE(Frames_Until(At_Tick(991)));
     EXPECT_EQ(ongaku_settei.current_track, 9);
     EXPECT_TRUE(Music_Playing());
 

@@ -21,7 +21,7 @@ if(TARGET test_shell)
   file(WRITE ${HADOU4_SHELL_PROPERTIES_FILE} "
 foreach(t IN LISTS test_shell_TESTS)
   if(t MATCHES \"^SlideRealTest\\\\.\")
-    set_tests_properties(\${t} PROPERTIES TIMEOUT 300 RESOURCE_LOCK game_window
+    set_tests_properties(\${t} PROPERTIES RESOURCE_LOCK game_window
       ENVIRONMENT \"SDL_VIDEODRIVER=x11;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0\")
   elseif(t MATCHES \"^(StartupTest|QuitTest|MouseQuitTest|DataCheckTest)\\\\.\")
     set_tests_properties(\${t} PROPERTIES FIXTURES_REQUIRED demodata_folder

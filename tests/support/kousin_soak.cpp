@@ -83,6 +83,15 @@ void SoakKotae::Mae() {
     sentaku_wait_ = 0;
 }
 
+void Soak_Kotae_Iie() {
+    const int8_t step = sys_joutai.meirei_bangou;
+    if (sys_joutai.game_state != GAME_STATE_KOUSIN || step < MES_STEP_YESNO || step > MES_STEP_BUTTON3 + 1)
+        return;
+    sys_joutai.news_pause = 1;
+    if (mes_joutai.answer == MES_KOTAE_NASI)
+        mes_joutai.answer = MES_KOTAE_IIE;
+}
+
 // The first entry the window offers, taken as a press and a release on it would take it.
 void SoakKotae::Sentaku() {
     if (mes_chosen_item != -1)

@@ -44,6 +44,12 @@ private:
     int sentaku_wait_ = 0;
 };
 
+// Plays the player of a whole game in the update phase, before each frame, as he would with a
+// click: at a Yes/No question or the three-button window (UI steps 6 to 9) he clicks through its
+// stages and answers No (in the three-button window the second button, which keeps his house).
+// The whole-turn tests and the turn benchmark play the player so.
+void Soak_Kotae_Iie();
+
 // What a soak records besides failures.
 struct SoakKiroku {
     int phases = 0;
