@@ -202,6 +202,8 @@ TEST_F(TitleDemoSlot, LoadScreenQuestions) {
     Click(300, y4);
     EXPECT_EQ(sys_joutai.meirei_bangou, 2);
     EXPECT_EQ(Bar_Drawn(), Bar_With_Text(" このスロットでよろしいですか？"));
+    Taitoru_Slot_Draw();
+    EXPECT_TRUE(Golden_Match(*Surface_Crop(plat::back_buffer(), {0, 572, 800, 600}), "slot_question"));
     Click(kNoX, kButtonY);
     EXPECT_EQ(sys_joutai.meirei_bangou, 0);
     EXPECT_EQ(gamen_kirikae.pending, 0);

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "cmdscreen/siji_menu.h"
+#include "core/mes_joutai.h"
+#include "core/mouse_joutai.h"
 #include "core/siji_sentaku.h"
 #include "core/sys.h"
 #include "core/system_popup.h"
@@ -348,6 +350,23 @@ TEST_F(TurnGameMenus, TheSystemPopUpAsksItsQuestionInEveryPhase) {
         }
         Click(kEndX, kEndY);
     }
+}
+
+// The update phase's first Yes/No question of the third scenario (an alliance that no longer holds:
+// "…軍事同盟を破棄いたしますか？") shows its pair on the question bar, and a press on No its
+// pressed look.
+TEST_F(TurnGameMenus, TheUpdatePhasesQuestionShowsItsButtons) {
+    Game_Start(3, 0, kFirstOfferedHouse);
+    for (int i = 0; i < 3000 && !(sys_joutai.game_state == GAME_STATE_KOUSIN &&
+                                  sys_joutai.meirei_bangou == MES_STEP_YESNO && kakunin_flag == 1);
+         ++i)
+        Loop_Frame();
+    ASSERT_EQ(sys_joutai.meirei_bangou, MES_STEP_YESNO);
+    EXPECT_TRUE(Golden_Match(*Surface_Crop(plat::back_buffer(), {0, 572, 800, 600}), "kousin_yesno"));
+    Event_Queue(plat::EventKind::MouseMove, kNoX, kNoY);
+    Event_Queue(plat::EventKind::LDown, kNoX, kNoY);
+    Loop_Frame();
+    EXPECT_TRUE(Golden_Match(*Surface_Crop(plat::back_buffer(), {738, 572, 800, 600}), "kousin_yesno_no"));
 }
 
 }  // namespace
