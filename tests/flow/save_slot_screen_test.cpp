@@ -171,9 +171,9 @@ TEST_F(TitleDemoSlot, PhaseAndRankNames) {
     }
     const char* const ranks[] = {"地頭", "国人",   "守護代", "守護",  "戦国大名",
                                  "覇者", "天下人", "エラー", "エラー"};
-    for (uint8_t rank = 0; rank < std::size(ranks); ++rank) {
-        SCOPED_TRACE(int{rank});
-        Directory({{0, Slot_Record(1582, 2, "AB", rank == 8 ? 255 : rank, 4)}});
+    for (int rank = 0; rank < static_cast<int>(std::size(ranks)); ++rank) {
+        SCOPED_TRACE(rank);
+        Directory({{0, Slot_Record(1582, 2, "AB", static_cast<uint8_t>(rank == 8 ? 255 : rank), 4)}});
         ASSERT_EQ(Save_SlotJouhou_Read(), 1);
         Taitoru_Slot_Draw();
         const auto drawn = Region(316, 116, 420, 138);
