@@ -1,7 +1,20 @@
-// Armaments and strategy screens the shell calls before they are built.
+// Armaments and strategy screens the shell calls before they are built. Until a dialog's steps are
+// built a chosen command stays at its first step, with its name in the top bar: No and the right
+// button close it as its step back closes it from that step, so a chosen command never holds the
+// game. The system pop-up's question is drawn as the finished screens draw it.
+#include <cstddef>
 #include <cstring>
 
+#include "cmdscreen/siji_kanou.h"
+#include "cmdscreen/siji_menu.h"
+#include "cmdscreen/siji_modoru.h"
+#include "core/gamen_flag.h"
+#include "core/gamen_work.h"
+#include "core/map_gamen.h"
 #include "core/siji_sagyou.h"
+#include "core/siji_sentaku.h"
+#include "core/sys_joutai.h"
+#include "map/map_view.h"
 #include "screens_military/gun_slot_kanri.h"
 #include "screens_military/gunbi_gamen.h"
 #include "screens_military/itiran.h"
@@ -9,18 +22,133 @@
 #include "screens_military/senryaku_busyo.h"
 #include "screens_military/senryaku_gamen.h"
 #include "screens_military/senryaku_hiyou.h"
+#include "ui/mes_window.h"
 
-void Gunbi_Phase_Frame() {}
-void Senryaku_Phase_Frame() {}
-void Gunbi_Gamen_Click() {}
-void Gunbi_Step_Back(int8_t /*step*/, uint8_t /*mode*/) {}
+namespace {
+
+constexpr int8_t kGreyed = 2;
+// 武将駐留 (prompt 16) also forgets its destination and its lists when it closes.
+constexpr int8_t kGunbiTyuuryuu = 16;
+// The strategy commands: 援軍要請, 出陣, 順番組替.
+constexpr int8_t kSenryakuEngun = 11;
+constexpr int8_t kSenryakuSyutujin = 12;
+constexpr int8_t kSenryakuJunban = 13;
+// The strategy step backs mark the first 127 rows unchosen; 援軍要請's closing marks all 1000
+// (the row marks and the ready flag after them).
+constexpr size_t kSenryakuMarks = 127;
+constexpr size_t kAllMarks = sizeof siji_sagyou.gyou_sentaku + sizeof siji_sagyou.ready_flag;
+static_assert(offsetof(siji_sagyou_rec, ready_flag) ==
+              offsetof(siji_sagyou_rec, gyou_sentaku) + sizeof siji_sagyou.gyou_sentaku);
+// 援軍要請's closing clears the bar buttons and the first fifteen item states.
+constexpr size_t kSentakuMenuBytes = 24;
+
+void Items_Ungrey_Clear() {
+    for (int8_t& s : siji_sentaku.item_state) {
+        if (s != kGreyed)
+            s = 0;
+    }
+}
+
+void Selections_Clear() {
+    std::memset(siji_sagyou.selection, 0xFF, sizeof siji_sagyou.selection);
+}
+
+// The armaments dialog closed from its first step.
+void Gunbi_Close() {
+    siji_sentaku.dialog_open = 0;
+    sys_joutai.meirei_bangou = 0;
+    Items_Ungrey_Clear();
+    gamen_work.slider_amount = 0;
+    gamen_work.slider_pos = 0;
+    Selections_Clear();
+    Map_Kuni_Load(map_gamen.current_province);
+    gamen_work.dialog_phase = 0;
+}
+
+// What every strategy command's closing clears.
+void Senryaku_Dialog_Clear(size_t marks) {
+    sys_joutai.meirei_bangou = 0;
+    siji_sentaku.dialog_open = 0;
+    siji_sagyou.siji_step = 0;
+    std::memset(&gamen_work, 0, sizeof gamen_work);
+    std::memset(siji_sagyou.gyou_sentaku, 0xFF, marks);
+}
+
+// The strategy dialog closed from its first step, by command.
+void Senryaku_Close() {
+    const int8_t prompt = sys_joutai.meirei_bangou;
+    if (prompt == kSenryakuEngun) {
+        map_gamen.view_kind = MAP_VIEW_ZENKOKU;
+        gamen_flag.kuni_mark = 1;
+        gamen_flag.siro_mark = 0;
+        Siji_CommandKanou_Set(GAME_STATE_SENRYAKU, 0, 0);
+        std::memset(&siji_sentaku, 0, kSentakuMenuBytes);
+        siji_sentaku.open_menu = 0;
+        Senryaku_Dialog_Clear(kAllMarks);
+        siji_sagyou.rally_castle = 0;
+        siji_sentaku.meirei_bangou_jikkou = 0;
+    } else if (prompt == kSenryakuSyutujin && sys_joutai.strategy_resume == SENRYAKU_SAIKAI_NASI) {
+        Items_Ungrey_Clear();
+        Senryaku_Dialog_Clear(kSenryakuMarks);
+        siji_sagyou.attack_castle = -1;
+        siji_sagyou.rally_castle = -1;
+        Selections_Clear();
+        Map_Kuni_Load(map_gamen.current_province);
+        map_gamen.selection_shown = 0;
+    } else if (prompt == kSenryakuJunban) {
+        std::memset(siji_sentaku.item_state, 0, sizeof siji_sentaku.item_state);
+        Senryaku_Dialog_Clear(kSenryakuMarks);
+        siji_sagyou.value_word = -1;
+        siji_sagyou.target2 = -1;
+        Siji_CommandKanou_Set(GAME_STATE_SENRYAKU, 0, 0);
+        map_gamen.selection_shown = 0;
+        map_gamen.view_kind = MAP_VIEW_ZENKOKU;
+    }
+}
+
+}  // namespace
+
+void Gunbi_Phase_Frame() {
+    if (sys_joutai.meirei_bangou == SIJI_MEIREI_SYSTEM)
+        System_Kakunin_Text();
+}
+
+void Senryaku_Phase_Frame() {
+    if (sys_joutai.meirei_bangou == SIJI_MEIREI_SYSTEM)
+        System_Kakunin_Text();
+}
+
+void Gunbi_Gamen_Click() {
+    if (sys_joutai.meirei_bangou != SIJI_MEIREI_ITIRAN && Siji_Modoru_Track() == 1)
+        Gunbi_Step_Back(siji_sagyou.siji_step, gamen_work.dialog_phase);
+}
+
+void Gunbi_Step_Back(int8_t /*step*/, uint8_t /*mode*/) {
+    const int8_t prompt = sys_joutai.meirei_bangou;
+    Gunbi_Close();
+    if (prompt == kGunbiTyuuryuu) {
+        siji_sagyou.chosen_province = 0;
+        siji_sagyou.chosen_castle = 0;
+        siji_sagyou.saved_province = -1;
+        siji_sagyou.saved_castle = -1;
+        siji_sagyou.province_count = 0;
+        siji_sagyou.castle_count = 0;
+        siji_sagyou.busyo_kazu = 0;
+    }
+}
 // The amount maximum stays as the caller set it.
 void Gunbi_FusinDankai_Set(int16_t /*castle*/, int16_t /*general*/) {}
 void Gunbi_FuneSuuryou_Clamp(int16_t /*castle*/) {}
 // The cost cells stay as they were.
 void Senryaku_Cost_Set() {}
-void Senryaku_Gamen_Click() {}
-void Senryaku_Step_Back(int8_t /*step*/) {}
+void Senryaku_Gamen_Click() {
+    if (sys_joutai.meirei_bangou != SIJI_MEIREI_ITIRAN && Siji_Modoru_Track() == 1)
+        Senryaku_Step_Back(siji_sagyou.siji_step);
+}
+
+void Senryaku_Step_Back(int8_t /*step*/) {
+    Senryaku_Close();
+}
 void Senryaku_EngunKouho_Make() {}
 void Gun_SlotSiyou_Count() {}
 void Senryaku_SyutujinBusyo_List() {}

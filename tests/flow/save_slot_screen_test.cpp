@@ -171,9 +171,9 @@ TEST_F(TitleDemoSlot, PhaseAndRankNames) {
     }
     const char* const ranks[] = {"地頭", "国人",   "守護代", "守護",  "戦国大名",
                                  "覇者", "天下人", "エラー", "エラー"};
-    for (uint8_t rank = 0; rank < std::size(ranks); ++rank) {
-        SCOPED_TRACE(int{rank});
-        Directory({{0, Slot_Record(1582, 2, "AB", rank == 8 ? 255 : rank, 4)}});
+    for (int rank = 0; rank < static_cast<int>(std::size(ranks)); ++rank) {
+        SCOPED_TRACE(rank);
+        Directory({{0, Slot_Record(1582, 2, "AB", static_cast<uint8_t>(rank == 8 ? 255 : rank), 4)}});
         ASSERT_EQ(Save_SlotJouhou_Read(), 1);
         Taitoru_Slot_Draw();
         const auto drawn = Region(316, 116, 420, 138);
@@ -202,6 +202,8 @@ TEST_F(TitleDemoSlot, LoadScreenQuestions) {
     Click(300, y4);
     EXPECT_EQ(sys_joutai.meirei_bangou, 2);
     EXPECT_EQ(Bar_Drawn(), Bar_With_Text(" このスロットでよろしいですか？"));
+    Taitoru_Slot_Draw();
+    EXPECT_TRUE(Golden_Match(*Surface_Crop(plat::back_buffer(), {0, 572, 800, 600}), "slot_question"));
     Click(kNoX, kButtonY);
     EXPECT_EQ(sys_joutai.meirei_bangou, 0);
     EXPECT_EQ(gamen_kirikae.pending, 0);

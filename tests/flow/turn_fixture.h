@@ -18,6 +18,7 @@
 #include "core/sys_joutai.h"
 #include "flow/scenario_start.h"
 #include "flow/turn_loop.h"
+#include "platform/clock.h"
 #include "platform/headless.h"
 #include "platform/random.h"
 #include "platform/window.h"
@@ -31,6 +32,29 @@
 
 inline void Turn_End_Checks_Done() {
     Kousin_Phase_Start();
+}
+
+// One pass of the main loop while active: the waiting events to the window procedure, then a frame
+// and its wait.
+inline void Loop_Frame() {
+    plat::Event e;
+    while (plat::peek_event() && plat::get_event(e))
+        Sys_WndProc(e);
+    const uint32_t stamp = plat::ms_now();
+    Sys_Scene_Frame();
+    plat::frame_wait_until(stamp + kSysFrameMs);
+}
+
+// An event delivered by the next pass of the main loop.
+inline void Event_Queue(plat::EventKind kind, int x, int y) {
+    plat::headless::queue_event(plat::headless::frames_done(), plat::Event{kind, x, y, 0});
+}
+
+// A move, press and release at one point, delivered by the next pass of the main loop.
+inline void Click_Queue(int x, int y) {
+    Event_Queue(plat::EventKind::MouseMove, x, y);
+    Event_Queue(plat::EventKind::LDown, x, y);
+    Event_Queue(plat::EventKind::LUp, x, y);
 }
 
 class TurnGameTest : public ShellTest {
@@ -51,6 +75,10 @@ protected:
         ShellTest::TearDown();
     }
 
+    // The house the house choice offers first: the first house in play below house 100, which is
+    // the first row of its province.
+    static constexpr int8_t kFirstOfferedHouse = -2;
+
     // A new game of the scenario, played by the house that owns the first castle with an owner
     // (or by the house given); the random source then starts from the seed.
     void Game_Start(int scenario, uint32_t seed, int8_t house = -1) {
@@ -59,6 +87,14 @@ protected:
         siji_sagyou.busyo_list[0] = static_cast<int16_t>(scenario);
         ASSERT_EQ(Scenario_NewGame_Load(), 1);
         ASSERT_EQ(sys_joutai.scenario_no, scenario);
+        if (house == kFirstOfferedHouse) {
+            house = -1;
+            for (int8_t h = 0; house < 0 && h < 100; ++h) {
+                if (daimyouk_table[h].extinct != 1 && Siro_Id_Valid(daimyouk_table[h].main_castle)) {
+                    house = h;
+                }
+            }
+        }
         for (int c = 0; house < 0 && c < SIRO_MAX; ++c) {
             house = siro_table[c].house;
         }

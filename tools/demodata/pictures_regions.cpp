@@ -89,7 +89,11 @@ constexpr PictureRegion kRegions[] = {
     {KIT_ABCD, {768, 276, 784, 292}, Look::ArrowUp, ""},
     {KIT_ABCD, {784, 276, 800, 292}, Look::ArrowDown, ""},
     {KIT_ABC, {0, 572, 32, 600}, Look::Cover, ""},
+    // The question pair's cover, drawn over the pair where it does not act: its buttons greyed,
+    // each where the bar's own stands once the cover lies at x 738.
     {KIT_ABC, {62, 572, 124, 600}, Look::Cover, ""},
+    {KIT_ABC, {66, 576, 92, 598}, Look::ButtonDisabled, "はい"},
+    {KIT_ABC, {96, 576, 122, 598}, Look::ButtonDisabled, "いいえ"},
     // The right-hand panel: top band, the title band of the general list, row band (its left 296
     // columns are the narrow band) and bottom band.
     {KIT_ABCD, {480, 124, 800, 148}, Look::Panel, ""},
@@ -122,10 +126,9 @@ constexpr PictureRegion kRegions[] = {
     // The menu caps, keyed; the bottom cap's first row is the top cap's last.
     {KIT_ABC, {640, 300, 728, 310}, Look::Cap, ""},
     {KIT_ABC, {640, 309, 728, 314}, Look::Cap, ""},
-    // Kit a on the house choice: its No look lies under the group buttons (No never acts there),
-    // its cover over the question pair's cover.
+    // Kit a on the house choice: its No look lies under the group buttons (No never acts there;
+    // the choice covers it with the question pair's cover).
     {KIT_A, {300, 276, 328, 300}, Look::ButtonPressed, "いいえ"},
-    {KIT_A, {64, 574, 128, 600}, Look::Cover, ""},
     // The group buttons, normal and pressed: information and system in every command kit, then
     // the phase's own.
     GROUP(KIT_ABC, 0, "情報"),
@@ -255,8 +258,14 @@ constexpr PictureRegion kRegions[] = {
     {KIT_D, {178, 556, 212, 572}, Look::Tab, "合戦"},
     {KIT_D, {0, 572, 32, 600}, Look::Cover, ""},
     {KIT_D, {62, 572, 124, 600}, Look::Cover, ""},
+    {KIT_D, {66, 576, 92, 598}, Look::ButtonDisabled, "はい"},
+    {KIT_D, {96, 576, 122, 598}, Look::ButtonDisabled, "いいえ"},
+    // The question bar in two halves, its pair in the second where the halves' pressed and
+    // disabled looks fall on it (the slot screen draws the halves at y 572, the camp choice at 573).
     {KIT_D, {0, 476, 400, 504}, Look::Bar, ""},
     {KIT_D, {0, 504, 400, 532}, Look::Bar, ""},
+    {KIT_D, {340, 506, 367, 529}, Look::Button, "はい"},
+    {KIT_D, {370, 506, 397, 529}, Look::Button, "いいえ"},
     {KIT_D, {221, 441, 380, 468}, Look::ButtonPressed, "西軍"},
     {KIT_D, {381, 441, 540, 468}, Look::ButtonPressed, "東軍"},
     {KIT_D, {620, 482, 647, 505}, Look::ButtonDisabled, "はい"},
@@ -313,13 +322,20 @@ constexpr PictureOverlap kOverlaps[] = {
     {KIT_A, {300, 276, 328, 300}, {240, 296, 320, 316}},
     {KIT_A, {300, 276, 328, 300}, {320, 276, 400, 296}},
     {KIT_A, {300, 276, 328, 300}, {320, 296, 400, 316}},
-    {KIT_A, {62, 572, 124, 600}, {64, 574, 128, 600}},
+    // The question pair's cover holds its greyed buttons.
+    {KIT_ABCD, {62, 572, 124, 600}, {66, 576, 92, 598}},
+    {KIT_ABCD, {62, 572, 124, 600}, {96, 576, 122, 598}},
     // The battle prompt's pair and its held left half share two columns.
     {KIT_D, {504, 276, 568, 302}, {566, 276, 594, 300}},
     // The slot screen's strip under the battle tab and the covers.
     {KIT_D, {0, 542, 800, 600}, {178, 556, 212, 572}},
     {KIT_D, {0, 542, 800, 600}, {0, 572, 32, 600}},
     {KIT_D, {0, 542, 800, 600}, {62, 572, 124, 600}},
+    {KIT_D, {0, 542, 800, 600}, {66, 576, 92, 598}},
+    {KIT_D, {0, 542, 800, 600}, {96, 576, 122, 598}},
+    // The question bar's second half holds its pair.
+    {KIT_D, {0, 504, 400, 532}, {340, 506, 367, 529}},
+    {KIT_D, {0, 504, 400, 532}, {370, 506, 397, 529}},
 };
 
 // The pictures of the update phase's events.
