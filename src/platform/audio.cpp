@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/audio_mixer.h"
@@ -48,6 +49,8 @@ bool audio_open() {
     AudioDeviceFormat got;
     const bool sdl = detail::sdl_active();
     if (!(sdl ? detail::sdl_audio_open(got) : detail::null_audio_open(got))) {
+        // The game plays on silently; the player learns why from one line.
+        std::fputs("no sound device: the game runs without sound\n", stderr);
         return false;
     }
     detail::mixer().open(got);

@@ -236,12 +236,24 @@ void put(Surface& target, int x, int y, Rgb colour, uint8_t a) {
     target.set_pixel(x, y, blend(target.pixel(x, y), colour, a));
 }
 
-// A glyph upright with its pen origin (on the baseline) at (ox, oy).
+// A glyph upright with its pen origin (on the baseline) at (ox, oy). The screens draw their texts
+// anew every frame: the glyph is clipped to the surface once, and fully covered pixels take the
+// colour as it is.
 void draw_upright(Surface& target, const Glyph& g, int ox, int oy, Rgb colour) {
-    for (int r = 0; r < g.rows; ++r) {
-        for (int c = 0; c < g.width; ++c) {
-            put(target, ox + g.left + c, oy - g.top + r, colour,
-                g.coverage[static_cast<size_t>(r) * g.width + c]);
+    const int x0 = ox + g.left;
+    const int y0 = oy - g.top;
+    const int c_begin = std::max(0, -x0);
+    const int c_end = std::min(g.width, target.width() - x0);
+    const int r_end = std::min(g.rows, target.height() - y0);
+    const uint16_t solid = blend(0, colour, 255);
+    for (int r = std::max(0, -y0); r < r_end; ++r) {
+        uint16_t* row = target.row(y0 + r);
+        const uint8_t* cover = g.coverage.data() + static_cast<size_t>(r) * g.width;
+        for (int c = c_begin; c < c_end; ++c) {
+            const uint8_t a = cover[c];
+            if (a != 0) {
+                row[x0 + c] = a == 255 ? solid : blend(row[x0 + c], colour, a);
+            }
         }
     }
 }

@@ -1,3 +1,7 @@
+# scripts/demo keeps what the game wrote into the demo folder when it rewrites the tool's files.
+add_test(NAME demodata_script_keeps_the_players_files COMMAND ${CMAKE_CURRENT_LIST_DIR}/demo_script_test.sh)
+set_tests_properties(demodata_script_keeps_the_players_files PROPERTIES TIMEOUT 60)
+
 # The demo data checks: two runs of the tool into fresh folders (the CTest fixture), then the
 # gtest checks of test_demodata over them. The checks find the folders through the environment.
 # A run that takes too long fails naming the fixture, before CTest's own limit stops it.

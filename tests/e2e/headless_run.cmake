@@ -1,5 +1,5 @@
 # Runs the headless driver on a data folder and checks what it printed or wrote.
-#   cmake -DDRIVER=... -DDATA=... -DWORK=... -DMODE=trace|shot|close|empty|refusals -P headless_run.cmake
+#   cmake -DDRIVER=... -DDATA=... -DWORK=... -DMODE=trace|shot|close|empty|refusals|quiet|start -P ...
 #   (shot also takes -DFRAME=N -DGOLDEN=NAME -DCOMPARE=path/to/hadou4_golden_compare)
 # trace:    --frames 200 --trace prints exactly the opening's line (scene 2) at frame 0 and exits 0.
 # shot:     --shot writes the presented frame FRAME, which must match the golden picture NAME
@@ -8,8 +8,12 @@
 #           the quit question: No plays on, Yes quits, which the driver reports, naming the shot
 #           the run never reached.
 # empty:    an empty data folder is refused with the game's own text, and left empty.
-# refusals: an events folder, a shot past the last frame, a bad activate value, a scenario the
-#           title does not offer and a house not in play are refused.
+# refusals: an events folder, a shot past the last frame, a bad activate value, a key the window
+#           never reports, an event past the last frame, a second events file, a scenario the
+#           title does not offer, a house not in play and a house the house choice does not offer
+#           are refused, each naming what is wrong.
+# quiet:    --help prints the usage and exits 0; a run on a machine without a sound device says so
+#           in one line and nothing else.
 # start:    --start 1:10 goes straight to the first update phase of a new game of scenario 1 with
 #           house 10; the politics menu opened at frame 1000 (the update phase shows the turn's
 #           events first and ends near frame 700; politics waits for the player) is the golden
@@ -89,13 +93,19 @@ elseif(MODE STREQUAL "empty")
 elseif(MODE STREQUAL "refusals")
   file(MAKE_DIRECTORY "${WORK}/events.d")
   file(WRITE "${WORK}/events.txt" "0 activate 1\n5 activate 2\n")
+  file(WRITE "${WORK}/key.txt" "0 key 999999\n")
+  file(WRITE "${WORK}/late.txt" "# the run has frames 0 to 9\n10 close\n")
   # Each: the arguments, then what the message must name.
   set(cases
       "--events|${WORK}/events.d|events.d"
       "--frames|60|--shot|60:${WORK}/a.png|--shot 60:a.png"
       "--events|${WORK}/events.txt|events.txt:2:"
+      "--events|${WORK}/key.txt|key.txt:1: key 999999"
+      "--frames|10|--events|${WORK}/late.txt|late.txt:2: frame 10"
+      "--events|${WORK}/key.txt|--events|${WORK}/late.txt|--events is given twice"
       "--start|4:10|--start"
-      "--start|1:60|--start 1:60")
+      "--start|1:60|--start 1:60: house 60"
+      "--start|1:101|--start 1:101: house 101")
   foreach(c IN LISTS cases)
     string(REPLACE "|" ";" args "${c}")
     list(POP_BACK args named)
@@ -106,6 +116,17 @@ elseif(MODE STREQUAL "refusals")
       message(FATAL_ERROR "the refusal of ${args} does not name ${named}:\n${err}")
     endif()
   endforeach()
+elseif(MODE STREQUAL "quiet")
+  run_driver(--help)
+  expect_status(0)
+  if(NOT out MATCHES "^usage: hadou4_headless " OR NOT err STREQUAL "")
+    message(FATAL_ERROR "--help printed:\n${out}\nstderr:\n${err}")
+  endif()
+  run_driver(--data "${DATA}" --frames 40 --no-audio-device)
+  expect_status(0)
+  if(NOT err STREQUAL "no sound device: the game runs without sound\n")
+    message(FATAL_ERROR "not the one line about sound:\n${err}")
+  endif()
 elseif(MODE STREQUAL "start")
   file(WRITE "${WORK}/events.txt"
        "# the politics menu (bar button 0)\n"
@@ -134,6 +155,6 @@ elseif(MODE STREQUAL "start")
     message(FATAL_ERROR "frame 1020 is not the golden picture: ${err}")
   endif()
 else()
-  message(FATAL_ERROR "MODE must be trace, shot, close, empty, refusals or start")
+  message(FATAL_ERROR "MODE must be trace, shot, close, empty, refusals, quiet or start")
 endif()
 file(REMOVE_RECURSE "${WORK}")

@@ -24,14 +24,18 @@ export XDG_RUNTIME_DIR="$work/run"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 cp -rs "$(cd "$data" && pwd)/." "$work/data" || { echo "cannot link the data folder"; exit 1; }
 
-(cd "$work/data" && exec timeout "$(scaled 20)" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game") \
-  >"$work/out" 2>"$work/err"
-status=$?
-[ "$status" = 1 ] || { echo "status $status, not 1"; cat "$work/err"; exit 1; }
-[ "$(cat "$work/err")" = "$line" ] || { echo "stderr is not the no-display line:"; cat "$work/err"; exit 1; }
-[ ! -s "$work/out" ] || { echo "stdout is not empty"; exit 1; }
-[ ! -e "$work/data/FontSelectList.ini" ] || { echo "the folder was written"; exit 1; }
-echo "no display: status 1, $(cat "$work/err")"
+# With and without XDG_RUNTIME_DIR: without it the Wayland library would complain first.
+for unset in "" "-u XDG_RUNTIME_DIR"; do
+  # shellcheck disable=SC2086
+  (cd "$work/data" && exec timeout "$(scaled 20)" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER $unset "$game") \
+    >"$work/out" 2>"$work/err"
+  status=$?
+  [ "$status" = 1 ] || { echo "status $status, not 1"; cat "$work/err"; exit 1; }
+  [ "$(cat "$work/err")" = "$line" ] || { echo "stderr is not the no-display line ($unset):"; cat "$work/err"; exit 1; }
+  [ ! -s "$work/out" ] || { echo "stdout is not empty"; exit 1; }
+  [ ! -e "$work/data/FontSelectList.ini" ] || { echo "the folder was written"; exit 1; }
+  echo "no display ($unset): status 1, $(cat "$work/err")"
+done
 
 # Chosen by name: the game runs (unseen) until stopped. SDL's offscreen driver loads Mesa, which
 # keeps a few blocks past SDL_Quit in a module it has unloaded: leaks are not checked here.

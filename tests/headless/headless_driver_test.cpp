@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "headless_bench.h"
@@ -62,7 +63,10 @@ TEST(HeadlessData, LinksPicturesAndSoundsAndCopiesEverythingElse) {
     fs::remove_all(data);
 
     EXPECT_TRUE(Headless_Data_Copy(data, error).empty());
-    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(error, data.string() + ": does not exist");
+    Write(data, "a file");
+    EXPECT_TRUE(Headless_Data_Copy(data, error).empty());
+    EXPECT_EQ(error, data.string() + ": not a folder");
 }
 
 bool Parse(std::vector<const char*> args, HeadlessOptions& options, std::string& error) {
@@ -97,6 +101,13 @@ TEST(HeadlessOptions, ParsesTheOptionsAndRefusesBadOnes) {
     EXPECT_EQ(s.start_scenario, 3);
     EXPECT_EQ(s.start_house, 10);
 
+    // --help needs nothing else.
+    for (const char* help : {"--help", "-h"}) {
+        HeadlessOptions h;
+        ASSERT_TRUE(Parse({help}, h, error)) << error;
+        EXPECT_TRUE(h.help);
+    }
+
     const std::vector<std::vector<const char*>> bad = {
         {"--frames", "10"},  // no data folder
         {"--data", "d", "--frames", "-1"},
@@ -116,6 +127,21 @@ TEST(HeadlessOptions, ParsesTheOptionsAndRefusesBadOnes) {
         error.clear();
         EXPECT_FALSE(Parse(args, b, error)) << args.back();
         EXPECT_FALSE(error.empty());
+    }
+
+    // An option of one value given twice would silently drop the first; it is refused, named.
+    const std::vector<std::vector<const char*>> twice = {
+        {"--data", "d", "--events", "a.txt", "--events", "b.txt"},
+        {"--data", "d", "--data", "e"},
+        {"--data", "d", "--frames", "5", "--frames", "6"},
+        {"--data", "d", "--start", "1:10", "--start", "1:11"},
+    };
+    for (const auto& args : twice) {
+        HeadlessOptions b;
+        error.clear();
+        EXPECT_FALSE(Parse(args, b, error)) << args[args.size() - 2];
+        EXPECT_NE(error.find(std::string(args[args.size() - 2]) + " is given twice"), std::string::npos)
+            << error;
     }
 
     // A shot of a frame the run never reaches is refused, naming it, whatever the option order.
@@ -168,12 +194,18 @@ TEST(HeadlessData, KeepCopiesWhatTheRunWrote) {
     EXPECT_FALSE(fs::exists(keep / "map"));    // links only
     EXPECT_FALSE(fs::exists(keep / "rhgs1"));  // copied in, never changed
 
-    // A keep folder that is a file, or one below a file, cannot take the copy.
+    // A keep folder that is a file, or one that cannot be made, cannot take the copy: the
+    // message says which.
     Write(temp.path() / "a-file", "x");
-    for (const fs::path& bad : {temp.path() / "a-file", temp.path() / "a-file" / "below"}) {
+    const std::pair<fs::path, const char*> bad_keeps[] = {
+        {temp.path() / "a-file", ": not a folder"},
+        {temp.path() / "a-file" / "below", ": does not exist and cannot be made: "},
+        {"/proc/nope", ": does not exist and cannot be made: "},
+    };
+    for (const auto& [bad, says] : bad_keeps) {
         error.clear();
         EXPECT_FALSE(Headless_Data_Keep(run, stamps, bad, error)) << bad;
-        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(error.find(bad.string() + says), 0u) << error;
     }
     // A kept file whose place is taken by a folder.
     const fs::path blocked = temp.path() / "blocked";
@@ -210,7 +242,7 @@ TEST(HeadlessEvents, QueuesEachKindAndNamesTheBadLine) {
           "1 ldown 10 20\n1 lup 10 20\n1 ldouble 10 20\n2 rdown 5 6\n2 wheel -120\n"
           "3 key 27\n3 answer yes\n3 activate 1\n3 poschange\n4 close\n");
     std::string error;
-    ASSERT_TRUE(Headless_Events_Load(file, error)) << error;
+    ASSERT_TRUE(Headless_Events_Load(file, 5, error)) << error;
     std::vector<plat::EventKind> kinds;
     plat::Event e;
     for (int frame = 0; frame < 5; ++frame) {
@@ -228,16 +260,31 @@ TEST(HeadlessEvents, QueuesEachKindAndNamesTheBadLine) {
     EXPECT_EQ(plat::message_box("q", "t", plat::Buttons::YesNo, plat::Icon::Question, true),
               plat::Answer::Yes);
 
-    for (const char* line : {"x move 1 2", "3 move 1", "3 jump", "3 answer maybe", "3 key esc",
-                             "3 activate 2", "3 activate -1"}) {
+    // Each bad line, and what the refusal names besides the line (the run has 5 frames).
+    const std::pair<const char*, const char*> bad_lines[] = {
+        {"x move 1 2", "FRAME KIND ARGS"},
+        {"3 move 1", "move takes 2"},
+        {"3 jump", "unknown kind jump"},
+        {"3 answer maybe", "answer takes"},
+        {"3 key esc", "bad number in key"},
+        {"3 activate 2", "activate takes"},
+        {"3 activate -1", "activate takes"},
+        // What the driver could not deliver: a key the window never reports, a frame never run.
+        {"3 key 999999", "key 999999"},
+        {"3 key 65", "key 65"},
+        {"5 move 1 2", "frame 5 is past the run's last frame (--frames 5)"},
+        {"9 answer yes", "frame 9 is past"},
+    };
+    for (const auto& [line, names] : bad_lines) {
         Write(file, std::string("# ok\n") + line + "\n");
         error.clear();
-        EXPECT_FALSE(Headless_Events_Load(file, error)) << line;
-        EXPECT_NE(error.find(":2:"), std::string::npos) << error;
+        EXPECT_FALSE(Headless_Events_Load(file, 5, error)) << line;
+        EXPECT_NE(error.find("events.txt:2: "), std::string::npos) << error;
+        EXPECT_NE(error.find(names), std::string::npos) << error;
     }
     // A folder opens as a stream that reads nothing; it is refused rather than taken as no input.
     error.clear();
-    EXPECT_FALSE(Headless_Events_Load(temp.path(), error));
+    EXPECT_FALSE(Headless_Events_Load(temp.path(), 5, error));
     EXPECT_NE(error.find(temp.path().string()), std::string::npos) << error;
     plat::headless::reset();
 }

@@ -63,12 +63,26 @@ bool Headless_Link_Tree(const fs::path& from, const fs::path& to, std::error_cod
     return !ec;
 }
 
+// Why `path` cannot serve as a folder: it is missing, or it is something else.
+std::string Headless_Not_Folder(const fs::path& path) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (fs::exists(status)) {
+        return path.string() + ": not a folder";
+    }
+    // A file on the way (ENOTDIR) leaves nothing there either.
+    if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory) {
+        return path.string() + ": cannot be reached: " + ec.message();
+    }
+    return path.string() + ": does not exist";
+}
+
 }  // namespace
 
 fs::path Headless_Data_Copy(const fs::path& data, std::string& error) {
     std::error_code ec;
     if (!fs::is_directory(data, ec)) {
-        error = data.string() + ": not a folder";
+        error = Headless_Not_Folder(data);
         return {};
     }
     // mkdtemp makes a folder no other process can have chosen or prepared.
@@ -142,9 +156,14 @@ bool Headless_Changed(const fs::path& rel, const fs::directory_entry& entry,
 
 bool Headless_Data_Keep(const fs::path& folder, const HeadlessFolderStamps& before, const fs::path& keep,
                         std::string& error) {
+    std::error_code made;
+    fs::create_directories(keep, made);
     std::error_code ec;
-    if (!fs::create_directories(keep, ec) && !fs::is_directory(keep, ec)) {
-        error = keep.string() + ": not a folder" + (ec ? ": " + ec.message() : std::string());
+    if (!fs::is_directory(keep, ec)) {
+        error = Headless_Not_Folder(keep);
+        if (made && !fs::exists(fs::symlink_status(keep, ec))) {
+            error += " and cannot be made: " + made.message();
+        }
         return false;
     }
     for (fs::recursive_directory_iterator it(folder, ec), end; it != end; it.increment(ec)) {

@@ -28,7 +28,11 @@ constexpr HeadlessKind kKinds[] = {
     {"close", plat::EventKind::Close, 0},
 };
 
-bool Headless_Line_Parse(const std::string& line, std::string& reason) {
+// The keys the game's window reports: Return and Escape.
+constexpr int kKeyReturn = 13;
+constexpr int kKeyEscape = 27;
+
+bool Headless_Line_Parse(const std::string& line, int frames, std::string& reason) {
     std::istringstream in(line.substr(0, line.find('#')));
     std::vector<std::string> words;
     for (std::string w; in >> w;) {
@@ -44,6 +48,11 @@ bool Headless_Line_Parse(const std::string& line, std::string& reason) {
     int frame = 0;
     if (words.size() < 2 || !number(words[0], frame) || frame < 0) {
         reason = "expected FRAME KIND ARGS";
+        return false;
+    }
+    if (frame >= frames) {
+        reason =
+            "frame " + words[0] + " is past the run's last frame (--frames " + std::to_string(frames) + ")";
         return false;
     }
     const std::string& kind = words[1];
@@ -89,6 +98,10 @@ bool Headless_Line_Parse(const std::string& line, std::string& reason) {
             reason = "activate takes 0 (inactive) or 1 (active)";
             return false;
         }
+        if (k.kind == plat::EventKind::KeyDown && event.value != kKeyReturn && event.value != kKeyEscape) {
+            reason = "key " + words[2] + ": the window reports only 13 (Return) and 27 (Escape)";
+            return false;
+        }
         plat::headless::queue_event(frame, event);
         return true;
     }
@@ -98,7 +111,7 @@ bool Headless_Line_Parse(const std::string& line, std::string& reason) {
 
 }  // namespace
 
-bool Headless_Events_Load(const std::filesystem::path& file, std::string& error) {
+bool Headless_Events_Load(const std::filesystem::path& file, int frames, std::string& error) {
     // A folder opens as a stream that reads nothing: it would pass for an empty script.
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec)) {
@@ -114,7 +127,7 @@ bool Headless_Events_Load(const std::filesystem::path& file, std::string& error)
     for (std::string line; std::getline(in, line);) {
         ++line_no;
         std::string reason;
-        if (!Headless_Line_Parse(line, reason)) {
+        if (!Headless_Line_Parse(line, frames, reason)) {
             error = file.string() + ":" + std::to_string(line_no) + ": " + reason;
             return false;
         }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
-// Reads the script and queues its events and message-box answers on the headless back-end.
-// On a bad line writes "FILE:LINE: reason" to `error` and returns false.
-bool Headless_Events_Load(const std::filesystem::path& file, std::string& error);
+// Reads the script of a run of `frames` frames and queues its events and message-box answers on
+// the headless back-end. A line the run could not deliver (a bad line, a key the window never
+// reports, a frame the run never reaches) writes "FILE:LINE: reason" to `error` and returns false.
+bool Headless_Events_Load(const std::filesystem::path& file, int frames, std::string& error);

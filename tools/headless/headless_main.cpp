@@ -52,15 +52,36 @@ void Headless_Trace(int frame, bool always) {
     }
 }
 
+// --start: the new game begins, or the reason it cannot is named and false.
+bool Headless_Start() {
+    const int scenario = run.options.start_scenario;
+    const int house = run.options.start_house;
+    const HeadlessStart started = Headless_Game_Start(scenario, house);
+    if (started == HeadlessStart::Started) {
+        return true;
+    }
+    std::string name = Headless_House_Name(house);
+    name = name.empty() ? std::string() : " (" + name + ")";
+    if (started == HeadlessStart::NotLoaded) {
+        std::fprintf(stderr, "hadou4_headless: --start %d:%d: scenario %d did not load\n", scenario, house,
+                     scenario);
+    } else if (started == HeadlessStart::NotInPlay) {
+        std::fprintf(stderr, "hadou4_headless: --start %d:%d: house %d%s is not in play in scenario %d\n",
+                     scenario, house, house, name.c_str(), scenario);
+    } else {
+        std::fprintf(stderr,
+                     "hadou4_headless: --start %d:%d: house %d%s is not one the house choice offers in "
+                     "scenario %d\n",
+                     scenario, house, house, name.c_str(), scenario);
+    }
+    return false;
+}
+
 // The last start-up step: once it succeeds the frame loop begins, so this is the state before
 // frame 0.
 int Headless_Fonts_Create() {
     const int result = headless_fonts_create();
-    if (result != 0 && run.options.start_scenario != 0 &&
-        !Headless_Game_Start(run.options.start_scenario, run.options.start_house)) {
-        std::fprintf(stderr, "hadou4_headless: --start %d:%d: house %d is not in play in scenario %d\n",
-                     run.options.start_scenario, run.options.start_house, run.options.start_house,
-                     run.options.start_scenario);
+    if (result != 0 && run.options.start_scenario != 0 && !Headless_Start()) {
         run.start_refused = true;
         return 0;
     }
@@ -148,6 +169,10 @@ int Headless_Main(int argc, char** argv) {
         std::fprintf(stderr, "hadou4_headless: %s\n%s", error.c_str(), kHeadlessUsage);
         return 2;
     }
+    if (run.options.help) {
+        std::fputs(kHeadlessUsage, stdout);
+        return 0;
+    }
     run.shot_taken.assign(run.options.shots.size(), false);
     if (!Headless_Data_Check(run.options.data)) {
         return 1;
@@ -174,7 +199,7 @@ int Headless_Main(int argc, char** argv) {
         return 1;
     }
     plat::headless::set_calendar_seconds(run.options.seed);
-    if (!run.options.events.empty() && !Headless_Events_Load(run.options.events, error)) {
+    if (!run.options.events.empty() && !Headless_Events_Load(run.options.events, run.options.frames, error)) {
         std::fprintf(stderr, "hadou4_headless: %s\n", error.c_str());
         plat::shutdown();
         Headless_Data_Remove(folder);
@@ -201,8 +226,7 @@ int Headless_Main(int argc, char** argv) {
     bool kept = true;
     if (!run.options.keep.empty() && run.started &&
         !Headless_Data_Keep(folder, stamps, run.options.keep, error)) {
-        std::fprintf(stderr, "hadou4_headless: --keep %s: %s\n", run.options.keep.string().c_str(),
-                     error.c_str());
+        std::fprintf(stderr, "hadou4_headless: --keep: %s\n", error.c_str());
         kept = false;
     }
     Headless_Data_Remove(folder);

@@ -2,6 +2,7 @@
 #include "headless_options.h"
 
 #include <charconv>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -9,7 +10,7 @@ const char* const kHeadlessUsage =
     "usage: hadou4_headless [--data DIR] [--frames N] [--seed S] [--events FILE]\n"
     "                       [--shot FRAME:FILE.png]... [--trace] [--bench]\n"
     "                       [--audio FILE.wav] [--no-audio-device] [--start S:H]\n"
-    "                       [--keep DIR]\n";
+    "                       [--keep DIR] [--help]\n";
 
 namespace {
 
@@ -28,10 +29,15 @@ bool Headless_Number(std::string_view text, T& value) {
 bool Headless_Options_Parse(int argc, char** argv, HeadlessOptions& options, std::string& error) {
     std::filesystem::path data;
     std::filesystem::path default_data;
+    std::set<std::string_view> given;  // the options that take one value, once each
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool has_value = i + 1 < argc;
         auto value = [&]() -> std::string_view { return argv[++i]; };
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+            return true;
+        }
         if (arg == "--trace") {
             options.trace = true;
         } else if (arg == "--bench") {
@@ -45,6 +51,10 @@ bool Headless_Options_Parse(int argc, char** argv, HeadlessOptions& options, std
             return false;
         } else if (!has_value) {
             error = std::string(arg) + " needs a value";
+            return false;
+        } else if (arg != "--shot" && !given.insert(arg).second) {
+            // A second one would silently replace the first (a second script, a second folder).
+            error = std::string(arg) + " is given twice";
             return false;
         } else if (arg == "--data") {
             data = value();

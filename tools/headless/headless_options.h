@@ -24,8 +24,10 @@ struct HeadlessOptions {
     int start_scenario = 0;        // --start S:H: a new game of scenario S (1 to 3), 0 none
     int start_house = -1;          // with house H as the player's
     std::filesystem::path keep;    // empty: what the run wrote goes with the run folder
+    bool help = false;             // --help: the usage, and nothing run
 };
 
-// Parses argv. On a bad command line writes the reason to `error` and returns false.
+// Parses argv. On a bad command line writes the reason to `error` and returns false. --help stops
+// the parse: only `help` is set.
 bool Headless_Options_Parse(int argc, char** argv, HeadlessOptions& options, std::string& error);
 extern const char* const kHeadlessUsage;

@@ -22,11 +22,30 @@ void SDLCALL sdl_audio_callback(void* /*userdata*/, Uint8* stream, int len) {
     mixer().mix(stream, static_cast<uint32_t>(len / frame_bytes));
 }
 
+// Brings up SDL's audio on the driver SDL takes, when that driver has an output. ALSA starts on a
+// machine without a sound card too: opening its default device then fails, and the ALSA library
+// writes a screenful of errors to stderr on the way. A driver that lists no output device is not
+// asked to open one (-1, a driver that cannot list its devices, still plays on its default one).
+// A driver named in SDL_AUDIODRIVER is the user's choice and is taken as it is.
+bool sdl_audio_start() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        debug_out(std::string("SDL_InitSubSystem(audio): ") + SDL_GetError());
+        return false;
+    }
+    const char* chosen = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+    if ((chosen != nullptr && *chosen != '\0') || SDL_GetNumAudioDevices(0) != 0) {
+        return true;
+    }
+    const char* driver = SDL_GetCurrentAudioDriver();
+    debug_out(std::string("SDL audio: no output device on ") + (driver != nullptr ? driver : "?"));
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
 }  // namespace
 
 bool sdl_audio_open(AudioDeviceFormat& got) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        debug_out(std::string("SDL_InitSubSystem(audio): ") + SDL_GetError());
+    if (!sdl_audio_start()) {
         return false;
     }
     struct Try {

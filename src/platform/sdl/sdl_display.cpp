@@ -1,6 +1,7 @@
 // Presentation on SDL: the back buffer goes to a streaming texture, drawn at an 800x600 logical
 // size so that full screen scales it to the desktop without changing the desktop's mode.
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "platform/debug.h"
@@ -9,6 +10,7 @@
 namespace plat::sdl {
 
 bool SdlDriver::make_renderer() {
+    flags_.repaint = true;  // a new renderer shows nothing yet
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_ == nullptr) {
         debug_out(std::string("SDL_CreateRenderer: ") + SDL_GetError());
@@ -99,7 +101,7 @@ DisplayInit SdlDriver::display_open(bool fullscreen) {
         drop_renderer();
         return no_device ? DisplayInit::NoDevice : DisplayInit::Primary;
     }
-    lost_ = false;
+    flags_.device_lost = false;
     return DisplayInit::Ok;
 }
 
@@ -107,13 +109,40 @@ void SdlDriver::display_close() {
     drop_renderer();
 }
 
+bool SdlDriver::same_picture(const Surface& back_buffer) const {
+    if (shown_.size() != static_cast<size_t>(kScreenWidth) * kScreenHeight) {
+        return false;
+    }
+    for (int y = 0; y < kScreenHeight; ++y) {
+        if (std::memcmp(back_buffer.row(y), &shown_[static_cast<size_t>(y) * kScreenWidth],
+                        kScreenWidth * sizeof(uint16_t)) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void SdlDriver::keep_shown(const Surface& back_buffer, Point offset) {
+    shown_.resize(static_cast<size_t>(kScreenWidth) * kScreenHeight);
+    for (int y = 0; y < kScreenHeight; ++y) {
+        std::memcpy(&shown_[static_cast<size_t>(y) * kScreenWidth], back_buffer.row(y),
+                    kScreenWidth * sizeof(uint16_t));
+    }
+    shown_offset_ = offset;
+    flags_.repaint = false;
+}
+
 PresentResult SdlDriver::present(const Surface& back_buffer, Point offset) {
     if (renderer_ == nullptr || texture_ == nullptr) {
         return PresentResult::Failed;
     }
-    if (lost_) {
-        lost_ = false;
+    if (flags_.device_lost) {
+        flags_.device_lost = false;
         return PresentResult::Lost;
+    }
+    if (!flags_.repaint && offset.x == shown_offset_.x && offset.y == shown_offset_.y &&
+        same_picture(back_buffer)) {
+        return PresentResult::Ok;  // the window shows it already
     }
     int result = 0;
     if (texture_565_) {
@@ -144,6 +173,7 @@ PresentResult SdlDriver::present(const Surface& back_buffer, Point offset) {
         return PresentResult::Failed;
     }
     SDL_RenderPresent(renderer_);
+    keep_shown(back_buffer, offset);
     return PresentResult::Ok;
 }
 
@@ -157,7 +187,7 @@ bool SdlDriver::restore_display() {
         drop_renderer();
         return false;
     }
-    lost_ = false;
+    flags_.device_lost = false;
     return true;
 }
 

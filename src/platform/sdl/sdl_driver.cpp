@@ -55,6 +55,37 @@ bool driver_chosen(std::string_view name) {
     return false;
 }
 
+// Whether a Wayland compositor could be reached: the Wayland library connects through
+// WAYLAND_SOCKET, an absolute WAYLAND_DISPLAY or a socket in XDG_RUNTIME_DIR. Without any of them
+// it fails all the same, after writing "error: XDG_RUNTIME_DIR is invalid..." to stderr.
+bool wayland_reachable() {
+    if (std::getenv("WAYLAND_SOCKET") != nullptr) {
+        return true;
+    }
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    return (display != nullptr && display[0] == '/') || (runtime != nullptr && runtime[0] == '/');
+}
+
+// SDL tries its video drivers in turn; one that cannot reach its display is left out, so that it
+// does not speak up before the game says what is wrong. A choice in SDL_VIDEODRIVER stands.
+void video_drivers_choose() {
+    const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if ((chosen != nullptr && *chosen != '\0') || wayland_reachable()) {
+        return;
+    }
+    std::string list;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string_view name = SDL_GetVideoDriver(i);
+        if (same_name(name, "wayland")) {
+            continue;
+        }
+        list += list.empty() ? "" : ",";
+        list += name;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, list.c_str());
+}
+
 bool display_reached() {
     // Without a display SDL falls back to drivers that show nothing; they are fine only when the
     // user asked for one of them by name (tests, a deliberate run without a window).
@@ -85,6 +116,7 @@ bool SdlDriver::start() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // Ctrl-C and kill are ours (catch_stop_signals), never the window's close command.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    video_drivers_choose();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         debug_out(std::string("SDL_Init: ") + SDL_GetError());
         return false;
@@ -120,7 +152,7 @@ bool SdlDriver::open_window(const std::string& title_utf8, bool fullscreen, int 
     if (window_ != nullptr) {
         return false;
     }
-    focus_lost_ = false;
+    flags_ = WindowFlags{};
     Uint32 flags = SDL_WINDOW_HIDDEN;
     if (fullscreen) {
         // The desktop keeps its mode; the picture is scaled to it.
@@ -162,7 +194,7 @@ void SdlDriver::raise_window() {
 void SdlDriver::pump(std::deque<Event>& queue) {
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
-        translate_event(e, queue, lost_, focus_lost_);
+        translate_event(e, queue, flags_);
     }
 }
 
@@ -185,18 +217,14 @@ uint32_t SdlDriver::ms_now() {
 }
 
 void SdlDriver::frame_wait_until(uint32_t deadline) {
-    // Sleep to about a millisecond before the deadline, then spin the rest: frames keep their
-    // 32 ms rhythm without burning a core.
-    for (;;) {
-        const auto left = static_cast<int32_t>(deadline - ms_now());
-        if (left <= 0) {
-            return;
-        }
-        if (left > 1) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(left - 1));
-        } else {
-            std::this_thread::yield();
-        }
+    // One sleep to the deadline's very millisecond: frames keep their 32 ms rhythm (a sleep ends a
+    // fraction of a millisecond late, which the next frame's stamp absorbs), and a game waiting
+    // for input leaves the processor alone.
+    const auto now =
+        std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now());
+    const auto left = static_cast<int32_t>(deadline - static_cast<uint32_t>(now.time_since_epoch().count()));
+    if (left > 0) {
+        std::this_thread::sleep_until(now + std::chrono::milliseconds(left));
     }
 }
 

@@ -10,10 +10,17 @@
 
 namespace plat::sdl {
 
+// What the window's events tell the back-end beside the game's messages.
+struct WindowFlags {
+    bool device_lost = false;  // the render device was reset
+    bool focus_lost = false;   // the window has lost the focus since it opened
+    bool repaint = true;       // the window's picture was damaged or resized: present it again
+};
+
 // Turns one SDL event into the game's window events (none for what the game ignores). A reset of
-// the render device sets `device_lost`. `focus_lost` remembers whether the window has lost the
-// focus since it opened: only a focus regained after that is the window coming back.
-void translate_event(const SDL_Event& e, std::deque<Event>& queue, bool& device_lost, bool& focus_lost);
+// the render device sets `device_lost`; only a focus regained after `focus_lost` is the window
+// coming back.
+void translate_event(const SDL_Event& e, std::deque<Event>& queue, WindowFlags& flags);
 
 class SdlDriver final : public detail::Driver {
 public:
@@ -50,6 +57,9 @@ public:
 private:
     bool make_renderer();
     void drop_renderer();
+    // Whether the back buffer is the picture last presented; keeps it as the one presented.
+    bool same_picture(const Surface& back_buffer) const;
+    void keep_shown(const Surface& back_buffer, Point offset);
 
     bool started_ = false;
     SDL_Window* window_ = nullptr;
@@ -57,9 +67,12 @@ private:
     SDL_Texture* texture_ = nullptr;
     bool texture_565_ = false;
     bool fullscreen_ = false;
-    bool lost_ = false;
-    bool focus_lost_ = false;
+    WindowFlags flags_;
     std::vector<uint32_t> converted_;  // the back buffer widened, when the renderer lacks RGB565
+    // The picture last presented and where: the title and the menus present the same picture
+    // frame after frame, and drawing it again would keep the processor busy while the game idles.
+    std::vector<uint16_t> shown_;
+    Point shown_offset_;
 };
 
 }  // namespace plat::sdl

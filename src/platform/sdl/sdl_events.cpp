@@ -15,7 +15,7 @@ void push(std::deque<Event>& queue, EventKind kind, int32_t x = 0, int32_t y = 0
 
 }  // namespace
 
-void translate_event(const SDL_Event& e, std::deque<Event>& queue, bool& device_lost, bool& focus_lost) {
+void translate_event(const SDL_Event& e, std::deque<Event>& queue, WindowFlags& flags) {
     switch (e.type) {
         case SDL_QUIT:
             push(queue, EventKind::Close);
@@ -31,16 +31,23 @@ void translate_event(const SDL_Event& e, std::deque<Event>& queue, bool& device_
                     // first focus of a new window belongs to showing it, which the desktop does
                     // before the game's sound is up; reporting it later would start the current
                     // screen's music early.
-                    if (focus_lost) {
+                    if (flags.focus_lost) {
                         push(queue, EventKind::PositionChanging);
                     }
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
-                    focus_lost = true;
+                    flags.focus_lost = true;
                     push(queue, EventKind::Activate, 0, 0, 0);
                     break;
                 case SDL_WINDOWEVENT_MOVED:
                     push(queue, EventKind::PositionChanging);
+                    break;
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    flags.repaint = true;
                     break;
                 default:
                     break;
@@ -84,7 +91,10 @@ void translate_event(const SDL_Event& e, std::deque<Event>& queue, bool& device_
             break;
         }
         case SDL_RENDER_DEVICE_RESET:
-            device_lost = true;
+            flags.device_lost = true;
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+            flags.repaint = true;
             break;
         default:
             break;
