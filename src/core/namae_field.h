@@ -15,3 +15,12 @@ inline size_t Namae_Field_Copy(char* out, const char* field, size_t width) {
     out[n] = '\0';
     return n;
 }
+
+// The width of a text in double-byte characters: its bytes before the first zero, at most
+// max_bytes, halved.
+inline int Moji_Nagasa_Get(const char* text, int max_bytes) {
+    if (text == nullptr || max_bytes <= 0) {
+        return 0;
+    }
+    return static_cast<int>(strnlen(text, static_cast<size_t>(max_bytes)) / 2);
+}

@@ -24,8 +24,8 @@
 #include "screens_politics/kansyoku_gamen.h"
 #include "ui/list_scroll.h"
 #include "ui/list_window.h"
-#include "update/seiji_event.h"
 #include "update/syougunke.h"
+#include "update_rules/seiji_event.h"
 
 namespace {
 

@@ -35,7 +35,7 @@
 #include "flow/turn_loop.h"
 #include "sound/sound_player.h"
 #include "update/kousin_daimyouk.h"
-#include "update/kousin_turn.h"
+#include "update_rules/kousin_turn.h"
 
 namespace {
 

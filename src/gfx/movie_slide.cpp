@@ -40,7 +40,33 @@ constexpr movie_dd_name kDdNames[] = {
     {MOVIE_DDERR_SURFACELOST, "DDERR_SURFACELOST"},
 };
 
+// Until the shell installs its own: the sequences play silently (every load answers done) and
+// change no scene.
+constexpr movie_sound_call_list kMovieSoundNasi = {
+    .stream_open = [](const char*) { return 1; },
+    .stream_start = [] { return 1; },
+    .bgm_stop = [] {},
+    .slot_load = [](int, const char*) { return 1; },
+    .slot_free = [](int) {},
+    .effect_play = [](int, int) {},
+    .bgm_select = [](int, int, int) {},
+};
+constexpr movie_scene_call_list kMovieSceneNasi = {
+    .opening_end = [] {},
+    .title = [] {},
+    .kessen = [] {},
+    .kessen_end = [] {},
+};
+
 }  // namespace
+
+movie_sound_call_list movie_sound_calls = kMovieSoundNasi;
+movie_scene_call_list movie_scene_calls = kMovieSceneNasi;
+
+void Movie_Calls_Reset() {
+    movie_sound_calls = kMovieSoundNasi;
+    movie_scene_calls = kMovieSceneNasi;
+}
 
 int Movie_Sound_On() {
     return ongaku_settei.sound_on == 1 ? 1 : 0;

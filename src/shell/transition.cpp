@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "cmdscreen/kuni_toukei.h"
+#include "cmdscreen_rules/kuni_toukei.h"
 #include "core/gamen_kirikae.h"
 #include "core/gamen_work.h"
 #include "core/jikoku_list.h"

@@ -66,6 +66,7 @@ void Sys_Seams_Reset() {
 }
 
 int WinMain(uint32_t instance, uint32_t /*prev_instance*/, const char* /*command_line*/, int show_mode) {
+    Service_Calls_Install();
     // Another copy of the game runs: leave at once, showing nothing.
     if (!plat::single_instance_acquire()) {
         return 0;

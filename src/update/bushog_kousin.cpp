@@ -19,10 +19,10 @@
 #include "data/query_siro_list.h"
 #include "data/syuukei.h"
 #include "platform/random.h"
-#include "update/bushog_slot.h"
-#include "update/bushog_tousyu.h"
 #include "update/kousin_mes.h"
 #include "update/kousin_steps.h"
+#include "update_rules/bushog_slot.h"
+#include "update_rules/bushog_tousyu.h"
 
 kousin_jiken_rec bushog_jiken = Kousin_Jiken_StartValue();
 

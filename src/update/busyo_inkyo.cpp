@@ -23,8 +23,8 @@
 #include "flow/mes_youkyuu.h"
 #include "platform/random.h"
 #include "ui/mes_window.h"
-#include "update/busyo_taijou.h"
 #include "update/kousin_busyo.h"
+#include "update_rules/busyo_taijou.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "sound/ongaku.h"
 #include "update/fuon_mes.h"
 #include "update/kousin_fuon.h"
-#include "update/seiji_event.h"
+#include "update_rules/seiji_event.h"
 
 namespace {
 

@@ -21,9 +21,9 @@
 #include "flow/end_check.h"
 #include "map/kuni_piece.h"
 #include "platform/random.h"
-#include "update/ikki.h"
-#include "update/jiken_hantei.h"
 #include "update/kousin_steps.h"
+#include "update_rules/ikki.h"
+#include "update_rules/jiken_hantei.h"
 
 kousin_jiken_rec jiken_joutai = Kousin_Jiken_StartValue();
 jiken_kensei_rec jiken_kensei = {1, 0, 0};

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "update/jiken_hantei.h"
 #include "update/kousin_jiken.h"
+#include "update_rules/jiken_hantei.h"
 
 // The event state of step 9: its sub-step is the incident; kuni holds the touched provinces,
 // houses the new taikou.

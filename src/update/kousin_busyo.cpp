@@ -20,13 +20,13 @@
 #include "data/syuukei_busho.h"
 #include "platform/clock.h"
 #include "platform/random.h"
-#include "update/busyo_heisuu.h"
-#include "update/busyo_rank.h"
 #include "update/busyo_seityou.h"
-#include "update/busyo_taijou.h"
 #include "update/kousin_mes.h"
 #include "update/kousin_steps.h"
 #include "update/rounin_sikan.h"
+#include "update_rules/busyo_heisuu.h"
+#include "update_rules/busyo_rank.h"
+#include "update_rules/busyo_taijou.h"
 
 kousin_jiken_rec busyo_jiken = Kousin_Jiken_StartValue();
 

@@ -23,10 +23,10 @@
 #include "data/syuukei.h"
 #include "map/kuni_piece.h"
 #include "platform/random.h"
-#include "update/daimyouk_kaku.h"
-#include "update/daimyouk_syuusi.h"
 #include "update/kyuujutu.h"
 #include "update/player_kirikae.h"
+#include "update_rules/daimyouk_kaku.h"
+#include "update_rules/daimyouk_syuusi.h"
 
 kousin_jiken_rec daimyouk_jiken = Kousin_Jiken_StartValue();
 

@@ -11,8 +11,8 @@
 #include "core/daimyouk_types.h"
 #include "core/siro_types.h"
 #include "update/kousin_jiken.h"
-#include "update/naiou.h"
 #include "update/nottori.h"
+#include "update_rules/naiou.h"
 
 // The step's event state: its sub-step, the list shown and the message timer.
 extern kousin_jiken_rec fuon_jiken;

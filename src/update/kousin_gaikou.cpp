@@ -14,10 +14,10 @@
 #include "data/query_list.h"
 #include "flow/mes_youkyuu.h"
 #include "map/kuni_piece.h"
-#include "update/doumei_kuitigai.h"
-#include "update/kankei_suii.h"
 #include "update/kousin_steps.h"
-#include "update/taikou_seiryoku.h"
+#include "update_rules/doumei_kuitigai.h"
+#include "update_rules/kankei_suii.h"
+#include "update_rules/taikou_seiryoku.h"
 
 kousin_jiken_rec gaikou_jiken = Kousin_Jiken_StartValue();
 

@@ -21,12 +21,12 @@
 #include "flow/mes_button.h"
 #include "flow/mes_youkyuu.h"
 #include "map/kuni_piece.h"
-#include "update/bushog_zanzon.h"
-#include "update/gouzoku_kizoku.h"
 #include "update/kousin_steps.h"
-#include "update/oie_saikou.h"
-#include "update/oie_saikou_kouho.h"
-#include "update/tozama_rihan.h"
+#include "update_rules/bushog_zanzon.h"
+#include "update_rules/gouzoku_kizoku.h"
+#include "update_rules/oie_saikou.h"
+#include "update_rules/oie_saikou_kouho.h"
+#include "update_rules/tozama_rihan.h"
 
 kousin_jiken_rec tozama_jiken = Kousin_Jiken_StartValue();
 

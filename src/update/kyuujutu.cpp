@@ -17,9 +17,9 @@
 #include "data/query_siro_list.h"
 #include "flow/mes_youkyuu.h"
 #include "platform/random.h"
-#include "update/busyo_heisuu.h"
-#include "update/daimyouk_syuusi.h"
 #include "update/kousin_daimyouk.h"
+#include "update_rules/busyo_heisuu.h"
+#include "update_rules/daimyouk_syuusi.h"
 
 namespace {
 

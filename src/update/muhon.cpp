@@ -31,9 +31,9 @@
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "update/muhon_haiboku.h"
-#include "update/muhon_junbi.h"
 #include "update/player_kirikae.h"
 #include "update/seiji_step.h"
+#include "update_rules/muhon_junbi.h"
 
 muhon_joutai_rec muhon_joutai = {};
 uint32_t muhon_kaisuu = 0;

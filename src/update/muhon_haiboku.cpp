@@ -23,8 +23,8 @@
 #include "data/syuukei.h"
 #include "data/syuukei_busho.h"
 #include "platform/random.h"
-#include "update/katoku_souzoku.h"
 #include "update/muhon.h"
+#include "update_rules/katoku_souzoku.h"
 
 muhon_haiboku_rec muhon_haiboku = {DAIMYOUK_NONE, {}};
 

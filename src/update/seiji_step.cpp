@@ -15,8 +15,8 @@
 #include "data/query_list.h"
 #include "update/kousin_steps.h"
 #include "update/muhon.h"
-#include "update/seiji_hantei.h"
 #include "update/syougunke.h"
+#include "update_rules/seiji_hantei.h"
 
 kousin_jiken_rec seiji_joutai = Kousin_Jiken_StartValue();
 

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "update/kaimei.h"
 #include "update/kousin_jiken.h"
+#include "update_rules/kaimei.h"
 
 // The event state of step 10; its sub-step is the political event.
 extern kousin_jiken_rec seiji_joutai;

@@ -36,9 +36,9 @@
 #include "flow/mes_sentaku.h"
 #include "flow/mes_youkyuu.h"
 #include "map/kuni_piece.h"
-#include "update/seiji_event.h"
 #include "update/seiji_step.h"
-#include "update/taikou_seiryoku.h"
+#include "update_rules/seiji_event.h"
+#include "update_rules/taikou_seiryoku.h"
 
 syougunke_joutai_rec syougunke_joutai = {DAIMYOUK_NONE, SIRO_NONE};
 

@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "cmdscreen/siji_calls.h"
-#include "cmdscreen/siji_kouho_make.h"
+#include "cmdscreen_rules/siji_kouho_make.h"
 #include "core/gamen_work.h"
 #include "core/gunbi_kouho_joutai.h"
 #include "core/siji_kouho.h"

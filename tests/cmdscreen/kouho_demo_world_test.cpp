@@ -9,12 +9,12 @@
 #include <set>
 #include <string>
 
-#include "cmdscreen/gunbi_kouho.h"
-#include "cmdscreen/kouho_hantei.h"
-#include "cmdscreen/kouho_jouken.h"
 #include "cmdscreen/siji_calls.h"
-#include "cmdscreen/siji_kanou.h"
-#include "cmdscreen/siji_kouho_make.h"
+#include "cmdscreen_rules/gunbi_kouho.h"
+#include "cmdscreen_rules/kouho_hantei.h"
+#include "cmdscreen_rules/kouho_jouken.h"
+#include "cmdscreen_rules/siji_kanou.h"
+#include "cmdscreen_rules/siji_kouho_make.h"
 #include "commands/gunbi_bangou.h"
 #include "core/gun_slot.h"
 #include "core/gunbi_kouho_joutai.h"

@@ -12,10 +12,10 @@
 
 #include "cmdscreen/event_gazou.h"
 #include "cmdscreen/gamen_sentaku.h"
-#include "cmdscreen/kuni_toukei.h"
 #include "cmdscreen/nouryoku_rank.h"
 #include "cmdscreen/siji_menu_panel.h"
 #include "cmdscreen/siji_sikou.h"
+#include "cmdscreen_rules/kuni_toukei.h"
 #include "core/gamen_flag.h"
 #include "core/gamen_work.h"
 #include "core/jikoku_list.h"

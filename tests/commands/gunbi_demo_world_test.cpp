@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "cmdscreen/gunbi_kouho.h"
 #include "cmdscreen/siji_calls.h"
-#include "cmdscreen/siji_kouho_make.h"
+#include "cmdscreen_rules/gunbi_kouho.h"
+#include "cmdscreen_rules/siji_kouho_make.h"
 #include "commands/consistency.h"
 #include "commands/gunbi_bangou.h"
 #include "commands/gunbi_bouryaku.h"

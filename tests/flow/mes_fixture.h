@@ -20,7 +20,7 @@
 #include "platform/window.h"
 #include "shell/winmain.h"
 #include "support/fixture_world.h"
-#include "update/seiji_event.h"
+#include "update_rules/seiji_event.h"
 
 inline int& Mes_Clicks() {
     static int clicks = 0;

@@ -17,6 +17,7 @@
 #include "platform/headless.h"
 #include "platform/headless_audio.h"
 #include "shell/frame_dispatch.h"
+#include "shell/service_calls.h"
 #include "shell/transition.h"
 #include "shell/winmain.h"
 #include "sound/sound_player.h"
@@ -91,6 +92,7 @@ protected:
         Sys_Seams_Reset();
         Frame_Dispatch_Reset();
         Gamen_Reload_Calls_Reset();
+        Service_Calls_Install();
         Kirikae_Setup_Calls_Reset();
         Gamen_WorkSurface_Release();
         Table_Registry_ResetAll();

@@ -21,6 +21,7 @@
 #include "gfx/movie_slide.h"
 #include "platform/platform.h"
 #include "shell/frame_dispatch.h"
+#include "shell/service_calls.h"
 #include "shell/winmain.h"
 #include "sound/ongaku.h"
 #include "sound/sound_player.h"
@@ -57,6 +58,7 @@ protected:
         Sys_Seams_Reset();
         Frame_Dispatch_Reset();
         Gamen_Reload_Calls_Reset();
+        Service_Calls_Install();
         Ongaku_Calls_Reset();
         sys_input_calls.lbutton_down = Opening_Press;
     }

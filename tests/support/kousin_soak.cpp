@@ -36,10 +36,10 @@
 #include "platform/window.h"
 #include "shell/transition.h"
 #include "shell/winmain.h"
-#include "update/ikki.h"
-#include "update/katoku_check.h"
 #include "update/kousin_main.h"
 #include "update/muhon.h"
+#include "update_rules/ikki.h"
+#include "update_rules/katoku_check.h"
 
 // ---- The answerer ----
 

@@ -18,9 +18,9 @@
 #include "platform/random.h"
 #include "sound/ongaku.h"
 #include "support/fixture_world.h"
-#include "update/jiken_hantei.h"
 #include "update/jiken_step.h"
 #include "update/kousin_steps.h"
+#include "update_rules/jiken_hantei.h"
 
 namespace {
 

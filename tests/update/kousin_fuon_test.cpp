@@ -34,7 +34,7 @@
 #include "update/fuon_fixture.h"
 #include "update/kousin_mes.h"
 #include "update/kousin_steps.h"
-#include "update/seiji_event.h"
+#include "update_rules/seiji_event.h"
 
 namespace {
 

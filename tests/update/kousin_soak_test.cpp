@@ -32,10 +32,10 @@
 #include "support/fixture_world.h"
 #include "support/kousin_soak_busyo.h"
 #include "support/platform_fixture.h"
-#include "update/ikki.h"
 #include "update/jiken_step.h"
 #include "update/kousin_fuon.h"
 #include "update/muhon.h"
+#include "update_rules/ikki.h"
 
 namespace {
 

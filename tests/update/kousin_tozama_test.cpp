@@ -25,7 +25,7 @@
 #include "sound/ongaku.h"
 #include "substep_run.h"
 #include "support/fixture_world.h"
-#include "update/tozama_rihan.h"
+#include "update_rules/tozama_rihan.h"
 
 namespace {
 

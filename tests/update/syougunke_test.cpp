@@ -24,8 +24,8 @@
 #include "platform/random.h"
 #include "support/fixture_world.h"
 #include "update/kousin_steps.h"
-#include "update/seiji_event.h"
 #include "update/seiji_step.h"
+#include "update_rules/seiji_event.h"
 
 namespace {
 
