@@ -18,6 +18,7 @@
 #include "core/siji_sentaku.h"
 #include "core/siro.h"
 #include "map/map_hit.h"
+#include "screens_military/gunbi_gamen.h"
 
 namespace {
 
@@ -300,7 +301,7 @@ void Gunbi_BusyoList_Click(int16_t y) {
     if (n == GUNBI_HUSIN)
         siji_calls.gunbi_fusindankai_set(castle, general);
     if (Fune(n))
-        siji_calls.gunbi_funesuuryou_clamp(castle);
+        Gunbi_FuneSuuryou_Clamp(castle);
     Siji_Cost_Keisan();
     if (n == GUNBI_HUSIN || n == GUNBI_HYOUROU || Fune(n)) {
         siji_sagyou.siji_step = kStepSuuryou;

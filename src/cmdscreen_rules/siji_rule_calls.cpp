@@ -15,9 +15,7 @@
 #include "commands/tozama.h"
 #include "commands/tyoutei.h"
 
-namespace {
-
-constexpr siji_rule_call_list kSijiRuleCalls = {
+constexpr siji_rule_call_list siji_rule_calls_start = {
     .naisei_cost_set = Naisei_Cost_Set,
     .jinji_cost_set = Jinji_Cost_Set,
     .keisyou_cost_set = Keisyou_Cost_Set,
@@ -33,11 +31,4 @@ constexpr siji_rule_call_list kSijiRuleCalls = {
     .senryaku_kougekikuni_make = Senryaku_KougekiKuni_Make,
     .gunbi_huonkuni_list = Gunbi_HuonKuni_List,
 };
-
-}  // namespace
-
-constinit siji_rule_call_list siji_rule_calls = kSijiRuleCalls;
-
-void Siji_Rule_Calls_Reset() {
-    siji_rule_calls = kSijiRuleCalls;
-}
+constinit siji_rule_call_list siji_rule_calls = siji_rule_calls_start;

@@ -1,7 +1,7 @@
 // What the command screens' rules call in other rules, replaceable so that a test can script or
 // record the call: the cost setters of every command family, the strategy lists and the unrest
-// columns of the armaments candidates. Siji_Rule_Calls_Reset puts the game's functions back; each
-// entry is named after the function it calls.
+// columns of the armaments candidates. Call_Tables_Reset (shell) puts the game's functions back;
+// each entry is named after the function it calls.
 #pragma once
 
 struct siji_rule_call_list {
@@ -21,5 +21,4 @@ struct siji_rule_call_list {
     void (*gunbi_huonkuni_list)();
 };
 extern siji_rule_call_list siji_rule_calls;
-
-void Siji_Rule_Calls_Reset();
+extern const siji_rule_call_list siji_rule_calls_start;

@@ -7,6 +7,8 @@
 
 #include "platform/cp932.h"
 
+constexpr int NAMAE_TEXT_LEN = 18;  // what Namae_Text_Get may write, NUL included
+
 // Copies a name field up to its first NUL within width bytes, by whole characters, and ends it
 // with a NUL; returns the bytes copied.
 inline size_t Namae_Field_Copy(char* out, const char* field, size_t width) {

@@ -85,17 +85,12 @@ bool Title_Valid(int8_t state) {
     return state >= TAITORU_MENU && state <= TAITORU_OPTION;
 }
 
-constexpr mouse_scene_call_list kMouseSceneNasi = {
-    .douga_click_skip = [] {},
-};
-
 }  // namespace
 
-mouse_scene_call_list mouse_scene_calls = kMouseSceneNasi;
-
-void Mouse_Scene_Calls_Reset() {
-    mouse_scene_calls = kMouseSceneNasi;
-}
+constexpr mouse_scene_call_list mouse_scene_calls_start = {
+    .douga_click_skip = [] {},
+};
+mouse_scene_call_list mouse_scene_calls = mouse_scene_calls_start;
 
 void Mouse_LButtonDown(uint32_t position) {
     mouse_joutai.prev_x = mouse_joutai.x;

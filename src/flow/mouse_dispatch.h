@@ -24,5 +24,5 @@ struct mouse_scene_call_list {
     void (*douga_click_skip)();  // a click on the opening ends it
 };
 extern mouse_scene_call_list mouse_scene_calls;
-// Back to the start; the shell's installation follows.
-void Mouse_Scene_Calls_Reset();
+// The quiet start; the shell's installation follows (Call_Tables_Reset puts it back).
+extern const mouse_scene_call_list mouse_scene_calls_start;

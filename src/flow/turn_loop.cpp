@@ -417,11 +417,11 @@ void Teban_Phase_End() {
 
 }  // namespace
 
-teban_call_list teban_calls = {plat::rand_next, Senryaku_KougekiKuni_Make};
-
-void Teban_Calls_Reset() {
-    teban_calls = {plat::rand_next, Senryaku_KougekiKuni_Make};
-}
+constexpr teban_call_list teban_calls_start = {
+    .random_draw = plat::rand_next,
+    .kougeki_kuni_make = Senryaku_KougekiKuni_Make,
+};
+teban_call_list teban_calls = teban_calls_start;
 
 void Daimyouk_Junban_Make(int kind) {
     for (teban_pair& p : teban_junban) {

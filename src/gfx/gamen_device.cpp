@@ -239,10 +239,8 @@ int Gamen_Surface_Blt(int x, int y, int index, int left, int top, int right, int
     return 1;
 }
 
-namespace {
-
 // Until the shell installs its own: nothing to reload, each reload done.
-constexpr gamen_reload_call_list kGamenReloadNasi = {
+constexpr gamen_reload_call_list gamen_reload_calls_start = {
     .slides = [] { return 1; },
     .title_menu = [] { return 1; },
     .slot_screen = [] { return 1; },
@@ -254,14 +252,7 @@ constexpr gamen_reload_call_list kGamenReloadNasi = {
     .history = [] { return 1; },
     .bgm_select = [](int, int, int) {},
 };
-
-}  // namespace
-
-gamen_reload_call_list gamen_reload_calls = kGamenReloadNasi;
-
-void Gamen_Reload_Calls_Reset() {
-    gamen_reload_calls = kGamenReloadNasi;
-}
+gamen_reload_call_list gamen_reload_calls = gamen_reload_calls_start;
 
 namespace {
 

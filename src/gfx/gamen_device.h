@@ -94,8 +94,8 @@ struct gamen_reload_call_list {
     void (*bgm_select)(int scene, int state, int house);
 };
 extern gamen_reload_call_list gamen_reload_calls;
-// Back to reloading nothing; the shell's installation follows.
-void Gamen_Reload_Calls_Reset();
+// Reloading nothing, which Call_Tables_Reset puts back; the shell's installation follows.
+extern const gamen_reload_call_list gamen_reload_calls_start;
 
 // Presentation attempts in full screen before the frame is skipped: a failing presentation must
 // not hang the game.

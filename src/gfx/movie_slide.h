@@ -59,6 +59,7 @@ struct movie_scene_call_list {
     void (*kessen_end)();   // the final war's prologue is over: its battle
 };
 extern movie_scene_call_list movie_scene_calls;
+extern const movie_scene_call_list movie_scene_calls_start;
 // 1 while sound is on: music is opened and cues are loaded and played only then.
 int Movie_Sound_On();
 
@@ -75,8 +76,9 @@ struct movie_sound_call_list {
     void (*bgm_select)(int scene, int state, int house);
 };
 extern movie_sound_call_list movie_sound_calls;
-// Both tables back to their silent, scene-less start; the shell's installation follows.
-void Movie_Calls_Reset();
+// (each *_start: the silent, scene-less start, which Call_Tables_Reset puts back; the shell's
+// installation follows)
+extern const movie_sound_call_list movie_sound_calls_start;
 
 // Results of the slides' surface work, and their names on the debugger output.
 enum movie_dd_result : int {

@@ -1,16 +1,23 @@
 // The call tables the shell sets for the presentation services: the reloads the display's restore
 // runs by scene and state with the music choice after them (the shell knows which screen each
-// scene shows), the sound the slide sequences play and the scene steps at their ends.
+// scene shows), the sound the slide sequences play and the scene steps at their ends; and the one
+// reset of every call table.
 #include "shell/service_calls.h"
 
+#include "cmdscreen/siji_calls.h"
+#include "cmdscreen_rules/siji_rule_calls.h"
 #include "core/gamen_kirikae.h"
 #include "core/sys_joutai.h"
+#include "flow/end_check.h"
 #include "flow/gazou_set.h"
+#include "flow/mes_sentaku.h"
 #include "flow/mouse_dispatch.h"
+#include "flow/turn_loop.h"
 #include "gfx/bitmap_load.h"
 #include "gfx/gamen_device.h"
 #include "gfx/movie_slide.h"
 #include "platform/process.h"
+#include "shell/frame_dispatch.h"
 #include "shell/transition.h"
 #include "shell/transition_setup.h"
 #include "shell/winmain.h"
@@ -88,4 +95,22 @@ void Service_Calls_Install() {
     movie_sound_calls = kMovieSoundCalls;
     movie_scene_calls = kMovieSceneCalls;
     mouse_scene_calls = kMouseSceneCalls;
+}
+
+void Call_Tables_Reset() {
+    gamen_reload_calls = gamen_reload_calls_start;
+    movie_sound_calls = movie_sound_calls_start;
+    movie_scene_calls = movie_scene_calls_start;
+    ongaku_calls = ongaku_calls_start;
+    siji_rule_calls = siji_rule_calls_start;
+    siji_calls = siji_calls_start;
+    mouse_scene_calls = mouse_scene_calls_start;
+    mes_sentaku_calls = mes_sentaku_calls_start;
+    syuuryou_calls = syuuryou_calls_start;
+    teban_calls = teban_calls_start;
+    kirikae_setup_calls = kirikae_setup_calls_start;
+    sys_frame_calls = sys_frame_calls_start;
+    sys_init_steps = sys_init_steps_start;
+    sys_input_calls = sys_input_calls_start;
+    sys_exit_steps = sys_exit_steps_start;
 }

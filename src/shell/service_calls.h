@@ -6,5 +6,10 @@
 // Puts the shell's calls into the four tables.
 void Service_Calls_Install();
 
+// Puts every call table of the game back to the value it holds as the program starts (each one's
+// *_start, beside its declaration): the game's own functions, and the quiet defaults of the four
+// above, which Service_Calls_Install then fills. The one reset a test needs after replacing calls.
+void Call_Tables_Reset();
+
 // Requests a screen change: the code (kirikae_code), then the pending flag.
 void Movie_Kirikae_Request(int code);

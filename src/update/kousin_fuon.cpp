@@ -8,6 +8,7 @@
 #include "core/daimyouk.h"
 #include "core/kousin_sinkou.h"
 #include "core/map_gamen.h"
+#include "core/seiji_event.h"
 #include "core/siro.h"
 #include "core/sys_joutai.h"
 #include "data/kakuritu.h"
@@ -19,10 +20,6 @@
 #include "update_rules/katoku_check.h"
 #include "update_rules/kousin_turn.h"
 #include "update_rules/kuni_sihai.h"
-#include "update_rules/seiji_event.h"
-
-kousin_jiken_rec fuon_jiken = Kousin_Jiken_StartValue();
-fuon_sinkou_rec fuon_sinkou;
 
 namespace {
 

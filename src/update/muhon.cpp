@@ -35,9 +35,6 @@
 #include "update/seiji_step.h"
 #include "update_rules/muhon_junbi.h"
 
-muhon_joutai_rec muhon_joutai = {};
-uint32_t muhon_kaisuu = 0;
-
 namespace {
 
 constexpr uint8_t kNone8 = 255;
@@ -343,7 +340,6 @@ uint8_t Muhon_Kekka_Exec(int8_t house, int16_t group, uint8_t outcome) {
     if (!Daimyouk_Check(house, "Muhon_Kekka_Exec") || !Bushog_Check(group, "Muhon_Kekka_Exec"))
         return 0;
     sys.one_time_event = 1;
-    ++muhon_kaisuu;
     outcome = Muhon_Kekka_Seiri(outcome);
     Muhon_Tyuuryuu_Kaijo(house, outcome);
     switch (outcome) {

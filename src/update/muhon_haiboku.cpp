@@ -26,8 +26,6 @@
 #include "update/muhon.h"
 #include "update_rules/katoku_souzoku.h"
 
-muhon_haiboku_rec muhon_haiboku = {DAIMYOUK_NONE, {}};
-
 namespace {
 
 constexpr uint8_t kNone8 = 255;

@@ -16,8 +16,6 @@
 #include "platform/random.h"
 #include "update_rules/busyo_heisuu.h"
 
-tenkou_joutai_rec tenkou_joutai = {};
-
 namespace {
 
 constexpr uint8_t kNone8 = 255;

@@ -7,12 +7,8 @@
 #include <span>
 
 #include "core/bushog_types.h"
+#include "core/kousin_types.h"
 
-// A general who parted from the group he was pledged to.
-struct busyo_ketsubetu {
-    int16_t group = -1;  // -1 ends the list
-    int16_t general = -1;
-};
 using busyo_ketsubetu_span = std::span<busyo_ketsubetu, BUSHOG_MAX>;
 
 // Every remnant group that no castle still remembers (as its former group with a claim above half

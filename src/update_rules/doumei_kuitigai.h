@@ -7,13 +7,9 @@
 #include <span>
 
 #include "core/daimyouk_types.h"
+#include "core/kousin_types.h"
 #include "core/query_list_types.h"
 
-// A conflict: the ally, and the lowest-numbered house it fights that the house does not.
-struct doumei_kuitigai {
-    uint8_t ally = 255;  // 255 ends the list
-    uint8_t enemy = 255;
-};
 using doumei_kuitigai_span = std::span<doumei_kuitigai, DAIMYOUK_MAX>;
 
 // The conflicts of the house, one per ally in play that has one, in the order of its allies.

@@ -7,13 +7,9 @@
 #include <span>
 
 #include "core/bushog_types.h"
+#include "core/kousin_types.h"
 #include "core/query_list_types.h"
 
-// A clan's offer to serve a house.
-struct gouzoku_kizoku {
-    int16_t group = -1;  // -1 ends the list
-    int8_t house = -1;
-};
 using gouzoku_kizoku_span = std::span<gouzoku_kizoku, BUSHOG_MAX>;
 
 // Every local clan that holds a house as wary or hostile turns hostile toward the groups in its

@@ -10,6 +10,7 @@
 #include "core/daimyouk.h"
 #include "core/id_check.h"
 #include "core/kousin_sinkou.h"
+#include "core/kousin_step_joutai.h"
 #include "core/siro.h"
 #include "core/sys.h"
 #include "data/atai.h"
@@ -20,11 +21,6 @@
 #include "update_rules/busyo_heisuu.h"
 #include "update_rules/jiken_hantei.h"
 #include "update_rules/oie_saikou.h"
-
-ikki_kougeki_rec ikki_kougeki[IKKI_KOUGEKI_MAX] = {
-    {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1},
-    {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1},
-};
 
 namespace {
 

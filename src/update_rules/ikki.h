@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "core/kousin_step_joutai.h"
 #include "core/query_list_types.h"
 
 // The reserved leader records: peasant leaders (kind byte 3), sect leaders (kind byte 4) and
@@ -20,15 +21,8 @@ constexpr int8_t IKKOU_SYURUI = 4;  // kind byte of a sect leader
 constexpr int IKKI_BUSYO_MAX = 20;  // forces of each kind at one time
 constexpr uint8_t IKKI_HOLDER = 8;  // holder code of a castle a peasant leader holds
 
-// One attack of the turn: the castle besieged and the leader of the force, -1 castle none.
-struct ikki_kougeki_rec {
-    int16_t siro;
-    int16_t busho;
-};
-constexpr int IKKI_KOUGEKI_MAX = 20;
 // The attacks of the uprising incident being decided, in order; a castle of -1 ends the list.
 // Filled by the forces' builders, read by the show.
-extern ikki_kougeki_rec ikki_kougeki[IKKI_KOUGEKI_MAX];
 
 // The deciders of incidents 1 and 2: candidates, damage, forces.
 void Jiken_Ikki_Hantei();

@@ -7,6 +7,7 @@
 #include "core/busho.h"
 #include "core/daimyouk.h"
 #include "core/id_check.h"
+#include "core/kousin_step_joutai.h"
 #include "core/kuni.h"
 #include "core/siro.h"
 #include "core/sys.h"
@@ -14,8 +15,6 @@
 #include "data/kakuritu.h"
 #include "data/query_list.h"
 #include "platform/random.h"
-
-jiken_kekka_rec jiken_kekka = {};
 
 const int8_t jiken_nanban_kuni[JIKEN_NANBAN_KUNI_KAZU] = {5,  9,  10, 11, 12, 13, 14, 16, 34, 49, 50,
                                                           54, 55, 56, 58, 57, 60, 61, 62, 63, 64};

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "core/daimyouk_types.h"
+#include "core/kousin_step_joutai.h"
 #include "core/kuni_types.h"
 
 // The twelve incidents, in the order the step runs them.
@@ -25,14 +26,6 @@ enum jiken_kind : uint8_t {
     JIKEN_TAIKOU = 11,     // house heads becoming taikou
 };
 constexpr int JIKEN_KAZU = 12;
-
-// What the last decider touched. Memory only; cleared before each incident is decided.
-struct jiken_kekka_rec {
-    uint8_t kuni_mark[KUNI_MAX];   // per province: 255 untouched, 1 touched
-    uint8_t taikou[DAIMYOUK_MAX];  // the houses whose head became taikou, 255 after the last
-    int16_t siro;                  // the castle the incident picked, -1 none
-};
-extern jiken_kekka_rec jiken_kekka;
 
 // Puts the marks, the taikou list and the incident castle at rest.
 void Jiken_Kekka_Clear();

@@ -6,8 +6,7 @@
 
 #include <cstdint>
 
-// Room for an old name: a general's "family given" or a castle's name.
-constexpr int KAIMEI_NAME_LEN = 20;
+#include "core/kousin_types.h"
 
 // The general's due rename row, or -1: his last row less his pending count, when its year has
 // come. A pending count that points before his first row is reported and gives -1.

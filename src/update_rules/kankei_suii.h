@@ -7,13 +7,8 @@
 #include <span>
 
 #include "core/daimyouk_types.h"
+#include "core/kousin_types.h"
 
-// Two houses, and for a change of enmity whether it deepened (1) or was settled (0).
-struct kankei_henka {
-    uint8_t house = 255;  // 255 ends the list
-    uint8_t other = 255;
-    uint8_t flag = 0;
-};
 using kankei_henka_span = std::span<kankei_henka, DAIMYOUK_MAX>;
 
 // The marriages of the house with every house in play above it that end this turn (a draw

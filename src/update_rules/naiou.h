@@ -9,13 +9,8 @@
 #include <span>
 
 #include "core/busho_types.h"
+#include "core/kousin_types.h"
 
-// One discovered plotter: the general, the level of the plot work on him and the plotting house.
-struct naiou_hakken {
-    int16_t general;  // -1 after the last entry
-    uint8_t level;
-    uint8_t house;
-};
 using naiou_hakken_span = std::span<naiou_hakken, BUSHO_MAX>;
 
 // A plotter's place in his group (naiou_tachiba).

@@ -9,9 +9,9 @@
 #include <span>
 
 #include "core/daimyouk_types.h"
+#include "core/kousin_types.h"
 #include "core/query_list_types.h"
 
-constexpr int TAIKOU_SLOT_MAX = 10;  // slot 0 the realm, 1 to 9 the regions
 constexpr int TAIKOU_ZENKOKU = 0;
 constexpr int8_t TAIKOU_NENSUU_NASI = -1;  // the age of a slot that stands empty (the byte 255)
 constexpr int8_t TAIKOU_NENSUU_MAX = 100;

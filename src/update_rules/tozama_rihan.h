@@ -8,14 +8,9 @@
 
 #include "core/bushog_types.h"
 #include "core/daimyouk_types.h"
+#include "core/kousin_types.h"
 #include "core/query_list_types.h"
 
-// A group that changed sides: to the new house (-1: released as a local clan) from the old one.
-struct tozama_rihan {
-    int16_t group = -1;  // -1 ends the list
-    int8_t house = -1;
-    int8_t old_house = -1;
-};
 using tozama_rihan_span = std::span<tozama_rihan, BUSHOG_MAX>;
 
 // Every outside-vassal group that did not change sides this turn, whose leader (if any) is fit,

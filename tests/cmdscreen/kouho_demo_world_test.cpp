@@ -27,6 +27,7 @@
 #include "data/scenario_load.h"
 #include "data/scenario_map.h"
 #include "platform/files.h"
+#include "shell/service_calls.h"
 #include "support/demo_dir.h"
 
 namespace {
@@ -182,14 +183,14 @@ protected:
         Table_Registry_ResetAll();
         Map_Dccf_Load();
         ASSERT_EQ(Scenario_Files_Read(GetParam()), 1);
-        Siji_Calls_Reset();
+        Call_Tables_Reset();
         for (gun_slot_block& block : gun_slot_table) {
             for (gun_slot& slot : block.slot)
                 slot.state = kGunSlotEmpty;
         }
     }
     void TearDown() override {
-        Siji_Calls_Reset();
+        Call_Tables_Reset();
         plat::set_data_root(std::filesystem::current_path());
     }
 };

@@ -89,11 +89,9 @@ protected:
         sound_player_instance = nullptr;
         plat::headless::audio_reset();
         plat::headless::reset();
-        Sys_Seams_Reset();
         Frame_Dispatch_Reset();
-        Gamen_Reload_Calls_Reset();
+        Call_Tables_Reset();
         Service_Calls_Install();
-        Kirikae_Setup_Calls_Reset();
         Gamen_WorkSurface_Release();
         Table_Registry_ResetAll();
         gamen_full_screen = false;

@@ -55,11 +55,9 @@ protected:
             GTEST_SKIP() << "the X display cannot be reached";
         }
         Table_Registry_ResetAll();
-        Sys_Seams_Reset();
         Frame_Dispatch_Reset();
-        Gamen_Reload_Calls_Reset();
+        Call_Tables_Reset();
         Service_Calls_Install();
-        Ongaku_Calls_Reset();
         sys_input_calls.lbutton_down = Opening_Press;
     }
 
@@ -70,7 +68,7 @@ protected:
         plat::shutdown();
         delete sound_player_instance;
         sound_player_instance = nullptr;
-        Sys_Seams_Reset();
+        Call_Tables_Reset();
         Table_Registry_ResetAll();
         std::filesystem::remove_all(folder_);
     }

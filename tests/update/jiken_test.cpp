@@ -16,6 +16,7 @@
 #include "core/sys_joutai.h"
 #include "platform/headless.h"
 #include "platform/random.h"
+#include "shell/service_calls.h"
 #include "sound/ongaku.h"
 #include "support/fixture_world.h"
 #include "update/jiken_step.h"
@@ -55,7 +56,7 @@ protected:
         ongaku_calls.stream_start = [] { return 1; };
     }
     void TearDown() override {
-        Ongaku_Calls_Reset();
+        Call_Tables_Reset();
         plat::headless::reset();
     }
 

@@ -24,6 +24,7 @@
 #include "platform/headless.h"
 #include "platform/random.h"
 #include "platform/surface.h"
+#include "shell/service_calls.h"
 #include "sound/ongaku.h"
 #include "support/demo_dir.h"
 #include "support/fixture_world.h"
@@ -122,7 +123,7 @@ protected:
         ongaku_calls = kRecorder;
     }
     void TearDown() override {
-        Ongaku_Calls_Reset();
+        Call_Tables_Reset();
         Soak_Game_End();
         Table_Registry_ResetAll();
     }
