@@ -4,6 +4,8 @@
 # nothing else.
 set -euo pipefail
 check="$(cd "$(dirname "$0")" && pwd)/layer_check.sh"
+# shellcheck source=planted_named.sh
+source "$(dirname "$0")/planted_named.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -105,23 +107,7 @@ put cmdscreen_rules/abs.cpp '#include "/usr/include/stdio.h"'
 
 status=0
 out=$("$check" "$work/src") || status=$?
-if [ $status -ne 1 ]; then
-    echo "the layer check answered $status on planted includes that break the layers:"
-    echo "$out"
-    exit 1
-fi
-fault=0
-for p in "${planted[@]}"; do
-    if ! grep -qF "src/$p" <<<"$out"; then
-        echo "not named: $p"
-        fault=1
-    fi
-done
-named=$(grep -c '^src/' <<<"$out" || true)
-if [ "$named" -ne ${#planted[@]} ]; then
-    echo "named $named include lines, planted ${#planted[@]}"
-    fault=1
-fi
+planted_named layer src/ "$status" "$out"
 if [ $fault -ne 0 ]; then
     echo "the layer check said:"
     echo "$out"

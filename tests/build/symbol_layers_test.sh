@@ -5,6 +5,8 @@
 set -euo pipefail
 cxx=${1:-c++}
 check="$(cd "$(dirname "$0")" && pwd)/symbol_layers.sh"
+# shellcheck source=planted_named.sh
+source "$(dirname "$0")/planted_named.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -67,23 +69,7 @@ build planted.a
 
 status=0
 out=$("$check" "$work/src" "$work/planted.a") || status=$?
-if [ $status -ne 1 ]; then
-    echo "the symbol check answered $status on planted uses that break the layers:"
-    echo "$out"
-    exit 1
-fi
-fault=0
-for p in "${planted[@]}"; do
-    if ! grep -qF "$p" <<<"$out"; then
-        echo "not named: $p"
-        fault=1
-    fi
-done
-named=$(grep -c '^src/' <<<"$out" || true)
-if [ "$named" -ne ${#planted[@]} ]; then
-    echo "named $named uses, planted ${#planted[@]}"
-    fault=1
-fi
+planted_named symbol "" "$status" "$out"
 
 # Two sources of one base name cannot be told apart by their objects.
 put update/draw.cpp 'int Other() { return 0; }'
