@@ -240,8 +240,12 @@ if(HADOU4_TESTS)
   # headless driver's shots): hadou4_golden_compare NAME FILE.png.
   add_executable(hadou4_golden_compare ${PROJECT_SOURCE_DIR}/tests/support/golden_compare_main.cpp)
   target_link_libraries(hadou4_golden_compare PRIVATE hadou4_test_support)
-  # The small worlds built in code that the rules tests share (game code: CP932 texts).
-  add_library(hadou4_test_world STATIC ${PROJECT_SOURCE_DIR}/tests/support/fixture_world.cpp)
+  # The small worlds built in code that the rules tests share (game code: CP932 texts), and the
+  # main of every test program over the game, whose listener fails a test on a debug-hook call it
+  # did not expect (tests/support/hook_expect.h).
+  add_library(hadou4_test_world STATIC ${PROJECT_SOURCE_DIR}/tests/support/fixture_world.cpp
+                                       ${PROJECT_SOURCE_DIR}/tests/support/hook_expect.cpp
+                                       ${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp)
   target_link_libraries(hadou4_test_world PUBLIC hadou4_game hadou4_test_support hadou4_update_soak)
   hadou4_test_text_guard(hadou4_test_world)
 
@@ -287,8 +291,7 @@ endif()
     if(folder STREQUAL "platform")
       target_link_libraries(${target} PRIVATE hadou4_test_support hadou4_platform GTest::gtest GTest::gtest_main)
     else()
-      target_link_libraries(${target} PRIVATE hadou4_test_world hadou4_test_support hadou4_game GTest::gtest
-                                              GTest::gtest_main)
+      target_link_libraries(${target} PRIVATE hadou4_test_world hadou4_test_support hadou4_game GTest::gtest)
       hadou4_test_text_guard(${target})
     endif()
     target_compile_definitions(${target} PRIVATE

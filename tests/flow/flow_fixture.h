@@ -12,6 +12,7 @@
 #include "platform/window.h"
 #include "shell/winmain.h"
 #include "support/fixture_world.h"
+#include "support/test_display.h"
 
 inline int& Flow_Clicks() {
     static int clicks = 0;
@@ -22,6 +23,7 @@ class FlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         plat::headless::reset();
+        Test_Display_Open();
         Sys_Seams_Reset();
         Fixture_World_Reset();
         sys_input_calls.effect_play = [](int, int) { ++Flow_Clicks(); };

@@ -17,6 +17,8 @@
 #include "platform/headless.h"
 #include "platform/random.h"
 #include "support/fixture_world.h"
+#include "support/hook_expect.h"
+#include "support/test_display.h"
 #include "update/fuon_fixture.h"
 #include "update/kousin_mes.h"
 #include "update/naiou.h"
@@ -34,6 +36,7 @@ protected:
     // province 甲斐); clan 7 斎藤 of house 1 (leader 斎藤 道三 at 稲葉山) with 明智 光秀 (50).
     void SetUp() override {
         plat::headless::reset();
+        Test_Display_Open();
         Fixture_World_Reset();
         Fixture_Province(0, 0, 10);
         Fixture_Province(1, 10, 20);
@@ -169,6 +172,7 @@ TEST_F(FuonMesTest, DisplacedGeneral) {
 // c); a kind, role or result without a text keeps the text drawn before; the clan without a
 // leader is named by the marker.
 TEST_F(FuonMesTest, RefusedAndKeptTexts) {
+    Expect_Hook(kousin_mes_fusei, 5);  // the five refused
     struct fusei_case {
         uint8_t kind;
         int16_t a, b, c, d;
@@ -178,11 +182,11 @@ TEST_F(FuonMesTest, RefusedAndKeptTexts) {
                                fusei_case{1, 50, 2, 0, -1, true}, fusei_case{1, 50, 2, -1, 0, false},
                                fusei_case{3, 7, 3, -1, 0, true}, fusei_case{10, 0, 0, 0, -1, true}}) {
         Kousin_Mes_Format("%s", "前");
-        const unsigned before = Debug_Hook_Count();
+        const int before = Hook_Calls(kousin_mes_fusei);
         const uint8_t done = Fuon_Mes_Disp(f.kind, 0, 1, f.a, f.b, f.c, f.d);
         EXPECT_EQ(done, f.refused ? 1 : 0) << int{f.kind};
         if (f.refused) {
-            EXPECT_GT(Debug_Hook_Count(), before);
+            EXPECT_EQ(Hook_Calls(kousin_mes_fusei), before + 1);
             EXPECT_STREQ(kousin_mes, "前");
             EXPECT_STREQ(Debug_Mes_Last(), kousin_mes_fusei);
         }

@@ -19,6 +19,8 @@
 #include "platform/headless.h"
 #include "platform/random.h"
 #include "support/fixture_world.h"
+#include "support/hook_expect.h"
+#include "support/test_display.h"
 #include "update/busyo_taijou.h"
 #include "update/kousin_mes.h"
 
@@ -47,6 +49,9 @@ class KousinBusyoTest : public ::testing::Test {
 protected:
     void SetUp() override {
         plat::headless::reset();
+        Test_Display_Open();
+        // The world built here has no picture files: each event picture a step shows is reported.
+        Allow_Hook("Event_Gazou_Show");
         plat::headless::set_ms(kStart);
         Fixture_World_Reset();
         Kousin_Jiken_Reset(busyo_jiken);
@@ -236,6 +241,7 @@ TEST_F(KousinBusyoTest, Messages) {
         EXPECT_STREQ(kousin_mes, c.expected);
     }
     // General or mode -1: reported, done at once, nothing drawn.
+    Expect_Hook("メッセージ表示関数の引数が不正です", 2);
     for (const int16_t g : {int16_t{-1}, int16_t{12}}) {
         std::memset(kousin_mes, 0, sizeof kousin_mes);
         plat::rand_set_state(5);

@@ -20,6 +20,8 @@
 #include "platform/random.h"
 #include "substep_run.h"
 #include "support/fixture_world.h"
+#include "support/hook_expect.h"
+#include "support/test_display.h"
 #include "update/doumei_kuitigai.h"
 #include "update/kankei_suii.h"
 #include "update/kousin_jiken.h"
@@ -59,6 +61,7 @@ class KousinGaikouTest : public ::testing::Test {
 protected:
     void SetUp() override {
         plat::headless::reset();
+        Test_Display_Open();
         plat::headless::set_ms(0x1000'0000);
         Fixture_World_Reset();
         Fixture_Province(0, 0, 20);
@@ -356,6 +359,7 @@ TEST_F(KousinGaikouTest, SwornEnmity) {
 
 // A house of -1 is reported and the message counts as shown.
 TEST_F(KousinGaikouTest, MessageOfNobody) {
+    Expect_Hook("メッセージ表示関数の引数が不正です");
     EXPECT_EQ(Gaikou_Mes_Disp(GAIKOU_MES_KESSEI, 0, 1, -1, 0), 1);
     EXPECT_STREQ(Debug_Mes_Last(), "メッセージ表示関数の引数が不正です");
 }

@@ -27,7 +27,9 @@
 #include "sound/ongaku.h"
 #include "support/fixture_world.h"
 #include "support/golden.h"
+#include "support/hook_expect.h"
 #include "support/platform_fixture.h"
+#include "support/test_display.h"
 #include "update/kousin_mes.h"
 
 namespace {
@@ -43,6 +45,9 @@ class KousinJikenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         plat::headless::reset();
+        Test_Display_Open();
+        // The world built here has no picture files: each event picture a step shows is reported.
+        Allow_Hook("Event_Gazou_Show");
         plat::headless::set_ms(kStart);
         Fixture_World_Reset();
         Log().clear();
@@ -131,9 +136,8 @@ TEST_F(KousinJikenTest, AMessageEndsOnlyAfterItsTime) {
 }
 
 TEST_F(KousinJikenTest, ABadIdIsReportedAndCountsAsShown) {
-    const unsigned before = Debug_Hook_Count();
+    Expect_Hook("メッセージ表示関数の引数が不正です");
     EXPECT_EQ(Kousin_Mes_Fusei(), 1);
-    EXPECT_EQ(Debug_Hook_Count(), before + 1);
     EXPECT_STREQ(Debug_Mes_Last(), "メッセージ表示関数の引数が不正です");
 }
 
