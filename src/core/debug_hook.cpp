@@ -11,8 +11,6 @@
 namespace {
 
 unsigned hook_count = 0;
-// The last text passed to Debug_Mes_Out, kept in both builds (cut to the room).
-char last_mes[256] = {};
 // The last calls, call n at n % DEBUG_HOOK_RECORD_MAX.
 debug_hook_call hook_record[DEBUG_HOOK_RECORD_MAX] = {};
 
@@ -52,7 +50,6 @@ void Debug_Overflow_Out() {
 
 void Debug_Mes_Out(const char* text) {
     Record(debug_hook_kind::mes, text, nullptr, 0, 0);
-    std::snprintf(last_mes, sizeof last_mes, "%s", text ? text : "");
 #ifndef HADOU4_RELEASE
     Echo(text ? text : "");
 #endif
@@ -76,10 +73,6 @@ void Debug_Value_Out(int game_state, int value) {
 
 unsigned Debug_Hook_Count() {
     return hook_count;
-}
-
-const char* Debug_Mes_Last() {
-    return last_mes;
 }
 
 const debug_hook_call* Debug_Hook_Call(unsigned n) {

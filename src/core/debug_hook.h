@@ -12,10 +12,9 @@ void Debug_Mes_Out(const char* text);
 void Debug_MesBox_Out(const char* text, const char* title);
 void Debug_Value_Out(int game_state, int value);
 
-// How many hook calls have been made since start-up; lets a test see that an error was reported.
+// How many hook calls have been made since start-up (the number of the next call in the record
+// below).
 unsigned Debug_Hook_Count();
-// The last text passed to Debug_Mes_Out ("" before any); lets a test see which error it was.
-const char* Debug_Mes_Last();
 
 // ---- The record of the calls ----
 // Every call is kept, in both builds, in a record of the last DEBUG_HOOK_RECORD_MAX calls: which

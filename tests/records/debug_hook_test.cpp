@@ -63,7 +63,6 @@ TEST(DebugHookRecord, KeepsEachCallsKindWhereAndValues) {
         EXPECT_EQ(c->value1, wants[i].value1) << i;
         EXPECT_EQ(c->value2, wants[i].value2) << i;
     }
-    EXPECT_STREQ(Debug_Mes_Last(), "不正な値です");
     EXPECT_EQ(Debug_Hook_Call(Debug_Hook_Count()), nullptr) << "a call not made yet";
 }
 

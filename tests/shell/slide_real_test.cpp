@@ -24,6 +24,7 @@
 #include "shell/winmain.h"
 #include "sound/ongaku.h"
 #include "sound/sound_player.h"
+#include "support/hook_expect.h"
 
 #ifdef HADOU4_DEMODATA_TOOL
 
@@ -53,6 +54,9 @@ protected:
         if (!plat::init(plat::InitOptions{plat::Backend::Sdl, folder_})) {
             GTEST_SKIP() << "the X display cannot be reached";
         }
+        // An X display that lists no mode of the game's size runs it on the default display, which
+        // is reported.
+        Allow_Hook("Gamen_Device_Choose");
         Table_Registry_ResetAll();
         Sys_Seams_Reset();
         Frame_Dispatch_Reset();

@@ -13,7 +13,6 @@
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
-#include "core/debug_hook.h"
 #include "core/map_gamen.h"
 #include "core/ongaku_settei.h"
 #include "core/siro.h"
@@ -256,7 +255,7 @@ TEST(BushogKousin, TheStepsMessages) {
     Houses();
     Expect_Hook("メッセージ表示関数の引数が不正です");
     EXPECT_EQ(BushoG_Mes_Disp(BUSHOG_MES_FUMAN, 1, -1), 1);
-    EXPECT_STREQ(Debug_Mes_Last(), "メッセージ表示関数の引数が不正です");
+    EXPECT_EQ(Hook_Calls("メッセージ表示関数の引数が不正です"), 1);
     EXPECT_EQ(Hook_Calls(), 1);
 
     Group(30, BUSHOG_LORD, kPlayer, {31}, 5);

@@ -10,7 +10,6 @@
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
-#include "core/debug_hook.h"
 #include "core/kuni.h"
 #include "core/siro.h"
 #include "core/sys_joutai.h"
@@ -188,7 +187,6 @@ TEST_F(FuonMesTest, RefusedAndKeptTexts) {
         if (f.refused) {
             EXPECT_EQ(Hook_Calls(kousin_mes_fusei), before + 1);
             EXPECT_STREQ(kousin_mes, "前");
-            EXPECT_STREQ(Debug_Mes_Last(), kousin_mes_fusei);
         }
     }
     for (const mes_case& c : {mes_case{15, 0, 1, 1, 1, 1, 1, ""}, mes_case{1, 0, 50, 2, 7, 0, 1, ""},

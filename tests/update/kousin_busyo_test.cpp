@@ -10,7 +10,6 @@
 
 #include "core/busho.h"
 #include "core/daimyouk.h"
-#include "core/debug_hook.h"
 #include "core/kuni.h"
 #include "core/rule_settei.h"
 #include "core/siro.h"
@@ -242,11 +241,12 @@ TEST_F(KousinBusyoTest, Messages) {
     }
     // General or mode -1: reported, done at once, nothing drawn.
     Expect_Hook("メッセージ表示関数の引数が不正です", 2);
+    int reported = 0;
     for (const int16_t g : {int16_t{-1}, int16_t{12}}) {
         std::memset(kousin_mes, 0, sizeof kousin_mes);
         plat::rand_set_state(5);
         EXPECT_EQ(Busyo_Mes_Disp(BUSYO_MES_BYOUSI, 0, 1, g, g == -1 ? 1 : -1, ""), 1);
-        EXPECT_STREQ(Debug_Mes_Last(), "メッセージ表示関数の引数が不正です");
+        EXPECT_EQ(Hook_Calls("メッセージ表示関数の引数が不正です"), ++reported);
         EXPECT_EQ(kousin_mes[0], '\0');
         EXPECT_EQ(Fixture_Ransuu_Kaisuu(5), 0);
     }

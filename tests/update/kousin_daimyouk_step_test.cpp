@@ -11,7 +11,6 @@
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
-#include "core/debug_hook.h"
 #include "core/kousin_sinkou.h"
 #include "core/kuni.h"
 #include "core/ongaku_settei.h"
@@ -202,7 +201,7 @@ TEST_F(KousinDaimyoukStepTest, MessageOfAMissingIdIsReportedAndShown) {
     for (int kind : {1, 2, 3, 4}) {
         Expect_Hook("メッセージ表示関数の引数が不正です");
         EXPECT_EQ(Kousin_Daimyouk_Mes(kind, -1, 1), 1) << kind;
-        EXPECT_STREQ(Debug_Mes_Last(), "メッセージ表示関数の引数が不正です");
+        EXPECT_EQ(Hook_Calls("メッセージ表示関数の引数が不正です"), kind);
         EXPECT_EQ(Hook_Calls(), kind);
     }
     House(1, 0);

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "core/daimyouk.h"
-#include "core/debug_hook.h"
 #include "core/mes_joutai.h"
 #include "core/sys.h"
 #include "core/sys_joutai.h"
@@ -361,7 +360,7 @@ TEST_F(KousinGaikouTest, SwornEnmity) {
 TEST_F(KousinGaikouTest, MessageOfNobody) {
     Expect_Hook("メッセージ表示関数の引数が不正です");
     EXPECT_EQ(Gaikou_Mes_Disp(GAIKOU_MES_KESSEI, 0, 1, -1, 0), 1);
-    EXPECT_STREQ(Debug_Mes_Last(), "メッセージ表示関数の引数が不正です");
+    EXPECT_EQ(Hook_Calls("メッセージ表示関数の引数が不正です"), 1);
 }
 
 }  // namespace

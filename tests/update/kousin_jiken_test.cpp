@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "core/debug_hook.h"
 #include "core/map_gamen.h"
 #include "core/mes_joutai.h"
 #include "core/mouse_joutai.h"
@@ -138,7 +137,7 @@ TEST_F(KousinJikenTest, AMessageEndsOnlyAfterItsTime) {
 TEST_F(KousinJikenTest, ABadIdIsReportedAndCountsAsShown) {
     Expect_Hook("メッセージ表示関数の引数が不正です");
     EXPECT_EQ(Kousin_Mes_Fusei(), 1);
-    EXPECT_STREQ(Debug_Mes_Last(), "メッセージ表示関数の引数が不正です");
+    EXPECT_EQ(Hook_Calls("メッセージ表示関数の引数が不正です"), 1);
 }
 
 // The buffer holds 256 bytes and cuts a longer text where a character ends; a name is never read

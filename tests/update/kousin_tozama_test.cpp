@@ -12,7 +12,6 @@
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
-#include "core/debug_hook.h"
 #include "core/kuni.h"
 #include "core/mes_joutai.h"
 #include "core/ongaku_settei.h"
@@ -478,10 +477,11 @@ TEST_F(KousinTozamaTest, Messages) {
     EXPECT_EQ(std::string(kousin_mes), "白城城にいた" + general + "が、赤城城に逃げて参りました");
     // A -1 where one is read: reported, and counted as shown.
     Expect_Hook("メッセージ表示関数の引数が不正です", 3);
+    int reported = 0;
     for (const mes_case& c : {mes_case{0, 1, -1, 1, 1, ""}, mes_case{2, 0, kGroup, -1, 2, ""},
                               mes_case{1, 0, kGroup, -1, -1, ""}}) {
         EXPECT_EQ(Tozama_Mes_Disp(c.type, c.kind, 1, c.a, c.b, c.c), 1);
-        EXPECT_STREQ(Debug_Mes_Last(), "メッセージ表示関数の引数が不正です");
+        EXPECT_EQ(Hook_Calls("メッセージ表示関数の引数が不正です"), ++reported);
     }
 }
 
