@@ -298,6 +298,7 @@ TEST_F(KousinJikenTest, TheStepMainWalksItsSubSteps) {
     };
     map_gamen.highlight[0] = 3;
     std::vector<uint8_t> reports;
+    reports.reserve(4);
     for (int f = 0; f < 4; ++f)
         reports.push_back(Kousin_Jiken_Main(jiken, steps));
     EXPECT_EQ(reports, (std::vector<uint8_t>{0, 0, 0, 1}));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -38,7 +39,7 @@ constexpr int16_t kLeader = 105;
 
 void Name(char* field, size_t size, const char* text) {
     std::memset(field, 0, size);
-    std::memcpy(field, text, std::strlen(text));
+    std::snprintf(field, size, "%s", text);
 }
 
 // Group 5 serves house 2 holding castle 0 (province 0, value 250); house 2 owns castle 1 where the
