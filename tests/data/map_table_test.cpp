@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/debug_hook.h"
 #include "data/data_folder.h"
 #include "data/scenario_fixture.h"
 #include "data/scenario_load.h"
 #include "data/scenario_map.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -94,13 +94,12 @@ TEST_F(MapTableTest, OnlyWholeRecordsAndSoundCastleRangesAreTaken) {
     auto recs = Fixture_Dccf();
     recs[1].siro_range[0] = 590;
     recs[1].siro_range[1] = 610;  // past the castle table
-    const unsigned hooks = Debug_Hook_Count();
+    Expect_Hook("Map_Dccf_Load");
     Dccf_Write(recs, 3 * sizeof recs[0] + 100);
     Map_Dccf_Load();
     EXPECT_EQ(kuni_siro_range[0].first, 0);
     EXPECT_EQ(kuni_siro_range[0].end, 9);
     EXPECT_EQ(kuni_siro_range[1].first, -1);
-    EXPECT_EQ(Debug_Hook_Count(), hooks + 1);
     EXPECT_EQ(kuni_siro_range[2].end, 27);
     EXPECT_EQ(kuni_siro_range[3].first, -1);  // its record is cut short
     EXPECT_EQ(kuni_map_genten[3].x, -1);
@@ -126,7 +125,6 @@ TEST_F(MapTableTest, MarkRangesOutsideTheirListsAreNotTaken) {
         recs[k].mark_range[cases[k].list][0] = cases[k].first;
         recs[k].mark_range[cases[k].list][1] = cases[k].end;
     }
-    const unsigned hooks = Debug_Hook_Count();
     Dccf_Write(recs, recs.size() * sizeof recs[0]);
     Map_Dccf_Load();
     int rejected = 0;
@@ -137,7 +135,7 @@ TEST_F(MapTableTest, MarkRangesOutsideTheirListsAreNotTaken) {
         EXPECT_EQ(r.end, c.taken ? c.end : -1) << "record " << k;
         rejected += c.taken ? 0 : 1;
     }
-    EXPECT_EQ(Debug_Hook_Count(), hooks + rejected);
+    Expect_Hook("Map_Dccf_Load", rejected);
 }
 
 // The pair count of a record comes from the file; no count reads a pair past the record.
@@ -167,6 +165,8 @@ TEST_F(MapTableTest, RoadPairCountsAreBoundedByTheRecord) {
         EXPECT_EQ(out.rinsetu, p.rinsetu) << p.v;
     }
     ddccf_pair out{};
+    Expect_Hook("Map_Ddccf_Pair_Get");
+    Expect_Hook("Map_Ddccf_Count_Get");
     EXPECT_EQ(Map_Ddccf_Pair_Get(65, 1, &out), 0);
     EXPECT_EQ(Map_Ddccf_Count_Get(-1), 0);
 }

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/debug_hook.h"
 #include "core/gamen_kirikae.h"
 #include "core/jikoku_list.h"
 #include "core/siji_sagyou.h"
@@ -17,6 +16,7 @@
 #include "data/scenario_fixture.h"
 #include "data/scenario_map.h"
 #include "flow/scenario_start.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -173,10 +173,9 @@ TEST_F(ScenarioLoadTest, TheChoiceOfTheNewGameScreenPicksTheFolder) {
     EXPECT_EQ(sys.year, 0);
     EXPECT_EQ(sys_joutai.scenario_no, 2);
 
-    const unsigned hooks = Debug_Hook_Count();
+    Expect_Hook("Scenario_Files_Read", 2);
     EXPECT_EQ(Scenario_Files_Read(6), 0);
     EXPECT_EQ(Scenario_Files_Read(0), 0);
-    EXPECT_EQ(Debug_Hook_Count(), hooks + 2);
 }
 
 TEST_F(ScenarioLoadTest, MissingAndShortFilesAreNeverCreatedAndZeroFill) {
