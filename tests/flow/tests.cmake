@@ -7,7 +7,7 @@ endif()
 set(HADOU4_FLOW_PROPERTIES_FILE ${PROJECT_BINARY_DIR}/flow_test_properties.cmake)
 file(WRITE ${HADOU4_FLOW_PROPERTIES_FILE} "
 foreach(t IN LISTS test_flow_TESTS)
-  if(t MATCHES \"^(TurnGame|SaveGame|TitleDemo|AyumiDemo)\")
+  if(t MATCHES \"^(TurnGame|SaveGame|TitleDemo|AyumiDemo|Damaged)\")
     set_tests_properties(\${t} PROPERTIES FIXTURES_REQUIRED demodata_folder
       ENVIRONMENT \"HADOU4_DEMO_DIR=${PROJECT_BINARY_DIR}/demodata_test/run1;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy\")
   endif()
