@@ -38,6 +38,7 @@ struct kensa_field {
 
 // The check of one record kind.
 struct kensa_record {
+    const char* name;   // the record type's name, for the debug hook and the tests
     const char* label;  // the record's name in the message (CP932)
     uint32_t bytes;     // the record's size in its file
     bool numbered;      // the message gives the record's number (not for a file of one record)

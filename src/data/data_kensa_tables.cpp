@@ -278,24 +278,27 @@ constexpr kensa_field kAyumiKassen[] = {
 
 }  // namespace
 
-const kensa_record kensa_sys = {"システム", sizeof(sys_record), false, kSys};
-const kensa_record kensa_kuni = {"国", sizeof(kuni), true, kKuni};
-const kensa_record kensa_siro = {"城", sizeof(siro), true, kSiro};
-const kensa_record kensa_daimyouk = {"大名家", sizeof(daimyouk), true, kDaimyouk};
-const kensa_record kensa_bushog = {"武将団", sizeof(bushog), true, kBushog};
-const kensa_record kensa_busho = {"武将", sizeof(busho), true, kBusho};
-const kensa_record kensa_kans = {"官職", sizeof(kans), true, kKans};
-const kensa_record kensa_kaisr = {"城改名", sizeof(kaisr), true, kKaisr};
-const kensa_record kensa_kaibs = {"武将改名", sizeof(kaibs), true, kKaibs};
-const kensa_record kensa_suiiki = {"水域", sizeof(suiiki), true, kSuiiki};
-const kensa_record kensa_dccf = {"国", sizeof(dccf_rec), true, kDccf};
-const kensa_record kensa_ddccf = {"国", sizeof(ddccf_rec), true, kDdccf};
-const kensa_record kensa_sys_joutai = {"システム", sizeof(sys_joutai_rec), false, kSysJoutai};
-const kensa_record kensa_rule_settei = {"ルール", sizeof(rule_settei_rec), false, kRuleSettei};
-const kensa_record kensa_gun_slot = {"軍団", sizeof(gun_slot_block), true, kGunSlot};
-const kensa_record kensa_engun_haken = {"援軍", sizeof(engun_haken_rec), true, kEngunHaken};
-const kensa_record kensa_teban = {"手番", sizeof(teban_pair), true, kTeban};
-const kensa_record kensa_senryaku_syutujin = {"出陣", sizeof(senryaku_syutujin_rec), true, kSenryakuSyutujin};
-const kensa_record kensa_ongaku_settei = {"音楽", sizeof(ongaku_settei_rec), false, kOngakuSettei};
-const kensa_record kensa_ayumi_turn = {"歩み", AYUMI_TURN_ENTRY_BYTES, true, kAyumiTurn};
-const kensa_record kensa_ayumi_kassen = {"合戦", AYUMI_KASSEN_ENTRY_BYTES, true, kAyumiKassen};
+const kensa_record kensa_sys = {"sys", "システム", sizeof(sys_record), false, kSys};
+const kensa_record kensa_kuni = {"kuni", "国", sizeof(kuni), true, kKuni};
+const kensa_record kensa_siro = {"siro", "城", sizeof(siro), true, kSiro};
+const kensa_record kensa_daimyouk = {"daimyouk", "大名家", sizeof(daimyouk), true, kDaimyouk};
+const kensa_record kensa_bushog = {"bushog", "武将団", sizeof(bushog), true, kBushog};
+const kensa_record kensa_busho = {"busho", "武将", sizeof(busho), true, kBusho};
+const kensa_record kensa_kans = {"kans", "官職", sizeof(kans), true, kKans};
+const kensa_record kensa_kaisr = {"kaisr", "城改名", sizeof(kaisr), true, kKaisr};
+const kensa_record kensa_kaibs = {"kaibs", "武将改名", sizeof(kaibs), true, kKaibs};
+const kensa_record kensa_suiiki = {"suiiki", "水域", sizeof(suiiki), true, kSuiiki};
+const kensa_record kensa_dccf = {"dccf", "国", sizeof(dccf_rec), true, kDccf};
+const kensa_record kensa_ddccf = {"ddccf", "国", sizeof(ddccf_rec), true, kDdccf};
+const kensa_record kensa_sys_joutai = {"sys_joutai", "システム", sizeof(sys_joutai_rec), false, kSysJoutai};
+const kensa_record kensa_rule_settei = {"rule_settei", "ルール", sizeof(rule_settei_rec), false, kRuleSettei};
+const kensa_record kensa_gun_slot = {"gun_slot", "軍団", sizeof(gun_slot_block), true, kGunSlot};
+const kensa_record kensa_engun_haken = {"engun_haken", "援軍", sizeof(engun_haken_rec), true, kEngunHaken};
+const kensa_record kensa_teban = {"teban", "手番", sizeof(teban_pair), true, kTeban};
+const kensa_record kensa_senryaku_syutujin = {"senryaku_syutujin", "出陣", sizeof(senryaku_syutujin_rec),
+                                              true, kSenryakuSyutujin};
+const kensa_record kensa_ongaku_settei = {"ongaku_settei", "音楽", sizeof(ongaku_settei_rec), false,
+                                          kOngakuSettei};
+const kensa_record kensa_ayumi_turn = {"ayumi_turn", "歩み", AYUMI_TURN_ENTRY_BYTES, true, kAyumiTurn};
+const kensa_record kensa_ayumi_kassen = {"ayumi_kassen", "合戦", AYUMI_KASSEN_ENTRY_BYTES, true,
+                                         kAyumiKassen};

@@ -109,26 +109,27 @@ const save_file_part kTail[] = {
 struct save_kensa {
     const void* data;
     const kensa_record& kensa;
+    size_t bytes;  // the whole table
 };
 const save_kensa kKensa[] = {
-    {&sys, kensa_sys},
-    {&rule_settei, kensa_rule_settei},
-    {&sys_joutai, kensa_sys_joutai},
-    {kuni_table, kensa_kuni},
-    {siro_table, kensa_siro},
-    {daimyouk_table, kensa_daimyouk},
-    {bushog_table, kensa_bushog},
-    {busho_table, kensa_busho},
-    {suiiki_table, kensa_suiiki},
-    {gun_slot_table, kensa_gun_slot},
-    {engun_haken, kensa_engun_haken},
-    {teban_junban.data(), kensa_teban},
-    {kaisr_table, kensa_kaisr},
-    {kaibs_table, kensa_kaibs},
-    {kans_table, kensa_kans},
-    {&ongaku_settei, kensa_ongaku_settei},
-    {senryaku_syutujin, kensa_senryaku_syutujin},
-    {teban_junban_senryaku.data(), kensa_teban},
+    {&sys, kensa_sys, sizeof sys},
+    {&rule_settei, kensa_rule_settei, sizeof rule_settei},
+    {&sys_joutai, kensa_sys_joutai, sizeof sys_joutai},
+    {kuni_table, kensa_kuni, sizeof kuni_table},
+    {siro_table, kensa_siro, sizeof siro_table},
+    {daimyouk_table, kensa_daimyouk, sizeof daimyouk_table},
+    {bushog_table, kensa_bushog, sizeof bushog_table},
+    {busho_table, kensa_busho, sizeof busho_table},
+    {suiiki_table, kensa_suiiki, sizeof suiiki_table},
+    {gun_slot_table, kensa_gun_slot, sizeof gun_slot_table},
+    {engun_haken, kensa_engun_haken, sizeof engun_haken},
+    {teban_junban.data(), kensa_teban, sizeof teban_junban},
+    {kaisr_table, kensa_kaisr, sizeof kaisr_table},
+    {kaibs_table, kensa_kaibs, sizeof kaibs_table},
+    {kans_table, kensa_kans, sizeof kans_table},
+    {&ongaku_settei, kensa_ongaku_settei, sizeof ongaku_settei},
+    {senryaku_syutujin, kensa_senryaku_syutujin, sizeof senryaku_syutujin},
+    {teban_junban_senryaku.data(), kensa_teban, sizeof teban_junban_senryaku},
 };
 
 // The first value of the file found outside its range, and its record kind.
@@ -527,6 +528,16 @@ std::span<const save_chunk_table> Save_File_Chunks() {
 
 std::span<const save_file_part> Save_File_Tail() {
     return kTail;
+}
+
+int Save_Values_Check(const kensa_record** kensa, kensa_kekka* kekka) {
+    for (const save_kensa& k : kKensa) {
+        if (!DataKensa_Records(k.kensa, k.data, static_cast<int>(k.bytes / k.kensa.bytes), 0, kekka)) {
+            *kensa = &k.kensa;
+            return 0;
+        }
+    }
+    return 1;
 }
 
 int Save_Slot_Write(int slot) {
