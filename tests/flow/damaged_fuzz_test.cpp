@@ -343,7 +343,6 @@ protected:
 
 class DamagedFuzzScenario : public DamagedFuzz {};
 class DamagedFuzzMap : public DamagedFuzz {};
-class DamagedFuzzSave : public DamagedFuzz {};
 class DamagedFuzzHistory : public DamagedFuzz {};
 
 TEST_F(DamagedFuzzScenario, EachTableIsRefusedByNameOrPlays) {
@@ -412,82 +411,100 @@ TEST_F(DamagedFuzzMap, EachTableIsRefusedByNameOrPlays) {
 // The saved game of the first turn: the first record of each table, the boundaries of the head's
 // parts, the chunk passes' first count and the tail. A refused save leaves the running game as it
 // was (a damaged value is named; a file that does not hold the format is told by the load screen).
-TEST_F(DamagedFuzzSave, EachSaveIsRefusedOrPlays) {
-    ASSERT_EQ(Save_Slot_Write(0), 1);
-    constexpr char kSave[] = "save/qov4.sv0";
-    const std::string& good = Good(kSave);
-    // The records only the save holds, at every field offset; the scenario tables (every field of
-    // which the scenario's fuzz damages through the same check) at their first field.
-    struct Table {
-        const void* data;
-        const char* type;
-        size_t record_bytes;
-        bool every_field;
-    };
-    const Table tables[] = {
-        {&sys_joutai, "sys_joutai_rec", sizeof(sys_joutai_rec), true},
-        {&rule_settei, "rule_settei_rec", sizeof(rule_settei_rec), true},
-        {gun_slot_table, "gun_slot", sizeof(gun_slot_block), true},
-        {engun_haken, "engun_haken_rec", sizeof(engun_haken_rec), true},
-        {teban_junban.data(), "teban_pair", sizeof(teban_pair), true},
-        {&ongaku_settei, "ongaku_settei_rec", sizeof(ongaku_settei_rec), true},
-        {senryaku_syutujin, "senryaku_syutujin_rec", sizeof(senryaku_syutujin_rec), true},
-        {&sys, "sys_record", sizeof(sys_record), false},
-        {kuni_table, "kuni", sizeof(kuni), false},
-        {siro_table, "siro", sizeof(siro), false},
-        {daimyouk_table, "daimyouk", sizeof(daimyouk), false},
-        {bushog_table, "bushog", sizeof(bushog), false},
-        {busho_table, "busho", sizeof(busho), false},
-        {suiiki_table, "suiiki", sizeof(suiiki), false},
-        {kaisr_table, "kaisr", sizeof(kaisr), false},
-        {kaibs_table, "kaibs", sizeof(kaibs), false},
-        {kans_table, "kans", sizeof(kans), false},
-    };
-    Mutations mutations;
-    for (const Table& t : tables) {
-        const size_t at = Save_Record_At(good, t.data, t.record_bytes, 0);
-        ASSERT_NE(at, std::string::npos) << t.type;
-        std::set<size_t> fields = Field_Offsets(t.type);
-        ASSERT_FALSE(fields.empty()) << t.type;
-        if (!t.every_field)
-            fields = {*fields.begin()};
-        Bytes_Add(mutations, kSave, good, t.type, fields, at);
-    }
-    size_t at = 2 * kSaveSignatureLen;
-    for (const save_file_part& p : Save_File_Head()) {
-        Cut_Add(mutations, kSave, good, at, std::string("cut before ") + p.name);
-        at += p.bytes;
-    }
-    Cut_Add(mutations, kSave, good, at + 1, "cut inside the first count");
-    for (const uint16_t count : {0x0000, 0xFFFF, 0x7FFF, 0x8000}) {
-        std::string word(2, '\0');
-        std::memcpy(word.data(), &count, sizeof count);
-        mutations.push_back({kSave, "the first count " + std::to_string(count), at, word});
-    }
-    size_t tail = 0;
-    for (const save_file_part& p : Save_File_Tail())
-        tail += p.bytes;
-    Cut_Add(mutations, kSave, good, good.size() - tail, "cut before the tail");
-    Cut_Add(mutations, kSave, good, good.size() - 1, "cut before the last byte");
+// Two halves, each a test process of its own: the system records, then the rest.
+class DamagedFuzzSave : public DamagedFuzz {
+protected:
+    void Save_Fuzz(bool system_records) {
+        ASSERT_EQ(Save_Slot_Write(0), 1);
+        constexpr char kSave[] = "save/qov4.sv0";
+        const std::string& good = Good(kSave);
+        // The records only the save holds, at every field offset; the scenario tables (every field of
+        // which the scenario's fuzz damages through the same check) at their first field.
+        struct Table {
+            const void* data;
+            const char* type;
+            size_t record_bytes;
+            bool every_field;
+            bool system;  // a system record (the first half)
+        };
+        const Table tables[] = {
+            {&sys_joutai, "sys_joutai_rec", sizeof(sys_joutai_rec), true, true},
+            {&rule_settei, "rule_settei_rec", sizeof(rule_settei_rec), true, true},
+            {gun_slot_table, "gun_slot", sizeof(gun_slot_block), true, false},
+            {engun_haken, "engun_haken_rec", sizeof(engun_haken_rec), true, false},
+            {teban_junban.data(), "teban_pair", sizeof(teban_pair), true, false},
+            {&ongaku_settei, "ongaku_settei_rec", sizeof(ongaku_settei_rec), true, false},
+            {senryaku_syutujin, "senryaku_syutujin_rec", sizeof(senryaku_syutujin_rec), true, false},
+            {&sys, "sys_record", sizeof(sys_record), false, false},
+            {kuni_table, "kuni", sizeof(kuni), false, false},
+            {siro_table, "siro", sizeof(siro), false, false},
+            {daimyouk_table, "daimyouk", sizeof(daimyouk), false, false},
+            {bushog_table, "bushog", sizeof(bushog), false, false},
+            {busho_table, "busho", sizeof(busho), false, false},
+            {suiiki_table, "suiiki", sizeof(suiiki), false, false},
+            {kaisr_table, "kaisr", sizeof(kaisr), false, false},
+            {kaibs_table, "kaibs", sizeof(kaibs), false, false},
+            {kans_table, "kans", sizeof(kans), false, false},
+        };
+        Mutations mutations;
+        for (const Table& t : tables) {
+            if (t.system != system_records)
+                continue;
+            const size_t at = Save_Record_At(good, t.data, t.record_bytes, 0);
+            ASSERT_NE(at, std::string::npos) << t.type;
+            std::set<size_t> fields = Field_Offsets(t.type);
+            ASSERT_FALSE(fields.empty()) << t.type;
+            if (!t.every_field)
+                fields = {*fields.begin()};
+            Bytes_Add(mutations, kSave, good, t.type, fields, at);
+        }
+        size_t at = 2 * kSaveSignatureLen;
+        if (!system_records) {
+            for (const save_file_part& p : Save_File_Head()) {
+                Cut_Add(mutations, kSave, good, at, std::string("cut before ") + p.name);
+                at += p.bytes;
+            }
+            Cut_Add(mutations, kSave, good, at + 1, "cut inside the first count");
+            for (const uint16_t count : {0x0000, 0xFFFF, 0x7FFF, 0x8000}) {
+                std::string word(2, '\0');
+                std::memcpy(word.data(), &count, sizeof count);
+                mutations.push_back({kSave, "the first count " + std::to_string(count), at, word});
+            }
+            size_t tail = 0;
+            for (const save_file_part& p : Save_File_Tail())
+                tail += p.bytes;
+            Cut_Add(mutations, kSave, good, good.size() - tail, "cut before the tail");
+            Cut_Add(mutations, kSave, good, good.size() - 1, "cut before the last byte");
+        }
 
-    SaveSnapshot before;
-    sys_joutai_rec running{};
-    const Reader reader{
-        [&] {
-            before = Save_Snapshot_Take();
-            running = sys_joutai;
-            return Save_Slot_Load(0);
-        },
-        [&](const std::string& what) {
-            Boxes_Expect(what, "Save\\qov4.sv0", false);
-            SCOPED_TRACE(what);
-            Save_Snapshot_Expect(before, Save_Snapshot_Take());
-            EXPECT_EQ(std::memcmp(&running, &sys_joutai, sizeof running), 0) << "the running game stays";
-        },
-        [&](const std::string& what) { Play(what, kekka_); },
-    };
-    Fuzz(mutations, reader, kekka_);
-    Report("saved game", kekka_);
+        SaveSnapshot before;
+        sys_joutai_rec running{};
+        const Reader reader{
+            [&] {
+                before = Save_Snapshot_Take();
+                running = sys_joutai;
+                return Save_Slot_Load(0);
+            },
+            [&](const std::string& what) {
+                Boxes_Expect(what, "Save\\qov4.sv0", false);
+                SCOPED_TRACE(what);
+                Save_Snapshot_Expect(before, Save_Snapshot_Take());
+                EXPECT_EQ(std::memcmp(&running, &sys_joutai, sizeof running), 0) << "the running game stays";
+            },
+            [&](const std::string& what) { Play(what, kekka_); },
+        };
+        Fuzz(mutations, reader, kekka_);
+        Report(system_records ? "saved game, system records" : "saved game", kekka_);
+    }
+};
+class DamagedFuzzSaveSystem : public DamagedFuzzSave {};
+
+TEST_F(DamagedFuzzSaveSystem, EachSaveIsRefusedOrPlays) {
+    Save_Fuzz(true);
+}
+
+TEST_F(DamagedFuzzSave, EachSaveIsRefusedOrPlays) {
+    Save_Fuzz(false);
 }
 
 // The slot's history copies, read with the load, then the working files, read by the history
