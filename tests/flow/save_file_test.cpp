@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ayumi_joutai.h"
 #include "core/busho.h"
 #include "core/daimyouk.h"
 #include "core/final_battle.h"
@@ -446,9 +447,38 @@ TEST_F(SaveGame, FailedSaveKeepsThePreviousSlot) {
     EXPECT_FALSE(Exists("save"));
 }
 
+// `count` history entries of `bytes` each, filled with `fill` but for the date (1582, its first
+// turn) and the values the load's check reads: no dominant house, and a field battle with neither
+// province nor castle.
+std::string History(int count, int bytes, char fill) {
+    std::string entry(static_cast<size_t>(bytes), fill);
+    const uint16_t year = 1582;
+    auto put = [&entry](size_t at, const void* v, size_t n) { std::memcpy(entry.data() + at, v, n); };
+    put(0, &year, 2);
+    entry[2] = 0;
+    if (bytes == AYUMI_TURN_ENTRY_BYTES) {
+        std::memset(entry.data() + AYUMI_TURN_DOMINANT_AT, 0xFF, AYUMI_KUNI_MAX);
+    } else {
+        constexpr size_t at = AYUMI_KASSEN_HEADER_BYTES;
+        const int16_t none = -1;
+        entry[at + offsetof(ayumi_kassen_rec, kind)] = AYUMI_KASSEN_YASEN;
+        put(at + offsetof(ayumi_kassen_rec, year), &year, 2);
+        entry[at + offsetof(ayumi_kassen_rec, turn)] = 0;
+        entry[at + offsetof(ayumi_kassen_rec, province)] = -1;
+        put(at + offsetof(ayumi_kassen_rec, castle), &none, 2);
+        entry[at + offsetof(ayumi_kassen_rec, result)] = 0;
+    }
+    std::string file;
+    for (int i = 0; i < count; ++i)
+        file += entry;
+    return file;
+}
+
 TEST_F(SaveGame, HistoryCopiesReplaceTheirTargets) {
-    Write("rhist/ayud.dat", std::string(7718, 't'));
-    Write("rhist/ayuk.dat", std::string(160, 'k'));
+    const std::string turns = History(1, AYUMI_TURN_ENTRY_BYTES, 't');
+    const std::string battles = History(2, AYUMI_KASSEN_ENTRY_BYTES, 'k');
+    Write("rhist/ayud.dat", turns);
+    Write("rhist/ayuk.dat", battles);
     Write("save/ayud.sv2", "");  // an empty leftover does not block the copy
     Write("save/ayuk.sv2", "an older, longer copy of another game's battles" + std::string(500, 'x'));
     ASSERT_EQ(Save_Slot_Write(2), 1);
@@ -456,15 +486,15 @@ TEST_F(SaveGame, HistoryCopiesReplaceTheirTargets) {
     EXPECT_EQ(Read("save/ayuk.sv2"), Read("rhist/ayuk.dat"));
 
     // The game goes on and writes more history; the load brings the slot's back.
-    Write("rhist/ayud.dat", std::string(7718 * 2, 'u'));
-    Write("rhist/ayuk.dat", std::string(240, 'l'));
+    Write("rhist/ayud.dat", History(2, AYUMI_TURN_ENTRY_BYTES, 'u'));
+    Write("rhist/ayuk.dat", History(3, AYUMI_KASSEN_ENTRY_BYTES, 'l'));
     ASSERT_EQ(Save_Slot_Load(2), 1);
-    EXPECT_EQ(Read("rhist/ayud.dat"), std::string(7718, 't'));
-    EXPECT_EQ(Read("rhist/ayuk.dat"), std::string(160, 'k'));
+    EXPECT_EQ(Read("rhist/ayud.dat"), turns);
+    EXPECT_EQ(Read("rhist/ayuk.dat"), battles);
 
     // A slot without a battle history loads an empty one.
     fs::remove(Path("save/ayuk.sv2"));
-    Write("rhist/ayuk.dat", std::string(80, 'm'));
+    Write("rhist/ayuk.dat", History(1, AYUMI_KASSEN_ENTRY_BYTES, 'm'));
     ASSERT_EQ(Save_Slot_Load(2), 1);
     EXPECT_FALSE(Exists("rhist/ayuk.dat"));
     // Without working files the save leaves no copies.
