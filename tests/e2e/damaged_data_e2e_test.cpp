@@ -3,14 +3,11 @@
 // the load refuses (a state no pop-up saves from, a file longer than any save) leaves the load
 // screen up and the game running, where a sound save of the same game loads.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 
 #include "core/daimyouk.h"
@@ -20,6 +17,7 @@
 #include "core/table_registry.h"
 #include "data/scenario_load.h"
 #include "data/scenario_map.h"
+#include "e2e/driver_run.h"
 #include "flow/save_file.h"
 #include "platform/cp932.h"
 #include "platform/files.h"
@@ -31,15 +29,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct DriverRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
 std::string Read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return File_Bytes(p);
 }
 
 void Write(const fs::path& p, const std::string& bytes) {
@@ -73,16 +64,7 @@ protected:
     }
 
     DriverRun Driver(const fs::path& data, const std::string& args) const {
-        const fs::path out = temp_.path() / "stdout.txt";
-        const fs::path err = temp_.path() / "stderr.txt";
-        const std::string command = std::string("'") + HADOU4_HEADLESS_BIN + "' --data '" + data.string() +
-                                    "' " + args + " >'" + out.string() + "' 2>'" + err.string() + "'";
-        DriverRun r;
-        const int raw = std::system(command.c_str());
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = Read(out);
-        r.err = Read(err);
-        return r;
+        return Driver_Run(data, args, temp_.path());
     }
 
     // Slot 0 of `data` holds the first scenario's opening, played by the first house in play and
