@@ -17,9 +17,9 @@
 #include "core/sys_joutai.h"
 #include "data/busho_rules.h"
 #include "data/syuukei_busho.h"
-#include "gfx/font_text.h"
 #include "screens_military/busyo_sirei.h"
 #include "screens_politics/naisei_kit.h"
+#include "screens_politics/seiji_calls.h"
 
 namespace {
 
@@ -71,18 +71,18 @@ int List_Rows(int rows) {
 }  // namespace
 
 void Naisei_Prompt_Out(const char* text) {
-    Moji_Text_Out(text, kPromptX, kPromptY, kPromptFont, 255, 255, 255);
+    seiji_calls.moji_text_out(text, kPromptX, kPromptY, kPromptFont, 255, 255, 255);
 }
 
 void Naisei_Cell_Out(const char* text, int x, int y, bool red) {
     if (red)
-        Moji_Text_Out(text, x, y, kCellFont, 255, 0, 0);
+        seiji_calls.moji_text_out(text, x, y, kCellFont, 255, 0, 0);
     else
-        Moji_Text_Out(text, x, y, kCellFont, 255, 255, 255);
+        seiji_calls.moji_text_out(text, x, y, kCellFont, 255, 255, 255);
 }
 
 void Naisei_Cell_Out_Rgb(const char* text, int x, int y, int r, int g, int b) {
-    Moji_Text_Out(text, x, y, kCellFont, r, g, b);
+    seiji_calls.moji_text_out(text, x, y, kCellFont, r, g, b);
 }
 
 naisei_namae Naisei_Busyo_Namae(int16_t general) {

@@ -7,6 +7,7 @@
 #include "commands/naisei_jikkou.h"
 #include "commands/naisei_list.h"
 #include "commands/naisei_rules.h"
+#include "gfx/font_text.h"
 #include "map/map_hit.h"
 #include "screens_military/itiran.h"
 
@@ -29,6 +30,7 @@ constexpr seiji_call_list Seiji_Calls_Default() {
     c.map_siro_hittest = Map_Siro_HitTest;
     c.jouhou_list_click = Jouhou_List_Click;
     c.jouhou_list_hover = Jouhou_List_Hover;
+    c.moji_text_out = Moji_Text_Out;
     return c;
 }
 

@@ -1,7 +1,8 @@
 // What the politics screens call in the other subsystems, replaceable so that a test can record or
 // script the call: the list builders of the three command families, the cost setters, the
-// executors, the menu setters, the map's hit tests and the information screen's input. Each entry
-// is named after the function it calls; Seiji_Calls_Reset puts the game's functions back.
+// executors, the menu setters, the map's hit tests, the information screen's input and the text
+// output of the dialogs' lines and cells. Each entry is named after the function it calls;
+// Seiji_Calls_Reset puts the game's functions back.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,7 @@ struct seiji_call_list {
     int16_t (*map_siro_hittest)(int x, int y, int kuni);
     void (*jouhou_list_click)();
     void (*jouhou_list_hover)();
+    void (*moji_text_out)(const char* text, int x, int y, int font, int red, int green, int blue);
 };
 extern seiji_call_list seiji_calls;
 
