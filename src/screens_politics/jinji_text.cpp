@@ -210,6 +210,10 @@ void Jinji_Kazou_Text_Draw(int8_t step) {
     if (step != NAISEI_STEP_KAZOU)
         return;
     Naisei_BusyoList_Draw(kKazouRows, naisei_aka::Mark);
+    // The amount from the slider, within the house's money (read from the house, not from the
+    // slider's maximum cell, which the slider rewrites every frame), before the prompt and the
+    // Yes/No flag read it: the slider drawn just before has written its own amount there.
+    siji_sagyou.value_word = Naisei_Kazou_Gaku(gamen_work.slider_pos, Naisei_Kazou_Max());
     if (siji_sagyou.value_word == 0) {
         Naisei_Prompt_Out("俸禄の加増額を設定して下さい");
         hai_iie_flag = 0;
@@ -217,9 +221,6 @@ void Jinji_Kazou_Text_Draw(int8_t step) {
         Busyo_Line("%s %sの俸禄を加増しますか？消費CP%2d　消費資金%6d");
         hai_iie_flag = 1;
     }
-    // The amount from the slider, within the house's money (read from the house, not from the
-    // slider's maximum cell, which the slider rewrites every frame).
-    siji_sagyou.value_word = Naisei_Kazou_Gaku(gamen_work.slider_pos, Naisei_Kazou_Max());
     char text[NAISEI_TEXT_BYTES];
     std::snprintf(text, sizeof text, "加増値%5d", siji_sagyou.value_word);
     Naisei_Cell_Out(text, 716, 538);
