@@ -87,7 +87,7 @@ void Naisei_Cell_Out_Rgb(const char* text, int x, int y, int r, int g, int b) {
 
 naisei_namae Naisei_Busyo_Namae(int16_t general) {
     naisei_namae n{};
-    if (!Busho_Check(general, "Naisei_Busyo_Namae"))
+    if (!Busho_Set_Check(general, "Naisei_Busyo_Namae"))
         return n;
     Namae_Field_Copy(n.family, busho_table[general].family_name, BUSHO_NAME_LEN);
     Namae_Field_Copy(n.given, busho_table[general].given_name, BUSHO_NAME_LEN);
@@ -96,14 +96,14 @@ naisei_namae Naisei_Busyo_Namae(int16_t general) {
 
 naisei_meisyou Naisei_Siro_Namae(int16_t castle) {
     naisei_meisyou m{};
-    if (Siro_Check(castle, "Naisei_Siro_Namae"))
+    if (Siro_Set_Check(castle, "Naisei_Siro_Namae"))
         Namae_Field_Copy(m.text, siro_table[castle].name, SIRO_NAME_LEN);
     return m;
 }
 
 naisei_meisyou Naisei_Kuni_Namae(int province) {
     naisei_meisyou m{};
-    if (Kuni_Check(province, "Naisei_Kuni_Namae"))
+    if (province != KUNI_NONE && province != 255 && Kuni_Check(province, "Naisei_Kuni_Namae"))
         Namae_Field_Copy(m.text, kuni_table[province].name, KUNI_NAME_LEN);
     return m;
 }

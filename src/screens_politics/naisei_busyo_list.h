@@ -17,14 +17,15 @@ void Naisei_Cell_Out(const char* text, int x, int y, bool red = false);
 // One cell in font 2 in the colour given.
 void Naisei_Cell_Out_Rgb(const char* text, int x, int y, int r, int g, int b);
 
-// The family and given name of a general (each at most 8 bytes); empty for a bad id, which goes
-// to the debug hook.
+// The family and given name of a general (each at most 8 bytes); empty for none (-1), and for a
+// bad id, which goes to the debug hook.
 struct naisei_namae {
     char family[NAISEI_NAME_BYTES];
     char given[NAISEI_NAME_BYTES];
 };
 naisei_namae Naisei_Busyo_Namae(int16_t general);
-// A castle's and a province's name, empty for none.
+// A castle's and a province's name, empty for none (-1, or 255 for a province byte) and for a bad
+// id (to the debug hook).
 struct naisei_meisyou {
     char text[NAISEI_NAME_BYTES];
 };

@@ -99,9 +99,7 @@ void Yorioya_Draw() {
              const iro c = Naisei_Mark_Get(index) != 0 ? kRed : kWhite;
              const busho& b = busho_table[g];
              Name(g, 300, y, c);
-             char castle[NAME_BUF_LEN];
-             Siro_Name_Get(castle, Busyo_Siro_Get(g));
-             Cell(castle, 420, y, c);
+             Cell(Naisei_Siro_Namae(Busyo_Siro_Get(g)).text, 420, y, c);
              Number("%2d", b.rank, 468, y, c);
              Grades(g, 490, 20, y, c);
              Number("%6d", static_cast<int>(b.soldiers + Busyo_YorikiHeisuu_Get(g)), 566, y, c);
