@@ -410,14 +410,12 @@ void Naisei_BusyoJouhou_Draw(int16_t general) {
 }
 
 void Naisei_TenpuWheel_Set() {
-    const int x = mouse_joutai.x;
-    const int y = mouse_joutai.y;
     wheel_joutai.target = 0;
     const bool upper_held = gamen_work.up_pressed[0] != 0 || gamen_work.down_pressed[0] != 0;
     const bool lower_held = gamen_work.up_pressed[1] != 0 || gamen_work.down_pressed[1] != 0;
-    if (!upper_held && Naisei_In(x, 490, 792) && Naisei_In(y, 122, 286))
+    if (!upper_held && Naisei_On(NAISEI_RECT_WHEEL_UE))
         wheel_joutai.target = 1;
-    if (!lower_held && Naisei_In(x, 490, 792) && Naisei_In(y, 372, 538))
+    if (!lower_held && Naisei_On(NAISEI_RECT_WHEEL_SITA))
         wheel_joutai.target = 2;
 }
 

@@ -25,17 +25,9 @@ constexpr int32_t kKazouMax = 30000;
 constexpr int kKazouSteps = 40;
 constexpr int kKazouUnit = 1000;
 
-// 寄騎配備's lists: 25 rows from y 124, the commanders and attached generals on the right, the
-// direct generals on the left; the areas a release switches lists in.
-constexpr naisei_gyou kYorioya = {300, 619, 124, 16, 12, 25};
-constexpr naisei_gyou kYoriki = {300, 623, 124, 16, 12, 25};
-constexpr naisei_gyou kTyokuzoku = {13, 262, 124, 16, 12, 25};
-constexpr int kAreaY0 = 124;
-constexpr int kAreaY1 = 492;
-constexpr int kModoruX0 = 560;
-constexpr int kModoruX1 = 640;
-constexpr int kModoruY0 = 532;
-constexpr int kModoruY1 = 552;
+constexpr const naisei_gyou& kYorioya = NAISEI_GYOU_YORIOYA;
+constexpr const naisei_gyou& kYoriki = NAISEI_GYOU_YORIKI;
+constexpr const naisei_gyou& kTyokuzoku = NAISEI_GYOU_TYOKUZOKU;
 constexpr int8_t kButtonYes = 1;
 constexpr int8_t kButtonModoru = 2;
 constexpr int kYorikiMax = BUSHO_ATTACHED_MAX;
@@ -49,7 +41,7 @@ int Player_Cp() {
 }
 
 bool On_Modoru() {
-    return Naisei_In(mouse_joutai.x, kModoruX0, kModoruX1) && Naisei_In(mouse_joutai.y, kModoruY0, kModoruY1);
+    return Naisei_On(NAISEI_RECT_MODORU);
 }
 
 // The active list of step 9: the direct generals (pass 0) or the attached ones (pass 1).
@@ -105,10 +97,8 @@ void Gyou_Toggle(int index, bool slot_free) {
 }
 
 void Yoriki_Release() {
-    const int x = mouse_joutai.x;
-    const int y = mouse_joutai.y;
-    const bool in_direct = Naisei_In(x, kTyokuzoku.left, kTyokuzoku.right) && Naisei_In(y, kAreaY0, kAreaY1);
-    const bool in_attached = Naisei_In(x, kYoriki.left, kYoriki.right) && Naisei_In(y, kAreaY0, kAreaY1);
+    const bool in_direct = Naisei_On(NAISEI_RECT_TYOKUZOKU);
+    const bool in_attached = Naisei_On(NAISEI_RECT_YORIKI);
     if (in_direct && gamen_work.dialog_phase == 1 && Yorioya_Kazu() < kYorikiMax)
         Switch_To(0);
     else if (in_attached && gamen_work.dialog_phase == 0)
@@ -179,8 +169,7 @@ void Naisei_Kazou_Start() {
 void Naisei_Kazou_Click() {
     if (gamen_work.slider_held == 1 && siji_sentaku.button_held != 1)
         gamen_work.slider_held = 0;
-    if (Naisei_In(mouse_joutai.x, kSliderTrackLeft, kSliderTrackRight) &&
-        Naisei_In(mouse_joutai.y, kSliderTrackTop, kSliderTrackBottom)) {
+    if (Naisei_On(NAISEI_RECT_SLIDER)) {
         gamen_work.slider_held = 1;
         gamen_work.slider_pos = static_cast<int16_t>(mouse_joutai.x - 496);
         siji_sagyou.value_word = Naisei_Kazou_Gaku(gamen_work.slider_pos, Naisei_Kazou_Max());
@@ -207,8 +196,7 @@ void Naisei_KazouSlider_Drag() {
         gamen_work.slider_held = 0;
     if (gamen_work.slider_held != 1)
         return;
-    if (Naisei_In(mouse_joutai.x, kSliderTrackLeft, kSliderTrackRight) &&
-        Naisei_In(mouse_joutai.y, kSliderTrackTop, kSliderTrackBottom))
+    if (Naisei_On(NAISEI_RECT_SLIDER))
         gamen_work.slider_pos = static_cast<int16_t>(mouse_joutai.x - 496);
     else
         gamen_work.slider_held = 0;

@@ -7,6 +7,37 @@
 #include "screens_politics/seiji_calls.h"
 #include "ui/list_scroll.h"
 
+namespace {
+
+constexpr naisei_hit_entry kHitRects[] = {
+    {"Yes", NAISEI_RECT_YES},
+    {"No", NAISEI_RECT_NO},
+    {"general list", Naisei_Gyou_Rect(NAISEI_GYOU_BUSYO)},
+    {"title list", Naisei_Gyou_Rect(NAISEI_GYOU_KANSYOKU)},
+    {"fief transfer upper list", Naisei_Gyou_Rect(NAISEI_GYOU_TENPU_UE)},
+    {"fief transfer provinces", Naisei_Gyou_Rect(NAISEI_GYOU_TENPU_KUNI)},
+    {"fief transfer lower list", Naisei_Gyou_Rect(NAISEI_GYOU_TENPU_SITA)},
+    {"move button", NAISEI_RECT_TENPU_IDOU},
+    {"all button", NAISEI_RECT_TENPU_ZENBU},
+    {"province button", NAISEI_RECT_TENPU_KUNI},
+    {"residence button", NAISEI_RECT_TENPU_KYOJOU},
+    {"upper wheel area", NAISEI_RECT_WHEEL_UE},
+    {"lower wheel area", NAISEI_RECT_WHEEL_SITA},
+    {"slider", NAISEI_RECT_SLIDER},
+    {"commander list", Naisei_Gyou_Rect(NAISEI_GYOU_YORIOYA)},
+    {"attached list", Naisei_Gyou_Rect(NAISEI_GYOU_YORIKI)},
+    {"direct list", Naisei_Gyou_Rect(NAISEI_GYOU_TYOKUZOKU)},
+    {"direct area", NAISEI_RECT_TYOKUZOKU},
+    {"attached area", NAISEI_RECT_YORIKI},
+    {"return button", NAISEI_RECT_MODORU},
+};
+
+}  // namespace
+
+std::span<const naisei_hit_entry> Naisei_HitRect_Table() {
+    return kHitRects;
+}
+
 int Naisei_Gyou_Hit(const naisei_gyou& g, int top, int count) {
     const int x = mouse_joutai.x;
     const int y = mouse_joutai.y;

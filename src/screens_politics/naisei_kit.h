@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "core/mouse_joutai.h"
 #include "core/siji_sentaku.h"
@@ -41,20 +42,25 @@ constexpr uint8_t NAISEI_PASS_TAISYOU = 1;
 constexpr uint8_t NAISEI_PASS_YORIKI_MENU = 2;
 constexpr uint8_t NAISEI_PASS_TENPU_KUNI = 255;
 
-// The Yes and No buttons at the bottom right, inclusive.
-constexpr int NAISEI_YES_X0 = 742;
-constexpr int NAISEI_YES_X1 = 768;
-constexpr int NAISEI_NO_X0 = 772;
-constexpr int NAISEI_NO_X1 = 798;
-constexpr int NAISEI_BUTTON_Y0 = 576;
-constexpr int NAISEI_BUTTON_Y1 = 598;
+// A rectangle of the screen that a handler hit-tests, both ends in.
+struct naisei_rect {
+    int16_t left;
+    int16_t top;
+    int16_t right;
+    int16_t bottom;
+};
+// The Yes and No buttons at the bottom right.
+constexpr naisei_rect NAISEI_RECT_YES = {742, 576, 768, 598};
+constexpr naisei_rect NAISEI_RECT_NO = {772, 576, 798, 598};
+constexpr int NAISEI_BUTTON_Y0 = NAISEI_RECT_YES.top;
+constexpr int NAISEI_BUTTON_Y1 = NAISEI_RECT_YES.bottom;
 // The bottom-right button codes the tracking leaves in siji_sentaku.button_code.
 constexpr int8_t NAISEI_CODE_YES = 100;
 constexpr int8_t NAISEI_CODE_NO = 101;
 constexpr int8_t NAISEI_CODE_NONE = -1;
 
-// A list of rows in the right-hand panel: `rows` bands of `pitch` pixels from y `top`, each
-// `height` pixels high (both ends in), between x `left` and `right`.
+// A list of rows: `rows` bands of `pitch` pixels from y `top`, each `height` pixels high (both ends
+// in), between x `left` and `right`.
 struct naisei_gyou {
     int16_t left;
     int16_t right;
@@ -66,6 +72,39 @@ struct naisei_gyou {
 // The general list (step 2), the castle rows beside the map and the title list.
 constexpr naisei_gyou NAISEI_GYOU_BUSYO = {484, 776, 118, 16, 14, 28};
 constexpr naisei_gyou NAISEI_GYOU_KANSYOKU = {480, 774, 118, 16, 14, 28};
+// 転封: the castles that may still move (at step 5 the provinces) and the new fief, and the four
+// buttons between them.
+constexpr naisei_gyou NAISEI_GYOU_TENPU_UE = {480, 768, 128, 16, 16, 10};
+constexpr naisei_gyou NAISEI_GYOU_TENPU_KUNI = {488, 776, 128, 16, 16, 10};
+constexpr naisei_gyou NAISEI_GYOU_TENPU_SITA = {480, 768, 380, 16, 16, 10};
+constexpr naisei_rect NAISEI_RECT_TENPU_IDOU = {488, 320, 560, 344};
+constexpr naisei_rect NAISEI_RECT_TENPU_ZENBU = {560, 320, 656, 344};
+constexpr naisei_rect NAISEI_RECT_TENPU_KUNI = {656, 320, 728, 344};
+constexpr naisei_rect NAISEI_RECT_TENPU_KYOJOU = {728, 320, 792, 344};
+// Where the wheel turns 転封's upper and lower lists.
+constexpr naisei_rect NAISEI_RECT_WHEEL_UE = {490, 122, 792, 286};
+constexpr naisei_rect NAISEI_RECT_WHEEL_SITA = {490, 372, 792, 538};
+// 加増's slider.
+constexpr naisei_rect NAISEI_RECT_SLIDER = {494, 538, 704, 554};
+// 寄騎配備: the commanders and the attached generals on the right, the direct generals on the left,
+// the areas a release switches lists in, and the return button.
+constexpr naisei_gyou NAISEI_GYOU_YORIOYA = {300, 619, 124, 16, 12, 25};
+constexpr naisei_gyou NAISEI_GYOU_YORIKI = {300, 623, 124, 16, 12, 25};
+constexpr naisei_gyou NAISEI_GYOU_TYOKUZOKU = {13, 262, 124, 16, 12, 25};
+constexpr naisei_rect NAISEI_RECT_TYOKUZOKU = {13, 124, 262, 492};
+constexpr naisei_rect NAISEI_RECT_YORIKI = {300, 124, 623, 492};
+constexpr naisei_rect NAISEI_RECT_MODORU = {560, 532, 640, 552};
+
+// The whole area of a list's rows.
+constexpr naisei_rect Naisei_Gyou_Rect(const naisei_gyou& g) {
+    return {g.left, g.top, g.right, static_cast<int16_t>(g.top + g.pitch * (g.rows - 1) + g.height)};
+}
+// Every rectangle the politics screens hit-test, named, for the tables test.
+struct naisei_hit_entry {
+    const char* name;
+    naisei_rect rect;
+};
+std::span<const naisei_hit_entry> Naisei_HitRect_Table();
 
 // The three kinds of call of a handler: the press, a move with the button held, the release.
 inline bool Naisei_Press() {
@@ -81,14 +120,16 @@ inline bool Naisei_Release() {
 inline bool Naisei_In(int v, int lo, int hi) {
     return v >= lo && v <= hi;
 }
+// The pointer in the rectangle.
+inline bool Naisei_On(const naisei_rect& r) {
+    return Naisei_In(mouse_joutai.x, r.left, r.right) && Naisei_In(mouse_joutai.y, r.top, r.bottom);
+}
 // The pointer on the Yes or No button.
 inline bool Naisei_On_Yes() {
-    return Naisei_In(mouse_joutai.x, NAISEI_YES_X0, NAISEI_YES_X1) &&
-           Naisei_In(mouse_joutai.y, NAISEI_BUTTON_Y0, NAISEI_BUTTON_Y1);
+    return Naisei_On(NAISEI_RECT_YES);
 }
 inline bool Naisei_On_No() {
-    return Naisei_In(mouse_joutai.x, NAISEI_NO_X0, NAISEI_NO_X1) &&
-           Naisei_In(mouse_joutai.y, NAISEI_BUTTON_Y0, NAISEI_BUTTON_Y1);
+    return Naisei_On(NAISEI_RECT_NO);
 }
 
 // The row of the list under the pointer whose index (top + row) lies below the count: the index,

@@ -21,9 +21,9 @@ namespace {
 
 // The two lists: the upper (the castles that may still move, at step 5 the provinces) and the lower
 // (the new fief), ten rows each; list kinds 15 and 16.
-constexpr naisei_gyou kUpper = {480, 768, 128, 16, 16, 10};
-constexpr naisei_gyou kUpperKuni = {488, 776, 128, 16, 16, 10};
-constexpr naisei_gyou kLower = {480, 768, 380, 16, 16, 10};
+constexpr const naisei_gyou& kUpper = NAISEI_GYOU_TENPU_UE;
+constexpr const naisei_gyou& kUpperKuni = NAISEI_GYOU_TENPU_KUNI;
+constexpr const naisei_gyou& kLower = NAISEI_GYOU_TENPU_SITA;
 constexpr uint8_t kUpperKind = 15;
 constexpr uint8_t kLowerKind = 16;
 constexpr int16_t kBarX = 776;
@@ -39,18 +39,15 @@ constexpr int8_t kButtonKuni = 3;
 constexpr int8_t kButtonNo = 4;
 constexpr int8_t kButtonZenbu = 5;
 constexpr int8_t kButtonIdou = 6;
-constexpr int kButtonY0 = 320;
-constexpr int kButtonY1 = 344;
 struct tenpu_button {
     int8_t code;
-    int16_t left;
-    int16_t right;
+    const naisei_rect& rect;
 };
 constexpr tenpu_button kButtons[] = {
-    {kButtonIdou, 488, 560},
-    {kButtonZenbu, 560, 656},
-    {kButtonKuni, 656, 728},
-    {kButtonKyojou, 728, 792},
+    {kButtonIdou, NAISEI_RECT_TENPU_IDOU},
+    {kButtonZenbu, NAISEI_RECT_TENPU_ZENBU},
+    {kButtonKuni, NAISEI_RECT_TENPU_KUNI},
+    {kButtonKyojou, NAISEI_RECT_TENPU_KYOJOU},
 };
 
 // The pressed byte of each button: the move, all, No and province buttons take the four choice
@@ -87,13 +84,9 @@ void Arrows_Clear() {
 
 // The button under the pointer, 0 none.
 int8_t Button_At() {
-    const int x = mouse_joutai.x;
-    const int y = mouse_joutai.y;
-    if (Naisei_In(y, kButtonY0, kButtonY1)) {
-        for (const tenpu_button& b : kButtons) {
-            if (Naisei_In(x, b.left, b.right))
-                return b.code;
-        }
+    for (const tenpu_button& b : kButtons) {
+        if (Naisei_On(b.rect))
+            return b.code;
     }
     if (Naisei_On_Yes())
         return kButtonYes;

@@ -74,11 +74,12 @@ TEST_F(NaiseiScroll, EachStepsArrowsScrollItsList) {
         Release(down);
         EXPECT_GT(*c.top, 0);
         // The other top rows stay.
-        for (const int16_t* other : {&siji_sagyou.busyo_top, &siji_sagyou.castle_top, &siji_sagyou.castle_top2}) {
+        for (const int16_t* other :
+             {&siji_sagyou.busyo_top, &siji_sagyou.castle_top, &siji_sagyou.castle_top2}) {
             if (other != c.top) {
-                const int16_t before = other == &siji_sagyou.busyo_top   ? busyo_top
+                const int16_t before = other == &siji_sagyou.busyo_top    ? busyo_top
                                        : other == &siji_sagyou.castle_top ? castle_top
-                                                                         : castle_top2;
+                                                                          : castle_top2;
                 EXPECT_EQ(*other, before);
             }
         }

@@ -1,6 +1,8 @@
 // The text functions of the politics dialog: one table of (command, step, fields → the line at
 // (8, 580)), then the list cells and the panels: the general list, the levies' burdens, 加増's
 // amount, 寄騎配備's prompts and statements, and 転封's totals.
+#include "screens_politics/naisei_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -21,7 +23,6 @@
 #include "screens_politics/keisyou_text.h"
 #include "screens_politics/naisei_road.h"
 #include "screens_politics/naisei_tenpu.h"
-#include "screens_politics/naisei_text.h"
 #include "screens_politics/tenpu_text.h"
 #include "screens_politics/yoriki_text.h"
 
@@ -54,9 +55,7 @@ protected:
         siji_sagyou.siji_step = step;
         Naisei_Road_Get(n)->text(step);
     }
-    static void Sentaku(int16_t general) {
-        Sentaku_Busyo_Set(general);
-    }
+    static void Sentaku(int16_t general) { Sentaku_Busyo_Set(general); }
 };
 
 struct text_row {
@@ -69,11 +68,9 @@ struct text_row {
 
 TEST_F(NaiseiText, TheLineOfEachStep) {
     const std::vector<text_row> rows = {
-        {"鉱山開発, one castle changed", 4, 20,
-         [] { naisei_kekka = {1, {}, 0, 3, 5, 11, {}}; },
+        {"鉱山開発, one castle changed", 4, 20, [] { naisei_kekka = {1, {}, 0, 3, 5, 11, {}}; },
          "鉱山開発を実行しました。小田原城の鉱山の規模が、3から5になりました"},
-        {"矢銭, several castles", 7, 20,
-         [] { naisei_kekka = {1, {}, 1234, 500, 450, -1, {}}; },
+        {"矢銭, several castles", 7, 20, [] { naisei_kekka = {1, {}, 1234, 500, 450, -1, {}}; },
          "矢銭を実行しました。1234貫の収入がありました。実行した城の城下町の規模が、500から450になりました"},
         {"開墾 unchanged, one castle", 2, 20, [] { naisei_kekka = {0, {}, 0, 7, 7, 11, {}}; },
          "開墾を実行しました。石高に変化はありませんでした"},
@@ -118,7 +115,8 @@ TEST_F(NaiseiText, TheLineOfEachStep) {
              gamen_work.slider_amount = 1500;
          },
          "小田原城を本城移動先としてよろしいですか？消費CP 3　消費資金  1500"},
-        {"楽市楽座's province asked", 3, 16, [] { naisei_cost_flag = 0; }, "楽市楽座を行う国を選択して下さい"},
+        {"楽市楽座's province asked", 3, 16, [] { naisei_cost_flag = 0; },
+         "楽市楽座を行う国を選択して下さい"},
         {"楽市楽座's province chosen", 3, 16,
          [] {
              naisei_cost_flag = 1;
@@ -409,7 +407,8 @@ protected:
             Jinji_Lord(201, c);
         Open(13);
         ASSERT_TRUE(Walk_To(13, 2, 0));
-        const int16_t* at = std::find(siji_sagyou.busyo_list, siji_sagyou.busyo_list + siji_sagyou.busyo_kazu, 200);
+        const int16_t* at =
+            std::find(siji_sagyou.busyo_list, siji_sagyou.busyo_list + siji_sagyou.busyo_kazu, 200);
         Click(Row_Point(600, 118, static_cast<int>(at - siji_sagyou.busyo_list)));
         ASSERT_EQ(Step(), 12);
     }
@@ -449,8 +448,7 @@ TEST_F(NaiseiTenpuText, TotalsAndTheFinalCheck) {
     Frame();
     EXPECT_EQ(Utf8(At(526, 549).text), Utf8("       32000石"));
     EXPECT_EQ(hai_iie_flag, 1);
-    EXPECT_EQ(Utf8(Prompt()),
-              Utf8("転封を行う城の、追加・削除と、転封後の居城を選択してください※実行可能"));
+    EXPECT_EQ(Utf8(Prompt()), Utf8("転封を行う城の、追加・削除と、転封後の居城を選択してください※実行可能"));
     Click(kYes);
     EXPECT_EQ(Step(), 3);
 }
@@ -496,7 +494,8 @@ TEST_F(NaiseiText, TheProvinceListsTotalCoversRowsOutOfView) {
     }
     Open(13);
     ASSERT_TRUE(Walk_To(13, 2, 0));
-    const int16_t* at = std::find(siji_sagyou.busyo_list, siji_sagyou.busyo_list + siji_sagyou.busyo_kazu, 200);
+    const int16_t* at =
+        std::find(siji_sagyou.busyo_list, siji_sagyou.busyo_list + siji_sagyou.busyo_kazu, 200);
     Click(Row_Point(600, 118, static_cast<int>(at - siji_sagyou.busyo_list)));
     ASSERT_EQ(Step(), 5);
     ASSERT_GT(siji_sagyou.province_count, 10);
