@@ -1,0 +1,120 @@
+// The whole demo world through the politics dialog: each demo scenario, every house in play as the
+// player's and acting house, every command its menus offer walked with the first row of every
+// step (both units of the province-or-castle question where offered) to its confirmation, then
+// stepped back with the right button until the dialog closes. Nothing is carried out, no internal
+// error is reported, and under the sanitizers nothing reads or writes outside a table.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "commands/jinji.h"
+#include "commands/keisyou.h"
+#include "commands/naisei_rules.h"
+#include "core/debug_hook.h"
+#include "core/naisei_gamen_joutai.h"
+#include "data/query_list.h"
+#include "naisei_fixture.h"
+#include "naisei_walk.h"
+#include "platform/files.h"
+#include "screens_politics/naisei_taisyou.h"
+#include "screens_politics/naisei_tenpu.h"
+#include "support/demo_dir.h"
+
+namespace {
+
+// Whether the open command stands at its confirmation: the step whose Yes carries it out.
+bool At_Kakunin(int n) {
+    const int step = siji_sagyou.siji_step;
+    const bool target = gamen_work.dialog_phase == 1 && siji_sagyou.target2 == 1 && step == 1;
+    if (n <= 9)
+        return (target && siji_sagyou.castle_count2 != 0 && (n != 9 || hai_iie_flag == 1)) ||
+               (step == 16 && naisei_cost_flag == 1);
+    switch (n) {
+        case 13:
+            return step == 12 || step == 3;
+        case 15:
+            return step == 6 && siji_sagyou.value_word != 0;
+        case 17:
+            return step == 4;
+        default:
+            return step == 3 || (n == 21 && step == 4);
+    }
+}
+
+// The offered commands of the house: the menus' enabled rows.
+std::vector<int> Offered() {
+    std::vector<int> out;
+    Naisei_Menu_Set();
+    for (int i = 0; i < 9; ++i) {
+        if (siji_sentaku.item_state[i] == 0)
+            out.push_back(i + 1);
+    }
+    Jinji_Menu_Set();
+    for (int i = 0; i < 10; ++i) {
+        if (siji_sentaku.item_state[i] == 0)
+            out.push_back(i + 10);
+    }
+    Keisyou_Menu_Set();
+    for (int i = 0; i < 3; ++i) {
+        if (siji_sentaku.item_state[i] == 0)
+            out.push_back(i + 20);
+    }
+    return out;
+}
+
+class NaiseiDemoWorld : public NaiseiKitTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        NaiseiKitTest::SetUp();
+        if (!Demo_Folder_Present(Demo_Folder()))
+            GTEST_SKIP() << "no demo data folder at " << Demo_Folder();
+        plat::set_data_root(Demo_Folder());
+        Fixture_DemoScenario_Load(GetParam(), GAME_STATE_NAISEI);
+        sys_joutai.scene = SCENE_GAME;
+    }
+};
+
+TEST_P(NaiseiDemoWorld, EveryOfferedCommandToItsConfirmationAndBack) {
+    int walked = 0;
+    for (int h = 0; h < DAIMYOUK_MAX; ++h) {
+        if (!Daimyouk_InPlay(static_cast<int8_t>(h)))
+            continue;
+        Fixture_Act_As(static_cast<int8_t>(h));
+        for (int n : Offered()) {
+            for (bool kuni_unit : {true, false}) {
+                SCOPED_TRACE("house " + std::to_string(h) + " command " + std::to_string(n) +
+                             (kuni_unit ? "" : " by the castle"));
+                const unsigned hooks = Debug_Hook_Count();
+                Open(n);
+                ASSERT_TRUE(Open_Dialog());
+                bool other_unit = false;
+                for (int i = 0; i < 20 && Open_Dialog() && !At_Kakunin(n); ++i) {
+                    if (siji_sagyou.siji_step == 11)
+                        other_unit = Naisei_KotaeRule_Get() == NAISEI_KOTAE_RYOUHOU;
+                    Walk_Once(n, kuni_unit);
+                    Frame();
+                }
+                EXPECT_TRUE(Open_Dialog() && At_Kakunin(n)) << "step " << Step();
+                for (int i = 0; i < 30 && Open_Dialog(); ++i) {
+                    Right();
+                    Frame();
+                }
+                EXPECT_FALSE(Open_Dialog());
+                const std::vector<std::string> calls = Calls();
+                EXPECT_EQ(Count(calls, "naisei_jikkou") + Count(calls, "jinji_jikkou") +
+                              Count(calls, "keisyou_exec"),
+                          0);
+                EXPECT_EQ(Debug_Hook_Count(), hooks);
+                ++walked;
+                // The castle unit is walked where the question offers both.
+                if (!other_unit)
+                    break;
+            }
+        }
+    }
+    EXPECT_GT(walked, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, NaiseiDemoWorld, ::testing::Values(1, 2, 3));
+
+}  // namespace
