@@ -25,18 +25,6 @@ namespace {
 constexpr int kRows = 28;
 constexpr int kKazouRows = 24;
 
-bool Second_Pass() {
-    return gamen_work.dialog_phase == NAISEI_PASS_TAISYOU;
-}
-
-int Cp() {
-    return siji_sagyou.cp_cost;
-}
-
-int Kane() {
-    return static_cast<int>(gamen_work.slider_amount);
-}
-
 // The chosen general's family and given name.
 naisei_namae Sentaku_Namae() {
     return Naisei_Busyo_Namae(Naisei_SentakuBusyo_Get());
@@ -54,7 +42,7 @@ naisei_meisyou Sentaku_Siro() {
 void Busyo_Line(const char* format) {
     const naisei_namae n = Sentaku_Namae();
     char line[NAISEI_TEXT_BYTES];
-    std::snprintf(line, sizeof line, format, n.family, n.given, Cp(), Kane());
+    std::snprintf(line, sizeof line, format, n.family, n.given, Naisei_Cp(), Naisei_Kane());
     Naisei_Prompt_Out(line);
 }
 
@@ -65,7 +53,7 @@ bool Jikkou_Steps(int8_t step) {
         Naisei_Prompt_Out("武将を選択して下さい");
         return true;
     }
-    if ((step == NAISEI_STEP_KUNI || step == NAISEI_STEP_SIRO) && !Second_Pass()) {
+    if ((step == NAISEI_STEP_KUNI || step == NAISEI_STEP_SIRO) && !Naisei_Second_Pass()) {
         Naisei_Prompt_Out(Jinji_Jikkou_Text(step));
         return true;
     }
@@ -115,7 +103,7 @@ void Jinji_Jousyu_Text_Draw(int8_t step) {
                 return;
             }
             std::snprintf(line, sizeof line, "%s %sに%s城の城主を任じますか？消費CP%2d　消費資金%6d",
-                          n.family, n.given, Sentaku_Siro().text, Cp(), Kane());
+                          n.family, n.given, Sentaku_Siro().text, Naisei_Cp(), Naisei_Kane());
             Naisei_Prompt_Out(line);
             return;
         case NAISEI_STEP_KAKUNIN: {
@@ -156,8 +144,8 @@ void Jinji_Taisyu_Text_Draw(int8_t step) {
                 return;
             }
             std::snprintf(line, sizeof line, "%s %sに%s国の太守を任じますか？消費CP%2d　消費資金%6d",
-                          n.family, n.given, Naisei_Kuni_Namae(siji_sagyou.castle_list2[0]).text, Cp(),
-                          Kane());
+                          n.family, n.given, Naisei_Kuni_Namae(siji_sagyou.castle_list2[0]).text, Naisei_Cp(),
+                          Naisei_Kane());
             Naisei_Prompt_Out(line);
             return;
         case NAISEI_STEP_KAKUNIN:
@@ -184,7 +172,7 @@ void Jinji_Kyojou_Text_Draw(int8_t step) {
             const naisei_namae n = Sentaku_Namae();
             char line[NAISEI_TEXT_BYTES];
             std::snprintf(line, sizeof line, "%s城を%s %sの居城にします。消費CP%2d　消費資金%5d",
-                          Sentaku_Siro().text, n.family, n.given, Cp(), Kane());
+                          Sentaku_Siro().text, n.family, n.given, Naisei_Cp(), Naisei_Kane());
             Naisei_Prompt_Out(line);
             return;
         }
@@ -248,12 +236,12 @@ void Jinji_Kansyoku_Text_Draw(int8_t step) {
     const int16_t g = Naisei_SentakuBusyo_Get();
     const int8_t house = sys_joutai.player_house;
     if (g != BUSHO_NONE && Daimyouk_Id_Valid(house) && daimyouk_table[house].head == g) {
-        std::snprintf(line, sizeof line, "殿ご自身が、%sに就任されますか？消費CP%2d　消費資金%5d", name, Cp(),
-                      Kane());
+        std::snprintf(line, sizeof line, "殿ご自身が、%sに就任されますか？消費CP%2d　消費資金%5d", name,
+                      Naisei_Cp(), Naisei_Kane());
     } else {
         const naisei_namae n = Naisei_Busyo_Namae(g);
         std::snprintf(line, sizeof line, "%s %sに%sの官職を授けますか？消費CP%2d　消費資金%5d", n.family,
-                      n.given, name, Cp(), Kane());
+                      n.given, name, Naisei_Cp(), Naisei_Kane());
     }
     Naisei_Prompt_Out(line);
 }

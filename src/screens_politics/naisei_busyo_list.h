@@ -5,6 +5,10 @@
 
 #include <cstdint>
 
+#include "core/gamen_work.h"
+#include "core/siji_sagyou.h"
+#include "screens_politics/naisei_kit.h"
+
 // A text is formed in a buffer of this size; the screen draws its first 127 bytes.
 constexpr int NAISEI_TEXT_BYTES = 256;
 // A name copied from its field, at most 8 bytes (10 for houses, groups and titles), NUL-ended.
@@ -16,6 +20,27 @@ void Naisei_Prompt_Out(const char* text);
 void Naisei_Cell_Out(const char* text, int x, int y, bool red = false);
 // One cell in font 2 in the colour given.
 void Naisei_Cell_Out_Rgb(const char* text, int x, int y, int r, int g, int b);
+struct naisei_iro {
+    int r;
+    int g;
+    int b;
+};
+constexpr naisei_iro NAISEI_IRO_WHITE = {255, 255, 255};
+constexpr naisei_iro NAISEI_IRO_RED = {255, 0, 0};
+inline void Naisei_Cell_Out_Iro(const char* text, int x, int y, naisei_iro c) {
+    Naisei_Cell_Out_Rgb(text, x, y, c.r, c.g, c.b);
+}
+
+// What the confirmation lines read: the target pass, the CP cost and the money cost.
+inline bool Naisei_Second_Pass() {
+    return gamen_work.dialog_phase == NAISEI_PASS_TAISYOU;
+}
+inline int Naisei_Cp() {
+    return siji_sagyou.cp_cost;
+}
+inline int Naisei_Kane() {
+    return static_cast<int>(gamen_work.slider_amount);
+}
 
 // The family and given name of a general (each at most 8 bytes); empty for none (-1), and for a
 // bad id, which goes to the debug hook.

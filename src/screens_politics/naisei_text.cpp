@@ -99,21 +99,9 @@ constexpr naisei_mongon kMunabetu = {
     "実行した城の石高に変化はありませんでした",
 };
 
-bool Second_Pass() {
-    return gamen_work.dialog_phase == NAISEI_PASS_TAISYOU;
-}
-
-int Cp() {
-    return siji_sagyou.cp_cost;
-}
-
-int Kane() {
-    return static_cast<int>(gamen_work.slider_amount);
-}
-
 // The lines every function draws the same, with the general list at step 2; true when drawn.
 bool Kyoutsuu_Draw(int8_t step) {
-    if ((step == NAISEI_STEP_KUNI || step == NAISEI_STEP_SIRO) && Second_Pass())
+    if ((step == NAISEI_STEP_KUNI || step == NAISEI_STEP_SIRO) && Naisei_Second_Pass())
         return false;
     const char* line = Naisei_Kyoutsuu_Text(step);
     if (line[0] == '\0')
@@ -180,7 +168,7 @@ void Mongon_Draw(const naisei_mongon& m, int8_t step, int levy) {
                 return;
             }
             std::snprintf(line, sizeof line, m.kuni_kakunin, Naisei_Kuni_Namae(Naisei_TaisyouKuni_Get()).text,
-                          Cp(), Kane());
+                          Naisei_Cp(), Naisei_Kane());
             Naisei_Prompt_Out(line);
             return;
         case NAISEI_STEP_SIRO:
@@ -191,7 +179,7 @@ void Mongon_Draw(const naisei_mongon& m, int8_t step, int levy) {
                 return;
             }
             std::snprintf(line, sizeof line, m.siro_kakunin,
-                          Naisei_Siro_Namae(siji_sagyou.castle_list2[0]).text, Cp(), Kane());
+                          Naisei_Siro_Namae(siji_sagyou.castle_list2[0]).text, Naisei_Cp(), Naisei_Kane());
             Naisei_Prompt_Out(line);
             return;
         case NAISEI_STEP_KEKKA:
@@ -241,7 +229,7 @@ void Naisei_HonjouIdou_Text_Draw(int8_t step) {
                 return;
             }
             std::snprintf(line, sizeof line, "%s城を本城移動先としてよろしいですか？消費CP%2d　消費資金%6d",
-                          Naisei_Siro_Namae(siji_sagyou.castle_list2[0]).text, Cp(), Kane());
+                          Naisei_Siro_Namae(siji_sagyou.castle_list2[0]).text, Naisei_Cp(), Naisei_Kane());
             Naisei_Prompt_Out(line);
             return;
         case NAISEI_STEP_KEKKA:
@@ -296,7 +284,8 @@ void Naisei_Mitibusin_Text_Draw(int8_t step) {
             } else if (mark == 1 && siji_sagyou.ready_flag == 1) {
                 std::snprintf(line, sizeof line, "%s城と%s城との道を普請しますか？消費CP%2d　消費資金%6d",
                               Naisei_Siro_Namae(siji_sagyou.value_word).text,
-                              Naisei_Siro_Namae(siji_sagyou.castle_list2[0]).text, Cp(), Kane());
+                              Naisei_Siro_Namae(siji_sagyou.castle_list2[0]).text, Naisei_Cp(),
+                              Naisei_Kane());
             } else {
                 std::snprintf(line, sizeof line, "%s城とどの城との道を普請するか、城を選択して下さい",
                               Naisei_Siro_Namae(siji_sagyou.value_word).text);

@@ -27,19 +27,15 @@ constexpr int kUpperY = 128;
 constexpr int kLowerY = 380;
 constexpr int kPitch = 16;
 
-struct iro {
-    int r;
-    int g;
-    int b;
-};
-constexpr iro kWhite = {255, 255, 255};
-constexpr iro kRed = {255, 0, 0};
+using iro = naisei_iro;
+constexpr iro kWhite = NAISEI_IRO_WHITE;
+constexpr iro kRed = NAISEI_IRO_RED;
 constexpr iro kBlue = {64, 128, 255};
 constexpr iro kLightBlue = {128, 128, 255};
 constexpr iro kPink = {255, 128, 255};
 
 void Cell(const char* text, int x, int y, iro c) {
-    Naisei_Cell_Out_Rgb(text, x, y, c.r, c.g, c.b);
+    Naisei_Cell_Out_Iro(text, x, y, c);
 }
 
 void Kokudaka_Cell(uint32_t koku, int x, int y, iro c) {

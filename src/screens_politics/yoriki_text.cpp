@@ -25,17 +25,13 @@ constexpr int kRowY = 124;
 constexpr int kPitch = 16;
 constexpr int kYorikiMax = BUSHO_ATTACHED_MAX;
 
-struct iro {
-    int r;
-    int g;
-    int b;
-};
-constexpr iro kWhite = {255, 255, 255};
-constexpr iro kRed = {255, 0, 0};
+using iro = naisei_iro;
+constexpr iro kWhite = NAISEI_IRO_WHITE;
+constexpr iro kRed = NAISEI_IRO_RED;
 constexpr iro kGrey = {185, 185, 185};
 
 void Cell(const char* text, int x, int y, iro c) {
-    Naisei_Cell_Out_Rgb(text, x, y, c.r, c.g, c.b);
+    Naisei_Cell_Out_Iro(text, x, y, c);
 }
 
 void Number(const char* format, int value, int x, int y, iro c) {
