@@ -22,46 +22,6 @@
 
 namespace {
 
-// Whether the open command stands at its confirmation: the step whose Yes carries it out.
-bool At_Kakunin(int n) {
-    const int step = siji_sagyou.siji_step;
-    const bool target = gamen_work.dialog_phase == 1 && siji_sagyou.target2 == 1 && step == 1;
-    if (n <= 9)
-        return (target && siji_sagyou.castle_count2 != 0 && (n != 9 || hai_iie_flag == 1)) ||
-               (step == 16 && naisei_cost_flag == 1);
-    switch (n) {
-        case 13:
-            return step == 12 || step == 3;
-        case 15:
-            return step == 6 && siji_sagyou.value_word != 0;
-        case 17:
-            return step == 4;
-        default:
-            return step == 3 || (n == 21 && step == 4);
-    }
-}
-
-// The offered commands of the house: the menus' enabled rows.
-std::vector<int> Offered() {
-    std::vector<int> out;
-    Naisei_Menu_Set();
-    for (int i = 0; i < 9; ++i) {
-        if (siji_sentaku.item_state[i] == 0)
-            out.push_back(i + 1);
-    }
-    Jinji_Menu_Set();
-    for (int i = 0; i < 10; ++i) {
-        if (siji_sentaku.item_state[i] == 0)
-            out.push_back(i + 10);
-    }
-    Keisyou_Menu_Set();
-    for (int i = 0; i < 3; ++i) {
-        if (siji_sentaku.item_state[i] == 0)
-            out.push_back(i + 20);
-    }
-    return out;
-}
-
 class NaiseiDemoWorld : public NaiseiKitTest, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
