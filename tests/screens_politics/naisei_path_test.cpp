@@ -3,7 +3,7 @@
 // offered): left again from its confirmation with the right button, every table a game keeps
 // stands as before; carried out with Yes and its result waited out, the tables are those of its
 // executor called directly on the tables as they stood before the confirming press (the turn reset
-// after it in both), and the CP paid is the confirmation's.
+// after it in both), and the CP and money paid are the confirmation's.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -18,6 +18,7 @@
 #include "commands/naisei_jikkou.h"
 #include "core/daimyouk.h"
 #include "core/gamen_work.h"
+#include "core/naisei_kekka.h"
 #include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
 #include "core/siro_mark.h"
@@ -188,6 +189,8 @@ TEST_P(NaiseiDemoPath, CancelledChangesNothingAndCarriedOutDoesWhatItsExecutorDo
     const uint32_t seed = plat::rand_state();
     const int cp_line = c.n == 17 ? siji_sagyou.value_word : siji_sagyou.cp_cost;
     const int cp_before = daimyouk_table[house].keikaku.command_points;
+    const int money_line = static_cast<int>(gamen_work.slider_amount);
+    const int money_before = daimyouk_table[house].money;
     int executed = 0;
     for (int i = 0; i < 4 && Open_Dialog() && executed == 0; ++i) {
         Click(kYes);
@@ -204,6 +207,9 @@ TEST_P(NaiseiDemoPath, CancelledChangesNothingAndCarriedOutDoesWhatItsExecutorDo
     ASSERT_FALSE(Open_Dialog()) << "step " << Step() << " pass " << Pass() << " executed " << executed;
     EXPECT_EQ(executed, 1);
     EXPECT_EQ(cp_before - daimyouk_table[house].keikaku.command_points, cp_line);
+    // The levies' income comes in besides.
+    const int income = c.n == 7 || c.n == 8 ? naisei_kekka.income : 0;
+    EXPECT_EQ(money_before + income - daimyouk_table[house].money, money_line);
     const tables through_dialog = Tables_Take();
     EXPECT_NE(Kept_Differences(snapshot, through_dialog), "");
 
