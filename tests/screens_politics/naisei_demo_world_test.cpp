@@ -15,7 +15,6 @@
 #include "data/query_list.h"
 #include "naisei_fixture.h"
 #include "naisei_walk.h"
-#include "platform/files.h"
 #include "screens_politics/naisei_taisyou.h"
 #include "screens_politics/naisei_tenpu.h"
 #include "support/demo_dir.h"
@@ -26,11 +25,8 @@ class NaiseiDemoWorld : public NaiseiKitTest, public ::testing::WithParamInterfa
 protected:
     void SetUp() override {
         NaiseiKitTest::SetUp();
-        if (!Demo_Folder_Present(Demo_Folder()))
+        if (!Naisei_DemoScenario_Load(GetParam()))
             GTEST_SKIP() << "no demo data folder at " << Demo_Folder();
-        plat::set_data_root(Demo_Folder());
-        Fixture_DemoScenario_Load(GetParam(), GAME_STATE_NAISEI);
-        sys_joutai.scene = SCENE_GAME;
     }
 };
 

@@ -26,7 +26,6 @@
 #include "data/query_list.h"
 #include "naisei_fixture.h"
 #include "naisei_walk.h"
-#include "platform/files.h"
 #include "platform/random.h"
 #include "screens_politics/naisei_kit.h"
 #include "screens_politics/naisei_taisyou.h"
@@ -119,11 +118,8 @@ class NaiseiDemoPath : public NaiseiKitTest, public ::testing::WithParamInterfac
 protected:
     void SetUp() override {
         NaiseiKitTest::SetUp();
-        if (!Demo_Folder_Present(Demo_Folder()))
+        if (!Naisei_DemoScenario_Load(1))
             GTEST_SKIP() << "no demo data folder at " << Demo_Folder();
-        plat::set_data_root(Demo_Folder());
-        Fixture_DemoScenario_Load(1, GAME_STATE_NAISEI);
-        sys_joutai.scene = SCENE_GAME;
     }
     // The first house in play offered the command, acting as the player's.
     int8_t House_Offered(int n) {

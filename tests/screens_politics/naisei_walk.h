@@ -13,7 +13,10 @@
 #include "commands/naisei_rules.h"
 #include "core/naisei_gamen_joutai.h"
 #include "naisei_fixture.h"
+#include "platform/files.h"
 #include "screens_politics/naisei_taisyou.h"
+#include "support/demo_dir.h"
+#include "support/fixture_world.h"
 
 inline kit_point First_Kuni() {
     return Kuni_Point(static_cast<uint8_t>(siji_sagyou.province_list[0]));
@@ -128,6 +131,17 @@ inline std::vector<int> Offered() {
             out.push_back(i + 20);
     }
     return out;
+}
+
+// The demo scenario loaded from the demo folder, in the politics phase on the game screen; false
+// when there is no demo folder.
+inline bool Naisei_DemoScenario_Load(int scenario) {
+    if (!Demo_Folder_Present(Demo_Folder()))
+        return false;
+    plat::set_data_root(Demo_Folder());
+    Fixture_DemoScenario_Load(scenario, GAME_STATE_NAISEI);
+    sys_joutai.scene = SCENE_GAME;
+    return true;
 }
 
 // ---- The roads tables ----
