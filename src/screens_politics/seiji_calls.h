@@ -2,7 +2,7 @@
 // script the call: the list builders of the three command families, the cost setters, the
 // executors, the menu setters, the map's hit tests, the information screen's input and the text
 // output of the dialogs' lines and cells. Each entry is named after the function it calls;
-// Seiji_Calls_Reset puts the game's functions back.
+// seiji_calls_start holds the game's functions (Call_Tables_Reset puts them back).
 #pragma once
 
 #include <cstdint>
@@ -25,5 +25,4 @@ struct seiji_call_list {
     void (*moji_text_out)(const char* text, int x, int y, int font, int red, int green, int blue);
 };
 extern seiji_call_list seiji_calls;
-
-void Seiji_Calls_Reset();
+extern const seiji_call_list seiji_calls_start;

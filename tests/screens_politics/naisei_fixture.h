@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "cmdscreen/siji_calls.h"
-#include "cmdscreen/siji_hiyou.h"
 #include "cmdscreen/siji_menu.h"
+#include "cmdscreen_rules/siji_hiyou.h"
 #include "commands/jinji.h"
 #include "commands/keisyou.h"
 #include "commands/naisei_hiyou.h"
@@ -37,8 +37,10 @@
 #include "screens_politics/naisei_gamen.h"
 #include "screens_politics/seiji_calls.h"
 #include "shell/frame_dispatch.h"
+#include "shell/service_calls.h"
 #include "shell/winmain.h"
 #include "support/fixture_world.h"
+#include "support/hook_expect.h"
 
 struct kit_point {
     int x;
@@ -102,10 +104,12 @@ protected:
         plat::headless::reset();
         Naisei_World();
         Kit_Log() = {};
-        Seiji_Calls_Reset();
-        Siji_Calls_Reset();
-        Sys_Seams_Reset();
+        Call_Tables_Reset();
         Frame_Dispatch_Reset();
+        // The kit's small world has ports without a sea-route row and generals without a
+        // scenario record: the walks and the retirement's record read report them.
+        Allow_Hook("海域ルート");
+        Allow_Hook("Busyo_SinarioKiroku_Read");
         sys_joutai.scene = SCENE_GAME;
         sys_joutai.game_state = GAME_STATE_NAISEI;
         sys_joutai.acting_house = kIe;
@@ -118,9 +122,7 @@ protected:
     }
     void TearDown() override {
         Fixture_Tables_Restore();
-        Seiji_Calls_Reset();
-        Siji_Calls_Reset();
-        Sys_Seams_Reset();
+        Call_Tables_Reset();
         Frame_Dispatch_Reset();
         plat::headless::reset();
     }

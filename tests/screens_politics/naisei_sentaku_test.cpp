@@ -302,6 +302,7 @@ TEST_F(NaiseiYoriki, AnyOtherByteAtTheQuestionCarriesNothingOut) {
     ASSERT_EQ(Step(), 4);
     gamen_work.dialog_phase = 2;
     Calls();
+    Expect_Hook("Naisei_Kakunin2_Click");
     Click(kYes);
     EXPECT_EQ(Count(Calls(), "jinji_jikkou"), 0);
     EXPECT_EQ(Step(), 4);

@@ -175,7 +175,12 @@ TEST_F(NaiseiText, TheLineOfEachStep) {
              gamen_work.slider_amount = 2500;
          },
          "当家の後継ぎは、北条 氏康です。後継ぎに当主の座を譲ります。消費CP20　消費資金 2500"},
-        {"家督譲渡 with no usable heir", 21, 3, [] { siji_sagyou.chosen_row = -1; }, ""},
+        {"家督譲渡 with no usable heir", 21, 3,
+         [] {
+             siji_sagyou.chosen_row = -1;
+             Expect_Hook("Keisyou_Katoku_Text_Draw");
+         },
+         ""},
         {"世継昇格 at step 20", 22, 20, [] {}, ""},
         {"城主任命 without a note", 10, 3,
          [] {
