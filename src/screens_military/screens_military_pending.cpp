@@ -15,9 +15,11 @@
 #include "core/siji_sentaku.h"
 #include "core/sys_joutai.h"
 #include "map/map_view.h"
+#include "screens_military/busyo_sirei.h"
 #include "screens_military/gun_slot_kanri.h"
 #include "screens_military/gunbi_gamen.h"
 #include "screens_military/itiran.h"
+#include "screens_military/jouhou.h"
 #include "screens_military/kougeki_kuni.h"
 #include "screens_military/senryaku_busyo.h"
 #include "screens_military/senryaku_gamen.h"
@@ -171,4 +173,17 @@ void Gun_Slot_Clear() {}
 void Senryaku_KougekiKuni_Make() {
     std::memset(siji_sagyou.province_list, 0xFF, sizeof siji_sagyou.province_list);
     siji_sagyou.province_count = 0;
+}
+
+// The information screens draw nothing and take no click until they are built; the right button
+// closes them as it closes them in every phase.
+void Jouhou_Gamen_Main() {}
+
+void Jouhou_List_Click() {}
+
+void Jouhou_List_Hover() {}
+
+// No general takes orders until the test is built: the lists show "－" for his loyalty.
+int Busyo_Sirei_Kanou(int16_t /*general*/) {
+    return 0;
 }

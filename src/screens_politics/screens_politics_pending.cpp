@@ -1,21 +1,13 @@
-// Politics and diplomacy screens the shell calls before they are built. Until a dialog's steps are
-// built a chosen command stays at the step it opened at, with its name in the top bar: No and the
-// right button close it as its step back closes it from its first step, and a command the menu
-// already carried out ends its result at once, so a chosen command never holds the game. The
-// system pop-up's question is drawn as the finished screens draw it.
+// The politics screens the shell calls before they are built. Until a dialog's steps are built a
+// chosen command stays at the step it opened at, with its name in the top bar: No and the right
+// button close it as its step back closes it from its first step, so a chosen command never holds
+// the game. The system pop-up's question is drawn as the finished screens draw it.
 #include <cstring>
 
-#include "cmdscreen/gamen_sentaku.h"
 #include "cmdscreen/siji_menu.h"
 #include "cmdscreen/siji_modoru.h"
-#include "commands/bakufu.h"
-#include "commands/gaikou_menu.h"
-#include "commands/gouzoku.h"
-#include "commands/jiin.h"
 #include "commands/jinji.h"
 #include "commands/naisei_rules.h"
-#include "commands/tozama.h"
-#include "commands/tyoutei.h"
 #include "core/gamen_flag.h"
 #include "core/gamen_work.h"
 #include "core/map_gamen.h"
@@ -23,7 +15,6 @@
 #include "core/siji_sentaku.h"
 #include "core/sys_joutai.h"
 #include "map/map_view.h"
-#include "screens_politics/gaikou_gamen.h"
 #include "screens_politics/naisei_gamen.h"
 #include "ui/mes_window.h"
 
@@ -39,21 +30,6 @@ constexpr int8_t kJinjiLast = 19;
 constexpr int8_t kKeisyouLast = 22;
 constexpr int8_t kYoriki = 17;
 constexpr int8_t kKatoku = 21;
-
-// Diplomacy by target kind: houses 1 to 34, general groups to 38, outside vassals to 41, the temple
-// sect to 46, the court to 50, the shogunate to 53.
-constexpr int8_t kDaimyoukLast = 34;
-constexpr int8_t kGouzokuLast = 38;
-constexpr int8_t kTozamaLast = 41;
-constexpr int8_t kJiinLast = 46;
-constexpr int8_t kTyouteiLast = 50;
-constexpr int8_t kBakufuLast = 53;
-// 武家貴族 is carried out by the menu and opens at its result step; it never steps back.
-constexpr int8_t kBukekizoku = 50;
-constexpr int8_t kResultStep = 6;
-// The houses menu leaves its relation rows lit: only the submenu entries (items 10 to 14) go out.
-constexpr int kDaimyoukFirstItem = 10;
-constexpr int kLastClearedItem = 14;
 
 void Lit_Items_Clear(int first, int last) {
     for (int i = first; i <= last; ++i) {
@@ -100,48 +76,10 @@ void Naisei_Close() {
         Selections_Clear();
 }
 
-// The diplomacy dialog closed from its first step: the target kind's menu tested afresh.
-void Gaikou_Close() {
-    const int8_t n = siji_sentaku.meirei_bangou_jikkou;
-    if (n < 1 || n > kBakufuLast || n == kBukekizoku)
-        return;
-    Dialog_Close();
-    Lit_Items_Clear(n <= kDaimyoukLast ? kDaimyoukFirstItem : 0, kLastClearedItem);
-    if (n <= kDaimyoukLast)
-        Gaikou_DaimyoukMenu_Set();
-    else if (n <= kGouzokuLast)
-        Gaikou_GouzokuMenu_Set();
-    else if (n <= kTozamaLast)
-        Gaikou_TozamaMenu_Set();
-    else if (n <= kJiinLast)
-        Gaikou_JiinMenu_Set();
-    else if (n <= kTyouteiLast)
-        Gaikou_TyouteiMenu_Set();
-    else
-        Gaikou_BakufuMenu_Set();
-    Selections_Clear();
-    map_gamen.centring_flag = 0;
-}
-
 }  // namespace
 
 void Naisei_Gamen_Draw() {
     if (sys_joutai.meirei_bangou == SIJI_MEIREI_SYSTEM)
-        System_Kakunin_Text();
-}
-
-void Gaikou_Gamen_Draw() {
-    const int8_t prompt = sys_joutai.meirei_bangou;
-    const bool player = sys_joutai.acting_house == sys_joutai.player_house;
-    const bool proposal = sys_joutai.partner_house != -1;
-    if (prompt != 0 && player && !proposal) {
-        if (prompt == SIJI_MEIREI_SYSTEM)
-            System_Kakunin_Text();
-        else if (siji_sentaku.meirei_bangou_jikkou == kBukekizoku && siji_sagyou.siji_step == kResultStep)
-            Gamen_Sentaku_Init();
-        return;
-    }
-    if (!proposal && prompt == SIJI_MEIREI_SYSTEM)
         System_Kakunin_Text();
 }
 
@@ -150,15 +88,6 @@ void Naisei_Gamen_Click() {
         Naisei_Step_Back(siji_sagyou.siji_step, gamen_work.dialog_phase);
 }
 
-void Gaikou_Gamen_Click() {
-    if (sys_joutai.meirei_bangou != SIJI_MEIREI_ITIRAN && Siji_Modoru_Track() == 1)
-        Gaikou_Step_Back(siji_sagyou.siji_step, gamen_work.dialog_phase);
-}
-
 void Naisei_Step_Back(int8_t /*step*/, uint8_t /*mode*/) {
     Naisei_Close();
-}
-
-void Gaikou_Step_Back(int8_t /*step*/, uint8_t /*mode*/) {
-    Gaikou_Close();
 }
