@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,7 @@
 #include "core/gaikou_timer.h"
 #include "core/gamen_flag.h"
 #include "core/gamen_work.h"
+#include "core/kuni.h"
 #include "core/map_gamen.h"
 #include "core/mouse_joutai.h"
 #include "core/siji_sagyou.h"
@@ -86,6 +89,7 @@ protected:
         Dantai_World();
         // A of rank 3 may approach every house in play.
         daimyouk_table[kA].rank = RANK_SYUGO;
+        Names_Set();
         sys_joutai.scene = SCENE_GAME;
         sys_joutai.game_state = GAME_STATE_GAIKOU;
         sys_joutai.partner_house = -1;
@@ -116,6 +120,33 @@ protected:
     }
 
 public:
+    // Names for the houses, generals, group, provinces and castles the lines show.
+    template <size_t N>
+    static void Name(char (&field)[N], const char* name) {
+        std::memset(field, 0, N);
+        std::memcpy(field, name, std::min(N, std::strlen(name)));
+    }
+    static void Names_Set() {
+        Name(daimyouk_table[kA].name, "織田");
+        Name(daimyouk_table[kB].name, "今川");
+        Name(daimyouk_table[3].name, "北条");
+        Name(daimyouk_table[DAIMYOUK_SYOUGUN].name, "足利");
+        Name(daimyouk_table[DAIMYOUK_JISYA].name, "本願寺");
+        Name(busho_table[Head_Of(kA)].family_name, "織田");
+        Name(busho_table[Head_Of(kA)].given_name, "信長");
+        Name(busho_table[kEnvoy].family_name, "柴田");
+        Name(busho_table[kEnvoy].given_name, "勝家");
+        Name(busho_table[Head_Of(kB)].family_name, "今川");
+        Name(busho_table[Head_Of(kB)].given_name, "義元");
+        Name(busho_table[Head_Of(DAIMYOUK_SYOUGUN)].family_name, "足利");
+        Name(busho_table[Head_Of(DAIMYOUK_SYOUGUN)].given_name, "義輝");
+        Name(bushog_table[kG].name, "雑賀");
+        Name(kuni_table[Province_Of(kA)].name, "尾張");
+        Name(kuni_table[Province_Of(kB)].name, "駿河");
+        Name(siro_table[Castle_Of(kA)].name, "清洲");
+        Name(siro_table[Castle_Of(kB)].name, "駿府");
+    }
+
     static void Seam_Install() {
         Gaikou_Calls_Reset();
         Calls().clear();
@@ -299,10 +330,12 @@ public:
             unsigned font = 0;
             drawn_text t{};
             int used = 0;
-            if (std::sscanf(line.c_str(), "text %u %d,%d %d,%d,%d %n", &font, &t.x, &t.y, &t.r, &t.g, &t.b,
+            // The text follows the colour after one blank, its own blanks kept.
+            if (std::sscanf(line.c_str(), "text %u %d,%d %d,%d,%d%n", &font, &t.x, &t.y, &t.r, &t.g, &t.b,
                             &used) < 6 ||
-                used == 0)
+                used == 0 || static_cast<size_t>(used) >= line.size())
                 continue;
+            ++used;
             t.font = -1;
             for (int f = 0; f < kUiFontCount; ++f) {
                 if (sys_joutai.font[f] == font)
