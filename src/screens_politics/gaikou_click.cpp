@@ -22,6 +22,7 @@
 #include "screens_military/jouhou.h"
 #include "screens_politics/gaikou_calls.h"
 #include "screens_politics/gaikou_gamen.h"
+#include "screens_politics/gaikou_hit.h"
 #include "screens_politics/gaikou_step.h"
 #include "screens_politics/gaikou_teian.h"
 #include "ui/list_scroll.h"
@@ -29,19 +30,6 @@
 
 namespace {
 
-// The rows of the right-hand list: x 484 to 776, row r from y 118 + 16r to 132 + 16r.
-constexpr int kRowX0 = 484;
-constexpr int kRowX1 = 776;
-constexpr int kRowY0 = 118;
-constexpr int kRowPitch = 16;
-constexpr int kRowHeight = 14;
-// The bottom bar's buttons.
-constexpr int kYesX0 = 742;
-constexpr int kYesX1 = 768;
-constexpr int kNoX0 = 772;
-constexpr int kNoX1 = 798;
-constexpr int kButtonY0 = 576;
-constexpr int kButtonY1 = 598;
 // The bottom-right button codes and the pressed-button bytes of the questions.
 constexpr int8_t kCodeYes = 100;
 constexpr int8_t kCodeNo = 101;
@@ -52,10 +40,6 @@ constexpr int8_t kArmNone = -1;
 // The first row marks cleared when a province is picked.
 constexpr size_t kKuniMarks = 100;
 constexpr uint8_t kMarked = 1;
-
-bool In(int v, int lo, int hi) {
-    return v >= lo && v <= hi;
-}
 
 bool Held() {
     return siji_sentaku.button_held == 1;
@@ -82,12 +66,13 @@ void Click_Sound() {
 int List_Row(int count, int top) {
     if (siji_sentaku.drag_flag == 1)
         return -1;
-    const int x = mouse_joutai.x;
+    const gaikou_rect& row0 = GAIKOU_HIT_LIST_ROW0;
     const int y = mouse_joutai.y;
-    if (!In(x, kRowX0, kRowX1) || y < kRowY0)
+    if (y < row0.top)
         return -1;
-    const int r = (y - kRowY0) / kRowPitch;
-    if (r >= GAIKOU_LIST_ROWS || y > kRowY0 + kRowPitch * r + kRowHeight)
+    const int r = (y - row0.top) / GAIKOU_HIT_LIST_PITCH;
+    const int dy = GAIKOU_HIT_LIST_PITCH * r;
+    if (r >= GAIKOU_LIST_ROWS || !Gaikou_Rect_In(row0, mouse_joutai.x, y - dy))
         return -1;
     const int index = top + r;
     return index >= 0 && index < count ? index : -1;
@@ -239,11 +224,11 @@ void Kunigae_Scroll_Serve() {
 }  // namespace
 
 bool Gaikou_OnYes(int x, int y) {
-    return In(x, kYesX0, kYesX1) && In(y, kButtonY0, kButtonY1);
+    return Gaikou_Rect_In(GAIKOU_HIT_YES, x, y);
 }
 
 bool Gaikou_OnNo(int x, int y) {
-    return In(x, kNoX0, kNoX1) && In(y, kButtonY0, kButtonY1);
+    return Gaikou_Rect_In(GAIKOU_HIT_NO, x, y);
 }
 
 void Gaikou_Marks_Clear() {

@@ -16,6 +16,7 @@
 #include "gfx/gamen_device.h"
 #include "screens_military/jouhou.h"
 #include "screens_politics/gaikou_gamen.h"
+#include "screens_politics/gaikou_hit.h"
 #include "screens_politics/gaikou_step.h"
 #include "screens_politics/gaikou_teian.h"
 #include "screens_politics/gaikou_text.h"
@@ -66,13 +67,6 @@ constexpr siji_kit_rect kIdouModosu = {288, 144, 360, 168};
 constexpr siji_kit_rect kIdouModosuPressed = {288, 344, 360, 368};
 constexpr siji_kit_rect kIdouAtaeru = {216, 144, 288, 168};
 constexpr siji_kit_rect kIdouAtaeruPressed = {216, 344, 288, 368};
-// Where the wheel scrolls a list of the fief change.
-constexpr int kWheelY0 = 122;
-constexpr int kWheelY1 = 480;
-constexpr int kWheelHidariX0 = 426;
-constexpr int kWheelHidariX1 = 620;
-constexpr int kWheelMigiX0 = 632;
-constexpr int kWheelMigiX1 = 792;
 
 void Piece(int surface, int x, int y, const siji_kit_rect& r, bool keyed = false) {
     Gamen_Surface_Blt(x, y, surface, r.left, r.top, r.right, r.bottom, keyed ? 1 : 0);
@@ -170,10 +164,8 @@ void Text_Draw(int8_t step, int8_t number) {
     Moji_Byouga_End();
 }
 
-bool Pointer_In(int x0, int x1, int y0, int y1) {
-    const int x = mouse_joutai.x;
-    const int y = mouse_joutai.y;
-    return x >= x0 && x <= x1 && y >= y0 && y <= y1;
+bool Pointer_In(const gaikou_rect& r) {
+    return Gaikou_Rect_In(r, mouse_joutai.x, mouse_joutai.y);
 }
 
 }  // namespace
@@ -274,8 +266,8 @@ void Gaikou_Kunigae_Draw(int8_t step) {
 
 void Gaikou_WheelTaisyou_Set() {
     wheel_joutai.target = 0;
-    if (gamen_work.drag[0] == 0 && Pointer_In(kWheelHidariX0, kWheelHidariX1, kWheelY0, kWheelY1))
+    if (gamen_work.drag[0] == 0 && Pointer_In(GAIKOU_HIT_WHEEL_HIDARI))
         wheel_joutai.target = 1;
-    if (gamen_work.drag[1] == 0 && Pointer_In(kWheelMigiX0, kWheelMigiX1, kWheelY0, kWheelY1))
+    if (gamen_work.drag[1] == 0 && Pointer_In(GAIKOU_HIT_WHEEL_MIGI))
         wheel_joutai.target = 2;
 }

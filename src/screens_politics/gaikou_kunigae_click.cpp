@@ -13,32 +13,11 @@
 #include "core/siji_sentaku.h"
 #include "core/siro.h"
 #include "data/query_list.h"
+#include "screens_politics/gaikou_hit.h"
 #include "screens_politics/gaikou_step.h"
 
 namespace {
 
-// The 22 rows of both lists, top and bottom y (both ends belong to the row; the first row that
-// holds y takes it).
-struct kunigae_row {
-    int16_t top;
-    int16_t bottom;
-};
-constexpr kunigae_row kKunigaeRows[GAIKOU_KUNIGAE_ROWS] = {
-    {130, 146}, {146, 162}, {162, 178}, {178, 194}, {194, 210}, {210, 226}, {226, 242}, {242, 256},
-    {256, 274}, {274, 290}, {290, 306}, {306, 322}, {322, 338}, {338, 354}, {354, 370}, {370, 386},
-    {386, 402}, {402, 418}, {418, 434}, {434, 450}, {450, 466}, {466, 482},
-};
-constexpr int kHidariX0 = 428;
-constexpr int kHidariX1 = 600;
-constexpr int kMigiX0 = 636;
-constexpr int kMigiX1 = 772;
-// The move button: a press arms it on its face, a release acts a little beyond it.
-constexpr int kIdouX0 = 720;
-constexpr int kIdouX1 = 792;
-constexpr int kIdouPressY0 = 532;
-constexpr int kIdouPressY1 = 556;
-constexpr int kIdouReleaseY0 = 520;
-constexpr int kIdouReleaseY1 = 574;
 // The pressed-button bytes of the two-list steps.
 constexpr int8_t kArmIdou = 10;
 constexpr int8_t kArmYes = 11;
@@ -63,7 +42,7 @@ int Kunigae_Row(int x0, int x1, int count, int top) {
     if (siji_sentaku.drag_flag == 1 || !In(mouse_joutai.x, x0, x1))
         return -1;
     for (int r = 0; r < GAIKOU_KUNIGAE_ROWS; ++r) {
-        if (In(mouse_joutai.y, kKunigaeRows[r].top, kKunigaeRows[r].bottom)) {
+        if (In(mouse_joutai.y, GAIKOU_HIT_KUNIGAE_ROWS[r].top, GAIKOU_HIT_KUNIGAE_ROWS[r].bottom)) {
             const int index = top + r;
             return index >= 0 && index < count ? index : -1;
         }
@@ -71,8 +50,8 @@ int Kunigae_Row(int x0, int x1, int count, int top) {
     return -1;
 }
 
-bool On_Idou(int y0, int y1) {
-    return In(mouse_joutai.x, kIdouX0, kIdouX1) && In(mouse_joutai.y, y0, y1);
+bool On_Idou(const gaikou_rect& r) {
+    return Gaikou_Rect_In(r, mouse_joutai.x, mouse_joutai.y);
 }
 
 void Mark(int index) {
@@ -81,11 +60,13 @@ void Mark(int index) {
 }
 
 int Hidari_Row() {
-    return Kunigae_Row(kHidariX0, kHidariX1, siji_sagyou.castle_count2, siji_sagyou.castle_top2);
+    return Kunigae_Row(GAIKOU_HIT_HIDARI_X0, GAIKOU_HIT_HIDARI_X1, siji_sagyou.castle_count2,
+                       siji_sagyou.castle_top2);
 }
 
 int Migi_Row() {
-    return Kunigae_Row(kMigiX0, kMigiX1, siji_sagyou.castle_count, siji_sagyou.castle_top);
+    return Kunigae_Row(GAIKOU_HIT_MIGI_X0, GAIKOU_HIT_MIGI_X1, siji_sagyou.castle_count,
+                       siji_sagyou.castle_top);
 }
 
 // A granted castle may be taken back only when it is the one granted last and not the first,
@@ -148,7 +129,8 @@ void Idou() {
 }  // namespace
 
 void Gaikou_KunigaeKuni_Click() {
-    const int row = Kunigae_Row(kMigiX0, kMigiX1, siji_sagyou.province_count, siji_sagyou.province_top);
+    const int row = Kunigae_Row(GAIKOU_HIT_MIGI_X0, GAIKOU_HIT_MIGI_X1, siji_sagyou.province_count,
+                                siji_sagyou.province_top);
     const bool on_no = Gaikou_OnNo(mouse_joutai.x, mouse_joutai.y);
     if (Held()) {
         if (siji_sentaku.drag_flag != 1) {
@@ -184,7 +166,7 @@ void Gaikou_KunigaeSiro_Click() {
         if (siji_sentaku.drag_flag == 1) {
             // An armed button keeps its look while the pointer stays on it.
             if (armed == kArmIdou)
-                gamen_work.button_pressed[0] = On_Idou(kIdouPressY0, kIdouPressY1) ? 1 : 0;
+                gamen_work.button_pressed[0] = On_Idou(GAIKOU_HIT_IDOU_PRESS) ? 1 : 0;
             gamen_work.yes_pressed = armed == kArmYes && Gaikou_OnYes(x, y) ? 1 : 0;
             gamen_work.no_pressed = armed == kArmNo && Gaikou_OnNo(x, y) ? 1 : 0;
             return;
@@ -193,7 +175,7 @@ void Gaikou_KunigaeSiro_Click() {
             gamen_work.button_pressed[0] = 0;
         gamen_work.yes_pressed = 0;
         gamen_work.no_pressed = 0;
-        if (On_Idou(kIdouPressY0, kIdouPressY1)) {
+        if (On_Idou(GAIKOU_HIT_IDOU_PRESS)) {
             armed = kArmIdou;
             gamen_work.button_pressed[0] = 1;
             Click_Sound();
@@ -233,7 +215,7 @@ void Gaikou_KunigaeSiro_Click() {
         Mark(right);
         gamen_work.dialog_phase = GAIKOU_SIDE_SISYA;
         gamen_work.button_pressed[0] = 0;
-    } else if (armed == kArmIdou && On_Idou(kIdouReleaseY0, kIdouReleaseY1)) {
+    } else if (armed == kArmIdou && On_Idou(GAIKOU_HIT_IDOU_RELEASE)) {
         Idou();
     } else if (armed == kArmYes && Gaikou_OnYes(x, y) && yes_live) {
         siji_sagyou.siji_step = GAIKOU_STEP_KAKUNIN;

@@ -2,12 +2,14 @@
 #include "screens_politics/gaikou_list_draw.h"
 
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 
 #include "cmdscreen/nouryoku_rank.h"
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
+#include "core/debug_hook.h"
 #include "core/gamen_work.h"
 #include "core/id_check.h"
 #include "core/kans.h"
@@ -193,6 +195,11 @@ mibun_go Daimyouk_Mibun(int8_t house) {
 }  // namespace
 
 void Gaikou_Moji_Out(const char* text, int x, int y, int font, gaikou_iro iro) {
+    // Every line of the screen fits what a line may show; a longer one is cut by the drawing and
+    // is a fault of its table.
+    const size_t bytes = std::strlen(text);
+    if (bytes > static_cast<size_t>(kMojiTextMaxBytes))
+        Debug_Trace_Out("Gaikou_Moji_Out: line too long", static_cast<int>(bytes), x);
     Moji_Text_Out(text, x, y, font, iro.r, iro.g, iro.b);
 }
 

@@ -2,9 +2,12 @@
 // settings and the list thumbs.
 #include "screens_politics/gaikou_step.h"
 
+#include <array>
+
 #include "core/gamen_flag.h"
 #include "core/map_gamen.h"
 #include "screens_politics/gaikou_calls.h"
+#include "screens_politics/gaikou_hit.h"
 #include "ui/list_window.h"
 
 gaikou_taisyou Gaikou_Taisyou_Get(int number) {
@@ -84,4 +87,40 @@ void Gaikou_SiroSentaku_Mode() {
     map_gamen.view_kind = MAP_VIEW_KUNI;
     gamen_flag.kuni_mark = 0;
     gamen_flag.siro_mark = 1;
+}
+
+namespace {
+
+constexpr size_t kHitCount = GAIKOU_LIST_ROWS + 2 * GAIKOU_KUNIGAE_ROWS + 10;
+
+constexpr std::array<gaikou_hit_entry, kHitCount> Hit_Rects() {
+    std::array<gaikou_hit_entry, kHitCount> out{};
+    size_t n = 0;
+    for (int r = 0; r < GAIKOU_LIST_ROWS; ++r) {
+        gaikou_rect row = GAIKOU_HIT_LIST_ROW0;
+        row.top = static_cast<int16_t>(row.top + GAIKOU_HIT_LIST_PITCH * r);
+        row.bottom = static_cast<int16_t>(row.bottom + GAIKOU_HIT_LIST_PITCH * r);
+        out[n++] = {"list row", row};
+    }
+    for (const gaikou_row_band& b : GAIKOU_HIT_KUNIGAE_ROWS) {
+        out[n++] = {"fief change's left row", {GAIKOU_HIT_HIDARI_X0, b.top, GAIKOU_HIT_HIDARI_X1, b.bottom}};
+        out[n++] = {"fief change's right row", {GAIKOU_HIT_MIGI_X0, b.top, GAIKOU_HIT_MIGI_X1, b.bottom}};
+    }
+    out[n++] = {"Yes", GAIKOU_HIT_YES};
+    out[n++] = {"No", GAIKOU_HIT_NO};
+    out[n++] = {"move button's press", GAIKOU_HIT_IDOU_PRESS};
+    out[n++] = {"move button's release", GAIKOU_HIT_IDOU_RELEASE};
+    out[n++] = {"left list's wheel", GAIKOU_HIT_WHEEL_HIDARI};
+    out[n++] = {"right list's wheel", GAIKOU_HIT_WHEEL_MIGI};
+    for (const gaikou_rect& r : GAIKOU_HIT_WAGI)
+        out[n++] = {"peace button", r};
+    return out;
+}
+
+constexpr std::array<gaikou_hit_entry, kHitCount> kHitRects = Hit_Rects();
+
+}  // namespace
+
+std::span<const gaikou_hit_entry> Gaikou_Hit_Rects() {
+    return kHitRects;
 }

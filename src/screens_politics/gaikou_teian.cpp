@@ -19,6 +19,8 @@
 #include "gfx/gamen_device.h"
 #include "map/kuni_piece.h"
 #include "screens_politics/gaikou_calls.h"
+#include "screens_politics/gaikou_hit.h"
+#include "screens_politics/gaikou_list_draw.h"
 #include "screens_politics/gaikou_namae.h"
 #include "screens_politics/gaikou_step.h"
 
@@ -88,9 +90,6 @@ constexpr wagi_button kWagiButtons[] = {
     {420, 355, {0, 72, 96, 96}, {0, 272, 96, 296}},
 };
 constexpr siji_kit_rect kKoninNasi = {192, 472, 288, 496};
-// The buttons take clicks on 92 by 24 of their 96 columns.
-constexpr int kWagiHitW = 92;
-constexpr int kWagiHitH = 24;
 constexpr int kTextX = 340;
 constexpr int kTextY = 288;
 
@@ -128,7 +127,7 @@ constexpr int8_t kArmNo = 2;
 constexpr int8_t kArmNone = -1;
 
 void Line(const char* text, int x = kLineX, int y = kLineY, int font = kLineFont) {
-    Moji_Text_Out(text, x, y, font, 255, 255, 255);
+    Gaikou_Moji_Out(text, x, y, font, GAIKOU_IRO_SIRO);
 }
 
 // A line with the proposing house's name at every %s (the formats hold one or two).
@@ -160,8 +159,9 @@ void End_After(int ms) {
     Gaikou_Sirase_End();
 }
 
-bool On_Wagi(const wagi_button& b, int x, int y) {
-    return x >= b.x && x <= b.x + kWagiHitW && y >= b.y && y <= b.y + kWagiHitH;
+// The buttons take clicks on 92 by 24 of their 96 columns.
+bool On_Wagi(int i, int x, int y) {
+    return Gaikou_Rect_In(GAIKOU_HIT_WAGI[i], x, y);
 }
 
 uint8_t& Wagi_Look(int i) {
@@ -544,7 +544,7 @@ void Wagi_Click(int x, int y, bool held) {
     if (held) {
         for (int i = 0; i < static_cast<int>(std::size(kWagiButtons)); ++i) {
             Wagi_Look(i) = 0;
-            if (On_Wagi(kWagiButtons[i], x, y)) {
+            if (On_Wagi(i, x, y)) {
                 // The marriage button answers the press even while it cannot be chosen.
                 Wagi_Look(i) = 1;
                 click_oto_flag = 1;
@@ -554,7 +554,7 @@ void Wagi_Click(int x, int y, bool held) {
     }
     int chosen = -1;
     for (int i = 0; i < static_cast<int>(std::size(kWagiButtons)); ++i) {
-        if (On_Wagi(kWagiButtons[i], x, y) && (i != WAGI_KONIN_YOUKYUU || Konin_Kanou()))
+        if (On_Wagi(i, x, y) && (i != WAGI_KONIN_YOUKYUU || Konin_Kanou()))
             chosen = i;
     }
     if (chosen < 0)
