@@ -105,14 +105,17 @@ protected:
         if (number <= 34) {
             std::memset(siji_sentaku.item_state, 0, sizeof siji_sentaku.item_state);
             Gaikou_DaimyoukMenu_Set();
-            return Gaikou_MenuKankei_Check(Submenu_Of(number)) == 1 && Gaikou_DaimyoukKoumoku_Check(number) == 1;
+            return Gaikou_MenuKankei_Check(Submenu_Of(number)) == 1 &&
+                   Gaikou_DaimyoukKoumoku_Check(number) == 1;
         }
         struct group {
             int first;
             void (*set)();
         };
-        const group groups[] = {{35, Gaikou_GouzokuMenu_Set}, {39, Gaikou_TozamaMenu_Set},
-                                {42, Gaikou_JiinMenu_Set},    {47, Gaikou_TyouteiMenu_Set},
+        const group groups[] = {{35, Gaikou_GouzokuMenu_Set},
+                                {39, Gaikou_TozamaMenu_Set},
+                                {42, Gaikou_JiinMenu_Set},
+                                {47, Gaikou_TyouteiMenu_Set},
                                 {51, Gaikou_BakufuMenu_Set}};
         for (int g = 4; g >= 0; --g) {
             if (number >= groups[g].first) {
@@ -426,8 +429,8 @@ TEST_F(GaikouDemoWalk, EveryHouseWalksEveryCommandAndHearsEveryAct) {
         }
         // The acts, to the first house and between the second and the third.
         const int8_t player = Nth(0);
-        for (const int8_t kind : {1, 2, 5, 10, 21, 25, 28, 35, 37, 38, 40, 49, 52, 54, 100, 101, 102, 103, 105,
-                                  106}) {
+        for (const int8_t kind :
+             {1, 2, 5, 10, 21, 25, 28, 35, 37, 38, 40, 49, 52, 54, 100, 101, 102, 103, 105, 106}) {
             const teian_kind_row* row = Gaikou_TeianKind_Get(kind);
             ASSERT_NE(row, nullptr) << int{kind};
             int answers = 1;
@@ -437,7 +440,8 @@ TEST_F(GaikouDemoWalk, EveryHouseWalksEveryCommandAndHearsEveryAct) {
                 answers = 4;
             for (int a = 0; a <= answers; ++a) {
                 const bool news = a == answers;
-                SCOPED_TRACE("kind " + std::to_string(kind) + (news ? " as news" : " answer " + std::to_string(a)));
+                SCOPED_TRACE("kind " + std::to_string(kind) +
+                             (news ? " as news" : " answer " + std::to_string(a)));
                 Turn(player);
                 gamen_work.slider_amount = 1;
                 siji_sagyou.castle_list[0] = daimyouk_table[player].main_castle;

@@ -20,7 +20,9 @@ bool Kasin(int kind) {
 }  // namespace
 
 void ScenarioBuilder::DiplomacyShowcase() {
-    const auto in_play = [this](int h) { return h >= 0 && h < DAIMYOUK_KATUDOU_MAX && !s_.houses[h].extinct; };
+    const auto in_play = [this](int h) {
+        return h >= 0 && h < DAIMYOUK_KATUDOU_MAX && !s_.houses[h].extinct;
+    };
     const auto castles_of = [this](int h) {
         std::vector<int> out;
         for (int c = 0; c < SIRO_MAX; ++c) {
@@ -86,8 +88,8 @@ void ScenarioBuilder::DiplomacyShowcase() {
             reach[n] = true;
     }
     for (bushog& group : s_.groups) {
-        if (group.state != BUSHOG_TOZAMA || group.house == great || group.house < 0 || group.main_castle < 0 ||
-            !reach[ProvinceOf(group.main_castle)])
+        if (group.state != BUSHOG_TOZAMA || group.house == great || group.house < 0 ||
+            group.main_castle < 0 || !reach[ProvinceOf(group.main_castle)])
             continue;
         bushog_kankei_daimyou* free_slot = nullptr;
         bool has = false;
@@ -110,7 +112,8 @@ void ScenarioBuilder::DiplomacyShowcase() {
         if (!in_play(h) || s_.houses[h].kankei[DAIMYOUK_JISYA].kind != KANKEI_NASI)
             continue;
         const std::vector<int> castles = castles_of(h);
-        const bool sect_land = std::any_of(castles.begin(), castles.end(), [&](int c) { return sect[ProvinceOf(c)]; });
+        const bool sect_land =
+            std::any_of(castles.begin(), castles.end(), [&](int c) { return sect[ProvinceOf(c)]; });
         if (sect_land) {
             SetRelation(h, DAIMYOUK_JISYA, KANKEI_FUSEN, KANKEI_FUSEN, 90);
             break;
