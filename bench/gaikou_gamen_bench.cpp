@@ -80,21 +80,8 @@ int Most_Direct(int8_t house) {
 
 // Scenario 1 with its pictures, the chosen house walked to step 11 with a castle granted.
 bool Kunigae_Load() {
-    plat::set_data_root(Bench_Demo_World(true));
-    uint8_t program[kSysJoutaiProgramBytes];
-    std::memcpy(program, &sys_joutai, sizeof program);
-    Table_Registry_ResetAll();
-    std::memcpy(&sys_joutai, program, sizeof program);
-    Map_Dccf_Load();
-    Scenario_Table_Clear();
-    if (Scenario_Files_Read(1) != 1)
+    if (!Bench_Screen_Scenario_Load(1))
         return false;
-    if (!plat::window_exists()) {
-        if (!plat::create_window("bench", false, 0, 0, [](const plat::Event&) {}) ||
-            plat::display_init(false) != plat::DisplayInit::Ok || Gamen_WorkSurface_Create() != 1)
-            return false;
-    }
-    Font_All_Create();
     int8_t house = -1;
     int most = -1;
     for (int8_t h = 0; h < DAIMYOUK_KATUDOU_MAX; ++h) {

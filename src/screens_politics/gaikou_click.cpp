@@ -78,6 +78,19 @@ int List_Row(int count, int top) {
     return index >= 0 && index < count ? index : -1;
 }
 
+// The row a release chose among `count` rows shown from `top`, -1 none; a press on a row only
+// sounds the click.
+int Released_Row(int count, int top) {
+    const int row = List_Row(count, top);
+    if (row < 0)
+        return -1;
+    if (Held()) {
+        Click_Sound();
+        return -1;
+    }
+    return Released() ? row : -1;
+}
+
 void Mark(int index) {
     if (index >= 0 && index < static_cast<int>(sizeof siji_sagyou.gyou_sentaku))
         siji_sagyou.gyou_sentaku[index] = kMarked;
@@ -483,14 +496,8 @@ void Gaikou_Busyo_Click() {
 }
 
 void Gaikou_Daimyouk_Click() {
-    const int row = List_Row(siji_sagyou.province_count, siji_sagyou.province_top);
+    const int row = Released_Row(siji_sagyou.province_count, siji_sagyou.province_top);
     if (row < 0)
-        return;
-    if (Held()) {
-        Click_Sound();
-        return;
-    }
-    if (!Released())
         return;
     const int n = Number();
     const int8_t house = siji_sagyou.province_list[row];
@@ -529,14 +536,8 @@ void Gaikou_Daimyouk_Click() {
 }
 
 void Gaikou_Bushog_Click() {
-    const int row = List_Row(siji_sagyou.castle_count2, siji_sagyou.castle_top2);
+    const int row = Released_Row(siji_sagyou.castle_count2, siji_sagyou.castle_top2);
     if (row < 0)
-        return;
-    if (Held()) {
-        Click_Sound();
-        return;
-    }
-    if (!Released())
         return;
     const int16_t group = siji_sagyou.castle_list2[row];
     if (!Bushog_Check(group, "Gaikou_Bushog_Click"))
@@ -553,14 +554,8 @@ void Gaikou_Bushog_Click() {
 }
 
 void Gaikou_Kansyoku_Click() {
-    const int row = List_Row(siji_sagyou.castle_count, siji_sagyou.castle_top);
+    const int row = Released_Row(siji_sagyou.castle_count, siji_sagyou.castle_top);
     if (row < 0)
-        return;
-    if (Held()) {
-        Click_Sound();
-        return;
-    }
-    if (!Released())
         return;
     // The title's id, which fits a byte, stands in the target house's cell.
     siji_sagyou.target_house = static_cast<int8_t>(siji_sagyou.castle_list[row] & 0xFF);

@@ -231,6 +231,29 @@ protected:
         }
         return -1;
     }
+    // The command walked to the step by the first house offered it, on its screen's pictures.
+    static bool Walked(int number, int8_t step) {
+        if (House_Offered(number) < 0)
+            return false;
+        Pictures();
+        return Walk_To(number, step) == step;
+    }
+    // The second house posts the act to the target as a computer house would: the castles the
+    // target gives up (its main castle) and the proposer's in return, the highlight, the kind.
+    static void Post(int8_t kind, int8_t target) {
+        const int8_t proposer = Nth(1);
+        siji_sagyou.castle_list[0] = daimyouk_table[target].main_castle;
+        siji_sagyou.castle_count = 1;
+        siji_sagyou.castle_top = 0;
+        siji_sagyou.castle_top2 = 0;
+        sys_joutai.acting_house = proposer;
+        sys_joutai.computer_turn = 1;
+        sys_joutai.sub_state = kind;
+        siji_sagyou.castle_count2 = 1;
+        Map_Honjou_Kuni_Set(proposer, target);
+        Gaikou_TeianHyouji_Set(proposer, target);
+        siji_sagyou.castle_list2[0] = daimyouk_table[proposer].main_castle;
+    }
     // Walks the command from its menu until the step, -1 when it never comes.
     static int Walk_To(int number, int8_t step) {
         Open_Command(number);
@@ -284,38 +307,16 @@ TEST_F(GaikouDemo, GoldenScreens) {
     const shot shots[] = {
         {"gaikou_house_list", 5,
          [](int n) {
-             const int8_t h = House_Offered(n);
-             if (h < 0)
-                 return false;
-             Pictures();
-             if (Walk_To(n, GAIKOU_STEP_DAIMYOUK) != GAIKOU_STEP_DAIMYOUK)
+             if (!Walked(n, GAIKOU_STEP_DAIMYOUK))
                  return false;
              siji_sagyou.gyou_sentaku[0] = 1;
              return true;
          }},
-        {"gaikou_group_list", 36,
-         [](int n) {
-             const int8_t h = House_Offered(n);
-             if (h < 0)
-                 return false;
-             Pictures();
-             return Walk_To(n, GAIKOU_STEP_BUSHOG) == GAIKOU_STEP_BUSHOG;
-         }},
-        {"gaikou_title_list", 48,
-         [](int n) {
-             const int8_t h = House_Offered(n);
-             if (h < 0)
-                 return false;
-             Pictures();
-             return Walk_To(n, GAIKOU_STEP_KANSYOKU) == GAIKOU_STEP_KANSYOKU;
-         }},
+        {"gaikou_group_list", 36, [](int n) { return Walked(n, GAIKOU_STEP_BUSHOG); }},
+        {"gaikou_title_list", 48, [](int n) { return Walked(n, GAIKOU_STEP_KANSYOKU); }},
         {"gaikou_kunigae", 28,
          [](int n) {
-             const int8_t h = House_Offered(n);
-             if (h < 0)
-                 return false;
-             Pictures();
-             if (Walk_To(n, GAIKOU_STEP_KUNIGAE_SIRO) != GAIKOU_STEP_KUNIGAE_SIRO)
+             if (!Walked(n, GAIKOU_STEP_KUNIGAE_SIRO))
                  return false;
              Click_Migi(0);
              Click_Idou();
@@ -324,11 +325,7 @@ TEST_F(GaikouDemo, GoldenScreens) {
          }},
         {"gaikou_result", 5,
          [](int n) {
-             const int8_t h = House_Offered(n);
-             if (h < 0)
-                 return false;
-             Pictures();
-             if (Walk_To(n, GAIKOU_STEP_BUSYO) != GAIKOU_STEP_BUSYO)
+             if (!Walked(n, GAIKOU_STEP_BUSYO))
                  return false;
              Forward();
              Click_Yes();
@@ -339,29 +336,14 @@ TEST_F(GaikouDemo, GoldenScreens) {
              Turn(Nth(0));
              Pictures();
              gamen_work.slider_amount = 1;
-             sys_joutai.acting_house = Nth(1);
-             sys_joutai.computer_turn = 1;
-             sys_joutai.sub_state = static_cast<int8_t>(kind);
-             siji_sagyou.castle_count2 = 1;
-             Map_Honjou_Kuni_Set(Nth(1), Nth(0));
-             Gaikou_TeianHyouji_Set(Nth(1), Nth(0));
+             Post(static_cast<int8_t>(kind), Nth(0));
              return true;
          }},
         {"gaikou_kunigae_order", TEIAN_KUNIGAE,
          [](int kind) {
              Turn(Nth(0));
              Pictures();
-             sys_joutai.acting_house = Nth(1);
-             sys_joutai.computer_turn = 1;
-             sys_joutai.sub_state = static_cast<int8_t>(kind);
-             siji_sagyou.castle_list[0] = daimyouk_table[Nth(0)].main_castle;
-             siji_sagyou.castle_count = 1;
-             siji_sagyou.castle_top = 0;
-             siji_sagyou.castle_top2 = 0;
-             siji_sagyou.castle_count2 = 1;
-             Gaikou_TeianHyouji_Set(Nth(1), Nth(0));
-             siji_sagyou.castle_list2[0] = daimyouk_table[Nth(1)].main_castle;
-             siji_sagyou.castle_count2 = 1;
+             Post(static_cast<int8_t>(kind), Nth(0));
              Frame();
              Wait_Ms(2001);
              Frame();
@@ -371,12 +353,7 @@ TEST_F(GaikouDemo, GoldenScreens) {
          [](int kind) {
              Turn(Nth(0));
              Pictures();
-             sys_joutai.acting_house = Nth(1);
-             sys_joutai.computer_turn = 1;
-             sys_joutai.sub_state = static_cast<int8_t>(kind);
-             siji_sagyou.castle_count2 = 1;
-             Map_Honjou_Kuni_Set(Nth(1), Nth(2));
-             Gaikou_TeianHyouji_Set(Nth(1), Nth(2));
+             Post(static_cast<int8_t>(kind), Nth(2));
              Frame();
              return true;
          }},
@@ -444,17 +421,7 @@ TEST_F(GaikouDemoWalk, EveryHouseWalksEveryCommandAndHearsEveryAct) {
                              (news ? " as news" : " answer " + std::to_string(a)));
                 Turn(player);
                 gamen_work.slider_amount = 1;
-                siji_sagyou.castle_list[0] = daimyouk_table[player].main_castle;
-                siji_sagyou.castle_count = 1;
-                siji_sagyou.castle_top = 0;
-                siji_sagyou.castle_top2 = 0;
-                sys_joutai.acting_house = Nth(1);
-                sys_joutai.computer_turn = 1;
-                sys_joutai.sub_state = kind;
-                siji_sagyou.castle_count2 = 1;
-                Map_Honjou_Kuni_Set(Nth(1), news ? Nth(2) : player);
-                Gaikou_TeianHyouji_Set(Nth(1), news ? Nth(2) : player);
-                siji_sagyou.castle_list2[0] = daimyouk_table[Nth(1)].main_castle;
+                Post(kind, news ? Nth(2) : player);
                 Frame();
                 if (!news) {
                     switch (row->panel) {
