@@ -5,6 +5,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "ai_phase/gaikou_map.h"
 #include "cmdscreen/gamen_sentaku.h"
@@ -254,6 +255,36 @@ protected:
         Gaikou_TeianHyouji_Set(proposer, target);
         siji_sagyou.castle_list2[0] = daimyouk_table[proposer].main_castle;
     }
+    // The player's answer `a` on the act's panel: the peace offer's four buttons, Yes or No to a
+    // question (for the fief change after turning its two pages), a click on a notice.
+    static void Answer(teian_panel panel, int a) {
+        switch (panel) {
+            case teian_panel::Wagi:
+                Click(GAIKOU_HIT_WAGI[a].left + 10, GAIKOU_HIT_WAGI[a].top + 10);
+                return;
+            case teian_panel::Kunigae:
+                for (int page = 0; page < 2; ++page) {
+                    Wait_Ms(2001);
+                    Frame();
+                    Click_Yes();
+                    Frame();
+                }
+                Wait_Ms(2001);
+                Frame();
+                [[fallthrough]];
+            case teian_panel::Question:
+                if (a == 0)
+                    Click_Yes();
+                else
+                    Click_No();
+                return;
+            case teian_panel::Notice:
+                Click_Yes();
+                return;
+            case teian_panel::None:
+                return;
+        }
+    }
     // Walks the command from its menu until the step, -1 when it never comes.
     static int Walk_To(int number, int8_t step) {
         Open_Command(number);
@@ -367,6 +398,26 @@ TEST_F(GaikouDemo, GoldenScreens) {
     }
 }
 
+// The scenario tables a command may change.
+struct World {
+    std::vector<uint8_t> bytes;
+    bool operator==(const World&) const = default;
+};
+World Snapshot() {
+    World w;
+    const auto add = [&w](const void* p, size_t n) {
+        const auto* b = static_cast<const uint8_t*>(p);
+        w.bytes.insert(w.bytes.end(), b, b + n);
+    };
+    add(busho_table, sizeof busho_table);
+    add(bushog_table, sizeof bushog_table);
+    add(siro_table, sizeof siro_table);
+    add(daimyouk_table, sizeof daimyouk_table);
+    add(kuni_table, sizeof kuni_table);
+    add(kans_table, sizeof kans_table);
+    return w;
+}
+
 // Whether the walk stopped at the command's confirmation: Yes live, the question asked, or (the
 // court path, which opens on its result) the result shown.
 bool Confirmed() {
@@ -375,99 +426,84 @@ bool Confirmed() {
            step == GAIKOU_STEP_KAKUNIN || step == GAIKOU_STEP_KEKKA;
 }
 
-// Every house of every demo scenario, as the player's and acting house, walks each command it is
-// offered with the first rows of each step to its confirmation and steps back until the dialog
-// closes; then every act a computer house may announce reaches it, answered with each button,
-// and passes as news between two other houses. No id is ever reported bad.
-// The whole world's walk has a suite of its own, among the slow tests.
-class GaikouDemoWalk : public GaikouDemo {};
+// The whole world's walks: one case per demo scenario, each with an entry of its own among the slow
+// tests.
+class GaikouDemoWalk : public GaikouDemo, public ::testing::WithParamInterface<int> {};
 
-TEST_F(GaikouDemoWalk, EveryHouseWalksEveryCommandAndHearsEveryAct) {
+// Every house of the scenario, as the player's and acting house, walks each command it is offered
+// with the first rows of each step to its confirmation and steps back until the dialog closes,
+// leaving every scenario table as it was; no id is ever reported bad.
+TEST_P(GaikouDemoWalk, EveryHouseWalksEveryCommand) {
+    ASSERT_TRUE(Load(GetParam()));
     const unsigned hooks = Debug_Hook_Count();
     std::set<int> walked;
-    for (int scenario = 1; scenario <= 3; ++scenario) {
-        SCOPED_TRACE("scenario " + std::to_string(scenario));
-        ASSERT_TRUE(Load(scenario));
-        for (int8_t h = 0; h < DAIMYOUK_KATUDOU_MAX; ++h) {
-            if (!Daimyouk_InPlay(h))
-                continue;
-            for (int n : Offers(h)) {
-                SCOPED_TRACE("house " + std::to_string(h) + " command " + std::to_string(n));
-                walked.insert(n);
-                Turn(h);
-                Open_Command(n);
-                ASSERT_EQ(siji_sentaku.dialog_open, 1);
-                for (int i = 0; i < 40 && Forward(); ++i) {
-                }
-                EXPECT_TRUE(Confirmed()) << "stopped at step " << int{siji_sagyou.siji_step};
-                Back();
-                EXPECT_EQ(siji_sentaku.dialog_open, 0);
+    for (int8_t h = 0; h < DAIMYOUK_KATUDOU_MAX; ++h) {
+        if (!Daimyouk_InPlay(h))
+            continue;
+        for (int n : Offers(h)) {
+            SCOPED_TRACE("house " + std::to_string(h) + " command " + std::to_string(n));
+            walked.insert(n);
+            Turn(h);
+            Open_Command(n);
+            ASSERT_EQ(siji_sentaku.dialog_open, 1);
+            const World before = Snapshot();
+            for (int i = 0; i < 40 && Forward(); ++i) {
             }
-        }
-        // The acts, to the first house and between the second and the third.
-        const int8_t player = Nth(0);
-        for (const int8_t kind :
-             {1, 2, 5, 10, 21, 25, 28, 35, 37, 38, 40, 49, 52, 54, 100, 101, 102, 103, 105, 106}) {
-            const teian_kind_row* row = Gaikou_TeianKind_Get(kind);
-            ASSERT_NE(row, nullptr) << int{kind};
-            int answers = 1;
-            if (row->panel == teian_panel::Question || row->panel == teian_panel::Kunigae)
-                answers = 2;
-            else if (row->panel == teian_panel::Wagi)
-                answers = 4;
-            for (int a = 0; a <= answers; ++a) {
-                const bool news = a == answers;
-                SCOPED_TRACE("kind " + std::to_string(kind) +
-                             (news ? " as news" : " answer " + std::to_string(a)));
-                Turn(player);
-                gamen_work.slider_amount = 1;
-                Post(kind, news ? Nth(2) : player);
-                Frame();
-                if (!news) {
-                    switch (row->panel) {
-                        case teian_panel::Wagi:
-                            Click(GAIKOU_HIT_WAGI[a].left + 10, GAIKOU_HIT_WAGI[a].top + 10);
-                            break;
-                        case teian_panel::Kunigae:
-                            for (int page = 0; page < 2; ++page) {
-                                Wait_Ms(2001);
-                                Frame();
-                                Click_Yes();
-                                Frame();
-                            }
-                            Wait_Ms(2001);
-                            Frame();
-                            if (a == 0)
-                                Click_Yes();
-                            else
-                                Click_No();
-                            break;
-                        case teian_panel::Question:
-                            if (a == 0)
-                                Click_Yes();
-                            else
-                                Click_No();
-                            break;
-                        case teian_panel::Notice:
-                            Click_Yes();
-                            break;
-                        case teian_panel::None:
-                            break;
-                    }
-                }
-                for (int i = 0; i < 10 && sys_joutai.partner_house != -1; ++i) {
-                    Frame();
-                    Wait_Ms(10001);
-                }
-                Frame();
-                EXPECT_EQ(sys_joutai.partner_house, -1);
-                EXPECT_EQ(sys_joutai.turn_hold, 0);
-                EXPECT_EQ(siji_sentaku.dialog_open, 0);
+            EXPECT_TRUE(Confirmed()) << "stopped at step " << int{siji_sagyou.siji_step};
+            Back();
+            EXPECT_EQ(siji_sentaku.dialog_open, 0);
+            // 武家貴族 is carried out as it opens; every other command left unconfirmed changes no
+            // scenario table.
+            if (n != GAIKOU_NO_BUKEKIZOKU) {
+                EXPECT_TRUE(Snapshot() == before) << "a scenario table changed";
             }
         }
     }
-    EXPECT_EQ(walked.size(), size_t{kCommands});
+    if (GetParam() == 1) {
+        EXPECT_EQ(walked.size(), size_t{kCommands});
+    }
     EXPECT_EQ(Debug_Hook_Count(), hooks) << Utf8(Debug_Mes_Last());
 }
+
+// Every act a computer house may announce reaches the first house of the scenario, answered with
+// each button, and passes as news between the second and the third; each ends and hands the turn
+// back.
+TEST_P(GaikouDemoWalk, EveryActIsAnsweredOrShownAsNews) {
+    ASSERT_TRUE(Load(GetParam()));
+    const unsigned hooks = Debug_Hook_Count();
+    const int8_t player = Nth(0);
+    for (const int8_t kind :
+         {1, 2, 5, 10, 21, 25, 28, 35, 37, 38, 40, 49, 52, 54, 100, 101, 102, 103, 105, 106}) {
+        const teian_kind_row* row = Gaikou_TeianKind_Get(kind);
+        ASSERT_NE(row, nullptr) << int{kind};
+        int answers = 1;
+        if (row->panel == teian_panel::Question || row->panel == teian_panel::Kunigae)
+            answers = 2;
+        else if (row->panel == teian_panel::Wagi)
+            answers = 4;
+        for (int a = 0; a <= answers; ++a) {
+            const bool news = a == answers;
+            SCOPED_TRACE("kind " + std::to_string(kind) +
+                         (news ? " as news" : " answer " + std::to_string(a)));
+            Turn(player);
+            gamen_work.slider_amount = 1;
+            Post(kind, news ? Nth(2) : player);
+            Frame();
+            if (!news)
+                Answer(row->panel, a);
+            for (int i = 0; i < 10 && sys_joutai.partner_house != -1; ++i) {
+                Frame();
+                Wait_Ms(10001);
+            }
+            Frame();
+            EXPECT_EQ(sys_joutai.partner_house, -1);
+            EXPECT_EQ(sys_joutai.turn_hold, 0);
+            EXPECT_EQ(siji_sentaku.dialog_open, 0);
+        }
+    }
+    EXPECT_EQ(Debug_Hook_Count(), hooks) << Utf8(Debug_Mes_Last());
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoScenarios, GaikouDemoWalk, ::testing::Values(1, 2, 3));
 
 }  // namespace

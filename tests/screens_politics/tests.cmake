@@ -1,5 +1,6 @@
 # The diplomacy screen's tests that load the demo scenarios or draw from the demo folder's pictures
-# (GaikouDemo*) read the folder that the demo data fixture writes (tests/demodata/tests.cmake).
+# (GaikouDemo*, also behind a parameter prefix) read the folder that the demo data fixture writes
+# (tests/demodata/tests.cmake).
 if(NOT TARGET demodata OR NOT TARGET test_screens_politics)
   return()
 endif()
@@ -7,7 +8,7 @@ endif()
 set(HADOU4_SCREENS_POLITICS_PROPERTIES_FILE ${PROJECT_BINARY_DIR}/screens_politics_test_properties.cmake)
 file(WRITE ${HADOU4_SCREENS_POLITICS_PROPERTIES_FILE} "
 foreach(t IN LISTS test_screens_politics_TESTS)
-  if(t MATCHES \"^GaikouDemo\")
+  if(t MATCHES \"(^|/)GaikouDemo\")
     set_tests_properties(\${t} PROPERTIES FIXTURES_REQUIRED demodata_folder
       ENVIRONMENT \"HADOU4_DEMO_DIR=${PROJECT_BINARY_DIR}/demodata_test/run1;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy\")
   endif()
