@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 
+#include "core/debug_hook.h"
 #include "core/kans.h"
 #include "core/sys.h"
 #include "screens_politics/gaikou_fixture.h"
@@ -256,6 +257,49 @@ TEST_F(GaikouText, GroupListCells) {
     EXPECT_EQ(Colour(texts, 732, 118), "255,255,255");
     EXPECT_EQ(Colour(texts, 664, 134), "60,144,220");
     EXPECT_EQ(Colour(texts, 576, 134), "255,0,0");
+}
+
+// A bad id in a list (a house, a group or a title read from the work record) draws nothing for its
+// row and goes to the debug hook; the next row is drawn as ever.
+TEST_F(GaikouText, ABadIdInAListDrawsNothingForItsRow) {
+    struct bad_case {
+        const char* what;
+        text_fn f;
+        int8_t step;
+        int8_t number;
+        std::function<void()> set;
+    };
+    Fixture_Titles();
+    GaikouDialogTest::Name(kans_table[1].name, "左衛門佐");
+    const bad_case cases[] = {
+        {"house", Gaikou_Daimyouk_Text_Draw, 3, 5,
+         [] {
+             siji_sagyou.province_list[0] = 110;
+             siji_sagyou.province_list[1] = kB;
+             siji_sagyou.province_count = 2;
+         }},
+        {"group", Gaikou_Gouzoku_Text_Draw, 4, 35,
+         [] {
+             siji_sagyou.castle_list2[0] = 1500;
+             siji_sagyou.castle_list2[1] = kG;
+             siji_sagyou.castle_count2 = 2;
+         }},
+        {"title", Gaikou_Tyoutei_Text_Draw, 5, 48,
+         [] {
+             siji_sagyou.castle_list[0] = 300;
+             siji_sagyou.castle_list[1] = 1;
+             siji_sagyou.castle_count = 2;
+         }},
+    };
+    for (const bad_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.set();
+        const unsigned before = Debug_Hook_Count();
+        const auto texts = Draw(c.f, c.step, c.number);
+        EXPECT_GT(Debug_Hook_Count(), before);
+        EXPECT_EQ(Cell(texts, 490, 118), "");
+        EXPECT_NE(Cell(texts, 490, 134), "");
+    }
 }
 
 // The general list: the head of the player's house and a general who takes no orders show "－";
