@@ -22,6 +22,7 @@
 #include "screens_politics/gaikou_calls.h"
 #include "screens_politics/gaikou_namae.h"
 #include "screens_politics/gaikou_step.h"
+#include "screens_politics/naisei_busyo_list.h"
 
 const char* const GAIKOU_JIIN_MIBUN = "寺社方";
 
@@ -87,30 +88,6 @@ void Row_Out(const char* text, int x, int y, gaikou_iro iro) {
     Gaikou_Moji_Out(text, x, y, kRowFont, iro);
 }
 
-// The standing word of a general by his standing byte; empty for any other.
-const char* Busyo_Mibun_Go(int16_t general) {
-    switch (busho_table[general].mibun) {
-        case MIBUN_RONIN:
-            return "牢人";
-        case MIBUN_TOUSYU:
-            return "当主";
-        case MIBUN_YOTUGI:
-            return "世継";
-        case MIBUN_KAROU:
-            return "家老";
-        case MIBUN_SYUKUSYOU: {
-            const uint8_t k = Busyo_Kizoku_Get(3, general);
-            return k == 0 ? "宿将" : k == 4 ? "豪族" : "外様";
-        }
-        case MIBUN_SAMURAI: {
-            const uint8_t k = Busyo_Kizoku_Get(4, general);
-            return k == 1 ? "外様" : k == 2 ? "侍大将" : "寄騎";
-        }
-        default:
-            return "";
-    }
-}
-
 // The loyalty column: "－" for the player's head and for a general who takes no orders; a member
 // of a clan inside a house shows his group's loyalty, any other his own grade; nothing for a
 // grade outside Ａ to Ｆ.
@@ -135,7 +112,7 @@ void Busyo_Row(int16_t general, int y, gaikou_iro iro) {
     char text[64];
     std::snprintf(text, sizeof text, "%s%s", family, given);
     Row_Out(text, kBusyoNameX, y, iro);
-    Row_Out(Busyo_Mibun_Go(general), kBusyoMibunX, y, iro);
+    Row_Out(Naisei_Mibun_Text(general), kBusyoMibunX, y, iro);
     std::snprintf(text, sizeof text, "%2d", Busyo_Nenrei_Get(general));
     Row_Out(text, kBusyoAgeX, y, iro);
     const uint8_t grades[kNouryokuKindCount] = {b.grade_valour, b.grade_leadership, b.grade_strategy,
