@@ -82,6 +82,8 @@ void fail_file_after(FileFault kind, int successes);
 //   "post_quit <code>"
 //   "blit SRC l,t,r,b -> DST x,y [keyed]"   every blit while log_blits is on, the rectangle and
 //                                   point as asked, surfaces by name ("?" unnamed)
+//   "text DST x,y font F rgb R,G,B <utf8 text>"   every horizontal text drawn while log_blits is
+//                                   on, with its font id and colour
 const std::vector<std::string>& call_log();
 void clear_call_log();
 // Puts every blit into the call log from now on (off again after reset).

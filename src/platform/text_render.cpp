@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/cp932.h"
+#include "platform/driver.h"
 #include "platform/platform.h"
 #include "platform/text.h"
 #include "platform/text_internal.h"
@@ -352,6 +353,12 @@ void draw_text(Surface& target, FontId font, std::string_view cp932, int x, int 
     Font* f = find_font(font);
     if (f == nullptr) {
         return;
+    }
+    // The blit log holds the texts too, so that a test can read what a screen wrote where.
+    if (detail::Driver& d = detail::driver(); d.log_blits()) {
+        d.log("text " + (target.name().empty() ? std::string("?") : target.name()) + " " + std::to_string(x) +
+              "," + std::to_string(y) + " font " + std::to_string(font) + " rgb " + std::to_string(colour.r) +
+              "," + std::to_string(colour.g) + "," + std::to_string(colour.b) + " " + cp932_to_utf8(cp932));
     }
     FT_Pos pen = 0;
     const int baseline = y + f->ascent;
