@@ -430,6 +430,7 @@ Scenario ScenarioBuilder::Build() {
     System();
     Renames();
     FillUnused();
+    ScreenFixtures();
     // The planning block and the shown kokudaka of every house.
     for (int h = 0; h < DAIMYOUK_MAX; ++h) {
         daimyouk& d = s_.houses[h];

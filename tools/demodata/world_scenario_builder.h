@@ -95,6 +95,7 @@ private:
     void Renames();
     void System();
     void FillUnused();
+    void ScreenFixtures();
 
     int NewGeneral(const GeneralSpec& spec);
     int NewGroupId();
