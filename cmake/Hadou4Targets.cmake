@@ -244,6 +244,11 @@ if(HADOU4_TESTS)
   add_library(hadou4_test_world STATIC ${PROJECT_SOURCE_DIR}/tests/support/fixture_world.cpp)
   target_link_libraries(hadou4_test_world PUBLIC hadou4_game hadou4_test_support hadou4_update_soak)
   hadou4_test_text_guard(hadou4_test_world)
+  # The dialog test kit of the command screens and the command-path harness over the headless
+  # driver's loop (game code: CP932 texts).
+  add_library(hadou4_test_dialog STATIC ${PROJECT_SOURCE_DIR}/tests/support/dialog_kit.cpp)
+  target_link_libraries(hadou4_test_dialog PUBLIC hadou4_game hadou4_test_support hadou4_update_soak GTest::gtest)
+  hadou4_test_text_guard(hadou4_test_dialog)
 
   # One CTest entry per test suite of a test program, listed after each build of the program
   # (cmake/gtest_suites.cmake): a suite's cases run in one process, so the sanitizers' start-up of
@@ -287,8 +292,8 @@ endif()
     if(folder STREQUAL "platform")
       target_link_libraries(${target} PRIVATE hadou4_test_support hadou4_platform GTest::gtest GTest::gtest_main)
     else()
-      target_link_libraries(${target} PRIVATE hadou4_test_world hadou4_test_support hadou4_game GTest::gtest
-                                              GTest::gtest_main)
+      target_link_libraries(${target} PRIVATE hadou4_test_dialog hadou4_test_world hadou4_test_support hadou4_game
+                                              GTest::gtest GTest::gtest_main)
       hadou4_test_text_guard(${target})
     endif()
     target_compile_definitions(${target} PRIVATE
