@@ -12,6 +12,7 @@
 #include "cmdscreen/siji_draw_fixture.h"
 #include "core/gamen_flag.h"
 #include "core/gamen_work.h"
+#include "core/gunbi_meirei_types.h"
 #include "core/gunji_gamen_joutai.h"
 #include "core/siji_kouho.h"
 #include "core/siji_sagyou.h"
@@ -51,6 +52,7 @@ protected:
         SijiDrawTest::TearDown();
     }
 
+public:
     static constexpr int8_t kOther = 2;
     static constexpr int16_t kHead = 10;
     static constexpr int16_t kOtherHead = 20;

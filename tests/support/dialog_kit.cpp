@@ -7,9 +7,11 @@
 
 #include "cmdscreen/siji_calls.h"
 #include "cmdscreen/siji_menu.h"
+#include "core/gamen_work.h"
 #include "core/kuni_map.h"
 #include "core/map_gamen.h"
 #include "core/mouse_joutai.h"
+#include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
 #include "core/siro.h"
 #include "core/sys_joutai.h"
@@ -19,6 +21,7 @@
 #include "map/map_view.h"
 #include "platform/cp932.h"
 #include "platform/headless.h"
+#include "screens_military/gunbi_gamen.h"
 #include "screens_military/gunji_calls.h"
 #include "shell/winmain.h"
 
@@ -131,6 +134,49 @@ std::optional<point> Siro_Point(int16_t castle) {
         }
     }
     return std::nullopt;
+}
+
+std::optional<input> Gunbi_Next_Input() {
+    if (siji_sentaku.dialog_open != 1)
+        return std::nullopt;
+    const gunbi_meirei_row* row = Gunbi_Meirei_Get(sys_joutai.meirei_bangou);
+    if (row == nullptr)
+        return std::nullopt;
+    const uint8_t pass = gamen_work.dialog_phase;
+    const bool slider_list = row->syurui == GUNBI_SYURUI_BOSYUU || row->syurui == GUNBI_SYURUI_TEPPOU;
+    switch (siji_sagyou.siji_step) {
+        case 0: {
+            if (siji_sagyou.province_count <= 0)
+                return input{false, kIie};
+            const std::optional<point> p = Kuni_Point(siji_sagyou.province_list[0]);
+            return p ? input{false, *p} : input{false, kIie};
+        }
+        case 1: {
+            if (row->syurui == GUNBI_SYURUI_HUSIN)
+                return input{false, Row_Point(0)};
+            const bool taisyou =
+                pass == 0 && (row->syurui == GUNBI_SYURUI_SIRO_BOURYAKU ||
+                              row->syurui == GUNBI_SYURUI_NAIOU || row->syurui == GUNBI_SYURUI_TYOURYAKU);
+            const int16_t count = taisyou ? siji_sagyou.castle_count2 : siji_sagyou.castle_count;
+            if (count <= 0)
+                return input{false, kIie};
+            const std::optional<point> p =
+                Siro_Point(taisyou ? siji_sagyou.castle_list2[0] : siji_sagyou.castle_list[0]);
+            return p ? input{false, *p} : input{false, kIie};
+        }
+        case 2:
+            if (slider_list && pass == 0 && gamen_work.slider_amount == 0)
+                return input{false, gamen_work.slider_pos >= 200 ? kIie : kSliderEnd};
+            return input{false, Row_Point(0)};
+        case 3:
+            return input{false, kHai};
+        case 4:
+            if (gamen_work.slider_pos < 200)
+                return input{false, kSliderEnd};
+            return input{false, gamen_work.slider_amount != 0 ? kHai : kIie};
+        default:
+            return std::nullopt;
+    }
 }
 
 std::vector<text> Texts(const std::function<void()>& draw) {

@@ -50,6 +50,19 @@ std::optional<point> Kuni_Point(int province);
 // A point of the castle's mark on the province map shown that the hit test gives to it.
 std::optional<point> Siro_Point(int16_t castle);
 
+// ---- A player who takes what comes first ----
+// The input of one step of the open armaments dialog for a player who takes the first candidate of
+// every step (the first province and castle of its list, the first row), moves any slider to its
+// right end and confirms with Yes; none while no dialog is open or a result line is shown. A step
+// that cannot go on (an amount of 0 at the slider's end) gives No.
+struct input {
+    bool right = false;  // a right click, else a click
+    point at;
+};
+std::optional<input> Gunbi_Next_Input();
+// The slider band's right end, where a click sets the largest amount.
+constexpr point kSliderEnd = {704, 546};
+
 // ---- What a drawing made ----
 // One text drawn: where, in which of the six fonts (-1 another), its colour and its CP932 bytes.
 struct text {
