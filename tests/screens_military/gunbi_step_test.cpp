@@ -125,8 +125,7 @@ protected:
 
 TEST_P(GunbiWalk, TheStepsAskForTheirListsAndYesHandsTheExecutorTheChoices) {
     const walk_case& c = GetParam();
-    Game_Start(1, kSeed, kHouse);
-    ASSERT_TRUE(Player_Until(GAME_STATE_GUNBI));
+    ASSERT_TRUE(Player_Turn(1, kSeed, kHouse, GAME_STATE_GUNBI));
     ASSERT_TRUE(Command_Open(c.group, c.item)) << c.name;
     ASSERT_EQ(sys_joutai.meirei_bangou, c.meirei);
     const gunbi_meirei_row& row = *Gunbi_Meirei_Get(c.meirei);

@@ -7,6 +7,7 @@
 
 #include "cmdscreen/siji_calls.h"
 #include "cmdscreen/siji_menu.h"
+#include "core/daimyouk.h"
 #include "core/gamen_work.h"
 #include "core/kuni_map.h"
 #include "core/map_gamen.h"
@@ -16,11 +17,13 @@
 #include "core/siro.h"
 #include "core/sys_joutai.h"
 #include "core/table_registry.h"
+#include "gfx/bitmap_load.h"
 #include "map/kuni_piece.h"
 #include "map/map_hit.h"
 #include "map/map_view.h"
 #include "platform/cp932.h"
 #include "platform/headless.h"
+#include "platform/random.h"
 #include "screens_military/gunbi_gamen.h"
 #include "screens_military/gunji_calls.h"
 #include "shell/winmain.h"
@@ -235,6 +238,7 @@ std::vector<std::string> Lines(const std::vector<text>& texts) {
 
 snapshot Snapshot_Take() {
     snapshot s;
+    s.random = plat::rand_state();
     for (const TableEntry& e : Table_Registry()) {
         const auto* p = static_cast<const uint8_t*>(e.data);
         s.tables.emplace_back(p, p + e.bytes);
@@ -243,10 +247,14 @@ snapshot Snapshot_Take() {
 }
 
 void Snapshot_Put(const snapshot& s) {
+    plat::rand_set_state(s.random);
     size_t i = 0;
     for (const TableEntry& e : Table_Registry()) {
+        // The system record's first bytes are the running program's window, context and fonts,
+        // which a load keeps too.
+        const size_t keep = e.data == &sys_joutai ? kSysJoutaiProgramBytes : 0;
         if (i < s.tables.size() && s.tables[i].size() == e.bytes)
-            std::memcpy(e.data, s.tables[i].data(), e.bytes);
+            std::memcpy(static_cast<uint8_t*>(e.data) + keep, s.tables[i].data() + keep, e.bytes - keep);
         ++i;
     }
 }
@@ -323,6 +331,32 @@ bool DialogKitTest::Player_Until(int state, int limit) {
         Step();
     }
     return false;
+}
+
+bool DialogKitTest::Player_Turn(int scenario, uint32_t seed, int8_t house, int state) {
+    struct played {
+        int scenario;
+        uint32_t seed;
+        int8_t house;
+        int state;
+        kit::snapshot tables;
+    };
+    static std::vector<played> cache;
+    Game_Start(scenario, seed, house);
+    for (const played& p : cache) {
+        if (p.scenario != scenario || p.seed != seed || p.house != house || p.state != state)
+            continue;
+        kit::Snapshot_Put(p.tables);
+        const int rank = daimyouk_table[sys_joutai.player_house].rank;
+        if (Gazou_Kit_Load(rank, 0) == 0 || Gazou_Wall_Load(rank) == 0)
+            return false;
+        Map_Kuni_Load(map_gamen.current_province);
+        return true;
+    }
+    if (!Player_Until(state))
+        return false;
+    cache.push_back({scenario, seed, house, state, kit::Snapshot_Take()});
+    return true;
 }
 
 bool DialogKitTest::Menu_Open(int group) {

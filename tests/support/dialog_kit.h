@@ -87,6 +87,7 @@ std::vector<std::string> Lines(const std::vector<text>& texts);
 // A copy of every registered table, and whether two copies differ outside the tables named.
 struct snapshot {
     std::vector<std::vector<uint8_t>> tables;
+    uint32_t random = 0;  // the random source's state
 };
 snapshot Snapshot_Take();
 void Snapshot_Put(const snapshot& s);
@@ -107,6 +108,10 @@ protected:
     // Frames until the player's house acts in the state, his turns of the other phases ended with
     // the end-of-phase button; false after the limit.
     bool Player_Until(int state, int limit = 8000);
+    // A new game of the scenario with the house and the seed, at the player's first turn of the
+    // state: played the first time in the test program, later the tables and the random source put
+    // back as that play left them, with the pictures of the screen loaded again.
+    bool Player_Turn(int scenario, uint32_t seed, int8_t house, int state);
     // Opens the group's menu and waits until it has risen.
     bool Menu_Open(int group);
     // Chooses the command of menu item `item` (Siji_Menu_Select's numbering) as the player does:
