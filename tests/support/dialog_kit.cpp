@@ -195,11 +195,13 @@ std::vector<text> Texts(const std::function<void()>& draw) {
         char dst[32];
         unsigned long font = 0;
         int used = 0;
-        if (std::sscanf(line.c_str(), "text %31s %d,%d font %lu rgb %d,%d,%d %n", dst, &t.x, &t.y, &font,
-                        &t.r, &t.g, &t.b, &used) < 7)
+        if (std::sscanf(line.c_str(), "text %31s %d,%d font %lu rgb %d,%d,%d%n", dst, &t.x, &t.y, &font, &t.r,
+                        &t.g, &t.b, &used) < 7 ||
+            static_cast<size_t>(used) >= line.size())
             continue;
         t.font = Font_Index(static_cast<uint32_t>(font));
-        t.bytes = plat::utf8_to_cp932(line.substr(static_cast<size_t>(used)));
+        // The text follows one space; its own leading spaces are part of it.
+        t.bytes = plat::utf8_to_cp932(line.substr(static_cast<size_t>(used) + 1));
         out.push_back(t);
     }
     plat::headless::log_blits(false);
