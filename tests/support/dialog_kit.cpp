@@ -344,6 +344,9 @@ bool DialogKitTest::Player_Turn(int scenario, uint32_t seed, int8_t house, int s
         kit::snapshot tables;
     };
     static std::vector<played> cache;
+    // The pictures the title screen loads, which the game keeps (the castle markers among them).
+    if (Gazou_Taitoru_Reload() == 0)
+        return false;
     Game_Start(scenario, seed, house);
     for (const played& p : cache) {
         if (p.scenario != scenario || p.seed != seed || p.house != house || p.state != state)
