@@ -60,7 +60,8 @@ TEST_F(ScreensDemoContract, ScenarioOneHoldsWhatTheScreensWalk) {
                 stationed += b.house == kHouse && Standing(b) && b.stationed == 1 && b.stationed_castle == c;
         }
         // Room in the dock for a large warship and an ironclad.
-        large_ports += s.port_level >= kLargePort && Gunbi_GunsenAki_Calc(1, c) > 0 && Gunbi_GunsenAki_Calc(2, c) > 0;
+        large_ports +=
+            s.port_level >= kLargePort && Gunbi_GunsenAki_Calc(1, c) > 0 && Gunbi_GunsenAki_Calc(2, c) > 0;
     }
     EXPECT_GT(sites, 0) << "a castle site with a general at it";
     EXPECT_GT(head_castles, 0);
