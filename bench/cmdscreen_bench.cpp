@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench_screen.h"
 #include "bench_world.h"
 #include "cmdscreen/gamen_sentaku.h"
 #include "cmdscreen/siji_gamen.h"
@@ -75,28 +76,7 @@ namespace {
 // The demo world with its pictures, scenario 1, its largest house in its politics turn at rest,
 // on the headless display with the fonts and the command screen's pictures.
 bool Screen_Load() {
-    plat::set_data_root(Bench_Demo_World(true));
-    uint8_t program[kSysJoutaiProgramBytes];
-    std::memcpy(program, &sys_joutai, sizeof program);
-    Table_Registry_ResetAll();
-    std::memcpy(&sys_joutai, program, sizeof program);
-    Map_Dccf_Load();
-    Scenario_Table_Clear();
-    if (Scenario_Files_Read(1) != 1)
-        return false;
-    if (!plat::window_exists()) {
-        if (!plat::create_window("bench", false, 0, 0, [](const plat::Event&) {}) ||
-            plat::display_init(false) != plat::DisplayInit::Ok || Gamen_WorkSurface_Create() != 1)
-            return false;
-    }
-    Font_All_Create();
-    const int8_t house = Bench_Largest_House();
-    sys_joutai.scene = SCENE_GAME;
-    sys_joutai.game_state = GAME_STATE_NAISEI;
-    sys_joutai.player_house = sys_joutai.acting_house = house;
-    sys_joutai.partner_house = -1;
-    Gamen_Sentaku_Init();
-    return Gazou_ZenkokuMap_Load() == 1 && Gamen_Bmp_Load(MAP_MARK_SURFACE, "map\\map_mark.bmp") == 1;
+    return Bench_Screen_Load(GAME_STATE_NAISEI);
 }
 
 void BM_Siji_Gamen_Menu(benchmark::State& state) {

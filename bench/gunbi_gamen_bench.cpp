@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "bench_screen.h"
 #include "bench_world.h"
 #include "cmdscreen/gamen_sentaku.h"
 #include "cmdscreen/siji_gamen.h"
@@ -44,28 +45,17 @@ namespace {
 // The demo world with its pictures, scenario 1, its largest house in its armaments turn at rest,
 // on the headless display with the fonts and the command screen's pictures.
 bool Screen_Load() {
-    plat::set_data_root(Bench_Demo_World(true));
-    uint8_t program[kSysJoutaiProgramBytes];
-    std::memcpy(program, &sys_joutai, sizeof program);
-    Table_Registry_ResetAll();
-    std::memcpy(&sys_joutai, program, sizeof program);
-    Map_Dccf_Load();
-    Scenario_Table_Clear();
-    if (Scenario_Files_Read(1) != 1)
-        return false;
-    if (!plat::window_exists()) {
-        if (!plat::create_window("bench", false, 0, 0, [](const plat::Event&) {}) ||
-            plat::display_init(false) != plat::DisplayInit::Ok || Gamen_WorkSurface_Create() != 1)
-            return false;
+    return Bench_Screen_Load(GAME_STATE_GUNBI);
+}
+
+// Every frame of the open dialog: the command screen, the dialog over it, the presentation.
+void Frames(benchmark::State& state) {
+    for (auto _ : state) {
+        Siji_Gamen_Draw();
+        Gunbi_Phase_Frame();
+        Gamen_BackBuffer_Present();
     }
-    Font_All_Create();
-    const int8_t house = Bench_Largest_House();
-    sys_joutai.scene = SCENE_GAME;
-    sys_joutai.game_state = GAME_STATE_GUNBI;
-    sys_joutai.player_house = sys_joutai.acting_house = house;
-    sys_joutai.partner_house = -1;
-    Gamen_Sentaku_Init();
-    return Gazou_ZenkokuMap_Load() == 1 && Gamen_Bmp_Load(MAP_MARK_SURFACE, "map\\map_mark.bmp") == 1;
+    state.counters["generals"] = siji_sagyou.busyo_kazu;
 }
 
 // The first point of the map's area that the hit test gives, with the pointer left there.
@@ -120,12 +110,7 @@ void BM_Gunbi_Bosyuu_Busyo(benchmark::State& state) {
         state.SkipWithError("the general step was not reached");
         return;
     }
-    for (auto _ : state) {
-        Siji_Gamen_Draw();
-        Gunbi_Phase_Frame();
-        Gamen_BackBuffer_Present();
-    }
-    state.counters["generals"] = siji_sagyou.busyo_kazu;
+    Frames(state);
 }
 BENCHMARK(BM_Gunbi_Bosyuu_Busyo)->Unit(benchmark::kMicrosecond);
 
@@ -145,12 +130,7 @@ void BM_Jouhou_Busyo_Sentaku(benchmark::State& state) {
         state.SkipWithError("no general was chosen");
         return;
     }
-    for (auto _ : state) {
-        Siji_Gamen_Draw();
-        Gunbi_Phase_Frame();
-        Gamen_BackBuffer_Present();
-    }
-    state.counters["generals"] = siji_sagyou.busyo_kazu;
+    Frames(state);
 }
 BENCHMARK(BM_Jouhou_Busyo_Sentaku)->Unit(benchmark::kMicrosecond);
 
