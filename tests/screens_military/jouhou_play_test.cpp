@@ -19,6 +19,7 @@
 #include "core/siji_sentaku.h"
 #include "core/siro.h"
 #include "data/busho_rules.h"
+#include "data/syuukei_busho.h"
 #include "map/map_view.h"
 #include "platform/surface.h"
 #include "platform/window.h"
@@ -159,6 +160,29 @@ INSTANTIATE_TEST_SUITE_P(Screens, JouhouScreens, ::testing::ValuesIn(kScreens),
                          [](const ::testing::TestParamInfo<jouhou_case>& i) {
                              return std::string(i.param.name);
                          });
+
+// A click on the castle panel's header sorts its general list by the column under the pointer.
+TEST_F(JouhouPlay, TheCastlePanelsHeaderSortsByItsColumn) {
+    Start();
+    const int16_t own = daimyouk_table[kHouse].main_castle;
+    ASSERT_TRUE(Panel_Open(own));
+    ASSERT_GT(siji_sagyou.busyo_kazu, 2);
+    // The age column (x 650 to 668), twice: both directions.
+    std::vector<std::vector<int>> orders;
+    for (int n = 0; n < 2; ++n) {
+        kit::Click(659, 107);
+        Step();
+        std::vector<int> ages;
+        for (int i = 0; i < siji_sagyou.busyo_kazu; ++i)
+            ages.push_back(Busyo_Nenrei_Get(siji_sagyou.busyo_list[i]));
+        orders.push_back(ages);
+    }
+    EXPECT_TRUE(std::is_sorted(orders[0].begin(), orders[0].end()) ||
+                std::is_sorted(orders[0].rbegin(), orders[0].rend()));
+    ASSERT_NE(orders[0].front(), orders[0].back());
+    EXPECT_EQ(orders[1], std::vector<int>(orders[0].rbegin(), orders[0].rend()));
+    EXPECT_EQ(jikoku_list.pointed_castle, own);
+}
 
 // ---- Pictures ----
 
