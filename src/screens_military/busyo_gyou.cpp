@@ -95,16 +95,20 @@ int Busyo_TyuuseiMark_Get(int16_t general, char* out) {
     return 1;
 }
 
+void Busyo_Simei_Get(int16_t general, char* out, size_t size) {
+    char family[BUSHO_NAME_LEN + 1];
+    char given[BUSHO_NAME_LEN + 1];
+    Namae_Field_Copy(family, busho_table[general].family_name, BUSHO_NAME_LEN);
+    Namae_Field_Copy(given, busho_table[general].given_name, BUSHO_NAME_LEN);
+    std::snprintf(out, size, "%s%s", family, given);
+}
+
 void Busyo_Gyou_Draw(int16_t general, int y, const busyo_gyou_opt& opt) {
     if (!Busho_Check(general, "Busyo_Gyou_Draw"))
         return;
     const busho& b = busho_table[general];
-    char family[BUSHO_NAME_LEN + 1];
-    char given[BUSHO_NAME_LEN + 1];
-    Namae_Field_Copy(family, b.family_name, BUSHO_NAME_LEN);
-    Namae_Field_Copy(given, b.given_name, BUSHO_NAME_LEN);
     char text[40];
-    std::snprintf(text, sizeof text, "%s%s", family, given);
+    Busyo_Simei_Get(general, text, sizeof text);
     Out(text, kNameX, y, opt.iro);
     Out(opt.mibun != nullptr ? opt.mibun : Busyo_MibunGo_Get(general), kMibunX, y, opt.iro);
     const busyo_iro tyuusei_iro = opt.tyuusei_siro ? BUSYO_IRO_SIRO : opt.iro;

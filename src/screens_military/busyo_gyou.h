@@ -4,6 +4,7 @@
 // built on it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // The standing word of a general: "牢人", "当主", "世継", "家老"; a senior general "宿将", "豪族"
@@ -19,6 +20,8 @@ const char* Busyo_JoutaiGo_Get(int16_t general);
 // house-internal group (state 2) the letter of the group's loyalty grade; else the letter of his
 // loyalty grade byte. 0 with `out` empty when that grade byte lies outside 0 to 5, else 1.
 int Busyo_TyuuseiMark_Get(int16_t general, char* out);
+// A general's family and given names joined into `out` (a valid id; cut to `size`).
+void Busyo_Simei_Get(int16_t general, char* out, size_t size);
 // 1 when the general is the head of the player's house.
 bool Busyo_PlayerTousyu_Check(int16_t general);
 

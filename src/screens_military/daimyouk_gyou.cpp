@@ -9,6 +9,7 @@
 #include "core/namae_field.h"
 #include "core/sys_joutai.h"
 #include "gfx/font_text.h"
+#include "screens_military/busyo_gyou.h"
 
 namespace {
 
@@ -89,6 +90,13 @@ const char* Daimyouk_Title_Get(int8_t house, int* offset) {
     return t.text;
 }
 
+void Kokudaka_Text_Get(int32_t man_koku, char* out, size_t size) {
+    if (man_koku == 0)
+        std::snprintf(out, size, "   1万石");
+    else
+        std::snprintf(out, size, "%4d万石", static_cast<int>(man_koku));
+}
+
 void Daimyouk_Gyou_Draw(int8_t house, int y, bool marked, daimyouk_gyou_kind kind) {
     if (!Daimyouk_Check(house, "Daimyouk_Gyou_Draw"))
         return;
@@ -98,17 +106,10 @@ void Daimyouk_Gyou_Draw(int8_t house, int y, bool marked, daimyouk_gyou_kind kin
     Namae_Field_Copy(text, d.name, DAIMYOUK_NAME_LEN);
     Out(text, kNameX, y, row);
     if (Busho_Set_Check(d.head, "Daimyouk_Gyou_Draw")) {
-        char family[BUSHO_NAME_LEN + 1];
-        char given[BUSHO_NAME_LEN + 1];
-        Namae_Field_Copy(family, busho_table[d.head].family_name, BUSHO_NAME_LEN);
-        Namae_Field_Copy(given, busho_table[d.head].given_name, BUSHO_NAME_LEN);
-        std::snprintf(text, sizeof text, "%s%s", family, given);
+        Busyo_Simei_Get(d.head, text, sizeof text);
         Out(text, kHeadX, y, row);
     }
-    if (d.kokudaka_shown == 0)
-        std::snprintf(text, sizeof text, "   1万石");
-    else
-        std::snprintf(text, sizeof text, "%4d万石", static_cast<int>(d.kokudaka_shown));
+    Kokudaka_Text_Get(d.kokudaka_shown, text, sizeof text);
     Out(text, kKokudakaX, y, row);
     int offset = 0;
     const char* title = Daimyouk_Title_Get(house, &offset);

@@ -3,6 +3,7 @@
 // relation of the player's house toward it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // The temple sect's title in the house lists, three full-width characters like "将軍家".
@@ -11,6 +12,9 @@ extern const char daimyouk_jisya_title[];
 // The title of a house (houses 100 and 101 by id, the others by rank) and the x offset that centres
 // it in its column.
 const char* Daimyouk_Title_Get(int8_t house, int* offset);
+
+// A kokudaka in units of 10,000 koku as the lists show it: "%4d万石", and "   1万石" for 0.
+void Kokudaka_Text_Get(int32_t man_koku, char* out, size_t size);
 
 // The variants of the row.
 enum daimyouk_gyou_kind : uint8_t {

@@ -193,18 +193,11 @@ void Bushog_Row(int16_t id, int y, bool marked) {
     Namae_Field_Copy(text, g.name, BUSHOG_NAME_LEN);
     Out(text, kBushogNameX, y, row);
     if (Busho_Set_Check(g.leader, "Jouhou_BushogList_Draw")) {
-        char family[BUSHO_NAME_LEN + 1];
-        char given[BUSHO_NAME_LEN + 1];
-        Namae_Field_Copy(family, busho_table[g.leader].family_name, BUSHO_NAME_LEN);
-        Namae_Field_Copy(given, busho_table[g.leader].given_name, BUSHO_NAME_LEN);
-        std::snprintf(text, sizeof text, "%s%s", family, given);
+        Busyo_Simei_Get(g.leader, text, sizeof text);
         Out(text, kBushogLeaderX, y, row);
     }
     // The group's kokudaka in 10,000 koku, kept in the field its funds share.
-    if (g.money == 0)
-        std::snprintf(text, sizeof text, "   1万石");
-    else
-        std::snprintf(text, sizeof text, "%4d万石", static_cast<int>(g.money));
+    Kokudaka_Text_Get(g.money, text, sizeof text);
     Out(text, kBushogKokudakaX, y, Bushog_Iro(g));
     if (Siro_Set_Check(g.main_castle, "Jouhou_BushogList_Draw") &&
         Kuni_Check(siro_table[g.main_castle].province, "Jouhou_BushogList_Draw")) {
@@ -291,12 +284,8 @@ void Jouhou_BusyoGyou_Draw(int16_t general, int y, bool marked, jouhou_gyou_kind
     const char* joutai = Busyo_JoutaiGo_Get(general);
     const iro row = marked ? kRed : joutai != nullptr ? kGrey : kWhite;
     const iro mibun_iro = marked || joutai != nullptr ? kRed : kWhite;
-    char family[BUSHO_NAME_LEN + 1];
-    char given[BUSHO_NAME_LEN + 1];
-    Namae_Field_Copy(family, b.family_name, BUSHO_NAME_LEN);
-    Namae_Field_Copy(given, b.given_name, BUSHO_NAME_LEN);
     char text[40];
-    std::snprintf(text, sizeof text, "%s%s", family, given);
+    Busyo_Simei_Get(general, text, sizeof text);
     Out(text, kNameX, y, row);
     const bool panel = kind != JOUHOU_GYOU_ITIRAN;
     // The castle panel shows the standing only of generals who age normally.

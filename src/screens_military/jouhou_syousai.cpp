@@ -144,15 +144,6 @@ void Gaikou_Strip(int8_t house) {
     Out(kRank5[5 - Nouryoku_Rank5Gyaku_Get(k.act_counter)], 366);
 }
 
-// A general's full name joined, empty for none.
-void Busyo_Namae(int16_t general, char* out, size_t size) {
-    char family[BUSHO_NAME_LEN + 1];
-    char given[BUSHO_NAME_LEN + 1];
-    Namae_Field_Copy(family, busho_table[general].family_name, BUSHO_NAME_LEN);
-    Namae_Field_Copy(given, busho_table[general].given_name, BUSHO_NAME_LEN);
-    std::snprintf(out, size, "%s%s", family, given);
-}
-
 }  // namespace
 
 void Jouhou_Tyuuou_Out(const char* text, int centre, int y, int shortest, int longest) {
@@ -210,7 +201,7 @@ void Jouhou_BusyoStrip_Draw(int16_t general, int y, bool zenbu) {
         Out("-------", 352, y);
     }
     if (Busho_Set_Check(b.attached_to, "Jouhou_BusyoSyousai_Draw")) {
-        Busyo_Namae(b.attached_to, text, sizeof text);
+        Busyo_Simei_Get(b.attached_to, text, sizeof text);
         Jouhou_Tyuuou_Out(text, 448, y, 4, 16);
     } else {
         Jouhou_Tyuuou_Out("なし", 448, y, 4, 16);

@@ -13,6 +13,7 @@
 #include "core/siro.h"
 #include "core/sys_joutai.h"
 #include "gfx/font_text.h"
+#include "screens_military/busyo_gyou.h"
 #include "screens_military/itiran.h"
 #include "screens_military/jouhou_internal.h"
 
@@ -60,11 +61,7 @@ void Siro_Page(int16_t c) {
         std::snprintf(text, sizeof text, "－");
     Out(text, 16);
     if (Busho_Set_Check(s.lord, "Itiran_SiroList_Draw")) {
-        char family[BUSHO_NAME_LEN + 1];
-        char given[BUSHO_NAME_LEN + 1];
-        Namae_Field_Copy(family, busho_table[s.lord].family_name, BUSHO_NAME_LEN);
-        Namae_Field_Copy(given, busho_table[s.lord].given_name, BUSHO_NAME_LEN);
-        std::snprintf(text, sizeof text, "%s%s", family, given);
+        Busyo_Simei_Get(s.lord, text, sizeof text);
     } else {
         std::snprintf(text, sizeof text, "－");
     }
