@@ -173,6 +173,7 @@ TEST_F(JouhouPlay, TheCastlePanelsHeaderSortsByItsColumn) {
         kit::Click(659, 107);
         Step();
         std::vector<int> ages;
+        ages.reserve(static_cast<size_t>(siji_sagyou.busyo_kazu));
         for (int i = 0; i < siji_sagyou.busyo_kazu; ++i)
             ages.push_back(Busyo_Nenrei_Get(siji_sagyou.busyo_list[i]));
         orders.push_back(ages);
