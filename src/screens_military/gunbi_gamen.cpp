@@ -5,11 +5,11 @@
 #include <iterator>
 
 #include "cmdscreen/gamen_sentaku.h"
-#include "cmdscreen/kouho_hantei.h"
-#include "cmdscreen/siji_hiyou.h"
 #include "cmdscreen/siji_kit.h"
 #include "cmdscreen/siji_menu.h"
 #include "cmdscreen/siji_waku.h"
+#include "cmdscreen_rules/kouho_hantei.h"
+#include "cmdscreen_rules/siji_hiyou.h"
 #include "commands/gunbi_bangou.h"
 #include "commands/gunbi_hiyou.h"
 #include "core/gamen_flag.h"
@@ -347,7 +347,8 @@ void Gunbi_Kettei_Click() {
     // Kept as the game has it: any release over Yes runs the command, wherever the press was.
     if (!on)
         return;
-    gunji_calls.gunbi_command_jikkou(siji_sentaku.meirei_bangou_jikkou);
+    // What the executor leaves to the screen (the guns list's scroll thumb) is done once it returns.
+    Gunbi_Kekka_Kousin(gunji_calls.gunbi_command_jikkou(siji_sentaku.meirei_bangou_jikkou));
     gunbi::Marks_Clear(siji_sagyou.busyo_kazu);
     siji_sagyou.chosen_row = -1;
     siji_sentaku.button_code = kButtonNasi;

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "cmdscreen/gamen_sentaku.h"
-#include "cmdscreen/siji_hiyou.h"
+#include "cmdscreen_rules/siji_hiyou.h"
 #include "commands/gunbi_bangou.h"
 #include "commands/gunbi_hiyou.h"
 #include "core/busho.h"

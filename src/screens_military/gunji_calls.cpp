@@ -1,6 +1,6 @@
 #include "screens_military/gunji_calls.h"
 
-#include "cmdscreen/gunbi_kouho.h"
+#include "cmdscreen_rules/gunbi_kouho.h"
 #include "commands/gunbi_jikkou.h"
 
 namespace {
@@ -17,7 +17,8 @@ constexpr gunji_call_list Gunji_Calls_Default() {
 }  // namespace
 
 constinit gunji_call_list gunji_calls = Gunji_Calls_Default();
+constinit const gunji_call_list gunji_calls_start = Gunji_Calls_Default();
 
 void Gunji_Calls_Reset() {
-    gunji_calls = Gunji_Calls_Default();
+    gunji_calls = gunji_calls_start;
 }

@@ -9,8 +9,9 @@
 struct gunji_call_list {
     void (*gunbi_taisyoulist_make)(uint8_t kind, uint8_t code);
     void (*meirei_jikkoukuni_list)(uint8_t code);
-    void (*gunbi_command_jikkou)(int n);
+    uint8_t (*gunbi_command_jikkou)(int n);
 };
 extern gunji_call_list gunji_calls;
+extern const gunji_call_list gunji_calls_start;
 
 void Gunji_Calls_Reset();

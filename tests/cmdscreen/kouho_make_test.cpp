@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "cmdscreen/senryaku_kouho_make.h"
-#include "cmdscreen/siji_kouho_make.h"
+#include "cmdscreen_rules/gun_slot_busyo.h"
+#include "cmdscreen_rules/senryaku_kouho_make.h"
+#include "cmdscreen_rules/siji_kouho_make.h"
 #include "core/gun_slot.h"
 #include "core/kougeki_siro.h"
 #include "core/senryaku_kouho.h"
@@ -15,7 +16,6 @@
 #include "core/siji_kouho.h"
 #include "core/sys_joutai.h"
 #include "data/kaiiki_route.h"
-#include "screens_military/gun_slot_busyo.h"
 #include "support/fixture_world.h"
 
 namespace {

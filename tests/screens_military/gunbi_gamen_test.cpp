@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "cmdscreen/gunbi_kouho.h"
-#include "cmdscreen/siji_kouho_make.h"
+#include "cmdscreen_rules/gunbi_kouho.h"
+#include "cmdscreen_rules/siji_kouho_make.h"
 #include "core/busho.h"
 #include "core/gamen_flag.h"
 #include "core/gamen_work.h"
@@ -56,7 +56,10 @@ protected:
     }
     // The executor recorded and not run.
     static void Jikkou_Record() {
-        gunji_calls.gunbi_command_jikkou = [](int n) { Jikkou().push_back(n); };
+        gunji_calls.gunbi_command_jikkou = [](int n) -> uint8_t {
+            Jikkou().push_back(n);
+            return 0;
+        };
     }
 
     void Start() { ASSERT_TRUE(Player_Turn(1, kSeed, kHouse, GAME_STATE_GUNBI)); }

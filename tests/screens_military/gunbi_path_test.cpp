@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cmdscreen/gamen_sentaku.h"
 #include "commands/gunbi_jikkou.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
@@ -160,7 +161,7 @@ TEST_P(GunbiPath, YesDoesWhatTheExecutorDoes) {
     ASSERT_EQ(daimyouk_table[kHouse].money, money);
     EXPECT_LE(paid, siji_kouho.money_cost > 0 ? siji_kouho.money_cost : paid) << c.name;
     EXPECT_LE(cp_paid, static_cast<int>(siji_kouho.cp_cost)) << c.name;
-    Gunbi_Command_Jikkou(row->jikkou);
+    Gunbi_Kekka_Kousin(Gunbi_Command_Jikkou(row->jikkou));
     EXPECT_EQ(Scenario_Diff(clicked, kit::Snapshot_Take()), std::vector<std::string>{}) << c.name;
     Step();
     Close();

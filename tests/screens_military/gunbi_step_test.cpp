@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "cmdscreen/gunbi_kouho.h"
+#include "cmdscreen_rules/gunbi_kouho.h"
 #include "commands/gunbi_jikkou.h"
 #include "core/gamen_work.h"
 #include "core/gunbi_meirei_types.h"
@@ -60,12 +60,12 @@ void Record_List(uint8_t kind, uint8_t code) {
     Gunbi_TaisyouList_Make(kind, code);
 }
 
-void Record_Jikkou(int n) {
+uint8_t Record_Jikkou(int n) {
     const siji_sagyou_rec& w = siji_sagyou;
     Jikkou().push_back({n, w.chosen_province, w.chosen_castle, w.chosen_castle2, w.chosen_row,
                         gamen_work.slider_amount, w.target_house, w.value_word, w.value_word2,
                         w.busyo_list2[0], w.busyo_kazu2, w.castle_list2[0]});
-    Gunbi_Command_Jikkou(n);
+    return Gunbi_Command_Jikkou(n);
 }
 
 struct walk_case {

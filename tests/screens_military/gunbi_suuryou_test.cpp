@@ -3,7 +3,7 @@
 // provisions and subversion maxima; the eligibility of a general as one table.
 #include <gtest/gtest.h>
 
-#include "cmdscreen/kouho_hantei.h"
+#include "cmdscreen_rules/kouho_hantei.h"
 #include "commands/gunbi_bangou.h"
 #include "commands/gunbi_hiyou.h"
 #include "core/mouse_joutai.h"

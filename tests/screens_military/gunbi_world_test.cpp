@@ -12,8 +12,8 @@
 
 #include "ai_phase/sikou_phase.h"
 #include "cmdscreen/gamen_sentaku.h"
-#include "cmdscreen/siji_kanou.h"
-#include "cmdscreen/siji_kouho_make.h"
+#include "cmdscreen_rules/siji_kanou.h"
+#include "cmdscreen_rules/siji_kouho_make.h"
 #include "core/daimyouk.h"
 #include "core/debug_hook.h"
 #include "core/fixed_ids.h"

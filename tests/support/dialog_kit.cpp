@@ -26,6 +26,7 @@
 #include "platform/random.h"
 #include "screens_military/gunbi_gamen.h"
 #include "screens_military/gunji_calls.h"
+#include "shell/service_calls.h"
 #include "shell/winmain.h"
 
 namespace kit {
@@ -304,13 +305,11 @@ constexpr int8_t kGunbiHuonItem = 7;
 
 void DialogKitTest::SetUp() {
     TurnGameTest::SetUp();
-    Gunji_Calls_Reset();
-    Siji_Calls_Reset();
+    Call_Tables_Reset();
 }
 
 void DialogKitTest::TearDown() {
-    Gunji_Calls_Reset();
-    Siji_Calls_Reset();
+    Call_Tables_Reset();
     TurnGameTest::TearDown();
 }
 
