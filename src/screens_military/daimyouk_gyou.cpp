@@ -10,6 +10,7 @@
 #include "core/sys_joutai.h"
 #include "gfx/font_text.h"
 #include "screens_military/busyo_gyou.h"
+#include "screens_military/gyou_iro.h"
 
 namespace {
 
@@ -31,18 +32,7 @@ constexpr title_row kErrorTitle = {"エラー", 14};
 constexpr title_row kSyougunTitle = {"将軍家", 7};
 constexpr int kJisyaOffset = 7;
 
-struct iro {
-    int r;
-    int g;
-    int b;
-};
-constexpr iro kWhite = {255, 255, 255};
-constexpr iro kRed = {255, 0, 0};
-constexpr iro kGreen = {50, 144, 0};
-constexpr iro kGold = {190, 160, 0};
-constexpr iro kMagenta = {255, 0, 255};
-constexpr iro kBlue = {60, 144, 220};
-constexpr iro kBlack = {0, 0, 0};
+using namespace gyou;
 
 iro Kankei_Iro(int8_t house, daimyouk_gyou_kind kind) {
     const int8_t player = sys_joutai.player_house;

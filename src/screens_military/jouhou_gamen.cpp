@@ -35,6 +35,7 @@
 #include "map/map_view.h"
 #include "screens_military/busyo_gyou.h"
 #include "screens_military/daimyouk_gyou.h"
+#include "screens_military/gyou_iro.h"
 #include "screens_military/itiran.h"
 #include "screens_military/jouhou_internal.h"
 #include "ui/list_scroll.h"
@@ -61,19 +62,7 @@ constexpr uint8_t kWakuDaimyouk = 0;
 constexpr uint8_t kWakuBushog = 1;
 constexpr uint8_t kWakuBusyo = 2;
 
-// The row's colours.
-struct iro {
-    int r;
-    int g;
-    int b;
-};
-constexpr iro kWhite = {255, 255, 255};
-constexpr iro kRed = {255, 0, 0};
-constexpr iro kGreen = {50, 144, 0};
-constexpr iro kGold = {190, 160, 0};
-constexpr iro kMagenta = {255, 0, 255};
-constexpr iro kBlue = {60, 144, 220};
-constexpr iro kGrey = {127, 127, 127};
+using namespace gyou;
 
 // Screen 92's columns.
 constexpr int kBushogNameX = 490;
