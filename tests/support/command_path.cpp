@@ -27,7 +27,7 @@ namespace {
 // Frames a walk may take: the first turn's update phase, the phases before the command's, the
 // dialog and its result, with room to spare.
 constexpr int kFrameBudget = 12000;
-// Frames the run goes on after the dialog has closed, so the trace shows the phase going on.
+// Frames the run goes on once the command's phase has ended, so the trace shows the next begin.
 constexpr int kAfterFrames = 8;
 // Frames between two presses of the end-of-phase button or the bar button, while the game takes
 // the first.
@@ -48,7 +48,18 @@ public:
             return;
         ++frame_count_;
         if (done_) {
-            if (frame >= end_frame_)
+            // After the command, the phase is ended with the end-of-phase button, and the run goes
+            // on a few frames into the next phase: the trace shows when it began.
+            if (why_.empty() && end_frame_ == 0 && sys_joutai.game_state != c_.state)
+                end_frame_ = frame + kAfterFrames;
+            else if (why_.empty() && end_frame_ == 0 && Player_Acts() && siji_sentaku.dialog_open == 0 &&
+                     frame + 1 - last_press_ >= kRepress) {
+                Click(frame + 1, kit::kOwari);
+                last_press_ = frame + 1;
+            }
+            if (end_frame_ != 0 && frame >= end_frame_)
+                Finish(frame);
+            else if (!why_.empty())
                 Finish(frame);
             return;
         }
@@ -70,10 +81,10 @@ public:
             return;
         }
         if (opened_) {
-            Dialog(frame, next);
+            Dialog(next);
             return;
         }
-        Open(frame, next);
+        Open(next);
     }
 
     const std::string& Events() const { return events_; }
@@ -108,7 +119,7 @@ private:
 
     // The command opened as a player opens it: the bar button, the menu risen, the row (or the
     // submenu's opener and its entry) lit and clicked.
-    void Open(int frame, int next) {
+    void Open(int next) {
         const kit::menu_path m = kit::Command_Menu_Path(c_.state, c_.group, c_.item);
         const bool risen = siji_sentaku.open_menu == SIJI_MENU_KIND_FIRST + c_.group &&
                            siji_sentaku.menu_opening == siji_sentaku.item_count &&
@@ -158,20 +169,19 @@ private:
                     return;
                 }
                 opened_ = true;
-                Dialog(frame, next);
+                Dialog(next);
                 return;
         }
     }
 
     // The open dialog: the walker's input, until it has closed after its confirmation.
-    void Dialog(int frame, int next) {
+    void Dialog(int next) {
         if (siji_sentaku.dialog_open != 1) {
             if (!confirmed_) {
                 Fail("the dialog closed before its confirmation, at step " + std::to_string(last_step_));
                 return;
             }
             done_ = true;
-            end_frame_ = frame + kAfterFrames;
             return;
         }
         last_step_ = siji_sagyou.siji_step;
@@ -212,7 +222,6 @@ private:
         if (why_.empty())
             why_ = why;
         done_ = true;
-        end_frame_ = 0;
     }
     // The run ends after this frame's successor: the frame limit is the run's frame count.
     void Finish(int frame) {
