@@ -3,6 +3,7 @@
 // walk wrote replayed through the driver's program: it runs to its end and its trace is the walk's.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "core/siji_sagyou.h"
@@ -32,7 +33,14 @@ void Walk_And_Replay(const replay_case& c) {
     if (!Demo_Folder_Present(Demo_Folder()))
         GTEST_SKIP() << "no demo folder at " << Demo_Folder();
     const path::command command{c.name, 1, kHouse, kSeed, GAME_STATE_GUNBI, c.group, c.item};
-    const path::walker walker{kit::Gunbi_Next_Input, [] { return siji_sagyou.siji_step >= 20; }};
+    // No from the walk means it cannot go on.
+    const auto next = []() -> std::optional<kit::input> {
+        std::optional<kit::input> in = kit::Gunbi_Next_Input();
+        if (in && !in->right && in->at.x == kit::kIie.x && in->at.y == kit::kIie.y)
+            in->at = {-1, -1};
+        return in;
+    };
+    const path::walker walker{next, [] { return siji_sagyou.siji_step >= 20; }};
     const path::run walked =
         path::Walk(command, walker, path::Events_Folder("gunbi") / (std::string(c.name) + ".events"));
     ASSERT_EQ(walked.status, 0) << c.name;

@@ -177,7 +177,7 @@ private:
     // The open dialog: the walker's input, until it has closed after its confirmation.
     void Dialog(int next) {
         if (siji_sentaku.dialog_open != 1) {
-            if (!confirmed_) {
+            if (!confirmed_ && !next_.result()) {
                 Fail("the dialog closed before its confirmation, at step " + std::to_string(last_step_));
                 return;
             }
@@ -190,7 +190,7 @@ private:
         const std::optional<kit::input> in = next_.next();
         if (!in)
             return;
-        if (!confirmed_ && !in->right && in->at.x == kit::kIie.x && in->at.y == kit::kIie.y) {
+        if (in->at.x < 0) {
             Fail("the walk cannot go on at step " + std::to_string(last_step_));
             return;
         }

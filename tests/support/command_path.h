@@ -18,7 +18,8 @@
 namespace path {
 
 // A screen family's walker of an open dialog: the input of its present step (none while it waits,
-// a result line standing), and whether the dialog shows the result of the command carried out.
+// a result line standing; a point off the screen when the walk cannot go on), and whether the
+// command has been carried out (its result shown, or Yes given at its confirmation).
 struct walker {
     std::function<std::optional<kit::input>()> next;
     std::function<bool()> result;
