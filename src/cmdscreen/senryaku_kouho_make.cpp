@@ -4,10 +4,10 @@
 #include <array>
 
 #include "cmdscreen/kouho_jouken.h"
+#include "cmdscreen_rules/gun_slot_busyo.h"
 #include "core/id_check.h"
 #include "core/senryaku_kouho.h"
 #include "core/senryaku_syutujin.h"
-#include "screens_military/gun_slot_busyo.h"
 
 namespace {
 
@@ -84,9 +84,9 @@ void Siji_KouhoSenryaku_Make() {
             if (!Siro_Check(c, "Siji_KouhoSenryaku_Make"))
                 continue;
             const siro& s = siro_table[c];
-            if (s.port_level >= 0 && s.house_mark == 0 && ports < kSenryakuKouhoKouMax)
+            if (s.port_level >= 0 && s.siege_fort_level == 0 && ports < kSenryakuKouhoKouMax)
                 senryaku_kouho.ports[ports++] = c;
-            if (s.house_mark != 0 && marked < kSenryakuKouhoSiroMax)
+            if (s.siege_fort_level != 0 && marked < kSenryakuKouhoSiroMax)
                 senryaku_kouho.marked[marked++] = c;
         }
         senryaku_kouho.port_count = ports;

@@ -22,7 +22,7 @@ BEGIN {
     layer["gfx"] = 3; layer["sound"] = 3; layer["ui"] = 3
     layer["data"] = 4
     n = split("map commands cmdscreen screens_politics screens_military battle siege update " \
-              "ai_plan ai_phase battle_ai flow tracelog", l5)
+              "ai_plan ai_phase battle_ai flow tracelog battle_rules siege_rules cmdscreen_rules", l5)
     for (i = 1; i <= n; ++i) layer[l5[i]] = 5
     layer["shell"] = 6
     layer["main.cpp"] = 7

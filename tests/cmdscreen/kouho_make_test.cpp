@@ -8,6 +8,7 @@
 
 #include "cmdscreen/senryaku_kouho_make.h"
 #include "cmdscreen/siji_kouho_make.h"
+#include "cmdscreen_rules/gun_slot_busyo.h"
 #include "core/gun_slot.h"
 #include "core/kougeki_siro.h"
 #include "core/senryaku_kouho.h"
@@ -15,7 +16,6 @@
 #include "core/siji_kouho.h"
 #include "core/sys_joutai.h"
 #include "data/kaiiki_route.h"
-#include "screens_military/gun_slot_busyo.h"
 #include "support/fixture_world.h"
 
 namespace {
@@ -215,7 +215,7 @@ TEST_F(KouhoWorld, ADamagedSeaRouteTableStopsAtTheListsEnd) {
 TEST_F(KouhoWorld, StrategyListsTakeOneCommanderACastleAndThePortsAndMarkedCastles) {
     sys_joutai.game_state = GAME_STATE_SENRYAKU;
     Fixture_Heir(H, 7);
-    siro_table[4].house_mark = 1;
+    siro_table[4].siege_fort_level = 1;
     Siji_Kouho_Make(H);
     ASSERT_EQ(senryaku_kouho.built, 1);
     // The head and the commander both stand at castle 0: only the head, who comes first.

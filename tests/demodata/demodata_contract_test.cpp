@@ -113,7 +113,7 @@ TEST_P(DemoContract, EveryIdLiesInItsTableOrIsNone) {
         EXPECT_TRUE(IdOrNone(c.sea_area, SUIIKI_MAX));
         EXPECT_TRUE(IdOrNone(c.former_house, DAIMYOUK_MAX));
         EXPECT_TRUE(IdOrNone(c.former_group, BUSHOG_MAX));
-        EXPECT_TRUE(IdOrNone(c.mark_house, DAIMYOUK_MAX));
+        EXPECT_TRUE(IdOrNone(c.siege_fort_house, DAIMYOUK_MAX));
         for (const siro_rinsetu& link : c.rinsetu) {
             EXPECT_TRUE(IdOrNone(link.neighbour, SIRO_MAX));
         }

@@ -73,7 +73,7 @@ void Fixture_World_Reset(uint16_t year) {
     for (int16_t c = 0; c < SIRO_MAX; ++c) {
         siro& s = siro_table[c];
         s.id = c;
-        s.house = s.former_house = s.mark_house = DAIMYOUK_NONE;
+        s.house = s.former_house = s.siege_fort_house = DAIMYOUK_NONE;
         s.group = s.former_group = BUSHOG_NONE;
         s.lord = BUSHO_NONE;
         s.holder_code = -1;
