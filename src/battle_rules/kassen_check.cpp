@@ -117,7 +117,7 @@ void Kassen_SenjouKuni_Set(int kind, int16_t group, int16_t general) {
         castle = Busho_Check(general, "Kassen_SenjouKuni_Set") ? Busyo_Siro_Get(general) : int16_t{-1};
     else if (kind == 1 && Bushog_Check(group, "Kassen_SenjouKuni_Set"))
         castle = bushog_table[group].main_castle;
-    if (!Siro_Check(castle, "Kassen_SenjouKuni_Set"))
+    if (!Siro_Set_Check(castle, "Kassen_SenjouKuni_Set"))
         return;
     map_gamen.highlight[0] = siro_table[castle].province;
     map_gamen.highlight_count = 1;
