@@ -340,6 +340,8 @@ TEST_P(DemoContract, RoadsAreMutualAndJoinTheWholeCountry) {
             EXPECT_EQ(back->terrain, link.terrain);
             EXPECT_EQ(std::memcmp(back->place_name, link.place_name, SIRO_RINSETU_PLACE_LEN), 0);
             EXPECT_LE(link.terrain, 3);
+            // A link's travel cost is 0 to 9: (leadership + base) x (10 - cost) in a battle.
+            EXPECT_LE(link.travel_cost, 9) << c << " -> " << link.neighbour;
             // Roads leave a province only toward its neighbours.
             const int p = castle.province;
             const int q = s.castles[link.neighbour].province;

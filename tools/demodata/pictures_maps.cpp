@@ -214,6 +214,11 @@ void Write_Mark_Picture(const std::filesystem::path& out) {
     }
     c.fill({48, 584, 50, 600}, {90, 70, 40});
     c.fill({50, 584, 62, 592}, {220, 40, 60});
+    // The mark of the castle fought over: crossed spears under a red banner, keyed.
+    c.line(772, 92, 796, 68, {200, 190, 170}, 2);
+    c.line(772, 68, 796, 92, {200, 190, 170}, 2);
+    c.fill({777, 66, 791, 76}, {220, 40, 40});
+    c.fill({783, 66, 785, 94}, {120, 90, 50});
     Write(c, Map_Path(out, "map_mark.bmp"));
 }
 
