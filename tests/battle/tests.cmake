@@ -7,7 +7,7 @@ endif()
 set(HADOU4_BATTLE_PROPERTIES_FILE ${PROJECT_BINARY_DIR}/battle_test_properties.cmake)
 file(WRITE ${HADOU4_BATTLE_PROPERTIES_FILE} "
 foreach(t IN LISTS test_battle_TESTS)
-  if(t MATCHES \"^BattleDemo\")
+  if(t MATCHES \"^(Scenarios/)?BattleDemo\")
     set_tests_properties(\${t} PROPERTIES FIXTURES_REQUIRED demodata_folder
       ENVIRONMENT \"HADOU4_DEMO_DIR=${PROJECT_BINARY_DIR}/demodata_test/run1;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy\")
   endif()

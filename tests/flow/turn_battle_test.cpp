@@ -28,7 +28,8 @@ struct Launch {
 std::string Text(const std::vector<Launch>& launches) {
     std::string s;
     for (const Launch& l : launches)
-        s += "(" + std::to_string(l.source) + " " + std::to_string(l.attacker) + (l.shown ? " shown" : "") + ") ";
+        s += "(" + std::to_string(l.source) + " " + std::to_string(l.attacker) + (l.shown ? " shown" : "") +
+             ") ";
     return s;
 }
 
@@ -60,7 +61,8 @@ protected:
         std::vector<int16_t> targets;
         for (int16_t a = 0; a < SIRO_MAX && count > 0; ++a) {
             const int8_t h = siro_table[a].house;
-            if (!Daimyouk_Id_Valid(h) || h == player || filed[h] >= per_house || daimyouk_table[h].extinct != 0)
+            if (!Daimyouk_Id_Valid(h) || h == player || filed[h] >= per_house ||
+                daimyouk_table[h].extinct != 0)
                 continue;
             const int16_t g = General_Of(h);
             for (const siro_rinsetu& l : siro_table[a].rinsetu) {
@@ -84,7 +86,8 @@ protected:
     bool Sortie_File(int record, int16_t target, bool temple) {
         for (int16_t c = 0; c < SIRO_MAX; ++c) {
             const int16_t group = siro_table[c].group;
-            if (!Bushog_Id_Valid(group) || siro_table[c].house == player || (temple && siro_table[c].house != 101))
+            if (!Bushog_Id_Valid(group) || siro_table[c].house == player ||
+                (temple && siro_table[c].house != 101))
                 continue;
             int16_t member = -1;
             for (int16_t g = 0; g < BUSHO_MAX && member < 0; ++g) {
@@ -166,8 +169,8 @@ protected:
             const bool announced = (now == 10 || now == 11) && fresh && kassen.sentou_tyuu == 1 &&
                                    sys_joutai.sub_state == SUB_KASSEN_HAPPYOU;
             if (launched_ai || announced)
-                r.launches.push_back({sys_joutai.battle_source, kassen.kougeki_ke == 255 ? -1 : kassen.kougeki_ke,
-                                      announced});
+                r.launches.push_back(
+                    {sys_joutai.battle_source, kassen.kougeki_ke == 255 ? -1 : kassen.kougeki_ke, announced});
             in_battle = now == GAME_STATE_YASEN || now == GAME_STATE_KOUJOUSEN ? in_battle + 1 : 0;
             r.longest_battle = std::max(r.longest_battle, in_battle);
             if (now != r.states.back()) {
@@ -204,7 +207,9 @@ TEST_F(TurnGameBattles, SortiesFirstThenTheHousesInTheirOrder) {
     const Run r = Run_Battles();
     SCOPED_TRACE(Text(r.launches));
     ASSERT_EQ(r.states.back(), GAME_STATE_SYUURYOU);
-    const auto at = [&r](int state) { return std::find(r.states.begin(), r.states.end(), state) - r.states.begin(); };
+    const auto at = [&r](int state) {
+        return std::find(r.states.begin(), r.states.end(), state) - r.states.begin();
+    };
     EXPECT_LT(at(20), at(10));
     EXPECT_LT(at(10), at(11));
     EXPECT_EQ(std::count(r.states.begin(), r.states.end(), 20), 1);
@@ -284,7 +289,8 @@ TEST_F(TurnGameBattles, ThirtyBattlesEndAtOnce) {
     const Run r = Run_Battles();
     ASSERT_EQ(r.states.back(), GAME_STATE_SYUURYOU);
     EXPECT_GE(r.launches.size(), 31u);
-    EXPECT_EQ(std::count_if(r.launches.begin(), r.launches.end(), [](const Launch& l) { return l.shown; }), 1);
+    EXPECT_EQ(std::count_if(r.launches.begin(), r.launches.end(), [](const Launch& l) { return l.shown; }),
+              1);
     // A screen change takes 45 frames at most: a wipe of 30 bands each way and its pause.
     EXPECT_LE(r.longest_battle, 45);
     EXPECT_EQ(gun_slot_table[player].slot[0].state, kGunSlotEmpty);
