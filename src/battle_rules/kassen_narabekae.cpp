@@ -53,7 +53,7 @@ struct Work {
         }
         return -1;
     }
-    void Copy_Back(int side, int n) { std::copy(scratch, scratch + n, kassen.side[side].butai); }
+    void Copy_Back(int side, int n) { std::copy_n(scratch, std::clamp(n, 0, kN), kassen.side[side].butai); }
     // The split unit and its origin follow their units to their new places.
     void Split_Follow(int side, int n) {
         if (split[side] == -1)
