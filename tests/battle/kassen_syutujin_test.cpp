@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/kassen_calls.h"
+#include "battle/yasen_step.h"
 #include "battle_ai/jidou_kassen.h"
 #include "battle_rules/kassen_world.h"
 #include "core/busho.h"
@@ -21,6 +22,7 @@
 #include "core/table_registry.h"
 #include "core/teban_junban.h"
 #include "flow/turn_loop.h"
+#include "siege/koujousen_state.h"
 
 namespace {
 
@@ -366,6 +368,54 @@ TEST_F(LaunchTest, InterimEnds) {
         EXPECT_EQ(Slot(kTeki, 4).state, 1);
         EXPECT_EQ(syutujin_table[4].attack.state, 1);
         EXPECT_EQ(std::memcmp(&before, &siro_table[300], sizeof before), 0);
+        TearDown();
+    }
+}
+
+// The player's battles end by the same interim end from their screens' frames, then ask for the
+// screen after a battle (code 22) and give the acting house back to the attacker when the player
+// defended; while a screen change is pending the frame waits.
+TEST_F(LaunchTest, ShownBattlesEndThroughTheScreenAfterABattle) {
+    struct Case {
+        const char* what;
+        bool player_attacks;
+        bool siege;
+        bool geigeki;
+    } const cases[] = {
+        {"his attack, in the field", true, false, false},
+        {"his castle held", false, true, false},
+        {"his castle met by his army marching out", false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        Fixture_Gun(kTeki, 3, kJikeSiro, kTekiSiro, {21});
+        Fixture_Gun(kJike, 2, kTekiSiro, kJikeSiro, {11});
+        sys_joutai.slot_cursor = 3;
+        sys_joutai.player_army_slot = c.player_attacks ? 2 : -1;
+        sys_joutai.acting_house = kJike;
+        sys_joutai.partner_house = kTeki;
+        kassen.kougeki_ke = c.player_attacks ? kJike : kTeki;
+        kassen.sikou_kougeki = c.player_attacks ? 0 : 1;
+        kassen.gamen_nasi = 0;
+        kassen.sentou_tyuu = 1;
+        geigeki_gun = c.geigeki ? geigeki_gun_rec{1, kJike, -1, 2} : geigeki_gun_rec{0, -1, -1, -1};
+        sys_joutai.game_state = c.siege ? GAME_STATE_KOUJOUSEN : GAME_STATE_YASEN;
+        const auto frame = c.siege ? Koujousen_State_Dispatch : Yasen_Step_Run;
+        gamen_kirikae.pending = 1;
+        gamen_kirikae.target_code = KIRIKAE_BATTLE_AFTER - 1;
+        frame();
+        EXPECT_EQ(sys_joutai.game_state, c.siege ? GAME_STATE_KOUJOUSEN : GAME_STATE_YASEN);
+        EXPECT_EQ(kassen.sentou_tyuu, 1);
+        gamen_kirikae.pending = 0;
+        frame();
+        EXPECT_EQ(gamen_kirikae.pending, 1);
+        EXPECT_EQ(gamen_kirikae.target_code, KIRIKAE_BATTLE_AFTER);
+        EXPECT_EQ(sys_joutai.game_state, GAME_STATE_KASSEN_GUNSLOT);
+        EXPECT_EQ(kassen.sentou_tyuu, 0);
+        EXPECT_EQ(sys_joutai.acting_house, c.player_attacks ? kJike : kTeki);
+        EXPECT_EQ(Slot(kTeki, 3).state, c.player_attacks ? 1 : kGunSlotEmpty);
+        EXPECT_EQ(Slot(kJike, 2).state, c.player_attacks ? kGunSlotEmpty : 1);
         TearDown();
     }
 }
