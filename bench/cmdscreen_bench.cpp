@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -20,17 +19,11 @@
 #include "core/siji_sentaku.h"
 #include "core/siro.h"
 #include "core/sys_joutai.h"
-#include "core/table_registry.h"
-#include "data/scenario_load.h"
-#include "data/scenario_map.h"
 #include "flow/gazou_set.h"
 #include "gfx/bitmap_load.h"
-#include "gfx/font_text.h"
 #include "gfx/gamen_device.h"
 #include "map/map_mark.h"
 #include "map/map_view.h"
-#include "platform/files.h"
-#include "platform/window.h"
 
 namespace {
 
@@ -75,21 +68,8 @@ namespace {
 // The demo world with its pictures, scenario 1, its largest house in its politics turn at rest,
 // on the headless display with the fonts and the command screen's pictures.
 bool Screen_Load() {
-    plat::set_data_root(Bench_Demo_World(true));
-    uint8_t program[kSysJoutaiProgramBytes];
-    std::memcpy(program, &sys_joutai, sizeof program);
-    Table_Registry_ResetAll();
-    std::memcpy(&sys_joutai, program, sizeof program);
-    Map_Dccf_Load();
-    Scenario_Table_Clear();
-    if (Scenario_Files_Read(1) != 1)
+    if (!Bench_Screen_Scenario_Load(1))
         return false;
-    if (!plat::window_exists()) {
-        if (!plat::create_window("bench", false, 0, 0, [](const plat::Event&) {}) ||
-            plat::display_init(false) != plat::DisplayInit::Ok || Gamen_WorkSurface_Create() != 1)
-            return false;
-    }
-    Font_All_Create();
     const int8_t house = Bench_Largest_House();
     sys_joutai.scene = SCENE_GAME;
     sys_joutai.game_state = GAME_STATE_NAISEI;

@@ -4,7 +4,6 @@
 // its watched forming (both sides' soldiers, morale, caps and commanders), reported.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <vector>
 
 #include "battle/kassen_calls.h"
@@ -22,16 +21,10 @@
 #include "core/map_gamen.h"
 #include "core/siro.h"
 #include "core/sys_joutai.h"
-#include "core/table_registry.h"
 #include "data/busho_rules.h"
-#include "data/scenario_load.h"
-#include "data/scenario_map.h"
 #include "gfx/bitmap_load.h"
-#include "gfx/font_text.h"
 #include "gfx/gamen_device.h"
 #include "map/map_mark.h"
-#include "platform/files.h"
-#include "platform/window.h"
 
 namespace {
 
@@ -90,21 +83,8 @@ bool Front_Find(int16_t* own, int16_t* enemy) {
 // The demo world with its pictures, scenario 1, its largest house as the player's, on the headless
 // display with the fonts.
 bool World_Load() {
-    plat::set_data_root(Bench_Demo_World(true));
-    uint8_t program[kSysJoutaiProgramBytes];
-    std::memcpy(program, &sys_joutai, sizeof program);
-    Table_Registry_ResetAll();
-    std::memcpy(&sys_joutai, program, sizeof program);
-    Map_Dccf_Load();
-    Scenario_Table_Clear();
-    if (Scenario_Files_Read(1) != 1)
+    if (!Bench_Screen_Scenario_Load(1))
         return false;
-    if (!plat::window_exists()) {
-        if (!plat::create_window("bench", false, 0, 0, [](const plat::Event&) {}) ||
-            plat::display_init(false) != plat::DisplayInit::Ok || Gamen_WorkSurface_Create() != 1)
-            return false;
-    }
-    Font_All_Create();
     Kassen_Calls_Reset();
     sys_joutai.scene = SCENE_GAME;
     sys_joutai.player_house = Bench_Largest_House();

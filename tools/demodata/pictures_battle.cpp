@@ -21,18 +21,6 @@ std::filesystem::path Out(const std::filesystem::path& out, std::string game_pat
     return out / game_path;
 }
 
-void Write(const Canvas& c, const std::filesystem::path& file) {
-    if (!c.write_bmp(file)) {
-        std::fprintf(stderr, "demodata: cannot write %s\n", file.string().c_str());
-    }
-}
-
-uint32_t Hash(uint32_t x, uint32_t y, uint32_t salt) {
-    uint32_t h = x * 374761393u + y * 668265263u + salt * 2246822519u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    return h ^ (h >> 16);
-}
-
 constexpr Rgb8 kTikeiColour[kSenjouTikeiCount] = {
     {96, 150, 70}, {150, 130, 80}, {90, 140, 100}, {110, 120, 90}};
 
@@ -74,9 +62,9 @@ void Battle_Map_Paint(Canvas& c, int tikei, const std::string& name) {
     const Rgb8 ground = Mix(kTikeiColour[tikei], t.sky, t.percent);
     for (int y = 0; y < c.height(); ++y) {
         for (int x = 0; x < c.width(); ++x) {
-            const uint32_t h = Hash(x / 3, y / 3, static_cast<uint32_t>(tikei));
+            const uint32_t h = Texture_Hash(x / 3, y / 3, static_cast<uint32_t>(tikei));
             Rgb8 p = Shade(ground, 88 + static_cast<int>(h % 20));
-            if (std::string(t.part) == "yukidoke" && Hash(x / 24, y / 16, 7) % 3 == 0)
+            if (std::string(t.part) == "yukidoke" && Texture_Hash(x / 24, y / 16, 7) % 3 == 0)
                 p = Mix(p, {240, 240, 245}, 70);
             c.set(x, y, p);
         }
@@ -158,7 +146,7 @@ void Oka_Sheet_Write(const std::filesystem::path& out) {
     }
     // The cursor frame.
     c.frame({0, 560, kMasuW, 600}, {250, 220, 60}, 3);
-    Write(c, Out(out, "Battlemap\\oka_parts_all.bmp"));
+    Canvas_Write(c, Out(out, "Battlemap\\oka_parts_all.bmp"));
 }
 
 }  // namespace
@@ -172,7 +160,7 @@ void Demo_Write_Battle_Pictures(const std::filesystem::path& out) {
     for (const std::string& name : Names()) {
         Canvas c(kDemoBattleMapWidth, kDemoBattleMapHeight, kTransparent);
         Battle_Map_Paint(c, Tikei_Of(name), name);
-        Write(c, Out(out, name));
+        Canvas_Write(c, Out(out, name));
     }
     Oka_Sheet_Write(out);
 }
