@@ -242,9 +242,7 @@ void Yasen_ButaiList_Click(int16_t y, uint8_t kind) {
                 kassen.sentaku_butai = u->map_x == kOffField ? static_cast<uint8_t>(unit) : kKassenNasi;
             break;
         case 2:
-            if (beyond) {
-                kassen.sentaku_butai = kKassenNasi;
-            } else if (u != nullptr && u->map_x != kOffField) {
+            if (beyond || (u != nullptr && u->map_x != kOffField)) {
                 kassen.sentaku_butai = kKassenNasi;
             } else if (u != nullptr) {
                 kassen.sentaku_butai = static_cast<uint8_t>(unit);
