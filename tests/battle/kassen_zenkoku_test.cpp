@@ -98,13 +98,8 @@ protected:
         gamen_kirikae.pending = 0;
         kassen.sentou_tyuu = 0;
         KougekiSiro_Clear(kougeki_siro_jike);
+        Fixture_Gun(player, 0, target, from, members);
         gun_slot& s = gun_slot_table[player].slot[0];
-        Gun_Slot_Empty(s);
-        s.state = 1;
-        s.target_castle = target;
-        s.rally_castle = from;
-        for (int16_t g : members)
-            s.members[s.member_count++] = g;
         if (Kassen_Syutujin_Start(player) != 1)
             return "not launched";
         // The announcements, until the screen change after their wait.

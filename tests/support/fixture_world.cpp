@@ -375,6 +375,10 @@ void Fixture_GunSlot(int8_t house, int slot, std::initializer_list<int16_t> memb
 }
 
 void Fixture_Gun(int house, int slot, int16_t target, int16_t rally, std::initializer_list<int16_t> members) {
+    Fixture_Gun(house, slot, target, rally, std::span<const int16_t>(members.begin(), members.size()));
+}
+
+void Fixture_Gun(int house, int slot, int16_t target, int16_t rally, std::span<const int16_t> members) {
     gun_slot& s = gun_slot_table[house].slot[slot];
     Gun_Slot_Empty(s);
     s.state = 1;

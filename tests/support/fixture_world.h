@@ -105,6 +105,7 @@ void Fixture_Purse(int8_t house, uint8_t cp, int32_t money);
 // Army slot `slot` of the house (block 102 too) filed as a planned march (state 1): target and
 // rally castles, the members.
 void Fixture_Gun(int house, int slot, int16_t target, int16_t rally, std::initializer_list<int16_t> members);
+void Fixture_Gun(int house, int slot, int16_t target, int16_t rally, std::span<const int16_t> members);
 // The attacking part of sortie record `record` in use: target and source castles, the members.
 void Fixture_Syutujin(int record, int16_t target, int16_t source, std::initializer_list<int16_t> members);
 // Unit `unit` of the side: its general and cell (row, column; 255 off the field), its soldiers
