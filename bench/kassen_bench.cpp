@@ -25,6 +25,7 @@
 #include "gfx/bitmap_load.h"
 #include "gfx/gamen_device.h"
 #include "map/map_mark.h"
+#include "shell/service_calls.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ bool Front_Find(int16_t* own, int16_t* enemy) {
 bool World_Load() {
     if (!Bench_Screen_Scenario_Load(1))
         return false;
-    Kassen_Calls_Reset();
+    Call_Tables_Reset();
     sys_joutai.scene = SCENE_GAME;
     sys_joutai.player_house = Bench_Largest_House();
     sys_joutai.game_state = GAME_STATE_KASSEN_GUNSLOT;

@@ -6,8 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_world.h"
-#include "cmdscreen/siji_kanou.h"
-#include "cmdscreen/siji_kouho_make.h"
+#include "cmdscreen_rules/siji_kanou.h"
+#include "cmdscreen_rules/siji_kouho_make.h"
 #include "core/gun_slot.h"
 
 namespace {

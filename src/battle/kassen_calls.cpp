@@ -3,19 +3,10 @@
 #include "battle_ai/jidou_kassen.h"
 #include "battle_ai/syutugeki.h"
 
-namespace {
-
-constexpr kassen_call_list kKassenCalls = {
+constexpr kassen_call_list kassen_calls_start = {
     .syutugeki_hantei = Kassen_Syutugeki_Hantei,
     .syutugeki_list_hantei = Kassen_SyutugekiList_Hantei,
     .yasen_jidou_main = Yasen_Jidou_Main,
     .koujousen_jidou_main = Koujousen_Jidou_Main,
 };
-
-}  // namespace
-
-kassen_call_list kassen_calls = kKassenCalls;
-
-void Kassen_Calls_Reset() {
-    kassen_calls = kKassenCalls;
-}
+kassen_call_list kassen_calls = kassen_calls_start;

@@ -14,5 +14,5 @@ struct kassen_call_list {
     void (*koujousen_jidou_main)();
 };
 extern kassen_call_list kassen_calls;
-// Puts the game's functions back.
-void Kassen_Calls_Reset();
+// The game's functions (Call_Tables_Reset puts them back).
+extern const kassen_call_list kassen_calls_start;

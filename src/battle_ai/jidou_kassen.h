@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <span>
 
+#include "core/kousin_types.h"
+
 // The frame of an unwatched field battle.
 void Yasen_Jidou_Main();
 // The frame of an unwatched siege.
@@ -11,8 +13,6 @@ void Koujousen_Jidou_Main();
 // Recomputes the battle units when a battle scene is re-entered; 1 when a field battle resumes.
 int Kassen_Butai_Saikeisan();
 
-// The generals of one side of an event's field battle, commander first, -1 after the last.
-constexpr int JIKEN_KASSEN_BUSYO_MAX = 12;
 using jiken_kassen_list = std::span<const int16_t, JIKEN_KASSEN_BUSYO_MAX>;
 
 // The siege of the castle by the uprising force the general leads. At a castle of the player's

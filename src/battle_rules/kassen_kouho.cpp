@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "cmdscreen/siji_kouho_make.h"
+#include "cmdscreen_rules/siji_kouho_make.h"
 #include "core/busho.h"
 #include "core/siji_kouho.h"
 #include "core/siji_sagyou.h"

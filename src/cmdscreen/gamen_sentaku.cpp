@@ -3,10 +3,11 @@
 
 #include <cstring>
 
-#include "cmdscreen/jikoku_list_make.h"
-#include "cmdscreen/kuni_toukei.h"
-#include "cmdscreen/senryaku_kouho_make.h"
-#include "cmdscreen/siji_kanou.h"
+#include "cmdscreen_rules/jikoku_list_make.h"
+#include "cmdscreen_rules/kuni_toukei.h"
+#include "cmdscreen_rules/senryaku_kouho_make.h"
+#include "cmdscreen_rules/siji_kanou.h"
+#include "commands/gunbi_waku.h"
 #include "core/busho.h"
 #include "core/gamen_flag.h"
 #include "core/gamen_work.h"
@@ -36,6 +37,11 @@ constexpr uint8_t kPanelListKind = 0;
 constexpr int16_t kPanelBarX = 778;
 constexpr int16_t kPanelTrackTop = 116;
 constexpr int16_t kPanelTrackBottom = 550;
+// The general list's scroll bar as the guns dialog draws it.
+constexpr uint8_t kTeppouListKind = 30;
+constexpr int16_t kTeppouBarX = 778;
+constexpr int16_t kTeppouTrackTop = 116;
+constexpr int16_t kTeppouTrackBottom = 500;
 
 int8_t Siro_Kuni(int16_t castle) {
     return Siro_Id_Valid(castle) ? siro_table[castle].province : -1;
@@ -129,4 +135,12 @@ void Kuni_Sentaku_Set(uint8_t slot, int8_t province) {
     Map_KuniGazou_Load(province);
     if (slot == 0 || slot == 1)
         siji_sagyou.selection[slot][0] = province;
+}
+
+void Gunbi_Kekka_Kousin(uint8_t kousin) {
+    if (kousin & GUNBI_KOUSIN_TEPPOU_THUMB)
+        List_ScrollThumb_Keisan(kTeppouListKind, kTeppouBarX, kTeppouTrackTop, kTeppouTrackBottom,
+                                siji_sagyou.busyo_kazu);
+    if (kousin & GUNBI_KOUSIN_SENTAKU)
+        Gamen_Sentaku_Init();
 }

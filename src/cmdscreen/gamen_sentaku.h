@@ -18,3 +18,6 @@ void Siro_BusyoPanel_Make(int16_t castle);
 void Gamen_Sentaku_Set(uint8_t kind, int16_t castle);
 // Records a chosen province in selection slot 0 or 1 and loads its map picture.
 void Kuni_Sentaku_Set(uint8_t slot, int8_t province);
+// What an armaments executor left to the screen (gunbi_gamen_kousin bits, commands/gunbi_waku.h):
+// the guns dialog's scroll thumb over its general list, then the selection reset.
+void Gunbi_Kekka_Kousin(uint8_t kousin);

@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "cmdscreen/gamen_sentaku.h"
-#include "cmdscreen/gunbi_kouho.h"
 #include "cmdscreen/siji_calls.h"
-#include "cmdscreen/siji_hiyou.h"
+#include "cmdscreen_rules/gunbi_kouho.h"
+#include "cmdscreen_rules/siji_hiyou.h"
 #include "commands/gunbi_bangou.h"
 #include "core/busho.h"
 #include "core/gamen_flag.h"
@@ -18,6 +18,7 @@
 #include "core/siji_sentaku.h"
 #include "core/siro.h"
 #include "map/map_hit.h"
+#include "screens_military/gunbi_gamen.h"
 
 namespace {
 
@@ -300,7 +301,7 @@ void Gunbi_BusyoList_Click(int16_t y) {
     if (n == GUNBI_HUSIN)
         siji_calls.gunbi_fusindankai_set(castle, general);
     if (Fune(n))
-        siji_calls.gunbi_funesuuryou_clamp(castle);
+        Gunbi_FuneSuuryou_Clamp(castle);
     Siji_Cost_Keisan();
     if (n == GUNBI_HUSIN || n == GUNBI_HYOUROU || Fune(n)) {
         siji_sagyou.siji_step = kStepSuuryou;
@@ -316,7 +317,7 @@ void Gunbi_Kettei_Click(int16_t x) {
     const bool on = x >= kKetteiLeft && x <= kKetteiRight;
     if (!Kakubu()) {
         if (on && siji_sentaku.pressed_button == KOUHO_KETTEI_BUTTON) {
-            siji_calls.gunbi_command_jikkou(Bangou());
+            Gunbi_Kekka_Kousin(siji_calls.gunbi_command_jikkou(Bangou()));
             std::memset(siji_sagyou.gyou_sentaku, 0, sizeof siji_sagyou.gyou_sentaku);
             siji_sagyou.chosen_row = -1;
             gamen_work.yes_pressed = 0;

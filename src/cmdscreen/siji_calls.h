@@ -1,32 +1,17 @@
 // What the command-screen framework calls in the other subsystems, replaceable so that a test can
-// script or record the call: the cost setters of every command family, the strategy lists, the
-// armaments screens' amount limits and executor dispatch, the map hit tests of the row picks, and
-// what the drawing of the command screen calls (the availability its armaments submenus refresh,
-// the right-hand panel's pages, the statistics, the house-turn query, the map's highlights and
-// mark modes). Siji_Calls_Reset puts the game's functions back; each entry is named after the
-// function it calls.
+// script or record the call: the armaments screens' amount limits and executor dispatch, the map
+// hit tests of the row picks, and what the drawing of the command screen calls (the availability
+// its armaments submenus refresh, the right-hand panel's pages, the statistics, the house-turn
+// query, the map's highlights and mark modes). Call_Tables_Reset (shell) puts the game's functions
+// back, with those of the rules' own table (cmdscreen_rules/siji_rule_calls.h); each entry is named
+// after the function it calls.
 #pragma once
 
 #include <cstdint>
 
 struct siji_call_list {
-    void (*naisei_cost_set)(int n);
-    void (*jinji_cost_set)(int n);
-    void (*keisyou_cost_set)(int n);
-    void (*gaikou_daimyoukcost_set)(int number);
-    void (*gaikou_gouzokucost_set)(int number);
-    void (*gaikou_tozamacost_set)(int number);
-    void (*gaikou_jiincost_set)(int number);
-    void (*gaikou_tyouteicost_set)(int number);
-    void (*gaikou_bakufucost_set)(int number);
-    void (*gunbi_cost_set)(int n);
-    void (*senryaku_cost_set)();
-    void (*senryaku_engunkouho_make)();
-    void (*senryaku_kougekikuni_make)();
     void (*gunbi_fusindankai_set)(int16_t castle, int16_t general);
-    void (*gunbi_funesuuryou_clamp)(int16_t castle);
-    void (*gunbi_huonkuni_list)();
-    void (*gunbi_command_jikkou)(int n);
+    uint8_t (*gunbi_command_jikkou)(int n);
     uint8_t (*map_zenkokukuni_hittest)();
     int16_t (*map_siro_hittest)(int x, int y, int kuni);
     void (*siji_commandkanou_set)(int game_state, int code, int unused);
@@ -40,5 +25,4 @@ struct siji_call_list {
     void (*map_siromark_mode_draw)(int mode);
 };
 extern siji_call_list siji_calls;
-
-void Siji_Calls_Reset();
+extern const siji_call_list siji_calls_start;

@@ -4,8 +4,10 @@
 #include <cstring>
 #include <iterator>
 
-#include "cmdscreen/gunbi_kouho.h"
-#include "cmdscreen/siji_hiyou.h"
+#include "cmdscreen_rules/gunbi_kouho.h"
+#include "cmdscreen_rules/kougeki_kuni.h"
+#include "cmdscreen_rules/senryaku_busyo.h"
+#include "cmdscreen_rules/siji_hiyou.h"
 #include "commands/bakufu.h"
 #include "commands/gaikou_list.h"
 #include "commands/gouzoku.h"
@@ -28,8 +30,6 @@
 #include "core/system_popup.h"
 #include "map/map_view.h"
 #include "screens_military/itiran.h"
-#include "screens_military/kougeki_kuni.h"
-#include "screens_military/senryaku_busyo.h"
 #include "ui/list_window.h"
 
 namespace {

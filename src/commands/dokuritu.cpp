@@ -19,8 +19,8 @@
 #include "data/query_siro_list.h"
 #include "data/syuukei.h"
 #include "data/syuukei_busho.h"
-#include "flow/kessen_bushog.h"
-#include "update/katoku_souzoku.h"
+#include "flow_rules/kessen_bushog.h"
+#include "update_rules/katoku_souzoku.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "cmdscreen/gamen_sentaku.h"
 #include "commands/bouryaku_hiyou.h"
 #include "commands/gunbi_bangou.h"
 #include "commands/gunbi_seityou.h"
@@ -19,7 +18,7 @@
 #include "data/busho_rules.h"
 #include "data/busyo_haichi.h"
 #include "data/query_bushog_list.h"
-#include "siege/bushog_kankei.h"
+#include "siege_rules/bushog_kankei.h"
 
 namespace {
 

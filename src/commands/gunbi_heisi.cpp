@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "cmdscreen/gunbi_kouho.h"
+#include "cmdscreen_rules/gunbi_kouho.h"
 #include "commands/gunbi_hiyou.h"
 #include "commands/gunbi_seityou.h"
 #include "commands/gunbi_sentaku.h"
@@ -15,7 +15,6 @@
 #include "core/siro.h"
 #include "data/atai.h"
 #include "data/busho_rules.h"
-#include "ui/list_window.h"
 
 namespace {
 
@@ -29,11 +28,6 @@ constexpr uint8_t kTianJougen = 200;
 constexpr uint8_t kListBusyo = 2;
 constexpr uint8_t kCodeBosyuu = 1;
 constexpr uint8_t kCodeTeppou = 2;
-// The general list's scroll bar as the guns dialog draws it.
-constexpr uint8_t kTeppouListKind = 30;
-constexpr int16_t kTeppouBarX = 778;
-constexpr int16_t kTeppouTrackTop = 116;
-constexpr int16_t kTeppouTrackBottom = 500;
 
 struct Sousa {
     int8_t house;
@@ -84,10 +78,10 @@ uint32_t Teppou_Siharai(const Sousa& s, uint32_t amount) {
     return amount;
 }
 
+// The general list back at its top; the dialog works its scroll thumb out afresh.
 void Teppou_Thumb() {
     siji_sagyou.busyo_top = 0;
-    List_ScrollThumb_Keisan(kTeppouListKind, kTeppouBarX, kTeppouTrackTop, kTeppouTrackBottom,
-                            siji_sagyou.busyo_kazu);
+    Gunbi_Kousin_Yoyaku(GUNBI_KOUSIN_TEPPOU_THUMB);
 }
 
 }  // namespace

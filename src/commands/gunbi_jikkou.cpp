@@ -35,7 +35,8 @@ int8_t Gunbi_MeireiBangou_Get(int n) {
     return kMeireiBangou[n - GUNBI_FIRST];
 }
 
-void Gunbi_Command_Jikkou(int n) {
+uint8_t Gunbi_Command_Jikkou(int n) {
+    Gunbi_Kousin_Uketori();
     switch (n) {
         case GUNBI_BOSYUU:
             Gunbi_Bosyuu_Jikkou(Gunbi_NiKaime_Get());
@@ -101,4 +102,5 @@ void Gunbi_Command_Jikkou(int n) {
             // 18 and numbers outside the armaments run nothing.
             break;
     }
+    return Gunbi_Kousin_Uketori();
 }

@@ -1,6 +1,5 @@
 #include "commands/gunbi_waku.h"
 
-#include "cmdscreen/gamen_sentaku.h"
 #include "commands/gunbi_seityou.h"
 #include "core/busho.h"
 #include "core/daimyouk.h"
@@ -20,6 +19,9 @@ namespace {
 
 // A plot word is drawn below this.
 constexpr int kBouryakuWordRange = 65535;
+
+// The refreshes noted by the executor that runs (gunbi_gamen_kousin bits); taken when it returns.
+uint8_t kousin_yoyaku = 0;
 
 }  // namespace
 
@@ -60,8 +62,18 @@ void Gunbi_Kekka_Watasi() {
         siji_sagyou.siji_step = GUNBI_STEP_KEKKA;
         Gunbi_Button_Sumi();
     } else {
-        Gamen_Sentaku_Init();
+        Gunbi_Kousin_Yoyaku(GUNBI_KOUSIN_SENTAKU);
     }
+}
+
+void Gunbi_Kousin_Yoyaku(uint8_t kousin) {
+    kousin_yoyaku |= kousin;
+}
+
+uint8_t Gunbi_Kousin_Uketori() {
+    const uint8_t kousin = kousin_yoyaku;
+    kousin_yoyaku = 0;
+    return kousin;
 }
 
 void Gunbi_KekkaValue1_Set(int32_t value) {

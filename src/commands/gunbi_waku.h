@@ -16,8 +16,19 @@ void Gunbi_Kane_Siharai(int8_t house, uint64_t cost);
 // The house pays the CP, not below 0.
 void Gunbi_Cp_Siharai(int8_t house, int cp);
 // The player's result step: step 20 and a held button marked spent; for a computer house the
-// command screen's selection is reset (Gamen_Sentaku_Init), which leaves its work records.
+// command screen's selection is to be reset (GUNBI_KOUSIN_SENTAKU), which leaves its work records.
 void Gunbi_Kekka_Watasi();
+
+// What the command screen refreshes once an armaments executor has returned, since a rule draws
+// nothing itself; the screen that called the executor does it, in this order.
+enum gunbi_gamen_kousin : uint8_t {
+    GUNBI_KOUSIN_TEPPOU_THUMB = 1,  // the guns dialog's general list was rebuilt: its scroll thumb
+    GUNBI_KOUSIN_SENTAKU = 2,       // a computer house's result was handed over: Gamen_Sentaku_Init
+};
+// Notes a refresh while an executor runs.
+void Gunbi_Kousin_Yoyaku(uint8_t kousin);
+// The refreshes noted since the last call, which forgets them.
+uint8_t Gunbi_Kousin_Uketori();
 // The held-button byte marked spent when it reads held (the player's path only).
 void Gunbi_Button_Sumi();
 // The result cells of the player's house; a computer house's are left as they are.

@@ -25,8 +25,8 @@
 #include "data/syuukei.h"
 #include "data/syuukei_busho.h"
 #include "platform/random.h"
-#include "update/bushog_tousyu.h"
-#include "update/busyo_taijou.h"
+#include "update_rules/bushog_tousyu.h"
+#include "update_rules/busyo_taijou.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include "data/query_busyo_list.h"
 #include "data/query_list.h"
 #include "data/syuukei_sort.h"
-#include "update/bushog_tousyu.h"
-#include "update/katoku_souzoku.h"
+#include "update_rules/bushog_tousyu.h"
+#include "update_rules/katoku_souzoku.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "core/siro.h"
 #include "data/id_list.h"
 #include "data/query_siro_list.h"
-#include "update/oie_saikou_kouho.h"
+#include "update_rules/oie_saikou_kouho.h"
 
 namespace {
 

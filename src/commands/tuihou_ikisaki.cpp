@@ -18,7 +18,7 @@
 #include "data/slot_list.h"
 #include "data/syuukei.h"
 #include "platform/random.h"
-#include "update/bushog_kinsetu.h"
+#include "update_rules/bushog_kinsetu.h"
 
 namespace {
 

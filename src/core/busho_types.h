@@ -10,6 +10,7 @@ constexpr bool Busho_Id_Valid(int id) {
     return id >= 0 && id < BUSHO_MAX;
 }
 constexpr int BUSHO_NAME_LEN = 8;          // family and given names; not always NUL-ended
+constexpr int NAME_BUF_LEN = 128;          // the buffer of the name makers
 constexpr int BUSHO_ATTACHED_MAX = 10;     // attached generals (寄騎)
 constexpr int BUSHO_TROOP_SOURCE_MAX = 6;  // troop sources
 constexpr int BUSHO_PLOT_WORD_MAX = 5;     // plot words

@@ -7,6 +7,8 @@
 
 #include "platform/cp932.h"
 
+constexpr int NAMAE_TEXT_LEN = 18;  // what Namae_Text_Get may write, NUL included
+
 // Copies a name field up to its first NUL within width bytes, by whole characters, and ends it
 // with a NUL; returns the bytes copied.
 inline size_t Namae_Field_Copy(char* out, const char* field, size_t width) {
@@ -14,4 +16,13 @@ inline size_t Namae_Field_Copy(char* out, const char* field, size_t width) {
     std::memcpy(out, field, n);
     out[n] = '\0';
     return n;
+}
+
+// The width of a text in double-byte characters: its bytes before the first zero, at most
+// max_bytes, halved.
+inline int Moji_Nagasa_Get(const char* text, int max_bytes) {
+    if (text == nullptr || max_bytes <= 0) {
+        return 0;
+    }
+    return static_cast<int>(strnlen(text, static_cast<size_t>(max_bytes)) / 2);
 }

@@ -30,7 +30,9 @@
 #include "core/kassen_syutujin_joutai.h"
 #include "core/kougeki_siro.h"
 #include "core/kouho_sagyou.h"
+#include "core/kousin_jiken_joutai.h"
 #include "core/kousin_sinkou.h"
+#include "core/kousin_step_joutai.h"
 #include "core/kuni.h"
 #include "core/kuni_jouhou.h"
 #include "core/kuni_map.h"
@@ -42,6 +44,7 @@
 #include "core/rinji_hensei.h"
 #include "core/rule_settei.h"
 #include "core/save_yobi.h"
+#include "core/seiji_event.h"
 #include "core/senryaku_kouho.h"
 #include "core/senryaku_syutujin.h"
 #include "core/siji_kouho.h"
@@ -80,6 +83,7 @@ constexpr uint32_t kScenario = kTableScenario | kTableSaved;
     }
 
 constexpr uint32_t kStartFields = kTableStartValues;  // fields set by Table_Registry_StartFields_Set
+constexpr uint32_t kKousinJiken = kTableMemoryOnly | kTableStartValues;
 
 // One line per table; a new table is one more line.
 const TableEntry kTables[] = {
@@ -198,6 +202,47 @@ const TableEntry kTables[] = {
     TABLE(kougeki_siro_sikou, 0xFF, kTableMemoryOnly),
     TABLE(kougeki_siro_jike, 0xFF, kTableMemoryOnly),
     TABLE(kousin_kaisi_wait, 0xFF, kTableMemoryOnly),
+    // The event state of the update steps that show, each as a step that has not run yet, and the
+    // text of the message on screen.
+    TABLE_START(gaikou_jiken, 0, kKousinJiken, [] { Kousin_Jiken_Reset(gaikou_jiken); }),
+    TABLE_START(tozama_jiken, 0, kKousinJiken, [] { Kousin_Jiken_Reset(tozama_jiken); }),
+    TABLE_START(tenkou_jiken, 0, kKousinJiken, [] { Kousin_Jiken_Reset(tenkou_jiken); }),
+    TABLE_START(jiken_joutai, 0, kKousinJiken, [] { Kousin_Jiken_Reset(jiken_joutai); }),
+    TABLE_START(seiji_joutai, 0, kKousinJiken, [] { Kousin_Jiken_Reset(seiji_joutai); }),
+    TABLE_START(busyo_jiken, 0, kKousinJiken, [] { Kousin_Jiken_Reset(busyo_jiken); }),
+    TABLE_START(bushog_jiken, 0, kKousinJiken, [] { Kousin_Jiken_Reset(bushog_jiken); }),
+    TABLE_START(fuon_jiken, 0, kKousinJiken, [] { Kousin_Jiken_Reset(fuon_jiken); }),
+    TABLE_START(daimyouk_jiken, 0, kKousinJiken, [] { Kousin_Jiken_Reset(daimyouk_jiken); }),
+    TABLE(kousin_mes, 0, kTableMemoryOnly),
+    // What the update steps keep between frames, as the program starts.
+    TABLE_START(gaikou_work, 0, kKousinJiken, [] { Kousin_Joutai_Start(gaikou_work); }),
+    TABLE_START(tozama_work, 0, kKousinJiken, [] { Kousin_Joutai_Start(tozama_work); }),
+    TABLE(tenkou_joutai, 0, kTableMemoryOnly),
+    TABLE(tenkou_kind, 0, kTableMemoryOnly),
+    TABLE(jiken_kekka, 0, kTableMemoryOnly),
+    TABLE(ikki_kougeki, 0xFF, kTableMemoryOnly),
+    TABLE_START(jiken_kensei, 0, kKousinJiken, [] { jiken_kensei.new_pick = 1; }),
+    TABLE(jiken_show, 0, kTableMemoryOnly),
+    TABLE(seiji_event_bangou, 0, kTableMemoryOnly),
+    TABLE(seiji_kaimei, 0, kTableMemoryOnly),
+    TABLE_START(syougunke_joutai, 0, kKousinJiken,
+                [] {
+                    syougunke_joutai.house = DAIMYOUK_NONE;
+                    syougunke_joutai.castle = SIRO_NONE;
+                }),
+    TABLE(muhon_joutai, 0, kTableMemoryOnly),
+    TABLE_START(muhon_haiboku, 0, kKousinJiken, [] { muhon_haiboku.new_house = DAIMYOUK_NONE; }),
+    TABLE(sikan_kouho, 0, kTableMemoryOnly),
+    TABLE_START(sikan_mes_bunmyaku, 0, kKousinJiken, [] { sikan_mes_bunmyaku = SIKAN_KOUHO_AKI; }),
+    TABLE_START(busyo_kousin, 0, kKousinJiken, [] { Kousin_Joutai_Start(busyo_kousin); }),
+    TABLE(bushog_mae_tousyu, 0, kTableMemoryOnly),
+    TABLE(fuon_sinkou, 0, kTableMemoryOnly),
+    TABLE(daimyouk_kaku_mae, 0, kTableMemoryOnly),
+    TABLE_START(kyuujutu_youkyuu_list, 0, kKousinJiken,
+                [] {
+                    for (kyuujutu_youkyuu& y : kyuujutu_youkyuu_list)
+                        Kousin_Joutai_Start(y);
+                }),
 };
 
 #undef TABLE

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "core/busho_types.h"
+
 // The ability numbering of these rules: politics second, leadership last. The query layer numbers
 // the same abilities otherwise (nouryoku_kind2); the two are distinct types so a kind of one
 // cannot reach a function of the other.
@@ -17,7 +19,6 @@ enum nouryoku_kind : uint8_t {
 };
 
 constexpr uint8_t BUSHO_CODE_NONE = 255;  // the "none" answer of the code queries below
-constexpr int NAME_BUF_LEN = 128;         // the buffer of the name makers
 
 // Membership codes of Busyo_Syozoku_Get.
 enum syozoku_code : uint8_t {

@@ -7,7 +7,6 @@
 #include "core/kans_types.h"
 #include "core/namae_field.h"
 
-constexpr int NAMAE_TEXT_LEN = 18;  // what Namae_Text_Get may write, NUL included
 constexpr int TIHOU_NAME_LEN = 8;
 constexpr int KANSYOKU_NAME_LEN = 11;
 // The court-title names by title id, and the region names of the two divisions.

@@ -57,5 +57,5 @@ struct syuuryou_call_list {
     void (*jinei_senryoku_keisan)(int8_t house);
 };
 extern syuuryou_call_list syuuryou_calls;
-// Puts the game's functions back.
-void Syuuryou_Calls_Reset();
+// The game's functions (Call_Tables_Reset puts them back).
+extern const syuuryou_call_list syuuryou_calls_start;

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "cmdscreen_rules/senryaku_busyo.h"
 #include "core/ayumi_joutai.h"
 #include "core/fixed_ids.h"
 #include "core/gamen_flag.h"
@@ -22,7 +23,6 @@
 #include "flow/hit_range.h"
 #include "flow/turn_loop.h"
 #include "map/map_view.h"
-#include "screens_military/senryaku_busyo.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "cmdscreen/siji_kanou.h"
 #include "cmdscreen/siji_menu.h"
+#include "cmdscreen_rules/siji_kanou.h"
 #include "commands/bakufu.h"
 #include "commands/gaikou_menu.h"
 #include "commands/gouzoku.h"

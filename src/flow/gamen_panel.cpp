@@ -5,8 +5,8 @@
 #include <iterator>
 
 #include "cmdscreen/gamen_sentaku.h"
-#include "cmdscreen/kouho_hantei.h"
-#include "cmdscreen/kuni_toukei.h"
+#include "cmdscreen_rules/kouho_hantei.h"
+#include "cmdscreen_rules/kuni_toukei.h"
 #include "core/fixed_ids.h"
 #include "core/gamen_flag.h"
 #include "core/id_check.h"

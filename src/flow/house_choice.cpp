@@ -6,8 +6,8 @@
 #include <cstring>
 #include <iterator>
 
-#include "cmdscreen/kuni_toukei.h"
 #include "cmdscreen/siji_toukei_draw.h"
+#include "cmdscreen_rules/kuni_toukei.h"
 #include "core/busho.h"
 #include "core/daimyouk.h"
 #include "core/debug_hook.h"

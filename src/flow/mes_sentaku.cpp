@@ -14,6 +14,7 @@
 #include "core/map_gamen.h"
 #include "core/mes_joutai.h"
 #include "core/mouse_joutai.h"
+#include "core/seiji_event.h"
 #include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
 #include "core/syougunke_kouho.h"
@@ -24,7 +25,6 @@
 #include "screens_politics/kansyoku_gamen.h"
 #include "ui/list_scroll.h"
 #include "ui/list_window.h"
-#include "update/seiji_event.h"
 #include "update/syougunke.h"
 
 namespace {
@@ -187,12 +187,13 @@ void Kansyoku_Return(int8_t step) {
 
 }  // namespace
 
-mes_sentaku_call_list mes_sentaku_calls = {Map_Kuni_HitTest, Map_Siro_HitTest, Kansyoku_Menu_List,
-                                           Syougunke_Siro_List};
-
-void Mes_Sentaku_Calls_Reset() {
-    mes_sentaku_calls = {Map_Kuni_HitTest, Map_Siro_HitTest, Kansyoku_Menu_List, Syougunke_Siro_List};
-}
+constexpr mes_sentaku_call_list mes_sentaku_calls_start = {
+    .map_kuni_hittest = Map_Kuni_HitTest,
+    .map_siro_hittest = Map_Siro_HitTest,
+    .kansyoku_menu_list = Kansyoku_Menu_List,
+    .syougunke_siro_list = Syougunke_Siro_List,
+};
+mes_sentaku_call_list mes_sentaku_calls = mes_sentaku_calls_start;
 
 void Mes_PlayerInput_Begin() {
     siji_sentaku.dialog_open = 1;

@@ -38,5 +38,5 @@ struct mes_sentaku_call_list {
     void (*syougunke_siro_list)(int mode);
 };
 extern mes_sentaku_call_list mes_sentaku_calls;
-// Puts the game's functions back.
-void Mes_Sentaku_Calls_Reset();
+// The game's functions (Call_Tables_Reset puts them back).
+extern const mes_sentaku_call_list mes_sentaku_calls_start;

@@ -87,6 +87,11 @@ bool Title_Valid(int8_t state) {
 
 }  // namespace
 
+constexpr mouse_scene_call_list mouse_scene_calls_start = {
+    .douga_click_skip = [] {},
+};
+mouse_scene_call_list mouse_scene_calls = mouse_scene_calls_start;
+
 void Mouse_LButtonDown(uint32_t position) {
     mouse_joutai.prev_x = mouse_joutai.x;
     mouse_joutai.prev_y = mouse_joutai.y;

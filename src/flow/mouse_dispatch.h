@@ -18,8 +18,11 @@ void Siji_Gamen_Click();
 // the system pop-up closes, a command dialog steps back.
 void Siji_Step_Back();
 
-// What the dispatch calls in the shell, set by the shell.
+// What the dispatch calls in the shell, installed by the shell at start-up (until then a click on
+// the opening does nothing).
 struct mouse_scene_call_list {
     void (*douga_click_skip)();  // a click on the opening ends it
 };
 extern mouse_scene_call_list mouse_scene_calls;
+// The quiet start; the shell's installation follows (Call_Tables_Reset puts it back).
+extern const mouse_scene_call_list mouse_scene_calls_start;

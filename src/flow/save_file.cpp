@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "cmdscreen/siji_kanou.h"
-#include "cmdscreen/siji_kouho_make.h"
+#include "cmdscreen_rules/siji_kanou.h"
+#include "cmdscreen_rules/siji_kouho_make.h"
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
@@ -53,7 +53,7 @@
 #include "platform/files.h"
 #include "platform/random.h"
 #include "sound/ongaku.h"
-#include "update/kousin_turn.h"
+#include "update_rules/kousin_turn.h"
 
 namespace {
 

@@ -35,7 +35,7 @@
 #include "flow/turn_loop.h"
 #include "sound/sound_player.h"
 #include "update/kousin_daimyouk.h"
-#include "update/kousin_turn.h"
+#include "update_rules/kousin_turn.h"
 
 namespace {
 
@@ -231,11 +231,11 @@ void Tasya_Route() {
 
 }  // namespace
 
-syuuryou_call_list syuuryou_calls = {Daimyouk_Siro_Senryoku, Sikou_Jinei_Senryoku_Keisan};
-
-void Syuuryou_Calls_Reset() {
-    syuuryou_calls = {Daimyouk_Siro_Senryoku, Sikou_Jinei_Senryoku_Keisan};
-}
+constexpr syuuryou_call_list syuuryou_calls_start = {
+    .siro_senryoku = Daimyouk_Siro_Senryoku,
+    .jinei_senryoku_keisan = Sikou_Jinei_Senryoku_Keisan,
+};
+syuuryou_call_list syuuryou_calls = syuuryou_calls_start;
 
 void Syuuryou_Hantei_Run() {
     // The Yes and No buttons are covered while no question is up.

@@ -8,12 +8,13 @@
 #include "ai_plan/sikou_senryaku.h"
 #include "battle/kassen_syutujin.h"
 #include "cmdscreen/gamen_sentaku.h"
-#include "cmdscreen/jikoku_list_make.h"
-#include "cmdscreen/kuni_toukei.h"
-#include "cmdscreen/siji_kanou.h"
-#include "cmdscreen/siji_kouho_make.h"
 #include "cmdscreen/siji_sikou.h"
 #include "cmdscreen/siji_waku.h"
+#include "cmdscreen_rules/jikoku_list_make.h"
+#include "cmdscreen_rules/kougeki_kuni.h"
+#include "cmdscreen_rules/kuni_toukei.h"
+#include "cmdscreen_rules/siji_kanou.h"
+#include "cmdscreen_rules/siji_kouho_make.h"
 #include "commands/meirei_flag.h"
 #include "commands/saikou_kouho.h"
 #include "core/busho.h"
@@ -46,7 +47,6 @@
 #include "map/map_mark.h"
 #include "platform/random.h"
 #include "screens_military/gun_slot_kanri.h"
-#include "screens_military/kougeki_kuni.h"
 #include "sound/ongaku.h"
 #include "ui/mes_window.h"
 
@@ -430,11 +430,11 @@ void Teban_Saisyo_Set() {
     }
 }
 
-teban_call_list teban_calls = {plat::rand_next, Senryaku_KougekiKuni_Make};
-
-void Teban_Calls_Reset() {
-    teban_calls = {plat::rand_next, Senryaku_KougekiKuni_Make};
-}
+constexpr teban_call_list teban_calls_start = {
+    .random_draw = plat::rand_next,
+    .kougeki_kuni_make = Senryaku_KougekiKuni_Make,
+};
+teban_call_list teban_calls = teban_calls_start;
 
 void Daimyouk_Junban_Make(int kind) {
     for (teban_pair& p : teban_junban) {

@@ -45,5 +45,5 @@ struct teban_call_list {
     void (*kougeki_kuni_make)();  // the strategy phase's attack-target provinces
 };
 extern teban_call_list teban_calls;
-// Puts the game's functions back.
-void Teban_Calls_Reset();
+// The game's functions (Call_Tables_Reset puts them back).
+extern const teban_call_list teban_calls_start;

@@ -213,13 +213,6 @@ void Moji_Text_Out(const char* text, int x, int y, int font, int red, int green,
                     static_cast<int16_t>(y), Moji_Colour(red, green, blue));
 }
 
-int Moji_Nagasa_Get(const char* text, int max_bytes) {
-    if (text == nullptr || max_bytes <= 0) {
-        return 0;
-    }
-    return static_cast<int>(strnlen(text, static_cast<size_t>(max_bytes)) / 2);
-}
-
 void Moji_TateText_Out(int surface, const char* line, int x, int top, int red, int green, int blue) {
     plat::Surface* target = Gamen_Surface_Get(surface);
     if (target == nullptr || line == nullptr) {

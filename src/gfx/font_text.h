@@ -46,9 +46,6 @@ void Moji_Byouga_End();
 // Draws a text (its first 127 bytes, cut at a character boundary) with its top-left at (x, y)
 // in UI font 0-5 and the colour. The text is copied as it is: nothing in it is interpreted.
 void Moji_Text_Out(const char* text, int x, int y, int font, int red, int green, int blue);
-// The width of a text in double-byte characters: its bytes before the first zero, at most
-// max_bytes, halved.
-int Moji_Nagasa_Get(const char* text, int max_bytes);
 
 // Draws one column of vertical text with the vertical font onto work surface `surface`: the
 // column runs downward from `top` and its 18-pixel cell lies in x - 18 .. x.

@@ -239,6 +239,21 @@ int Gamen_Surface_Blt(int x, int y, int index, int left, int top, int right, int
     return 1;
 }
 
+// Until the shell installs its own: nothing to reload, each reload done.
+constexpr gamen_reload_call_list gamen_reload_calls_start = {
+    .slides = [] { return 1; },
+    .title_menu = [] { return 1; },
+    .slot_screen = [] { return 1; },
+    .house_choice = [] { return 1; },
+    .options = [] {},
+    .field_battle = [] { return 1; },
+    .siege = [] { return 1; },
+    .update = [] { return 1; },
+    .history = [] { return 1; },
+    .bgm_select = [](int, int, int) {},
+};
+gamen_reload_call_list gamen_reload_calls = gamen_reload_calls_start;
+
 namespace {
 
 // The source offset that corresponds to `cut` destination pixels at an integer scale. A

@@ -78,8 +78,9 @@ void Gamen_ClientRect_Get(uint32_t window, plat::Rect* rect);
 // Bits per pixel of the desktop.
 int Gamen_Desktop_Bpp_Get();
 
-// The reloads of Gamen_Surface_Restore by scene and state; set by the shell, which knows the
-// screens, and replaceable so a test can see which screen's pictures were reloaded.
+// The reloads of Gamen_Surface_Restore by scene and state; installed by the shell at start-up,
+// which knows the screens (until then nothing is reloaded), and replaceable so a test can see which
+// screen's pictures were reloaded.
 struct gamen_reload_call_list {
     int (*slides)();        // opening, final-battle set-up, ending slides
     int (*title_menu)();    // title menu
@@ -93,7 +94,8 @@ struct gamen_reload_call_list {
     void (*bgm_select)(int scene, int state, int house);
 };
 extern gamen_reload_call_list gamen_reload_calls;
-void Gamen_Reload_Calls_Reset();
+// Reloading nothing, which Call_Tables_Reset puts back; the shell's installation follows.
+extern const gamen_reload_call_list gamen_reload_calls_start;
 
 // Presentation attempts in full screen before the frame is skipped: a failing presentation must
 // not hang the game.

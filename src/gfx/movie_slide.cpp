@@ -42,6 +42,27 @@ constexpr movie_dd_name kDdNames[] = {
 
 }  // namespace
 
+// Until the shell installs its own: the sequences play silently (every load answers done) and
+// change no scene.
+constexpr movie_sound_call_list movie_sound_calls_start = {
+    .stream_open = [](const char*) { return 1; },
+    .stream_start = [] { return 1; },
+    .bgm_stop = [] {},
+    .slot_load = [](int, const char*) { return 1; },
+    .slot_free = [](int) {},
+    .effect_play = [](int, int) {},
+    .bgm_select = [](int, int, int) {},
+};
+constexpr movie_scene_call_list movie_scene_calls_start = {
+    .opening_end = [] {},
+    .title = [] {},
+    .kessen = [] {},
+    .kessen_end = [] {},
+};
+
+movie_sound_call_list movie_sound_calls = movie_sound_calls_start;
+movie_scene_call_list movie_scene_calls = movie_scene_calls_start;
+
 int Movie_Sound_On() {
     return ongaku_settei.sound_on == 1 ? 1 : 0;
 }

@@ -50,8 +50,8 @@ int Movie_Bitmap_Load(int surface, const char* path, int x, int y);
 void Movie_Picture_Path(char* out, size_t size, int kind, int number);
 // Loads Movie\KKNN.bmp (kind KK, number NN) into the surface at its top-left. 1 or 0.
 int Movie_Picture_Load(int surface, int kind, int number);
-// The scene steps at the end of the sequences; set by the shell, which knows the scenes, and
-// replaceable so a test can see them.
+// The scene steps at the end of the sequences; installed by the shell at start-up, which knows the
+// scenes (until then they do nothing), and replaceable so a test can see them.
 struct movie_scene_call_list {
     void (*opening_end)();  // the opening is over: the title, and the cursor shows again
     void (*title)();        // an ending is over: back to the title
@@ -59,12 +59,13 @@ struct movie_scene_call_list {
     void (*kessen_end)();   // the final war's prologue is over: its battle
 };
 extern movie_scene_call_list movie_scene_calls;
+extern const movie_scene_call_list movie_scene_calls_start;
 // 1 while sound is on: music is opened and cues are loaded and played only then.
 int Movie_Sound_On();
 
 // The sound the sequences play: their music, their cue slots, the effects and the music choice of
-// the screen after the opening. Set by the shell, which owns the sound; replaceable so a test can
-// record the calls.
+// the screen after the opening. Installed by the shell at start-up, which owns the sound (until
+// then the sequences are silent); replaceable so a test can record the calls.
 struct movie_sound_call_list {
     int (*stream_open)(const char* file_name);
     int (*stream_start)();
@@ -75,6 +76,9 @@ struct movie_sound_call_list {
     void (*bgm_select)(int scene, int state, int house);
 };
 extern movie_sound_call_list movie_sound_calls;
+// (each *_start: the silent, scene-less start, which Call_Tables_Reset puts back; the shell's
+// installation follows)
+extern const movie_sound_call_list movie_sound_calls_start;
 
 // Results of the slides' surface work, and their names on the debugger output.
 enum movie_dd_result : int {

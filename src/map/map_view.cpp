@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "cmdscreen/kuni_toukei.h"
+#include "cmdscreen_rules/kuni_toukei.h"
 #include "core/debug_hook.h"
 #include "core/fixed_ids.h"
 #include "core/gamen_flag.h"

@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <cstring>
 
-#include "cmdscreen/siji_kanou.h"
 #include "cmdscreen/siji_menu.h"
 #include "cmdscreen/siji_modoru.h"
+#include "cmdscreen_rules/siji_kanou.h"
 #include "core/gamen_flag.h"
 #include "core/gamen_work.h"
 #include "core/map_gamen.h"
@@ -18,10 +18,7 @@
 #include "screens_military/gun_slot_kanri.h"
 #include "screens_military/gunbi_gamen.h"
 #include "screens_military/itiran.h"
-#include "screens_military/kougeki_kuni.h"
-#include "screens_military/senryaku_busyo.h"
 #include "screens_military/senryaku_gamen.h"
-#include "screens_military/senryaku_hiyou.h"
 #include "ui/mes_window.h"
 
 namespace {
@@ -139,8 +136,6 @@ void Gunbi_Step_Back(int8_t /*step*/, uint8_t /*mode*/) {
 // The amount maximum stays as the caller set it.
 void Gunbi_FusinDankai_Set(int16_t /*castle*/, int16_t /*general*/) {}
 void Gunbi_FuneSuuryou_Clamp(int16_t /*castle*/) {}
-// The cost cells stay as they were.
-void Senryaku_Cost_Set() {}
 void Senryaku_Gamen_Click() {
     if (sys_joutai.meirei_bangou != SIJI_MEIREI_ITIRAN && Siji_Modoru_Track() == 1)
         Senryaku_Step_Back(siji_sagyou.siji_step);
@@ -149,10 +144,6 @@ void Senryaku_Gamen_Click() {
 void Senryaku_Step_Back(int8_t /*step*/) {
     Senryaku_Close();
 }
-void Senryaku_EngunKouho_Make() {}
-void Gun_SlotSiyou_Count() {}
-void Senryaku_SyutujinBusyo_List() {}
-void Siro_RinsetuBusyo_List(int16_t /*castle*/) {}
 void Itiran_Daimyouk_Make() {}
 void Itiran_Bushog_Make() {}
 void Itiran_Busyo_Make() {}
@@ -166,9 +157,3 @@ void Itiran_BusyoList_Draw(int16_t /*general*/) {}
 void Siro_EngunFlag_Clear() {}
 void Busyo_KoudouKiroku_Clear() {}
 void Gun_Slot_Clear() {}
-
-// No attack target yet: the list is empty.
-void Senryaku_KougekiKuni_Make() {
-    std::memset(siji_sagyou.province_list, 0xFF, sizeof siji_sagyou.province_list);
-    siji_sagyou.province_count = 0;
-}

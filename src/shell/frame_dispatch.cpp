@@ -330,29 +330,48 @@ constexpr std::array<Sys_Frame_Handler, kTaitoruSceneCount> kTaitoruSceneTable =
     Taitoru_MenuScene_Frame, Taitoru_SlotScene_Frame, Taitoru_NewGameScene_Frame, Taitoru_OptionScene_Frame};
 constexpr std::array<Sys_Frame_Handler, kGameStateCount> kGameStateTable = Game_State_Table_Make();
 
-constexpr sys_frame_call_list kSysFrameCalls = {
-    Gamen_Kirikae_Syori,     Movie_Slide_Run,      Movie_Slide_Free,
-    Movie_Slide_Start,       Taitoru_Menu_Draw,    Taitoru_Slot_Draw,
-    Taitoru_Daimyouk_Select, Taitoru_Option_Draw,  Ayumi_Gamen,
-    Siji_Gamen_Draw,         Teban_Frame,          Map_KuniHighlight_Draw,
-    Kousin_Sinkou_Main,      Naisei_Gamen_Draw,    Gaikou_Gamen_Draw,
-    Gunbi_Phase_Frame,       Senryaku_Phase_Frame, Koujousen_State_Dispatch,
-    Teban_KassenPhase_Set,   Syuuryou_Hantei_Run,  Yasen_Jidou_Main,
-    Koujousen_Jidou_Main,    Yasen_Gamen_Draw,     Yasen_Step_Run,
-    Yasen_DougaWindow_Place, Kassen_Syutujin_Run,  Kessen_Oshirase_Draw,
-    Kessen_Junbi_Run,        Daimyou_Gaiyou_Disp,  Debug_AutoMode_Draw,
-};
-
 }  // namespace
+
+constexpr sys_frame_call_list sys_frame_calls_start = {
+    .kirikae_syori = Gamen_Kirikae_Syori,
+    .slide_run = Movie_Slide_Run,
+    .slide_free = Movie_Slide_Free,
+    .slide_start = Movie_Slide_Start,
+    .taitoru_menu_draw = Taitoru_Menu_Draw,
+    .taitoru_slot_draw = Taitoru_Slot_Draw,
+    .taitoru_daimyouk_select = Taitoru_Daimyouk_Select,
+    .taitoru_option_draw = Taitoru_Option_Draw,
+    .ayumi_gamen = Ayumi_Gamen,
+    .siji_gamen_draw = Siji_Gamen_Draw,
+    .teban_frame = Teban_Frame,
+    .highlight_draw = Map_KuniHighlight_Draw,
+    .kousin_sinkou_main = Kousin_Sinkou_Main,
+    .naisei_gamen_draw = Naisei_Gamen_Draw,
+    .gaikou_gamen_draw = Gaikou_Gamen_Draw,
+    .gunbi_phase_frame = Gunbi_Phase_Frame,
+    .senryaku_phase_frame = Senryaku_Phase_Frame,
+    .koujousen_state_dispatch = Koujousen_State_Dispatch,
+    .teban_kassen_phase_set = Teban_KassenPhase_Set,
+    .syuuryou_hantei_run = Syuuryou_Hantei_Run,
+    .yasen_jidou_main = Yasen_Jidou_Main,
+    .koujousen_jidou_main = Koujousen_Jidou_Main,
+    .yasen_gamen_draw = Yasen_Gamen_Draw,
+    .yasen_step_run = Yasen_Step_Run,
+    .yasen_douga_window_place = Yasen_DougaWindow_Place,
+    .kassen_syutujin_run = Kassen_Syutujin_Run,
+    .kessen_oshirase_draw = Kessen_Oshirase_Draw,
+    .kessen_junbi_run = Kessen_Junbi_Run,
+    .daimyou_gaiyou_disp = Daimyou_Gaiyou_Disp,
+    .automode_draw = Debug_AutoMode_Draw,
+};
 
 std::array<Sys_Frame_Handler, kSysSceneCount> sys_scene_table = kSysSceneTable;
 std::array<Sys_Frame_Handler, kTaitoruSceneCount> taitoru_scene_table = kTaitoruSceneTable;
 std::array<Sys_Frame_Handler, kGameStateCount> game_state_table = kGameStateTable;
-sys_frame_call_list sys_frame_calls = kSysFrameCalls;
+sys_frame_call_list sys_frame_calls = sys_frame_calls_start;
 
 void Frame_Dispatch_Reset() {
     sys_scene_table = kSysSceneTable;
     taitoru_scene_table = kTaitoruSceneTable;
     game_state_table = kGameStateTable;
-    sys_frame_calls = kSysFrameCalls;
 }

@@ -39,7 +39,8 @@ void Ending_Scene_Frame();
 void Debug_AutoMode_Draw();
 void Debug_Hook_Draw();
 
-// --- dispatch tables (replaceable; Frame_Dispatch_Reset puts the game's handlers back) ---
+// --- dispatch tables (replaceable; Frame_Dispatch_Reset puts the game's handlers back, Call_Tables_Reset the
+// call table) ---
 
 constexpr int kSysSceneCount = SCENE_ENDING + 1;
 // By the scene byte (scene_code); null runs nothing. After the title
@@ -90,6 +91,8 @@ struct sys_frame_call_list {
     void (*automode_draw)();  // the overlay after the title and game handlers
 };
 extern sys_frame_call_list sys_frame_calls;
+// The game's handlers (Call_Tables_Reset puts them back).
+extern const sys_frame_call_list sys_frame_calls_start;
 
-// Puts the game's handlers back into the three tables and the call table.
+// Puts the game's handlers back into the three tables.
 void Frame_Dispatch_Reset();

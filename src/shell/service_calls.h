@@ -1,7 +1,15 @@
-// The call tables the shell sets for the presentation services (declared beside the services:
-// gamen_reload_calls, movie_sound_calls, movie_scene_calls), and the screen-change request they
-// make.
+// The call tables the shell installs at start-up for the services below it (declared and given
+// their quiet defaults beside the services: gamen_reload_calls, movie_sound_calls,
+// movie_scene_calls, mouse_scene_calls), and the screen-change request they make.
 #pragma once
+
+// Puts the shell's calls into the four tables.
+void Service_Calls_Install();
+
+// Puts every call table of the game back to the value it holds as the program starts (each one's
+// *_start, beside its declaration): the game's own functions, and the quiet defaults of the four
+// above, which Service_Calls_Install then fills. The one reset a test needs after replacing calls.
+void Call_Tables_Reset();
 
 // Requests a screen change: the code (kirikae_code), then the pending flag.
 void Movie_Kirikae_Request(int code);

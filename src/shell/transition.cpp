@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "cmdscreen/kuni_toukei.h"
+#include "cmdscreen_rules/kuni_toukei.h"
 #include "core/gamen_kirikae.h"
 #include "core/gamen_work.h"
 #include "core/jikoku_list.h"
@@ -100,21 +100,31 @@ void Setup_Run(int code) {
     }
 }
 
-constexpr kirikae_setup_call_list kKirikaeSetupCalls = {
-    Save_LoadGamen_Start,   Scenario_Data_Load,     Taitoru_Option_Start,   Title_Scene_Start,
-    Game_Start_Enter,       Yasen_Gazou_Load,       Save_SaveGamen_Start,   Save_Slot_Load,
-    Game_Scene_Return,      Scene_TitlePage_Show,   Koujousen_Scene_Enter,  Koujousen_Scene_Enter2,
-    Senryaku_Scene_Return,  Koujousen_Scene_Resume, Koujousen_Scene_Enter3, Kousin_Scene_Enter,
-    Game_BattleAfter_Enter, Movie_Scene_Enter,      Game_LoadedMap_Enter,   Ongaku_Bgm_Select,
-};
-
 }  // namespace
 
-kirikae_setup_call_list kirikae_setup_calls = kKirikaeSetupCalls;
-
-void Kirikae_Setup_Calls_Reset() {
-    kirikae_setup_calls = kKirikaeSetupCalls;
-}
+constexpr kirikae_setup_call_list kirikae_setup_calls_start = {
+    .load_screen = Save_LoadGamen_Start,
+    .new_game = Scenario_Data_Load,
+    .options = Taitoru_Option_Start,
+    .title = Title_Scene_Start,
+    .game_start = Game_Start_Enter,
+    .field_battle = Yasen_Gazou_Load,
+    .save_screen = Save_SaveGamen_Start,
+    .slot_load = Save_Slot_Load,
+    .scene_return = Game_Scene_Return,
+    .ending = Scene_TitlePage_Show,
+    .siege = Koujousen_Scene_Enter,
+    .siege2 = Koujousen_Scene_Enter2,
+    .strategy_return = Senryaku_Scene_Return,
+    .siege_resume = Koujousen_Scene_Resume,
+    .siege3 = Koujousen_Scene_Enter3,
+    .update = Kousin_Scene_Enter,
+    .battle_after = Game_BattleAfter_Enter,
+    .history = Movie_Scene_Enter,
+    .loaded_map = Game_LoadedMap_Enter,
+    .bgm_select = Ongaku_Bgm_Select,
+};
+kirikae_setup_call_list kirikae_setup_calls = kirikae_setup_calls_start;
 
 void Gamen_Kirikae_Syori() {
     if (Gamen_Wipe_Run() == 1) {

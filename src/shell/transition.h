@@ -37,4 +37,5 @@ struct kirikae_setup_call_list {
     void (*bgm_select)(int scene, int state, int house);
 };
 extern kirikae_setup_call_list kirikae_setup_calls;
-void Kirikae_Setup_Calls_Reset();
+// The game's functions (Call_Tables_Reset puts them back).
+extern const kirikae_setup_call_list kirikae_setup_calls_start;

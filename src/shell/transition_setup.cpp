@@ -7,8 +7,8 @@
 
 #include "battle/yasen_gamen.h"
 #include "battle_ai/jidou_kassen.h"
-#include "cmdscreen/jikoku_list_make.h"
-#include "cmdscreen/kuni_toukei.h"
+#include "cmdscreen_rules/jikoku_list_make.h"
+#include "cmdscreen_rules/kuni_toukei.h"
 #include "core/ayumi_joutai.h"
 #include "core/daimyouk.h"
 #include "core/debug_hook.h"

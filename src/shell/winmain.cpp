@@ -35,37 +35,46 @@ constexpr const char* kBoxTitle = "覇道連環IV";
 // The exit status of a start-up that failed, so a calling script sees the failure.
 constexpr int kSysStartFailed = 1;
 
-constexpr sys_init_step_list kSysInitSteps = {
-    Gamen_Device_Init,    Sys_Data_Check, Map_Dccf_Load,  Sound_Player_Construct, Sound_Player_Init,
-    EffectSound_All_Load, Sys_Scene_Init, Font_List_Enum, Font_List_Save,         Font_All_Create,
-};
-
-constexpr sys_input_call_list kSysInputCalls = {
-    Mouse_LButtonDown, Mouse_LButtonUp,   Mouse_RButtonDown, Mouse_Move,
-    Sys_Key_Down,      Ongaku_Bgm_Select, Ongaku_Bgm_Stop,   EffectSound_Play,
-};
-
-constexpr sys_exit_step_list kSysExitSteps = {
-    Movie_Slide_Free,
-    EffectSound_All_Free,
-    Sound_Player_Close,
-    Font_Delete,
-};
-
 }  // namespace
 
-uint8_t sys_ongaku_device = 0;
-sys_init_step_list sys_init_steps = kSysInitSteps;
-sys_input_call_list sys_input_calls = kSysInputCalls;
-sys_exit_step_list sys_exit_steps = kSysExitSteps;
+constexpr sys_init_step_list sys_init_steps_start = {
+    .device_init = Gamen_Device_Init,
+    .data_check = Sys_Data_Check,
+    .map_tables_load = Map_Dccf_Load,
+    .sound_construct = Sound_Player_Construct,
+    .sound_init = Sound_Player_Init,
+    .effects_load = EffectSound_All_Load,
+    .scene_init = Sys_Scene_Init,
+    .font_enum = Font_List_Enum,
+    .font_list_save = Font_List_Save,
+    .fonts_create = Font_All_Create,
+};
 
-void Sys_Seams_Reset() {
-    sys_init_steps = kSysInitSteps;
-    sys_input_calls = kSysInputCalls;
-    sys_exit_steps = kSysExitSteps;
-}
+constexpr sys_input_call_list sys_input_calls_start = {
+    .lbutton_down = Mouse_LButtonDown,
+    .lbutton_up = Mouse_LButtonUp,
+    .rbutton_down = Mouse_RButtonDown,
+    .mouse_move = Mouse_Move,
+    .key_down = Sys_Key_Down,
+    .bgm_select = Ongaku_Bgm_Select,
+    .bgm_stop = Ongaku_Bgm_Stop,
+    .effect_play = EffectSound_Play,
+};
+
+constexpr sys_exit_step_list sys_exit_steps_start = {
+    .slides_free = Movie_Slide_Free,
+    .effects_free = EffectSound_All_Free,
+    .sound_close = Sound_Player_Close,
+    .font_delete = Font_Delete,
+};
+
+uint8_t sys_ongaku_device = 0;
+sys_init_step_list sys_init_steps = sys_init_steps_start;
+sys_input_call_list sys_input_calls = sys_input_calls_start;
+sys_exit_step_list sys_exit_steps = sys_exit_steps_start;
 
 int WinMain(uint32_t instance, uint32_t /*prev_instance*/, const char* /*command_line*/, int show_mode) {
+    Service_Calls_Install();
     // Another copy of the game runs: leave at once, showing nothing.
     if (!plat::single_instance_acquire()) {
         return 0;

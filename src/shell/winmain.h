@@ -53,6 +53,7 @@ struct sys_init_step_list {
     int (*fonts_create)();
 };
 extern sys_init_step_list sys_init_steps;
+extern const sys_init_step_list sys_init_steps_start;
 
 // The window procedure's and the main loop's calls into input, music and effect handling.
 struct sys_input_call_list {
@@ -66,6 +67,7 @@ struct sys_input_call_list {
     void (*effect_play)(int mode, int slot);
 };
 extern sys_input_call_list sys_input_calls;
+extern const sys_input_call_list sys_input_calls_start;
 
 // The steps of Sys_Exit_Release, in order (the fonts, then the display, follow).
 struct sys_exit_step_list {
@@ -75,9 +77,8 @@ struct sys_exit_step_list {
     void (*font_delete)(uint32_t font);
 };
 extern sys_exit_step_list sys_exit_steps;
-
-// Puts the game's functions back into the three tables above.
-void Sys_Seams_Reset();
+extern const sys_exit_step_list sys_exit_steps_start;
+// (each *_start: the game's functions, which Call_Tables_Reset puts back)
 
 // A position word as the mouse handlers take it.
 constexpr uint32_t Sys_Position_Pack(int x, int y) {

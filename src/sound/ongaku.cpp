@@ -13,11 +13,6 @@
 
 namespace {
 
-constexpr ongaku_call_list kOngakuCalls = {
-    Ongaku_Stream_Open,    Ongaku_Stream_Start,   Ongaku_Bgm_Stop,
-    EffectSound_Slot_Load, EffectSound_Slot_Play, EffectSound_Slot_Free,
-};
-
 // Tracks of bgm_table.
 constexpr int kTrackKassen = 5;
 constexpr int kTrackKoushin = 6;
@@ -61,11 +56,15 @@ void Ongaku_Track_Start(int track) {
 
 }  // namespace
 
-ongaku_call_list ongaku_calls = kOngakuCalls;
-
-void Ongaku_Calls_Reset() {
-    ongaku_calls = kOngakuCalls;
-}
+constexpr ongaku_call_list ongaku_calls_start = {
+    .stream_open = Ongaku_Stream_Open,
+    .stream_start = Ongaku_Stream_Start,
+    .bgm_stop = Ongaku_Bgm_Stop,
+    .slot_load = EffectSound_Slot_Load,
+    .slot_play = EffectSound_Slot_Play,
+    .slot_free = EffectSound_Slot_Free,
+};
+ongaku_call_list ongaku_calls = ongaku_calls_start;
 
 int Ongaku_Loop_Check(const char* path) {
     if (path == nullptr) {

@@ -48,4 +48,5 @@ struct ongaku_call_list {
     void (*slot_free)(int slot);
 };
 extern ongaku_call_list ongaku_calls;
-void Ongaku_Calls_Reset();
+// The game's functions (Call_Tables_Reset puts them back).
+extern const ongaku_call_list ongaku_calls_start;

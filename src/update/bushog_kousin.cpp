@@ -9,6 +9,7 @@
 #include "core/bushog.h"
 #include "core/id_check.h"
 #include "core/id_list_types.h"
+#include "core/kousin_step_joutai.h"
 #include "core/siro.h"
 #include "core/sys_joutai.h"
 #include "data/atai.h"
@@ -19,17 +20,14 @@
 #include "data/query_siro_list.h"
 #include "data/syuukei.h"
 #include "platform/random.h"
-#include "update/bushog_slot.h"
-#include "update/bushog_tousyu.h"
 #include "update/kousin_mes.h"
 #include "update/kousin_steps.h"
-
-kousin_jiken_rec bushog_jiken = Kousin_Jiken_StartValue();
+#include "update_rules/bushog_slot.h"
+#include "update_rules/bushog_tousyu.h"
 
 namespace {
 
-// The former head's name, as the head's decision leaves it; the messages do not show it.
-char mae_tousyu[NAME_BUF_LEN];
+char (&mae_tousyu)[NAME_BUF_LEN] = bushog_mae_tousyu;
 
 // What a member's experience asks of the stipends, with the house's wealth: the low mark and the
 // high mark of one member.

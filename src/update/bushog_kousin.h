@@ -9,9 +9,6 @@
 #include "core/query_list_types.h"
 #include "update/kousin_jiken.h"
 
-// The step's event state.
-extern kousin_jiken_rec bushog_jiken;
-
 // Sub-step 0: every group for which BushoG_Mujin_Check holds is deleted.
 void BushoG_MujinSakujo_Run();
 // Sub-step 1: the heads; decided for every group in its first call, then shown.

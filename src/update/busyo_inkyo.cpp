@@ -9,6 +9,7 @@
 #include "core/busho.h"
 #include "core/daimyouk.h"
 #include "core/id_check.h"
+#include "core/kousin_step_joutai.h"
 #include "core/mes_joutai.h"
 #include "core/mouse_joutai.h"
 #include "core/siro.h"
@@ -23,8 +24,8 @@
 #include "flow/mes_youkyuu.h"
 #include "platform/random.h"
 #include "ui/mes_window.h"
-#include "update/busyo_taijou.h"
 #include "update/kousin_busyo.h"
+#include "update_rules/busyo_taijou.h"
 
 namespace {
 
@@ -37,15 +38,7 @@ constexpr int32_t kKazouKugiri = 25'000;
 constexpr uint32_t kKazouKotei = 5'000;
 constexpr uint32_t kKazouTani = 100;  // rounded up to ten times this
 
-// The player's asking generals and where the questions stand.
-struct inkyo_joutai {
-    uint8_t asked = 0;   // the player said Yes to holding the general back
-    uint32_t raise = 0;  // the raise offered
-    bool result = false;
-    int8_t kuni = KUNI_NONE;
-    char name[NAMAE_TEXT_LEN] = {};  // the general's name before the decision
-};
-inkyo_joutai inkyo;
+busyo_inkyo_rec& inkyo = busyo_kousin.inkyo;
 
 int16_t Listed(int index) {
     return busyo_jiken.list[index];
@@ -53,7 +46,7 @@ int16_t Listed(int index) {
 
 uint8_t Inkyo_Entry(int index) {
     const int16_t g = Listed(index);
-    inkyo = inkyo_joutai{};
+    inkyo = busyo_inkyo_rec{};
     const int16_t castle = Busyo_Genzaiti_Get(g);
     inkyo.kuni = Siro_Id_Valid(castle) ? Siro_Kuni_Get(castle) : KUNI_NONE;
     mes_format_flag = 1;

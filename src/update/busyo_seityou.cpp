@@ -7,6 +7,7 @@
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
+#include "core/kousin_step_joutai.h"
 #include "core/kuni_types.h"
 #include "core/siro.h"
 #include "core/sys.h"
@@ -72,11 +73,7 @@ bool Houroku_Taisyou(int16_t g) {
     return eligible && Busyo_TozamaSyozoku_Check(g) != 1;
 }
 
-// The discontented of the player's house, and where their messages stand.
-struct fuman_joutai {
-    int8_t kuni = KUNI_NONE;
-};
-fuman_joutai fuman;
+busyo_fuman_rec& fuman = busyo_kousin.fuman;
 
 void Fuman_Kettei() {
     kousin_jiken_rec& j = busyo_jiken;
@@ -168,7 +165,7 @@ busyo_houroku_kijun Busyo_Houroku_Kijun(uint16_t experience, uint32_t kokudaka_m
 
 uint8_t Kousin_Busyo_Fuman_Run() {
     if (Kousin_Jiken_Junbi()) {
-        fuman = fuman_joutai{};
+        fuman = busyo_fuman_rec{};
         Fuman_Kettei();
     }
     kousin_show s;

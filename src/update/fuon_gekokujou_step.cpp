@@ -18,10 +18,10 @@
 #include "platform/clock.h"
 #include "sound/ongaku.h"
 #include "update/fuon_mes.h"
-#include "update/gekokujou.h"
 #include "update/kousin_daimyouk.h"
 #include "update/kousin_fuon.h"
 #include "update/player_kirikae.h"
+#include "update_rules/gekokujou.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "data/query_list.h"
 #include "update/kousin_fuon.h"
 #include "update/kousin_mes.h"
-#include "update/naiou.h"
+#include "update_rules/naiou.h"
 
 const char fuon_mes_tousyu_nasi[] = "何某";
 

@@ -16,7 +16,7 @@
 #include "sound/ongaku.h"
 #include "update/fuon_mes.h"
 #include "update/kousin_fuon.h"
-#include "update/naiou.h"
+#include "update_rules/naiou.h"
 
 namespace {
 

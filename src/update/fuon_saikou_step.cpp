@@ -12,8 +12,8 @@
 #include "sound/ongaku.h"
 #include "update/fuon_mes.h"
 #include "update/kousin_fuon.h"
-#include "update/oie_saikou.h"
-#include "update/oie_saikou_kouho.h"
+#include "update_rules/oie_saikou.h"
+#include "update_rules/oie_saikou_kouho.h"
 
 namespace {
 

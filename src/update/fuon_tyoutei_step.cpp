@@ -11,6 +11,7 @@
 #include "core/map_gamen.h"
 #include "core/mes_joutai.h"
 #include "core/mouse_joutai.h"
+#include "core/seiji_event.h"
 #include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
 #include "core/sys_joutai.h"
@@ -24,7 +25,6 @@
 #include "sound/ongaku.h"
 #include "update/fuon_mes.h"
 #include "update/kousin_fuon.h"
-#include "update/seiji_event.h"
 
 namespace {
 

@@ -20,10 +20,10 @@
 #include "data/query_siro_list.h"
 #include "data/syuukei_busho.h"
 #include "platform/random.h"
-#include "update/fuon_keisan.h"
-#include "update/gekokujou.h"
 #include "update/kousin_daimyouk.h"
-#include "update/kousin_turn.h"
+#include "update_rules/fuon_keisan.h"
+#include "update_rules/gekokujou.h"
+#include "update_rules/kousin_turn.h"
 
 namespace {
 

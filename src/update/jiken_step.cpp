@@ -11,6 +11,7 @@
 #include "core/id_check.h"
 #include "core/kassen.h"
 #include "core/kousin_sinkou.h"
+#include "core/kousin_step_joutai.h"
 #include "core/kuni.h"
 #include "core/map_gamen.h"
 #include "core/siro.h"
@@ -21,13 +22,9 @@
 #include "flow/end_check.h"
 #include "map/kuni_piece.h"
 #include "platform/random.h"
-#include "update/ikki.h"
-#include "update/jiken_hantei.h"
 #include "update/kousin_steps.h"
-
-kousin_jiken_rec jiken_joutai = Kousin_Jiken_StartValue();
-jiken_kensei_rec jiken_kensei = {1, 0, 0};
-jiken_toukei_rec jiken_toukei = {};
+#include "update_rules/ikki.h"
+#include "update_rules/jiken_hantei.h"
 
 const char* const jiken_kensei_name[JIKEN_KENSEI_KAZU] = {
     "霞野玄斎", "白峰一鶴", "荒瀬石心",  // up to 1570
@@ -98,13 +95,9 @@ int Entry_Attack(int16_t e) {
     return e & 0x1F;
 }
 
-// Per attack of the show: the castle's owner when its siege began and the siege's result
-// (255 before the siege).
-int8_t ikki_owner[IKKI_KOUGEKI_MAX];
-uint8_t ikki_result[IKKI_KOUGEKI_MAX];
-
-// The incident being shown.
-uint8_t jiken_now = 0;
+int8_t (&ikki_owner)[IKKI_KOUGEKI_MAX] = jiken_show.ikki_owner;
+uint8_t (&ikki_result)[IKKI_KOUGEKI_MAX] = jiken_show.ikki_result;
+uint8_t& jiken_now = jiken_show.incident;
 
 kousin_jiken_rec& J() {
     return jiken_joutai;
@@ -214,20 +207,15 @@ void Jiken_Kettei(uint8_t incident) {
     j.kuni_count = incident == JIKEN_TAIKOU ? 0 : n;
     if (n == 0)
         return;
-    if (incident < JIKEN_KAZU)
-        ++jiken_toukei.jiken[incident];
     jiken_kensei.new_pick = 1;
     switch (incident) {
         case JIKEN_IKKI:
         case JIKEN_IKKOUIKKI:
-            jiken_toukei.ikki_kuni += n;
             sys_joutai.news_pause = 1;
             for (int pi = 0; pi < n; ++pi) {
                 Kousin_Jiken_Tuika(j, Ikki_Entry(IKKI_ENTRY_KUNI, pi, 0));
                 for (int a = 0; a < IKKI_KOUGEKI_MAX && ikki_kougeki[a].siro != SIRO_NONE; ++a) {
                     const int16_t c = ikki_kougeki[a].siro;
-                    if (pi == 0)
-                        ++jiken_toukei.ikki_gunzei;
                     if (!Siro_Id_Valid(c) || siro_table[c].province != j.kuni[pi])
                         continue;
                     ikki_owner[a] = DAIMYOUK_NONE;

@@ -5,28 +5,9 @@
 
 #include <cstdint>
 
-#include "update/jiken_hantei.h"
+#include "core/kousin_step_joutai.h"
 #include "update/kousin_jiken.h"
-
-// The event state of step 9: its sub-step is the incident; kuni holds the touched provinces,
-// houses the new taikou.
-extern kousin_jiken_rec jiken_joutai;
-
-// The sword master shown by incident 7: a new one is drawn when the first message of a newly
-// decided visit is built.
-struct jiken_kensei_rec {
-    uint8_t new_pick;  // 1: draw a name at the next first message
-    uint8_t group;     // 0, 3 or 6: the names of the year
-    uint8_t pick;      // 0..2 within the group
-};
-extern jiken_kensei_rec jiken_kensei;
-// What the incidents did since the program started, for the figures of a long run.
-struct jiken_toukei_rec {
-    uint32_t jiken[JIKEN_KAZU];  // incidents that touched something, by kind
-    uint32_t ikki_kuni;          // provinces struck by uprisings of either kind
-    uint32_t ikki_gunzei;        // forces the uprisings raised
-};
-extern jiken_toukei_rec jiken_toukei;
+#include "update_rules/jiken_hantei.h"
 
 // The names of the nine sword masters, three for each period.
 constexpr int JIKEN_KENSEI_KAZU = 9;

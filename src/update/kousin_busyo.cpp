@@ -10,6 +10,7 @@
 #include "core/bushog.h"
 #include "core/daimyouk.h"
 #include "core/id_check.h"
+#include "core/kousin_step_joutai.h"
 #include "core/siro.h"
 #include "core/sys.h"
 #include "core/sys_joutai.h"
@@ -20,15 +21,13 @@
 #include "data/syuukei_busho.h"
 #include "platform/clock.h"
 #include "platform/random.h"
-#include "update/busyo_heisuu.h"
-#include "update/busyo_rank.h"
 #include "update/busyo_seityou.h"
-#include "update/busyo_taijou.h"
 #include "update/kousin_mes.h"
 #include "update/kousin_steps.h"
 #include "update/rounin_sikan.h"
-
-kousin_jiken_rec busyo_jiken = Kousin_Jiken_StartValue();
+#include "update_rules/busyo_heisuu.h"
+#include "update_rules/busyo_rank.h"
+#include "update_rules/busyo_taijou.h"
 
 const char* const busyo_enja_go[BUSYO_ENJA_KAZU] = {"養子", "末子", "親族", "一族"};
 const char* const busyo_tensin_go[BUSYO_TENSIN_KAZU] = {
@@ -52,9 +51,8 @@ constexpr int kByoukiSaidai = 6;      // turns of illness at most
 constexpr uint8_t kByoukiKihon = 16;  // an illness is stored as this plus its turns
 constexpr int8_t kRankKakuritu = 70;
 
-// The words drawn when their message begins, kept until the next such message.
-int enja_go = 0;
-int tensin_go = 0;
+int& enja_go = busyo_kousin.enja_go;
+int& tensin_go = busyo_kousin.tensin_go;
 
 bool Player_General(int16_t general) {
     return Busho_Id_Valid(general) && busho_table[general].house == sys_joutai.player_house &&
@@ -73,14 +71,7 @@ uint8_t Byouki_Turns(uint8_t value) {
 
 // ---- Sub-steps 0 and 1: a death, its message, the general leaving play and his successor ----
 
-struct sibou_joutai {
-    int16_t general = BUSHO_NONE;
-    int8_t kuni = KUNI_NONE;
-    uint8_t phase = 0;  // 0 the death, 1 the successor
-    uint8_t first = 1;  // the successor message's first call
-    uint32_t start_ms = 0;
-};
-sibou_joutai sibou;
+busyo_sibou_rec& sibou = busyo_kousin.sibou;
 
 void Sibou_List() {
     kousin_jiken_rec& j = busyo_jiken;
@@ -91,7 +82,7 @@ void Sibou_List() {
 
 // A death taken for its message: the player's own holds the message on screen.
 uint8_t Sibou_Entry(int16_t general) {
-    sibou = sibou_joutai{};
+    sibou = busyo_sibou_rec{};
     sibou.general = general;
     sibou.kuni = Genzaiti_Kuni(general);
     if (Player_General(general))
@@ -157,7 +148,7 @@ uint8_t Byouki_Entry(int index) {
         Busyo_Byouki_Exec(g);
         return KOUSIN_ENTRY_TOBASU;
     }
-    sibou = sibou_joutai{};
+    sibou = busyo_sibou_rec{};
     sibou.general = g;
     sibou.kuni = Genzaiti_Kuni(g);
     return KOUSIN_ENTRY_MES;

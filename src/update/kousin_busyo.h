@@ -8,9 +8,6 @@
 
 #include "update/kousin_jiken.h"
 
-// The event state of step 12; its sub-steps walk it one after another.
-extern kousin_jiken_rec busyo_jiken;
-
 // Step 12, once a frame: 1 once sub-step 5 and the passes after it are done (the step then starts
 // over at sub-step 0).
 uint8_t Kousin_Busyo_Main();

@@ -10,6 +10,7 @@
 #include "core/bushog.h"
 #include "core/daimyouk.h"
 #include "core/id_check.h"
+#include "core/kousin_step_joutai.h"
 #include "core/kuni.h"
 #include "core/map_gamen.h"
 #include "core/siro.h"
@@ -23,12 +24,10 @@
 #include "data/syuukei.h"
 #include "map/kuni_piece.h"
 #include "platform/random.h"
-#include "update/daimyouk_kaku.h"
-#include "update/daimyouk_syuusi.h"
 #include "update/kyuujutu.h"
 #include "update/player_kirikae.h"
-
-kousin_jiken_rec daimyouk_jiken = Kousin_Jiken_StartValue();
+#include "update_rules/daimyouk_kaku.h"
+#include "update_rules/daimyouk_syuusi.h"
 
 namespace {
 
@@ -49,8 +48,7 @@ constexpr int kMesKaku = 4;
 
 constexpr const char* kKakuNames[] = {"地頭", "国人", "守護代", "守護", "戦国大名", "覇者", "天下人"};
 
-// The player's rank when the rank sub-step began.
-uint8_t kaku_mae = 0;
+uint8_t& kaku_mae = daimyouk_kaku_mae;
 
 // Sub-step 0: relation countdowns and marriage chances.
 uint8_t Daimyouk_Step_Kankei() {

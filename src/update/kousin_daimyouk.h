@@ -9,9 +9,6 @@
 #include "core/daimyouk_types.h"
 #include "update/kousin_jiken.h"
 
-// The event state of step 15; its sub-steps 1, 3 and 5 show the player's share.
-extern kousin_jiken_rec daimyouk_jiken;
-
 // Step 15, once a frame: 1 when its seven sub-steps have run, else 0.
 uint8_t Kousin_Daimyouk_Main();
 

@@ -8,21 +8,18 @@
 #include "core/daimyouk.h"
 #include "core/kousin_sinkou.h"
 #include "core/map_gamen.h"
+#include "core/seiji_event.h"
 #include "core/siro.h"
 #include "core/sys_joutai.h"
 #include "data/kakuritu.h"
 #include "data/query_list.h"
 #include "sound/ongaku.h"
 #include "update/fuon_mes.h"
-#include "update/fuon_muhon.h"
-#include "update/katoku_check.h"
 #include "update/kousin_steps.h"
-#include "update/kousin_turn.h"
-#include "update/kuni_sihai.h"
-#include "update/seiji_event.h"
-
-kousin_jiken_rec fuon_jiken = Kousin_Jiken_StartValue();
-fuon_sinkou_rec fuon_sinkou;
+#include "update_rules/fuon_muhon.h"
+#include "update_rules/katoku_check.h"
+#include "update_rules/kousin_turn.h"
+#include "update_rules/kuni_sihai.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "ai_phase/gaikou_map.h"
 #include "core/daimyouk.h"
 #include "core/kousin_sinkou.h"
+#include "core/kousin_step_joutai.h"
 #include "core/map_gamen.h"
 #include "core/mes_joutai.h"
 #include "core/sys_joutai.h"
@@ -14,12 +15,10 @@
 #include "data/query_list.h"
 #include "flow/mes_youkyuu.h"
 #include "map/kuni_piece.h"
-#include "update/doumei_kuitigai.h"
-#include "update/kankei_suii.h"
 #include "update/kousin_steps.h"
-#include "update/taikou_seiryoku.h"
-
-kousin_jiken_rec gaikou_jiken = Kousin_Jiken_StartValue();
+#include "update_rules/doumei_kuitigai.h"
+#include "update_rules/kankei_suii.h"
+#include "update_rules/taikou_seiryoku.h"
 
 namespace {
 
@@ -28,17 +27,7 @@ constexpr uint8_t kNone8 = 255;
 constexpr int kKuniDaimyouk = 0;
 constexpr int kKuniTihou = 2;
 
-// The work state of the step, kept between the frames of a sub-step; never saved.
-struct gaikou_work {
-    uint8_t tihou_syuuryou[TAIKOU_SLOT_MAX];  // regions whose coalition sub-step 3 ended
-    uint8_t tihou[TAIKOU_SLOT_MAX];           // regions to announce
-    uint8_t haou_copy[TAIKOU_SLOT_MAX];       // the hegemons before sub-step 5 decided
-    doumei_kuitigai player[DAIMYOUK_MAX];     // the player's conflicts
-    uint8_t haki[DAIMYOUK_MAX];               // computer houses that broke with the player
-    kankei_henka henka[DAIMYOUK_MAX];         // the pairs of the house being shown
-    int house;                                // the house of sub-steps 8 and 10
-};
-gaikou_work work;
+gaikou_work_rec& work = gaikou_work;
 
 haou_span Haou() {
     return kousin_sinkou.haou_table;

@@ -8,9 +8,6 @@
 
 #include "update/kousin_jiken.h"
 
-// The event state of step 6.
-extern kousin_jiken_rec gaikou_jiken;
-
 // Step 6, once a frame: 1 when its sub-steps have run, else 0. Declared with the other steps in
 // update/kousin_steps.h.
 uint8_t Kousin_Gaikou_Main();

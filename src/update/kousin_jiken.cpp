@@ -105,22 +105,6 @@ void Show_Close(kousin_jiken_rec& j) {
 
 }  // namespace
 
-void Kousin_Jiken_Reset(kousin_jiken_rec& j) {
-    std::memset(static_cast<void*>(&j), 0, sizeof j);  // padding too, as the record's first start
-    j.result = 1;
-    j.first = 1;
-    j.choice = -1;
-    std::ranges::fill(j.kuni, kNone8);
-    std::ranges::fill(j.houses, kNone8);
-    std::ranges::fill(j.list, int16_t{-1});
-}
-
-kousin_jiken_rec Kousin_Jiken_StartValue() {
-    kousin_jiken_rec j;
-    Kousin_Jiken_Reset(j);
-    return j;
-}
-
 void Kousin_Jiken_Tuika(kousin_jiken_rec& j, int16_t entry) {
     if (j.count < 0)
         j.count = 0;

@@ -7,13 +7,9 @@
 #include <cstdint>
 #include <span>
 
+#include "core/kousin_jiken_joutai.h"
 #include "core/mes_joutai.h"
 #include "update/kousin_mes.h"
-
-constexpr int KOUSIN_JIKEN_KUNI_MAX = 65;
-constexpr int KOUSIN_JIKEN_HOUSE_MAX = 102;
-// Room for one entry per general, the longest list a step walks.
-constexpr int KOUSIN_JIKEN_LIST_MAX = 3000;
 
 // The UI steps of sys_joutai (meirei_bangou) the show routine uses besides those of the message
 // windows (mes_ui_step: 4 a message on screen, 6 Yes/No, 8 three buttons, 10 a choice, each with
@@ -23,27 +19,6 @@ enum kousin_ui_step : int8_t {
     KOUSIN_UI_TUGI = 1,   // the next entry is taken
 };
 
-struct kousin_jiken_rec {
-    uint8_t sub_step;                        // the step's current sub-step, 0 when the step begins
-    uint8_t result;                          // 1 when the last call finished the sub-step (also at the start)
-    uint8_t first;                           // 1: the next message call restarts the message's time
-    uint8_t answer;                          // the answer code of the entry shown (mes_kotae_code), 0 none
-    int16_t choice;                          // the item chosen in a choice window, -1 none
-    int16_t index;                           // the entry being shown
-    int16_t count;                           // entries in the list
-    uint8_t kuni_count;                      // provinces in kuni
-    uint8_t kuni[KOUSIN_JIKEN_KUNI_MAX];     // the provinces concerned, 255 after the last
-    uint8_t houses[KOUSIN_JIKEN_HOUSE_MAX];  // the houses concerned, 255 after the last
-    int16_t list[KOUSIN_JIKEN_LIST_MAX];     // the entries walked (ids of the step's choosing)
-    kousin_mes_timer timer;                  // the time of the message on screen
-};
-
-// The state of a step that has not run yet: sub-step 0, its result 1, empty lists (255 and -1 in
-// every slot). Written at run time: built as a constant, the 3,000-entry list costs the compiler
-// minutes in every file that assigns it.
-void Kousin_Jiken_Reset(kousin_jiken_rec& j);
-// The same start value, for the initialiser of a step's record.
-kousin_jiken_rec Kousin_Jiken_StartValue();
 // Appends an entry to the list (nothing once it is full); the count grows with it.
 void Kousin_Jiken_Tuika(kousin_jiken_rec& j, int16_t entry);
 

@@ -24,8 +24,8 @@
 #include "platform/clock.h"
 #include "sound/ongaku.h"
 #include "update/kousin_steps.h"
-#include "update/kousin_turn.h"
-#include "update/kuni_sihai.h"
+#include "update_rules/kousin_turn.h"
+#include "update_rules/kuni_sihai.h"
 
 namespace {
 

@@ -13,8 +13,6 @@
 #include "platform/cp932.h"
 #include "ui/mes_window.h"
 
-char kousin_mes[KOUSIN_MES_MAX + 1] = {};
-
 const char kousin_mes_fusei[] = "メッセージ表示関数の引数が不正です";
 
 void Kousin_Mes_Format(const char* format, ...) {

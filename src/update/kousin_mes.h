@@ -4,12 +4,8 @@
 
 #include <cstdint>
 
+#include "core/kousin_jiken_joutai.h"
 #include "data/namae_text.h"
-
-// Bytes of text the buffer holds; a longer text is cut where a character ends.
-constexpr int KOUSIN_MES_MAX = 256;
-// The text of the message being shown, NUL-terminated; written only by Kousin_Mes_Format.
-extern char kousin_mes[KOUSIN_MES_MAX + 1];
 
 // What every message function passes to the debug hook when an id it needs is -1.
 extern const char kousin_mes_fusei[];
@@ -34,12 +30,6 @@ uint16_t Mes_Jikan_Get(int kind, int a, int b);
 // The fixed rule of the steps that do not grade their messages: 2000 while the message-wait flag
 // is 1, else 0.
 uint16_t Kousin_Mes_Jikan();
-
-// The timer of one message stream.
-struct kousin_mes_timer {
-    uint32_t start_ms = 0;    // the millisecond timer when the current message began
-    uint16_t display_ms = 0;  // its display time at the last call
-};
 
 // Draws the buffer at the message place. With first 1 the message's time starts now. 1 once the
 // time elapsed since its start exceeds the display time (exactly the display time is not enough),

@@ -9,6 +9,7 @@
 
 #include "core/daimyouk_types.h"
 #include "core/kousin_sinkou.h"
+#include "core/kousin_step_joutai.h"
 #include "core/kuni.h"
 #include "core/map_gamen.h"
 #include "core/query_list_types.h"
@@ -21,8 +22,6 @@
 #include "update/kousin_mes.h"
 #include "update/kousin_steps.h"
 #include "update/tenkou.h"
-
-kousin_jiken_rec tenkou_jiken = Kousin_Jiken_StartValue();
 
 namespace {
 
@@ -41,9 +40,6 @@ constexpr tenkou_hantei kHantei[TENKOU_SYURUI_MAX] = {
     Tenkou_Kouten_Hantei, Tenkou_Kyousaku_Hantei, Tenkou_Housaku_Hantei,
     Tenkou_Kikin_Hantei,  Tenkou_Ekibyou_Hantei,  Tenkou_Ooyuki_Hantei,
 };
-
-// The kind being shown.
-uint8_t tenkou_kind = 0;
 
 int Entry_Of(int index) {
     return tenkou_jiken.list[index] >> kPhaseBits;

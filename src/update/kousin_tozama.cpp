@@ -8,6 +8,7 @@
 #include "core/bushog.h"
 #include "core/daimyouk.h"
 #include "core/id_check.h"
+#include "core/kousin_step_joutai.h"
 #include "core/map_gamen.h"
 #include "core/mes_joutai.h"
 #include "core/siro.h"
@@ -21,14 +22,12 @@
 #include "flow/mes_button.h"
 #include "flow/mes_youkyuu.h"
 #include "map/kuni_piece.h"
-#include "update/bushog_zanzon.h"
-#include "update/gouzoku_kizoku.h"
 #include "update/kousin_steps.h"
-#include "update/oie_saikou.h"
-#include "update/oie_saikou_kouho.h"
-#include "update/tozama_rihan.h"
-
-kousin_jiken_rec tozama_jiken = Kousin_Jiken_StartValue();
+#include "update_rules/bushog_zanzon.h"
+#include "update_rules/gouzoku_kizoku.h"
+#include "update_rules/oie_saikou.h"
+#include "update_rules/oie_saikou_kouho.h"
+#include "update_rules/tozama_rihan.h"
 
 namespace {
 
@@ -43,32 +42,7 @@ constexpr int8_t kGazouKetsubetu = 65;
 constexpr int8_t kSaikouKakuritu = 20;
 constexpr int8_t kJingle = 12;
 
-// A message of a restoration: its type and arguments as Tozama_Mes_Disp takes them.
-struct saikou_mes {
-    uint8_t type;
-    int16_t a, b, c;
-};
-
-// The work state of the step, kept between the frames of a sub-step; never saved.
-struct tozama_work {
-    // Sub-step 4: the candidates and the one being restored, its castles, where every general
-    // stood before and whether he was stationed there, and the messages of the restoration.
-    int16_t saikou[BUSHOG_MAX];
-    int saikou_count;
-    int saikou_cursor;
-    int16_t saikou_group;
-    int8_t saikou_jingle;
-    bool saikou_jingle_played;
-    int16_t saikou_castles[SIRO_LIST_MAX];
-    int16_t castle_of[BUSHO_MAX];
-    uint8_t stationed[BUSHO_MAX];
-    saikou_mes saikou_mes_list[KOUSIN_JIKEN_LIST_MAX];
-    gouzoku_kizoku kizoku[BUSHOG_MAX];
-    tozama_rihan rihan[BUSHOG_MAX];
-    int16_t dokuritu[BUSHOG_MAX];
-    busyo_ketsubetu ketsubetu[BUSHOG_MAX];
-};
-tozama_work work;
+tozama_work_rec& work = tozama_work;
 
 int8_t Player() {
     return sys_joutai.player_house;

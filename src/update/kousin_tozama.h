@@ -8,9 +8,6 @@
 
 #include "update/kousin_jiken.h"
 
-// The event state of step 7.
-extern kousin_jiken_rec tozama_jiken;
-
 // Step 7, once a frame: 1 when its six sub-steps have run, else 0. Declared with the other steps
 // in update/kousin_steps.h.
 uint8_t Kousin_Tozama_Main();

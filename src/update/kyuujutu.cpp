@@ -7,6 +7,7 @@
 #include "core/busho.h"
 #include "core/daimyouk.h"
 #include "core/id_check.h"
+#include "core/kousin_step_joutai.h"
 #include "core/mes_joutai.h"
 #include "core/query_list_types.h"
 #include "core/siro.h"
@@ -17,9 +18,9 @@
 #include "data/query_siro_list.h"
 #include "flow/mes_youkyuu.h"
 #include "platform/random.h"
-#include "update/busyo_heisuu.h"
-#include "update/daimyouk_syuusi.h"
 #include "update/kousin_daimyouk.h"
+#include "update_rules/busyo_heisuu.h"
+#include "update_rules/daimyouk_syuusi.h"
 
 namespace {
 
@@ -28,8 +29,7 @@ constexpr int kMesEnjo = 1;
 constexpr int kMesEnjoNasi = 2;
 constexpr int kLoyaltyMax = 255;
 
-// The player's requests, parallel to the event list of step 15.
-kyuujutu_youkyuu youkyuu[KOUSIN_JIKEN_LIST_MAX];
+kyuujutu_youkyuu (&youkyuu)[KOUSIN_JIKEN_LIST_MAX] = kyuujutu_youkyuu_list;
 
 bool Asks(int16_t general) {
     const int8_t mibun = busho_table[general].mibun;

@@ -5,16 +5,10 @@
 
 #include <cstdint>
 
+#include "core/kousin_types.h"
+
 // A harvest counts as good above this share (percent) of the kokudaka.
 constexpr int64_t KYUUJUTU_HOUSAKU = 80;
-
-// A request: the general, the money he asks, and the soldier limit and training he keeps without it.
-struct kyuujutu_youkyuu {
-    int16_t general = -1;
-    int32_t amount = 0;
-    uint16_t soldier_limit = 0;
-    uint8_t training = 0;
-};
 
 // The harvest aid, once a frame; 1 when it has finished (at once outside the harvest turn).
 uint8_t Kyuujutu_Step();

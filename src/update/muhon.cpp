@@ -31,12 +31,9 @@
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "update/muhon_haiboku.h"
-#include "update/muhon_junbi.h"
 #include "update/player_kirikae.h"
 #include "update/seiji_step.h"
-
-muhon_joutai_rec muhon_joutai = {};
-uint32_t muhon_kaisuu = 0;
+#include "update_rules/muhon_junbi.h"
 
 namespace {
 
@@ -343,7 +340,6 @@ uint8_t Muhon_Kekka_Exec(int8_t house, int16_t group, uint8_t outcome) {
     if (!Daimyouk_Check(house, "Muhon_Kekka_Exec") || !Bushog_Check(group, "Muhon_Kekka_Exec"))
         return 0;
     sys.one_time_event = 1;
-    ++muhon_kaisuu;
     outcome = Muhon_Kekka_Seiri(outcome);
     Muhon_Tyuuryuu_Kaijo(house, outcome);
     switch (outcome) {

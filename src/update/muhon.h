@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "battle_ai/jidou_kassen.h"
+#include "core/kousin_step_joutai.h"
 
 // The battle's outcome.
 enum muhon_kekka : uint8_t {
@@ -15,22 +16,6 @@ enum muhon_kekka : uint8_t {
     MUHON_HIKIWAKE = 2,  // undecided: the clan stands alone
     MUHON_MUTEIKOU = 3,  // nobody could meet the rebels
 };
-
-// The rebellion being shown. Memory only.
-struct muhon_joutai_rec {
-    int8_t house;                               // the house risen against, -1 none
-    int16_t group;                              // the rebel clan
-    uint8_t outcome;                            // muhon_kekka, 255 before the battle
-    uint8_t ruined;                             // 1 when the beaten house was ruined
-    uint8_t fought;                             // 1 when the battle was fought on the screen
-    int16_t defenders[JIKEN_KASSEN_BUSYO_MAX];  // commander first, -1 after the last
-    int16_t rebels[JIKEN_KASSEN_BUSYO_MAX];     // the clan's leader first
-    int16_t castle;                             // the rebels' starting castle
-    uint32_t stamp;                             // when the message on show began
-};
-extern muhon_joutai_rec muhon_joutai;
-// Rebellions that reached their outcome since the program started, for the figures of a long run.
-extern uint32_t muhon_kaisuu;
 
 // The capital province and the rebellion's bounds.
 constexpr int8_t MUHON_SYUTO_KUNI = 30;

@@ -23,10 +23,8 @@
 #include "data/syuukei.h"
 #include "data/syuukei_busho.h"
 #include "platform/random.h"
-#include "update/katoku_souzoku.h"
 #include "update/muhon.h"
-
-muhon_haiboku_rec muhon_haiboku = {DAIMYOUK_NONE, {}};
+#include "update_rules/katoku_souzoku.h"
 
 namespace {
 

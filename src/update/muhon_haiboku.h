@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "core/kousin_step_joutai.h"
 #include "core/query_list_types.h"
 #include "core/siro_types.h"
 
@@ -20,13 +21,6 @@ enum muhon_siro_bunrui : uint16_t {
     MUHON_SIRO_ZANRYUU = 4,        // decided to stay with the beaten house
     MUHON_SIRO_KANKEI_NASI = 999,  // not involved
 };
-
-// The aftermath's working state. Memory only.
-struct muhon_haiboku_rec {
-    int8_t new_house;                // the rebels' house, -1 none
-    uint16_t siro_bunrui[SIRO_MAX];  // muhon_siro_bunrui by castle
-};
-extern muhon_haiboku_rec muhon_haiboku;
 
 // The slot the rebels' house takes, -1 when every slot is held.
 int8_t Muhon_Slot_Get();

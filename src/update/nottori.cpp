@@ -20,11 +20,11 @@
 #include "data/syuukei.h"
 #include "data/syuukei_busho.h"
 #include "platform/random.h"
-#include "update/busyo_taijou.h"
-#include "update/fuon_keisan.h"
-#include "update/gekokujou.h"
-#include "update/katoku_souzoku.h"
 #include "update/player_kirikae.h"
+#include "update_rules/busyo_taijou.h"
+#include "update_rules/fuon_keisan.h"
+#include "update_rules/gekokujou.h"
+#include "update_rules/katoku_souzoku.h"
 
 namespace {
 

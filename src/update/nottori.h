@@ -8,17 +8,8 @@
 #include <span>
 
 #include "core/daimyouk_types.h"
+#include "core/kousin_types.h"
 
-// A takeover: the new house and the old one (255 after the last pair).
-struct nottori_pair {
-    uint8_t new_house;
-    uint8_t old_house;
-};
-// A coup: the house and the head it deposed (house 255 after the last).
-struct soudou_pair {
-    uint8_t house;
-    int16_t former_head;
-};
 using nottori_span = std::span<nottori_pair, DAIMYOUK_MAX>;
 using soudou_span = std::span<soudou_pair, DAIMYOUK_MAX>;
 

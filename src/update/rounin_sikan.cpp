@@ -11,6 +11,7 @@
 #include "core/daimyouk.h"
 #include "core/id_check.h"
 #include "core/kousin_sinkou.h"
+#include "core/kousin_step_joutai.h"
 #include "core/kuni.h"
 #include "core/mes_joutai.h"
 #include "core/siro.h"
@@ -28,9 +29,6 @@
 #include "ui/mes_window.h"
 #include "update/kousin_busyo.h"
 
-sikan_kouho_rec sikan_kouho[BUSHO_MAX];
-sikan_kouho_rec sikan_mes_bunmyaku = SIKAN_KOUHO_AKI;
-
 namespace {
 
 constexpr uint8_t kNone8 = 255;
@@ -47,16 +45,7 @@ constexpr int kKanyuuHaba = 21;  // the loyalty a joining general may gain
 constexpr uint8_t kKoukoku = 1;  // the announcement
 constexpr uint8_t kProfile = 2;  // the general's profile with Yes and No
 
-// Where the sub-step stands between frames.
-struct sikan_joutai {
-    uint8_t announced = 0;  // the offer's announcement was shown this turn
-    uint8_t answer = 0;     // the answer the entry goes on with
-    uint8_t gives_up = 0;   // the general gave up the samurai life (the message's mode)
-    uint8_t stage = 0;      // the offer's stage
-    uint32_t opened_ms = 0;
-    int8_t kuni = KUNI_NONE;  // the province marked
-};
-sikan_joutai sikan;
+rounin_sikan_rec& sikan = busyo_kousin.sikan;
 
 bool Siro_Nasi(int8_t house) {
     const uint8_t* list = kousin_sinkou.siro_nasi_list;
@@ -255,7 +244,7 @@ uint8_t Kousin_Busyo_Sikan_Run() {
     if (Kousin_Jiken_Junbi()) {
         j.count = 0;
         std::fill(std::begin(sikan_kouho), std::end(sikan_kouho), SIKAN_KOUHO_AKI);
-        sikan = sikan_joutai{};
+        sikan = rounin_sikan_rec{};
         sikan_mes_bunmyaku = SIKAN_KOUHO_AKI;
         Rounin_Kankei_Seiri();
         const int16_t n = Rounin_SikanKouho_Make(sikan_kouho);

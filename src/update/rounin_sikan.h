@@ -9,30 +9,7 @@
 
 #include "core/busho_types.h"
 #include "core/bushog_types.h"
-
-// Where a candidate turns.
-enum sikan_syurui : uint8_t {
-    SIKAN_SYUSSIN_DAIMYOUK = 0,  // the house he came from
-    SIKAN_SYUSSIN_GROUP = 1,     // the clan he is pledged to
-    SIKAN_KETUEN = 2,            // the kinsman he follows
-    SIKAN_ZAIKOKU = 3,           // the province where he lives
-    SIKAN_NASI = 255,
-};
-
-// One candidate.
-struct sikan_kouho_rec {
-    int16_t general;  // -1 ends the list
-    uint8_t kind;     // sikan_syurui
-    uint8_t house;    // the house he is headed for, 255 none
-    uint8_t welcome;  // 1: he joins that house without being asked
-    uint8_t placed;   // 1: he was placed already and no house decides
-};
-constexpr sikan_kouho_rec SIKAN_KOUHO_AKI = {BUSHO_NONE, SIKAN_NASI, 255, 0, 0};
-
-// The candidates of the turn, in general order; -1 after the last.
-extern sikan_kouho_rec sikan_kouho[BUSHO_MAX];
-// The entry the joining message speaks of (general -1 outside an announcement).
-extern sikan_kouho_rec sikan_mes_bunmyaku;
+#include "core/kousin_step_joutai.h"
 
 // The chance a turn that an eligible general seeks service.
 constexpr int SIKAN_KAKURITU = 25;

@@ -6,6 +6,7 @@
 #include "core/busho.h"
 #include "core/id_check.h"
 #include "core/kousin_sinkou.h"
+#include "core/kousin_step_joutai.h"
 #include "core/map_gamen.h"
 #include "core/siro.h"
 #include "core/sys.h"
@@ -15,10 +16,8 @@
 #include "data/query_list.h"
 #include "update/kousin_steps.h"
 #include "update/muhon.h"
-#include "update/seiji_hantei.h"
 #include "update/syougunke.h"
-
-kousin_jiken_rec seiji_joutai = Kousin_Jiken_StartValue();
+#include "update_rules/seiji_hantei.h"
 
 namespace {
 
@@ -27,9 +26,8 @@ constexpr uint8_t kNone8 = 255;
 constexpr int8_t kPictureSeiji = 60;
 constexpr int8_t kPictureTeppou = 37;
 
-// The old names of the renames shown this turn, and the message kinds of the castle rows, by entry.
-char kaimei_old[SEIJI_KAIMEI_MAX][KAIMEI_NAME_LEN];
-uint8_t kaimei_kind[SEIJI_KAIMEI_MAX];
+char (&kaimei_old)[SEIJI_KAIMEI_MAX][KAIMEI_NAME_LEN] = seiji_kaimei.old_name;
+uint8_t (&kaimei_kind)[SEIJI_KAIMEI_MAX] = seiji_kaimei.kind;
 
 kousin_jiken_rec& J() {
     return seiji_joutai;

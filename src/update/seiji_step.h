@@ -6,11 +6,9 @@
 
 #include <cstdint>
 
-#include "update/kaimei.h"
+#include "core/kousin_types.h"
 #include "update/kousin_jiken.h"
-
-// The event state of step 10; its sub-step is the political event.
-extern kousin_jiken_rec seiji_joutai;
+#include "update_rules/kaimei.h"
 
 // The message types of the political events.
 enum seiji_mes_type : uint8_t {
@@ -43,6 +41,3 @@ uint8_t Seiji_Gengou_Step();
 uint8_t Seiji_BusyoKaimei_Step();
 uint8_t Seiji_SiroKaimei_Step();
 uint8_t Seiji_Teppou_Step();
-
-// The old names of the renames being shown, by entry.
-constexpr int SEIJI_KAIMEI_MAX = 200;

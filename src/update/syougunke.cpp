@@ -16,6 +16,7 @@
 #include "core/map_gamen.h"
 #include "core/mes_joutai.h"
 #include "core/mouse_joutai.h"
+#include "core/seiji_event.h"
 #include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
 #include "core/siro.h"
@@ -36,11 +37,8 @@
 #include "flow/mes_sentaku.h"
 #include "flow/mes_youkyuu.h"
 #include "map/kuni_piece.h"
-#include "update/seiji_event.h"
 #include "update/seiji_step.h"
-#include "update/taikou_seiryoku.h"
-
-syougunke_joutai_rec syougunke_joutai = {DAIMYOUK_NONE, SIRO_NONE};
+#include "update_rules/taikou_seiryoku.h"
 
 namespace {
 
@@ -535,9 +533,6 @@ namespace {
 constexpr int16_t kEntryTou = 0;
 constexpr int16_t kEntryKenjou = 1;
 
-using yougo_exec = void (*)(int8_t, int16_t);
-yougo_exec tou_exec = SyougunYougo_Exec;
-
 // The castle-gift choice: the province, the castle, then the confirmation (UI step 7). The right
 // button at the first choice takes the player back to the envoy's question (UI step 6).
 uint8_t Kenjou_Answered(int /*index*/) {
@@ -609,16 +604,19 @@ void Tou_Apply(int index, uint8_t answer) {
         Syougunke_Siro_List(0);
         return;
     }
-    tou_exec(syougunke_joutai.house, syougunke_joutai.castle);
+    if (syougunke_joutai.iten == 1)
+        SyougunIten_Exec(syougunke_joutai.house, syougunke_joutai.castle);
+    else
+        SyougunYougo_Exec(syougunke_joutai.house, syougunke_joutai.castle);
     map_gamen.view_kind = MAP_VIEW_ZENKOKU;
     siji_sentaku.dialog_open = 0;
     seiji_event_bangou = 0;
 }
 
 // The show of sub-steps 3 and 4: the player is asked; computer houses were settled in the set-up.
-uint8_t Tou_Show(int8_t picture, yougo_exec exec) {
+uint8_t Tou_Show(int8_t picture, uint8_t iten) {
     kousin_jiken_rec& j = seiji_joutai;
-    tou_exec = exec;
+    syougunke_joutai.iten = iten;
     kousin_show s;
     s.jingle = kJingleTou;
     s.entry = Tou_Entry;
@@ -640,7 +638,7 @@ uint8_t Tou_Show(int8_t picture, yougo_exec exec) {
 }
 
 // A protector chosen: a computer house grants its castle at once, the player is asked.
-void Hogosya_Kettei(uint8_t house, yougo_exec exec) {
+void Hogosya_Kettei(uint8_t house, void (*exec)(int8_t, int16_t)) {
     kousin_jiken_rec& j = seiji_joutai;
     if (!Daimyouk_Id_Valid(house) || house == DAIMYOUK_JISYA)
         return;
@@ -663,7 +661,7 @@ uint8_t Seiji_SyougunYougo_Step() {
         if (Syougunke_Siro_Check() && SyougunYougo_Hantei())
             Hogosya_Kettei(SyougunYougo_Daimyouk_Select(), SyougunYougo_Exec);
     }
-    return Tou_Show(kPictureYougo, SyougunYougo_Exec);
+    return Tou_Show(kPictureYougo, 0);
 }
 
 uint8_t Seiji_SyougunIten_Step() {
@@ -673,7 +671,7 @@ uint8_t Seiji_SyougunIten_Step() {
         if (SyougunIten_Hantei() && Kakuritu_Hantei(95) != 1)
             Hogosya_Kettei(SyougunIten_Daimyouk_Select(), SyougunIten_Exec);
     }
-    return Tou_Show(kPictureIten, SyougunIten_Exec);
+    return Tou_Show(kPictureIten, 1);
 }
 
 uint8_t Seiji_SyougunKyohi_Step() {

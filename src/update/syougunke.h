@@ -6,17 +6,11 @@
 
 #include <cstdint>
 
+#include "core/kousin_step_joutai.h"
 #include "core/query_list_types.h"
 
 // The capital's castle, which a protector ruling the capital grants first.
 constexpr int16_t SYOUGUNKE_SIRO = 310;
-
-// The protector being asked and the castle chosen. Memory only.
-struct syougunke_joutai_rec {
-    int8_t house;    // the house asked, -1 none
-    int16_t castle;  // the castle the player grants, -1 none
-};
-extern syougunke_joutai_rec syougunke_joutai;
 
 // The lists offered for the castle gift to the shogun's house: mode 0 the provinces of the
 // player's castles that may be given (the work province list and the offered provinces), mode 1

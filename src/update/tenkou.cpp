@@ -14,9 +14,7 @@
 #include "data/query_list.h"
 #include "data/syuukei_busho.h"
 #include "platform/random.h"
-#include "update/busyo_heisuu.h"
-
-tenkou_joutai_rec tenkou_joutai = {};
+#include "update_rules/busyo_heisuu.h"
 
 namespace {
 

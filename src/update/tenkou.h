@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "core/kousin_step_joutai.h"
 #include "core/kuni_types.h"
 #include "update/kousin_jiken.h"
 
@@ -24,30 +25,11 @@ enum tenkou_syurui : uint8_t {
     TENKOU_SYURUI_MAX = 9,
 };
 
-constexpr int TENKOU_KIGEN_MAX = 10;  // origins (or typhoon rows) of one kind in a turn
-constexpr int TENKOU_YUKI_MAX = 10;   // regions struck by heavy snow
-
 // The regions of the second division heavy snow falls on.
 constexpr uint8_t TENKOU_TIHOU_OUU = 0;       // 奥羽
 constexpr uint8_t TENKOU_TIHOU_HOKURIKU = 4;  // 北陸
 // A region number above this is named as this one in the snow message.
 constexpr uint8_t TENKOU_TIHOU_SAIDAI = 9;
-
-// What the deciders recorded for the kind being shown; written by the deciders and by
-// Tenkou_Kensuu_Get, read by the step's messages.
-struct tenkou_joutai_rec {
-    int16_t count;                    // entries the kind shows
-    uint8_t kigen[TENKOU_KIGEN_MAX];  // origins of rain, drought and fine weather, or the
-                                      // typhoon rows, in the order rolled; 255 after the last
-    uint8_t kuni[KUNI_MAX];           // provinces shown for kinds 4 to 7, 255 after the last
-    uint8_t yuki[TENKOU_YUKI_MAX];    // regions struck by heavy snow, 255 after the last
-    uint8_t housaku[KUNI_MAX];        // 1 for a province struck by the good harvest, else 255
-    uint8_t kikin_kaisuu[KUNI_MAX];   // how often the famine pass struck each province
-};
-extern tenkou_joutai_rec tenkou_joutai;
-
-// The event state of step 8: one sub-step per kind.
-extern kousin_jiken_rec tenkou_jiken;
 
 // Step 8, once a frame: each kind decides and shows what it struck; a kind with nothing to show
 // takes one frame. 1 once the ninth kind has finished (the step then starts over at kind 0).

@@ -22,6 +22,7 @@
 #include "core/table_registry.h"
 #include "core/teban_junban.h"
 #include "flow/turn_loop.h"
+#include "shell/service_calls.h"
 #include "siege/koujousen_state.h"
 
 namespace {
@@ -60,7 +61,7 @@ protected:
             Fixture_General(g, kJike);
         KougekiSiro_Clear(kougeki_siro_sikou);
         KougekiSiro_Clear(kougeki_siro_jike);
-        Kassen_Calls_Reset();
+        Call_Tables_Reset();
         kassen_calls.syutugeki_hantei = Hantei;
         kassen_calls.syutugeki_list_hantei = ListHantei;
         g_kind = KASSEN_KIND_YASEN;
@@ -73,7 +74,7 @@ protected:
         auto_mode_flag = 0;
     }
     void TearDown() override {
-        Kassen_Calls_Reset();
+        Call_Tables_Reset();
         KassenWorld::TearDown();
     }
     static gun_slot& Slot(int house, int slot) { return gun_slot_table[house].slot[slot]; }

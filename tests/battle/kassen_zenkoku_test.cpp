@@ -25,6 +25,7 @@
 #include "map/map_mark.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "shell/service_calls.h"
 
 namespace {
 
@@ -79,10 +80,10 @@ protected:
             return;
         Kit_Load('d');
         ASSERT_EQ(Gamen_Bmp_Load(MAP_MARK_SURFACE, "map\\map_mark.bmp"), 1);
-        Kassen_Calls_Reset();
+        Call_Tables_Reset();
     }
     void TearDown() override {
-        Kassen_Calls_Reset();
+        Call_Tables_Reset();
         SijiDrawTest::TearDown();
     }
 

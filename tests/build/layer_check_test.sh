@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # The layer check itself: on a small tree it passes the includes the layers allow and names every
-# planted one that points up or sideways, and nothing else.
+# planted one that points up or sideways, from a rule to a screen, or hides what it includes, and
+# nothing else.
 set -euo pipefail
 check="$(cd "$(dirname "$0")" && pwd)/layer_check.sh"
+# shellcheck source=planted_named.sh
+source "$(dirname "$0")/planted_named.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -14,8 +17,16 @@ put() {  # put FILE LINE...: a source under the small tree
 }
 
 # Allowed: down (data -> core and platform), within a folder, ui -> gfx and sound, among the
-# subsystems, core -> the standard library and platform.
+# subsystems of a tier, from a screen to a rule, core -> the standard library and platform, a
+# computed include in platform/, a standard header named like a folder; comments and strings that
+# look like comments hide nothing.
 put platform/file.h '#include <cstdint>' '#include <SDL.h>'
+put platform/text.cpp '#include <ft2build.h>' '#include FT_FREETYPE_H'
+put commands/exec.cpp '#include "ai_plan/plan.h"' '#include "siege_rules/aftermath.h"' \
+    '#include "data/rules.h"' 'const char* r = R"x(/*)x";' '#include "commands/exec.h"'
+put update_rules/decide.cpp '#include "commands/exec.h"' "int n = 1'000; // */" '#include "update_rules/decide.h"'
+put update/show.cpp '#include "update_rules/decide.h"' '#include "ui/mes_window.h"' '#include <map>'
+put cmdscreen/screen.cpp '#include "commands/exec.h"' '#include "cmdscreen_rules/lists.h"'
 put platform/sdl/window.cpp '#include "platform/file.h"'
 put core/tables.h '#include <cstdint>' '#include <span>' '#include "platform/file.h"' '#include "tables_types.h"'
 put gfx/picture.cpp '#include "core/tables.h"' '#include "platform/file.h"'
@@ -33,8 +44,26 @@ if ! out=$("$check" "$work/src"); then
     exit 1
 fi
 
-# Planted: one include per way of breaking the layers.
+# Planted: one include per way of breaking the layers or of hiding one.
 planted=(
+    'data/climb.cpp:1: #include "../shell/frame.h"'
+    'battle/angle.cpp:1: #include <shell/frame_dispatch.h>'
+    'gfx/macro.cpp:2: #include WHERE'
+    'data/comment.cpp:1: # include "shell/frame.h"'
+    'data/comment.cpp:3: # include "shell/frame.h"'
+    'data/comment.cpp:5: %:include "shell/frame.h"'
+    'data/comment.cpp:6: #include "shell/frame.h"'
+    'data/comment.cpp:9: #include "shell/frame.h"'
+    'data/helper.hpp:1: #include "shell/frame.h"'
+    'core/table.inc:1: #include "data/rules.h"'
+    'data/noname:1: #include "battle/kassen.h"'
+    'commands/screen_call.cpp:1: #include "cmdscreen/screen.h"'
+    'update_rules/show_call.cpp:2: #include "update/show.h"'
+    'commands/draw.cpp:1: #include "gfx/picture.h"'
+    'siege_rules/sound.cpp:1: #include "sound/music.h"'
+    'ai_phase/ask.cpp:1: #include "ui/mes_window.h"'
+    'cmdscreen_rules/abs.cpp:1: #include "/usr/include/stdio.h"'
+
     'data/query.cpp:2: #include "shell/debug_hook.h"'
     'gfx/device.cpp:1: #include "ui/list_window.h"'
     'gfx/device.cpp:2: #include "battle/kassen.h"'
@@ -60,26 +89,25 @@ put ui/slider.cpp '#include "data/rules.h"'
 put battle/kassen2.cpp '#include "shell/frame.h"'
 put newfolder/x.cpp '#include "core/tables.h"'
 put data/draw.cpp '#include "gfx/picture.h"' '#include "ui/list_window.h"'
+put data/climb.cpp '#include "../shell/frame.h"'
+put battle/angle.cpp '#include <shell/frame_dispatch.h>'
+put gfx/macro.cpp '#define WHERE "shell/frame.h"' '#include WHERE'
+put data/comment.cpp '# /**/ include "shell/frame.h"' 'int x;' '#/*' '*/include "shell/frame.h"' \
+    '%:include "shell/frame.h"' '#\' 'include "shell/frame.h"' 'const char* s = "/*";' \
+    '#include "shell/frame.h"'
+put data/helper.hpp '#include "shell/frame.h"'
+put core/table.inc '#include "data/rules.h"'
+put data/noname '#include "battle/kassen.h"'
+put commands/screen_call.cpp '#include "cmdscreen/screen.h"'
+put update_rules/show_call.cpp '#include "update_rules/decide.h"' '#include "update/show.h"'
+put commands/draw.cpp '#include "gfx/picture.h"'
+put siege_rules/sound.cpp '#include "sound/music.h"'
+put ai_phase/ask.cpp '#include "ui/mes_window.h"'
+put cmdscreen_rules/abs.cpp '#include "/usr/include/stdio.h"'
 
 status=0
 out=$("$check" "$work/src") || status=$?
-if [ $status -ne 1 ]; then
-    echo "the layer check answered $status on planted includes that break the layers:"
-    echo "$out"
-    exit 1
-fi
-fault=0
-for p in "${planted[@]}"; do
-    if ! grep -qF "src/$p" <<<"$out"; then
-        echo "not named: $p"
-        fault=1
-    fi
-done
-named=$(grep -c '^src/' <<<"$out" || true)
-if [ "$named" -ne ${#planted[@]} ]; then
-    echo "named $named include lines, planted ${#planted[@]}"
-    fault=1
-fi
+planted_named layer src/ "$status" "$out"
 if [ $fault -ne 0 ]; then
     echo "the layer check said:"
     echo "$out"

@@ -5,6 +5,10 @@ if(TARGET hadou4_game AND TARGET hadou4_platform)
     add_test(NAME build_no_duplicate_symbols
              COMMAND ${CMAKE_CURRENT_LIST_DIR}/duplicate_symbols.sh
                      $<TARGET_FILE:hadou4_game> $<TARGET_FILE:hadou4_platform>)
+    # Calls point down in the built objects too: no symbol of a higher layer or tier is used.
+    add_test(NAME build_layer_symbols
+             COMMAND ${CMAKE_CURRENT_LIST_DIR}/symbol_layers.sh ${PROJECT_SOURCE_DIR}/src
+                     $<TARGET_FILE:hadou4_game> $<TARGET_FILE:hadou4_platform>)
   endif()
 endif()
 
@@ -22,11 +26,16 @@ add_test(NAME build_timeout_scale
          COMMAND ${CMAKE_COMMAND} -DCTEST=${CMAKE_CTEST_COMMAND} -DBUILD=${PROJECT_BINARY_DIR}
                  -P ${CMAKE_CURRENT_LIST_DIR}/timeout_scale_check.cmake)
 
-# Includes point down: the check of the layers, tried on a small tree with planted includes.
+# Includes point down: the check of the layers, tried on a small tree with planted includes and
+# the ways of hiding one.
 add_test(NAME build_layer_check_names_planted_includes
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/layer_check_test.sh)
-# The check of the real tree: every include of src/ points down a layer.
+# The check of the real tree: every include of src/ points down a layer, and no rule includes a
+# screen.
 add_test(NAME build_layers COMMAND ${CMAKE_CURRENT_LIST_DIR}/layer_check.sh ${PROJECT_SOURCE_DIR}/src)
+# The symbol check, tried on a small tree compiled with planted uses of higher symbols.
+add_test(NAME build_layer_symbols_names_planted_uses
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/symbol_layers_test.sh ${CMAKE_CXX_COMPILER})
 
 # The format and tidy gates of scripts/test, tried on planted violations (scripts/deps installs the
 # two tools).

@@ -1,6 +1,6 @@
 // The executor candidate lists of the armaments commands: the province, castle and general lists
 // of their codes, and the province list's short cut during the availability pass.
-#include "cmdscreen/gunbi_kouho.h"
+#include "cmdscreen_rules/gunbi_kouho.h"
 
 #include <gtest/gtest.h>
 

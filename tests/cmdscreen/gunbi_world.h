@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "cmdscreen/siji_calls.h"
-#include "cmdscreen/siji_kouho_make.h"
+#include "cmdscreen_rules/siji_kouho_make.h"
 #include "core/gamen_work.h"
 #include "core/gunbi_kouho_joutai.h"
 #include "core/siji_kouho.h"
@@ -25,6 +25,7 @@
 #include "core/siji_sentaku.h"
 #include "core/sys.h"
 #include "core/sys_joutai.h"
+#include "shell/service_calls.h"
 #include "support/fixture_world.h"
 
 class GunbiWorld : public ::testing::Test {
@@ -36,7 +37,7 @@ protected:
         Fixture_World_Reset();
         Fixture_Kaiiki_Begin();
         Fixture_GunSlot_Empty();
-        Siji_Calls_Reset();
+        Call_Tables_Reset();
         Fixture_Province(0, 0, 5);
         Fixture_Province(1, 5, 8);
         Fixture_Province(2, 8, 10);
@@ -106,7 +107,7 @@ protected:
     }
     void TearDown() override {
         Fixture_Tables_Restore();
-        Siji_Calls_Reset();
+        Call_Tables_Reset();
     }
 
     // An active general of the house residing at the castle (or -1), politics 80, 知謀 50.

@@ -9,12 +9,12 @@
 #include <set>
 #include <string>
 
-#include "cmdscreen/gunbi_kouho.h"
-#include "cmdscreen/kouho_hantei.h"
-#include "cmdscreen/kouho_jouken.h"
 #include "cmdscreen/siji_calls.h"
-#include "cmdscreen/siji_kanou.h"
-#include "cmdscreen/siji_kouho_make.h"
+#include "cmdscreen_rules/gunbi_kouho.h"
+#include "cmdscreen_rules/kouho_hantei.h"
+#include "cmdscreen_rules/kouho_jouken.h"
+#include "cmdscreen_rules/siji_kanou.h"
+#include "cmdscreen_rules/siji_kouho_make.h"
 #include "commands/gunbi_bangou.h"
 #include "core/gun_slot.h"
 #include "core/gunbi_kouho_joutai.h"
@@ -27,6 +27,7 @@
 #include "data/scenario_load.h"
 #include "data/scenario_map.h"
 #include "platform/files.h"
+#include "shell/service_calls.h"
 #include "support/demo_dir.h"
 
 namespace {
@@ -182,14 +183,14 @@ protected:
         Table_Registry_ResetAll();
         Map_Dccf_Load();
         ASSERT_EQ(Scenario_Files_Read(GetParam()), 1);
-        Siji_Calls_Reset();
+        Call_Tables_Reset();
         for (gun_slot_block& block : gun_slot_table) {
             for (gun_slot& slot : block.slot)
                 slot.state = kGunSlotEmpty;
         }
     }
     void TearDown() override {
-        Siji_Calls_Reset();
+        Call_Tables_Reset();
         plat::set_data_root(std::filesystem::current_path());
     }
 };

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "cmdscreen/gunbi_kouho.h"
 #include "cmdscreen/gunbi_world.h"
+#include "cmdscreen_rules/gunbi_kouho.h"
 #include "commands/gunbi_bangou.h"
 #include "core/gamen_flag.h"
 #include "core/mouse_joutai.h"
@@ -33,7 +33,10 @@ protected:
         fusin.clear();
         siji_calls.map_zenkokukuni_hittest = [] { return map_kuni; };
         siji_calls.map_siro_hittest = [](int, int, int) { return map_siro; };
-        siji_calls.gunbi_command_jikkou = [](int n) { jikkou.push_back(n); };
+        siji_calls.gunbi_command_jikkou = [](int n) -> uint8_t {
+            jikkou.push_back(n);
+            return 0;
+        };
         siji_calls.gunbi_fusindankai_set = [](int16_t c, int16_t g) { fusin = {c, g}; };
         Release();
     }

@@ -1,5 +1,5 @@
 // The candidate predicates and the province lists of the plots and of stationing.
-#include "cmdscreen/kouho_hantei.h"
+#include "cmdscreen_rules/kouho_hantei.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
-#include "cmdscreen/bouryaku_kuni.h"
 #include "cmdscreen/gunbi_world.h"
+#include "cmdscreen_rules/bouryaku_kuni.h"
 #include "commands/gunbi_bangou.h"
 #include "core/siro_mark.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "cmdscreen/senryaku_kouho_make.h"
-#include "cmdscreen/siji_kouho_make.h"
 #include "cmdscreen_rules/gun_slot_busyo.h"
+#include "cmdscreen_rules/senryaku_kouho_make.h"
+#include "cmdscreen_rules/siji_kouho_make.h"
 #include "core/gun_slot.h"
 #include "core/kougeki_siro.h"
 #include "core/senryaku_kouho.h"

@@ -1,10 +1,10 @@
 // The top bar's statistics, the houses' kokudaka and rank, the house choice's list, the
 // own-province list, a house's rice income and the house a general serves.
-#include "cmdscreen/kuni_toukei.h"
+#include "cmdscreen_rules/kuni_toukei.h"
 
 #include <gtest/gtest.h>
 
-#include "cmdscreen/jikoku_list_make.h"
+#include "cmdscreen_rules/jikoku_list_make.h"
 #include "core/gamen_kirikae.h"
 #include "core/jikoku_list.h"
 #include "core/kuni_jouhou.h"
@@ -12,7 +12,7 @@
 #include "core/sys_joutai.h"
 #include "data/busho_rules.h"
 #include "support/fixture_world.h"
-#include "update/daimyouk_syuusi.h"
+#include "update_rules/daimyouk_syuusi.h"
 
 namespace {
 

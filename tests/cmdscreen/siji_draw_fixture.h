@@ -19,6 +19,7 @@
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/window.h"
+#include "shell/service_calls.h"
 #include "support/demo_dir.h"
 #include "support/fixture_world.h"
 #include "support/golden.h"
@@ -74,7 +75,7 @@ protected:
         ASSERT_EQ(plat::display_init(false), plat::DisplayInit::Ok);
         ASSERT_EQ(Gamen_WorkSurface_Create(), 1);
         Font_All_Create();
-        Siji_Calls_Reset();
+        Call_Tables_Reset();
         // Nothing outside the drawing under test runs unless a test asks for it.
         siji_calls.teban_jike_mikoudou = [] { return 0; };
         siji_calls.map_kunihighlight_draw = [] {};
@@ -86,7 +87,7 @@ protected:
         sys_joutai.partner_house = -1;
     }
     void TearDown() override {
-        Siji_Calls_Reset();
+        Call_Tables_Reset();
         Gamen_WorkSurface_Release();
         plat::headless::reset();
     }

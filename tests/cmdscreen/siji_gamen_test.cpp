@@ -12,10 +12,10 @@
 
 #include "cmdscreen/event_gazou.h"
 #include "cmdscreen/gamen_sentaku.h"
-#include "cmdscreen/kuni_toukei.h"
 #include "cmdscreen/nouryoku_rank.h"
 #include "cmdscreen/siji_menu_panel.h"
 #include "cmdscreen/siji_sikou.h"
+#include "cmdscreen_rules/kuni_toukei.h"
 #include "core/gamen_flag.h"
 #include "core/gamen_work.h"
 #include "core/jikoku_list.h"
@@ -32,6 +32,7 @@
 #include "flow/gazou_set.h"
 #include "map/map_mark.h"
 #include "map/map_view.h"
+#include "shell/service_calls.h"
 #include "siji_draw_fixture.h"
 #include "update/kousin_daimyouk.h"
 
@@ -169,7 +170,7 @@ protected:
         SijiDrawTest::SetUp();
         if (IsSkipped())
             return;
-        Siji_Calls_Reset();
+        Call_Tables_Reset();
         ASSERT_TRUE(Demo_Load(1));
         Daimyouk_HyoujiKokudaka_Set();
     }
@@ -263,7 +264,7 @@ TEST_F(SijiDemoScreens, GoldenScreens) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Siji_Calls_Reset();
+        Call_Tables_Reset();
         c.set();
         Clear();
         Siji_Gamen_Draw();

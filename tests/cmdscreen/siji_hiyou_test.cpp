@@ -1,6 +1,6 @@
 // The command cost entry point: which family's cost setter each state and execution number reach,
 // and the armaments figures it leaves.
-#include "cmdscreen/siji_hiyou.h"
+#include "cmdscreen_rules/siji_hiyou.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "cmdscreen/gunbi_world.h"
+#include "cmdscreen/siji_hiyou_gyou.h"
+#include "cmdscreen_rules/siji_rule_calls.h"
 #include "commands/gunbi_bangou.h"
 #include "core/table_registry.h"
 #include "gfx/font_text.h"
@@ -25,17 +27,17 @@ int argument;
 void Record_Calls() {
     called.clear();
     argument = -2;
-    siji_calls.naisei_cost_set = [](int n) { called = "Naisei", argument = n; };
-    siji_calls.jinji_cost_set = [](int n) { called = "Jinji", argument = n; };
-    siji_calls.keisyou_cost_set = [](int n) { called = "Keisyou", argument = n; };
-    siji_calls.gaikou_daimyoukcost_set = [](int n) { called = "GaikouDaimyouk", argument = n; };
-    siji_calls.gaikou_gouzokucost_set = [](int n) { called = "GaikouGouzoku", argument = n; };
-    siji_calls.gaikou_tozamacost_set = [](int n) { called = "GaikouTozama", argument = n; };
-    siji_calls.gaikou_jiincost_set = [](int n) { called = "GaikouJiin", argument = n; };
-    siji_calls.gaikou_tyouteicost_set = [](int n) { called = "GaikouTyoutei", argument = n; };
-    siji_calls.gaikou_bakufucost_set = [](int n) { called = "GaikouBakufu", argument = n; };
-    siji_calls.gunbi_cost_set = [](int n) { called = "Gunbi", argument = n; };
-    siji_calls.senryaku_cost_set = [] { called = "Senryaku", argument = -1; };
+    siji_rule_calls.naisei_cost_set = [](int n) { called = "Naisei", argument = n; };
+    siji_rule_calls.jinji_cost_set = [](int n) { called = "Jinji", argument = n; };
+    siji_rule_calls.keisyou_cost_set = [](int n) { called = "Keisyou", argument = n; };
+    siji_rule_calls.gaikou_daimyoukcost_set = [](int n) { called = "GaikouDaimyouk", argument = n; };
+    siji_rule_calls.gaikou_gouzokucost_set = [](int n) { called = "GaikouGouzoku", argument = n; };
+    siji_rule_calls.gaikou_tozamacost_set = [](int n) { called = "GaikouTozama", argument = n; };
+    siji_rule_calls.gaikou_jiincost_set = [](int n) { called = "GaikouJiin", argument = n; };
+    siji_rule_calls.gaikou_tyouteicost_set = [](int n) { called = "GaikouTyoutei", argument = n; };
+    siji_rule_calls.gaikou_bakufucost_set = [](int n) { called = "GaikouBakufu", argument = n; };
+    siji_rule_calls.gunbi_cost_set = [](int n) { called = "Gunbi", argument = n; };
+    siji_rule_calls.senryaku_cost_set = [] { called = "Senryaku", argument = -1; };
 }
 
 class SijiHiyou : public GunbiWorld {};

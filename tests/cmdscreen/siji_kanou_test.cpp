@@ -1,6 +1,6 @@
 // The availability of the armaments and strategy menus: the pass that fills the result array at a
 // turn's start, the copy into the item states when a menu opens, and the strategy tests.
-#include "cmdscreen/siji_kanou.h"
+#include "cmdscreen_rules/siji_kanou.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 
 #include "cmdscreen/gamen_sentaku.h"
 #include "cmdscreen/gunbi_world.h"
+#include "cmdscreen_rules/siji_rule_calls.h"
 #include "core/gun_slot.h"
 
 namespace {
@@ -65,7 +66,7 @@ TEST_F(SijiKanou, ThePassGreysTheRowsTheHouseCannotCarryOut) {
 TEST_F(SijiKanou, TheTestsLeaveTheWorkRecordAsThePassFoundIt) {
     static int huon_columns;
     huon_columns = 0;
-    siji_calls.gunbi_huonkuni_list = [] { ++huon_columns; };
+    siji_rule_calls.gunbi_huonkuni_list = [] { ++huon_columns; };
     Command(42);
     siji_sagyou.target_house = 5;
     siji_sagyou.value_word = 7;
@@ -151,8 +152,8 @@ TEST_F(SijiKanou, StrategyRowsAreTestedWhenTheMenuOpens) {
         sys_joutai.game_state = GAME_STATE_SENRYAKU;
         engun_count = 1;
         kougeki_count = 3;
-        siji_calls.senryaku_engunkouho_make = [] { siji_sagyou.province_count = engun_count; };
-        siji_calls.senryaku_kougekikuni_make = [] { siji_sagyou.province_count = kougeki_count; };
+        siji_rule_calls.senryaku_engunkouho_make = [] { siji_sagyou.province_count = engun_count; };
+        siji_rule_calls.senryaku_kougekikuni_make = [] { siji_sagyou.province_count = kougeki_count; };
         c.setup();
         Siji_CommandKanou_Set(GAME_STATE_SENRYAKU, 0, 0);
         EXPECT_EQ((std::array<int8_t, 3>{siji_sentaku.item_state[0], siji_sentaku.item_state[1],
@@ -170,7 +171,10 @@ TEST_F(SijiKanou, TheTurnResetAfterACommandGreysWhatItUsedUp) {
     Gamen_Sentaku_Init();
     Siji_CommandKanou_Set(GAME_STATE_GUNBI, 0, 0);
     ASSERT_EQ(siji_sentaku.item_state[0], 0);
-    siji_calls.gunbi_command_jikkou = [](int) { daimyouk_table[H].keikaku.command_points = 0; };
+    siji_calls.gunbi_command_jikkou = [](int) -> uint8_t {
+        daimyouk_table[H].keikaku.command_points = 0;
+        return 0;
+    };
     siji_calls.gunbi_command_jikkou(9);
     Gamen_Sentaku_Init();
     Siji_CommandKanou_Set(GAME_STATE_GUNBI, 0, 0);

@@ -13,7 +13,7 @@
 #include "commands/gaikou_world.h"
 #include "core/debug_hook.h"
 #include "data/query_list.h"
-#include "flow/kessen_bushog.h"
+#include "flow_rules/kessen_bushog.h"
 
 namespace {
 

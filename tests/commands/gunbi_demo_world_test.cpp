@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "cmdscreen/gunbi_kouho.h"
 #include "cmdscreen/siji_calls.h"
-#include "cmdscreen/siji_kouho_make.h"
+#include "cmdscreen_rules/gunbi_kouho.h"
+#include "cmdscreen_rules/siji_kouho_make.h"
 #include "commands/consistency.h"
 #include "commands/gunbi_bangou.h"
 #include "commands/gunbi_bouryaku.h"
@@ -50,6 +50,7 @@
 #include "data/scenario_map.h"
 #include "platform/files.h"
 #include "platform/random.h"
+#include "shell/service_calls.h"
 #include "support/demo_dir.h"
 
 namespace {
@@ -59,7 +60,7 @@ void Load(int scenario) {
     Kousin_Sinkou_StartValues_Set();
     Map_Dccf_Load();
     ASSERT_EQ(Scenario_Files_Read(scenario), 1);
-    Siji_Calls_Reset();
+    Call_Tables_Reset();
     for (gun_slot_block& block : gun_slot_table) {
         for (gun_slot& slot : block.slot)
             slot.state = kGunSlotEmpty;
@@ -83,7 +84,7 @@ protected:
         Load(GetParam());
     }
     void TearDown() override {
-        Siji_Calls_Reset();
+        Call_Tables_Reset();
         plat::set_data_root(std::filesystem::current_path());
     }
 };
@@ -339,7 +340,7 @@ protected:
         Load(1);
     }
     void TearDown() override {
-        Siji_Calls_Reset();
+        Call_Tables_Reset();
         plat::set_data_root(std::filesystem::current_path());
     }
 };

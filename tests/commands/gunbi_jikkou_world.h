@@ -26,6 +26,7 @@
 #include "core/siro.h"
 #include "core/sys_joutai.h"
 #include "platform/random.h"
+#include "shell/service_calls.h"
 #include "support/fixture_world.h"
 
 // Every table an armaments executor reads or writes, copied whole.
@@ -93,7 +94,7 @@ protected:
         Fixture_World_Reset();
         Fixture_Kaiiki_Begin();
         Fixture_GunSlot_Empty();
-        Siji_Calls_Reset();
+        Call_Tables_Reset();
         Fixture_Province(1, 10, 15);
         Fixture_Province(2, 15, 20);
         Fixture_House(H, 1, 10);

@@ -15,7 +15,7 @@
 #include "data/busho_rules.h"
 #include "data/query_list.h"
 #include "demo_folder.h"
-#include "update/kuni_sihai.h"
+#include "update_rules/kuni_sihai.h"
 
 namespace demo_test {
 namespace {

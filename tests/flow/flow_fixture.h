@@ -10,6 +10,7 @@
 #include "core/table_registry.h"
 #include "platform/headless.h"
 #include "platform/window.h"
+#include "shell/service_calls.h"
 #include "shell/winmain.h"
 #include "support/fixture_world.h"
 
@@ -22,7 +23,7 @@ class FlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         plat::headless::reset();
-        Sys_Seams_Reset();
+        Call_Tables_Reset();
         Fixture_World_Reset();
         sys_input_calls.effect_play = [](int, int) { ++Flow_Clicks(); };
         Flow_Clicks() = 0;
@@ -33,7 +34,7 @@ protected:
         Fixture_House(kPlayer, -1, -1);
     }
     void TearDown() override {
-        Sys_Seams_Reset();
+        Call_Tables_Reset();
         Table_Registry_ResetAll();
         plat::headless::reset();
     }

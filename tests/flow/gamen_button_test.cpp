@@ -48,10 +48,7 @@ protected:
             return 1;
         };
     }
-    void TearDown() override {
-        Ongaku_Calls_Reset();
-        FlowTest::TearDown();
-    }
+    void TearDown() override { FlowTest::TearDown(); }
     // The pop-up asks the question of the entry, opened from the system menu of politics.
     static void Popup(uint8_t kind, uint8_t chosen) {
         sys_joutai.game_state = 5;

@@ -15,6 +15,7 @@
 #include "core/sys_joutai.h"
 #include "core/teban_junban.h"
 #include "flow/turn_loop.h"
+#include "shell/service_calls.h"
 #include "support/fixture_world.h"
 
 namespace {
@@ -79,7 +80,7 @@ protected:
         g_draws_taken = 0;
         sys_joutai.player_house = 90;
     }
-    void TearDown() override { Teban_Calls_Reset(); }
+    void TearDown() override { Call_Tables_Reset(); }
 
     // A general of the house waiting beside another house's castle: the house has a battle
     // pending.

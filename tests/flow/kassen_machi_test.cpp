@@ -9,6 +9,7 @@
 #include "core/sys_joutai.h"
 #include "flow/end_check.h"
 #include "flow/turn_loop.h"
+#include "shell/service_calls.h"
 #include "support/fixture_world.h"
 
 namespace {
@@ -44,7 +45,7 @@ protected:
         Fixture_Castle(21, 0, 1);
         Fixture_Link(20, 21);
     }
-    void TearDown() override { Teban_Calls_Reset(); }
+    void TearDown() override { Call_Tables_Reset(); }
 
     // A general of the house who counts for the test, standing at the castle.
     busho& Waiting(int16_t general, int8_t house, int16_t castle) {

@@ -10,6 +10,7 @@
 
 #include "core/mes_joutai.h"
 #include "core/mouse_joutai.h"
+#include "core/seiji_event.h"
 #include "core/sys_joutai.h"
 #include "core/table_registry.h"
 #include "flow/mes_button.h"
@@ -18,9 +19,9 @@
 #include "platform/headless.h"
 #include "platform/surface.h"
 #include "platform/window.h"
+#include "shell/service_calls.h"
 #include "shell/winmain.h"
 #include "support/fixture_world.h"
-#include "update/seiji_event.h"
 
 inline int& Mes_Clicks() {
     static int clicks = 0;
@@ -31,8 +32,7 @@ class MesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         plat::headless::reset();
-        Sys_Seams_Reset();
-        Mes_Sentaku_Calls_Reset();
+        Call_Tables_Reset();
         Gamen_WorkSurface_Release();
         Fixture_World_Reset();
         sys_input_calls.effect_play = [](int, int) { ++Mes_Clicks(); };
@@ -56,8 +56,7 @@ protected:
         plat::back_buffer().fill(kBlank);
     }
     void TearDown() override {
-        Sys_Seams_Reset();
-        Mes_Sentaku_Calls_Reset();
+        Call_Tables_Reset();
         Gamen_WorkSurface_Release();
         Table_Registry_ResetAll();
         seiji_event_bangou = 0;

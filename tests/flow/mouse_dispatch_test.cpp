@@ -10,6 +10,7 @@
 #include "core/siji_sagyou.h"
 #include "core/system_popup.h"
 #include "flow/flow_fixture.h"
+#include "shell/service_calls.h"
 
 namespace {
 
@@ -75,8 +76,10 @@ TEST_F(MouseDispatch, TheHeldAndDragFlags) {
     EXPECT_EQ(siji_sentaku.pressed_button, 1);
 }
 
-// A click on the opening ends it: the title is requested.
+// A click on the opening ends it: the title is requested (by the shell's call, installed at
+// start-up).
 TEST_F(MouseDispatch, AClickOnTheOpeningSkipsIt) {
+    Service_Calls_Install();
     sys_joutai.scene = 2;
     sys_joutai.game_state = 1;
     Press(400, 300);

@@ -24,6 +24,7 @@
 #include "flow/save_fixture.h"
 #include "platform/files.h"
 #include "platform/headless.h"
+#include "shell/service_calls.h"
 
 namespace {
 
@@ -376,7 +377,7 @@ TEST_F(SaveGame, MalformedFilesChangeNothing) {
         EXPECT_EQ(Read("rhist/ayud.dat"), "turns");
         EXPECT_EQ(Read("rhist/ayuk.dat"), "battles");
     }
-    Ongaku_Calls_Reset();
+    Call_Tables_Reset();
 }
 
 TEST_F(SaveGame, FailedSaveKeepsThePreviousSlot) {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "cmdscreen/siji_kouho_make.h"
+#include "cmdscreen_rules/siji_kouho_make.h"
 #include "core/save_file_types.h"
 #include "core/sys_joutai.h"
 #include "flow/save_file.h"

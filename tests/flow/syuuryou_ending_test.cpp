@@ -29,6 +29,7 @@
 #include "platform/surface.h"
 #include "platform/text.h"
 #include "platform/window.h"
+#include "shell/service_calls.h"
 #include "shell/winmain.h"
 #include "support/fixture_world.h"
 #include "support/golden.h"
@@ -42,7 +43,7 @@ class SyuuryouEndingTest : public ::testing::Test {
 protected:
     void SetUp() override {
         plat::headless::reset();
-        Sys_Seams_Reset();
+        Call_Tables_Reset();
         Fixture_World_Reset();
         sys_input_calls.effect_play = [](int, int) {};
         sys_joutai.scene = SCENE_GAME;
@@ -56,7 +57,7 @@ protected:
         rule_settei.other_house = 2;
     }
     void TearDown() override {
-        Sys_Seams_Reset();
+        Call_Tables_Reset();
         Table_Registry_ResetAll();
         plat::headless::reset();
     }

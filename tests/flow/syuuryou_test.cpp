@@ -27,6 +27,7 @@
 #include "flow/syuuryou_ending.h"
 #include "platform/headless.h"
 #include "platform/random.h"
+#include "shell/service_calls.h"
 #include "shell/winmain.h"
 #include "support/fixture_world.h"
 #include "update/kousin_daimyouk.h"
@@ -52,7 +53,7 @@ class SyuuryouTest : public ::testing::Test {
 protected:
     void SetUp() override {
         plat::headless::reset();
-        Sys_Seams_Reset();
+        Call_Tables_Reset();
         Fixture_World_Reset();
         strength.fill(0);
         camp.fill(0);
@@ -90,8 +91,7 @@ protected:
         strength[kThird] = 1000;
     }
     void TearDown() override {
-        Syuuryou_Calls_Reset();
-        Sys_Seams_Reset();
+        Call_Tables_Reset();
         Table_Registry_ResetAll();
         plat::headless::reset();
     }
@@ -225,7 +225,7 @@ TEST_F(SyuuryouTest, TheRoutesWeighTheCastleStrengths) {
          {weigh_case{5007, SYUURYOU_STEP_KANPAKU1}, weigh_case{5008, SYUURYOU_STEP_TUGI}}) {
         SCOPED_TRACE(c.rival_kokudaka);
         SetUp();
-        Syuuryou_Calls_Reset();
+        syuuryou_calls = syuuryou_calls_start;
         Kanpaku();
         siro_table[kCapitalCastle].kokudaka = 10000;
         siro_table[kRivalCastle].kokudaka = c.rival_kokudaka;

@@ -61,7 +61,6 @@ class TurnGameTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        Teban_Calls_Reset();
         Use_Demo_Folder();
         ASSERT_EQ(Sys_Window_Create(1, 1), 1);
         ASSERT_EQ(Sys_Init(), 1);
@@ -71,7 +70,6 @@ protected:
         if (plat::window_exists()) {
             plat::destroy_window(0);
         }
-        Teban_Calls_Reset();
         ShellTest::TearDown();
     }
 

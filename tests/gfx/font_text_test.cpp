@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/debug_hook.h"
+#include "core/namae_field.h"
 #include "core/sys_joutai.h"
 #include "core/table_registry.h"
 #include "gfx/gamen_device.h"

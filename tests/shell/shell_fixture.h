@@ -17,6 +17,7 @@
 #include "platform/headless.h"
 #include "platform/headless_audio.h"
 #include "shell/frame_dispatch.h"
+#include "shell/service_calls.h"
 #include "shell/transition.h"
 #include "shell/winmain.h"
 #include "sound/sound_player.h"
@@ -88,10 +89,9 @@ protected:
         sound_player_instance = nullptr;
         plat::headless::audio_reset();
         plat::headless::reset();
-        Sys_Seams_Reset();
         Frame_Dispatch_Reset();
-        Gamen_Reload_Calls_Reset();
-        Kirikae_Setup_Calls_Reset();
+        Call_Tables_Reset();
+        Service_Calls_Install();
         Gamen_WorkSurface_Release();
         Table_Registry_ResetAll();
         gamen_full_screen = false;

@@ -16,6 +16,7 @@
 #include "gfx/fade.h"
 #include "gfx/movie_slide.h"
 #include "platform/files.h"
+#include "shell/service_calls.h"
 #include "shell/shell_fixture.h"
 #include "sound/ongaku.h"
 
@@ -72,7 +73,7 @@ protected:
         ongaku_settei.mci[0].device_flag = 1;
     }
     void TearDown() override {
-        Ongaku_Calls_Reset();
+        Call_Tables_Reset();
         fade_routines = {};
         ShellTest::TearDown();
     }

@@ -21,6 +21,7 @@
 #include "gfx/movie_slide.h"
 #include "platform/platform.h"
 #include "shell/frame_dispatch.h"
+#include "shell/service_calls.h"
 #include "shell/winmain.h"
 #include "sound/ongaku.h"
 #include "sound/sound_player.h"
@@ -54,10 +55,9 @@ protected:
             GTEST_SKIP() << "the X display cannot be reached";
         }
         Table_Registry_ResetAll();
-        Sys_Seams_Reset();
         Frame_Dispatch_Reset();
-        Gamen_Reload_Calls_Reset();
-        Ongaku_Calls_Reset();
+        Call_Tables_Reset();
+        Service_Calls_Install();
         sys_input_calls.lbutton_down = Opening_Press;
     }
 
@@ -68,7 +68,7 @@ protected:
         plat::shutdown();
         delete sound_player_instance;
         sound_player_instance = nullptr;
-        Sys_Seams_Reset();
+        Call_Tables_Reset();
         Table_Registry_ResetAll();
         std::filesystem::remove_all(folder_);
     }

@@ -10,6 +10,7 @@
 #include "core/ongaku_settei.h"
 #include "core/sys_joutai.h"
 #include "platform/headless_audio.h"
+#include "shell/service_calls.h"
 #include "sound/ongaku.h"
 
 namespace {
@@ -50,7 +51,7 @@ protected:
         ongaku_calls.bgm_stop = Rec_Stop;
     }
     void TearDown() override {
-        Ongaku_Calls_Reset();
+        Call_Tables_Reset();
         plat::headless::audio_reset();
     }
 

@@ -10,6 +10,7 @@
 #include "core/ongaku_settei.h"
 #include "platform/files.h"
 #include "platform/headless_audio.h"
+#include "shell/service_calls.h"
 #include "sound/ongaku.h"
 #include "sound/sound_player.h"
 #include "support/audio_test_wav.h"
@@ -20,7 +21,7 @@ protected:
         plat::headless::audio_reset();
         plat::set_data_root(folder_.path());
         ongaku_settei = {};
-        Ongaku_Calls_Reset();
+        Call_Tables_Reset();
     }
 
     void TearDown() override {
@@ -29,7 +30,7 @@ protected:
             sound_player_instance = nullptr;
         }
         plat::headless::audio_reset();
-        Ongaku_Calls_Reset();
+        Call_Tables_Reset();
     }
 
     // Constructs and initialises the one player.

@@ -9,7 +9,9 @@
 #include "core/bushog.h"
 #include "core/daimyouk.h"
 #include "core/gamen_kirikae.h"
+#include "core/kousin_jiken_joutai.h"
 #include "core/kousin_sinkou.h"
+#include "core/kousin_step_joutai.h"
 #include "core/kuni.h"
 #include "core/mes_joutai.h"
 #include "core/siji_sagyou.h"
@@ -36,10 +38,11 @@
 #include "platform/window.h"
 #include "shell/transition.h"
 #include "shell/winmain.h"
-#include "update/ikki.h"
-#include "update/katoku_check.h"
+#include "update/kousin_jiken.h"
 #include "update/kousin_main.h"
 #include "update/muhon.h"
+#include "update_rules/ikki.h"
+#include "update_rules/katoku_check.h"
 
 // ---- The answerer ----
 
@@ -224,12 +227,75 @@ void Soak_Game_End() {
     plat::headless::reset();
 }
 
+namespace {
+
+constexpr int kStepJiken = 9;
+constexpr uint8_t kNone8 = 255;
+
+SoakToukei& Toukei() {
+    static SoakToukei t;
+    return t;
+}
+
+// What a frame of the driver is about to do that the figures count.
+struct ToukeiMae {
+    int jiken = -1;  // the incident the frame decides, -1 none
+    int8_t muhon_house;
+    uint8_t muhon_outcome;
+};
+
+ToukeiMae Toukei_Mae() {
+    ToukeiMae m{-1, muhon_joutai.house, muhon_joutai.outcome};
+    // Step 9 decides its current incident in the frame that begins it: its last sub-step finished
+    // (or the step starts), or the UI step stands at the set-up.
+    const kousin_jiken_rec& j = jiken_joutai;
+    if (kousin_sinkou.step == kStepJiken && gamen_kirikae.pending == 0 &&
+        (j.result == 1 || sys_joutai.meirei_bangou == KOUSIN_UI_JUNBI))
+        m.jiken = j.sub_step < SOAK_JIKEN_KAZU ? j.sub_step : 0;
+    return m;
+}
+
+void Toukei_Ato(const ToukeiMae& m) {
+    SoakToukei& t = Toukei();
+    if (m.jiken >= 0) {
+        const kousin_jiken_rec& j = jiken_joutai;
+        int n = j.kuni_count;
+        if (m.jiken == JIKEN_TAIKOU)
+            n = static_cast<int>(std::find(std::begin(j.houses), std::end(j.houses), kNone8) -
+                                 std::begin(j.houses));
+        if (n > 0) {
+            ++t.jiken[m.jiken];
+            if (m.jiken == JIKEN_IKKI || m.jiken == JIKEN_IKKOUIKKI) {
+                t.ikki_kuni += static_cast<uint32_t>(n);
+                for (const ikki_kougeki_rec& a : ikki_kougeki) {
+                    if (a.siro == SIRO_NONE)
+                        break;
+                    ++t.ikki_gunzei;
+                }
+            }
+        }
+    }
+    // A rebellion breaks out when its decision names a house: the outcome waits for its battle.
+    const muhon_joutai_rec& r = muhon_joutai;
+    if (r.house != DAIMYOUK_NONE && r.outcome == kNone8 &&
+        !(m.muhon_house == r.house && m.muhon_outcome == kNone8))
+        ++t.muhon;
+}
+
+}  // namespace
+
+const SoakToukei& Soak_Toukei() {
+    return Toukei();
+}
+
 bool Soak_Phase_Run(SoakKotae& kotae, SoakKiroku& kiroku, int frame_limit, SoakKansoku* kansoku) {
     for (int n = 1; n <= frame_limit; ++n) {
         kotae.Mae();
         if (kansoku != nullptr)
             kansoku->Mae();
+        const ToukeiMae toukei = Toukei_Mae();
         Kousin_Sinkou_Main();
+        Toukei_Ato(toukei);
         if (kansoku != nullptr)
             kansoku->Ato();
         plat::headless::advance_ms(SOAK_FRAME_MS);
@@ -704,9 +770,9 @@ void SoakFuhen::Check(const std::string& when, std::vector<Ihan>& out) {
     if (known_ && rebellion_ && sys.one_time_event != 1)
         ihan("one rebellion", Rec("sys", 0, "rebellion flag", sys.one_time_event) + " after it was set");
     if (!known_)
-        rebellions_ = muhon_kaisuu;
-    if (muhon_kaisuu - rebellions_ > 1)
-        ihan("one rebellion", Rec("sys", 0, "rebellions", muhon_kaisuu - rebellions_));
+        rebellions_ = Soak_Toukei().muhon;
+    if (Soak_Toukei().muhon - rebellions_ > 1)
+        ihan("one rebellion", Rec("sys", 0, "rebellions", Soak_Toukei().muhon - rebellions_));
     rebellion_ = sys.one_time_event == 1;
     // Scheduled renames are used up, never restored.
     if (busho_renames_.size() != BUSHO_MAX)

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/daimyouk_types.h"
+#include "update_rules/jiken_hantei.h"
 
 // The passes of the repair run, in the run's order (numbered 1 to 20).
 constexpr int SOAK_SYUUFUKU_PASS_MAX = 20;
@@ -81,10 +82,6 @@ void Soak_Game_End();
 // house that owns a castle, before the first phase built the list); -1 when none.
 int8_t Soak_Daimyouk_Saisyou();
 
-// One update phase, driven until game state 5: answered, the driver called, 32 ms passing. A game
-// over raised by a step is counted, the pending screen change cleared, the game scene and state 4
-// restored and the lowest-numbered house in play made the player's. False when the frame limit
-// passed or no house is left in play.
 // Watches the frames of a phase: Mae before the driver's frame, Ato after it.
 class SoakKansoku {
 public:
@@ -92,8 +89,25 @@ public:
     virtual void Mae() = 0;
     virtual void Ato() = 0;
 };
+// One update phase, driven until game state 5: answered, the driver called, 32 ms passing. A game
+// over raised by a step is counted, the pending screen change cleared, the game scene and state 4
+// restored and the lowest-numbered house in play made the player's. False when the frame limit
+// passed or no house is left in play.
 bool Soak_Phase_Run(SoakKotae& kotae, SoakKiroku& kiroku, int frame_limit = SOAK_PHASE_FRAME_MAX,
                     SoakKansoku* kansoku = nullptr);
+
+// What the update phases did since the program started, for the figures of a long run, counted by
+// Soak_Phase_Run from what each frame left in the update steps' records (the game counts nothing
+// for this): incidents that touched something, by kind; provinces struck by uprisings of either
+// kind and the forces they raised; rebellions that broke out.
+constexpr int SOAK_JIKEN_KAZU = JIKEN_KAZU;
+struct SoakToukei {
+    std::array<uint32_t, SOAK_JIKEN_KAZU> jiken{};
+    uint32_t ikki_kuni = 0;
+    uint32_t ikki_gunzei = 0;
+    uint32_t muhon = 0;
+};
+const SoakToukei& Soak_Toukei();
 // The phase switch: the repair run twice, the first pass by pass into the figures (with the changed
 // bytes counted when `count_bytes`), then the update phase's state again (game state 4, sub-state
 // and UI step 0).

@@ -1,6 +1,6 @@
 // The three nearness tests of a group toward a house: a road link, a shared province, a
 // neighbouring province; castles held for the group itself never count.
-#include "update/bushog_kinsetu.h"
+#include "update_rules/bushog_kinsetu.h"
 
 #include <gtest/gtest.h>
 

@@ -23,6 +23,7 @@
 #include "platform/headless.h"
 #include "platform/random.h"
 #include "platform/window.h"
+#include "shell/service_calls.h"
 #include "sound/ongaku.h"
 #include "support/fixture_world.h"
 #include "update/kousin_mes.h"
@@ -306,7 +307,7 @@ protected:
         ongaku_calls.stream_start = [] { return 1; };
     }
     void TearDown() override {
-        Ongaku_Calls_Reset();
+        Call_Tables_Reset();
         PictureTest::TearDown();
     }
     static std::vector<std::string>& Tracks() {

@@ -1,7 +1,7 @@
 // The outside groups' relation slots and funds: which houses and groups they watch, the cut to
 // eight houses or sixteen groups, goodwill and grudge over a turn, the slots' kinds, the funds, and
 // the dormant groups' goodwill.
-#include "update/bushog_slot.h"
+#include "update_rules/bushog_slot.h"
 
 #include <gtest/gtest.h>
 

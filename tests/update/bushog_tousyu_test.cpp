@@ -1,6 +1,6 @@
 // The head of a general group: who succeeds, the hand-over of the former head's posts, and the
 // captains attached to the new head.
-#include "update/bushog_tousyu.h"
+#include "update_rules/bushog_tousyu.h"
 
 #include <gtest/gtest.h>
 

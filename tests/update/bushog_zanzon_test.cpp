@@ -1,6 +1,6 @@
 // Groups that belong to no house, on small worlds: remnant groups falling dormant, the lead passing
 // to an abler member, and pledged generals parting from a group with an old leader.
-#include "update/bushog_zanzon.h"
+#include "update_rules/bushog_zanzon.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "platform/random.h"
 #include "support/fixture_world.h"
-#include "update/busyo_heisuu.h"
+#include "update_rules/busyo_heisuu.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The soldiers' update of every general: new soldier maximums from castles and stipends, then the
 // refill toward them with the recruits' training blended in.
-#include "update/busyo_heisuu.h"
+#include "update_rules/busyo_heisuu.h"
 
 #include <gtest/gtest.h>
 

@@ -19,9 +19,9 @@
 #include "platform/headless.h"
 #include "platform/random.h"
 #include "support/fixture_world.h"
-#include "update/busyo_taijou.h"
 #include "update/kousin_busyo.h"
 #include "update/kousin_mes.h"
+#include "update_rules/busyo_taijou.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The successor who takes over a general's record: reborn from the scenario's general file or
 // drawn, his standing, stipend, abilities, life and the order of his draws.
-#include "update/busyo_keisyou.h"
+#include "update_rules/busyo_keisyou.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "core/debug_hook.h"
 #include "taijou_world.h"
-#include "update/busyo_taijou.h"
+#include "update_rules/busyo_taijou.h"
 
 namespace {
 

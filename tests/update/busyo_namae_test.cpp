@@ -1,6 +1,6 @@
 // The given name of a successor: which builder names whom, what a composed name is, and the bounded
 // draws of borrowed names.
-#include "update/busyo_namae.h"
+#include "update_rules/busyo_namae.h"
 
 #include <gtest/gtest.h>
 

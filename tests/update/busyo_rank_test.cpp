@@ -1,6 +1,6 @@
 // The grade of an ability as a general's grades are refreshed: by bands of the value, hidden by the
 // general's hiding chance, or drawn for a young general.
-#include "update/busyo_rank.h"
+#include "update_rules/busyo_rank.h"
 
 #include <gtest/gtest.h>
 

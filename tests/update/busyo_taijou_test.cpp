@@ -1,6 +1,6 @@
 // A general leaving play: whether a relative takes his place, what a successor keeps, the posts a
 // general without one leaves, the sharing out of his soldiers and guns, and the reference draw.
-#include "update/busyo_taijou.h"
+#include "update_rules/busyo_taijou.h"
 
 #include <gtest/gtest.h>
 

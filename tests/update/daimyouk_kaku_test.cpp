@@ -1,5 +1,5 @@
 // The houses' ranks and what a change of rank brings; command points and guard troops.
-#include "update/daimyouk_kaku.h"
+#include "update_rules/daimyouk_kaku.h"
 
 #include <gtest/gtest.h>
 

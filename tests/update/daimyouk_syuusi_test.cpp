@@ -1,6 +1,6 @@
 // House finances: income, the yearly expenses of a computer house and of the player's, relief,
 // and the stationing upkeep of the player's generals.
-#include "update/daimyouk_syuusi.h"
+#include "update_rules/daimyouk_syuusi.h"
 
 #include <gtest/gtest.h>
 

@@ -19,7 +19,7 @@
 #include "support/fixture_world.h"
 #include "update/fuon_fixture.h"
 #include "update/kousin_mes.h"
-#include "update/naiou.h"
+#include "update_rules/naiou.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Castle building, clans rising and leaving, captains deserting, and the plot lists tidied after.
-#include "update/fuon_muhon.h"
+#include "update_rules/fuon_muhon.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include "platform/random.h"
 #include "support/fixture_world.h"
 #include "update/fuon_fixture.h"
-#include "update/naiou.h"
+#include "update_rules/naiou.h"
 
 namespace {
 

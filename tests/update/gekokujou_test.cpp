@@ -1,6 +1,6 @@
 // Overthrow from below: which houses fall to their clans this turn, the armies, and the outcome
 // for the old house, the new one and a banished clan.
-#include "update/gekokujou.h"
+#include "update_rules/gekokujou.h"
 
 #include <gtest/gtest.h>
 

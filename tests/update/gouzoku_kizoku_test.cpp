@@ -1,6 +1,6 @@
 // Independent local clans on small worlds: hostility shared between clans, the clan's castles
 // shared among its captains, the offer to serve a strong neighbour and its answer.
-#include "update/gouzoku_kizoku.h"
+#include "update_rules/gouzoku_kizoku.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Uprisings on small worlds: which castles rise, the sect's provinces, years and relations, the
 // leaders' forces, the sieges' ends, and the show of an uprising against the player's castle.
-#include "update/ikki.h"
+#include "update_rules/ikki.h"
 
 #include <gtest/gtest.h>
 
@@ -22,9 +22,9 @@
 #include "platform/headless.h"
 #include "platform/random.h"
 #include "support/fixture_world.h"
-#include "update/jiken_hantei.h"
 #include "update/jiken_step.h"
 #include "update/kousin_steps.h"
+#include "update_rules/jiken_hantei.h"
 
 namespace {
 

@@ -16,11 +16,12 @@
 #include "core/sys_joutai.h"
 #include "platform/headless.h"
 #include "platform/random.h"
+#include "shell/service_calls.h"
 #include "sound/ongaku.h"
 #include "support/fixture_world.h"
-#include "update/jiken_hantei.h"
 #include "update/jiken_step.h"
 #include "update/kousin_steps.h"
+#include "update_rules/jiken_hantei.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ protected:
         ongaku_calls.stream_start = [] { return 1; };
     }
     void TearDown() override {
-        Ongaku_Calls_Reset();
+        Call_Tables_Reset();
         plat::headless::reset();
     }
 

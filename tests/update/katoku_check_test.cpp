@@ -1,6 +1,6 @@
 // The succession check of the update phase: which houses get a new head, whom, and the list of
 // changed houses; and whether a head is rightful.
-#include "update/katoku_check.h"
+#include "update_rules/katoku_check.h"
 
 #include <gtest/gtest.h>
 

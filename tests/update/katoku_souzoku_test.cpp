@@ -1,6 +1,6 @@
 // The installation of a new house head: loyalty and relation shifts, the former head's place, the
 // head's castles, and the new name and heirs of a house whose heir line ran out.
-#include "update/katoku_souzoku.h"
+#include "update_rules/katoku_souzoku.h"
 
 #include <gtest/gtest.h>
 

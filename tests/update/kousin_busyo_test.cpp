@@ -19,8 +19,8 @@
 #include "platform/headless.h"
 #include "platform/random.h"
 #include "support/fixture_world.h"
-#include "update/busyo_taijou.h"
 #include "update/kousin_mes.h"
+#include "update_rules/busyo_taijou.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "core/kuni.h"
 #include "core/mes_joutai.h"
 #include "core/ongaku_settei.h"
+#include "core/seiji_event.h"
 #include "core/siji_sagyou.h"
 #include "core/siro.h"
 #include "core/sys_joutai.h"
@@ -29,12 +30,12 @@
 #include "platform/headless.h"
 #include "platform/random.h"
 #include "platform/window.h"
+#include "shell/service_calls.h"
 #include "sound/ongaku.h"
 #include "support/fixture_world.h"
 #include "update/fuon_fixture.h"
 #include "update/kousin_mes.h"
 #include "update/kousin_steps.h"
-#include "update/seiji_event.h"
 
 namespace {
 
@@ -99,8 +100,7 @@ protected:
         Name(21, "武田", "信玄");
     }
     void TearDown() override {
-        Ongaku_Calls_Reset();
-        Mes_Sentaku_Calls_Reset();
+        Call_Tables_Reset();
         seiji_event_bangou = 0;
         PictureTest::TearDown();
     }

@@ -20,9 +20,9 @@
 #include "platform/random.h"
 #include "substep_run.h"
 #include "support/fixture_world.h"
-#include "update/doumei_kuitigai.h"
-#include "update/kankei_suii.h"
 #include "update/kousin_jiken.h"
+#include "update_rules/doumei_kuitigai.h"
+#include "update_rules/kankei_suii.h"
 
 namespace {
 

@@ -24,6 +24,7 @@
 #include "platform/surface.h"
 #include "platform/text.h"
 #include "platform/window.h"
+#include "shell/service_calls.h"
 #include "sound/ongaku.h"
 #include "support/fixture_world.h"
 #include "support/golden.h"
@@ -58,7 +59,7 @@ protected:
         Kousin_Jiken_Reset(jiken);
     }
     void TearDown() override {
-        Ongaku_Calls_Reset();
+        Call_Tables_Reset();
         plat::headless::reset();
     }
 

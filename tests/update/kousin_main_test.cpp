@@ -15,7 +15,7 @@
 #include "core/sys_joutai.h"
 #include "platform/headless.h"
 #include "support/fixture_world.h"
-#include "update/taifuu_keiro.h"
+#include "update_rules/taifuu_keiro.h"
 
 namespace {
 

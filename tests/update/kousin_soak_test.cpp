@@ -32,10 +32,10 @@
 #include "support/fixture_world.h"
 #include "support/kousin_soak_busyo.h"
 #include "support/platform_fixture.h"
-#include "update/ikki.h"
 #include "update/jiken_step.h"
 #include "update/kousin_fuon.h"
 #include "update/muhon.h"
+#include "update_rules/ikki.h"
 
 namespace {
 
@@ -158,8 +158,7 @@ TEST_P(KousinSoak, HundredPhases) {
     GaikouKazu gaikou;
     GaikouZu before;
     GaikouZu after;
-    const jiken_toukei_rec jiken_before = jiken_toukei;
-    const uint32_t muhon_before = muhon_kaisuu;
+    const SoakToukei toukei_before = Soak_Toukei();
     // The unrest step's outcomes over the soak: overthrows, takeovers, coups, successions.
     std::array<int, 4> fuon{};
     for (int p = 1; p <= SOAK_PHASE_KAZU; ++p) {
@@ -213,10 +212,11 @@ TEST_P(KousinSoak, HundredPhases) {
     std::printf("; second run mended in %d phases\n", kiroku.second_run_reports);
     std::printf("[soak %d] incidents by kind over %d turns:", scenario, kiroku.phases);
     for (int k = 0; k < JIKEN_KAZU; ++k)
-        std::printf(" %d:%u", k, jiken_toukei.jiken[k] - jiken_before.jiken[k]);
+        std::printf(" %d:%u", k, Soak_Toukei().jiken[k] - toukei_before.jiken[k]);
     std::printf("; provinces struck by uprisings %u, forces raised %u; rebellions %u\n",
-                jiken_toukei.ikki_kuni - jiken_before.ikki_kuni,
-                jiken_toukei.ikki_gunzei - jiken_before.ikki_gunzei, muhon_kaisuu - muhon_before);
+                Soak_Toukei().ikki_kuni - toukei_before.ikki_kuni,
+                Soak_Toukei().ikki_gunzei - toukei_before.ikki_gunzei,
+                Soak_Toukei().muhon - toukei_before.muhon);
     std::printf("[soak %d] in all: %s\n", scenario, busyo_all.Text().c_str());
 }
 

@@ -25,7 +25,7 @@
 #include "sound/ongaku.h"
 #include "substep_run.h"
 #include "support/fixture_world.h"
-#include "update/tozama_rihan.h"
+#include "update_rules/tozama_rihan.h"
 
 namespace {
 
@@ -380,7 +380,7 @@ TEST_F(KousinTozamaTest, RestorationToldCastleByCastle) {
     ongaku_calls.stream_start = [] { return 1; };
     plat::rand_set_state(Fixture_Ransuu_Sagasu(1, [](const int* d) { return d[0] % 100 < 20; }));
     const std::vector<std::string> texts = Run(Kousin_Tozama_OieSaikou_Run);
-    Ongaku_Calls_Reset();
+    ongaku_calls = ongaku_calls_start;
     const std::string who = Namae(NAMAE_BUSHO, 70);
     ASSERT_EQ(texts.size(), 6u);
     EXPECT_EQ(texts[0], "甲斐国で武田家が、御家再興をいたしました");

@@ -1,6 +1,6 @@
 // The update phase's bookkeeping on small worlds: the calendar, the per-turn resets, the lists the
 // steps read and the planning targets of houses that dropped out.
-#include "update/kousin_turn.h"
+#include "update_rules/kousin_turn.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "core/debug_hook.h"
 #include "core/kousin_sinkou.h"
 #include "support/fixture_world.h"
-#include "update/taifuu_keiro.h"
+#include "update_rules/taifuu_keiro.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Province dominance and the chief retainers who govern nothing, on small worlds.
-#include "update/kuni_sihai.h"
+#include "update_rules/kuni_sihai.h"
 
 #include <gtest/gtest.h>
 

@@ -17,9 +17,9 @@
 #include "platform/headless.h"
 #include "platform/random.h"
 #include "support/fixture_world.h"
-#include "update/daimyouk_syuusi.h"
 #include "update/kousin_daimyouk.h"
 #include "update/kousin_mes.h"
+#include "update_rules/daimyouk_syuusi.h"
 
 namespace {
 

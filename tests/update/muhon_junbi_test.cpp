@@ -1,7 +1,7 @@
 // The commander a house puts against a rising clan, and the clan cut loose before the battle: the
 // stationing at its castles ended, the outsiders attached to its generals freed, and the lead of a
 // freed outsider's group handed on.
-#include "update/muhon_junbi.h"
+#include "update_rules/muhon_junbi.h"
 
 #include <gtest/gtest.h>
 

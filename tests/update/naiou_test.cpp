@@ -1,7 +1,7 @@
 // Treachery found out: who is discovered and for which plotting house, a computer house's answer,
 // who is killed, and what forgiving and punishing do to the plotter, his group or clan and the
 // two houses.
-#include "update/naiou.h"
+#include "update_rules/naiou.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The candidate tests of a house restoration: the qualifying remnant groups and ruined houses, the
 // castles a restored house may rise on, and the claim and chance filters, as a table of edge cases.
-#include "update/oie_saikou_kouho.h"
+#include "update_rules/oie_saikou_kouho.h"
 
 #include <gtest/gtest.h>
 

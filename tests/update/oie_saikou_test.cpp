@@ -2,7 +2,7 @@
 // the wait of a candidate that found no castle, the leader at a restored group's main castle, the
 // stipend of a lord driven out), the set-up of the castles and generals of both kinds, and the
 // order of the key draws of the main castle and the residence choice.
-#include "update/oie_saikou.h"
+#include "update_rules/oie_saikou.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 #include "core/kousin_sinkou.h"
 #include "platform/random.h"
 #include "support/fixture_world.h"
-#include "update/oie_saikou_kouho.h"
-#include "update/oie_saikou_seiri.h"
+#include "update_rules/oie_saikou_kouho.h"
+#include "update_rules/oie_saikou_seiri.h"
 
 namespace {
 

@@ -18,10 +18,10 @@
 #include "platform/headless.h"
 #include "platform/random.h"
 #include "support/fixture_world.h"
-#include "update/kaimei.h"
 #include "update/kousin_steps.h"
-#include "update/seiji_hantei.h"
 #include "update/seiji_step.h"
+#include "update_rules/kaimei.h"
+#include "update_rules/seiji_hantei.h"
 
 namespace {
 

@@ -24,23 +24,24 @@
 #include "platform/headless.h"
 #include "platform/random.h"
 #include "platform/surface.h"
+#include "shell/service_calls.h"
 #include "sound/ongaku.h"
 #include "support/demo_dir.h"
 #include "support/fixture_world.h"
 #include "support/kousin_soak.h"
 #include "support/platform_fixture.h"
-#include "update/bushog_tousyu.h"
 #include "update/busyo_seityou.h"
-#include "update/busyo_taijou.h"
-#include "update/daimyouk_kaku.h"
-#include "update/jiken_hantei.h"
-#include "update/kaimei.h"
-#include "update/katoku_check.h"
 #include "update/kousin_busyo.h"
 #include "update/kousin_daimyouk.h"
 #include "update/kousin_steps.h"
-#include "update/seiji_hantei.h"
 #include "update/tenkou.h"
+#include "update_rules/bushog_tousyu.h"
+#include "update_rules/busyo_taijou.h"
+#include "update_rules/daimyouk_kaku.h"
+#include "update_rules/jiken_hantei.h"
+#include "update_rules/kaimei.h"
+#include "update_rules/katoku_check.h"
+#include "update_rules/seiji_hantei.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ protected:
         ongaku_calls = kRecorder;
     }
     void TearDown() override {
-        Ongaku_Calls_Reset();
+        Call_Tables_Reset();
         Soak_Game_End();
         Table_Registry_ResetAll();
     }

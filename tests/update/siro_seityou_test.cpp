@@ -1,5 +1,5 @@
 // Castle growth: each pass on a castle or two, with the draws it takes pinned.
-#include "update/siro_seityou.h"
+#include "update_rules/siro_seityou.h"
 
 #include <gtest/gtest.h>
 

@@ -15,6 +15,7 @@
 #include "core/kousin_sinkou.h"
 #include "core/kuni.h"
 #include "core/mes_joutai.h"
+#include "core/seiji_event.h"
 #include "core/siji_sagyou.h"
 #include "core/siro.h"
 #include "core/sys.h"
@@ -24,7 +25,6 @@
 #include "platform/random.h"
 #include "support/fixture_world.h"
 #include "update/kousin_steps.h"
-#include "update/seiji_event.h"
 #include "update/seiji_step.h"
 
 namespace {

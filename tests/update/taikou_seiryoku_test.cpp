@@ -1,7 +1,7 @@
 // Coalitions against the strongest houses on small worlds: when a realm-wide coalition may form,
 // who joins and how the set-up rewrites the relations, when coalitions end, the regional ones, and
 // what step 6 tells the player about them.
-#include "update/taikou_seiryoku.h"
+#include "update_rules/taikou_seiryoku.h"
 
 #include <gtest/gtest.h>
 

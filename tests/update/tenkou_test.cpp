@@ -22,7 +22,7 @@
 #include "support/fixture_world.h"
 #include "update/kousin_jiken.h"
 #include "update/kousin_mes.h"
-#include "update/taifuu_keiro.h"
+#include "update_rules/taifuu_keiro.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "update/kuni_sihai.h"
+#include "update_rules/kuni_sihai.h"
 
 namespace demo {
 

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "cmdscreen/kuni_toukei.h"
+#include "cmdscreen_rules/kuni_toukei.h"
 #include "core/daimyouk.h"
 #include "core/gamen_kirikae.h"
 #include "core/siji_sagyou.h"

@@ -1,3 +1,0 @@
-#include "update/seiji_event.h"
-
-int16_t seiji_event_bangou = 0;

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Calls point down, checked on the built objects: every symbol an object of the given libraries
+# uses and another of them defines must be defined in the user's layer or below it, by the rules of
+# the include check (layers.awk), so no declaration in a lower layer can hide a call or a variable
+# of a higher one. Fails naming the source file, the symbol and the source that defines it. An
+# object is placed by its source's path under src/ (base names are unique across the tree).
+#   tests/build/symbol_layers.sh SRC LIBRARY...
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+[ $# -ge 2 ] || { echo "usage: $0 SRC LIBRARY..." >&2; exit 2; }
+src=$1
+shift
+[ -d "$src" ] || { echo "symbol check: no folder $src" >&2; exit 2; }
+
+check=$(cat <<'EOF'
+BEGIN {
+    layers_init()
+    bad = 0
+}
+# The sources: the object of src/x/y.cpp is y.cpp.o (y.o for a plain compile).
+$1 == "source" {
+    base = $2
+    sub(/^.*\//, "", base)
+    if (base in source && source[base] != $2) {
+        print "src/" $2 ": its base name is also src/" source[base] "'s; objects are told apart by it"
+        ++bad
+    }
+    source[base] = $2
+    next
+}
+# nm -A: LIBRARY:OBJECT: [VALUE] TYPE NAME
+{
+    split($1, where, ":")
+    object = where[2]
+    type = $(NF - 1)
+    name = $NF
+    base = object
+    sub(/\.o$/, "", base)
+    if (type == "U") {
+        ++uses
+        use_object[uses] = base
+        use_name[uses] = name
+    } else if (type ~ /^[TDBRGSVWiu]$/) {
+        # A weak or vague definition (an inline function, a template) sits in every object that
+        # uses it: the first strong one is the definition that counts.
+        if (!(name in definer) || (definer_weak[name] && type !~ /^[VW]$/)) {
+            definer[name] = base
+            definer_weak[name] = type ~ /^[VW]$/
+        }
+    }
+}
+function path_of(base) {
+    return (base in source) ? source[base] : ""
+}
+END {
+    for (i = 1; i <= uses; ++i) {
+        name = use_name[i]
+        if (!(name in definer))
+            continue
+        user = path_of(use_object[i])
+        owner = path_of(definer[name])
+        if (user == "" || owner == "")
+            continue
+        why = layer_refusal(layer_folder(user), layer_folder(owner))
+        if (why != "") {
+            printf "src/%s: uses %s, defined in src/%s: %s\n", user, name, owner, why
+            ++bad
+        }
+    }
+    if (bad) {
+        print bad " use(s) of a symbol break the layers. Define a seam table's defaults in the layer that"
+        print "declares it (the shell installs its own at start-up), or move the code down."
+        exit 1
+    }
+}
+EOF
+)
+
+{
+    (cd "$src" && find . -type f -name '*.cpp' -printf 'source\t%P\n')
+    for lib in "$@"; do
+        nm -A "$lib"
+    done
+} | awk -f "$here/layers.awk" -f <(printf '%s\n' "$check") | c++filt
