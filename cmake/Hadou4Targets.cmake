@@ -68,15 +68,44 @@ endif()
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
 endfunction()
 
+# The discovered tests of `target` that read the demo folder the demo data fixture writes
+# (tests/demodata/tests.cmake): the fixture and the folder, from a file CTest reads after the
+# discovered list. MATCHING takes only the tests whose names match the regular expression given.
+# Called from a folder's tests.cmake, after hadou4_test_environment.
+function(hadou4_tests_on_demo_folder target)
+  cmake_parse_arguments(arg "" "MATCHING" "" ${ARGN})
+  if(NOT TARGET demodata OR NOT TARGET ${target})
+    return()
+  endif()
+  set(env "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;HADOU4_DEMO_DIR=${PROJECT_BINARY_DIR}/demodata_test/run1")
+  set(properties "FIXTURES_REQUIRED demodata_folder ENVIRONMENT \"${env}\"")
+  if(arg_MATCHING)
+    set(text "foreach(t IN LISTS ${target}_TESTS)
+  if(t MATCHES [=[${arg_MATCHING}]=])
+    set_tests_properties(\${t} PROPERTIES ${properties})
+  endif()
+endforeach()
+")
+  else()
+    set(text "if(${target}_TESTS)
+  set_tests_properties(\${${target}_TESTS} PROPERTIES ${properties})
+endif()
+")
+  endif()
+  set(file ${PROJECT_BINARY_DIR}/${target}_demo_properties.cmake)
+  file(WRITE ${file} "${text}")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
+endfunction()
+
 # The time limit of a test, in seconds, before HADOU4_TEST_TIMEOUT_SCALE multiplies it
 # (tests/support/timeout_scale.cmake): every discovered test has it, and a test added with add_test
 # that was given no TIMEOUT of its own.
 set(HADOU4_TEST_TIMEOUT 300)
 # The slow tests, by name (a discovered test's name begins with its suite's): the soaks, the
-# twelve-turn games, the end-to-end runs (the headless driver's and the game's) and the runs on a
-# real window. They carry the label slow, so `ctest -LE slow` runs the others.
+# twelve-turn games, the damaged files' fuzz, the end-to-end runs (the headless driver's and the
+# game's) and the runs on a real window. They carry the label slow, so `ctest -LE slow` runs the others.
 set(HADOU4_SLOW_TESTS
-    "(^|/)(KousinSoak|KousinSoakDeterminism|SyuufukuSoak|TurnGameScenario|TurnGameTest|E2eNewGame|AudioRunTest|SlideRealTest)\\.|^e2e_|_headless_shot$")
+    "(^|/)(KousinSoak|KousinSoakDeterminism|SyuufukuSoak|TurnGameScenario|TurnGameTest|DamagedFuzz[A-Za-z]*|E2eNewGame|AudioRunTest|SlideRealTest)\\.|^e2e_|_headless_shot$")
 # Called once all tests are registered, with the targets whose tests are discovered: every test's
 # time limit, multiplied when CTest lists the tests, and the slow label, from a file CTest reads
 # after every test (cmake/test_late).
@@ -240,8 +269,12 @@ if(HADOU4_TESTS)
   # headless driver's shots): hadou4_golden_compare NAME FILE.png.
   add_executable(hadou4_golden_compare ${PROJECT_SOURCE_DIR}/tests/support/golden_compare_main.cpp)
   target_link_libraries(hadou4_golden_compare PRIVATE hadou4_test_support)
-  # The small worlds built in code that the rules tests share (game code: CP932 texts).
-  add_library(hadou4_test_world STATIC ${PROJECT_SOURCE_DIR}/tests/support/fixture_world.cpp)
+  # The small worlds built in code that the rules tests share (game code: CP932 texts), and the
+  # main of every test program over the game, whose listener fails a test on a debug-hook call it
+  # did not expect (tests/support/hook_expect.h).
+  add_library(hadou4_test_world STATIC ${PROJECT_SOURCE_DIR}/tests/support/fixture_world.cpp
+                                       ${PROJECT_SOURCE_DIR}/tests/support/hook_expect.cpp
+                                       ${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp)
   target_link_libraries(hadou4_test_world PUBLIC hadou4_game hadou4_test_support hadou4_update_soak)
   hadou4_test_text_guard(hadou4_test_world)
 
@@ -287,8 +320,7 @@ endif()
     if(folder STREQUAL "platform")
       target_link_libraries(${target} PRIVATE hadou4_test_support hadou4_platform GTest::gtest GTest::gtest_main)
     else()
-      target_link_libraries(${target} PRIVATE hadou4_test_world hadou4_test_support hadou4_game GTest::gtest
-                                              GTest::gtest_main)
+      target_link_libraries(${target} PRIVATE hadou4_test_world hadou4_test_support hadou4_game GTest::gtest)
       hadou4_test_text_guard(${target})
     endif()
     target_compile_definitions(${target} PRIVATE

@@ -9,6 +9,7 @@
 #include <span>
 
 #include "core/busho_types.h"
+#include "core/debug_hook.h"
 #include "core/kuni_types.h"
 #include "core/query_list_types.h"
 #include "core/siro_types.h"
@@ -21,6 +22,24 @@ bool Kouho_Row_Take(const T (&list)[N], int row, int count, Out& out) {
         return false;
     out = list[row];
     return true;
+}
+
+// The id at the chosen row of a candidate list. A list not yet filled (count 0) answers none
+// quietly, as the menus price their commands before any dialog; a row outside a filled list, or an
+// entry that `valid` refuses, is reported under `where` and answers none.
+template <typename T, size_t N>
+int16_t Kouho_Row_Get(const T (&list)[N], int row, int count, bool (*valid)(int), const char* where) {
+    int16_t id = -1;
+    if (!Kouho_Row_Take(list, row, count, id)) {
+        if (count > 0)
+            Debug_Trace_Out(where, row, count);
+        return -1;
+    }
+    if (!valid(id)) {
+        Debug_Trace_Out(where, row, id);
+        return -1;
+    }
+    return id;
 }
 
 // ---- Narrowing ----

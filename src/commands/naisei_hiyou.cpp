@@ -17,31 +17,6 @@ namespace {
 // The factor of 本城移動's price by house rank.
 constexpr uint32_t kHonjouIdouFactor[7] = {0, 0, 3, 5, 10, 20, 50};
 
-// An entry of a work-record list at its chosen row. A list not yet filled (count 0) answers none
-// quietly, as the menus price their commands before any dialog; a row outside a filled list or an
-// entry that is no id is reported.
-template <typename T, size_t N>
-int16_t Sentaku_Get(const T (&list)[N], int row, int count, bool (*valid)(int), const char* where) {
-    int16_t id = -1;
-    if (!Kouho_Row_Take(list, row, count, id)) {
-        if (count > 0)
-            Debug_Trace_Out(where, row, count);
-        return -1;
-    }
-    if (!valid(id)) {
-        Debug_Trace_Out(where, row, id);
-        return -1;
-    }
-    return id;
-}
-
-bool Busho_Valid(int id) {
-    return Busho_Id_Valid(id);
-}
-bool Siro_Valid(int id) {
-    return Siro_Id_Valid(id);
-}
-
 // The castle count of list B, held within the list's capacity.
 int32_t B_Count() {
     const int16_t n = siji_sagyou.castle_count2;
@@ -59,13 +34,13 @@ uint8_t Seiji(int16_t general) {
 }  // namespace
 
 int16_t Naisei_SentakuBusyo_Get() {
-    return Sentaku_Get(siji_sagyou.busyo_list, siji_sagyou.chosen_row, siji_sagyou.busyo_kazu, Busho_Valid,
-                       "Naisei_SentakuBusyo_Get");
+    return Kouho_Row_Get(siji_sagyou.busyo_list, siji_sagyou.chosen_row, siji_sagyou.busyo_kazu,
+                         Busho_Id_Valid, "Naisei_SentakuBusyo_Get");
 }
 
 int16_t Naisei_SentakuSiro_Get() {
-    return Sentaku_Get(siji_sagyou.castle_list, siji_sagyou.chosen_castle, siji_sagyou.castle_count,
-                       Siro_Valid, "Naisei_SentakuSiro_Get");
+    return Kouho_Row_Get(siji_sagyou.castle_list, siji_sagyou.chosen_castle, siji_sagyou.castle_count,
+                         Siro_Id_Valid, "Naisei_SentakuSiro_Get");
 }
 
 uint32_t Naisei_HonjouIdouCost_Calc(int16_t general) {

@@ -15,4 +15,5 @@ void Ayumi_Scroll_Reset() {
     // The house list lives in the command work record's first id list.
     siji_sagyou.castle_top = 0;
     ayumi_sagyou.timer_restart = 1;
+    ayumi_sagyou.kowareta_tuuti = 0;
 }

@@ -120,15 +120,15 @@ extern uint8_t ayumi_kiroku_tuuti;
 struct ayumi_sagyou_rec {
     uint8_t flags[AYUMI_DAIMYOUK_MAX][AYUMI_KUNI_MAX];  // 1 when house h held a castle in province p
     int8_t dominant[AYUMI_KUNI_MAX];                    // each province's dominant house, -1 none
-    uint8_t reserved_6695;
-    double turn_pos;        // bytes of the turn file read
-    double battle_pos;      // bytes of the battle file read (just after the entry on screen)
-    uint8_t timer_restart;  // 1: the playback's timer starts again at the next frame
+    uint8_t kowareta_tuuti;  // 1 once a damaged entry of a history file was named to the player
+    double turn_pos;         // bytes of the turn file read
+    double battle_pos;       // bytes of the battle file read (just after the entry on screen)
+    uint8_t timer_restart;   // 1: the playback's timer starts again at the next frame
 };
 
 // The viewer's work; written by the viewer, reset by the history screen's set-up.
 extern ayumi_sagyou_rec ayumi_sagyou;
 
 // The history screen's set-up: both read positions, the battle file's end and the house list's
-// top row start at 0, and the playback's timer starts afresh.
+// top row start at 0, the playback's timer starts afresh and a damaged entry is named again.
 void Ayumi_Scroll_Reset();

@@ -11,8 +11,18 @@
 namespace {
 
 unsigned hook_count = 0;
-// The last text passed to Debug_Mes_Out, kept in both builds (cut to the room).
-char last_mes[256] = {};
+// The last calls, call n at n % DEBUG_HOOK_RECORD_MAX.
+debug_hook_call hook_record[DEBUG_HOOK_RECORD_MAX] = {};
+
+void Record(debug_hook_kind kind, const char* where, const char* text, int value1, int value2) {
+    debug_hook_call& c = hook_record[hook_count % DEBUG_HOOK_RECORD_MAX];
+    c.kind = kind;
+    std::snprintf(c.where, sizeof c.where, "%s", where ? where : "");
+    std::snprintf(c.text, sizeof c.text, "%s", text ? text : "");
+    c.value1 = value1;
+    c.value2 = value2;
+    ++hook_count;
+}
 
 #ifndef HADOU4_RELEASE
 void Echo(const std::string& line) {
@@ -22,9 +32,8 @@ void Echo(const std::string& line) {
 
 }  // namespace
 
-void Debug_Trace_Out([[maybe_unused]] const char* title, [[maybe_unused]] int value1,
-                     [[maybe_unused]] int value2) {
-    ++hook_count;
+void Debug_Trace_Out(const char* title, int value1, int value2) {
+    Record(debug_hook_kind::trace, title, nullptr, value1, value2);
 #ifndef HADOU4_RELEASE
     char values[48];
     std::snprintf(values, sizeof values, " %d %d", value1, value2);
@@ -33,29 +42,28 @@ void Debug_Trace_Out([[maybe_unused]] const char* title, [[maybe_unused]] int va
 }
 
 void Debug_Overflow_Out() {
-    ++hook_count;
+    Record(debug_hook_kind::overflow, "overflow", nullptr, 0, 0);
 #ifndef HADOU4_RELEASE
     Echo("overflow");
 #endif
 }
 
-void Debug_Mes_Out([[maybe_unused]] const char* text) {
-    ++hook_count;
-    std::snprintf(last_mes, sizeof last_mes, "%s", text ? text : "");
+void Debug_Mes_Out(const char* text) {
+    Record(debug_hook_kind::mes, text, nullptr, 0, 0);
 #ifndef HADOU4_RELEASE
     Echo(text ? text : "");
 #endif
 }
 
-void Debug_MesBox_Out([[maybe_unused]] const char* text, [[maybe_unused]] const char* title) {
-    ++hook_count;
+void Debug_MesBox_Out(const char* text, const char* title) {
+    Record(debug_hook_kind::mesbox, title, text, 0, 0);
 #ifndef HADOU4_RELEASE
     Echo(std::string(title ? title : "") + ": " + (text ? text : ""));
 #endif
 }
 
-void Debug_Value_Out([[maybe_unused]] int game_state, [[maybe_unused]] int value) {
-    ++hook_count;
+void Debug_Value_Out(int game_state, int value) {
+    Record(debug_hook_kind::value, "Debug_Value_Out", nullptr, game_state, value);
 #ifndef HADOU4_RELEASE
     char line[48];
     std::snprintf(line, sizeof line, "state %d value %d", game_state, value);
@@ -67,6 +75,8 @@ unsigned Debug_Hook_Count() {
     return hook_count;
 }
 
-const char* Debug_Mes_Last() {
-    return last_mes;
+const debug_hook_call* Debug_Hook_Call(unsigned n) {
+    if (n >= hook_count || hook_count - n > DEBUG_HOOK_RECORD_MAX)
+        return nullptr;
+    return &hook_record[n % DEBUG_HOOK_RECORD_MAX];
 }

@@ -44,6 +44,40 @@ extern map_mark_list<MAP_MARK_LIST1_MAX> map_mark_list1;
 extern map_mark_list<MAP_MARK_LIST2_MAX> map_mark_list2;
 extern map_mark_list<MAP_MARK_LIST3_MAX> map_mark_list3;
 
+// One province's record of "map\dccf.dll", byte for byte: its map origin, its ranges in the
+// castle and mark tables, and the castle marks the loader gathers over the whole file.
+struct dccf_entry {
+    int16_t id;  // -1 empty
+    int16_t x;
+    int16_t y;
+};
+struct dccf_rec {
+    uint8_t skipped[4];
+    map_zahyou genten;
+    map_range siro_range;
+    map_range mark_range1;
+    map_range mark_range2;
+    map_range mark_range3;
+    int16_t list1_siro[30];
+    dccf_entry own_siro[30];
+    dccf_entry list1[30];
+    dccf_entry list2[16];
+    dccf_entry list3[16];
+};
+static_assert(sizeof(dccf_entry) == 6);
+static_assert(sizeof(dccf_rec) == 636);
+RECORD_AT(dccf_rec, genten, 4);
+RECORD_AT(dccf_rec, siro_range, 8);
+RECORD_AT(dccf_rec, mark_range1, 12);
+RECORD_AT(dccf_rec, mark_range2, 16);
+RECORD_AT(dccf_rec, mark_range3, 20);
+RECORD_AT(dccf_rec, list1_siro, 24);
+RECORD_AT(dccf_rec, own_siro, 84);
+RECORD_AT(dccf_rec, list1, 264);
+RECORD_AT(dccf_rec, list2, 444);
+RECORD_AT(dccf_rec, list3, 540);
+RECORD_ID_SIGNED(dccf_entry, id);
+
 // One road pair of a province map: a road marker's castle and the neighbouring castle.
 struct ddccf_pair {
     int16_t siro;

@@ -11,6 +11,10 @@ constexpr int NENGOU_MAX = 40;
 constexpr int KOYOMI_TURN_MAX = 6;  // two-month turns 0..5
 constexpr int KOYOMI_NENGOUNEN_MAX = 127;
 constexpr int KOYOMI_TEXT_LEN = 48;  // room for any date text below
+// The years the calendar names: from the first era's start to the last era's 127th year. A year
+// of a file outside them is damage.
+constexpr int KOYOMI_YEAR_FIRST = 1390;
+constexpr int KOYOMI_YEAR_LAST = 2001 + KOYOMI_NENGOUNEN_MAX - 1;
 
 // A row of the era table: the era begins in this western year at this two-month turn.
 struct nengou_row {

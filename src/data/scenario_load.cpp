@@ -20,6 +20,7 @@
 #include "core/sys.h"
 #include "core/sys_joutai.h"
 #include "core/table_registry.h"
+#include "data/data_kensa.h"
 #include "platform/cp932.h"
 #include "platform/files.h"
 #include "platform/process.h"
@@ -49,10 +50,20 @@ void Table_File_Read(const char* path, void* table, size_t bytes) {
         std::memset(static_cast<char*>(table) + got, 0, bytes - got);
 }
 
-// Reads the rename records of one file into the table, at most `capacity` of them, and returns
-// how many have a due year. The record count comes from the file size.
+// The value check of the records just read; a damaged one is named to the player.
+bool Table_Check(const char* path, const kensa_record& kensa, const void* table, int records) {
+    kensa_kekka kekka;
+    if (DataKensa_Records(kensa, table, records, 0, &kekka))
+        return true;
+    DataKensa_Tuuti(path, kensa, kekka);
+    return false;
+}
+
+// Reads the rename records of one file into the table, at most `capacity` of them, and checks
+// them. The record count comes from the file size. -1 when a record read is damaged (named to the
+// player), else how many have a due year.
 template <typename T>
-uint8_t Kaimei_File_Read(const char* path, T* table, int capacity) {
+int Kaimei_File_Read(const char* path, T* table, int capacity, const kensa_record& kensa) {
     const int64_t size = plat::file_size(path);
     if (size <= 0)
         return 0;
@@ -71,7 +82,9 @@ uint8_t Kaimei_File_Read(const char* path, T* table, int capacity) {
         if (r.year != 0)
             ++count;
     }
-    return static_cast<uint8_t>(count);
+    if (!Table_Check(path, kensa, table, static_cast<int>(records)))
+        return -1;
+    return count;
 }
 
 // Reads the lines of a text file one at a time. CRLF and LF line ends read the same.
@@ -191,18 +204,25 @@ int Scenario_Comment_Load(int n) {
     return 1;
 }
 
-void Scenario_Kaimei_Load(int n) {
+int Scenario_Kaimei_Load(int n) {
     sys_joutai.castle_renames = 0;
     sys_joutai.general_renames = 0;
     if (n < 1 || n > SCENARIO_MAX) {
         Debug_Trace_Out("Scenario_Kaimei_Load", n, 0);
-        return;
+        return 1;
     }
     char path[32];
     Scenario_Path(path, sizeof path, n, "kaisr.dat");
-    sys_joutai.castle_renames = Kaimei_File_Read(path, kaisr_table, KAISR_MAX);
+    const int castles = Kaimei_File_Read(path, kaisr_table, KAISR_MAX, kensa_kaisr);
+    if (castles < 0)
+        return 0;
+    sys_joutai.castle_renames = static_cast<uint8_t>(castles);
     Scenario_Path(path, sizeof path, n, "kaibs.dat");
-    sys_joutai.general_renames = Kaimei_File_Read(path, kaibs_table, KAIBS_MAX);
+    const int generals = Kaimei_File_Read(path, kaibs_table, KAIBS_MAX, kensa_kaibs);
+    if (generals < 0)
+        return 0;
+    sys_joutai.general_renames = static_cast<uint8_t>(generals);
+    return 1;
 }
 
 int Scenario_Files_Read(int n) {
@@ -214,24 +234,32 @@ int Scenario_Files_Read(int n) {
         const char* file;
         void* table;
         size_t bytes;
+        const kensa_record& kensa;
     };
     const Entry files[] = {
-        {"sys.dat", &sys, sizeof sys},
-        {"kuni.dat", kuni_table, sizeof kuni_table},
-        {"siro.dat", siro_table, sizeof siro_table},
-        {"daimyouk.dat", daimyouk_table, sizeof daimyouk_table},
-        {"bushog.dat", bushog_table, sizeof bushog_table},
-        {"busho.dat", busho_table, sizeof busho_table},
-        {"kans.dat", kans_table, sizeof kans_table},
+        {"sys.dat", &sys, sizeof sys, kensa_sys},
+        {"kuni.dat", kuni_table, sizeof kuni_table, kensa_kuni},
+        {"siro.dat", siro_table, sizeof siro_table, kensa_siro},
+        {"daimyouk.dat", daimyouk_table, sizeof daimyouk_table, kensa_daimyouk},
+        {"bushog.dat", bushog_table, sizeof bushog_table, kensa_bushog},
+        {"busho.dat", busho_table, sizeof busho_table, kensa_busho},
+        {"kans.dat", kans_table, sizeof kans_table, kensa_kans},
     };
+    // Each file is checked as it is read: a record it does not hold whole reads as zeros and is
+    // checked as such.
     char path[32];
     for (const Entry& e : files) {
         Scenario_Path(path, sizeof path, n, e.file);
         Table_File_Read(path, e.table, e.bytes);
+        if (!Table_Check(path, e.kensa, e.table, static_cast<int>(e.bytes / e.kensa.bytes)))
+            return 0;
     }
-    Scenario_Kaimei_Load(n);
+    if (Scenario_Kaimei_Load(n) == 0)
+        return 0;
     Scenario_Path(path, sizeof path, n, "suiiki.dat");
     Table_File_Read(path, suiiki_table, sizeof suiiki_table);
+    if (!Table_Check(path, kensa_suiiki, suiiki_table, SUIIKI_MAX))
+        return 0;
     sys_joutai.scenario_no = static_cast<int8_t>(n);
     return 1;
 }

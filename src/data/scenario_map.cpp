@@ -4,43 +4,15 @@
 #include <cstring>
 
 #include "core/debug_hook.h"
+#include "data/data_kensa.h"
 #include "data/scenario_load.h"
 #include "platform/files.h"
+#include "platform/process.h"
 
 namespace {
 
-// One record of "map\dccf.dll", byte for byte.
-struct dccf_entry {
-    int16_t id;  // -1 empty
-    int16_t x;
-    int16_t y;
-};
-struct dccf_rec {
-    uint8_t skipped[4];
-    map_zahyou genten;
-    map_range siro_range;
-    map_range mark_range1;
-    map_range mark_range2;
-    map_range mark_range3;
-    int16_t list1_siro[30];
-    dccf_entry own_siro[30];
-    dccf_entry list1[30];
-    dccf_entry list2[16];
-    dccf_entry list3[16];
-};
-static_assert(sizeof(dccf_entry) == 6);
-static_assert(sizeof(dccf_rec) == 636);
-RECORD_AT(dccf_rec, genten, 4);
-RECORD_AT(dccf_rec, siro_range, 8);
-RECORD_AT(dccf_rec, mark_range1, 12);
-RECORD_AT(dccf_rec, mark_range2, 16);
-RECORD_AT(dccf_rec, mark_range3, 20);
-RECORD_AT(dccf_rec, list1_siro, 24);
-RECORD_AT(dccf_rec, own_siro, 84);
-RECORD_AT(dccf_rec, list1, 264);
-RECORD_AT(dccf_rec, list2, 444);
-RECORD_AT(dccf_rec, list3, 540);
-RECORD_ID_SIGNED(dccf_entry, id);
+constexpr char kDccfPath[] = "map\\dccf.dll";
+constexpr char kDdccfPath[] = "map\\ddccf.dll";
 
 template <typename T, size_t N>
 void Fill_Minus1(T (&table)[N]) {
@@ -65,6 +37,14 @@ void Range_Take(map_range& to, const map_range& from, int capacity, int kuni) {
         Debug_Trace_Out("Map_Dccf_Load", kuni, from.first);
 }
 
+// The start-up stops at a damaged map table, once it is named to the player (whose cursor the
+// window hides until then).
+int Map_Kowarete(const char* path, const kensa_record& kensa, const kensa_kekka& kekka) {
+    plat::cursor_show(true);
+    DataKensa_Tuuti(path, kensa, kekka);
+    return 0;
+}
+
 }  // namespace
 
 int Map_Dccf_Load() {
@@ -82,7 +62,7 @@ int Map_Dccf_Load() {
     std::memset(map_mark_list2.siro, 0, sizeof map_mark_list2.siro);
     std::memset(map_mark_list3.siro, 0, sizeof map_mark_list3.siro);
 
-    plat::File f = plat::open_read("map\\dccf.dll");
+    plat::File f = plat::open_read(kDccfPath);
     if (f) {
         Gather own(SIRO_MAX);
         Gather ids1(MAP_MARK_LIST1_MAX);
@@ -90,8 +70,12 @@ int Map_Dccf_Load() {
         Gather list2(MAP_MARK_LIST2_MAX);
         Gather list3(MAP_MARK_LIST3_MAX);
         dccf_rec r;
-        // A record the file does not hold whole is not read.
-        for (int k = 0; k < KUNI_MAX && f.read(&r, sizeof r) == sizeof r; ++k) {
+        for (int k = 0; k < KUNI_MAX; ++k) {
+            // Every province has its record: a file that ends before one is damaged there.
+            const bool whole = f.read(&r, sizeof r) == sizeof r;
+            kensa_kekka kekka{k, nullptr, 0, 0};
+            if (!whole || !DataKensa_Records(kensa_dccf, &r, 1, k, &kekka))
+                return Map_Kowarete(kDccfPath, kensa_dccf, kekka);
             kuni_map_genten[k] = r.genten;
             Range_Take(kuni_siro_range[k], r.siro_range, SIRO_MAX, k);
             Range_Take(map_mark_range1[k], r.mark_range1, MAP_MARK_LIST1_MAX, k);
@@ -135,7 +119,12 @@ int Map_Dccf_Load() {
     }
 
     std::memset(ddccf_table, 0, sizeof ddccf_table);
-    if (plat::File d = plat::open_read("map\\ddccf.dll"))
-        d.read(ddccf_table, sizeof ddccf_table);
+    if (plat::File d = plat::open_read(kDdccfPath)) {
+        const size_t got = d.read(ddccf_table, sizeof ddccf_table);
+        const int records = static_cast<int>(got / sizeof(ddccf_rec));
+        kensa_kekka kekka{records, nullptr, 0, 0};
+        if (!DataKensa_Records(kensa_ddccf, ddccf_table, records, 0, &kekka) || records < KUNI_MAX)
+            return Map_Kowarete(kDdccfPath, kensa_ddccf, kekka);
+    }
     return 1;
 }

@@ -12,6 +12,7 @@
 #include "core/kuni_types.h"
 #include "core/siji_sagyou.h"
 #include "core/sys.h"
+#include "data/data_kensa.h"
 #include "flow/ayumi_kiroku.h"
 #include "platform/files.h"
 
@@ -29,6 +30,19 @@ bool Entry_Read(plat::File& f, int64_t at, void* out, size_t bytes) {
     return at >= 0 && f.seek(at) && f.read(out, bytes) == bytes;
 }
 
+// The value check of an entry read whole: a damaged entry reads as the end of its file, and the
+// player is told once per showing of the history.
+bool Entry_Sound(const char* path, const kensa_record& kensa, const uint8_t* entry, int64_t at) {
+    kensa_kekka kekka;
+    if (DataKensa_Records(kensa, entry, 1, static_cast<int>(at / kensa.bytes), &kekka))
+        return true;
+    if (ayumi_sagyou.kowareta_tuuti == 0) {
+        ayumi_sagyou.kowareta_tuuti = 1;
+        DataKensa_Tuuti(path, kensa, kekka);
+    }
+    return false;
+}
+
 // One battle entry: its date and the record, which goes into ayumi_kassen.
 struct kassen_entry {
     uint16_t year = 0;
@@ -36,7 +50,8 @@ struct kassen_entry {
 };
 bool Kassen_Entry_Read(plat::File& f, int64_t at, kassen_entry* date) {
     std::array<uint8_t, AYUMI_KASSEN_ENTRY_BYTES> e{};
-    if (!Entry_Read(f, at, e.data(), e.size()))
+    if (!Entry_Read(f, at, e.data(), e.size()) ||
+        !Entry_Sound(AYUMI_KASSEN_FILE, kensa_ayumi_kassen, e.data(), at))
         return false;
     std::memcpy(&date->year, e.data(), 2);
     date->turn = e[2];
@@ -79,9 +94,12 @@ int Ayumi_Turn_Read() {
     plat::File f = plat::open_read(AYUMI_TURN_FILE);
     const int64_t size = Whole_Bytes(f, AYUMI_TURN_ENTRY_BYTES);
     int64_t pos = Pos(ayumi_sagyou.turn_pos);
+    bool damaged = false;
     if (pos >= 0 && pos < size) {
         std::array<uint8_t, AYUMI_TURN_ENTRY_BYTES> e{};
-        if (Entry_Read(f, pos, e.data(), e.size())) {
+        const bool read = Entry_Read(f, pos, e.data(), e.size());
+        damaged = read && !Entry_Sound(AYUMI_TURN_FILE, kensa_ayumi_turn, e.data(), pos);
+        if (read && !damaged) {
             // The game is over: the calendar and the house names hold the replayed turn.
             std::memcpy(&sys.year, e.data(), 2);
             sys.turn = e[2];
@@ -100,8 +118,9 @@ int Ayumi_Turn_Read() {
     ayumi_joutai.right_pressed = 0;
     ayumi_joutai.saved_year = sys.year;
     ayumi_joutai.saved_turn = sys.turn;
-    // A position at or past the end ends the playback (a position beyond it would never reach it).
-    return pos >= 0 && pos < size ? 1 : 0;
+    // A position at or past the end ends the playback (a position beyond it would never reach it),
+    // and so does a damaged entry.
+    return !damaged && pos >= 0 && pos < size ? 1 : 0;
 }
 
 int Ayumi_Kassen_Read() {

@@ -44,6 +44,7 @@
 #include "core/sys_joutai.h"
 #include "core/system_popup.h"
 #include "core/teban_junban.h"
+#include "data/data_kensa.h"
 #include "data/data_syuufuku.h"
 #include "data/scenario_load.h"
 #include "flow/gazou_set.h"
@@ -101,6 +102,56 @@ const save_file_part kTail[] = {
     {"kessen_jin_sentaku", &kessen_jin_sentaku, sizeof kessen_jin_sentaku},
     {"tougun_daimyou", &tougun_daimyou, sizeof tougun_daimyou},
 };
+
+// The value check of the parts that hold records, by the table they fill: every field that
+// indexes a table or bounds a loop (data_kensa_tables.cpp). The other parts are rebuilt by a load
+// or hold no index.
+struct save_kensa {
+    const void* data;
+    const kensa_record& kensa;
+    size_t bytes;  // the whole table
+};
+const save_kensa kKensa[] = {
+    {&sys, kensa_sys, sizeof sys},
+    {&rule_settei, kensa_rule_settei, sizeof rule_settei},
+    {&sys_joutai, kensa_sys_joutai, sizeof sys_joutai},
+    {kuni_table, kensa_kuni, sizeof kuni_table},
+    {siro_table, kensa_siro, sizeof siro_table},
+    {daimyouk_table, kensa_daimyouk, sizeof daimyouk_table},
+    {bushog_table, kensa_bushog, sizeof bushog_table},
+    {busho_table, kensa_busho, sizeof busho_table},
+    {suiiki_table, kensa_suiiki, sizeof suiiki_table},
+    {gun_slot_table, kensa_gun_slot, sizeof gun_slot_table},
+    {engun_haken, kensa_engun_haken, sizeof engun_haken},
+    {teban_junban.data(), kensa_teban, sizeof teban_junban},
+    {kaisr_table, kensa_kaisr, sizeof kaisr_table},
+    {kaibs_table, kensa_kaibs, sizeof kaibs_table},
+    {kans_table, kensa_kans, sizeof kans_table},
+    {&ongaku_settei, kensa_ongaku_settei, sizeof ongaku_settei},
+    {senryaku_syutujin, kensa_senryaku_syutujin, sizeof senryaku_syutujin},
+    {teban_junban_senryaku.data(), kensa_teban, sizeof teban_junban_senryaku},
+};
+
+// The first value of the file found outside its range, and its record kind.
+struct SaveKowareta {
+    const kensa_record* kensa = nullptr;
+    kensa_kekka kekka;
+};
+
+// Checks the records of a part (`bytes` of them) as the file holds them, the first numbered
+// `first`. False at a value outside its range, which goes to *out.
+bool Part_Values_Check(const void* table, const uint8_t* src, size_t bytes, int first, SaveKowareta* out) {
+    for (const save_kensa& k : kKensa) {
+        if (k.data != table)
+            continue;
+        const int count = static_cast<int>(bytes / k.kensa.bytes);
+        if (DataKensa_Records(k.kensa, src, count, first, &out->kekka))
+            return true;
+        out->kensa = &k.kensa;
+        return false;
+    }
+    return true;
+}
 
 // The record sizes are the file format: a record that grows breaks every saved game.
 constexpr size_t Parts_Bytes(std::span<const save_file_part> parts) {
@@ -330,10 +381,11 @@ bool Head_Indices_Valid(const uint8_t* head) {
     return true;
 }
 
-// Walks the file: with `commit` false it only checks that every part is there and every count
-// fits the records still missing; with `commit` true (after a check passed) it copies the records
-// into their tables, keeping the running program's handles and fonts of the system record.
-bool Save_File_Walk(SaveReader r, bool commit) {
+// Walks the file: with `commit` false it only checks that every part is there, every count fits
+// the records still missing and every value lies in its range (a value that does not goes to
+// *kowareta); with `commit` true (after a check passed) it copies the records into their tables,
+// keeping the running program's handles and fonts of the system record.
+bool Save_File_Walk(SaveReader r, bool commit, SaveKowareta* kowareta) {
     if (!r.Has(kSaveHeadBytes))
         return false;
     const uint8_t* head = r.Take(2 * kSaveSignatureLen);
@@ -346,8 +398,11 @@ bool Save_File_Walk(SaveReader r, bool commit) {
         return false;
     for (const save_file_part& p : kHead) {
         const uint8_t* src = r.Take(p.bytes);
-        if (!commit)
+        if (!commit) {
+            if (!Part_Values_Check(p.data, src, p.bytes, 0, kowareta))
+                return false;
             continue;
+        }
         if (p.data == &sys_joutai) {
             // The handles and fonts belong to the running program.
             std::memcpy(reinterpret_cast<uint8_t*>(&sys_joutai) + kSysJoutaiProgramBytes,
@@ -379,6 +434,8 @@ bool Save_File_Walk(SaveReader r, bool commit) {
             if (commit)
                 std::memcpy(static_cast<uint8_t*>(c.data) + static_cast<size_t>(done[t]) * c.record_bytes,
                             src, bytes);
+            else if (!Part_Values_Check(c.data, src, bytes, done[t], kowareta))
+                return false;
             done[t] += n;
             left = left || done[t] < c.count;
         }
@@ -391,6 +448,8 @@ bool Save_File_Walk(SaveReader r, bool commit) {
         const uint8_t* src = r.Take(p.bytes);
         if (commit)
             std::memcpy(p.data, src, p.bytes);
+        else if (!Part_Values_Check(p.data, src, p.bytes, 0, kowareta))
+            return false;
     }
     // Bytes after the tail belong to no part of the format.
     return true;
@@ -471,6 +530,16 @@ std::span<const save_file_part> Save_File_Tail() {
     return kTail;
 }
 
+int Save_Values_Check(const kensa_record** kensa, kensa_kekka* kekka) {
+    for (const save_kensa& k : kKensa) {
+        if (!DataKensa_Records(k.kensa, k.data, static_cast<int>(k.bytes / k.kensa.bytes), 0, kekka)) {
+            *kensa = &k.kensa;
+            return 0;
+        }
+    }
+    return 1;
+}
+
 int Save_Slot_Write(int slot) {
     if (!Save_Slot_Valid(slot, "Save_Slot_Write"))
         return 0;
@@ -513,12 +582,20 @@ int Save_Slot_Load(int slot) {
     }
     f.close();
     const SaveReader reader{file.get(), static_cast<size_t>(size)};
-    if (!Save_File_Walk(reader, false))
+    SaveKowareta kowareta;
+    if (!Save_File_Walk(reader, false, &kowareta)) {
+        if (kowareta.kensa != nullptr)
+            DataKensa_Tuuti(path.c_str(), *kowareta.kensa, kowareta.kekka);
+        return 0;
+    }
+    // The slot's history copies replace the working files: they are checked with the save.
+    if (DataKensa_File(Save_Slot_Path("save\\ayud.sv", slot).c_str(), kensa_ayumi_turn) == 0 ||
+        DataKensa_File(Save_Slot_Path("save\\ayuk.sv", slot).c_str(), kensa_ayumi_kassen) == 0)
         return 0;
     // The whole file is sound: from here the running game is replaced.
     Bgm_Stop();
     Scenario_Table_Clear();
-    Save_File_Walk(reader, true);
+    Save_File_Walk(reader, true, nullptr);
     // A scene or state of 0 continues in the update phase of the game.
     sys_joutai.scene = sys_joutai.return_scene == 0 ? int8_t{SCENE_GAME} : sys_joutai.return_scene;
     sys_joutai.game_state =

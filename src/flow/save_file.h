@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <span>
 
+#include "data/data_kensa.h"
+
 // One record or table of the saved-game file, in file order.
 struct save_file_part {
     const char* name;
@@ -24,6 +26,10 @@ struct save_chunk_table {
 std::span<const save_file_part> Save_File_Head();
 std::span<const save_chunk_table> Save_File_Chunks();
 std::span<const save_file_part> Save_File_Tail();
+
+// The value check a load makes, over the running game's records as a save would hold them: 1
+// when every value lies in its range, else 0 with the record kind and the first fault.
+int Save_Values_Check(const kensa_record** kensa, kensa_kekka* kekka);
 
 // Writes the running game into slot 0 to 7: the slot file whole (the previous one stays until the
 // new one is complete), then its directory record, then the history copies. 1, or 0 when any of

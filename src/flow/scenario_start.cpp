@@ -8,11 +8,15 @@
 #include "commands/dokuritu.h"
 #include "core/gamen_kirikae.h"
 #include "core/jikoku_list.h"
+#include "core/kaibs.h"
+#include "core/kaisr.h"
+#include "core/kans.h"
 #include "core/map_gamen.h"
 #include "core/rule_settei.h"
 #include "core/siji_sentaku.h"
 #include "core/suiteiti_syokika.h"
 #include "core/sys_joutai.h"
+#include "core/table_registry.h"
 #include "data/scenario_load.h"
 #include "flow/gazou_set.h"
 #include "flow/save_file.h"
@@ -67,15 +71,24 @@ int Scenario_Data_Load() {
     // A failed picture set has already destroyed the window.
     if (Gazou_NewGame_Load() == 0)
         return 0;
-    return Scenario_NewGame_Load();
+    if (Scenario_NewGame_Load() == 1)
+        return 1;
+    // A damaged scenario has been named to the player: back to the title menu.
+    return Title_Scene_Start();
 }
 
 int Scenario_NewGame_Load() {
     gamen_kirikae.choice_row = -1;
     Scenario_Table_Clear();
     const int n = Scenario_Bangou_Select();
-    if (n != 0)
-        Scenario_Files_Read(n);
+    if (n != 0 && Scenario_Files_Read(n) == 0) {
+        // Nothing of the damaged scenario stays for a rule to read.
+        Scenario_Table_Clear();
+        Table_Registry_Reset(kans_table);
+        Table_Registry_Reset(kaisr_table);
+        Table_Registry_Reset(kaibs_table);
+        return 0;
+    }
     Daimyouk_HyoujiKokudaka_Set();
     gamen_kirikae.choice_province = -1;
     gamen_kirikae.choice_row = -1;

@@ -477,7 +477,10 @@ bool Muhon_Mes_Make(int which, uint8_t kind, int8_t house, int16_t group) {
                           leader.text, clan.text, kuni.text, castle.text);
         return true;
     }
-    const kousin_mes_namae commander = Kousin_Mes_Namae(NAMAE_BUSHO, muhon_joutai.defenders[0]);
+    // The defenders' commander is named only after a battle: an undefended castle has none to look up.
+    const kousin_mes_namae commander = kind == MUHON_MUTEIKOU
+                                           ? kousin_mes_namae{}
+                                           : Kousin_Mes_Namae(NAMAE_BUSHO, muhon_joutai.defenders[0]);
     switch (kind) {
         case MUHON_KATI:
             if (player)

@@ -10,6 +10,7 @@
 
 #include "cmdscreen/gunbi_world.h"
 #include "commands/gunbi_bangou.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -249,6 +250,10 @@ TEST_F(GunbiKouho, TheDestinationListAndUnknownCodes) {
 }
 
 TEST_F(GunbiKouho, RowsAndCastlesOutsideTheirListsGiveEmptyLists) {
+    // Each is reported by the list that met it.
+    Expect_Hook("Meirei_JikkouBusyo_List", 2);
+    Expect_Hook("Meirei_JikkouSiro_List");
+    Expect_Hook("Meirei_JikkouKuni_List");
     siji_sagyou.castle_list[0] = 0;
     siji_sagyou.castle_count = 1;
     Meirei_JikkouBusyo_List(0, 5);

@@ -115,6 +115,9 @@ constexpr Dankai kDankai[] = {
 void Dankai_Run(const Dankai& d) {
     const std::string what = "code " + std::to_string(d.kuni);
     SCOPED_TRACE(what);
+    // 隣国不穏化's executor stage follows a chosen target province: with none listed there is none.
+    if (d.n == GUNBI_HUON && d.kuni == 88 && siji_sagyou.target_house == KUNI_NONE)
+        return;
     siji_sentaku.meirei_bangou_jikkou = static_cast<int8_t>(d.n);
     Meirei_JikkouKuni_List(static_cast<uint8_t>(d.kuni));
     Expect_Ids(siji_sagyou.province_list, siji_sagyou.province_count, KUNI_MAX, KUNI_MAX, "provinces");

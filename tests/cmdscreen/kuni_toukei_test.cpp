@@ -12,6 +12,7 @@
 #include "core/sys_joutai.h"
 #include "data/busho_rules.h"
 #include "support/fixture_world.h"
+#include "support/hook_expect.h"
 #include "update_rules/daimyouk_syuusi.h"
 
 namespace {
@@ -237,6 +238,7 @@ TEST_F(KuniToukei, RiceIncome) {
     EXPECT_EQ(Daimyouk_Syuunyuu_Keisan(kPlayer), 8960u);
     s.economy_value = 60000;  // net yield far above the kokudaka
     EXPECT_EQ(Daimyouk_Syuunyuu_Keisan(kPlayer), 0u);
+    Expect_Hook("Daimyouk_Syuunyuu_Keisan", 2);
     EXPECT_EQ(Daimyouk_Syuunyuu_Keisan(-1), 0u);
     EXPECT_EQ(Daimyouk_Syuunyuu_Keisan(102), 0u);
 }
@@ -253,6 +255,7 @@ TEST_F(KuniToukei, TheHouseAGeneralServes) {
         int16_t general;
         int8_t house;
     } cases[] = {{152, kPlayer}, {150, kOther}, {151, -1}, {153, -1}, {-1, -1}, {3000, -1}};
+    Expect_Hook("Busyo_SyozokuDaimyou_Get", 2);  // the last two
     for (const auto& c : cases)
         EXPECT_EQ(Busyo_SyozokuDaimyou_Get(c.general), c.house) << c.general;
 }

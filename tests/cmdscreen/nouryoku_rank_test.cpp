@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/fixture_world.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -46,7 +47,8 @@ TEST(NouryokuRank, CellTextByGradeOrFigure) {
         Nouryoku_Rank_Draw(text, 5, c.kind, c.grade);
         EXPECT_STREQ(text, c.text != nullptr ? c.text : "xyz");
     }
-    // A bad general leaves the buffer too.
+    // A bad general leaves the buffer too, and is reported.
+    Expect_Hook("Nouryoku_Rank_Draw");
     char text[4] = {'x', 'y', 'z', '\0'};
     Nouryoku_Rank_Draw(text, 3000, 0, -1);
     EXPECT_STREQ(text, "xyz");

@@ -73,7 +73,11 @@ protected:
         jikoku_list.pointed_castle = -1;
         map_gamen.view_kind = MAP_VIEW_ZENKOKU;
         siji_sentaku.open_menu = -1;
+        // The player's house has its head, as a house in play does: the house bar names him.
+        Fixture_General(kPlayerHead, kPlayer, BUSHOG_NONE, MIBUN_TOUSYU);
+        daimyouk_table[kPlayer].head = kPlayerHead;
     }
+    static constexpr int16_t kPlayerHead = 100;
 };
 
 // The panel shows beside a province map (the whole-country map covers its place).

@@ -177,6 +177,9 @@ TEST_F(SijiDemoSikou, TheHighlightedProvincesComeFirstOnTheWholeCountryMap) {
 // whole command screen in a state with none) and the line.
 TEST_F(SijiDemoSikou, PreparationFrameByState) {
     ASSERT_EQ(Gamen_Bmp_Load(1, "map\\zmap.bmp"), 1);
+    // The whole screen's house bar names the head of the player's house, which has one in play.
+    Fixture_General(100, kPlayer, BUSHOG_NONE, MIBUN_TOUSYU);
+    daimyouk_table[kPlayer].head = 100;
     const siji_kit_rect passive = {0, 248, 800, 276};
     static int screens = 0;
     siji_calls.teban_jike_mikoudou = [] {

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "cmdscreen/event_gazou.h"
-#include "core/debug_hook.h"
 #include "core/jikoku_list.h"
 #include "core/kuni_map.h"
 #include "core/map_gamen.h"
 #include "core/mouse_joutai.h"
 #include "siji_draw_fixture.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -90,10 +90,10 @@ TEST_F(SijiDemoLabel, ThePanelsCastleGetsItsPlateWhereverThePointerIs) {
     Pointer(215, 250);
     EXPECT_TRUE(Draws(Siji_SiroLabel_Draw, {Kit(100 - 38, 60 + 124, kPlate), Text("堺城", 102, 187, 1)}));
     // A bad panel castle draws nothing and is reported.
-    const unsigned reports = Debug_Hook_Count();
+    Expect_Hook("Siji_SiroLabel_Draw");
     jikoku_list.pointed_castle = 600;
     EXPECT_TRUE(Draws(Siji_SiroLabel_Draw, {}));
-    EXPECT_GT(Debug_Hook_Count(), reports);
+    EXPECT_EQ(Hook_Calls("Siji_SiroLabel_Draw"), 1);
 }
 
 TEST(EventGazou, FileNamesTakeTwoDigits) {
@@ -168,16 +168,15 @@ TEST_F(SijiDemoEvent, AFailedLoadShowsNoPicture) {
     static int highlights = 0;
     highlights = 0;
     siji_calls.map_kunihighlight_draw = [] { ++highlights; };
-    const unsigned reports = Debug_Hook_Count();
+    Expect_Hook("Event_Gazou_Show");  // reported once, when the load fails
     sys_joutai.sub_state = SUB_EVENT_GAZOU_YOMI;
     EXPECT_TRUE(Draws([] { Event_Gazou_Show(10, -1); }, {}));
     EXPECT_EQ(sys_joutai.sub_state, SUB_EVENT_GAZOU_HYOUJI);
     EXPECT_EQ(highlights, 1);
-    EXPECT_GT(Debug_Hook_Count(), reports);
-    const unsigned after = Debug_Hook_Count();
+    EXPECT_EQ(Hook_Calls("Event_Gazou_Show"), 1);
     EXPECT_TRUE(Draws([] { Event_Gazou_Show(10, -1); }, {}));
     EXPECT_EQ(highlights, 2);
-    EXPECT_EQ(Debug_Hook_Count(), after) << "reported once";
+    EXPECT_EQ(Hook_Calls("Event_Gazou_Show"), 1) << "reported once";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/kuni_jouhou.h"
 #include "core/map_gamen.h"
 #include "siji_draw_fixture.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -114,7 +115,8 @@ TEST_F(SijiDemoToukei, HouseBarByRankKokudakaAndSoldiers) {
         daimyouk_table[kPlayer].rank = r;
         EXPECT_TRUE(Draws(Siji_DaimyoukBar_Draw, Bar(ranks[r], "   1万石"))) << int{r};
     }
-    // A bad player's house draws nothing.
+    // A bad player's house draws nothing, and is reported.
+    Expect_Hook("Siji_DaimyoukBar_Draw");
     sys_joutai.player_house = -1;
     EXPECT_TRUE(Draws(Siji_DaimyoukBar_Draw, {}));
 }

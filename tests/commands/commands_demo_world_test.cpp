@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -17,7 +18,6 @@
 #include "commands/naisei_rules.h"
 #include "core/busho.h"
 #include "core/daimyouk.h"
-#include "core/debug_hook.h"
 #include "core/gamen_work.h"
 #include "core/kouho_sagyou.h"
 #include "core/naisei_kekka.h"
@@ -37,6 +37,7 @@
 #include "platform/random.h"
 #include "support/demo_dir.h"
 #include "support/fixture_world.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -165,22 +166,6 @@ Menus Menus_Set() {
     return m;
 }
 
-int8_t Largest_House() {
-    int8_t best = DAIMYOUK_NONE;
-    int16_t most = 0;
-    int16_t castles[SIRO_MAX];
-    for (int h = 0; h < DAIMYOUK_MAX; ++h) {
-        if (!Daimyouk_InPlay(static_cast<int8_t>(h)))
-            continue;
-        const int16_t n = Daimyouk_SiroList_Make(static_cast<int8_t>(h), castles);
-        if (n > most) {
-            most = n;
-            best = static_cast<int8_t>(h);
-        }
-    }
-    return best;
-}
-
 bool Marks_Clear() {
     return std::all_of(std::begin(busho_table), std::end(busho_table),
                        [](const busho& b) { return b.acted == 0; }) &&
@@ -214,8 +199,11 @@ TEST_P(CommandsDemoWorld, EveryHouseMenusAndDialogs) {
             continue;
         SCOPED_TRACE("house " + std::to_string(h));
         Fixture_Act_As(static_cast<int8_t>(h));
+        // The command screen starts each house's turn on a cleared work record: the rows chosen in
+        // the last house's dialogs are no rows of this house's lists.
+        std::memset(&siji_sagyou, 0, sizeof siji_sagyou);
         const Menus m = Menus_Set();
-        const unsigned hooks = Debug_Hook_Count();
+        const int hooks = Hook_Calls();
         for (int n = 1; n <= 9; ++n) {
             if (!m.naisei[n])
                 continue;
@@ -230,7 +218,7 @@ TEST_P(CommandsDemoWorld, EveryHouseMenusAndDialogs) {
             ++offered;
             Keisyou_Walk(n);
         }
-        EXPECT_EQ(Debug_Hook_Count(), hooks);
+        EXPECT_EQ(Hook_Calls(), hooks);
     }
     EXPECT_GT(offered, 0);
 }
@@ -273,6 +261,8 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, CommandsDemoWorld, ::testing::Values(1, 2, 3
 // Tables and work records of arbitrary bytes: whatever they hold, no setter, list builder or
 // executor reads or writes outside a table.
 TEST(CommandsPatternedWorld, NothingOutsideTheTables) {
+    // Records of arbitrary bytes make whatever reports their bytes make.
+    const Hook_Allow_Any arbitrary;
     for (uint32_t seed : {3u, 11u}) {
         for (int8_t house : {int8_t{0}, int8_t{57}, int8_t{101}, int8_t{-1}, int8_t{120}}) {
             SCOPED_TRACE(std::to_string(seed) + " house " + std::to_string(house));

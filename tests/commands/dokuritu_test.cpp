@@ -11,9 +11,9 @@
 #include <utility>
 
 #include "commands/gaikou_world.h"
-#include "core/debug_hook.h"
 #include "data/query_list.h"
 #include "flow_rules/kessen_bushog.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -251,13 +251,14 @@ TEST(Dokuritu, ReusedRecordsAndMissingMainCastle) {
     EXPECT_EQ(daimyouk_table[kS].keikaku.guard_quality, 0);
 
     // A group or slot outside its table changes nothing.
+    Expect_Hook("Dokuritu_Exec", 4);
     for (const auto& [group, slot] :
          {std::pair<int16_t, int8_t>{1000, kS}, std::pair<int16_t, int8_t>{kG, 102},
           std::pair<int16_t, int8_t>{-1, kS}, std::pair<int16_t, int8_t>{kG, -1}}) {
         Rise_World();
-        const unsigned hooks = Debug_Hook_Count();
+        const int reported = Hook_Calls("Dokuritu_Exec");
         Dokuritu_Exec(group, slot);
-        EXPECT_GT(Debug_Hook_Count(), hooks);
+        EXPECT_EQ(Hook_Calls("Dokuritu_Exec"), reported + 1);
         EXPECT_EQ(bushog_table[kG].state, BUSHOG_TOZAMA);
         EXPECT_EQ(daimyouk_table[kS].rank, 5);
     }

@@ -22,7 +22,6 @@
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
-#include "core/debug_hook.h"
 #include "core/gaikou_meirei_types.h"
 #include "core/kans.h"
 #include "core/rule_settei.h"
@@ -45,6 +44,7 @@
 #include "platform/random.h"
 #include "support/demo_dir.h"
 #include "support/fixture_world.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -288,14 +288,14 @@ TEST_P(DantaiDemoWorld, EveryOfferedDialogue) {
         Fixture_Act_As(static_cast<int8_t>(h));
         Gaikou_Flag_Clear();
         const std::array<bool, kLast + 1> offered = Menus();
-        const unsigned hooks = Debug_Hook_Count();
+        const int hooks = Hook_Calls();
         for (int c = kFirst; c <= kLast; ++c) {
             if (!offered[c])
                 continue;
             Walk(c);
             ++walked;
         }
-        EXPECT_EQ(Debug_Hook_Count(), hooks);
+        EXPECT_EQ(Hook_Calls(), hooks);
     }
     EXPECT_GT(walked, 0);
 }

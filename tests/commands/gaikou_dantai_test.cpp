@@ -13,6 +13,7 @@
 #include "commands/meirei_hiyou.h"
 #include "commands/tozama.h"
 #include "commands/tyoutei.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -250,6 +251,9 @@ TEST(GaikouDantai, JudgementsOneTable) {
         {"53, vA 1000, vB 800", Gaikou_HouimouHantei_Calc, [] { Kokudaka(Castle_Of(kB), 800); }, 85, 1,
          BAKUFU_RAN},
     };
+    // The groups keeping no slot are reported at each of their three judgements.
+    Expect_Hook("Gaikou_GouzokuWagiHantei_Calc", 3);
+    Expect_Hook("Gaikou_JineiIdouHantei_Calc", 3);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const auto world = [&] {

@@ -22,7 +22,6 @@
 #include "commands/meirei_flag.h"
 #include "core/busho.h"
 #include "core/daimyouk.h"
-#include "core/debug_hook.h"
 #include "core/gaikou_sagyou.h"
 #include "core/gamen_work.h"
 #include "core/id_list_types.h"
@@ -40,6 +39,7 @@
 #include "platform/random.h"
 #include "support/demo_dir.h"
 #include "support/fixture_world.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -226,7 +226,7 @@ TEST_P(GaikouDemoWorld, EveryHouseTowardEveryHouse) {
             const int m = Gaikou_RyoumenSensou_Calc(a, b);
             EXPECT_TRUE(m == 0 || m == 25 || m == 50);
         }
-        const unsigned hooks = Debug_Hook_Count();
+        const int hooks = Hook_Calls();
         for (int item = 1; item <= 34; ++item) {
             if (!offered[item] || item == GAIKOU_KUNIGAE)
                 continue;
@@ -234,7 +234,7 @@ TEST_P(GaikouDemoWorld, EveryHouseTowardEveryHouse) {
             ++offered_items;
             Walk(item);
         }
-        EXPECT_EQ(Debug_Hook_Count(), hooks);
+        EXPECT_EQ(Hook_Calls(), hooks);
     }
     EXPECT_GT(offered_items, 0);
 }
@@ -302,6 +302,8 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, GaikouDemoWorld, ::testing::Values(1, 2, 3))
 // Tables and work records of arbitrary bytes: whatever they hold, nothing reads or writes outside a
 // table.
 TEST(GaikouPatternedWorld, NothingOutsideTheTables) {
+    // Records of arbitrary bytes make whatever reports their bytes make.
+    const Hook_Allow_Any arbitrary;
     for (uint32_t seed : {5u, 17u}) {
         for (int8_t house : {int8_t{0}, int8_t{57}, int8_t{101}, int8_t{-1}, int8_t{120}}) {
             SCOPED_TRACE(std::to_string(seed) + " house " + std::to_string(house));

@@ -10,8 +10,8 @@
 #include "commands/meirei_flag.h"
 #include "commands/meirei_hiyou.h"
 #include "core/bushog.h"
-#include "core/debug_hook.h"
 #include "core/sys.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -172,12 +172,12 @@ TEST(GaikouJikkou, ExecutionWithoutAnEnvoyOrAnItem) {
     Gaikou_World();
     sys_joutai.meirei_bangou = 3;
     siji_sagyou.chosen_row = 1;
-    const unsigned hooks = Debug_Hook_Count();
+    Expect_Hook("Gaikou_Daimyouk_Exec: no envoy");
     const int32_t money = daimyouk_table[kA].money;
     plat::rand_seed(4);
     const int r = Peek_Draws({31})[0];
     EXPECT_EQ(Draw_Count([] { Gaikou_Daimyouk_Exec(); }), 1);
-    EXPECT_GT(Debug_Hook_Count(), hooks);
+    EXPECT_EQ(Hook_Calls("Gaikou_Daimyouk_Exec: no envoy"), 1);
     EXPECT_EQ(Cell(kA, kB).value, 100 + std::clamp((0 + 80 + 75) / (r + 30), 1, 20));
     EXPECT_EQ(Cell(kA, kB).base_value, 51);
     EXPECT_EQ(money - daimyouk_table[kA].money, 650);
@@ -185,7 +185,8 @@ TEST(GaikouJikkou, ExecutionWithoutAnEnvoyOrAnItem) {
     EXPECT_EQ(busho_table[kEnvoy].experience, 0);
     EXPECT_EQ(daimyouk_table[kB].keikaku.approached, 1);
 
-    // A prompt number that is no item changes nothing and pays nothing.
+    // A prompt number that is no item changes nothing, pays nothing, and is reported.
+    Expect_Hook("Gaikou_Daimyouk_Exec", 4);
     for (int8_t item : {int8_t{0}, int8_t{35}, int8_t{100}, int8_t{-1}}) {
         Gaikou_World();
         sys_joutai.meirei_bangou = item;

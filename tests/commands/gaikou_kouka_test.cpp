@@ -12,6 +12,7 @@
 #include "commands/gaikou_hantei.h"
 #include "commands/gaikou_world.h"
 #include "core/bushog.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -304,6 +305,8 @@ TEST(GaikouKouka, RankedTies) {
 }
 
 TEST(GaikouKouka, EnvoysMarriagesAndEndings) {
+    // The envoy to a group keeping no slot for A is reported each time its case runs.
+    Expect_Hook("Gaikou_Sisya_Exec: no slot", HOOK_ANY);
     const auto group = [](bool slot) {
         Fixture_General(300, -1);
         Fixture_Group(7, BUSHOG_GOUZOKU, DAIMYOUK_NONE, 300);

@@ -13,8 +13,8 @@
 #include "commands/gouzoku_kouka.h"
 #include "commands/meirei_flag.h"
 #include "commands/meirei_hiyou.h"
-#include "core/debug_hook.h"
 #include "core/gaikou_bushog_sagyou.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -308,15 +308,16 @@ TEST(Gouzoku, OutsideVassalsWonAway) {
     EXPECT_EQ(siro_table[12].holder_code, STANDING_SYUKUSYOU);
     EXPECT_EQ(busho_table[kGLeader].house, kA);
 
-    // Refused, or a former house keeping no slot: nothing changes.
+    // Refused, or a former house keeping no slot: nothing changes (the missing slot is reported).
+    Expect_Hook("Gaikou_JineiIdou_Exec");
     for (bool refused : {true, false}) {
         Tozama_Of_B();
         if (!refused)
             Slot(kG, kB)->house = DAIMYOUK_NONE;
         Cpu(refused ? 0 : 1);
-        const unsigned hooks = Debug_Hook_Count();
+        const int reported = Hook_Calls("Gaikou_JineiIdou_Exec");
         EXPECT_EQ(Draw_Count(Gaikou_JineiIdou_Exec), 0);
-        EXPECT_EQ(Debug_Hook_Count() > hooks, !refused);
+        EXPECT_EQ(Hook_Calls("Gaikou_JineiIdou_Exec") > reported, !refused);
         EXPECT_EQ(bushog_table[kG].house, kB);
         EXPECT_EQ(Slot(kG, kA)->value1, 100);
         EXPECT_EQ(Slot(kG, kA)->kind, KANKEI_NASI);

@@ -52,6 +52,8 @@
 #include "platform/random.h"
 #include "shell/service_calls.h"
 #include "support/demo_dir.h"
+#include "support/fixture_world.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -312,23 +314,6 @@ void Expect_After(const Dialog& d, const std::string& what) {
     }
 }
 
-int8_t Largest_House() {
-    int best = -1;
-    int most = -1;
-    for (int h = 0; h < DAIMYOUK_MAX; ++h) {
-        if (!Daimyouk_InPlay(static_cast<int8_t>(h)))
-            continue;
-        int n = 0;
-        for (const siro& s : siro_table)
-            n += s.house == h ? 1 : 0;
-        if (n > most) {
-            most = n;
-            best = h;
-        }
-    }
-    return static_cast<int8_t>(best);
-}
-
 // The house with the most castles of the first scenario.
 class GunbiDemoLargest : public ::testing::Test {
 protected:
@@ -373,6 +358,8 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, GunbiDemoWorld, ::testing::Values(1, 2, 3));
 // ---- Arbitrary bytes ----
 
 TEST(GunbiPatternedWorld, NothingOutsideTheTables) {
+    // Records of arbitrary bytes make whatever reports their bytes make.
+    const Hook_Allow_Any arbitrary;
     using Run = void (*)();
     const Run runs[] = {
         [] { Gunbi_Bosyuu_Jikkou(0); },

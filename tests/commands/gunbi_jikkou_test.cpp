@@ -17,9 +17,9 @@
 #include "commands/gunbi_naiou.h"
 #include "commands/gunbi_siro.h"
 #include "commands/gunbi_tyouryaku.h"
-#include "core/debug_hook.h"
 #include "core/gunbi_meirei_types.h"
 #include "gunbi_jikkou_world.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -495,6 +495,31 @@ TEST_F(GunbiJikkou, ARowOutsideItsListOrATargetOfNoneChangesNothing) {
         {Gunbi_Huon_Exec, [] { siji_sagyou.target_house = KUNI_NONE; }},
         {Gunbi_Huon_Exec, [] { sys_joutai.acting_house = DAIMYOUK_NONE; }},
     };
+    // Each spoiled case is reported by its executor, or by the picker of the row it reads.
+    for (const char* where : {"Gunbi_Bosyuu_Jikkou",
+                              "Gunbi_Gunsen_Exec",
+                              "Gunbi_Haijou_Exec",
+                              "Gunbi_Huon_Exec",
+                              "Gunbi_Husin_Exec",
+                              "Gunbi_Hyourou_Exec",
+                              "Gunbi_JousyuTyouryaku_Exec",
+                              "Gunbi_NaiouKeizoku_Exec",
+                              "Gunbi_Naiou_Exec",
+                              "Gunbi_SagyouSiro_Get",
+                              "Gunbi_SamuraiTyouryaku_Exec",
+                              "Gunbi_SentakuBusyo2_Get",
+                              "Gunbi_SentakuBusyo_Get",
+                              "Gunbi_SentakuSiro_Get",
+                              "Gunbi_SiroHakai_Exec",
+                              "Gunbi_SiroKonran_Exec",
+                              "Gunbi_TaisyouBusyo_Get",
+                              "Gunbi_TaisyouSiro_Get",
+                              "Gunbi_TeppouKounyuu_Run",
+                              "Gunbi_TeppouKounyuu_Siharai",
+                              "Gunbi_Tikujou_Exec",
+                              "Gunbi_TyuuryuuKaijo_Exec",
+                              "Gunbi_Tyuuryuu_Exec"})
+        Expect_Hook(where, HOOK_ANY);
     int i = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(i++);
@@ -506,11 +531,11 @@ TEST_F(GunbiJikkou, ARowOutsideItsListOrATargetOfNoneChangesNothing) {
         sys_joutai.meirei_bangou = MEIREI_GUNBI_GUNSEN;
         sys_joutai.acting_house = H;
         c.spoil();
-        const unsigned hooks = Debug_Hook_Count();
+        const int reported = Hook_Calls();
         const Gunbi_Snapshot before;
         c.run();
         EXPECT_EQ(before.Diff(), "");
-        EXPECT_GT(Debug_Hook_Count(), hooks);
+        EXPECT_GT(Hook_Calls(), reported);
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "commands/gunbi_taisyou.h"
 #include "gunbi_jikkou_world.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -136,6 +137,7 @@ TEST_F(GunbiSeityou, RouteCostIsTheFirstWalkWithin80) {
         EXPECT_EQ(Gunbi_SiroKyori_Get(10, 13), c.expected);
         TearDown();
     }
+    Expect_Hook("Gunbi_SiroKyori_Get");
     EXPECT_EQ(Gunbi_SiroKyori_Get(10, -1), ROUTE_NASI);
 }
 

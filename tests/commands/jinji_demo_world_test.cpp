@@ -21,7 +21,6 @@
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
-#include "core/debug_hook.h"
 #include "core/gamen_work.h"
 #include "core/kassen.h"
 #include "core/kouho_sagyou.h"
@@ -40,6 +39,7 @@
 #include "platform/random.h"
 #include "support/demo_dir.h"
 #include "support/fixture_world.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -181,22 +181,6 @@ std::array<bool, JINJI_LAST + 1> Menu() {
     return offered;
 }
 
-int8_t Largest_House() {
-    int8_t best = DAIMYOUK_NONE;
-    int16_t most = 0;
-    int16_t castles[SIRO_MAX];
-    for (int h = 0; h < DAIMYOUK_MAX; ++h) {
-        if (!Daimyouk_InPlay(static_cast<int8_t>(h)))
-            continue;
-        const int16_t n = Daimyouk_SiroList_Make(static_cast<int8_t>(h), castles);
-        if (n > most) {
-            most = n;
-            best = static_cast<int8_t>(h);
-        }
-    }
-    return best;
-}
-
 // The first subject of 追放 that passes the test, -1 none.
 template <typename Test>
 int16_t Tuihou_Subject(int8_t house, Test test) {
@@ -240,7 +224,7 @@ TEST_P(JinjiDemoWorld, EveryHouseMenuAndDialogs) {
         SCOPED_TRACE("house " + std::to_string(h));
         Fixture_Act_As(static_cast<int8_t>(h));
         const auto menu = Menu();
-        const unsigned hooks = Debug_Hook_Count();
+        const int hooks = Hook_Calls();
         for (int n = JINJI_FIRST; n <= JINJI_LAST; ++n) {
             if (!menu[n])
                 continue;
@@ -248,7 +232,7 @@ TEST_P(JinjiDemoWorld, EveryHouseMenuAndDialogs) {
             ++offered[n];
             Jinji_Walk(n);
         }
-        EXPECT_EQ(Debug_Hook_Count(), hooks);
+        EXPECT_EQ(Hook_Calls(), hooks);
     }
     // Every command is offered to some house of every scenario.
     for (int n = JINJI_FIRST; n <= JINJI_LAST; ++n)
@@ -309,6 +293,8 @@ TEST(JinjiDemoWorldLargest, CarriesOutEachCommand) {
 // Tables and work records of arbitrary bytes: whatever they hold, no setter, list maker or effect
 // reads or writes outside a table, and every walk ends.
 TEST(JinjiPatternedWorld, NothingOutsideTheTables) {
+    // Records of arbitrary bytes make whatever reports their bytes make.
+    const Hook_Allow_Any arbitrary;
     for (uint32_t seed : {3u, 11u}) {
         for (int8_t house : {int8_t{0}, int8_t{57}, int8_t{101}, int8_t{-1}, int8_t{120}}) {
             SCOPED_TRACE(std::to_string(seed) + " house " + std::to_string(house));

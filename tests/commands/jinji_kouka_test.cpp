@@ -12,6 +12,7 @@
 #include "core/rule_settei.h"
 #include "data/syuukei.h"
 #include "jinji_world.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -121,6 +122,7 @@ TEST_F(JinjiKouka, NoFreeGroupRecordLeavesTheAppointmentUnmade) {
     Sentaku_Busyo_Set(200);
     Target_Set(12);
     const uint32_t state = plat::rand_state();
+    Expect_Hook("Jinji_Jousyu_Exec");  // no group record to give him
     EXPECT_FALSE(Jinji_Jousyu_Exec());
     EXPECT_EQ(busho_table[200].mibun, MIBUN_SAMURAI);
     EXPECT_EQ(siro_table[12].lord, kTousyu);
@@ -454,6 +456,11 @@ TEST_F(JinjiKouka, RetirementLeavesTheRecordToARelativeOrEndsIt) {
 }
 
 TEST_F(JinjiKouka, AnEffectWithoutASubjectChangesNothing) {
+    // Each executor reports the subject or target it found missing (an adviser's none is quiet).
+    for (const char* where :
+         {"Jinji_Jousyu_Exec", "Jinji_Taisyu_Exec", "Jinji_Kyojou_Exec", "Jinji_Konin_Exec",
+          "Jinji_Kazou_Exec", "Jinji_Kansyoku_Exec", "Jinji_Inkyo_Exec"})
+        Expect_Hook(where, HOOK_ANY);
     siji_sagyou.busyo_kazu = 0;
     siji_sagyou.castle_count = 0;
     EXPECT_FALSE(Jinji_Jousyu_Exec());

@@ -13,6 +13,7 @@
 #include "core/rule_settei.h"
 #include "core/siji_sentaku.h"
 #include "jinji_world.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -174,6 +175,7 @@ TEST_F(Jinji, NothingIsPaidForACommandThatWasNotCarriedOut) {
     Taisyou_Set({12});
     siji_sagyou.chosen_castle2 = 0;
     sys_joutai.meirei_bangou = JINJI_JOUSYU;
+    Expect_Hook("Jinji_Jousyu_Exec");
     Jinji_Jikkou();
     EXPECT_EQ(daimyouk_table[kIe].money, 100000);
     EXPECT_EQ(daimyouk_table[kIe].keikaku.command_points, 200);
@@ -181,6 +183,7 @@ TEST_F(Jinji, NothingIsPaidForACommandThatWasNotCarriedOut) {
     EXPECT_EQ(busho_table[200].acted, 0);
     siji_sagyou.busyo_kazu = 0;
     sys_joutai.meirei_bangou = JINJI_KONIN;
+    Expect_Hook("Jinji_Konin_Exec");
     Jinji_Jikkou();
     EXPECT_EQ(daimyouk_table[kIe].money, 100000);
 }
@@ -198,6 +201,7 @@ TEST_F(Jinji, RetirementResultLines) {
     busho_table[200].dead = 0;
     Sentaku_Busyo_Set(200);
     sys_joutai.meirei_bangou = JINJI_INKYO;
+    Expect_Hook("Busyo_SinarioKiroku_Read");  // the world built here has no scenario file
     Jinji_Jikkou();
     EXPECT_EQ(Houkoku(0), "武田 信虎は、隠居いたしました");
     EXPECT_EQ(siji_sagyou.outcome, 1);

@@ -10,8 +10,8 @@
 #include "commands/consistency.h"
 #include "commands/naisei_world.h"
 #include "core/bushog.h"
-#include "core/debug_hook.h"
 #include "core/siji_sentaku.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -267,13 +267,15 @@ TEST(Keisyou, PromotedLeaderLeavesHisGroup) {
 
 // The choices of 20 and 22 are taken only inside their lists.
 TEST(Keisyou, ChoiceOutsideTheListCostsNothing) {
+    Expect_Hook("Keisyou_Yotugi_Exec");
+    Expect_Hook("Keisyou_Syoukaku_Exec");
     daimyouk& d = Keisyou_World();
     for (int n : {KEISYOU_YOTUGI, KEISYOU_SYOUKAKU}) {
         Choose(n, kX2);
         siji_sagyou.chosen_row = 3;
-        const unsigned hooks = Debug_Hook_Count();
+        const int reported = Hook_Calls();
         Keisyou_Exec();
-        EXPECT_GT(Debug_Hook_Count(), hooks);
+        EXPECT_GT(Hook_Calls(), reported);
     }
     EXPECT_EQ(Heirs(), (std::vector<int16_t>{kTousyu, kX1, kX2, kX3, BUSHO_NONE}));
     EXPECT_EQ(d.money, 10000);

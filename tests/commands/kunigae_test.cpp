@@ -14,6 +14,7 @@
 #include "commands/gaikou_world.h"
 #include "core/bushog.h"
 #include "core/gaikou_sagyou.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -327,7 +328,8 @@ TEST(Kunigae, SelectionBeyondTheLordsAndWithoutAMainCastle) {
     }
     EXPECT_EQ(Consistency_Check(), "");
 
-    // An empty selection changes nothing.
+    // An empty selection changes nothing, and is reported.
+    Expect_Hook("Gaikou_Kunigae_Exec: nothing selected");
     Gaikou_World();
     Fixture_Kankei(kA, kB, KANKEI_SINJUU, KANKEI_MEISYU);
     siji_sagyou.castle_list2[0] = SIRO_NONE;

@@ -10,6 +10,7 @@
 #include "commands/naisei_hiyou.h"
 #include "commands/naisei_world.h"
 #include "core/gamen_work.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -118,6 +119,7 @@ TEST(MeireiHiyou, MoneyTablesByRank) {
     EXPECT_EQ(Hiyou_Get(HIYOU_T10, RANK_TENKABITO), 500);
     EXPECT_EQ(Hiyou_Get(HIYOU_T50, RANK_TENKABITO), 2500);
     EXPECT_EQ(Hiyou_Get(HIYOU_T100, RANK_TENKABITO), 5000);
+    Expect_Hook("Hiyou_Get");
     EXPECT_EQ(Hiyou_Get(HIYOU_T100, 7), 0);  // a rank byte outside the table
     for (const hiyou_row& row : hiyou_table)
         EXPECT_EQ(row.zero, 0);

@@ -11,11 +11,11 @@
 
 #include "commands/consistency.h"
 #include "commands/naisei_world.h"
-#include "core/debug_hook.h"
 #include "core/naisei_kekka.h"
 #include "core/rule_settei.h"
 #include "core/siji_kouho.h"
 #include "platform/random.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -318,12 +318,12 @@ TEST(NaiseiJikkou, NoGeneralNoCommand) {
     siro_table[11].town = 1000;
     Taisyou_Set({11});
     siji_sagyou.chosen_row = 1;
-    const unsigned hooks = Debug_Hook_Count();
+    Expect_Hook("Naisei_SentakuBusyo_Get");
+    Expect_Hook("Naisei_Jikkou");
     Naisei_Jikkou();
     EXPECT_EQ(d.money, 1000000);
     EXPECT_EQ(d.keikaku.command_points, 200);
     EXPECT_EQ(siro_table[11].levy_strain, 0);
-    EXPECT_GT(Debug_Hook_Count(), hooks);
 }
 
 }  // namespace

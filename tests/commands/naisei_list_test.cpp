@@ -9,10 +9,10 @@
 
 #include "commands/naisei_rules.h"
 #include "commands/naisei_world.h"
-#include "core/debug_hook.h"
 #include "core/kouho_sagyou.h"
 #include "core/siji_kouho.h"
 #include "data/kaiiki_route.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -134,13 +134,16 @@ TEST_F(NaiseiList, ModeByte) {
         int16_t general;
         uint8_t mode;
     } cases[] = {{200, 0}, {201, 1}, {202, 2}, {203, 2}};
+    // The general who may do nothing finds a list with nothing to choose from.
+    static constexpr const char* kMisu = "リストの作成前のチェック段階でミスがあります！";
+    Expect_Hook(kMisu);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.general);
         Dialog(2, c.general);
-        const unsigned hooks = Debug_Hook_Count();
+        const int reported = Hook_Calls(kMisu);
         Naisei_TaisyouList_Make(NAISEI_LIST_MODE);
         EXPECT_EQ(siji_kouho.ruled_province_count, c.mode);
-        EXPECT_EQ(Debug_Hook_Count() - hooks, c.general == 203 ? 1u : 0u);
+        EXPECT_EQ(Hook_Calls(kMisu) - reported, c.general == 203 ? 1 : 0);
     }
 }
 
@@ -205,14 +208,15 @@ TEST_F(NaiseiList, RowOutsideTheListBuildsNothing) {
     Naisei_Busyo(200, 11, 200);
     Dialog(2, 200);
     siji_sagyou.chosen_row = 5;
-    const unsigned hooks = Debug_Hook_Count();
+    Expect_Hook("Naisei_SentakuBusyo_Get");
     Naisei_TaisyouList_Make(NAISEI_LIST_TAISYOU_KUNI);
     EXPECT_EQ(siji_sagyou.province_count, 0);
+    EXPECT_EQ(Hook_Calls(), 1);
     siji_sagyou.chosen_castle = -1;
     siji_sagyou.castle_count = 1;
+    Expect_Hook("Naisei_SentakuSiro_Get");
     Naisei_TaisyouList_Make(NAISEI_LIST_BUSYO);
     EXPECT_EQ(siji_sagyou.busyo_kazu, 0);
-    EXPECT_GT(Debug_Hook_Count(), hooks);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 #include "commands/gaikou_dantai_world.h"
 #include "commands/meirei_flag.h"
-#include "core/debug_hook.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -68,6 +68,7 @@ TEST(Tozama, TheCommand40Test) {
          0},
         {"no slot of its house", [] { Slot(kG, kA)->house = kB; }, 0},
     };
+    Expect_Hook("Gaikou_TozamaHantei_Calc2");  // the group without a slot of its house
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Tozama_World();
@@ -122,10 +123,10 @@ TEST(Tozama, ListAndFilter) {
 
     // An empty list names no house: it stays empty, and nothing is reported.
     list.fill(BUSHOG_NONE);
-    const unsigned hooks = Debug_Hook_Count();
+    const int hooks = Hook_Calls();
     Gaikou_FudaikaTaisyou_Filter(list);
     EXPECT_EQ(As_Vector(list), std::vector<int16_t>{});
-    EXPECT_EQ(Debug_Hook_Count(), hooks);
+    EXPECT_EQ(Hook_Calls(), hooks);
 }
 
 TEST(Tozama, DialogueOfCommand40) {
@@ -208,6 +209,7 @@ TEST(Tozama, Expelled) {
     // Kept: a group without A's slot is only released.
     Effect_World();
     Slot(kG, kA)->house = DAIMYOUK_NONE;
+    Expect_Hook("Gaikou_TozamaTuihou_Exec");
     Gaikou_TozamaTuihou_Exec();
     EXPECT_EQ(bushog_table[kG].state, BUSHOG_GOUZOKU);
     EXPECT_EQ(bushog_table[kG].house, DAIMYOUK_NONE);

@@ -11,10 +11,10 @@
 #include "commands/gaikou_dantai_world.h"
 #include "commands/kansyoku_seikyuu.h"
 #include "commands/meirei_flag.h"
-#include "core/debug_hook.h"
 #include "core/kans.h"
 #include "core/sys.h"
 #include "data/kansyoku.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -166,10 +166,10 @@ TEST(Tyoutei, CourtFilterOfEnvoys) {
     EXPECT_EQ(list[3], -1);
     // An empty list stays empty, nothing read.
     list.fill(-1);
-    const unsigned hooks = Debug_Hook_Count();
+    const int hooks = Hook_Calls();
     Gaikou_TyouteiSisya_Filter(list);
     EXPECT_EQ(list[0], -1);
-    EXPECT_EQ(Debug_Hook_Count(), hooks);
+    EXPECT_EQ(Hook_Calls(), hooks);
 
     // The availability takes the filter; the dialogue lists every envoy candidate.
     Tyoutei_World();

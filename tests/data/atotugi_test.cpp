@@ -9,6 +9,7 @@
 #include "core/kousin_sinkou.h"
 #include "data/syuufuku_world.h"
 #include "platform/random.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ TEST(DaimyoukBushoSagasu, FirstAvailableHeirAndTheKindOfTheAnswer) {
         EXPECT_EQ(kind, c.kind) << c.name;
     }
     uint8_t kind = 0;
+    Expect_Hook("Daimyouk_Busho_Sagasu");
     EXPECT_EQ(Daimyouk_Busho_Sagasu(120, &kind), -1);
     EXPECT_EQ(kind, ATOTUGI_NASI);
 }

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "core/debug_hook.h"
 #include "support/fixture_world.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -206,6 +206,8 @@ TEST_F(BushoRules, StandingMembershipAndRetreatClasses) {
         EXPECT_EQ(Busyo_TaikyakuBunrui_Get(r.general), r.taikyaku) << "general " << r.general;
         EXPECT_EQ(Busyo_TaikyakuBunrui2_Get(r.general), r.taikyaku2) << "general " << r.general;
     }
+    Expect_Hook("Busyo_TaikyakuBunrui_Get");
+    Expect_Hook("Busyo_TaikyakuBunrui2_Get");
     EXPECT_EQ(Busyo_TaikyakuBunrui_Get(-1), 255);
     EXPECT_EQ(Busyo_TaikyakuBunrui2_Get(3000), 255);
     EXPECT_EQ(Busyo_Mibun_Get(-1), 255);
@@ -285,10 +287,10 @@ TEST_F(BushoRules, BadIdsInRecordsGoToTheDebugHook) {
     b.attached[0] = 3000;  // a corrupt attached slot
     b.politics = 50;
     b.group = 1200;
-    const unsigned before = Debug_Hook_Count();
+    Expect_Hook("Busyo_NouryokuYoriki_Get");
+    Expect_Hook("Busyo_Group_State");
     EXPECT_EQ(Busyo_NouryokuYoriki_Get(NOURYOKU_SEIJI, 100), 50);
     EXPECT_EQ(Busyo_Kizoku_Get(3, 100), 0);
-    EXPECT_GT(Debug_Hook_Count(), before);
 }
 
 TEST_F(BushoRules, GroupTouchingAHouseByRoad) {

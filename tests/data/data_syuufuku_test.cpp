@@ -6,7 +6,6 @@
 #include <cstring>
 #include <vector>
 
-#include "core/debug_hook.h"
 #include "core/table_registry.h"
 #include "data/atotugi.h"
 #include "data/syuufuku_bushog.h"
@@ -15,6 +14,7 @@
 #include "data/syuufuku_tousyu.h"
 #include "data/syuufuku_world.h"
 #include "platform/random.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -326,6 +326,7 @@ TEST(SyuufukuPass4, GroupStatesAgainstCastlesAndMembers) {
 }
 
 TEST(SyuufukuPass5to7, LeadersMainCastlesAndHouses) {
+    Expect_Hook("DataSyuufuku_Bushog_Seiri");  // the main castle 700
     Syuufuku_Cases_Run(
         {
             {"a lord's group without a main castle takes its leader's residence",
@@ -348,7 +349,7 @@ TEST(SyuufukuPass5to7, LeadersMainCastlesAndHouses) {
                  EXPECT_EQ(busho_table[13].serving_castle, 2);
                  EXPECT_EQ(busho_table[13].mibun, MIBUN_SAMURAI);
              }},
-            {"a group with nothing to take keeps no main castle and reads no castle",
+            {"a group with nothing to take keeps no main castle and reads no castle (reported)",
              [] {
                  bushog_table[100].main_castle = 700;
                  busho_table[12].residence = -1;
@@ -595,9 +596,8 @@ TEST(SyuufukuPass10, RelationCellsAnswerEachOther) {
 }
 
 TEST(SyuufukuShow, HandsItsTwoTextsToTheDebugHook) {
-    const unsigned hooks = Debug_Hook_Count();
+    Expect_Hook("修復ルーチン①");
     DataSyuufuku_Kaisuu_Show("①", 12);
-    EXPECT_EQ(Debug_Hook_Count(), hooks + 1);
 }
 
 }  // namespace

@@ -81,8 +81,11 @@ TEST_P(DemoWorld, HouseQueries) {
         Daimyouk_HeiGoukei_Get(h);
         Daimyouk_HonjouKuni_Get(h);
         Daimyouk_HonjouTibouMax_Get(h);
-        Daimyouk_Taisyougai_Check(h, "");
-        Daimyouk_Yotugi_Get(h);
+        // A house in play is a target and has an heir (asked of a record out of play, both report).
+        if (Daimyouk_InPlay(h)) {
+            EXPECT_EQ(Daimyouk_Taisyougai_Check(h, "対象外"), 0) << id;
+            EXPECT_NE(Daimyouk_Yotugi_Get(h), -1) << id;
+        }
         Daimyouk_TugiYotugi_Get(h);
         Daimyouk_YotugiKazu_Get(h);
         for (int kind : {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12}) {
@@ -245,7 +248,9 @@ TEST_P(DemoWorld, GeneralAndGroupQueries) {
         Busyo_JousyuSiroList_Make2(g, castles);
         Busyo_JousyuSiro_Get(g);
         Busyo_JousyuKuni_List(g, provinces);
-        Busyo_KuniJousyuSiro_List(g, Siro_Kuni_Get(busho_table[id].residence), kuni_castles);
+        // A general who lives nowhere has no province of his own: the first stands in.
+        const int16_t home = busho_table[id].residence;
+        Busyo_KuniJousyuSiro_List(g, home == SIRO_NONE ? int8_t{0} : Siro_Kuni_Get(home), kuni_castles);
         Busyo_TagroupYoriki_List(g, std::span(generals).first<BUSHO_ATTACHED_MAX>());
         Busyo_Mibun_Get2(g);
         Busyo_TekiRinsetu_Check(h, g);

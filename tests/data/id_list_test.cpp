@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "support/hook_expect.h"
+
 namespace {
 
 using L = std::vector<int16_t>;
@@ -75,7 +77,8 @@ TEST(IdList, IndexSakujoOpensAFreeCell) {
     List_IndexSakujo(heirs.data(), 1, 4);
     List_Tuika(heirs.data(), 22, 4);
     EXPECT_EQ(heirs, (L{20, 22, 21, -1}));
-    // An index outside the list writes nothing.
+    // An index outside the list writes nothing, and is reported.
+    Expect_Hook("List_IndexSakujo: 位置が範囲外です");
     L guard = {1, 2, 3, 4, 99};
     List_IndexSakujo(guard.data(), 4, 4);
     EXPECT_EQ(guard, (L{1, 2, 3, 4, 99}));

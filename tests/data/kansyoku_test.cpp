@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "core/debug_hook.h"
 #include "core/gamen_work.h"
 #include "core/siji_sagyou.h"
 #include "platform/random.h"
 #include "screens_politics/kansyoku_gamen.h"
 #include "support/fixture_world.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -70,12 +70,12 @@ TEST_F(Kansyoku, ClassesAndTheirTitles) {
         EXPECT_GE(t, 70);
         EXPECT_LE(t, 82);
     }
-    const unsigned before = Debug_Hook_Count();
+    Expect_Hook("不正な官職処理を致しました！");
     EXPECT_EQ(Kansyoku_Random_Get(10), -1);
-    EXPECT_EQ(Debug_Hook_Count(), before + 1);
 }
 
 TEST_F(Kansyoku, NextClass) {
+    Expect_Hook("Kansyoku_Kaikyuu_Of");  // title 96, past the table
     struct Case {
         int8_t title;
         uint8_t next;

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "core/debug_hook.h"
 #include "core/sys.h"
 #include "platform/cp932.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -120,12 +120,12 @@ TEST(Koyomi, BadCalendarBytesAreReportedNotRead) {
     sys = {};
     sys.nengou = 40;
     sys.nengou_year = 2;
-    const unsigned hooks = Debug_Hook_Count();
+    Expect_Hook("nengou");
+    Expect_Hook("turn");
     koyomi_hiduke_text t;
     Koyomi_KisetsuHiduke_Make(1560, 6, sys.nengou_year, &t);
     EXPECT_EQ(std::string(t.part[0]), "   二年");
     EXPECT_EQ(std::string(t.part[2]), " ");
-    EXPECT_EQ(Debug_Hook_Count(), hooks + 2);
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
-// The map tables read at start-up: missing files, lists gathered over the file and cut at their
-// tables' sizes, and the bounded road pairs of ddccf.
+// The map tables read at start-up: missing files, damaged files refused, lists gathered over the
+// file and cut at their tables' sizes, and the bounded road pairs of ddccf.
 #include <algorithm>
+#include <string>
 #include <vector>
 
-#include "core/debug_hook.h"
 #include "data/data_folder.h"
 #include "data/scenario_fixture.h"
 #include "data/scenario_load.h"
 #include "data/scenario_map.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -54,14 +55,17 @@ TEST_F(MapTableTest, ListsGatherNonEmptyEntriesInFileOrderAndStopAtCapacity) {
         r.mark_range[1][0] = static_cast<int16_t>(k);
         r.mark_range[1][1] = static_cast<int16_t>(k + 1);
         // Every other entry empty; the others numbered in file order.
+        // Castle ids run round the castle table; the positions keep counting.
         for (int i = 0; i < 30; i += 2, ++n) {
-            r.list1_siro[i] = static_cast<int16_t>(n);
-            r.own_siro[i] = {static_cast<int16_t>(n), static_cast<int16_t>(n), 7};
-            r.list1[i] = {static_cast<int16_t>(n), static_cast<int16_t>(n), 8};
+            const auto id = static_cast<int16_t>(n % SIRO_MAX);
+            r.list1_siro[i] = id;
+            r.own_siro[i] = {id, static_cast<int16_t>(n), 7};
+            r.list1[i] = {id, static_cast<int16_t>(n), 8};
         }
         for (int i = 0; i < 16; ++i) {
-            r.list2[i] = {static_cast<int16_t>(k * 16 + i), static_cast<int16_t>(i), static_cast<int16_t>(k)};
-            r.list3[i] = {static_cast<int16_t>(k * 16 + i), static_cast<int16_t>(i), static_cast<int16_t>(k)};
+            const auto id = static_cast<int16_t>((k * 16 + i) % SIRO_MAX);
+            r.list2[i] = {id, static_cast<int16_t>(i), static_cast<int16_t>(k)};
+            r.list3[i] = {id, static_cast<int16_t>(i), static_cast<int16_t>(k)};
         }
         r.list3[3].id = -1;
     }
@@ -90,35 +94,64 @@ TEST_F(MapTableTest, ListsGatherNonEmptyEntriesInFileOrderAndStopAtCapacity) {
     EXPECT_EQ(map_mark_list3.zahyou[128].y, 8);
 }
 
-TEST_F(MapTableTest, OnlyWholeRecordsAndSoundCastleRangesAreTaken) {
-    auto recs = Fixture_Dccf();
-    recs[1].siro_range[0] = 590;
-    recs[1].siro_range[1] = 610;  // past the castle table
-    const unsigned hooks = Debug_Hook_Count();
-    Dccf_Write(recs, 3 * sizeof recs[0] + 100);
-    Map_Dccf_Load();
-    EXPECT_EQ(kuni_siro_range[0].first, 0);
-    EXPECT_EQ(kuni_siro_range[0].end, 9);
-    EXPECT_EQ(kuni_siro_range[1].first, -1);
-    EXPECT_EQ(Debug_Hook_Count(), hooks + 1);
-    EXPECT_EQ(kuni_siro_range[2].end, 27);
-    EXPECT_EQ(kuni_siro_range[3].first, -1);  // its record is cut short
-    EXPECT_EQ(kuni_map_genten[3].x, -1);
-    EXPECT_EQ(siro_mark_zahyou[26].y, 1026);
-    EXPECT_EQ(siro_mark_zahyou[27].x, -1);
+// A file that ends inside the provinces' records, or a range or castle no table holds, ends the
+// start-up with the file and the province named; nothing of the file is kept.
+TEST_F(MapTableTest, CutFilesAndValuesOutsideTheirTablesAreRefused) {
+    struct Case {
+        const char* name;
+        int record;  // the record changed, -1 none
+        int field;   // 0 castle range, 1 to 3 mark ranges 1 to 3, 4 a castle id of list 2
+        int16_t first, end;
+        size_t bytes;  // of the file written
+        const char8_t* message;
+        const char* hook;  // the field or file its value check reports
+    };
+    constexpr size_t kWhole = KUNI_MAX * sizeof(Fixture_DccfRec);
+    const Case cases[] = {
+        {"cut inside record 3", -1, 0, 0, 0, 3 * sizeof(Fixture_DccfRec) + 100,
+         u8"「map\\dccf.dll」が壊れています(国3番)", "map\\dccf.dll"},
+        {"empty", -1, 0, 0, 0, 0, u8"「map\\dccf.dll」が壊れています(国0番)", "map\\dccf.dll"},
+        {"castle range past the table", 1, 0, 590, 610, kWhole, u8"「map\\dccf.dll」が壊れています(国1番)",
+         "siro_range.end"},
+        {"mark range 1 past its list", 7, 1, 0, 130, kWhole, u8"「map\\dccf.dll」が壊れています(国7番)",
+         "mark_range1.end"},
+        {"mark range 2 past its list", 8, 2, 590, 601, kWhole, u8"「map\\dccf.dll」が壊れています(国8番)",
+         "mark_range2.end"},
+        {"mark range 3 below -1", 9, 3, -2, -1, kWhole, u8"「map\\dccf.dll」が壊れています(国9番)",
+         "mark_range3.first"},
+        {"castle 600 in list 2", 64, 4, 600, 0, kWhole, u8"「map\\dccf.dll」が壊れています(国64番)",
+         "list2.id"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto recs = Fixture_Dccf();
+        if (c.record >= 0 && c.field == 4) {
+            recs[c.record].list2[0].id = c.first;
+        } else if (c.record >= 0) {
+            int16_t* range =
+                c.field == 0 ? recs[c.record].siro_range : recs[c.record].mark_range[c.field - 1];
+            range[0] = c.first;
+            range[1] = c.end;
+        }
+        Dccf_Write(recs, c.bytes);
+        plat::headless::clear_call_log();
+        Expect_Hook(c.hook);
+        EXPECT_EQ(Map_Dccf_Load(), 0);
+        EXPECT_EQ(Messages(), std::vector<std::string>{Utf8(c.message)});
+    }
 }
 
-// The mark ranges index the three mark lists: one outside its list stays -1 and is reported.
-TEST_F(MapTableTest, MarkRangesOutsideTheirListsAreNotTaken) {
+// A range within its table is taken as it stands; one the tables cannot take (-1 for none, or
+// an end before its first) stays -1 and is reported.
+TEST_F(MapTableTest, OnlySoundRangesAreTaken) {
     struct Case {
         int list;  // 0 to 2: mark lists 1 to 3
         int16_t first, end;
         bool taken;
     };
     const Case cases[] = {
-        {0, 0, 129, true},    {0, 0, 130, false},   {0, -1, 3, false}, {0, 5, 4, false},
-        {1, 0, 600, true},    {1, 590, 601, false}, {1, 7, 7, true},   {2, 129, 129, true},
-        {2, 120, 130, false}, {2, -2, -1, false},
+        {0, 0, 129, true}, {0, -1, 3, false},   {0, 5, 4, false},   {1, 0, 600, true},
+        {1, 7, 7, true},   {2, 129, 129, true}, {2, -1, -1, false},
     };
     map_range* const ranges[] = {map_mark_range1, map_mark_range2, map_mark_range3};
     auto recs = Fixture_Dccf();
@@ -126,9 +159,8 @@ TEST_F(MapTableTest, MarkRangesOutsideTheirListsAreNotTaken) {
         recs[k].mark_range[cases[k].list][0] = cases[k].first;
         recs[k].mark_range[cases[k].list][1] = cases[k].end;
     }
-    const unsigned hooks = Debug_Hook_Count();
     Dccf_Write(recs, recs.size() * sizeof recs[0]);
-    Map_Dccf_Load();
+    EXPECT_EQ(Map_Dccf_Load(), 1);
     int rejected = 0;
     for (size_t k = 0; k < std::size(cases); ++k) {
         const Case& c = cases[k];
@@ -137,7 +169,9 @@ TEST_F(MapTableTest, MarkRangesOutsideTheirListsAreNotTaken) {
         EXPECT_EQ(r.end, c.taken ? c.end : -1) << "record " << k;
         rejected += c.taken ? 0 : 1;
     }
-    EXPECT_EQ(Debug_Hook_Count(), hooks + rejected);
+    Expect_Hook("Map_Dccf_Load", rejected);
+    EXPECT_EQ(kuni_siro_range[2].end, 27);
+    EXPECT_EQ(siro_mark_zahyou[26].y, 1026);
 }
 
 // The pair count of a record comes from the file; no count reads a pair past the record.
@@ -148,10 +182,12 @@ TEST_F(MapTableTest, RoadPairCountsAreBoundedByTheRecord) {
         recs[5].pair[v - 1] = {static_cast<int16_t>(v), static_cast<int16_t>(100 + v)};
     const int8_t counts[] = {10, 49, 50, 127, -1, -128};
     const int bounded[] = {10, 49, 49, 49, 0, 0};
-    for (size_t i = 0; i < std::size(counts); ++i)
-        recs[i].count = counts[i];
     Write("map/ddccf.dll", recs.data(), recs.size() * sizeof recs[0]);
-    Map_Dccf_Load();
+    ASSERT_EQ(Map_Dccf_Load(), 1);
+    // Counts the load refuses (tests/flow/damaged_data_test.cpp), put into the table as a rule
+    // that wrote it would.
+    for (size_t i = 0; i < std::size(counts); ++i)
+        ddccf_table[i].count = counts[i];
     for (size_t i = 0; i < std::size(counts); ++i)
         EXPECT_EQ(Map_Ddccf_Count_Get(static_cast<int>(i)), bounded[i]) << int(counts[i]);
 
@@ -167,6 +203,8 @@ TEST_F(MapTableTest, RoadPairCountsAreBoundedByTheRecord) {
         EXPECT_EQ(out.rinsetu, p.rinsetu) << p.v;
     }
     ddccf_pair out{};
+    Expect_Hook("Map_Ddccf_Pair_Get");
+    Expect_Hook("Map_Ddccf_Count_Get");
     EXPECT_EQ(Map_Ddccf_Pair_Get(65, 1, &out), 0);
     EXPECT_EQ(Map_Ddccf_Count_Get(-1), 0);
 }

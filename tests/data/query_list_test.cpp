@@ -5,7 +5,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/debug_hook.h"
 #include "core/kousin_sinkou.h"
 #include "core/kuni.h"
 #include "data/atai.h"
@@ -17,6 +16,7 @@
 #include "data/query_siro_list.h"
 #include "data/sort.h"
 #include "support/fixture_world.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -94,6 +94,7 @@ TEST_F(QueryWorld, TheRankingOfSeveralAttachedGeneralsPutsTheirSlotsInIdOrder) {
         {"a tie goes to the smaller id", {{12, 70}, {7, 70}, {30, 55}}, {7, 12, 30}, 60},
         {"an id outside the table ranks as none", {{3100, 0}, {31, 58}}, {31, 3100}, 54},
     };
+    Expect_Hook("Busyo_NouryokuYoriki_Get2");  // the id outside the table
     for (const Case& c : cases) {
         SetUp();
         busho_table[10].valour = 50;
@@ -193,13 +194,12 @@ TEST_F(QueryWorld, GeneralWhoStandsNowhereIsSaidToStandAtCastleZeroButIsNotListe
     busho_table[12].stationed = 1;
     busho_table[12].stationed_castle = 6;
     EXPECT_EQ(Busyo_Genzaiti_Get(12), 6);
-    const unsigned hooks = Debug_Hook_Count();
     EXPECT_EQ(Siro_Kuni_Get(6), 1);
-    EXPECT_EQ(Debug_Hook_Count(), hooks);
+    EXPECT_EQ(Hook_Calls(), 0);
+    Expect_Hook("Siro_Kuni_Get", 3);
     for (int16_t bad : {-1, 600, 32767}) {
         EXPECT_EQ(Siro_Kuni_Get(bad), 0) << bad;
     }
-    EXPECT_EQ(Debug_Hook_Count(), hooks + 3);
 }
 
 TEST_F(QueryWorld, SoldierSumSaturatesAndCapsPerFlag) {
@@ -261,9 +261,8 @@ TEST_F(QueryWorld, RelationListsAndSelectors) {
     // A house on the castle-less list is not in play.
     kousin_sinkou.siro_nasi_list[0] = 2;
     EXPECT_EQ(Daimyouk_KankeiList_Make(1, KANKEI_SENTAKU_YUUKOU, houses), 0);
-    const unsigned hooks = Debug_Hook_Count();
+    Expect_Hook("対象外");
     EXPECT_EQ(Daimyouk_Taisyougai_Check(2, "対象外"), 1);
-    EXPECT_EQ(Debug_Hook_Count(), hooks + 1);
     EXPECT_EQ(Daimyouk_Taisyougai_Check(1, "対象外"), 0);
 }
 
@@ -337,20 +336,20 @@ TEST_F(QueryWorld, HeirsAreTheActiveGeneralsOfTheList) {
     EXPECT_EQ(Daimyouk_YotugiKazu_Get(1), 2);
     busho_table[10].absent = 1;
     busho_table[11].absent = 1;
-    const unsigned hooks = Debug_Hook_Count();
+    Expect_Hook("不正な世継配列です。");
     EXPECT_EQ(Daimyouk_Yotugi_Get(1), -1);
-    EXPECT_EQ(Debug_Hook_Count(), hooks + 1);
 }
 
 TEST_F(QueryWorld, BadIdsInRecordsGoToTheDebugHook) {
     busho_table[10].attached[0] = 3100;
     busho_table[11].stationed = 1;
     busho_table[11].stationed_castle = 700;
-    const unsigned hooks = Debug_Hook_Count();
+    Expect_Hook("Busyo_HeiGoukei_Get");
+    Expect_Hook("Busyo_Genzaiti_Get");
+    Expect_Hook("Busyo_NouryokuYoriki_Get2");
     EXPECT_EQ(Busyo_HeiGoukei_Get(10, 0), busho_table[10].soldiers);
     EXPECT_EQ(Busyo_Genzaiti_Raw(11), -1);
     EXPECT_EQ(Busyo_NouryokuYoriki_Get2(10, NOURYOKU2_BUYUU), busho_table[10].valour);
-    EXPECT_GE(Debug_Hook_Count(), hooks + 3);
 }
 
 TEST_F(QueryWorld, CastleListsAndSums) {

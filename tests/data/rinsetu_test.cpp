@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/debug_hook.h"
 #include "core/kuni.h"
 #include "core/query_list_types.h"
 #include "core/suiiki.h"
@@ -10,6 +9,7 @@
 #include "data/id_list.h"
 #include "data/touttatu.h"
 #include "support/fixture_world.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -197,9 +197,9 @@ TEST_F(RinsetuWorld, PortWithoutARowIsReportedAndHasNoSeaStep) {
     siro_table[1].port_level = 1;  // castle 1 is no port of the sea-route table
     EXPECT_EQ(kaiiki_route(1), -1);
     EXPECT_EQ(kaiiki_route(5), -1);  // no port at all: answered without a search
-    const unsigned hooks = Debug_Hook_Count();
+    Expect_Hook("海域ルート");
     EXPECT_EQ(Reach(1, 3), 1);  // the roads still carry the walk
-    EXPECT_GT(Debug_Hook_Count(), hooks);
+    EXPECT_EQ(Hook_Calls("海域ルート"), 1);
     siro_table[0].port_level = 1;
     EXPECT_EQ(kaiiki_route(0), 0);
     EXPECT_EQ(last_index.i16, 0);

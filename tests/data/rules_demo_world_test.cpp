@@ -33,6 +33,7 @@
 #include "platform/files.h"
 #include "platform/random.h"
 #include "support/demo_dir.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -84,8 +85,11 @@ void Every_Rule_Run() {
         Siro_BuyuuMax_Get(g);
         Siro_KokudakaGoukei_Calc(SYUUKEI_JOUSYU, g);
         Siro_KokudakaGoukei_Calc(SYUUKEI_BUSHOG_JOUSYU, g);
-        uint8_t classes[KANSYOKU_KAIKYUU_LIST_LEN];
-        Kansyoku_KaikyuuList_Make(classes, g);
+        // Court titles are asked for a house's generals only.
+        if (busho_table[g].house != DAIMYOUK_NONE) {
+            uint8_t classes[KANSYOKU_KAIKYUU_LIST_LEN];
+            Kansyoku_KaikyuuList_Make(classes, g);
+        }
     }
     for (int16_t c = 0; c < SIRO_MAX; ++c) {
         Siro_Kati_Get(c);
@@ -114,12 +118,15 @@ void Every_Rule_Run() {
         Daimyouk_HonjouBuyuuMax_Get(h);
         Daimyouk_Kakaku_Check(h);
         Namae_Text_Get(NAMAE_DAIMYOUK, h, text);
-        int16_t list[BUSHO_MAX];
-        Kansyoku_KouhoList_Make(h, list);
-        if (Kansyoku_Kanou_Check(h)) {
-            EXPECT_NE(list[0], -1) << int(h);
+        // ... and for a house with a head.
+        if (daimyouk_table[h].head != BUSHO_NONE) {
+            int16_t list[BUSHO_MAX];
+            Kansyoku_KouhoList_Make(h, list);
+            if (Kansyoku_Kanou_Check(h)) {
+                EXPECT_NE(list[0], -1) << int(h);
+            }
+            Kansyoku_Sikou_Exec(h);
         }
-        Kansyoku_Sikou_Exec(h);
         Map_KuniList_Make(0, h, 1);
     }
     Daimyouk_Top_Get();
@@ -154,6 +161,8 @@ TEST_P(RulesDemoWorld, EveryRuleOverEveryRecord) {
 }
 
 TEST(RulesOverArbitraryRecords, NoRuleLeavesItsTables) {
+    // Records of arbitrary bytes make whatever reports their bytes make.
+    const Hook_Allow_Any arbitrary;
     for (uint32_t seed : {1u}) {
         Table_Registry_ResetAll();
         Fixture_Pattern(busho_table, seed);

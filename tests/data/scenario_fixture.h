@@ -16,6 +16,7 @@
 #include "core/siro.h"
 #include "core/suiiki.h"
 #include "core/sys.h"
+#include "data/data_kensa.h"
 
 // One record of "map\dccf.dll" as the map tool writes it.
 struct Fixture_DccfEntry {
@@ -82,6 +83,39 @@ inline void Fixture_World_Fill(uint32_t seed) {
     std::memset(daimyouk_table[7].name, 0, sizeof daimyouk_table[7].name);
     std::memcpy(daimyouk_table[7].name, "織田", 4);
     std::memcpy(siro_table[123].name, "清洲城\0", 8);
+}
+
+// Every value of the records that the load's value check reads brought into its range (the
+// record's number for its own id, the range's low end for any other), the rest left as it is.
+inline void Fixture_Kensa_Mend(const kensa_record& k, void* table, int count) {
+    auto* bytes = static_cast<uint8_t*>(table);
+    for (int r = 0; r < count; ++r) {
+        uint8_t* record = bytes + static_cast<size_t>(r) * k.bytes;
+        kensa_kekka kekka;
+        while (!DataKensa_Records(k, record, 1, r, &kekka)) {
+            const kensa_field& f = *kekka.field;
+            const int32_t v = f.key ? r : f.low;
+            uint8_t* p = record + f.offset + static_cast<size_t>(kekka.element / f.inner) * f.stride +
+                         static_cast<size_t>(kekka.element % f.inner) * f.width;
+            std::memcpy(p, &v, f.width);
+        }
+    }
+}
+
+// The fixture world in values every rule can read: Fixture_World_Fill, then mended where the
+// value check would refuse it.
+inline void Fixture_World_Valid(uint32_t seed) {
+    Fixture_World_Fill(seed);
+    Fixture_Kensa_Mend(kensa_sys, &sys, 1);
+    Fixture_Kensa_Mend(kensa_kuni, kuni_table, KUNI_MAX);
+    Fixture_Kensa_Mend(kensa_siro, siro_table, SIRO_MAX);
+    Fixture_Kensa_Mend(kensa_daimyouk, daimyouk_table, DAIMYOUK_MAX);
+    Fixture_Kensa_Mend(kensa_bushog, bushog_table, BUSHOG_MAX);
+    Fixture_Kensa_Mend(kensa_busho, busho_table, BUSHO_MAX);
+    Fixture_Kensa_Mend(kensa_kans, kans_table, KANS_MAX);
+    Fixture_Kensa_Mend(kensa_suiiki, suiiki_table, SUIIKI_MAX);
+    Fixture_Kensa_Mend(kensa_kaisr, kaisr_table, KAISR_MAX);
+    Fixture_Kensa_Mend(kensa_kaibs, kaibs_table, KAIBS_MAX);
 }
 
 // A dccf file whose castle ranges are the fixture world's, with one castle mark per castle.

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/debug_hook.h"
 #include "core/gamen_kirikae.h"
 #include "core/jikoku_list.h"
 #include "core/siji_sagyou.h"
@@ -17,6 +16,7 @@
 #include "data/scenario_fixture.h"
 #include "data/scenario_map.h"
 #include "flow/scenario_start.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ protected:
 };
 
 TEST_F(ScenarioLoadTest, RoundTripLoadsEveryTableAsWritten) {
-    Fixture_World_Fill(11);
+    Fixture_World_Valid(11);
     for (auto& r : kaisr_table)
         r.year = 1570;
     for (auto& r : kaibs_table)
@@ -154,6 +154,7 @@ TEST_F(ScenarioLoadTest, TheChoiceOfTheNewGameScreenPicksTheFolder) {
     }
 
     // Each scenario number reads its own folder.
+    Fixture_World_Valid(17);
     for (int n = 1; n <= SCENARIO_MAX; ++n) {
         sys.year = static_cast<uint16_t>(1530 + n);
         Scenario_Write(n);
@@ -173,49 +174,59 @@ TEST_F(ScenarioLoadTest, TheChoiceOfTheNewGameScreenPicksTheFolder) {
     EXPECT_EQ(sys.year, 0);
     EXPECT_EQ(sys_joutai.scenario_no, 2);
 
-    const unsigned hooks = Debug_Hook_Count();
+    Expect_Hook("Scenario_Files_Read", 2);
     EXPECT_EQ(Scenario_Files_Read(6), 0);
     EXPECT_EQ(Scenario_Files_Read(0), 0);
-    EXPECT_EQ(Debug_Hook_Count(), hooks + 2);
 }
 
-TEST_F(ScenarioLoadTest, MissingAndShortFilesAreNeverCreatedAndZeroFill) {
-    Fixture_World_Fill(5);
+// A table file shorter than its table reads as zeros where it ends, which no rule can read: the
+// load is refused there, naming the file and the first record it lacks. A missing rename file is
+// an empty schedule and leaves its table as it was. Nothing is ever created.
+TEST_F(ScenarioLoadTest, ShortFilesAreRefusedAndNothingIsCreated) {
+    Fixture_World_Valid(5);
+    Scenario_Write(1);
+    std::filesystem::remove(root_ / "rhgs1/kaisr.dat");
     const kaisr kaisr_before = kaisr_table[0];
-    // Only short province, general and title files; everything else is missing.
-    Write("rhgs1/kuni.dat", kuni_table, sizeof(kuni) + 10);
-    Write("rhgs1/busho.dat", busho_table, 3 * sizeof(busho));
-    Write("rhgs1/kans.dat", kans_table, sizeof(kans) + 4);
-    const kans title0 = kans_table[0];
-    const uint8_t title1_head[4] = {kans_table[1].id, static_cast<uint8_t>(kans_table[1].name[0]),
-                                    static_cast<uint8_t>(kans_table[1].name[1]),
-                                    static_cast<uint8_t>(kans_table[1].name[2])};
-    const kuni first = kuni_table[0];
-    const busho third = busho_table[2];
-    const auto files = Files();
-
+    struct Case {
+        const char* file;
+        const void* table;
+        size_t bytes;  // kept of the file
+        const char8_t* message;
+        const char* hook;  // the field its value check reports
+    };
+    // A record cut inside holds its first bytes and zeros; the first record missing whole is the one
+    // named (its own id reads 0).
+    const Case cases[] = {
+        {"rhgs1/kuni.dat", kuni_table, sizeof(kuni) + 10, u8"「rhgs1\\kuni.dat」が壊れています(国2番)", "id"},
+        {"rhgs1/busho.dat", busho_table, 3 * sizeof(busho), u8"「rhgs1\\busho.dat」が壊れています(武将3番)",
+         "id"},
+        {"rhgs1/kans.dat", kans_table, sizeof(kans) + 4, u8"「rhgs1\\kans.dat」が壊れています(官職2番)",
+         "id"},
+        {"rhgs1/sys.dat", &sys, 0, u8"「rhgs1\\sys.dat」が壊れています(システム)", "year"},
+        {"rhgs1/suiiki.dat", suiiki_table, 23 * sizeof(suiiki),
+         u8"「rhgs1\\suiiki.dat」が壊れています(水域23番)", "id"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Fixture_World_Valid(5);
+        Write(c.file, c.table, c.bytes);
+        const auto files = Files();
+        plat::headless::clear_call_log();
+        Choose(1);
+        Expect_Hook(c.hook);
+        EXPECT_EQ(Scenario_NewGame_Load(), 0);
+        EXPECT_EQ(Messages(), std::vector<std::string>{Utf8(c.message)});
+        EXPECT_EQ(Files(), files);
+        EXPECT_EQ(sys.year, 0) << "the tables are cleared";
+        Fixture_World_Valid(5);
+        Scenario_Write(1);
+        std::filesystem::remove(root_ / "rhgs1/kaisr.dat");
+    }
+    Fixture_World_Valid(5);
     Choose(1);
-    Scenario_NewGame_Load();
-    EXPECT_EQ(Files(), files);
-
-    EXPECT_EQ(std::memcmp(&kuni_table[0], &first, sizeof first), 0);
-    kuni partial{};  // its first 10 bytes came from the file, the rest is zero
-    std::memcpy(&partial, reinterpret_cast<const char*>(&kuni_table[1]), 10);
-    EXPECT_EQ(std::memcmp(&kuni_table[1], &partial, sizeof partial), 0);
-    EXPECT_EQ(std::memcmp(&busho_table[2], &third, sizeof third), 0);
-    EXPECT_EQ(busho_table[3].id, 0);
-    EXPECT_EQ(sys.year, 0);
-    EXPECT_EQ(siro_table[599].id, 0);
-    // The title table is not cleared: what its short file does not cover is zero-filled.
-    EXPECT_EQ(std::memcmp(&kans_table[0], &title0, sizeof title0), 0);
-    kans head{};
-    std::memcpy(&head, title1_head, sizeof title1_head);
-    EXPECT_EQ(std::memcmp(&kans_table[1], &head, sizeof head), 0);
-    EXPECT_EQ(kans_table[95].price, 0);
-    // A missing rename file leaves its table as it was.
+    EXPECT_EQ(Scenario_NewGame_Load(), 1);
     EXPECT_EQ(std::memcmp(&kaisr_table[0], &kaisr_before, sizeof(kaisr)), 0);
     EXPECT_EQ(sys_joutai.castle_renames, 0);
-    EXPECT_EQ(sys_joutai.general_renames, 0);
 }
 
 TEST_F(ScenarioLoadTest, RenameCountsAreTheRecordsWithAYear) {

@@ -10,6 +10,7 @@
 #include "core/siro.h"
 #include "data/kaiiki_route.h"
 #include "support/fixture_world.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ TEST(SiroRinsetu, RoadThenSea) {
     siro_table[8].port_level = 12;
     EXPECT_EQ(Neighbours(8), (std::vector<int16_t>{4, 9}));
     EXPECT_EQ(Neighbours(30), (std::vector<int16_t>{5}));
+    Expect_Hook("Siro_Rinsetu_List");
     EXPECT_EQ(Neighbours(SIRO_MAX), (std::vector<int16_t>{}));
     Kaiiki_Route_Rows_Set(nullptr);
 }

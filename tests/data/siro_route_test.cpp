@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "core/debug_hook.h"
 #include "core/kassen.h"
 #include "core/suiiki.h"
 #include "core/sys_joutai.h"
@@ -17,6 +16,7 @@
 #include "data/siro_route_walks.h"
 #include "data/siro_zahyou.h"
 #include "support/fixture_world.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -194,10 +194,11 @@ protected:
         Fixture_Link(R, T, 3);
         siro_table[D].rinsetu[1].neighbour = 700;
     }
+    // Each entry into the dead end reads its bad link, which is reported.
     static unsigned Visits(const std::function<void()>& walk) {
-        const unsigned before = Debug_Hook_Count();
+        const int before = Hook_Calls("Siro_Route");
         walk();
-        return Debug_Hook_Count() - before;
+        return static_cast<unsigned>(Hook_Calls("Siro_Route") - before);
     }
 };
 
@@ -219,6 +220,7 @@ TEST_F(RouteDeadEnd, StepBacksEndEachWalkByItsOwnRule) {
         {"Bushog", [] { return Siro_RouteBushog_Search(S, T, G); }, ROUTE_ARI_NASI, 21},
     };
     for (const Case& c : cases) {
+        Expect_Hook("Siro_Route", static_cast<int>(c.visits));
         int answer = 0;
         EXPECT_EQ(Visits([&] { answer = c.walk(); }), c.visits) << c.name;
         EXPECT_EQ(answer, c.answer) << c.name;
@@ -237,13 +239,13 @@ TEST_F(RouteDeadEnd, StepBacksEndEachWalkByItsOwnRule) {
 TEST_F(RouteR1, KeptRulesOfTheWalks) {
     // Start = target answers before any link is read: a bad link would be reported.
     siro_table[2].rinsetu[2].neighbour = 700;
-    const unsigned hooks = Debug_Hook_Count();
+    const int hooks = Hook_Calls();
     EXPECT_EQ(Siro_RouteRiku_Search(2, 2, H), 0);
     EXPECT_EQ(Siro_RouteKairoEnkyori_Search(2, 2, H), 0);
     EXPECT_EQ(Siro_Route_Ari(2, 2, H), 1);
     EXPECT_EQ(Siro_RouteBushog_Search(2, 2, 0), 1);
     EXPECT_EQ(Siro_Route_Search3(40, 2, 2, HEAD), 0);
-    EXPECT_EQ(Debug_Hook_Count(), hooks);
+    EXPECT_EQ(Hook_Calls(), hooks);
     siro_table[2].rinsetu[2].neighbour = -1;
 
     // An abandoned castle on the path adds nothing: 5 + 0 + 6 + 9.
@@ -364,7 +366,10 @@ TEST_F(RouteDear, TotalsNeverWrapAndAnswersNeverTurnNegative) {
 
 TEST_F(RouteDear, IdsOutsideTheirTablesAnswerNoRoute) {
     Fixture_Group(3, BUSHOG_LORD, H, 30);
-    const unsigned hooks = Debug_Hook_Count();
+    // Each bad id is reported by the walk that met it.
+    for (const char* where : {"Siro_Route", "Siro_RouteBushog_Search", "Siro_RouteSaitan_Get",
+                              "Siro_Route_Search2", "Siro_Route_Search3"})
+        Expect_Hook(where, HOOK_ANY);
     for (int16_t bad : {int16_t{-1}, int16_t{600}, int16_t{-32768}}) {
         SCOPED_TRACE(bad);
         EXPECT_EQ(Siro_RouteRiku_Search(0, bad, H), ROUTE_NASI);
@@ -391,7 +396,6 @@ TEST_F(RouteDear, IdsOutsideTheirTablesAnswerNoRoute) {
         EXPECT_EQ(Siro_Route_Search2(0, 1, group), ROUTE_NASI);
         EXPECT_EQ(Siro_RouteBushog_Search(0, 1, group), 0);
     }
-    EXPECT_GT(Debug_Hook_Count(), hooks);
 }
 
 TEST_F(RouteWorld, SeaTestOfTwoCastles) {

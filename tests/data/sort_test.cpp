@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/debug_hook.h"
 #include "core/table_registry.h"
 #include "platform/random.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -150,10 +150,9 @@ TEST_F(SortTest, TwelfthNestedContextIsRefused) {
         Open(rows);
     }
     ASSERT_EQ(sort_kazu, 11);
-    const unsigned reports = Debug_Hook_Count();
+    Expect_Hook("Sort_Kaisi: ソートの入れ子が深すぎます");
     L list = {500, 501, -1};
     EXPECT_EQ(Sort_Kaisi(list.data(), 3), 0);
-    EXPECT_EQ(Debug_Hook_Count(), reports + 1);
     EXPECT_EQ(sort_kazu, 0);
     for (int i = 0; i < SORT_STACK_MAX; ++i)
         EXPECT_EQ(sort_stack.kazu[i], i + 1);

@@ -29,6 +29,7 @@
 #include "data/syoyuu_seiri.h"
 #include "platform/files.h"
 #include "platform/random.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -239,6 +240,8 @@ TEST(SyuufukuSoak, RandomChangesToADemoScenarioArePutRight) {
 }
 
 TEST(SyuufukuSoak, TablesOfArbitraryBytesStayInsideTheirBounds) {
+    // Records of arbitrary bytes make whatever reports their bytes make.
+    const Hook_Allow_Any arbitrary;
     for (uint32_t seed : {1u, 2u}) {
         Table_Registry_ResetAll();
         Fixture_Pattern(busho_table, seed);

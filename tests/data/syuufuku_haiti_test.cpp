@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "core/debug_hook.h"
 #include "data/syuufuku_member.h"
 #include "data/syuufuku_siro.h"
 #include "data/syuufuku_world.h"
 #include "data/syuufuku_yoriki.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -98,6 +98,8 @@ TEST(SyuufukuPass11, AttachedListsAndLinks) {
 }
 
 TEST(SyuufukuPass12, AGeneralsHouseAgainstWhereHeStands) {
+    // The heir at another house's castle is the case the pass cannot mend whole.
+    Expect_Hook("修復ルーチン⑫ 詳細");
     Syuufuku_Cases_Run(
         {
             {"his own house's castle held by a lord of another house goes under his head",
@@ -430,9 +432,8 @@ TEST(SyuufukuPass12, TheHeirCaseItCannotMendIsReportedToTheDebugHook) {
     Syuufuku_World_Reset();
     Fixture_Castle(6, 1, 2, 20).holder_code = 0;
     busho_table[11].serving_castle = 6;
-    const unsigned hooks = Debug_Hook_Count();
+    Expect_Hook("修復ルーチン⑫ 詳細");
     EXPECT_EQ(DataSyuufuku_BusyoHaiti_Seiri(), 1);
-    EXPECT_EQ(Debug_Hook_Count(), hooks + 1);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "data/syuukei_sort.h"
 #include "platform/random.h"
 #include "support/fixture_world.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -126,6 +127,7 @@ TEST_F(SyuukeiTotals, KindTableOfTheProvinceTotals) {
         EXPECT_EQ(Kuni_KatiGoukei_Calc(r.kind, r.province, r.key), r.kati)
             << "kind " << r.kind << " province " << int(r.province);
     }
+    Expect_Hook("Syuukei_Goukei_Calc");
     EXPECT_EQ(Kuni_KokudakaGoukei_Calc(SYUUKEI_DAIMYOUK, 65, 0), 0u);  // a bad province counts nothing
 }
 
@@ -259,6 +261,7 @@ TEST_F(Syuukei, NameTexts) {
     std::strcpy(out, "keep");
     Namae_Text_Get(10, 0, out);  // any other kind leaves the text as it was
     EXPECT_STREQ(out, "keep");
+    Expect_Hook("Namae_Text_Get");
     Namae_Text_Get(NAMAE_SIRO, 600, out);  // a bad id gives an empty text
     EXPECT_STREQ(out, "");
     EXPECT_STREQ(Namae_Text_Ptr(NAMAE_KANSYOKU, -1), "なし");

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/busho.h"
-#include "core/debug_hook.h"
 #include "core/final_battle.h"
 #include "core/gamen_work.h"
 #include "core/jikoku_list.h"
@@ -18,6 +17,7 @@
 #include "core/siji_sentaku.h"
 #include "core/sys_joutai.h"
 #include "data/sort.h"
+#include "support/hook_expect.h"
 
 TEST(TableRegistry, EntriesAreDistinctAndDoNotOverlap) {
     std::vector<TableEntry> entries(Table_Registry().begin(), Table_Registry().end());
@@ -104,8 +104,7 @@ TEST(TableRegistry, ResetOfOneTableByItsAddress) {
     EXPECT_TRUE(std::all_of(bytes, bytes + sizeof busho_table, [](unsigned char b) { return b == 0; }));
     EXPECT_EQ(sys_joutai.window, 7u);
     int unlisted = 5;
-    const unsigned hooks = Debug_Hook_Count();
+    Expect_Hook("Table_Registry_Reset");
     EXPECT_EQ(Table_Registry_Reset(&unlisted), 0);
     EXPECT_EQ(unlisted, 5);
-    EXPECT_GT(Debug_Hook_Count(), hooks);
 }

@@ -34,6 +34,9 @@ if(TARGET hadou4_headless AND TARGET demodata)
   add_test(NAME e2e_headless_signal
            COMMAND ${CMAKE_CURRENT_LIST_DIR}/headless_signal.sh $<TARGET_FILE:hadou4_headless> ${HADOU4_E2E_DEMO})
   set_tests_properties(e2e_headless_signal PROPERTIES TIMEOUT 120 FIXTURES_REQUIRED demodata_folder)
+  add_test(NAME e2e_headless_damaged
+           COMMAND ${CMAKE_CURRENT_LIST_DIR}/headless_damaged.sh $<TARGET_FILE:hadou4_headless> ${HADOU4_E2E_DEMO})
+  set_tests_properties(e2e_headless_damaged PROPERTIES TIMEOUT 120 FIXTURES_REQUIRED demodata_folder)
 endif()
 
 if(TARGET hadou4 AND TARGET demodata)

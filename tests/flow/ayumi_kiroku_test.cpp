@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "core/ayumi_joutai.h"
-#include "core/debug_hook.h"
 #include "core/kassen.h"
 #include "core/sys_joutai.h"
 #include "data/data_folder.h"
 #include "support/fixture_world.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -95,10 +95,9 @@ TEST_F(AyumiKirokuTest, ATurnEntryHoldsWhoHeldEachProvinceTheDominantHousesAndTh
 
 TEST_F(AyumiKirokuTest, WithoutTheFolderNothingIsWrittenAndTheHookIsToldOnce) {
     std::filesystem::remove_all(root_ / "rhist");
-    const unsigned told = Debug_Hook_Count();
+    Expect_Hook("Ayumi_Kiroku");
     EXPECT_EQ(Ayumi_Turn_Kiroku(), 1);
     EXPECT_EQ(Ayumi_Turn_Kiroku(), 1);
-    EXPECT_EQ(Debug_Hook_Count(), told + 1);
     EXPECT_EQ(Files(), std::set<std::string>{});
 }
 

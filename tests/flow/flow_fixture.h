@@ -13,6 +13,7 @@
 #include "shell/service_calls.h"
 #include "shell/winmain.h"
 #include "support/fixture_world.h"
+#include "support/test_display.h"
 
 inline int& Flow_Clicks() {
     static int clicks = 0;
@@ -23,6 +24,7 @@ class FlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         plat::headless::reset();
+        Test_Display_Open();
         Call_Tables_Reset();
         Fixture_World_Reset();
         sys_input_calls.effect_play = [](int, int) { ++Flow_Clicks(); };

@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "core/debug_hook.h"
 #include "core/siji_sagyou.h"
 #include "core/sys_joutai.h"
 #include "flow/end_check.h"
 #include "flow/turn_loop.h"
 #include "shell/service_calls.h"
 #include "support/fixture_world.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -73,6 +73,7 @@ TEST_F(KassenMachiTest, BorderTest) {
         {"an own castle behind an empty slot, then another house's", {11, -1, 12}, 1},
         {"a castle id past the table", {11, 600}, 0},
     };
+    Expect_Hook("Teban_KassenMachi_Sub", 3);  // the link past the table, and the two castles below
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (siro_rinsetu& l : siro_table[10].rinsetu) {
@@ -83,10 +84,10 @@ TEST_F(KassenMachiTest, BorderTest) {
         }
         EXPECT_EQ(Teban_KassenMachi_Sub(1, 10), c.expected);
     }
-    const unsigned hooks = Debug_Hook_Count();
+    const int reported = Hook_Calls("Teban_KassenMachi_Sub");
     EXPECT_EQ(Teban_KassenMachi_Sub(1, -1), 0);
     EXPECT_EQ(Teban_KassenMachi_Sub(1, 600), 0);
-    EXPECT_EQ(Debug_Hook_Count(), hooks + 2);
+    EXPECT_EQ(Hook_Calls("Teban_KassenMachi_Sub"), reported + 2);
 }
 
 // Which generals count: in play, head to senior general, engaged or having acted, stationed

@@ -11,6 +11,7 @@
 #include "core/system_popup.h"
 #include "flow/flow_fixture.h"
 #include "shell/service_calls.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -103,6 +104,9 @@ TEST_F(MouseDispatch, TheRightButtonOnTheOptionsGoesBackToTheTitleMenu) {
 // The press and release of every game state without a screen of its own reach the main
 // screen's handlers: the end-of-phase button answers in state 20 as in the phases.
 TEST_F(MouseDispatch, StatesWithoutAScreenOfTheirOwnUseTheMainScreen) {
+    // A phase's end loads the kit pictures, which this world has no files of: the failed load closes
+    // the window, and the waiting line drawn after it finds no display (twice here).
+    Expect_Hook("文字描画の開始前に文字が描かれました", 2);
     for (int8_t state : {5, 8, 20}) {
         sys_joutai.game_state = state;
         sys_joutai.acting_house = kPlayer;

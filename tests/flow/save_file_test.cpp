@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ayumi_joutai.h"
 #include "core/busho.h"
 #include "core/daimyouk.h"
 #include "core/final_battle.h"
@@ -25,6 +26,7 @@
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "shell/service_calls.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -309,6 +311,10 @@ TEST(SaveSlotNumbers, OutsideTheEightFail) {
     const plat_test::TempFolder folder;
     fs::create_directories(folder.path() / "save");
     plat::set_data_root(folder.path());
+    // Each refusal is reported, three slots each.
+    for (const char* where : {"Save_Slot_Write", "Save_Slot_Load", "Save_SlotSiyou_Check",
+                              "Ayumi_SlotFile_Delete", "Ayumi_SlotFile_Restore"})
+        Expect_Hook(where, 3);
     for (int slot : {-1, 8, 48}) {
         EXPECT_EQ(Save_Slot_Write(slot), 0) << slot;
         EXPECT_EQ(Save_Slot_Load(slot), 0) << slot;
@@ -329,28 +335,33 @@ TEST_F(SaveGame, MalformedFilesChangeNothing) {
     constexpr size_t kSysJoutaiAt = 4756;
     struct Case {
         const char* name;
-        std::string file;  // empty: no file
+        std::string file;   // empty: no file
+        const char* where;  // the report the load makes (nullptr: none)
     };
     auto with = [&](size_t at, std::string bytes) {
         std::string f = good;
         f.replace(at, bytes.size(), bytes);
         return f;
     };
+    const char* const kHouse = "Save_Slot_Load: house";
+    const char* const kReturn = "Save_Slot_Load: return point";
+    const char* const kSignature = "Save_Slot_Load: signature";
+    const char* const kRecords = "Save_Slot_Load: records";
     const Case cases[] = {
-        {"cut in the head", good.substr(0, 4000)},
-        {"cut in the body", good.substr(0, kSaveHeadBytes + 100000)},
-        {"cut in a count", good.substr(0, kSaveHeadBytes + 1)},
-        {"cut in the tail", good.substr(0, good.size() - 1)},
-        {"count above the records left", with(kSaveHeadBytes, std::string("\x42\x00", 2))},
-        {"wrong first signature", with(0, "(C)Marrowlanf")},
-        {"wrong second signature", with(20, std::string("Tollwick(C)x", 12))},
-        {"missing file", ""},
-        {"player's house 150", with(kSysJoutaiAt + offsetof(sys_joutai_rec, player_house), "\x96")},
-        {"acting house 102", with(kSysJoutaiAt + offsetof(sys_joutai_rec, acting_house), "\x66")},
-        {"opposing house -2", with(kSysJoutaiAt + offsetof(sys_joutai_rec, opposing_house), "\xFE")},
-        {"current province 70", with(40, "\x46")},
-        {"return scene 3", with(kSysJoutaiAt + offsetof(sys_joutai_rec, return_scene), "\x03")},
-        {"return state 13", with(kSysJoutaiAt + offsetof(sys_joutai_rec, return_state), "\x0D")},
+        {"cut in the head", good.substr(0, 4000), nullptr},
+        {"cut in the body", good.substr(0, kSaveHeadBytes + 100000), kRecords},
+        {"cut in a count", good.substr(0, kSaveHeadBytes + 1), "Save_Slot_Load: cut in a count"},
+        {"cut in the tail", good.substr(0, good.size() - 1), "Save_Slot_Load: tail"},
+        {"count above the records left", with(kSaveHeadBytes, std::string("\x42\x00", 2)), kRecords},
+        {"wrong first signature", with(0, "(C)Marrowlanf"), kSignature},
+        {"wrong second signature", with(20, std::string("Tollwick(C)x", 12)), kSignature},
+        {"missing file", "", "Save_Slot_Load: file"},
+        {"player's house 150", with(kSysJoutaiAt + offsetof(sys_joutai_rec, player_house), "\x96"), kHouse},
+        {"acting house 102", with(kSysJoutaiAt + offsetof(sys_joutai_rec, acting_house), "\x66"), kHouse},
+        {"opposing house -2", with(kSysJoutaiAt + offsetof(sys_joutai_rec, opposing_house), "\xFE"), kHouse},
+        {"current province 70", with(40, "\x46"), "Save_Slot_Load: province"},
+        {"return scene 3", with(kSysJoutaiAt + offsetof(sys_joutai_rec, return_scene), "\x03"), kReturn},
+        {"return state 13", with(kSysJoutaiAt + offsetof(sys_joutai_rec, return_state), "\x0D"), kReturn},
     };
     // The running game: another scenario, with history files and the music of its own.
     siji_sagyou.busyo_list[0] = 2;
@@ -370,7 +381,15 @@ TEST_F(SaveGame, MalformedFilesChangeNothing) {
             Write("save/qov4.sv3", c.file);
         const SaveSnapshot before = Save_Snapshot_Take();
         const std::string sys_before(reinterpret_cast<const char*>(&sys_joutai), sizeof sys_joutai);
+        const int reported = Hook_Calls();
+        const int named = c.where != nullptr ? Hook_Calls(c.where) : 0;
+        if (c.where != nullptr)
+            Expect_Hook(c.where);
         EXPECT_EQ(Save_Slot_Load(3), 0);
+        EXPECT_EQ(Hook_Calls(), reported + (c.where != nullptr ? 1 : 0));
+        if (c.where != nullptr) {
+            EXPECT_EQ(Hook_Calls(c.where), named + 1);
+        }
         Save_Snapshot_Expect(before, Save_Snapshot_Take());
         EXPECT_EQ(std::string(reinterpret_cast<const char*>(&sys_joutai), sizeof sys_joutai), sys_before);
         EXPECT_EQ(stops, 0);
@@ -391,23 +410,27 @@ TEST_F(SaveGame, FailedSaveKeepsThePreviousSlot) {
         const char* name;
         FileFault kind;
         int successes;
-        bool slot_kept;  // the failure came before the slot file's commit
+        bool slot_kept;     // the failure came before the slot file's commit
+        const char* where;  // the report the save makes
     };
     const Case cases[] = {
-        {"first write of the slot file", FileFault::Write, 0, true},
-        {"a write in the body", FileFault::Write, 40, true},
-        {"the slot file's commit", FileFault::Commit, 0, true},
-        {"the slot file's rename", FileFault::Rename, 0, true},
-        {"the directory's commit", FileFault::Commit, 1, false},
-        {"the directory's rename", FileFault::Rename, 1, false},
-        {"a history copy", FileFault::Commit, 2, false},
+        {"first write of the slot file", FileFault::Write, 0, true, "Save_Slot_Write: write"},
+        {"a write in the body", FileFault::Write, 40, true, "Save_Slot_Write: write"},
+        {"the slot file's commit", FileFault::Commit, 0, true, "Save_Slot_Write: commit"},
+        {"the slot file's rename", FileFault::Rename, 0, true, "Save_Slot_Write: commit"},
+        {"the directory's commit", FileFault::Commit, 1, false, "Save_Slot_Write: directory"},
+        {"the directory's rename", FileFault::Rename, 1, false, "Save_Slot_Write: directory"},
+        {"a history copy", FileFault::Commit, 2, false, "Ayumi_File_Copy"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Write("save/qov4.sv2", slot_file);
         Write("save/sinario.dll", dir);
         plat::headless::fail_file_after(c.kind, c.successes);
+        const int reported = Hook_Calls(c.where);
+        Expect_Hook(c.where);
         EXPECT_EQ(Save_Slot_Write(2), 0);
+        EXPECT_EQ(Hook_Calls(c.where), reported + 1);
         plat::headless::fail_file_after(c.kind, -1);
         EXPECT_EQ(Strays(), 0);
         if (c.slot_kept) {
@@ -418,14 +441,44 @@ TEST_F(SaveGame, FailedSaveKeepsThePreviousSlot) {
         }
     }
     // Without the save folder nothing can be saved, and nothing is made.
+    Expect_Hook("Save_Slot_Write: open");
     fs::remove_all(Path("save"));
     EXPECT_EQ(Save_Slot_Write(2), 0);
     EXPECT_FALSE(Exists("save"));
 }
 
+// `count` history entries of `bytes` each, filled with `fill` but for the date (1582, its first
+// turn) and the values the load's check reads: no dominant house, and a field battle with neither
+// province nor castle.
+std::string History(int count, int bytes, char fill) {
+    std::string entry(static_cast<size_t>(bytes), fill);
+    const uint16_t year = 1582;
+    auto put = [&entry](size_t at, const void* v, size_t n) { std::memcpy(entry.data() + at, v, n); };
+    put(0, &year, 2);
+    entry[2] = 0;
+    if (bytes == AYUMI_TURN_ENTRY_BYTES) {
+        std::memset(entry.data() + AYUMI_TURN_DOMINANT_AT, 0xFF, AYUMI_KUNI_MAX);
+    } else {
+        constexpr size_t at = AYUMI_KASSEN_HEADER_BYTES;
+        const int16_t none = -1;
+        entry[at + offsetof(ayumi_kassen_rec, kind)] = AYUMI_KASSEN_YASEN;
+        put(at + offsetof(ayumi_kassen_rec, year), &year, 2);
+        entry[at + offsetof(ayumi_kassen_rec, turn)] = 0;
+        entry[at + offsetof(ayumi_kassen_rec, province)] = -1;
+        put(at + offsetof(ayumi_kassen_rec, castle), &none, 2);
+        entry[at + offsetof(ayumi_kassen_rec, result)] = 0;
+    }
+    std::string file;
+    for (int i = 0; i < count; ++i)
+        file += entry;
+    return file;
+}
+
 TEST_F(SaveGame, HistoryCopiesReplaceTheirTargets) {
-    Write("rhist/ayud.dat", std::string(7718, 't'));
-    Write("rhist/ayuk.dat", std::string(160, 'k'));
+    const std::string turns = History(1, AYUMI_TURN_ENTRY_BYTES, 't');
+    const std::string battles = History(2, AYUMI_KASSEN_ENTRY_BYTES, 'k');
+    Write("rhist/ayud.dat", turns);
+    Write("rhist/ayuk.dat", battles);
     Write("save/ayud.sv2", "");  // an empty leftover does not block the copy
     Write("save/ayuk.sv2", "an older, longer copy of another game's battles" + std::string(500, 'x'));
     ASSERT_EQ(Save_Slot_Write(2), 1);
@@ -433,15 +486,15 @@ TEST_F(SaveGame, HistoryCopiesReplaceTheirTargets) {
     EXPECT_EQ(Read("save/ayuk.sv2"), Read("rhist/ayuk.dat"));
 
     // The game goes on and writes more history; the load brings the slot's back.
-    Write("rhist/ayud.dat", std::string(7718 * 2, 'u'));
-    Write("rhist/ayuk.dat", std::string(240, 'l'));
+    Write("rhist/ayud.dat", History(2, AYUMI_TURN_ENTRY_BYTES, 'u'));
+    Write("rhist/ayuk.dat", History(3, AYUMI_KASSEN_ENTRY_BYTES, 'l'));
     ASSERT_EQ(Save_Slot_Load(2), 1);
-    EXPECT_EQ(Read("rhist/ayud.dat"), std::string(7718, 't'));
-    EXPECT_EQ(Read("rhist/ayuk.dat"), std::string(160, 'k'));
+    EXPECT_EQ(Read("rhist/ayud.dat"), turns);
+    EXPECT_EQ(Read("rhist/ayuk.dat"), battles);
 
     // A slot without a battle history loads an empty one.
     fs::remove(Path("save/ayuk.sv2"));
-    Write("rhist/ayuk.dat", std::string(80, 'm'));
+    Write("rhist/ayuk.dat", History(1, AYUMI_KASSEN_ENTRY_BYTES, 'm'));
     ASSERT_EQ(Save_Slot_Load(2), 1);
     EXPECT_FALSE(Exists("rhist/ayuk.dat"));
     // Without working files the save leaves no copies.

@@ -21,6 +21,7 @@
 #include "flow/title_fixture.h"
 #include "gfx/font_text.h"
 #include "gfx/gamen_device.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -192,6 +193,7 @@ TEST_F(TitleDemoSlot, PhaseAndRankNames) {
 // asks for the load of that slot; a slot whose file is gone fails the load and the screen stays.
 TEST_F(TitleDemoSlot, LoadScreenQuestions) {
     Directory({{4, Slot_Record(1582, 2, "AB", 0, 5)}});
+    Expect_Hook("Save_Slot_Load: file");  // slot 4 is listed, but no file of it was written
     ASSERT_EQ(Save_LoadGamen_Start(), 1);
     const int y1 = 92 + 52 + 20;
     const int y4 = 92 + 52 * 4 + 20;
@@ -238,6 +240,7 @@ TEST_F(TitleDemoSlot, ReadsCreateNoFile) {
         EXPECT_EQ(s.present, 0);
     }
     Taitoru_Slot_Draw();
+    Expect_Hook("Save_Slot_Load: file");
     EXPECT_EQ(Save_Slot_Load(0), 0);
     EXPECT_EQ(Files(), files);
 }
@@ -341,6 +344,7 @@ TEST_F(SaveGameSlot, SavedGameLoadsFromTheTitle) {
 // directory holds it.
 TEST_F(SaveGameSlot, FailedSaveSaysSo) {
     plat::headless::fail_file_after(plat::headless::FileFault::Write, 0);
+    Expect_Hook("Save_Slot_Write: write");
     Click(300, Row_Y(6));
     Click(kYesX, kButtonY);
     EXPECT_EQ(sys_joutai.meirei_bangou, 3);

@@ -34,6 +34,7 @@
 #include "support/fixture_world.h"
 #include "support/golden.h"
 #include "support/platform_fixture.h"
+#include "support/test_display.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ class SyuuryouEndingTest : public ::testing::Test {
 protected:
     void SetUp() override {
         plat::headless::reset();
+        Test_Display_Open();
         Call_Tables_Reset();
         Fixture_World_Reset();
         sys_input_calls.effect_play = [](int, int) {};
@@ -185,8 +187,7 @@ TEST_F(SyuuryouEndingTest, NoEndsTheGameWithTheHistoryOrTheSlides) {
 TEST_F(SyuuryouEndingTest, ThePageIsWrittenAtTheMessageLine) {
     plat_test::TempFolder folder;
     plat::set_data_root(folder.path());
-    ASSERT_TRUE(plat::create_window("t", false, 0, 0, [](const plat::Event&) {}));
-    ASSERT_EQ(plat::display_init(false), plat::DisplayInit::Ok);
+    ASSERT_TRUE(plat::display_ready());  // the fixture's window and display
     Font_All_Create();
     Ending(6, 0, 1);
     kakunin_flag = 1;  // no cover over the buttons

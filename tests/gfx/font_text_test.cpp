@@ -8,7 +8,6 @@
 #include <sstream>
 #include <string>
 
-#include "core/debug_hook.h"
 #include "core/namae_field.h"
 #include "core/sys_joutai.h"
 #include "core/table_registry.h"
@@ -19,6 +18,7 @@
 #include "platform/text.h"
 #include "platform/window.h"
 #include "support/golden.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -244,10 +244,11 @@ TEST_F(FontTextTest, TextIsDrawnAsGivenAndCutAt127BytesOnACharacterBoundary) {
 
 TEST_F(FontTextTest, TextOutsideTheBracketOrWithABadFontDrawsNothingAndIsReported) {
     Use_Pinned_Font2();
-    const unsigned hooks = Debug_Hook_Count();
+    Expect_Hook("文字描画の開始前に文字が描かれました");
     Moji_Text_Out("大名家", 0, 0, 2, 255, 255, 255);
-    EXPECT_EQ(Debug_Hook_Count(), hooks + 1);
+    EXPECT_EQ(Hook_Calls(), 1);
 
+    Expect_Hook("文字描画関数の引数が不正です", 3);  // font 6, font -1 and no text
     Moji_Byouga_Begin();
     Moji_Text_Out("大名家", 0, 0, 6, 255, 255, 255);
     Moji_Text_Out("大名家", 0, 0, -1, 255, 255, 255);
@@ -255,7 +256,7 @@ TEST_F(FontTextTest, TextOutsideTheBracketOrWithABadFontDrawsNothingAndIsReporte
     // Font 1 was never made: nothing has been selected yet, so nothing is drawn.
     Moji_Text_Out("大名家", 0, 0, 1, 255, 255, 255);
     Moji_Byouga_End();
-    EXPECT_EQ(Debug_Hook_Count(), hooks + 4);
+    EXPECT_EQ(Hook_Calls(), 4);
     EXPECT_TRUE(Ink_Box(plat::back_buffer(), kBackground).empty());
 
     // Once font 2 is selected, a missing font draws in it.
@@ -292,9 +293,9 @@ TEST_F(FontTextTest, VerticalLineGoesOntoAWorkSurfaceLeftOfItsX) {
     spec.height = 18;
     spec.vertical = true;
     tate_font = plat::create_font_from_file(spec, plat::pinned_mincho_file());
-    const unsigned hooks = Debug_Hook_Count();
+    Expect_Hook("縦書き描画関数の引数が不正です");  // surface 12 is none
     Moji_TateText_Out(12, "天下", 400, 100, 255, 255, 255);
-    EXPECT_EQ(Debug_Hook_Count(), hooks + 1);
+    EXPECT_EQ(Hook_Calls(), 1);
 
     Moji_TateText_Out(5, "天下、", 400, 100, 255, 255, 255);
     const plat::Rect ink = Ink_Box(*gamen_surface[5], 0);

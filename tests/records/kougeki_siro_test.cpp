@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "core/debug_hook.h"
 #include "core/table_registry.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -16,12 +16,12 @@ TEST(KougekiSiro, SlotsOutsideTheListWriteAndReadNothing) {
         std::all_of(kougeki_siro_jike.begin(), kougeki_siro_jike.end(), [](int16_t c) { return c == -1; }));
     EXPECT_EQ(KougekiSiro_Set(kougeki_siro_jike, 0, 12), 1);
     EXPECT_EQ(KougekiSiro_Set(kougeki_siro_jike, 31, 13), 1);
-    const unsigned hooks = Debug_Hook_Count();
+    Expect_Hook("KougekiSiro_Set", 4);
+    Expect_Hook("KougekiSiro_Get", 4);
     for (int slot : {-1, 32, 63, 64}) {
         EXPECT_EQ(KougekiSiro_Set(kougeki_siro_jike, slot, 99), 0) << slot;
         EXPECT_EQ(KougekiSiro_Get(kougeki_siro_jike, slot), -1) << slot;
     }
-    EXPECT_EQ(Debug_Hook_Count(), hooks + 8);
     EXPECT_EQ(KougekiSiro_Get(kougeki_siro_jike, 0), 12);
     EXPECT_EQ(KougekiSiro_Get(kougeki_siro_jike, 31), 13);
     EXPECT_EQ(std::count(kougeki_siro_jike.begin(), kougeki_siro_jike.end(), int16_t{99}), 0);

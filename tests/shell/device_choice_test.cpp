@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "core/debug_hook.h"
 #include "gfx/gamen_device.h"
 #include "platform/headless.h"
 #include "platform/surface.h"
 #include "platform/window.h"
 #include "shell/shell_fixture.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -36,28 +36,28 @@ TEST_F(DeviceChoiceTest, TheFirstDisplayWithTheGamesModeBecomesTheDevice) {
     plat::headless::set_displays({Display("A", {Mode(1024, 768), Mode(640, 480)}),
                                   Display("B", {Mode(1280, 1024), Mode(800, 600), Mode(640, 480)}),
                                   Display("C", {Mode(800, 600)})});
-    const unsigned reports = Debug_Hook_Count();
+    const int reports = Hook_Calls();
     EXPECT_EQ(Gamen_Window_Init(), 1);
     EXPECT_EQ(Displays(), (Strings{"display_enum", "display_mode 0 1024x768", "display_mode 0 640x480",
                                    "display_mode 1 1280x1024", "display_mode 1 800x600", "display_choose 1",
                                    "display_init window"}));
     EXPECT_EQ(plat::headless::chosen_display(), 1);
-    EXPECT_EQ(Debug_Hook_Count(), reports);
+    EXPECT_EQ(Hook_Calls(), reports);
 }
 
 TEST_F(DeviceChoiceTest, WithoutTheGamesModeEveryDisplayIsTriedAndTheDefaultTaken) {
     plat::headless::set_displays({Display("A", {Mode(1024, 768)}), Display("B", {Mode(1280, 1024)})});
-    const unsigned reports = Debug_Hook_Count();
+    Expect_Hook("Gamen_Device_Choose");  // the default display taken is reported
     EXPECT_EQ(Gamen_FullScreen_Init(), 1);
     EXPECT_EQ(Displays(), (Strings{"display_enum", "display_mode 0 1024x768", "display_mode 1 1280x1024",
                                    "display_choose 0", "display_init fullscreen"}));
     EXPECT_EQ(plat::headless::chosen_display(), 0);
-    EXPECT_EQ(Debug_Hook_Count(), reports + 1) << "the default display taken is reported";
 }
 
 TEST_F(DeviceChoiceTest, AFailedEnumerationTakesTheDefaultDisplay) {
     plat::headless::set_displays({Display("A", {Mode(1024, 768)}), Display("B", {Mode(800, 600)})});
     plat::headless::fail_display_enum();
+    Expect_Hook("Gamen_Device_Choose");
     EXPECT_EQ(Gamen_Window_Init(), 1);
     EXPECT_EQ(Displays(),
               (Strings{"display_enum", "display_enum failed", "display_choose 0", "display_init window"}));

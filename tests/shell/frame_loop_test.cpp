@@ -9,6 +9,7 @@
 #include "platform/surface.h"
 #include "platform/window.h"
 #include "shell/shell_fixture.h"
+#include "support/test_display.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ TEST_F(FrameLoopTest, InactiveWindowRunsNoFramesAndReleasesTheButtonAndStopsTheM
 }
 
 TEST_F(FrameLoopTest, AllComputerModeKeepsTheGameRunningWhileInactive) {
+    Test_Display_Open();  // each frame writes the mode's mark on the screen
     auto_mode_flag = 1;
     sys_joutai.active = 0;
     plat::headless::set_frame_limit(3);

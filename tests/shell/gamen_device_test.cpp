@@ -10,6 +10,7 @@
 #include "platform/surface.h"
 #include "platform/window.h"
 #include "shell/shell_fixture.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -78,6 +79,8 @@ TEST_F(GamenDeviceTest, KeyedBlitLeavesTheScreenWhereTheSourceIsBlack) {
 }
 
 TEST_F(GamenDeviceTest, BadSurfaceIndexDrawsNothing) {
+    Expect_Hook("Gamen_Surface_Blt: 画面外サーフェス番号が不正です", 2);
+    Expect_Hook("Gamen_Surface_StretchBlt: 画面外サーフェス番号が不正です");
     EXPECT_EQ(Gamen_Surface_Blt(0, 0, 12, 0, 0, 10, 10, 0), 0);
     EXPECT_EQ(Gamen_Surface_Blt(0, 0, -1, 0, 0, 10, 10, 0), 0);
     EXPECT_EQ(Gamen_Surface_StretchBlt(0, 0, 10, 10, 12, 0, 0, 10, 10, 0), 0);

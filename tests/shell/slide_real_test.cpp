@@ -25,6 +25,7 @@
 #include "shell/winmain.h"
 #include "sound/ongaku.h"
 #include "sound/sound_player.h"
+#include "support/hook_expect.h"
 
 #ifdef HADOU4_DEMODATA_TOOL
 
@@ -54,6 +55,9 @@ protected:
         if (!plat::init(plat::InitOptions{plat::Backend::Sdl, folder_})) {
             GTEST_SKIP() << "the X display cannot be reached";
         }
+        // An X display that lists no mode of the game's size runs it on the default display, which
+        // is reported.
+        Allow_Hook("Gamen_Device_Choose");
         Table_Registry_ResetAll();
         Frame_Dispatch_Reset();
         Call_Tables_Reset();

@@ -12,6 +12,7 @@
 #include "platform/headless_audio.h"
 #include "shell/service_calls.h"
 #include "sound/ongaku.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -151,6 +152,7 @@ TEST_F(OngakuSelectTest, HouseRankChoosesTheTrack) {
 TEST_F(OngakuSelectTest, PlayerHouseThatIsNoHouseLeavesTheMusicAlone) {
     sys_joutai.player_house = -1;
     ongaku_settei.current_track = 9;
+    Expect_Hook("Debug_Value_Out");
     EXPECT_EQ(Select(4, 8), Calls{});
     EXPECT_EQ(ongaku_settei.current_track, 9);
 }
@@ -194,6 +196,7 @@ TEST_F(OngakuSelectTest, BgmPlayRestartsItsTrackWhileAWaveDeviceIsPresent) {
     EXPECT_EQ(recorded, Track(13));
     EXPECT_EQ(ongaku_settei.current_track, 13);
     recorded.clear();
+    Expect_Hook("Ongaku_Bgm_Play: track out of range", 2);
     Ongaku_Bgm_Play(0, 18);  // no such track
     Ongaku_Bgm_Play(0, -1);
     EXPECT_EQ(recorded, Calls{});

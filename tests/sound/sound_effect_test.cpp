@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "sound/sound_fixture.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -192,6 +193,8 @@ TEST_F(EffectTest, OnlyModeOnePlaysAndOtherModesStopNothing) {
 TEST_F(EffectTest, SlotsOutsideTheTableAreRefusedOrIgnored) {
     sound_player& p = Player();
     Write_Wav("EffectSound\\a.wav", kFormat, Pattern(kFormat, 10, 1));
+    Expect_Hook("Sound_Effect_Load: slot out of range", 3);
+    Expect_Hook("Sound_Effect_Play: slot out of range", 3);
     for (int slot : {-1, 26, 300}) {
         EXPECT_EQ(EffectSound_Slot_Load(slot, "EffectSound\\a.wav"), 0);
         EXPECT_EQ(EffectSound_Slot_Play(slot), 0);

@@ -16,6 +16,7 @@
 #include "data/id_list.h"
 #include "data/kaiiki_route.h"
 #include "data/kansyoku.h"
+#include "data/query_list.h"
 #include "data/scenario_load.h"
 #include "data/scenario_map.h"
 #include "data/siro_zahyou.h"
@@ -470,4 +471,21 @@ void Fixture_DemoScenario_Load(int scenario, int8_t game_state) {
 void Fixture_Act_As(int8_t house) {
     sys_joutai.acting_house = house;
     sys_joutai.player_house = house;
+}
+
+int8_t Largest_House() {
+    int best = -1;
+    int most = -1;
+    for (int h = 0; h < DAIMYOUK_MAX; ++h) {
+        if (!Daimyouk_InPlay(static_cast<int8_t>(h)))
+            continue;
+        int n = 0;
+        for (const siro& s : siro_table)
+            n += s.house == h ? 1 : 0;
+        if (n > most) {
+            most = n;
+            best = h;
+        }
+    }
+    return static_cast<int8_t>(best);
 }

@@ -151,3 +151,5 @@ int Fixture_Ransuu_Kaisuu(uint32_t before);
 void Fixture_DemoScenario_Load(int scenario, int8_t game_state);
 // The house acts, as the player's.
 void Fixture_Act_As(int8_t house);
+// The house in play that owns the most castles (the first of equals), -1 when none is in play.
+int8_t Largest_House();

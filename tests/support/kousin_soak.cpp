@@ -30,6 +30,7 @@
 #include "data/syuufuku_tousyu.h"
 #include "data/syuufuku_yoriki.h"
 #include "flow/mes_sentaku.h"
+#include "flow/save_file.h"
 #include "flow/scenario_start.h"
 #include "gfx/font_text.h"
 #include "gfx/gamen_device.h"
@@ -758,6 +759,11 @@ void Seiji_Fuhen(const IhanOut& ihan) {
 
 void SoakFuhen::Check(const std::string& when, std::vector<Ihan>& out) {
     const IhanOut ihan{when, out};
+    // Every record the game plays holds values its own load would take back.
+    const kensa_record* kensa = nullptr;
+    kensa_kekka kekka;
+    if (Save_Values_Check(&kensa, &kekka) == 0)
+        ihan("value check", Rec(kensa->name, kekka.record, kekka.field->name, kekka.value));
     Busho_Fuhen(ihan);
     Bushog_Fuhen(ihan);
     Siro_Fuhen(ihan);

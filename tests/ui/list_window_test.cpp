@@ -5,13 +5,13 @@
 #include <cstring>
 #include <string>
 
-#include "core/debug_hook.h"
 #include "core/gamen_work.h"
 #include "core/kassen.h"
 #include "core/mouse_joutai.h"
 #include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
 #include "shell/winmain.h"
+#include "support/hook_expect.h"
 #include "ui/list_scroll.h"
 #include "ui_fixture.h"
 
@@ -158,9 +158,9 @@ TEST_F(ListWindowTest, ThumbIsNotDrawnForAVisibleListOrWithoutAThumb) {
     Keisan(20, 40);  // kind 20 only computes
     List_ScrollThumb_Draw(20, 0, 40, 28);
     gamen_work = {};  // zero-filled at the turn's start: an empty thumb, quietly
-    const unsigned hooks = Debug_Hook_Count();
+    const int hooks = Hook_Calls();
     List_ScrollThumb_Draw(0, 0, 40, 28);
-    EXPECT_EQ(Debug_Hook_Count(), hooks);
+    EXPECT_EQ(Hook_Calls(), hooks);
     EXPECT_TRUE(Screen_Untouched());
 }
 
@@ -176,13 +176,15 @@ TEST_F(ListWindowTest, DamagedThumbFromASaveIsReportedNotDrawn) {
         {1, {752, 590, 768, 599}},           // no room for the bottom cap
         {1, {790, 278, 806, 297}},           // past the surface's right edge
     };
+    static constexpr const char* kBadThumb = "List_ScrollThumb_Draw: つまみの矩形が不正です";
+    Expect_Hook(kBadThumb, static_cast<int>(std::size(cases)));
     for (const auto& c : cases) {
         Keisan(0, 40);
         int32_t* field = c.field == 0 ? gamen_work.thumb_rect[0] : gamen_work.thumb_image[0];
         std::memcpy(field, c.rect, sizeof c.rect);
-        const unsigned hooks = Debug_Hook_Count();
+        const int reported = Hook_Calls(kBadThumb);
         List_ScrollThumb_Draw(0, 0, 40, 28);
-        EXPECT_EQ(Debug_Hook_Count(), hooks + 1) << c.rect[0] << "," << c.rect[1];
+        EXPECT_EQ(Hook_Calls(kBadThumb), reported + 1) << c.rect[0] << "," << c.rect[1];
     }
     EXPECT_TRUE(Screen_Untouched());
 }

@@ -3,9 +3,9 @@
 #include "ui/slider.h"
 
 #include "core/busho.h"
-#include "core/debug_hook.h"
 #include "core/gamen_work.h"
 #include "core/siji_sagyou.h"
+#include "support/hook_expect.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -92,13 +92,15 @@ TEST_F(SliderTest, StipendSliderRunsFromTheStipendToTheMaximum) {
     }
 
     // No general chosen: reported, the amount stays.
+    static constexpr const char* kNoGeneral = "Suuryou_Slider_Set: 武将番号が不正です";
+    Expect_Hook(kNoGeneral, 2);
     for (int16_t general : {-1, 3000}) {
         siji_sagyou.value_word2 = general;
         gamen_work.slider_amount = 42;
-        const unsigned hooks = Debug_Hook_Count();
+        const int reported = Hook_Calls(kNoGeneral);
         Suuryou_Slider_Set(kSliderFromStipend, 0, kSliderX, kSliderY);
         EXPECT_EQ(gamen_work.slider_amount, 42u);
-        EXPECT_GT(Debug_Hook_Count(), hooks);
+        EXPECT_EQ(Hook_Calls(kNoGeneral), reported + 1);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "core/kuni.h"
 #include "core/siro.h"
 #include "support/fixture_world.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -74,6 +75,10 @@ TEST(BushogKinsetu, NearnessOfAGroupToAHouse) {
 }
 
 TEST(BushogKinsetu, IdsOutsideTheTablesAreNoNeighbours) {
+    // Each bad id is reported by the check that met it.
+    Expect_Hook("BushoG_Rinsetu_Check", 2);
+    Expect_Hook("BushoG_DouKuni_Check", 3);
+    Expect_Hook("BushoG_RinKuni_Check", 2);
     Kinsetu_World();
     Fixture_Castle(11, 1, kIe);
     for (int16_t group : {int16_t{-1}, int16_t{1000}}) {

@@ -13,7 +13,6 @@
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
-#include "core/debug_hook.h"
 #include "core/map_gamen.h"
 #include "core/ongaku_settei.h"
 #include "core/siro.h"
@@ -26,6 +25,8 @@
 #include "shell/service_calls.h"
 #include "sound/ongaku.h"
 #include "support/fixture_world.h"
+#include "support/hook_expect.h"
+#include "support/test_display.h"
 #include "update/kousin_mes.h"
 #include "update/kousin_steps.h"
 
@@ -251,11 +252,12 @@ TEST(BushogKousin, TheDiscontentListHoldsVassalClansOnly) {
 }
 
 TEST(BushogKousin, TheStepsMessages) {
+    Test_Display_Open();
     Houses();
-    const unsigned before = Debug_Hook_Count();
+    Expect_Hook("メッセージ表示関数の引数が不正です");
     EXPECT_EQ(BushoG_Mes_Disp(BUSHOG_MES_FUMAN, 1, -1), 1);
-    EXPECT_STREQ(Debug_Mes_Last(), "メッセージ表示関数の引数が不正です");
-    EXPECT_EQ(Debug_Hook_Count(), before + 1);
+    EXPECT_EQ(Hook_Calls("メッセージ表示関数の引数が不正です"), 1);
+    EXPECT_EQ(Hook_Calls(), 1);
 
     Group(30, BUSHOG_LORD, kPlayer, {31}, 5);
     Group(40, BUSHOG_TOZAMA, kPlayer, {41}, 6);
@@ -297,6 +299,7 @@ protected:
     void SetUp() override {
         PictureTest::SetUp();
         ASSERT_TRUE(plat::create_window("t", false, 0, 0, [](const plat::Event&) {}));
+        Test_Display_Open();
         WriteBmp("event/e50.bmp", {2, 2, 24, 0, 0, [](int, int) { return 0x5000F0u; }});
         plat::headless::set_ms(kStart);
         Tracks().clear();

@@ -11,10 +11,10 @@
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
-#include "core/debug_hook.h"
 #include "core/siro.h"
 #include "data/busho_rules.h"
 #include "support/fixture_world.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -154,6 +154,8 @@ TEST(BushogTousyu, HandOver) {
          {BUSHO_NONE, BUSHO_NONE, BUSHO_NONE},
          {3, 3, 3}},
     };
+    // A former head of none holds no castle to hand over, and that is reported.
+    Expect_Hook("武将グループの本城がありません！");
     for (const HikitugiCase& c : cases) {
         SCOPED_TRACE(c.name);
         Group_World();

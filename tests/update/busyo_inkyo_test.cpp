@@ -19,6 +19,8 @@
 #include "platform/headless.h"
 #include "platform/random.h"
 #include "support/fixture_world.h"
+#include "support/hook_expect.h"
+#include "support/test_display.h"
 #include "update/kousin_busyo.h"
 #include "update/kousin_mes.h"
 #include "update_rules/busyo_taijou.h"
@@ -53,6 +55,9 @@ class BusyoInkyoTest : public ::testing::Test {
 protected:
     void SetUp() override {
         plat::headless::reset();
+        Test_Display_Open();
+        // The world built here has no picture files: each event picture a step shows is reported.
+        Allow_Hook("Event_Gazou_Show");
         plat::headless::set_ms(kStart);
         Fixture_World_Reset();
         Kousin_Jiken_Reset(busyo_jiken);

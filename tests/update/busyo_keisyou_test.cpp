@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/debug_hook.h"
+#include "support/hook_expect.h"
 #include "taijou_world.h"
 #include "update_rules/busyo_taijou.h"
 
@@ -91,6 +91,8 @@ TEST(BusyoKeisyou, NoScenarioRecordTakesHisOwn) {
         {"a file that ends inside the record", 1, sizeof(busho) * kSource + 100},
         {"scenario 4 has no general file", 4, sizeof(busho) * BUSHO_MAX},
     };
+    // Each case's record is missing twice: read here, and read by the successor's rule.
+    Expect_Hook("Busyo_SinarioKiroku_Read", 2 * static_cast<int>(std::size(cases)));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         busho& b = Saisei_World();
@@ -101,10 +103,10 @@ TEST(BusyoKeisyou, NoScenarioRecordTakesHisOwn) {
         sys_joutai.scenario_no = static_cast<int8_t>(c.scenario);
         busho read{};
         EXPECT_FALSE(Busyo_SinarioKiroku_Read(kSource, &read));
-        const unsigned hooks = Debug_Hook_Count();
+        const int reported = Hook_Calls("Busyo_SinarioKiroku_Read");
         plat::rand_set_state(Age_State(16));
         Busyo_Keisyousya_Set(kG, KEISYOU_SAISEI);
-        EXPECT_GT(Debug_Hook_Count(), hooks);
+        EXPECT_GT(Hook_Calls("Busyo_SinarioKiroku_Read"), reported);
         EXPECT_EQ(b.valour, 80);
         EXPECT_EQ(b.life_span, 77);
         EXPECT_EQ(Given(kG), "太郎");
@@ -112,6 +114,7 @@ TEST(BusyoKeisyou, NoScenarioRecordTakesHisOwn) {
 }
 
 TEST(BusyoKeisyou, ReadsOneRecordOfTheScenarioFile) {
+    Expect_Hook("Busyo_SinarioKiroku_Read", 2);  // the two ids outside the table
     Saisei_World();
     DataFolder folder;
     folder.Busho_Write(2, Sinario().get());
@@ -286,17 +289,18 @@ TEST(BusyoKeisyou, StandingAndStipend) {
         {"an unknown standing is an internal error and gives 0", [] { Fixture_General(kG, kIe).mibun = 9; },
          MIBUN_TOUSYU, 1000, [] {}},
     };
+    Expect_Hook("不正な地位を取得しました！");  // the unknown standing
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Taijou_World();
         c.set();
         rule_settei.successor_name = 1;
-        const unsigned hooks = Debug_Hook_Count();
+        const int reported = Hook_Calls("不正な地位を取得しました！");
         plat::rand_seed(2);
         Busyo_Keisyousya_Set(kG, KEISYOU_RANDOM);
         EXPECT_EQ(busho_table[kG].mibun, c.mibun);
         EXPECT_EQ(busho_table[kG].stipend, c.stipend);
-        EXPECT_EQ(Debug_Hook_Count() > hooks, c.mibun == MIBUN_TOUSYU);
+        EXPECT_EQ(Hook_Calls("不正な地位を取得しました！") > reported, c.mibun == MIBUN_TOUSYU);
         c.check();
     }
 }

@@ -16,6 +16,7 @@
 #include "platform/headless.h"
 #include "platform/random.h"
 #include "support/fixture_world.h"
+#include "support/test_display.h"
 #include "update/kousin_busyo.h"
 
 namespace {
@@ -34,6 +35,7 @@ class BusyoSeityouTest : public ::testing::Test {
 protected:
     void SetUp() override {
         plat::headless::reset();
+        Test_Display_Open();
         Fixture_World_Reset();
         Kousin_Jiken_Reset(busyo_jiken);
         sys_joutai.meirei_bangou = 0;

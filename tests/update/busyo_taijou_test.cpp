@@ -6,7 +6,6 @@
 
 #include <vector>
 
-#include "core/debug_hook.h"
 #include "taijou_world.h"
 
 namespace {

@@ -10,13 +10,14 @@
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
-#include "core/debug_hook.h"
 #include "core/kuni.h"
 #include "core/siro.h"
 #include "core/sys_joutai.h"
 #include "platform/headless.h"
 #include "platform/random.h"
 #include "support/fixture_world.h"
+#include "support/hook_expect.h"
+#include "support/test_display.h"
 #include "update/fuon_fixture.h"
 #include "update/kousin_mes.h"
 #include "update_rules/naiou.h"
@@ -34,6 +35,7 @@ protected:
     // province 甲斐); clan 7 斎藤 of house 1 (leader 斎藤 道三 at 稲葉山) with 明智 光秀 (50).
     void SetUp() override {
         plat::headless::reset();
+        Test_Display_Open();
         Fixture_World_Reset();
         Fixture_Province(0, 0, 10);
         Fixture_Province(1, 10, 20);
@@ -169,6 +171,7 @@ TEST_F(FuonMesTest, DisplacedGeneral) {
 // c); a kind, role or result without a text keeps the text drawn before; the clan without a
 // leader is named by the marker.
 TEST_F(FuonMesTest, RefusedAndKeptTexts) {
+    Expect_Hook(kousin_mes_fusei, 5);  // the five refused
     struct fusei_case {
         uint8_t kind;
         int16_t a, b, c, d;
@@ -178,13 +181,12 @@ TEST_F(FuonMesTest, RefusedAndKeptTexts) {
                                fusei_case{1, 50, 2, 0, -1, true}, fusei_case{1, 50, 2, -1, 0, false},
                                fusei_case{3, 7, 3, -1, 0, true}, fusei_case{10, 0, 0, 0, -1, true}}) {
         Kousin_Mes_Format("%s", "前");
-        const unsigned before = Debug_Hook_Count();
+        const int before = Hook_Calls(kousin_mes_fusei);
         const uint8_t done = Fuon_Mes_Disp(f.kind, 0, 1, f.a, f.b, f.c, f.d);
         EXPECT_EQ(done, f.refused ? 1 : 0) << int{f.kind};
         if (f.refused) {
-            EXPECT_GT(Debug_Hook_Count(), before);
+            EXPECT_EQ(Hook_Calls(kousin_mes_fusei), before + 1);
             EXPECT_STREQ(kousin_mes, "前");
-            EXPECT_STREQ(Debug_Mes_Last(), kousin_mes_fusei);
         }
     }
     for (const mes_case& c : {mes_case{15, 0, 1, 1, 1, 1, 1, ""}, mes_case{1, 0, 50, 2, 7, 0, 1, ""},

@@ -22,6 +22,8 @@
 #include "platform/headless.h"
 #include "platform/random.h"
 #include "support/fixture_world.h"
+#include "support/hook_expect.h"
+#include "support/test_display.h"
 #include "update/jiken_step.h"
 #include "update/kousin_steps.h"
 #include "update_rules/jiken_hantei.h"
@@ -34,6 +36,9 @@ class IkkiTest : public ::testing::Test {
 protected:
     void SetUp() override {
         plat::headless::reset();
+        Test_Display_Open();
+        // The world built here has no picture files: each event picture a step shows is reported.
+        Allow_Hook("Event_Gazou_Show");
         plat::headless::set_ms(kStart);
         Fixture_World_Reset();
         for (siro& s : siro_table)

@@ -19,6 +19,8 @@
 #include "shell/service_calls.h"
 #include "sound/ongaku.h"
 #include "support/fixture_world.h"
+#include "support/hook_expect.h"
+#include "support/test_display.h"
 #include "update/jiken_step.h"
 #include "update/kousin_steps.h"
 #include "update_rules/jiken_hantei.h"
@@ -36,6 +38,9 @@ class JikenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         plat::headless::reset();
+        Test_Display_Open();
+        // The world built here has no picture files: each event picture a step shows is reported.
+        Allow_Hook("Event_Gazou_Show");
         plat::headless::set_ms(kStart);
         Fixture_World_Reset();
         // No castle stands anywhere until a test places it.

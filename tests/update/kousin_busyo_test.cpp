@@ -10,7 +10,6 @@
 
 #include "core/busho.h"
 #include "core/daimyouk.h"
-#include "core/debug_hook.h"
 #include "core/kuni.h"
 #include "core/rule_settei.h"
 #include "core/siro.h"
@@ -19,6 +18,8 @@
 #include "platform/headless.h"
 #include "platform/random.h"
 #include "support/fixture_world.h"
+#include "support/hook_expect.h"
+#include "support/test_display.h"
 #include "update/kousin_mes.h"
 #include "update_rules/busyo_taijou.h"
 
@@ -47,6 +48,9 @@ class KousinBusyoTest : public ::testing::Test {
 protected:
     void SetUp() override {
         plat::headless::reset();
+        Test_Display_Open();
+        // The world built here has no picture files: each event picture a step shows is reported.
+        Allow_Hook("Event_Gazou_Show");
         plat::headless::set_ms(kStart);
         Fixture_World_Reset();
         Kousin_Jiken_Reset(busyo_jiken);
@@ -236,11 +240,13 @@ TEST_F(KousinBusyoTest, Messages) {
         EXPECT_STREQ(kousin_mes, c.expected);
     }
     // General or mode -1: reported, done at once, nothing drawn.
+    Expect_Hook("メッセージ表示関数の引数が不正です", 2);
+    int reported = 0;
     for (const int16_t g : {int16_t{-1}, int16_t{12}}) {
         std::memset(kousin_mes, 0, sizeof kousin_mes);
         plat::rand_set_state(5);
         EXPECT_EQ(Busyo_Mes_Disp(BUSYO_MES_BYOUSI, 0, 1, g, g == -1 ? 1 : -1, ""), 1);
-        EXPECT_STREQ(Debug_Mes_Last(), "メッセージ表示関数の引数が不正です");
+        EXPECT_EQ(Hook_Calls("メッセージ表示関数の引数が不正です"), ++reported);
         EXPECT_EQ(kousin_mes[0], '\0');
         EXPECT_EQ(Fixture_Ransuu_Kaisuu(5), 0);
     }

@@ -11,7 +11,6 @@
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
-#include "core/debug_hook.h"
 #include "core/kousin_sinkou.h"
 #include "core/kuni.h"
 #include "core/ongaku_settei.h"
@@ -26,6 +25,8 @@
 #include "shell/service_calls.h"
 #include "sound/ongaku.h"
 #include "support/fixture_world.h"
+#include "support/hook_expect.h"
+#include "support/test_display.h"
 #include "update/kousin_daimyouk.h"
 #include "update/kousin_jiken.h"
 #include "update/player_kirikae.h"
@@ -49,6 +50,7 @@ class KousinDaimyoukStepTest : public ::testing::Test {
 protected:
     void SetUp() override {
         plat::headless::reset();
+        Test_Display_Open();
         plat::headless::set_ms(kStart);
         Fixture_World_Reset();
         Fixture_Province(0, 0, 20);
@@ -198,10 +200,10 @@ TEST_F(KousinDaimyoukStepTest, RuinedHousesAreWoundUpAndAnnounced) {
 
 TEST_F(KousinDaimyoukStepTest, MessageOfAMissingIdIsReportedAndShown) {
     for (int kind : {1, 2, 3, 4}) {
-        const unsigned before = Debug_Hook_Count();
+        Expect_Hook("メッセージ表示関数の引数が不正です");
         EXPECT_EQ(Kousin_Daimyouk_Mes(kind, -1, 1), 1) << kind;
-        EXPECT_STREQ(Debug_Mes_Last(), "メッセージ表示関数の引数が不正です");
-        EXPECT_EQ(Debug_Hook_Count(), before + 1);
+        EXPECT_EQ(Hook_Calls("メッセージ表示関数の引数が不正です"), kind);
+        EXPECT_EQ(Hook_Calls(), kind);
     }
     House(1, 0);
     std::memcpy(daimyouk_table[1].name, "尾張", 5);
@@ -216,6 +218,7 @@ protected:
     void SetUp() override {
         PictureTest::SetUp();
         ASSERT_TRUE(plat::create_window("t", false, 0, 0, [](const plat::Event&) {}));
+        Test_Display_Open();
         for (int rank = 0; rank <= 6; ++rank) {
             for (char letter : {'a', 'e', 'f', 'g'}) {
                 WriteBmp(
@@ -320,6 +323,7 @@ TEST_F(KousinKakuPictureTest, ThePlayersHouseSwitch) {
     EXPECT_EQ(sys_joutai.player_house, 6);
     EXPECT_EQ(Surface(0).pixel(0, 0), Kit(5));
     EXPECT_EQ(Surface(7).pixel(0, 0), Wall(5));
+    Expect_Hook("Player_Daimyouk_Kirikae", 2);
     for (int8_t bad : {int8_t{-1}, int8_t{102}}) {
         EXPECT_EQ(Player_Daimyouk_Kirikae(bad), 0);
         EXPECT_EQ(sys_joutai.player_house, 6);

@@ -10,6 +10,7 @@
 #include "core/table_registry.h"
 #include "platform/random.h"
 #include "support/fixture_world.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -112,6 +113,7 @@ TEST(MetubouHantei, NoUsableCastleOrNoLivingHeir) {
         EXPECT_EQ(Daimyouk_Metubou_Hantei(4), c.ruined);
     }
     // A bad house id is ruined, not read.
+    Expect_Hook("Daimyouk_SiroNasi_Check");
     EXPECT_EQ(Daimyouk_Metubou_Hantei(-1), 1);
 }
 

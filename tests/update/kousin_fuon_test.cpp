@@ -33,6 +33,7 @@
 #include "shell/service_calls.h"
 #include "sound/ongaku.h"
 #include "support/fixture_world.h"
+#include "support/test_display.h"
 #include "update/fuon_fixture.h"
 #include "update/kousin_mes.h"
 #include "update/kousin_steps.h"
@@ -53,6 +54,7 @@ protected:
     void SetUp() override {
         PictureTest::SetUp();
         ASSERT_TRUE(plat::create_window("t", false, 0, 0, [](const plat::Event&) {}));
+        Test_Display_Open();
         for (int n : {41, 42, 44, 46, 47, 48, 49, 50, 51, 52, 62})
             WriteBmp("event/e" + std::to_string(n) + ".bmp",
                      {2, 2, 24, 0, 0, [n](int, int) { return 0x040000u * n; }});

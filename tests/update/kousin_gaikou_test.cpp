@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "core/daimyouk.h"
-#include "core/debug_hook.h"
 #include "core/mes_joutai.h"
 #include "core/sys.h"
 #include "core/sys_joutai.h"
@@ -20,6 +19,8 @@
 #include "platform/random.h"
 #include "substep_run.h"
 #include "support/fixture_world.h"
+#include "support/hook_expect.h"
+#include "support/test_display.h"
 #include "update/kousin_jiken.h"
 #include "update_rules/doumei_kuitigai.h"
 #include "update_rules/kankei_suii.h"
@@ -59,6 +60,7 @@ class KousinGaikouTest : public ::testing::Test {
 protected:
     void SetUp() override {
         plat::headless::reset();
+        Test_Display_Open();
         plat::headless::set_ms(0x1000'0000);
         Fixture_World_Reset();
         Fixture_Province(0, 0, 20);
@@ -356,8 +358,9 @@ TEST_F(KousinGaikouTest, SwornEnmity) {
 
 // A house of -1 is reported and the message counts as shown.
 TEST_F(KousinGaikouTest, MessageOfNobody) {
+    Expect_Hook("メッセージ表示関数の引数が不正です");
     EXPECT_EQ(Gaikou_Mes_Disp(GAIKOU_MES_KESSEI, 0, 1, -1, 0), 1);
-    EXPECT_STREQ(Debug_Mes_Last(), "メッセージ表示関数の引数が不正です");
+    EXPECT_EQ(Hook_Calls("メッセージ表示関数の引数が不正です"), 1);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "core/debug_hook.h"
 #include "core/map_gamen.h"
 #include "core/mes_joutai.h"
 #include "core/mouse_joutai.h"
@@ -28,7 +27,9 @@
 #include "sound/ongaku.h"
 #include "support/fixture_world.h"
 #include "support/golden.h"
+#include "support/hook_expect.h"
 #include "support/platform_fixture.h"
+#include "support/test_display.h"
 #include "update/kousin_mes.h"
 
 namespace {
@@ -44,6 +45,9 @@ class KousinJikenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         plat::headless::reset();
+        Test_Display_Open();
+        // The world built here has no picture files: each event picture a step shows is reported.
+        Allow_Hook("Event_Gazou_Show");
         plat::headless::set_ms(kStart);
         Fixture_World_Reset();
         Log().clear();
@@ -132,10 +136,9 @@ TEST_F(KousinJikenTest, AMessageEndsOnlyAfterItsTime) {
 }
 
 TEST_F(KousinJikenTest, ABadIdIsReportedAndCountsAsShown) {
-    const unsigned before = Debug_Hook_Count();
+    Expect_Hook("メッセージ表示関数の引数が不正です");
     EXPECT_EQ(Kousin_Mes_Fusei(), 1);
-    EXPECT_EQ(Debug_Hook_Count(), before + 1);
-    EXPECT_STREQ(Debug_Mes_Last(), "メッセージ表示関数の引数が不正です");
+    EXPECT_EQ(Hook_Calls("メッセージ表示関数の引数が不正です"), 1);
 }
 
 // The buffer holds 256 bytes and cuts a longer text where a character ends; a name is never read
@@ -296,6 +299,7 @@ TEST_F(KousinJikenTest, TheStepMainWalksItsSubSteps) {
     };
     map_gamen.highlight[0] = 3;
     std::vector<uint8_t> reports;
+    reports.reserve(4);
     for (int f = 0; f < 4; ++f)
         reports.push_back(Kousin_Jiken_Main(jiken, steps));
     EXPECT_EQ(reports, (std::vector<uint8_t>{0, 0, 0, 1}));

@@ -243,6 +243,8 @@ TEST(KousinSoakChecker, EachBreakIsCaughtByName) {
         std::function<void()> breaks_again;  // for what must not fall between two checks, or null
     };
     const Case cases[] = {
+        {"value check", [] { siro_table[1].province = 65; }, nullptr},
+        {"value check", [] { daimyouk_table[0].rank = 7; }, nullptr},
         {"busho ids", [] { busho_table[5].stationed_castle = 600; }, nullptr},
         {"busho ids", [] { busho_table[5].reference_general = -1; }, nullptr},
         {"bushog ids", [] { bushog_table[3].house_slots[2].house = 102; }, nullptr},

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -12,7 +13,6 @@
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
-#include "core/debug_hook.h"
 #include "core/kuni.h"
 #include "core/mes_joutai.h"
 #include "core/ongaku_settei.h"
@@ -25,6 +25,8 @@
 #include "sound/ongaku.h"
 #include "substep_run.h"
 #include "support/fixture_world.h"
+#include "support/hook_expect.h"
+#include "support/test_display.h"
 #include "update_rules/tozama_rihan.h"
 
 namespace {
@@ -37,7 +39,7 @@ constexpr int16_t kLeader = 105;
 
 void Name(char* field, size_t size, const char* text) {
     std::memset(field, 0, size);
-    std::memcpy(field, text, std::strlen(text));
+    std::snprintf(field, size, "%s", text);
 }
 
 // Group 5 serves house 2 holding castle 0 (province 0, value 250); house 2 owns castle 1 where the
@@ -89,6 +91,9 @@ class KousinTozamaTest : public ::testing::Test {
 protected:
     void SetUp() override {
         plat::headless::reset();
+        Test_Display_Open();
+        // The world built here has no picture files: each event picture a step shows is reported.
+        Allow_Hook("Event_Gazou_Show");
         plat::headless::set_ms(0x1000'0000);
         Tozama_World();
         Kousin_Jiken_Reset(tozama_jiken);
@@ -199,9 +204,9 @@ TEST_F(KousinTozamaTest, BreakAwayScoreByNearness) {
     // Without a slot toward its house the group is reported and stays; a group of no value too.
     SetUp();
     Old_Castle(kRoad, 10);
-    const unsigned reported = Debug_Hook_Count();
+    Expect_Hook("外様武将の豪族化・独立判定");
     EXPECT_EQ(Tozama_Dokuritu_Check(kGroup, kOld), 0);
-    EXPECT_EQ(Debug_Hook_Count(), reported + 1);
+    EXPECT_EQ(Hook_Calls(), 1);
     Fixture_GroupSlot(kGroup, kOld, 3, 40, 40);
     Fixture_Strength(0, 0);
     const uint32_t state = plat::rand_state();
@@ -472,10 +477,12 @@ TEST_F(KousinTozamaTest, Messages) {
     Tozama_Mes_Disp(5, 0, 1, 2, 120, 0);
     EXPECT_EQ(std::string(kousin_mes), "白城城にいた" + general + "が、赤城城に逃げて参りました");
     // A -1 where one is read: reported, and counted as shown.
+    Expect_Hook("メッセージ表示関数の引数が不正です", 3);
+    int reported = 0;
     for (const mes_case& c : {mes_case{0, 1, -1, 1, 1, ""}, mes_case{2, 0, kGroup, -1, 2, ""},
                               mes_case{1, 0, kGroup, -1, -1, ""}}) {
         EXPECT_EQ(Tozama_Mes_Disp(c.type, c.kind, 1, c.a, c.b, c.c), 1);
-        EXPECT_STREQ(Debug_Mes_Last(), "メッセージ表示関数の引数が不正です");
+        EXPECT_EQ(Hook_Calls("メッセージ表示関数の引数が不正です"), ++reported);
     }
 }
 

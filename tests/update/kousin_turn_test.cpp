@@ -9,9 +9,9 @@
 #include <cstring>
 #include <vector>
 
-#include "core/debug_hook.h"
 #include "core/kousin_sinkou.h"
 #include "support/fixture_world.h"
+#include "support/hook_expect.h"
 #include "update_rules/taifuu_keiro.h"
 
 namespace {
@@ -303,10 +303,11 @@ TEST_F(KousinTurnTest, PlanningFieldsByNumber) {
     }
     EXPECT_EQ(Sikou_MokuhyouDaimyouk_Get(5, 20), 255);
     EXPECT_EQ(Sikou_MokuhyouDaimyouk_Get(5, -1), 255);
-    const unsigned hooks = Debug_Hook_Count();
+    EXPECT_EQ(Hook_Calls(), 0);  // a field number outside the record is quietly none
+    Expect_Hook("Sikou_MokuhyouDaimyouk_Get");
+    Expect_Hook("Sikou_MokuhyouDaimyouk_Clear");
     EXPECT_EQ(Sikou_MokuhyouDaimyouk_Get(102, 0), 255);
     Sikou_MokuhyouDaimyouk_Clear(-1, 0);
-    EXPECT_EQ(Debug_Hook_Count(), hooks + 2);
 }
 
 // An absent general with a house and a clan of origin keeps only the clan.

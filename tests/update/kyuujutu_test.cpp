@@ -17,6 +17,8 @@
 #include "platform/headless.h"
 #include "platform/random.h"
 #include "support/fixture_world.h"
+#include "support/hook_expect.h"
+#include "support/test_display.h"
 #include "update/kousin_daimyouk.h"
 #include "update/kousin_mes.h"
 #include "update_rules/daimyouk_syuusi.h"
@@ -30,6 +32,9 @@ class KyuujutuTest : public ::testing::Test {
 protected:
     void SetUp() override {
         plat::headless::reset();
+        Test_Display_Open();
+        // The world built here has no picture files: each event picture a step shows is reported.
+        Allow_Hook("Event_Gazou_Show");
         plat::headless::set_ms(0x10000000);
         Fixture_World_Reset();
         Fixture_Province(0, 0, 40);

@@ -27,6 +27,8 @@
 #include "platform/random.h"
 #include "platform/window.h"
 #include "support/fixture_world.h"
+#include "support/hook_expect.h"
+#include "support/test_display.h"
 #include "update/kousin_steps.h"
 #include "update/muhon_haiboku.h"
 #include "update/seiji_step.h"
@@ -93,6 +95,9 @@ class MuhonTest : public ::testing::Test {
 protected:
     void SetUp() override {
         plat::headless::reset();
+        Test_Display_Open();
+        // The world built here has no picture files: each event picture a step shows is reported.
+        Allow_Hook("Event_Gazou_Show");
         plat::headless::set_ms(kStart);
         Muhon_World();
         Kousin_Jiken_Reset(seiji_joutai);
@@ -334,6 +339,9 @@ protected:
     void SetUp() override {
         PictureTest::SetUp();
         ASSERT_TRUE(plat::create_window("t", false, 0, 0, [](const plat::Event&) {}));
+        Test_Display_Open();
+        // The world built here has no picture files: each event picture a step shows is reported.
+        Allow_Hook("Event_Gazou_Show");
         for (int rank = 0; rank <= 6; ++rank) {
             for (char letter : {'a', 'e', 'f', 'g'})
                 WriteBmp("kfz/kit_0" + std::to_string(rank + 1) + letter + ".bmp", {});

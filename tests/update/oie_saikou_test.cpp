@@ -10,10 +10,10 @@
 #include <functional>
 #include <initializer_list>
 
-#include "core/debug_hook.h"
 #include "core/kousin_sinkou.h"
 #include "platform/random.h"
 #include "support/fixture_world.h"
+#include "support/hook_expect.h"
 #include "update_rules/oie_saikou_kouho.h"
 #include "update_rules/oie_saikou_seiri.h"
 
@@ -346,9 +346,9 @@ TEST_F(OieSaikou, HouseAtAGivenCastle) {
 TEST_F(OieSaikou, NoHeadRestoresNothing) {
     Absent(300, true);
     Fixture_Heir(kFallen, 300);
-    const unsigned hooks = Debug_Hook_Count();
+    Expect_Hook("御家再興の基本条件を満たしていません！", 2);  // asked here, and by the restoration
     EXPECT_EQ(OieSaikou_Tousyu_Get(SAIKOU_KIND_DAIMYOUK, kFallen), BUSHO_NONE);
-    EXPECT_EQ(Debug_Hook_Count(), hooks + 1);
+    EXPECT_EQ(Hook_Calls(), 1);
     auto list = Castles({20});
     OieSaikou_Daimyouk_Exec(kFallen, list);
     EXPECT_EQ(siro_table[20].house, kRuler);

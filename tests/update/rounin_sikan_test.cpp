@@ -21,6 +21,7 @@
 #include "platform/headless.h"
 #include "platform/random.h"
 #include "support/fixture_world.h"
+#include "support/test_display.h"
 #include "update/kousin_busyo.h"
 #include "update/kousin_mes.h"
 
@@ -69,6 +70,7 @@ class RouninSikanTest : public ::testing::Test {
 protected:
     void SetUp() override {
         plat::headless::reset();
+        Test_Display_Open();
         plat::headless::set_ms(kStart);
         Fixture_World_Reset();
         Kousin_Jiken_Reset(busyo_jiken);

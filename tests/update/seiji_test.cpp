@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/busho.h"
-#include "core/debug_hook.h"
 #include "core/kaibs.h"
 #include "core/kaisr.h"
 #include "core/kuni.h"
@@ -18,6 +17,8 @@
 #include "platform/headless.h"
 #include "platform/random.h"
 #include "support/fixture_world.h"
+#include "support/hook_expect.h"
+#include "support/test_display.h"
 #include "update/kousin_steps.h"
 #include "update/seiji_step.h"
 #include "update_rules/kaimei.h"
@@ -31,6 +32,9 @@ class SeijiTest : public ::testing::Test {
 protected:
     void SetUp() override {
         plat::headless::reset();
+        Test_Display_Open();
+        // The world built here has no picture files: each event picture a step shows is reported.
+        Allow_Hook("Event_Gazou_Show");
         plat::headless::set_ms(kStart);
         Fixture_World_Reset(1560);
         for (siro& s : siro_table)
@@ -158,12 +162,14 @@ TEST_F(SeijiTest, OverdueRowsAreCaughtUp) {
     busho& c = Fixture_General(9, 2);
     c.rename_pending = 3;
     Row(4, 9, "某", "某", 1550);
-    const unsigned hooks = Debug_Hook_Count();
+    // General 9's pending row 3 is another general's: reported wherever it is read.
+    Expect_Hook("Busyo_Kaimei_Seiri", 2);
+    Expect_Hook("Busyo_KaimeiRow_Get", 2);
     Busyo_Kaimei_Seiri();
     EXPECT_EQ(a.rename_pending, 1);
     EXPECT_EQ(b.rename_pending, -1);
     EXPECT_EQ(c.rename_pending, 3);
-    EXPECT_GT(Debug_Hook_Count(), hooks);
+    EXPECT_GT(Hook_Calls("Busyo_Kaimei_Seiri"), 0);
     EXPECT_EQ(Busyo_KaimeiRow_Get(7), 1);
     EXPECT_EQ(Busyo_KaimeiRow_Get(9), -1);
 
@@ -295,10 +301,9 @@ TEST_F(SeijiTest, MessageTexts) {
         EXPECT_TRUE(Seiji_Mes_Make(c.type, c.kind, c.row, 0, "旧"));
         EXPECT_STREQ(kousin_mes, c.want) << int{c.type} << " " << int{c.kind};
     }
-    const unsigned hooks = Debug_Hook_Count();
+    Expect_Hook("メッセージ表示関数の引数が不正です", 2);
     EXPECT_EQ(Seiji_Mes_Disp(3, 0, 1, -1, 0, nullptr), 1);
     EXPECT_EQ(Seiji_Mes_Disp(6, 0, 1, 0, -1, nullptr), 1);
-    EXPECT_EQ(Debug_Hook_Count(), hooks + 2);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "platform/headless.h"
 #include "platform/random.h"
 #include "support/fixture_world.h"
+#include "support/test_display.h"
 #include "update/kousin_gaikou.h"
 #include "update/kousin_jiken.h"
 
@@ -54,6 +55,7 @@ class TaikouSeiryokuTest : public ::testing::Test {
 protected:
     void SetUp() override {
         plat::headless::reset();
+        Test_Display_Open();
         Fixture_World_Reset();
         Fixture_Province(kKantou, 0, 10);
         Fixture_Province(kToukai, 10, 20);

@@ -20,6 +20,8 @@
 #include "platform/headless.h"
 #include "platform/random.h"
 #include "support/fixture_world.h"
+#include "support/hook_expect.h"
+#include "support/test_display.h"
 #include "update/kousin_jiken.h"
 #include "update/kousin_mes.h"
 #include "update_rules/taifuu_keiro.h"
@@ -54,6 +56,9 @@ class TenkouTest : public ::testing::Test {
 protected:
     void SetUp() override {
         plat::headless::reset();
+        Test_Display_Open();
+        // The world built here has no picture files: each event picture a step shows is reported.
+        Allow_Hook("Event_Gazou_Show");
         plat::headless::set_ms(kStart);
         Fixture_World_Reset();
         std::memcpy(kousin_sinkou.taifuu_keiro, taifuu_keiro_table, sizeof taifuu_keiro_table);

@@ -31,6 +31,7 @@ struct HeadlessRun {
     std::vector<bool> shot_taken;  // by --shot, in command-line order
     bool audio_failed = false;
     bool start_refused = false;  // --start named a house not in play
+    bool start_damaged = false;  // --start met a damaged scenario, which the game named
     unsigned last_scene = 0;
     unsigned last_state = 0;
     unsigned last_sub = 0;
@@ -62,7 +63,11 @@ bool Headless_Start() {
     }
     std::string name = Headless_House_Name(house);
     name = name.empty() ? std::string() : " (" + name + ")";
-    if (started == HeadlessStart::NotLoaded) {
+    if (started == HeadlessStart::Damaged) {
+        std::fprintf(stderr, "hadou4_headless: --start %d:%d: scenario %d did not load: %s\n", scenario,
+                     house, scenario, Headless_Last_Message().c_str());
+        run.start_damaged = true;
+    } else if (started == HeadlessStart::NotLoaded) {
         std::fprintf(stderr, "hadou4_headless: --start %d:%d: scenario %d did not load\n", scenario, house,
                      scenario);
     } else if (started == HeadlessStart::NotInPlay) {
@@ -217,6 +222,8 @@ int Headless_Main(int argc, char** argv) {
 
     // A stop signal that came during the set-up is taken by the game's loop at once.
     WinMain(1, 0, "", 1);
+    // A start-up that failed told the player why in a box: its text goes with the driver's line.
+    const std::string last_box = run.started ? std::string() : Headless_Last_Message();
 
     if (!Headless_Sound_End()) {
         std::fprintf(stderr, "hadou4_headless: cannot write %s\n", run.options.audio.string().c_str());
@@ -233,11 +240,15 @@ int Headless_Main(int argc, char** argv) {
     if (run.options.bench && run.started) {
         std::printf("%s\n", run.bench.Summary().c_str());
     }
+    if (run.start_damaged) {
+        return 1;
+    }
     if (run.start_refused) {
         return 2;
     }
     if (!run.started) {
-        std::fprintf(stderr, "hadou4_headless: the game did not start\n");
+        std::fprintf(stderr, "hadou4_headless: the game did not start%s%s\n", last_box.empty() ? "" : ": ",
+                     last_box.c_str());
         return 1;
     }
     const bool shots_taken = Headless_Run_Report();

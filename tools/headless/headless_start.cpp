@@ -2,15 +2,19 @@
 #include "headless_start.h"
 
 #include <cstring>
+#include <string_view>
+#include <vector>
 
 #include "cmdscreen_rules/kuni_toukei.h"
 #include "core/daimyouk.h"
 #include "core/gamen_kirikae.h"
 #include "core/siji_sagyou.h"
 #include "core/siro.h"
+#include "core/sys_joutai.h"
 #include "data/query_list.h"
 #include "flow/scenario_start.h"
 #include "platform/cp932.h"
+#include "platform/headless.h"
 #include "shell/winmain.h"
 
 HeadlessStart Headless_Game_Start(int scenario, int house) {
@@ -24,6 +28,10 @@ HeadlessStart Headless_Game_Start(int scenario, int house) {
     gamen_kirikae.target_code = KIRIKAE_SCENARIO_LOAD;
     if (Scenario_Data_Load() == 0) {
         return HeadlessStart::NotLoaded;
+    }
+    // A damaged scenario leaves the game on the title menu.
+    if (sys_joutai.game_state != TAITORU_NEWGAME) {
+        return HeadlessStart::Damaged;
     }
     if (!Daimyouk_Id_Valid(house) || !Daimyouk_InPlay(static_cast<int8_t>(house))) {
         return HeadlessStart::NotInPlay;
@@ -44,6 +52,17 @@ HeadlessStart Headless_Game_Start(int scenario, int house) {
         }
     }
     return HeadlessStart::NotOffered;
+}
+
+std::string Headless_Last_Message() {
+    constexpr std::string_view kBox = "message_box ";
+    const std::vector<std::string>& log = plat::headless::call_log();
+    for (auto line = log.rbegin(); line != log.rend(); ++line) {
+        if (line->starts_with(kBox)) {
+            return line->substr(kBox.size());
+        }
+    }
+    return {};
 }
 
 std::string Headless_House_Name(int house) {

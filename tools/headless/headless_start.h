@@ -6,6 +6,7 @@
 enum class HeadlessStart {
     Started,
     NotLoaded,   // the title or the scenario did not load
+    Damaged,     // a file of the scenario is damaged: the game named it and went back to the title
     NotInPlay,   // the house is not in play in the scenario
     NotOffered,  // the house choice does not list the house (houses 100 and 101 never are)
 };
@@ -16,5 +17,7 @@ enum class HeadlessStart {
 // with its list of houses as the choice makes it, the house's row chosen, and the change to the
 // game's first screen requested. Nothing is requested unless Started.
 HeadlessStart Headless_Game_Start(int scenario, int house);
+// The text of the last message box the game showed (UTF-8), empty when it showed none.
+std::string Headless_Last_Message();
 // The house's name in the loaded scenario (UTF-8), empty for an id outside the table.
 std::string Headless_House_Name(int house);
