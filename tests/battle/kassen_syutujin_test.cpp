@@ -24,6 +24,7 @@
 #include "flow/turn_loop.h"
 #include "shell/service_calls.h"
 #include "siege/koujousen_state.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -137,8 +138,12 @@ TEST_F(LaunchTest, AComputerHousesArmy) {
          GAME_STATE_KASSEN_GUNSLOT, 0, 0},
         {"a member dead", [] { busho_table[22].dead = 1; }, 0, kGunSlotEmpty, GAME_STATE_KASSEN_GUNSLOT, 0,
          0},
-        {"no members", [] { Slot(kTeki, 0).member_count = 0; }, 0, kGunSlotEmpty, GAME_STATE_KASSEN_GUNSLOT,
-         0, 0},
+        {"no members",
+         [] {
+             Slot(kTeki, 0).member_count = 0;
+             Expect_Hook("Kassen_GunSlot_Check");  // damaged data, reported
+         },
+         0, kGunSlotEmpty, GAME_STATE_KASSEN_GUNSLOT, 0, 0},
         {"the flag set for a castle no longer the player's",
          [] {
              Slot(kTeki, 0).target_castle = 300;

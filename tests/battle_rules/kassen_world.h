@@ -10,6 +10,7 @@
 #include "core/kassen.h"
 #include "core/sys_joutai.h"
 #include "support/fixture_world.h"
+#include "support/hook_expect.h"
 #include "support/scripted_draws.h"
 
 class KassenWorld : public ::testing::Test {
@@ -44,9 +45,10 @@ protected:
     }
     void TearDown() override { Fixture_Tables_Restore(); }
 
-    // Hook calls made while `f` runs.
+    // Hook calls made while `f` runs: the caller states how many it expects, so they are its own.
     template <typename F>
     static unsigned Hooks(F f) {
+        const Hook_Allow_Any counted;
         const unsigned before = Debug_Hook_Count();
         f();
         return Debug_Hook_Count() - before;
