@@ -5,9 +5,11 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 
+#include "bench_screen.h"
 #include "bench_world.h"
 #include "cmdscreen/gamen_sentaku.h"
 #include "cmdscreen/siji_gamen.h"
@@ -19,11 +21,17 @@
 #include "core/siji_sentaku.h"
 #include "core/siro.h"
 #include "core/sys_joutai.h"
+#include "core/table_registry.h"
+#include "data/scenario_load.h"
+#include "data/scenario_map.h"
 #include "flow/gazou_set.h"
 #include "gfx/bitmap_load.h"
+#include "gfx/font_text.h"
 #include "gfx/gamen_device.h"
 #include "map/map_mark.h"
 #include "map/map_view.h"
+#include "platform/files.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -65,22 +73,8 @@ BENCHMARK(BM_Gamen_Sentaku_Init)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicro
 
 namespace {
 
-// The demo world with its pictures, scenario 1, its largest house in its politics turn at rest,
-// on the headless display with the fonts and the command screen's pictures.
-bool Screen_Load() {
-    if (!Bench_Screen_Scenario_Load(1))
-        return false;
-    const int8_t house = Bench_Largest_House();
-    sys_joutai.scene = SCENE_GAME;
-    sys_joutai.game_state = GAME_STATE_NAISEI;
-    sys_joutai.player_house = sys_joutai.acting_house = house;
-    sys_joutai.partner_house = -1;
-    Gamen_Sentaku_Init();
-    return Gazou_ZenkokuMap_Load() == 1 && Gamen_Bmp_Load(MAP_MARK_SURFACE, "map\\map_mark.bmp") == 1;
-}
-
 void BM_Siji_Gamen_Menu(benchmark::State& state) {
-    if (!Screen_Load()) {
+    if (!Bench_Screen_Load()) {
         state.SkipWithError("the demo world did not load");
         return;
     }
@@ -97,7 +91,7 @@ void BM_Siji_Gamen_Menu(benchmark::State& state) {
 BENCHMARK(BM_Siji_Gamen_Menu)->Unit(benchmark::kMicrosecond);
 
 void BM_Siji_Gamen_Dialog(benchmark::State& state) {
-    if (!Screen_Load()) {
+    if (!Bench_Screen_Load()) {
         state.SkipWithError("the demo world did not load");
         return;
     }

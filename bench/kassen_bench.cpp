@@ -9,6 +9,7 @@
 #include "battle/kassen_calls.h"
 #include "battle/kassen_syutujin.h"
 #include "battle_rules/kassen_hensei.h"
+#include "bench_screen.h"
 #include "bench_world.h"
 #include "cmdscreen/gamen_sentaku.h"
 #include "cmdscreen/siji_gamen.h"

@@ -98,9 +98,11 @@ void Naisei_Cost_Set(int n) {
         case 6: {
             uint32_t money = 0;
             if (prompt) {
+                // The availability test sets list B's count over a province before pricing, so the
+                // cells it reads may still hold another dialog's entries: only castles are priced.
                 for (int32_t i = 0; i < count; ++i) {
                     const int16_t c = siji_sagyou.castle_list2[i];
-                    if (c != SIRO_NONE)
+                    if (Siro_Id_Valid(c))
                         money += Naisei_HeinouSiroCost_Get(c);
                 }
             }

@@ -39,6 +39,7 @@
 #include "core/map_gamen.h"
 #include "core/mes_joutai.h"
 #include "core/mouse_joutai.h"
+#include "core/naisei_gamen_joutai.h"
 #include "core/naisei_kekka.h"
 #include "core/ongaku_settei.h"
 #include "core/rinji_hensei.h"
@@ -178,6 +179,9 @@ const TableEntry kTables[] = {
     TABLE(kouho_gyou_kyoka, 1, kTableMemoryOnly),
     TABLE(kouho_siro_hyourou, 0, kTableMemoryOnly),
     TABLE(naisei_kekka, 0, kTableMemoryOnly),
+    // The politics dialog's target-cost flag and its result timer (idle 255).
+    TABLE(naisei_cost_flag, 0, kTableMemoryOnly),
+    TABLE(naisei_kekka_timer, 0xFF, kTableMemoryOnly),
     TABLE(gaikou_sagyou, 0xFF, kTableMemoryOnly),
     TABLE(gaikou_bushog_list, 0xFF, kTableMemoryOnly),
     TABLE(system_popup, 0, kTableMemoryOnly),

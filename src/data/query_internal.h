@@ -27,16 +27,16 @@ int16_t Id_List_Fill(std::span<T, N> list, int first, int end, Test test) {
 bool Kankei_Match(int8_t cell_kind, int kind);
 
 // Calls visit(n) for each road neighbour of the castle, in slot order up to the first -1; a
-// neighbour id outside the table is reported and passed over. visit returns true to stop the walk,
-// and the walk then returns true.
+// neighbour id outside the table is a damaged link: it is reported once and ends the links. visit
+// returns true to stop the walk, and the walk then returns true.
 template <typename Visit>
 bool Rinsetu_Each(int16_t castle, Visit visit) {
     if (!Siro_Check(castle, "Rinsetu_Each"))
         return false;
     for (const siro_rinsetu& link : siro_table[castle].rinsetu) {
-        if (link.neighbour == -1)
+        if (link.neighbour == -1 || !Siro_Check(link.neighbour, "Rinsetu_Each"))
             break;
-        if (Siro_Check(link.neighbour, "Rinsetu_Each") && visit(link.neighbour))
+        if (visit(link.neighbour))
             return true;
     }
     return false;

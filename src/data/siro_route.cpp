@@ -79,7 +79,10 @@ int Siro_RouteSaki_Check(int8_t house, int16_t castle, int16_t previous) {
         const int16_t n = link.neighbour;
         if (n == -1)
             break;
-        if (n == previous || !Siro_Check(n, "Siro_RouteSaki_Check"))
+        // A damaged link ends the links: told once, and no way on past it.
+        if (!Siro_Check(n, "Siro_RouteSaki_Check"))
+            return 0;
+        if (n == previous)
             continue;
         const siro& s = siro_table[n];
         if (Kuni_Id_Valid(s.province) && kuni_table[s.province].closed != 0)

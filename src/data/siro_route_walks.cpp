@@ -174,6 +174,9 @@ struct walker {
     int16_t group = -1;
 };
 
+// Choose's answer when a candidate's links are damaged.
+constexpr int16_t kDamaged = -2;
+
 // A fixed list of castle ids, as the walk's locals.
 struct siro_list {
     int16_t id[SIRO_MAX];
@@ -203,6 +206,18 @@ bool Struck(int16_t castle) {
     return Kuni_Id_Valid(p) && kuni_table[p].closed != 0;
 }
 
+// The castle's road links up to their end mark all name castles. A damaged link stops a walk:
+// reading on past it would only make every step of the walk dearer.
+bool Links_Whole(int16_t castle) {
+    for (const siro_rinsetu& link : siro_table[castle].rinsetu) {
+        if (link.neighbour == SIRO_NONE)
+            return true;
+        if (!Siro_Id_Valid(link.neighbour))
+            return false;
+    }
+    return true;
+}
+
 bool Typhoon(int16_t castle) {
     const int8_t p = siro_table[castle].province;
     return Kuni_Id_Valid(p) && kuni_table[p].sea_closed != 0;
@@ -218,11 +233,13 @@ public:
 private:
     int Reached() const;
     int Failed() const { return p_.kotae == Kotae::Sonzai ? ROUTE_ARI_NASI : ROUTE_NASI; }
+    int Damaged(int16_t castle) const;
     int Answer(int total) const;
     void Road_Neighbours(bool disaster_test);
     void Sea_Neighbours();
     void Sea_Row(int16_t port);
     bool Admitted(int16_t c, bool by_sea_target) const;
+    // The castle to step onto; -1 at a dead end, kDamaged when a candidate's links are damaged.
     int16_t Choose(int sea_from);
     int Step_Cost(int16_t from, int16_t onto) const;
     int Distance(int16_t c) const;
@@ -240,6 +257,7 @@ private:
     int total_ = 0;  // wide: a dear step is tested against the cap as it is, never wrapped
     int last_step_ = 0;
     int modori_ = 0;
+    int16_t damaged_ = -1;  // the castle whose links Choose found damaged
     siro_list houmon_;
     siro_list rinsetu_;
     siro_list kouho_;
@@ -263,6 +281,12 @@ int Walk::Reached() const {
             break;
     }
     return Answer(total_);
+}
+
+// A walk that meets a damaged link ends there with no route, told once to the debug hook.
+int Walk::Damaged(int16_t castle) const {
+    Debug_Trace_Out("Siro_Route: link", castle, p_.kotae == Kotae::Sonzai ? ROUTE_ARI_NASI : ROUTE_NASI);
+    return Failed();
 }
 
 int Walk::Distance(int16_t c) const {
@@ -320,8 +344,9 @@ void Walk::Road_Neighbours(bool disaster_test) {
         const int16_t n = link.neighbour;
         if (n == -1)
             break;
-        // No route enters a province struck by a disaster this turn.
-        if (Siro_Check(n, "Siro_Route") && !(disaster_test && Struck(n)))
+        // No route enters a province struck by a disaster this turn. (The links are whole: Run
+        // looked at them first.)
+        if (!(disaster_test && Struck(n)))
             rinsetu_.Add(n);
     }
 }
@@ -392,6 +417,13 @@ int16_t Walk::Choose(int sea_from) {
     }
     if (kouho_.n == 0)
         return -1;
+    // The way-on test reads each candidate's links.
+    for (int i = 0; i < kouho_.n; ++i) {
+        if (!Links_Whole(kouho_.id[i])) {
+            damaged_ = kouho_.id[i];
+            return kDamaged;
+        }
+    }
 
     int16_t best = current_;
     int best_kyori = kKyoriShoki;
@@ -465,6 +497,8 @@ int Walk::Run() {
             return Failed();
         if (current_ == target_)
             return Reached();
+        if (!Links_Whole(current_))
+            return Damaged(current_);
         if (p_.kotae == Kotae::Search3) {
             Road_Neighbours(false);
         } else {
@@ -491,6 +525,8 @@ int Walk::Run() {
             return p_.kotae == Kotae::Sonzai ? ROUTE_ARI : Answer(total_ + kUmiHiyou);
 
         const int16_t best = Choose(sea_from);
+        if (best == kDamaged)
+            return Damaged(damaged_);
         if (best == -1) {
             // Dead end: back to the previous castle, which is booked; the castle left is not.
             if (!no_list)

@@ -180,6 +180,7 @@ static_assert(sizeof(kuni) == 56 && sizeof(siro) == 272 && sizeof(daimyouk) == 4
 static_assert(offsetof(jikoku_list_rec, kuni) == sizeof jikoku_list.count &&
               sizeof jikoku_list.count + sizeof jikoku_list.kuni == kJikokuListSavedBytes);
 static_assert(kSinarioBytes == 448);
+static_assert(std::size(kChunks) == kSaveChunkTables);
 
 // The directory's bytes as the file holds them: a missing file reads as zeros, a short one is
 // zero-filled. False when the file exists and cannot be read.
@@ -239,7 +240,9 @@ void Chunks_Write(SaveWriter& w) {
     }
 }
 
-bool Slot_File_Write(const std::string& path) {
+// The slot file whole into its temporary file, added to the save's set; its last-write times into
+// `times` (the directory record carries them).
+bool Slot_File_Write(const std::string& path, plat::ReplaceSet& set, plat::FileTimes& times) {
     plat::File f = plat::open_write(path, plat::WriteMode::Replace);
     if (!f) {
         Debug_Trace_Out("Save_Slot_Write: open", 0, 0);
@@ -257,7 +260,14 @@ bool Slot_File_Write(const std::string& path) {
         Debug_Trace_Out("Save_Slot_Write: write", 0, 0);
         return false;  // the temporary file goes with f; the old slot file stays
     }
-    if (!f.commit()) {
+    // The rename keeps the times of the last write.
+    const std::optional<plat::FileTimes> t = f.times();
+    if (!t) {
+        Debug_Trace_Out("Save_Slot_Write: times", 0, 0);
+        return false;
+    }
+    times = *t;
+    if (!set.add(std::move(f))) {
         Debug_Trace_Out("Save_Slot_Write: commit", 0, 0);
         return false;
     }
@@ -282,9 +292,10 @@ void Family_Name_Reversed(char (&out)[10]) {
         out[i] = name[BUSHO_NAME_LEN - 1 - i];
 }
 
-// Record N rebuilt from the slot file's times and the game; the other seven as the file holds
-// them (the slot screen's memory holds the names turned round).
-bool Sinario_Record_Write(int slot, const plat::FileTimes& times) {
+// Record N rebuilt from the slot file's times and the game, the other seven as the file holds
+// them (the slot screen's memory holds the names turned round), into the directory's temporary
+// file, added to the save's set.
+bool Sinario_Record_Write(int slot, const plat::FileTimes& times, plat::ReplaceSet& set) {
     uint8_t bytes[kSinarioBytes];
     if (!Sinario_Bytes_Read(bytes))
         return false;
@@ -302,7 +313,8 @@ bool Sinario_Record_Write(int slot, const plat::FileTimes& times) {
     r.state =
         sys_joutai.second_strategy != 0 ? kSinarioStateKassen : static_cast<uint8_t>(sys_joutai.return_state);
     std::memcpy(bytes + slot * sizeof r, &r, sizeof r);
-    if (!plat::write_file_atomic(kSinarioPath, bytes, sizeof bytes)) {
+    plat::File f = plat::open_write(kSinarioPath, plat::WriteMode::Replace);
+    if (!f || f.write(bytes, sizeof bytes) != sizeof bytes || !set.add(std::move(f))) {
         Debug_Trace_Out("Save_Slot_Write: directory", slot, 0);
         return false;
     }
@@ -335,7 +347,10 @@ bool House_Or_None(int8_t house) {
     return house == -1 || Daimyouk_Id_Valid(house);
 }
 
-// The game states a loaded game may continue in (0 reads as the update phase).
+// The game states a loaded game may continue in: those the system pop-up saves from, whose screens
+// take the game on from where it stood (0 reads as the update phase). A save of any other state
+// (a battle, a siege, the final battle's set-up, the end of a turn) would leave the game on a
+// screen that never moves, and is refused like any damaged file.
 bool Game_State_Loadable(int8_t state) {
     constexpr int8_t kStates[] = {0,
                                   GAME_STATE_KOUSIN,
@@ -343,13 +358,8 @@ bool Game_State_Loadable(int8_t state) {
                                   GAME_STATE_GAIKOU,
                                   GAME_STATE_GUNBI,
                                   GAME_STATE_SENRYAKU,
-                                  GAME_STATE_YASEN,
-                                  GAME_STATE_KASSEN_SYUTUJIN,
                                   GAME_STATE_KASSEN_GUNSLOT,
-                                  GAME_STATE_KOUJOUSEN,
-                                  GAME_STATE_KESSEN,
-                                  GAME_STATE_SENRYAKU_GO,
-                                  GAME_STATE_SYUURYOU};
+                                  GAME_STATE_SENRYAKU_GO};
     return std::find(std::begin(kStates), std::end(kStates), state) != std::end(kStates);
 }
 
@@ -546,17 +556,19 @@ int Save_Slot_Write(int slot) {
     DataSyuufuku_Jikkou();
     DataSyuufuku_Jikkou();
     save_yobi_table[0].map_view_kind = map_gamen.view_kind;
-    const std::string path = Save_Slot_Path("save\\qov4.sv", slot);
-    if (!Slot_File_Write(path))
+    // Everything is written beside the old files first; the history copies, the slot file and the
+    // directory then replace them together, so a save that fails anywhere leaves the slot as it was.
+    plat::ReplaceSet set;
+    plat::FileTimes times;
+    if (!Ayumi_SlotFile_Stage(slot, set) ||
+        !Slot_File_Write(Save_Slot_Path("save\\qov4.sv", slot), set, times) ||
+        !Sinario_Record_Write(slot, times, set))
         return 0;
-    const std::optional<plat::FileTimes> times = plat::file_times(path);
-    if (!times) {
-        Debug_Trace_Out("Save_Slot_Write: times", slot, 0);
+    if (!set.commit()) {
+        Debug_Trace_Out("Save_Slot_Write: rename", slot, 0);
         return 0;
     }
-    if (!Sinario_Record_Write(slot, *times))
-        return 0;
-    return Ayumi_SlotFile_Copy(slot);
+    return 1;
 }
 
 int Save_Slot_Load(int slot) {
@@ -567,12 +579,17 @@ int Save_Slot_Load(int slot) {
         Debug_Trace_Out("Save_Slot_Load: directory", slot, 0);
         return 0;
     }
-    // The staging copy: the whole file, in a buffer exactly its size.
+    // The staging copy: the whole file, in a buffer exactly its size; a file longer than any save
+    // is refused before it is read.
     const std::string path = Save_Slot_Path("Save\\qov4.sv", slot);
     plat::File f = plat::open_read(path);
     const int64_t size = f.size();
     if (!f || size < 0) {
         Debug_Trace_Out("Save_Slot_Load: file", slot, 0);
+        return 0;
+    }
+    if (static_cast<uint64_t>(size) > kSaveFileMaxBytes) {
+        Debug_Trace_Out("Save_Slot_Load: too long", slot, static_cast<int>(size >> 20));
         return 0;
     }
     const std::unique_ptr<uint8_t[]> file(new uint8_t[static_cast<size_t>(size) + (size == 0 ? 1 : 0)]);

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "data/data_kensa.h"
+#include "platform/files.h"
 
 // One record or table of the saved-game file, in file order.
 struct save_file_part {
@@ -31,9 +32,10 @@ std::span<const save_file_part> Save_File_Tail();
 // when every value lies in its range, else 0 with the record kind and the first fault.
 int Save_Values_Check(const kensa_record** kensa, kensa_kekka* kekka);
 
-// Writes the running game into slot 0 to 7: the slot file whole (the previous one stays until the
-// new one is complete), then its directory record, then the history copies. 1, or 0 when any of
-// it failed (the reason goes to the debug hook).
+// Writes the running game into slot 0 to 7: the history copies, the slot file and its directory
+// record, each written whole beside the old one and then put in place together. 1, or 0 when any
+// of it failed (the reason goes to the debug hook); the slot, its record and its history copies
+// are then as they were.
 int Save_Slot_Write(int slot);
 // Replaces the running game with the one of slot 0 to 7. The file is checked whole first: a file
 // that fails changes nothing of the running game. 1, or 0 on failure.
@@ -52,8 +54,11 @@ int Ayumi_WorkFile_Delete();
 // The same for the slot's copies "save\ayud.svN" and "save\ayuk.svN". 1.
 int Ayumi_SlotFile_Delete(int slot);
 // Copies the working history files beside the slot, replacing what is there; a missing working
-// file leaves no copy. 1, or 0 when a copy failed.
+// file leaves no copy. 1, or 0 when a copy failed (the old copies are then kept).
 int Ayumi_SlotFile_Copy(int slot);
+// The same copies written into `set`, to land with the files of a save. False when a copy
+// cannot be written.
+bool Ayumi_SlotFile_Stage(int slot, plat::ReplaceSet& set);
 // Copies the slot's history files back over the working ones; a missing copy is skipped. 1, or 0
 // when a copy failed.
 int Ayumi_SlotFile_Restore(int slot);

@@ -26,6 +26,7 @@
 #include "gfx/font_text.h"
 #include "gfx/gamen_device.h"
 #include "platform/files.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -39,6 +40,8 @@ constexpr int8_t kAskNone = 0;
 constexpr int8_t kAskUwagaki = 1;
 constexpr int8_t kAskSlot = 2;
 constexpr int8_t kAskZokkou = 3;
+// Not a question: the notice of a slot the load refused, closed by either button.
+constexpr int8_t kAskYomikomiSippai = 4;
 
 // The rows: 52 pixels apart from y 92. The move handler finds a slot up to x 692, the press and
 // release handlers up to 680.
@@ -210,7 +213,8 @@ int Taitoru_Slot_Draw() {
         Gamen_Surface_Blt(kRowX, kRowTop + kRowPitch * n, kSheet, 0, top, 592, top + 52, 0);
     }
     const int8_t ask = sys_joutai.meirei_bangou;
-    const bool asking = ask == kAskUwagaki || ask == kAskSlot || ask == kAskZokkou;
+    const bool asking =
+        ask == kAskUwagaki || ask == kAskSlot || ask == kAskZokkou || ask == kAskYomikomiSippai;
     if (asking) {
         Gamen_Surface_Blt(0, 572, kBarKit, 0, 476, 400, 504, 0);
         Gamen_Surface_Blt(400, 572, kBarKit, 0, 504, 400, 532, 0);
@@ -228,6 +232,8 @@ int Taitoru_Slot_Draw() {
         Taitoru_Slot_Kakunin();
     else if (ask == kAskZokkou)
         Taitoru_Zokkou_Kakunin();
+    else if (ask == kAskYomikomiSippai && Load_Mode())
+        Taitoru_Yomikomi_Sippai();
     Moji_Byouga_End();
     map_gamen.view_kind = view;
     return 1;
@@ -245,6 +251,19 @@ void Taitoru_Zokkou_Kakunin() {
     // A save that failed never looks like one that succeeded.
     Question_Text(save_kekka == 1 ? "ゲームを続けますか？"
                                   : "データを保存できませんでした。ゲームを続けますか？");
+}
+
+void Taitoru_Yomikomi_Sippai() {
+    Question_Text("データを読み込めませんでした。");
+}
+
+void Save_LoadSippai_Show() {
+    // Only a load refused before it replaced anything: the load screen is still up.
+    if (!plat::window_exists() || sys_joutai.scene != SCENE_TAITORU ||
+        sys_joutai.game_state != TAITORU_SLOT || !Load_Mode())
+        return;
+    sys_joutai.meirei_bangou = kAskYomikomiSippai;
+    Looks_Clear();
 }
 
 void Taitoru_Slot_Move() {
@@ -310,6 +329,10 @@ void Taitoru_Slot_LButtonUp() {
             else if (used)
                 ask = kAskSlot;
         }
+    } else if (ask == kAskYomikomiSippai) {
+        // Either button closes the notice; the slot list stays.
+        if (yes || no)
+            ask = kAskNone;
     } else if (ask == kAskZokkou) {
         if (yes) {
             Gamen_Kirikae_Request(KIRIKAE_GAME_RETURN);

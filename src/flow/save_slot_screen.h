@@ -1,5 +1,6 @@
 // The save-slot screen: the eight slots listed for a load (sub-state 5) or a save (6), and the
-// questions of the bar at the bottom (the UI step: 1 overwrite, 2 this slot, 3 go on playing).
+// questions of the bar at the bottom (the UI step: 1 overwrite, 2 this slot, 3 go on playing, 4 the
+// notice of a slot that could not be loaded).
 #pragma once
 
 // Draws the save-slot screen. 1.
@@ -16,6 +17,11 @@ int Save_SlotJouhou_Read();
 void Taitoru_Uwagaki_Kakunin();
 void Taitoru_Slot_Kakunin();
 void Taitoru_Zokkou_Kakunin();
+// The notice of a refused load.
+void Taitoru_Yomikomi_Sippai();
+// After a load that failed: when the load screen is still up (the slot was refused before the
+// running game changed), its bar shows the notice until either button closes it.
+void Save_LoadSippai_Show();
 // The press, release and movement on the save-slot screen.
 void Taitoru_Slot_LButtonDown();
 void Taitoru_Slot_LButtonUp();

@@ -16,6 +16,7 @@
 #include "gfx/gamen_device.h"
 #include "platform/bitmap.h"
 #include "platform/files.h"
+#include "platform/process.h"
 #include "platform/window.h"
 
 namespace {
@@ -28,21 +29,50 @@ constexpr int16_t kMichi50To = 19;
 constexpr int kMichi50 = 50;
 constexpr int kRankCount = 7;
 
+// A picture the game cannot go on without is named to the player before the game ends, and the
+// process ends with this status.
+constexpr char kBoxTitle[] = "覇道連環IV";
+constexpr char kGazouSippaiText[] = "「%s」を読み込めませんでした、覇道連環Ⅳを終了します";
+constexpr int kGazouSippaiExit = 1;
+
 // The file of the picture being loaded. Every screen change loads several full-screen pictures,
 // so one buffer keeps its room from load to load (main thread only).
 std::string gamen_bmp_file;
 
+constexpr plat::BmpLimits kGamenBmpLimits{false, kGamenBmpMaxWidth, kGamenBmpMaxHeight};
+
 // The path as given, else the same one folder up (the platform keeps "..\" to the data folder's
-// parent), into gamen_bmp_file.
+// parent), into gamen_bmp_file. A file longer than any picture a work surface takes is refused
+// unread.
 bool Gamen_Bmp_Read(const char* path) {
-    if (plat::read_file_into(path, gamen_bmp_file)) {
+    const size_t max_bytes = plat::bmp_file_max_bytes(kGamenBmpLimits);
+    if (plat::read_file_into(path, gamen_bmp_file, max_bytes)) {
         return true;
     }
     std::string parent = std::string("..\\") + path;
     if (parent.size() > 259) {
         parent.resize(259);
     }
-    return plat::read_file_into(parent, gamen_bmp_file);
+    return plat::read_file_into(parent, gamen_bmp_file, max_bytes);
+}
+
+// The message box naming the picture, then the end of the game. Once the window has gone (an
+// earlier picture of the same set failed) nothing more is shown.
+void Gazou_Sippai(const char* path) {
+    if (!plat::window_exists()) {
+        return;
+    }
+    char text[320];
+    std::snprintf(text, sizeof text, kGazouSippaiText, path);
+    // The window hides the system cursor; the box must be answerable with the mouse.
+    plat::cursor_show(true);
+    plat::message_box(text, kBoxTitle, plat::Buttons::Ok, plat::Icon::None, true);
+    plat::destroy_window(kGazouSippaiExit);
+}
+
+// A frame kit's file: rank 0 to 6 and the letter of the part.
+void Kit_Path(char (&path)[32], int rank, char letter) {
+    std::snprintf(path, sizeof path, "kfz\\kit_0%d%c.bmp", rank + 1, letter);
 }
 
 int Koujousen_Haikei_Index() {
@@ -138,9 +168,8 @@ int Gamen_Bmp_Load(int surface, const char* path, int* width, int* height) {
     }
     // Anything but an uncompressed 24-bit picture that fits a work surface is refused; the rows
     // are read where the file holds them.
-    const std::optional<plat::BmpLayout> image =
-        plat::bmp_layout(reinterpret_cast<const uint8_t*>(gamen_bmp_file.data()), gamen_bmp_file.size(),
-                         {false, kGamenBmpMaxWidth, kGamenBmpMaxHeight});
+    const std::optional<plat::BmpLayout> image = plat::bmp_layout(
+        reinterpret_cast<const uint8_t*>(gamen_bmp_file.data()), gamen_bmp_file.size(), kGamenBmpLimits);
     if (!image) {
         return 0;
     }
@@ -195,7 +224,7 @@ int Gazou_Set_Load(int surface, const char* path) {
     if (Gamen_Bmp_Load(surface, path) == 1) {
         return 1;
     }
-    plat::destroy_window();
+    Gazou_Sippai(path != nullptr ? path : "");
     return 0;
 }
 
@@ -207,13 +236,16 @@ int Gazou_Wall_Load(int rank) {
 
 int Gazou_Kit_Load(int rank, int surface) {
     if (rank < 0 || rank >= kRankCount) {
+        // No kit for such a rank: the file it would take is named.
         Debug_Trace_Out("Gazou_Kit_Load", rank, surface);
-        plat::destroy_window();
+        char path[32];
+        Kit_Path(path, rank, 'e');
+        Gazou_Sippai(path);
         return 0;
     }
     const auto load = [rank](char letter, int target) {
         char path[32];
-        std::snprintf(path, sizeof path, "kfz\\kit_0%d%c.bmp", rank + 1, letter);
+        Kit_Path(path, rank, letter);
         return Gazou_Set_Load(target, path);
     };
     if (sys_joutai.scene == SCENE_TAITORU) {

@@ -44,8 +44,9 @@ uint16_t Gamen_Pixel_Make(const gamen_pixel_shift& shift, int red, int green, in
 // 1 when `v` is a road marker of that province, else 0 (the pixel keeps its colour).
 int Map_MichiIro_Get(int v, gamen_rgb* colour);
 
-// A picture set's load of one picture into a work surface: 1, or 0 after destroying the window
-// (which runs the shut-down).
+// A picture set's load of one picture into a work surface: 1, or 0 after a message box naming the
+// file and the window destroyed (which runs the shut-down; the game ends with status 1). A frame
+// kit of a rank outside 0 to 6 ends the game the same way, naming the kit it would take.
 int Gazou_Set_Load(int surface, const char* path);
 
 // The picture sets that need no subsystem (the others are flow's, flow/gazou_set.h).

@@ -14,9 +14,6 @@ namespace plat {
 
 namespace {
 
-// The largest buffer the game's sound calls ever asked for.
-constexpr uint32_t kMaxBufferBytes = 0x0FFFFFFF;
-
 // Opened and closed by the main thread; a pulling test thread may ask whether it is open.
 struct DeviceState {
     std::atomic<bool> open{false};
@@ -114,7 +111,7 @@ SoundBuffer& SoundBuffer::operator=(SoundBuffer&& other) noexcept {
 
 SoundBuffer SoundBuffer::create(const WaveFormat& format, uint32_t bytes) {
     SoundBuffer buffer;
-    if (!audio_format_supported(format) || bytes < format.block_align || bytes > kMaxBufferBytes) {
+    if (!audio_format_supported(format) || bytes < format.block_align || bytes > kSoundBufferMaxBytes) {
         return buffer;
     }
     auto state = std::make_shared<detail::BufferState>();

@@ -16,6 +16,8 @@
 namespace plat {
 
 constexpr uint16_t kWaveFormatPcm = 1;
+// The largest sound buffer there is (the bound the game's sound calls were made for).
+constexpr uint32_t kSoundBufferMaxBytes = 0x0FFFFFFF;
 
 // The format block of a WAV file's "fmt " chunk.
 struct WaveFormat {

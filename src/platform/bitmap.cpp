@@ -15,8 +15,22 @@ constexpr size_t kFileHeaderSize = 14;
 constexpr uint32_t kInfoHeaderMin = 40;
 constexpr uint32_t kBiRgb = 0;
 constexpr int kGdiMaxSide = 4096;
+// The largest information header (the fifth version) and palette a picture may carry.
+constexpr size_t kInfoHeaderMax = 124;
+constexpr size_t kPaletteMaxBytes = 256 * 4;
+
+size_t row_stride(size_t width, size_t bytes_per_pixel) {
+    return (width * bytes_per_pixel + 3) & ~static_cast<size_t>(3);
+}
 
 }  // namespace
+
+size_t bmp_file_max_bytes(const BmpLimits& limits) {
+    const size_t width = static_cast<size_t>(std::max(limits.max_width, 0));
+    const size_t height = static_cast<size_t>(std::max(limits.max_height, 0));
+    return kFileHeaderSize + kInfoHeaderMax + (limits.allow_palette ? kPaletteMaxBytes : 0) +
+           row_stride(width, 3) * height + kBmpTailSlack;
+}
 
 std::optional<BmpLayout> bmp_layout(const uint8_t* data, size_t size, const BmpLimits& limits) {
     if (data == nullptr || size < kFileHeaderSize + kInfoHeaderMin || data[0] != 'B' || data[1] != 'M') {
@@ -71,8 +85,12 @@ std::optional<BmpLayout> bmp_layout(const uint8_t* data, size_t size, const BmpL
     }
 
     const size_t bytes_per_pixel = palettised ? 1 : 3;
-    layout.stride = (static_cast<size_t>(width) * bytes_per_pixel + 3) & ~static_cast<size_t>(3);
+    layout.stride = row_stride(static_cast<size_t>(width), bytes_per_pixel);
     if (data_offset > size || (size - data_offset) / layout.stride < static_cast<size_t>(height)) {
+        return std::nullopt;
+    }
+    // The header's sizes agree with the file: it ends with the last row, give or take the slack.
+    if (size - data_offset - layout.stride * static_cast<size_t>(height) > kBmpTailSlack) {
         return std::nullopt;
     }
     layout.pixels = data + data_offset;
@@ -107,12 +125,13 @@ std::optional<BmpImage> bmp_decode(const uint8_t* data, size_t size, const BmpLi
 }
 
 bool bmp_load(Surface& dst, std::string_view game_path, int x, int y) {
-    const std::optional<std::string> file = read_file(game_path);
-    if (!file) {
+    const BmpLimits limits{true, kGdiMaxSide, kGdiMaxSide};
+    std::string file;
+    if (!read_file_into(game_path, file, bmp_file_max_bytes(limits))) {
         return false;
     }
-    const std::optional<BmpImage> image = bmp_decode(reinterpret_cast<const uint8_t*>(file->data()),
-                                                     file->size(), {true, kGdiMaxSide, kGdiMaxSide});
+    const std::optional<BmpImage> image =
+        bmp_decode(reinterpret_cast<const uint8_t*>(file.data()), file.size(), limits);
     if (!image) {
         return false;
     }

@@ -48,11 +48,18 @@ struct BmpLayout {
 // outlive it.
 std::optional<BmpLayout> bmp_layout(const uint8_t* data, size_t size, const BmpLimits& limits);
 
+// The bytes a file may hold after the last row of its picture (painting programs pad the file).
+constexpr size_t kBmpTailSlack = 4;
+// The longest file a picture within the limits can be: the largest headers and palette, every row
+// of the widest and tallest picture, and the slack. A longer file is refused before it is read.
+size_t bmp_file_max_bytes(const BmpLimits& limits);
+
 // Reads a bitmap file image: "BM", an information header of at least 40 bytes, uncompressed
 // (BI_RGB), 24 bits (or 8 with a palette when allowed), 1 <= width <= max_width and
 // 1 <= |height| <= max_height (negative: rows stored top-down). The pixel data is taken from the
-// header's data offset, with rows padded to four bytes. Nothing when anything does not hold or
-// the data is cut short.
+// header's data offset, with rows padded to four bytes, and the file ends with the last row (give
+// or take the slack). Nothing when anything does not hold, the data is cut short or the file
+// holds more than the header describes.
 std::optional<BmpImage> bmp_decode(const uint8_t* data, size_t size, const BmpLimits& limits);
 
 // An RGB colour as a 565 surface pixel, each component truncated.
@@ -63,7 +70,7 @@ constexpr uint16_t rgb565(int r, int g, int b) {
 // The GDI-style loader: reads the file of a game path (no retry elsewhere), accepts 24-bit and
 // 8-bit palettised pictures up to 4096 pixels each way, and copies the picture at its own size to
 // (x, y) of the surface, clipped, each pixel truncated to 565. False (the surface untouched) when
-// the file is missing or not such a picture.
+// the file is missing, longer than such a picture can be, or not such a picture.
 bool bmp_load(Surface& dst, std::string_view game_path, int x, int y);
 
 }  // namespace plat

@@ -23,20 +23,27 @@ namespace detail {
 
 namespace {
 
-// Per kind: the calls that still succeed before one fails, -1 never.
+// Per kind: the calls that still succeed before one fails, -1 never; and whether the failure
+// lasts once it has come.
 std::atomic<int> file_fault_left[3] = {-1, -1, -1};
+std::atomic<bool> file_fault_lasting[3] = {false, false, false};
 
 }  // namespace
 
-void file_fault_arm(FileFaultKind kind, int successes) {
+void file_fault_arm(FileFaultKind kind, int successes, bool lasting) {
+    file_fault_lasting[static_cast<int>(kind)].store(lasting);
     file_fault_left[static_cast<int>(kind)].store(successes < 0 ? -1 : successes);
 }
 
 bool file_fault_take(FileFaultKind kind) {
     std::atomic<int>& left = file_fault_left[static_cast<int>(kind)];
+    const bool lasting = file_fault_lasting[static_cast<int>(kind)].load();
     int n = left.load();
     while (n >= 0) {
-        // The failing call disarms the fault: one failure per arming.
+        if (n == 0 && lasting) {
+            return true;
+        }
+        // Otherwise the failing call disarms the fault: one failure per arming.
         if (left.compare_exchange_weak(n, n - 1)) {
             return n == 0;
         }
@@ -47,6 +54,9 @@ bool file_fault_take(FileFaultKind kind) {
 void file_faults_clear() {
     for (std::atomic<int>& left : file_fault_left) {
         left.store(-1);
+    }
+    for (std::atomic<bool>& lasting : file_fault_lasting) {
+        lasting.store(false);
     }
 }
 
@@ -86,9 +96,60 @@ int make_temp_beside(const fs::path& target, fs::path& temp) {
     return -1;
 }
 
+// Keeps a file under a fresh name beside it while a set of files lands: a second link, so the file
+// stays in place, or where the file system has no links the file renamed. Restored by renaming the
+// name kept back over the file.
+bool set_aside(const fs::path& target, fs::path& aside) {
+    static unsigned serial = 0;
+    std::string stem = target.filename().string();
+    stem.insert(stem.begin(), '.');
+    stem.append(".old-").append(std::to_string(::getpid())).append("-");
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const fs::path candidate = target.parent_path() / (stem + std::to_string(serial++));
+        if (::link(target.c_str(), candidate.c_str()) == 0) {
+            aside = candidate;
+            return true;
+        }
+        if (errno == EEXIST) {
+            continue;
+        }
+        std::error_code ec;
+        if (fs::exists(fs::symlink_status(candidate, ec)) ||
+            ::rename(target.c_str(), candidate.c_str()) != 0) {
+            return false;
+        }
+        aside = candidate;
+        return true;
+    }
+    return false;
+}
+
 bool is_regular(const fs::path& p) {
     std::error_code ec;
     return fs::is_regular_file(p, ec);
+}
+
+// The last-write times of a file's status.
+FileTimes times_of(const struct stat& st) {
+    constexpr int64_t kEpochDelta = 11644473600;  // seconds from 1601-01-01 to 1970-01-01
+    const int64_t seconds = static_cast<int64_t>(st.st_mtim.tv_sec);
+    FileTimes t;
+    t.ft_utc = static_cast<uint64_t>((seconds + kEpochDelta) * 10000000 + st.st_mtim.tv_nsec / 100);
+    std::tm local{};
+    const time_t tt = static_cast<time_t>(seconds);
+    if (::localtime_r(&tt, &local) == nullptr) {
+        t.ft_local = t.ft_utc;
+        return t;
+    }
+    t.ft_local = static_cast<uint64_t>(static_cast<int64_t>(t.ft_utc) +
+                                       static_cast<int64_t>(local.tm_gmtoff) * 10000000);
+    const int year = local.tm_year + 1900;
+    // A DOS date holds 1980 to 2107; outside it both fields stay 0.
+    if (year >= 1980 && year <= 2107) {
+        t.dos_date = static_cast<uint16_t>(local.tm_mday | ((local.tm_mon + 1) << 5) | ((year - 1980) << 9));
+        t.dos_time = static_cast<uint16_t>((local.tm_sec / 2) | (local.tm_min << 5) | (local.tm_hour << 11));
+    }
+    return t;
 }
 
 }  // namespace
@@ -325,18 +386,32 @@ std::optional<std::string> read_file(std::string_view game_path) {
 }
 
 bool read_file_into(std::string_view game_path, std::string& out) {
+    return read_file_into(game_path, out, SIZE_MAX);
+}
+
+bool read_file_into(std::string_view game_path, std::string& out, size_t max_bytes) {
     out.clear();
     File f = open_read(game_path);
     if (!f) {
         return false;
     }
-    // Room for the whole file at once; the loop still reads to the true end.
-    if (const int64_t size = f.size(); size > 0) {
-        out.reserve(static_cast<size_t>(size));
+    // A file longer than the caller can take is refused before a byte of it is read.
+    const int64_t size = f.size();
+    if (size < 0 || static_cast<uint64_t>(size) > max_bytes) {
+        debug_out(std::string("read_file: too long: ") + std::string(game_path));
+        return false;
     }
+    // Room for the whole file at once; the loop still reads to the true end, and no further than
+    // the bound when the file grows meanwhile.
+    out.reserve(static_cast<size_t>(size));
     char buffer[65536];
     for (;;) {
         const size_t n = f.read(buffer, sizeof(buffer));
+        if (n > max_bytes - out.size()) {
+            debug_out(std::string("read_file: too long: ") + std::string(game_path));
+            out.clear();
+            return false;
+        }
         out.append(buffer, n);
         if (n < sizeof(buffer)) {
             break;
@@ -435,25 +510,151 @@ std::optional<FileTimes> file_times(std::string_view game_path) {
     if (!p || ::stat(p->c_str(), &st) != 0) {
         return std::nullopt;
     }
-    constexpr int64_t kEpochDelta = 11644473600;  // seconds from 1601-01-01 to 1970-01-01
-    const int64_t seconds = static_cast<int64_t>(st.st_mtim.tv_sec);
-    FileTimes t;
-    t.ft_utc = static_cast<uint64_t>((seconds + kEpochDelta) * 10000000 + st.st_mtim.tv_nsec / 100);
-    std::tm local{};
-    const time_t tt = static_cast<time_t>(seconds);
-    if (::localtime_r(&tt, &local) == nullptr) {
-        t.ft_local = t.ft_utc;
-        return t;
+    return times_of(st);
+}
+
+std::optional<FileTimes> File::times() const {
+    if (fp_ == nullptr) {
+        return std::nullopt;
     }
-    t.ft_local = static_cast<uint64_t>(static_cast<int64_t>(t.ft_utc) +
-                                       static_cast<int64_t>(local.tm_gmtoff) * 10000000);
-    const int year = local.tm_year + 1900;
-    // A DOS date holds 1980 to 2107; outside it both fields stay 0.
-    if (year >= 1980 && year <= 2107) {
-        t.dos_date = static_cast<uint16_t>(local.tm_mday | ((local.tm_mon + 1) << 5) | ((year - 1980) << 9));
-        t.dos_time = static_cast<uint16_t>((local.tm_sec / 2) | (local.tm_min << 5) | (local.tm_hour << 11));
+    std::fflush(fp_);  // what was written so far counts
+    struct stat st {};
+    if (::fstat(::fileno(fp_), &st) != 0) {
+        return std::nullopt;
     }
-    return t;
+    return times_of(st);
+}
+
+// ---- files replaced together ----
+
+ReplaceSet::~ReplaceSet() {
+    discard();
+}
+
+void ReplaceSet::discard() {
+    std::error_code ec;
+    for (const Step& step : steps_) {
+        if (!step.temp.empty() && !step.done) {
+            fs::remove(step.temp, ec);
+        }
+    }
+    steps_.clear();
+}
+
+bool ReplaceSet::add(File&& file) {
+    File f = std::move(file);
+    if (f.fp_ == nullptr || f.replace_target_.empty()) {
+        return false;
+    }
+    // The new contents are on the disk before any target changes.
+    bool ok = std::fflush(f.fp_) == 0 && ::fsync(::fileno(f.fp_)) == 0 &&
+              !detail::file_fault_take(detail::FileFaultKind::Commit);
+    ok = std::fclose(f.fp_) == 0 && ok;
+    f.fp_ = nullptr;
+    Step step;
+    step.temp = f.path_;
+    step.target = f.replace_target_;
+    f.replace_target_.clear();
+    if (!ok) {
+        std::error_code ec;
+        fs::remove(step.temp, ec);
+        return false;
+    }
+    steps_.push_back(std::move(step));
+    return true;
+}
+
+bool ReplaceSet::add_copy(std::string_view from, std::string_view to) {
+    File in = open_read(from);
+    if (!in) {
+        return false;
+    }
+    File out = open_write(to, WriteMode::Replace);
+    if (!out) {
+        return false;
+    }
+    char buffer[65536];
+    for (;;) {
+        const size_t n = in.read(buffer, sizeof(buffer));
+        if (n > 0 && out.write(buffer, n) != n) {
+            return false;  // out's temporary file goes with it
+        }
+        if (n < sizeof(buffer)) {
+            break;
+        }
+    }
+    return !in.failed() && add(std::move(out));
+}
+
+void ReplaceSet::remove(std::string_view game_path) {
+    const std::optional<fs::path> p = resolve(game_path);
+    if (p && is_regular(*p)) {
+        Step step;
+        step.target = *p;
+        steps_.push_back(std::move(step));
+    }
+}
+
+void ReplaceSet::roll_back() {
+    for (auto it = steps_.rbegin(); it != steps_.rend(); ++it) {
+        Step& step = *it;
+        std::error_code ec;
+        if (!step.aside.empty() && !step.done && fs::exists(fs::symlink_status(step.target, ec))) {
+            // Still in place: the second link goes (a rename between two links of one file would
+            // do nothing).
+            ::unlink(step.aside.c_str());
+        } else if (!step.aside.empty()) {
+            // The old file back under its name, over whatever stands there now.
+            ::rename(step.aside.c_str(), step.target.c_str());
+        } else if (step.done && !step.had_target) {
+            ::unlink(step.target.c_str());
+        }
+        step.done = false;
+    }
+    std::error_code ec;
+    for (const Step& step : steps_) {
+        if (!step.temp.empty()) {
+            fs::remove(step.temp, ec);
+            sync_folder(step.target.parent_path());
+        }
+    }
+    steps_.clear();
+}
+
+bool ReplaceSet::commit() {
+    for (Step& step : steps_) {
+        std::error_code ec;
+        step.had_target = fs::exists(fs::symlink_status(step.target, ec));
+        if (step.had_target && !set_aside(step.target, step.aside)) {
+            roll_back();
+            return false;
+        }
+        bool ok = true;
+        if (step.temp.empty()) {
+            // A removal: the name kept aside holds the file until the set has landed.
+            ok = !step.had_target || !fs::exists(fs::symlink_status(step.target, ec)) ||
+                 ::unlink(step.target.c_str()) == 0;
+        } else {
+            ok = !detail::file_fault_take(detail::FileFaultKind::Rename) &&
+                 ::rename(step.temp.c_str(), step.target.c_str()) == 0;
+        }
+        if (!ok) {
+            roll_back();
+            return false;
+        }
+        step.done = true;
+    }
+    // Landed: the old files go, and the folders keep their new entries.
+    for (const Step& step : steps_) {
+        if (!step.aside.empty()) {
+            ::unlink(step.aside.c_str());
+        }
+    }
+    for (const Step& step : steps_) {
+        sync_folder(step.target.parent_path());
+    }
+    steps_.clear();
+    return true;
 }
 
 }  // namespace plat

@@ -59,10 +59,14 @@ void set_cursor_client_pos(Point p);
 // The file layer's calls that fail on demand, for a save that cannot be written: after
 // `successes` more calls of the kind succeed, the next one fails, once (-1 disarms). Write is a
 // File::write (it writes nothing and returns 0); Commit is the flush and sync of a Replace file
-// before its rename; Rename is that rename. A failed commit or rename discards the temporary file
-// and leaves the target as it was.
+// before its rename (and of each file of a ReplaceSet); Rename is that rename (a ReplaceSet's
+// renames of new files over their targets; putting old targets back is never failed). A failed
+// commit or rename discards the temporary file and leaves the target as it was.
 enum class FileFault { Write, Commit, Rename };
 void fail_file_after(FileFault kind, int successes);
+// The same, but every call of the kind from that one on fails until disarmed (-1) or reset: a disk
+// that has filled up.
+void fail_file_from(FileFault kind, int successes);
 
 // --- observation ---
 // One line per platform call of interest, in call order:

@@ -17,3 +17,8 @@ void Itiran_BusyoMibun_Sort(int kind);
 // general page of the general given.
 void Itiran_SiroList_Draw();
 void Itiran_BusyoList_Draw(int16_t general);
+// The information screen of prompt 90: its drawing, a click in its list (a row chosen, or a header
+// column sorted) and the hover over its rows.
+void Jouhou_Gamen_Main();
+void Jouhou_List_Click();
+void Jouhou_List_Hover();

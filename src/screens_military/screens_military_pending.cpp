@@ -15,6 +15,7 @@
 #include "core/siji_sentaku.h"
 #include "core/sys_joutai.h"
 #include "map/map_view.h"
+#include "screens_military/busyo_sirei.h"
 #include "screens_military/gun_slot_kanri.h"
 #include "screens_military/gunbi_gamen.h"
 #include "screens_military/itiran.h"
@@ -153,6 +154,14 @@ uint8_t Itiran_BusyoColumn_Get(int16_t /*x*/) {
 void Itiran_Busyo_Sort(uint8_t /*column*/) {}
 void Itiran_BusyoMibun_Sort(int /*kind*/) {}
 void Itiran_SiroList_Draw() {}
+// The information screen draws nothing and its list takes no click.
+void Jouhou_Gamen_Main() {}
+void Jouhou_List_Click() {}
+void Jouhou_List_Hover() {}
+// Every general takes orders until the test of the groups and outside castles is built.
+int Busyo_Sirei_Kanou(int16_t /*general*/) {
+    return 1;
+}
 void Itiran_BusyoList_Draw(int16_t /*general*/) {}
 void Siro_EngunFlag_Clear() {}
 void Busyo_KoudouKiroku_Clear() {}

@@ -1,8 +1,8 @@
-// Politics and diplomacy screens the shell calls before they are built. Until a dialog's steps are
-// built a chosen command stays at the step it opened at, with its name in the top bar: No and the
-// right button close it as its step back closes it from its first step, and a command the menu
-// already carried out ends its result at once, so a chosen command never holds the game. The
-// system pop-up's question is drawn as the finished screens draw it.
+// Diplomacy screens the shell calls before they are built. Until a dialog's steps are built a
+// chosen command stays at the step it opened at, with its name in the top bar: No and the right
+// button close it as its step back closes it from its first step, and a command the menu already
+// carried out ends its result at once, so a chosen command never holds the game. The system
+// pop-up's question is drawn as the finished screens draw it.
 #include <cstring>
 
 #include "cmdscreen/gamen_sentaku.h"
@@ -12,8 +12,6 @@
 #include "commands/gaikou_menu.h"
 #include "commands/gouzoku.h"
 #include "commands/jiin.h"
-#include "commands/jinji.h"
-#include "commands/naisei_rules.h"
 #include "commands/tozama.h"
 #include "commands/tyoutei.h"
 #include "core/gamen_flag.h"
@@ -24,21 +22,11 @@
 #include "core/sys_joutai.h"
 #include "map/map_view.h"
 #include "screens_politics/gaikou_gamen.h"
-#include "screens_politics/naisei_gamen.h"
 #include "ui/mes_window.h"
 
 namespace {
 
 constexpr int8_t kLit = 1;
-constexpr int kItemCount = static_cast<int>(sizeof siji_sentaku.item_state);
-
-// Politics: 1 to 9 the politics menu, 10 to 19 personnel, 20 to 22 succession; 寄騎配備 (17) and
-// 家督譲渡 (21) close without touching the choices or the map.
-constexpr int8_t kNaiseiLast = 9;
-constexpr int8_t kJinjiLast = 19;
-constexpr int8_t kKeisyouLast = 22;
-constexpr int8_t kYoriki = 17;
-constexpr int8_t kKatoku = 21;
 
 // Diplomacy by target kind: houses 1 to 34, general groups to 38, outside vassals to 41, the temple
 // sect to 46, the court to 50, the shogunate to 53.
@@ -73,33 +61,6 @@ void Selections_Clear() {
     Map_Kuni_Load(map_gamen.current_province);
 }
 
-// The politics dialog closed from its first step: the group's menu tested afresh, the whole country
-// shown with its province marks.
-void Naisei_Close() {
-    const int8_t n = siji_sentaku.meirei_bangou_jikkou;
-    if (n < 1 || n > kKeisyouLast)
-        return;
-    Dialog_Close();
-    Lit_Items_Clear(0, kItemCount - 1);
-    if (n <= kNaiseiLast)
-        Naisei_Menu_Set();
-    else if (n <= kJinjiLast)
-        Jinji_Menu_Set();
-    siji_sagyou.siji_step = 0;
-    map_gamen.view_kind = MAP_VIEW_ZENKOKU;
-    gamen_flag.kuni_mark = 1;
-    gamen_flag.siro_mark = 0;
-    siji_sagyou.busyo_top = 0;
-    siji_sagyou.chosen_row = 0;
-    if (n == kYoriki) {
-        gamen_flag.list_open = 0;
-        gamen_work.dialog_phase = 0;
-        return;
-    }
-    if (n != kKatoku)
-        Selections_Clear();
-}
-
 // The diplomacy dialog closed from its first step: the target kind's menu tested afresh.
 void Gaikou_Close() {
     const int8_t n = siji_sentaku.meirei_bangou_jikkou;
@@ -125,11 +86,6 @@ void Gaikou_Close() {
 
 }  // namespace
 
-void Naisei_Gamen_Draw() {
-    if (sys_joutai.meirei_bangou == SIJI_MEIREI_SYSTEM)
-        System_Kakunin_Text();
-}
-
 void Gaikou_Gamen_Draw() {
     const int8_t prompt = sys_joutai.meirei_bangou;
     const bool player = sys_joutai.acting_house == sys_joutai.player_house;
@@ -145,18 +101,9 @@ void Gaikou_Gamen_Draw() {
         System_Kakunin_Text();
 }
 
-void Naisei_Gamen_Click() {
-    if (sys_joutai.meirei_bangou != SIJI_MEIREI_ITIRAN && Siji_Modoru_Track() == 1)
-        Naisei_Step_Back(siji_sagyou.siji_step, gamen_work.dialog_phase);
-}
-
 void Gaikou_Gamen_Click() {
     if (sys_joutai.meirei_bangou != SIJI_MEIREI_ITIRAN && Siji_Modoru_Track() == 1)
         Gaikou_Step_Back(siji_sagyou.siji_step, gamen_work.dialog_phase);
-}
-
-void Naisei_Step_Back(int8_t /*step*/, uint8_t /*mode*/) {
-    Naisei_Close();
 }
 
 void Gaikou_Step_Back(int8_t /*step*/, uint8_t /*mode*/) {

@@ -18,6 +18,7 @@
 #include "gfx/gamen_device.h"
 #include "gfx/movie_slide.h"
 #include "platform/process.h"
+#include "screens_politics/seiji_calls.h"
 #include "shell/frame_dispatch.h"
 #include "shell/transition.h"
 #include "shell/transition_setup.h"
@@ -105,6 +106,7 @@ void Call_Tables_Reset() {
     ongaku_calls = ongaku_calls_start;
     siji_rule_calls = siji_rule_calls_start;
     siji_calls = siji_calls_start;
+    seiji_calls = seiji_calls_start;
     mouse_scene_calls = mouse_scene_calls_start;
     mes_sentaku_calls = mes_sentaku_calls_start;
     syuuryou_calls = syuuryou_calls_start;

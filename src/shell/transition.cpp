@@ -58,7 +58,9 @@ void Setup_Run(int code) {
             c.save_screen();
             break;
         case KIRIKAE_SAVE_SLOT_LOAD:
-            c.slot_load(siji_sagyou.load_slot);
+            // A slot that cannot be loaded leaves the load screen up, telling the player so.
+            if (c.slot_load(siji_sagyou.load_slot) == 0)
+                Save_LoadSippai_Show();
             break;
         case KIRIKAE_GAME_RETURN:
             c.scene_return();

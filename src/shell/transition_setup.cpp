@@ -37,7 +37,6 @@
 #include "map/kuni_piece.h"
 #include "map/map_mark.h"
 #include "map/map_view.h"
-#include "platform/window.h"
 #include "shell/transition.h"
 #include "siege/koujousen_butai.h"
 #include "sound/ongaku.h"
@@ -67,8 +66,7 @@ void Taitoru_Option_Start() {
     sys_joutai.sub_state = SUB_TAITORU;
     siji_sagyou.option_selection = 0;
     gamen_kirikae.target_code = KIRIKAE_NASI;
-    if (Gamen_Bmp_Load(0, "kfz\\Pk_btn_sel.bmp") == 0 || Gamen_Bmp_Load(4, "map\\qov_back.bmp") == 0) {
-        plat::destroy_window();
+    if (Gazou_Set_Load(0, "kfz\\Pk_btn_sel.bmp") == 0 || Gazou_Set_Load(4, "map\\qov_back.bmp") == 0) {
         return;
     }
     sys_joutai.partner_house = -1;
@@ -287,8 +285,7 @@ void Movie_Scene_Enter() {
     if (Gazou_Map_Load() == 0) {
         return;
     }
-    if (Gamen_Bmp_Load(1, "map\\zmap.bmp") == 0) {
-        plat::destroy_window();
+    if (Gazou_Set_Load(1, "map\\zmap.bmp") == 0) {
         return;
     }
     Map_KuniPiece_Compose();
@@ -302,8 +299,8 @@ void Movie_Scene_Enter() {
     if (ongaku_settei.sound_on == 1) {
         Bgm_Select_Current();
     }
-    if (Gamen_Bmp_Load(8, "kfz\\Pk_BTN_SEL.bmp") == 0 || Gamen_Bmp_Load(9, "movie\\kasen.bmp") == 0) {
-        plat::destroy_window();
+    if (Gazou_Set_Load(8, "kfz\\Pk_BTN_SEL.bmp") == 1) {
+        Gazou_Set_Load(9, "movie\\kasen.bmp");
     }
 }
 

@@ -287,12 +287,15 @@ int sound_player::Sound_Effect_Load(const char* file_name, int slot) {
     if (!device || file_name == nullptr) {
         return 0;
     }
-    const std::optional<std::string> file = plat::read_file(file_name);
-    if (!file) {
+    // An effect is held whole in one buffer: a file longer than the largest buffer and its chunk
+    // headers is no effect, and is refused before it is read.
+    constexpr size_t kEffectFileMaxBytes = size_t{plat::kSoundBufferMaxBytes} + 65536;
+    std::string file;
+    if (!plat::read_file_into(file_name, file, kEffectFileMaxBytes)) {
         return 0;
     }
-    const auto* image = reinterpret_cast<const uint8_t*>(file->data());
-    const size_t length = file->size();
+    const auto* image = reinterpret_cast<const uint8_t*>(file.data());
+    const size_t length = file.size();
     const int64_t fmt = Wave_Chunk_Find(image, length, "fmt ");
     const int64_t data = Wave_Chunk_Find(image, length, "data");
     if (fmt < 0 || data < 0) {

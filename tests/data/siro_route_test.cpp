@@ -171,8 +171,8 @@ TEST_F(RouteR3, SeaTestJudgesThePlayersHouseWhateverHouseWalks) {
 }
 
 // A dead end D that every walk prefers to the road on to the target: S (start), D nearer the
-// target than R, and R-T. D carries a link to a castle id outside the table, which each visit to
-// D reports, so the visits can be counted.
+// target than R, and R-T. D is a port whose sea-route row names a castle id outside the table: the
+// walks that look at the sea report it at each visit to D, so their visits can be counted.
 class RouteDeadEnd : public RouteWorld {
 protected:
     static constexpr int16_t S = 20;
@@ -192,7 +192,8 @@ protected:
         Fixture_Link(S, D, 1);
         Fixture_Link(S, R, 3);
         Fixture_Link(R, T, 3);
-        siro_table[D].rinsetu[1].neighbour = 700;
+        siro_table[D].port_level = 1;
+        Kaiiki(0, {D, 700});
     }
     // Each entry into the dead end reads its bad link, which is reported.
     static unsigned Visits(const std::function<void()>& walk) {
@@ -207,22 +208,25 @@ TEST_F(RouteDeadEnd, StepBacksEndEachWalkByItsOwnRule) {
         const char* name;
         std::function<int()> walk;
         int answer;
-        unsigned visits;  // how often the walker entered the dead end
+        int visits;  // how often the walker entered the dead end; -1 not seen (no sea)
     };
     const Case cases[] = {
         // The seventh step back ends the walk though a route exists.
         {"Kassen", [] { return Siro_RouteKassen_Search(S, T, H); }, ROUTE_NASI, 7},
         {"Ari", [] { return Siro_Route_Ari(S, T, H); }, ROUTE_ARI_NASI, 7},
         // No visited list: the same dead end again until 40 step backs.
-        {"Search2", [] { return Siro_Route_Search2(S, T, G); }, ROUTE_NASI, 40},
+        {"Search2", [] { return Siro_Route_Search2(S, T, G); }, ROUTE_NASI, -1},
         // Step backs at a dead end are not counted: the 42 passes run out.
-        {"Search", [] { return Siro_Route_Search(S, T, HEAD); }, ROUTE_NASI, 21},
+        {"Search", [] { return Siro_Route_Search(S, T, HEAD); }, ROUTE_NASI, -1},
         {"Bushog", [] { return Siro_RouteBushog_Search(S, T, G); }, ROUTE_ARI_NASI, 21},
     };
     for (const Case& c : cases) {
         Expect_Hook("Siro_Route", static_cast<int>(c.visits));
         int answer = 0;
-        EXPECT_EQ(Visits([&] { answer = c.walk(); }), c.visits) << c.name;
+        const unsigned visits = Visits([&] { answer = c.walk(); });
+        if (c.visits >= 0) {
+            EXPECT_EQ(visits, static_cast<unsigned>(c.visits)) << c.name;
+        }
         EXPECT_EQ(answer, c.answer) << c.name;
     }
     // Without the dead end they all find the road.
@@ -233,6 +237,63 @@ TEST_F(RouteDeadEnd, StepBacksEndEachWalkByItsOwnRule) {
     EXPECT_EQ(Siro_Route_Search2(S, T, G), 6);
     EXPECT_EQ(Siro_Route_Search(S, T, HEAD), 6);
     EXPECT_EQ(Siro_RouteBushog_Search(S, T, G), 1);
+}
+
+// A damaged road link (an id outside the table that is not the end mark) ends every walk that
+// meets it, at the castle whose links it is in or at a candidate whose links the choice reads: no
+// route, and one report however long the walk would have gone on.
+TEST_F(RouteDeadEnd, ADamagedLinkEndsEachWalkWithOneReport) {
+    using Walk = std::function<int(int16_t from, int16_t to)>;
+    const std::pair<const char*, Walk> walks[] = {
+        {"Riku", [](int16_t a, int16_t b) { return Siro_RouteRiku_Search(a, b, H); }},
+        {"RikuKanryaku", [](int16_t a, int16_t b) { return Siro_RouteRikuKanryaku_Search(a, b, H); }},
+        {"RikuEnkyori", [](int16_t a, int16_t b) { return Siro_RouteRikuEnkyori_Search(a, b, H); }},
+        {"KyoriYuusen", [](int16_t a, int16_t b) { return Siro_RouteKyoriYuusen_Search(a, b, H); }},
+        {"KyoriYuusenEnkyori",
+         [](int16_t a, int16_t b) { return Siro_RouteKyoriYuusenEnkyori_Search(a, b, H); }},
+        {"Kassen", [](int16_t a, int16_t b) { return Siro_RouteKassen_Search(a, b, H); }},
+        {"KairoEnkyori", [](int16_t a, int16_t b) { return Siro_RouteKairoEnkyori_Search(a, b, H); }},
+        {"Kairo", [](int16_t a, int16_t b) { return Siro_RouteKairo_Search(a, b, H); }},
+        {"KairoKakutyou", [](int16_t a, int16_t b) { return Siro_RouteKairoKakutyou_Search(a, b, H); }},
+        {"KairoKakutyouEnkyori",
+         [](int16_t a, int16_t b) { return Siro_RouteKairoKakutyouEnkyori_Search(a, b, H); }},
+        {"Sikou", [](int16_t a, int16_t b) { return Siro_RouteSikou_Search(a, b, H); }},
+        {"Ari", [](int16_t a, int16_t b) { return Siro_Route_Ari(a, b, H) == ROUTE_ARI ? 0 : ROUTE_NASI; }},
+        {"Search", [](int16_t a, int16_t b) { return Siro_Route_Search(a, b, HEAD); }},
+        {"Search2", [](int16_t a, int16_t b) { return Siro_Route_Search2(a, b, G); }},
+        {"Bushog",
+         [](int16_t a, int16_t b) { return Siro_RouteBushog_Search(a, b, G) == ROUTE_ARI ? 0 : ROUTE_NASI; }},
+        {"Search3", [](int16_t a, int16_t b) { return Siro_Route_Search3(40, a, b, HEAD); }},
+    };
+    Kaiiki(0, {-1});
+    siro_table[D].port_level = -1;
+    // The first free slot names no castle: the start's own links, then a candidate's.
+    const auto free_slot = [](int16_t c) -> siro_rinsetu& {
+        for (siro_rinsetu& l : siro_table[c].rinsetu) {
+            if (l.neighbour == -1 || !Siro_Id_Valid(l.neighbour))
+                return l;
+        }
+        return siro_table[c].rinsetu[SIRO_RINSETU_MAX - 1];
+    };
+    for (int16_t damaged : {S, D}) {
+        SCOPED_TRACE(damaged);
+        for (int16_t c : {S, D})
+            free_slot(c).neighbour = -1;
+        free_slot(damaged).neighbour = int16_t(0x8000);
+        for (const auto& [name, walk] : walks) {
+            int answer = 0;
+            Expect_Hook("Siro_Route: link");
+            const int reported = Hook_Calls("Siro_Route: link");
+            answer = walk(S, T);
+            EXPECT_EQ(Hook_Calls("Siro_Route: link") - reported, 1) << name;
+            EXPECT_EQ(answer, ROUTE_NASI) << name;
+        }
+    }
+    // The way-on test of a castle stops at the damaged link, reported once.
+    siro_table[R].rinsetu[0].neighbour = int16_t(0x8000);
+    siro_table[R].rinsetu[1].neighbour = S;
+    Expect_Hook("Siro_RouteSaki_Check");
+    EXPECT_EQ(Siro_RouteSaki_Check(H, R, -1), 0);
 }
 
 // The kept rules, each against the walk it shapes.

@@ -6,11 +6,9 @@
 // system menu, left for the title and loaded back from the continue item. The driver's --keep
 // takes out what the run wrote: the slot file and the slot directory.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +26,7 @@
 #include "core/table_registry.h"
 #include "data/scenario_load.h"
 #include "data/scenario_map.h"
+#include "e2e/driver_run.h"
 #include "flow/save_file.h"
 #include "gfx/bitmap_load.h"
 #include "gfx/gamen_device.h"
@@ -45,15 +44,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct DriverRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
 std::string Read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return File_Bytes(p);
 }
 
 // Where a record of the saved-game file's head starts: after the two signatures and the parts
@@ -95,16 +87,7 @@ protected:
 
     DriverRun Driver(const std::string& args) const { return Driver_On(demo_, args); }
     DriverRun Driver_On(const fs::path& data, const std::string& args) const {
-        const fs::path out = temp_.path() / "stdout.txt";
-        const fs::path err = temp_.path() / "stderr.txt";
-        const std::string command = std::string("'") + HADOU4_HEADLESS_BIN + "' --data '" + data.string() +
-                                    "' " + args + " >'" + out.string() + "' 2>'" + err.string() + "'";
-        DriverRun r;
-        const int raw = std::system(command.c_str());
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = Read(out);
-        r.err = Read(err);
-        return r;
+        return Driver_Run(data, args, temp_.path());
     }
 
     // The first house in play whose main castle's province has a point of its piece that the

@@ -2,6 +2,7 @@
 // directory record, malformed files, failed saves and the history copies.
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -313,7 +314,7 @@ TEST(SaveSlotNumbers, OutsideTheEightFail) {
     plat::set_data_root(folder.path());
     // Each refusal is reported, three slots each.
     for (const char* where : {"Save_Slot_Write", "Save_Slot_Load", "Save_SlotSiyou_Check",
-                              "Ayumi_SlotFile_Delete", "Ayumi_SlotFile_Restore"})
+                              "Ayumi_SlotFile_Stage", "Ayumi_SlotFile_Restore"})
         Expect_Hook(where, 3);
     for (int slot : {-1, 8, 48}) {
         EXPECT_EQ(Save_Slot_Write(slot), 0) << slot;
@@ -326,17 +327,21 @@ TEST(SaveSlotNumbers, OutsideTheEightFail) {
 }
 
 // Each malformed file fails the load, reads nothing past its end (the sanitizer watches the
-// buffer, which is exactly the file's size) and leaves the running game as it was.
+// buffer, which is exactly the file's size) and leaves the running game as it was. A file longer
+// than any save (sparse here: reading it would take the machine's memory) is refused unread.
 TEST_F(SaveGame, MalformedFilesChangeNothing) {
     ASSERT_EQ(Save_Slot_Write(3), 1);
     const std::string good = Read("save/qov4.sv3");
     const ParsedSave p = Parse(good);
     ASSERT_TRUE(p.ok);
     constexpr size_t kSysJoutaiAt = 4756;
+    constexpr size_t kReturnState = kSysJoutaiAt + offsetof(sys_joutai_rec, return_state);
+    static_assert(kReturnState == 4808);
     struct Case {
         const char* name;
-        std::string file;   // empty: no file
-        const char* where;  // the report the load makes (nullptr: none)
+        std::string file;        // empty: no file
+        const char* where;       // the report the load makes (nullptr: none)
+        uint64_t extend_to = 0;  // the file made this long, with a hole
     };
     auto with = [&](size_t at, std::string bytes) {
         std::string f = good;
@@ -347,6 +352,7 @@ TEST_F(SaveGame, MalformedFilesChangeNothing) {
     const char* const kReturn = "Save_Slot_Load: return point";
     const char* const kSignature = "Save_Slot_Load: signature";
     const char* const kRecords = "Save_Slot_Load: records";
+    const char* const kTooLong = "Save_Slot_Load: too long";
     const Case cases[] = {
         {"cut in the head", good.substr(0, 4000), nullptr},
         {"cut in the body", good.substr(0, kSaveHeadBytes + 100000), kRecords},
@@ -361,7 +367,16 @@ TEST_F(SaveGame, MalformedFilesChangeNothing) {
         {"opposing house -2", with(kSysJoutaiAt + offsetof(sys_joutai_rec, opposing_house), "\xFE"), kHouse},
         {"current province 70", with(40, "\x46"), "Save_Slot_Load: province"},
         {"return scene 3", with(kSysJoutaiAt + offsetof(sys_joutai_rec, return_scene), "\x03"), kReturn},
-        {"return state 13", with(kSysJoutaiAt + offsetof(sys_joutai_rec, return_state), "\x0D"), kReturn},
+        {"return state 13", with(kReturnState, "\x0D"), kReturn},
+        // States no pop-up saves from: their screens would never move on.
+        {"return state 9, a field battle", with(kReturnState, "\x09"), kReturn},
+        {"return state 10, the sortie list's battles", with(kReturnState, "\x0A"), kReturn},
+        {"return state 12, a siege", with(kReturnState, "\x0C"), kReturn},
+        {"return state 15, the final battle's set-up", with(kReturnState, "\x0F"), kReturn},
+        {"return state 105, the end of a turn", with(kReturnState, "\x69"), kReturn},
+        {"a save followed by 4 GiB of nothing", good, kTooLong, uint64_t{4} << 30},
+        {"a 64 GiB file", "x", kTooLong, uint64_t{64} << 30},
+        {"one byte longer than any save", good, kTooLong, kSaveFileMaxBytes + 1},
     };
     // The running game: another scenario, with history files and the music of its own.
     siji_sagyou.busyo_list[0] = 2;
@@ -379,6 +394,8 @@ TEST_F(SaveGame, MalformedFilesChangeNothing) {
             fs::remove(Path("save/qov4.sv3"));
         else
             Write("save/qov4.sv3", c.file);
+        if (c.extend_to != 0)
+            fs::resize_file(Path("save/qov4.sv3"), c.extend_to);
         const SaveSnapshot before = Save_Snapshot_Take();
         const std::string sys_before(reinterpret_cast<const char*>(&sys_joutai), sizeof sys_joutai);
         const int reported = Hook_Calls();
@@ -399,49 +416,87 @@ TEST_F(SaveGame, MalformedFilesChangeNothing) {
     Call_Tables_Reset();
 }
 
-TEST_F(SaveGame, FailedSaveKeepsThePreviousSlot) {
-    Write("rhist/ayud.dat", "turns");
+// Bytes after the tail, the end of a longer earlier save of the slot, are read past; the states
+// the system pop-up saves from load.
+TEST_F(SaveGame, LeftoverBytesAndThePopupsStatesLoad) {
+    ASSERT_EQ(Save_Slot_Write(3), 1);
+    const std::string good = Read("save/qov4.sv3");
+    Write("save/qov4.sv3", good + std::string(300, 'x'));
+    EXPECT_EQ(Save_Slot_Load(3), 1);
+    std::string longest = good;
+    longest.resize(kSaveFileMaxBytes, 'x');
+    Write("save/qov4.sv3", longest);
+    EXPECT_EQ(Save_Slot_Load(3), 1);
+    for (int8_t state : {0, 4, 5, 6, 7, 8, 11, 20}) {
+        SCOPED_TRACE(int{state});
+        std::string f = good;
+        f[4808] = static_cast<char>(state);
+        Write("save/qov4.sv3", f);
+        ASSERT_EQ(Save_Slot_Load(3), 1);
+        EXPECT_EQ(sys_joutai.game_state, state == 0 ? int8_t{GAME_STATE_KOUSIN} : state);
+    }
+}
+
+// The disk fills at a write, commit or rename of a save (every call of the kind from that one on
+// fails): the save fails, and the slot file, the directory and the slot's history copies are byte
+// for byte as they were, with no temporary file left; past the last call of a kind the save goes
+// through. Every commit and rename is tried, and every write of the history copy, the head, the
+// tail and the directory; the chunk passes between them (a few hundred writes alike) every 25th.
+TEST_F(SaveGame, SaveUnderFaultsKeepsSlotDirectoryAndHistory) {
+    const std::string turns(70000, 't');  // two buffers of the copy
+    Write("rhist/ayud.dat", turns);
     Write("rhist/ayuk.dat", "battles");
     ASSERT_EQ(Save_Slot_Write(2), 1);
-    const std::string slot_file = Read("save/qov4.sv2");
-    const std::string dir = Read("save/sinario.dll");
-    using plat::headless::FileFault;
-    struct Case {
-        const char* name;
-        FileFault kind;
-        int successes;
-        bool slot_kept;     // the failure came before the slot file's commit
-        const char* where;  // the report the save makes
-    };
-    const Case cases[] = {
-        {"first write of the slot file", FileFault::Write, 0, true, "Save_Slot_Write: write"},
-        {"a write in the body", FileFault::Write, 40, true, "Save_Slot_Write: write"},
-        {"the slot file's commit", FileFault::Commit, 0, true, "Save_Slot_Write: commit"},
-        {"the slot file's rename", FileFault::Rename, 0, true, "Save_Slot_Write: commit"},
-        {"the directory's commit", FileFault::Commit, 1, false, "Save_Slot_Write: directory"},
-        {"the directory's rename", FileFault::Rename, 1, false, "Save_Slot_Write: directory"},
-        {"a history copy", FileFault::Commit, 2, false, "Ayumi_File_Copy"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Write("save/qov4.sv2", slot_file);
-        Write("save/sinario.dll", dir);
-        plat::headless::fail_file_after(c.kind, c.successes);
-        const int reported = Hook_Calls(c.where);
-        Expect_Hook(c.where);
-        EXPECT_EQ(Save_Slot_Write(2), 0);
-        EXPECT_EQ(Hook_Calls(c.where), reported + 1);
-        plat::headless::fail_file_after(c.kind, -1);
+    // The slot as saved before, with history copies this save replaces (turns) and removes
+    // (battles: the game now has none).
+    const std::vector<std::string> kept = {"save/qov4.sv2", "save/sinario.dll", "save/ayud.sv2",
+                                           "save/ayuk.sv2"};
+    Write("save/ayud.sv2", "older turns");
+    std::vector<std::string> before;
+    for (const std::string& f : kept)
+        before.push_back(Read(f));
+    fs::remove(Path("rhist/ayuk.dat"));
+    const auto fails_cleanly = [&](plat::headless::FileFault kind, int n) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(kind)) + " after " + std::to_string(n));
+        plat::headless::fail_file_from(kind, n);
+        const int saved = Save_Slot_Write(2);
+        plat::headless::fail_file_from(kind, -1);
+        if (saved == 1) {
+            EXPECT_EQ(Read("save/ayud.sv2"), turns);
+            EXPECT_FALSE(Exists("save/ayuk.sv2"));
+            for (size_t i = 0; i < kept.size(); ++i)
+                Write(kept[i], before[i]);
+            return false;
+        }
+        for (size_t i = 0; i < kept.size(); ++i)
+            EXPECT_EQ(Save_First_Diff(Read(kept[i]), before[i]), -1) << kept[i];
         EXPECT_EQ(Strays(), 0);
-        if (c.slot_kept) {
-            EXPECT_EQ(Read("save/qov4.sv2"), slot_file);
-        }
-        if (c.kind != FileFault::Commit || c.successes != 2) {
-            EXPECT_EQ(Read("save/sinario.dll"), dir);
-        }
+        return true;
+    };
+    using plat::headless::FileFault;
+    // Each failure reports where it came; the sweep reaches every one of them.
+    std::optional<Hook_Allow_Any> sweep(std::in_place);
+    for (FileFault kind : {FileFault::Commit, FileFault::Rename}) {
+        int n = 0;
+        while (fails_cleanly(kind, n) && !HasFailure())
+            ++n;
+        EXPECT_EQ(n, 3) << "the history copy, the slot file and the directory";
     }
+    // Writes: one by one at first, then by 25 until the save goes through, then one by one again
+    // over the last stretch.
+    constexpr int kEvery = 25;
+    int n = 0;
+    while (fails_cleanly(FileFault::Write, n) && !HasFailure())
+        n += n < 20 ? 1 : kEvery;
+    for (int m = std::max(20, n - kEvery); m < n && !HasFailure(); ++m) {
+        if (!fails_cleanly(FileFault::Write, m))
+            break;
+    }
+    EXPECT_GT(n, 200) << "the chunk passes write a few hundred times";
+    sweep.reset();
+
     // Without the save folder nothing can be saved, and nothing is made.
-    Expect_Hook("Save_Slot_Write: open");
+    Expect_Hook("Ayumi_File_Copy");  // the history copy is the first file written
     fs::remove_all(Path("save"));
     EXPECT_EQ(Save_Slot_Write(2), 0);
     EXPECT_FALSE(Exists("save"));

@@ -190,7 +190,8 @@ TEST_F(TitleDemoSlot, PhaseAndRankNames) {
 }
 
 // Load mode: an empty slot lights but asks nothing; a used one asks, No closes the question, Yes
-// asks for the load of that slot; a slot whose file is gone fails the load and the screen stays.
+// asks for the load of that slot; a slot whose file is gone fails the load, and the screen stays
+// with the notice in its bar until either button closes it.
 TEST_F(TitleDemoSlot, LoadScreenQuestions) {
     Directory({{4, Slot_Record(1582, 2, "AB", 0, 5)}});
     Expect_Hook("Save_Slot_Load: file");  // slot 4 is listed, but no file of it was written
@@ -223,7 +224,16 @@ TEST_F(TitleDemoSlot, LoadScreenQuestions) {
     Frames_Until_Settled();
     EXPECT_EQ(sys_joutai.scene, SCENE_TAITORU);
     EXPECT_EQ(sys_joutai.game_state, TAITORU_SLOT);
+    EXPECT_EQ(sys_joutai.meirei_bangou, 4);
+    EXPECT_EQ(Bar_Drawn(), Bar_With_Text("データを読み込めませんでした。"));
+    // A slot click waits for the notice; then No (or Yes) closes it.
+    Click(300, y4);
+    EXPECT_EQ(sys_joutai.meirei_bangou, 4);
+    EXPECT_EQ(gamen_kirikae.pending, 0);
+    Click(kNoX, kButtonY);
     EXPECT_EQ(sys_joutai.meirei_bangou, 0);
+    EXPECT_EQ(sys_joutai.sub_state, SUB_SLOT_LOAD);
+    EXPECT_EQ(gamen_kirikae.pending, 0);
 }
 
 // No read creates a file: the title menu's frames with the pointer on the continue item, the
@@ -344,7 +354,7 @@ TEST_F(SaveGameSlot, SavedGameLoadsFromTheTitle) {
 // directory holds it.
 TEST_F(SaveGameSlot, FailedSaveSaysSo) {
     plat::headless::fail_file_after(plat::headless::FileFault::Write, 0);
-    Expect_Hook("Save_Slot_Write: write");
+    Expect_Hook("Ayumi_File_Copy");
     Click(300, Row_Y(6));
     Click(kYesX, kButtonY);
     EXPECT_EQ(sys_joutai.meirei_bangou, 3);

@@ -51,26 +51,30 @@ TEST_F(BmpLoadTest, RefusesAnyOtherPictureAndKeepsTheSurface) {
     struct Case {
         const char* what;
         BmpShape shape;
-        size_t cut;  // bytes taken off the end
+        int cut;  // bytes taken off the end (added when negative)
     };
     const Case cases[] = {
         {"8 bits", {4, 4, 8}, 0},         {"32 bits", {4, 4, 32}, 0},
         {"compressed", {4, 4, 24, 1}, 0}, {"wider than 800", {801, 1}, 0},
         {"taller than 600", {1, 601}, 0}, {"top-down taller than 600", {1, -601}, 0},
         {"no width", {0, 4}, 0},          {"no height", {4, 0}, 0},
-        {"pixels cut short", {4, 4}, 1},
+        {"pixels cut short", {4, 4}, 1},  {"more than the header describes", {4, 4}, -5},
     };
     for (const Case& c : cases) {
         std::string bytes = Bmp_Bytes(c.shape);
-        bytes.resize(bytes.size() - c.cut);
+        bytes.resize(static_cast<size_t>(static_cast<int>(bytes.size()) - c.cut));
         Write(root_, "p.bmp", bytes);
         Surface(0).fill(kOld);
         EXPECT_EQ(Gamen_Bmp_Load(0, "p.bmp"), 0) << c.what;
         EXPECT_EQ(Surface(0).pixel(0, 0), kOld) << c.what;
     }
-    // The largest picture a surface takes still loads.
-    WriteBmp("p.bmp", {800, -600});
+    // The largest picture a surface takes still loads, with the few bytes some painting programs
+    // leave after the last row; one byte more than the largest picture's file is refused unread.
+    Write(root_, "p.bmp", Bmp_Bytes({800, -600}) + std::string(plat::kBmpTailSlack, '\0'));
     EXPECT_EQ(Gamen_Bmp_Load(0, "p.bmp"), 1);
+    std::filesystem::resize_file(
+        root_ / "p.bmp", plat::bmp_file_max_bytes({false, kGamenBmpMaxWidth, kGamenBmpMaxHeight}) + 1);
+    EXPECT_EQ(Gamen_Bmp_Load(0, "p.bmp"), 0);
 }
 
 TEST_F(BmpLoadTest, TriesTheParentFolderOnlyOnce) {

@@ -102,6 +102,16 @@ protected:
 
     static plat::Surface& Surface(int index) { return *gamen_surface[index]; }
 
+    // The texts of the message boxes shown since the call log was last cleared (UTF-8).
+    static std::vector<std::string> Boxes() {
+        std::vector<std::string> boxes;
+        for (const std::string& line : plat::headless::call_log()) {
+            if (line.rfind("message_box ", 0) == 0)
+                boxes.push_back(line.substr(12));
+        }
+        return boxes;
+    }
+
     std::filesystem::path parent_;
     std::filesystem::path root_;
 };

@@ -1,5 +1,7 @@
 // The scene picture sets: which files go where, the final-battle map, and which failures end the
 // program.
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,16 +14,25 @@
 #include "gfx/bitmap_load.h"
 #include "gfx/picture_fixture.h"
 #include "platform/bitmap.h"
+#include "platform/cp932.h"
 #include "platform/window.h"
+#include "support/hook_expect.h"
 
 namespace {
 
-void Ignore_Event(const plat::Event&) {}
+// The exit status the last destroyed window asked for, -1 none.
+int destroy_status = -1;
+
+void Ignore_Event(const plat::Event& e) {
+    if (e.kind == plat::EventKind::Destroy)
+        destroy_status = e.value;
+}
 
 class PictureSetTest : public PictureTest {
 protected:
     void SetUp() override {
         PictureTest::SetUp();
+        destroy_status = -1;
         ASSERT_TRUE(plat::create_window("t", false, 0, 0, Ignore_Event));
         // Every picture the sets load, each 2x2 in a colour of its own; no "map\zmap.bmp".
         const std::vector<std::string> files = {
@@ -115,6 +126,57 @@ TEST_F(PictureSetTest, AMissingKitEndsTheProgramAMissingSiegeBackgroundDoesNot) 
     EXPECT_EQ(Gazou_ZenkokuMap_Load(), 0);
     EXPECT_TRUE(Destroyed());
     EXPECT_FALSE(plat::window_exists());
+}
+
+// A picture a screen cannot go on without is named in one message box, then the game ends with
+// status 1: never a window gone without a word. A set that loads on after a failure says it once.
+TEST_F(PictureSetTest, APictureThatCannotBeLoadedIsNamedBeforeTheGameEnds) {
+    const std::string zenkuni01 = Bmp_Bytes({2, 2});
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+        int (*set)();
+        const char* file;
+        const char* hook = nullptr;  // the report the damage makes besides the box
+    };
+    const Case cases[] = {
+        {"a missing kit", [] { daimyouk_table[7].rank = 5; }, Gazou_ZenkokuMap_Load, "kfz\\kit_06e.bmp"},
+        {"a rank past the last", [] { daimyouk_table[7].rank = 7; }, Gazou_ZenkokuMap_Load,
+         "kfz\\kit_08e.bmp", "Gazou_Kit_Load"},
+        {"one byte of the header flipped",
+         [&] {
+             std::string b = zenkuni01;
+             b[28] ^= 0x01;  // 25 bits a pixel
+             Write(root_, "map/Zenkuni01.bmp", b);
+         },
+         Gazou_ZenkokuMap_Load, "map\\Zenkuni01.bmp"},
+        {"bytes after the last row", [&] { Write(root_, "map/Zenkuni01.bmp", zenkuni01 + "trail"); },
+         Gazou_ZenkokuMap_Load, "map\\Zenkuni01.bmp"},
+        {"a file longer than any picture",
+         [&] { std::filesystem::resize_file(root_ / "map/Zenkuni01.bmp", uint64_t{2} << 30); },
+         Gazou_ZenkokuMap_Load, "map\\Zenkuni01.bmp"},
+        {"two pictures of a set missing", [&] { std::filesystem::remove(root_ / "movie/kasen.bmp"); },
+         Gazou_Movie_Reload, "map\\zmap.bmp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!plat::window_exists()) {
+            ASSERT_TRUE(plat::create_window("t", false, 0, 0, Ignore_Event));
+        }
+        plat::headless::clear_call_log();
+        destroy_status = -1;
+        daimyouk_table[7].rank = 1;
+        WriteBmp("map/Zenkuni01.bmp", {2, 2});
+        c.damage();
+        if (c.hook != nullptr)
+            Expect_Hook(c.hook);
+        EXPECT_EQ(c.set(), 0);
+        EXPECT_EQ(Boxes(),
+                  std::vector<std::string>{plat::cp932_to_utf8(
+                      std::string("「") + c.file + "」を読み込めませんでした、覇道連環Ⅳを終了します")});
+        EXPECT_FALSE(plat::window_exists());
+        EXPECT_EQ(destroy_status, 1);
+    }
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ foreach(t IN LISTS test_gfx_TESTS)
   if(t MATCHES \"RealBackEnd\")
     set_tests_properties(\${t} PROPERTIES FIXTURES_REQUIRED demodata_folder
       ENVIRONMENT \"HADOU4_DEMO_DIR=${HADOU4_GFX_DEMO};SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0\")
-  elseif(t MATCHES \"^DemoScreen\")
+  elseif(t MATCHES \"^DemoScreen|^DemoPicture\")
     set_tests_properties(\${t} PROPERTIES FIXTURES_REQUIRED demodata_folder
       ENVIRONMENT \"HADOU4_DEMO_DIR=${HADOU4_GFX_DEMO};SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy\")
   endif()

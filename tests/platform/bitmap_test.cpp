@@ -94,6 +94,13 @@ TEST_F(BmpTest, GdiLoaderTakesPalettesAndClipsAtItsPlace) {
     EXPECT_EQ(s.pixel(0, 0), plat::rgb565(3, 6, 9));  // picture (2, 1)
 }
 
+// The longest file of each loader's pictures: the largest headers, a full palette where taken, the
+// rows of the largest picture and the slack.
+TEST(BmpLimits, TheLongestFileOfEachLoader) {
+    EXPECT_EQ(plat::bmp_file_max_bytes({false, 800, 600}), 14u + 124 + 2400 * 600 + 4);
+    EXPECT_EQ(plat::bmp_file_max_bytes({true, 4096, 4096}), 14u + 124 + 1024 + 4096u * 3 * 4096 + 4);
+}
+
 TEST_F(BmpTest, RefusesWhatIsNoPicture) {
     plat::Surface s(4, 4);
     s.fill(0x1234);
@@ -109,7 +116,18 @@ TEST_F(BmpTest, RefusesWhatIsNoPicture) {
     std::memcpy(&offset[10], &far, 4);
     Write("far.bmp", offset);
     EXPECT_FALSE(plat::bmp_load(s, "movie\\far.bmp", 0, 0));
+    // The file holds more than its header describes: more than the slack after the last row.
+    Write("long.bmp", Bmp(2, 2, 24) + std::string(plat::kBmpTailSlack + 1, '\0'));
+    EXPECT_FALSE(plat::bmp_load(s, "movie\\long.bmp", 0, 0));
+    // A file longer than any picture the loader takes is refused unread (a hole: reading it whole
+    // would take gigabytes).
+    Write("huge.bmp", Bmp(2, 2, 24));
+    std::filesystem::resize_file(root_ / "movie" / "huge.bmp", uint64_t{8} << 30);
+    EXPECT_FALSE(plat::bmp_load(s, "movie\\huge.bmp", 0, 0));
     EXPECT_EQ(s.pixel(0, 0), 0x1234);
+    // What some painting programs leave after the last row still loads.
+    Write("pad.bmp", Bmp(2, 2, 24) + std::string(2, '\0'));
+    EXPECT_TRUE(plat::bmp_load(s, "movie\\pad.bmp", 0, 0));
     // The game's loader takes no palettes.
     const std::string eight = Bmp(2, 2, 8);
     EXPECT_FALSE(

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/headless.h"
@@ -125,6 +127,89 @@ TEST_F(FileIo, FailuresOnDemandLeaveTheTargetWhole) {
     plat::headless::reset();
     EXPECT_TRUE(plat::write_file_atomic("save\\data.bin", "two", 3));
     EXPECT_EQ(read_text(data()), "two");
+}
+
+// A set of files lands whole or not at all: a failure at any sync or rename puts every target back,
+// a removal included, and a target that did not exist goes again; no temporary file stays.
+TEST_F(FileIo, AReplaceSetLandsWholeOrNotAtAll) {
+    using plat::headless::FileFault;
+    const auto reset = [&] {
+        write_text(data(), "old data");
+        write_text(root_ / "save" / "gone.bin", "old gone");
+        fs::remove(root_ / "save" / "made.bin");
+    };
+    // The removal lands first, so a failed rename after it puts it back as well.
+    const auto stage = [](plat::ReplaceSet& set) {
+        set.remove("save\\gone.bin");
+        set.remove("save\\missing.bin");  // nothing to remove
+        plat::File a = plat::open_write("save\\data.bin", WriteMode::Replace);
+        plat::File b = plat::open_write("save\\made.bin", WriteMode::Replace);
+        a.write("new data", 8);
+        b.write("new made", 8);
+        return set.add(std::move(a)) && set.add(std::move(b));
+    };
+    struct Case {
+        FileFault kind;
+        int successes;
+    };
+    // The two syncs and the two renames.
+    const Case cases[] = {
+        {FileFault::Commit, 0}, {FileFault::Commit, 1}, {FileFault::Rename, 0}, {FileFault::Rename, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind) * 10 + c.successes);
+        reset();
+        plat::headless::fail_file_after(c.kind, c.successes);
+        {
+            plat::ReplaceSet set;
+            EXPECT_FALSE(stage(set) && set.commit());
+        }
+        EXPECT_EQ(read_text(data()), "old data");
+        EXPECT_EQ(read_text(root_ / "save" / "gone.bin"), "old gone");
+        EXPECT_FALSE(fs::exists(root_ / "save" / "made.bin"));
+        EXPECT_EQ(strays(), 1);  // gone.bin
+    }
+    reset();
+    plat::ReplaceSet set;
+    ASSERT_TRUE(stage(set));
+    EXPECT_EQ(read_text(data()), "old data");  // nothing lands before the commit
+    ASSERT_TRUE(set.commit());
+    EXPECT_EQ(read_text(data()), "new data");
+    EXPECT_EQ(read_text(root_ / "save" / "made.bin"), "new made");
+    EXPECT_FALSE(fs::exists(root_ / "save" / "gone.bin"));
+    EXPECT_EQ(strays(), 1);  // made.bin
+    // A copy lands the same way; a source that cannot be read adds nothing.
+    plat::ReplaceSet copies;
+    EXPECT_FALSE(copies.add_copy("save\\none.bin", "save\\copy.bin"));
+    ASSERT_TRUE(copies.add_copy("save\\made.bin", "save\\copy.bin"));
+    ASSERT_TRUE(copies.commit());
+    EXPECT_EQ(read_text(root_ / "save" / "copy.bin"), "new made");
+}
+
+// A full disk: from the armed call on, every call of the kind fails until disarmed.
+TEST_F(FileIo, AFullDiskFailsEveryWriteFromThenOn) {
+    using plat::headless::FileFault;
+    plat::headless::fail_file_from(FileFault::Write, 1);
+    plat::File f = plat::open_write("save\\data.bin", WriteMode::Replace);
+    EXPECT_EQ(f.write("a", 1), 1u);
+    EXPECT_EQ(f.write("b", 1), 0u);
+    EXPECT_EQ(f.write("c", 1), 0u);
+    plat::headless::fail_file_from(FileFault::Write, -1);
+    EXPECT_EQ(f.write("d", 1), 1u);
+    EXPECT_TRUE(f.commit());
+    EXPECT_EQ(read_text(data()), "ad");
+}
+
+// A read with a bound refuses a longer file before reading a byte of it (a hole of gigabytes
+// here); the bound itself is taken.
+TEST_F(FileIo, ABoundedReadRefusesALongerFileUnread) {
+    std::string out = "left";
+    EXPECT_TRUE(plat::read_file_into("save\\data.bin", out, 10));
+    EXPECT_EQ(out, "0123456789");
+    EXPECT_FALSE(plat::read_file_into("save\\data.bin", out, 9));
+    EXPECT_TRUE(out.empty());
+    fs::resize_file(data(), uint64_t{64} << 30);
+    EXPECT_FALSE(plat::read_file_into("save\\data.bin", out, 1 << 20));
+    EXPECT_TRUE(out.empty());
 }
 
 TEST_F(FileIo, ReadSeekTellAndShortReads) {

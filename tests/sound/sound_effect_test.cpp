@@ -88,6 +88,17 @@ TEST_F(EffectTest, FilesThatAreNotPlainPcmWavsLeaveTheSlotEmpty) {
     }
 }
 
+// An effect is held whole in one buffer: a file longer than the largest buffer and its headers is
+// refused before it is read (a hole of a gigabyte here, which reading whole would take).
+TEST_F(EffectTest, AFileLongerThanAnyEffectIsRefusedUnread) {
+    sound_player& p = Player();
+    Write_Wav("EffectSound\\x.wav", kFormat, Pattern(kFormat, 100, 5));
+    std::filesystem::resize_file(folder_.path() / "EffectSound" / "x.wav",
+                                 uint64_t{plat::kSoundBufferMaxBytes} + (1 << 20));
+    EXPECT_EQ(EffectSound_Slot_Load(7, "EffectSound\\x.wav"), 0);
+    EXPECT_FALSE(p.effect_slots[7]);
+}
+
 // A buffer that cannot be locked is never filled: the load fails instead of keeping silence.
 TEST_F(EffectTest, ABufferThatCannotBeLockedFailsTheLoad) {
     sound_player& p = Player();

@@ -243,6 +243,15 @@ constexpr PictureRegion kRegions[] = {
     CELL(KIT_C, 0, 380, "援軍要請"),
     CELL(KIT_C, 84, 380, "出陣"),
     CELL(KIT_C, 168, 380, "順番組替"),
+    // Kit a: the politics question of a province or a castle unit, its pressed halves and the
+    // covers that grey the answer the command does not allow.
+    {KIT_A, {504, 276, 566, 304}, Look::Cover, ""},
+    {KIT_A, {508, 278, 534, 300}, Look::Button, "国単位"},
+    {KIT_A, {538, 278, 564, 300}, Look::Button, "城単位"},
+    {KIT_A, {566, 276, 594, 304}, Look::ButtonPressed, "国単位"},
+    {KIT_A, {594, 276, 626, 304}, Look::ButtonPressed, "城単位"},
+    {KIT_A, {124, 572, 154, 600}, Look::ButtonDisabled, "国単位"},
+    {KIT_A, {154, 572, 184, 600}, Look::ButtonDisabled, "城単位"},
     // Kit d (the battle states): the battle-confirm pair with its held halves, the field
     // battle's thumb image B, the arrows of list kinds 10 and 11 and the shake's flash pixel
     // (which lie on menu cells in the other kits).
@@ -277,6 +286,16 @@ constexpr PictureRegion kRegions[] = {
     // arrows of kind 77.
     {"kfz\\kit_0#e.bmp", {0, 368, 324, 408}, Look::Panel, ""},
     {"kfz\\kit_0#e.bmp", {0, 408, 324, 424}, Look::Bar, ""},
+    // Kit e: the fief-transfer panel with its column captions; the two windows of the attached
+    // generals (top, one row, bottom), the right one's top while the attached list is shown.
+    {"kfz\\kit_0#e.bmp", {360, 0, 680, 480}, Look::Panel, "転封"},
+    {"kfz\\kit_0#e.bmp", {0, 48, 288, 93}, Look::Panel, "直属武将"},
+    {"kfz\\kit_0#e.bmp", {0, 93, 288, 109}, Look::Band, ""},
+    {"kfz\\kit_0#e.bmp", {0, 109, 288, 170}, Look::Panel, ""},
+    {"kfz\\kit_0#e.bmp", {0, 478, 360, 523}, Look::Panel, "寄親"},
+    {"kfz\\kit_0#e.bmp", {0, 523, 360, 539}, Look::Band, ""},
+    {"kfz\\kit_0#e.bmp", {0, 539, 360, 600}, Look::Panel, ""},
+    {"kfz\\kit_0#e.bmp", {0, 424, 360, 448}, Look::Panel, "寄騎"},
     {"kfz\\kit_0#f.bmp", {0, 424, 320, 560}, Look::Panel, ""},
     {"kfz\\kit_0#g.bmp", {576, 0, 720, 24}, Look::Button, "新大名で続ける"},
     {"kfz\\kit_0#g.bmp", {576, 200, 720, 224}, Look::ButtonPressed, "新大名で続ける"},
@@ -285,6 +304,26 @@ constexpr PictureRegion kRegions[] = {
     {"kfz\\kit_0#g.bmp", {144, 24, 288, 48}, Look::Button, "ゲームを終える"},
     {"kfz\\kit_0#g.bmp", {144, 224, 288, 248}, Look::ButtonPressed, "ゲームを終える"},
     {"kfz\\kit_0#g.bmp", {0, 424, 144, 448}, Look::Button, ""},
+    // Kit g: the fief-transfer buttons (move: greyed, plain, toward the upper list, toward the
+    // lower list; all; province; residence: normal, pressed, greyed) and the attached generals'
+    // return button.
+    {"kfz\\kit_0#g.bmp", {144, 544, 216, 568}, Look::ButtonDisabled, "移動"},
+    {"kfz\\kit_0#g.bmp", {144, 144, 216, 168}, Look::Button, "移動"},
+    {"kfz\\kit_0#g.bmp", {216, 144, 288, 168}, Look::Button, "↑移動"},
+    {"kfz\\kit_0#g.bmp", {216, 344, 288, 368}, Look::ButtonPressed, "↑移動"},
+    {"kfz\\kit_0#g.bmp", {288, 144, 360, 168}, Look::Button, "↓移動"},
+    {"kfz\\kit_0#g.bmp", {288, 344, 360, 368}, Look::ButtonPressed, "↓移動"},
+    {"kfz\\kit_0#g.bmp", {96, 448, 192, 472}, Look::ButtonDisabled, "全部"},
+    {"kfz\\kit_0#g.bmp", {96, 48, 192, 72}, Look::Button, "全部"},
+    {"kfz\\kit_0#g.bmp", {96, 248, 192, 272}, Look::ButtonPressed, "全部"},
+    {"kfz\\kit_0#g.bmp", {0, 544, 72, 568}, Look::ButtonDisabled, "国"},
+    {"kfz\\kit_0#g.bmp", {0, 144, 72, 168}, Look::Button, "国"},
+    {"kfz\\kit_0#g.bmp", {0, 344, 72, 368}, Look::ButtonPressed, "国"},
+    {"kfz\\kit_0#g.bmp", {0, 568, 64, 592}, Look::ButtonDisabled, "居城"},
+    {"kfz\\kit_0#g.bmp", {0, 168, 64, 192}, Look::Button, "居城"},
+    {"kfz\\kit_0#g.bmp", {0, 368, 64, 392}, Look::ButtonPressed, "居城"},
+    {"kfz\\kit_0#g.bmp", {244, 168, 324, 188}, Look::Button, "戻る"},
+    {"kfz\\kit_0#g.bmp", {244, 368, 324, 388}, Look::ButtonPressed, "戻る"},
     {"kfz\\kit_0#g.bmp", {768, 200, 784, 216}, Look::ArrowUp, ""},
     {"kfz\\kit_0#g.bmp", {784, 200, 800, 216}, Look::ArrowDown, ""},
 
@@ -325,6 +364,9 @@ constexpr PictureOverlap kOverlaps[] = {
     // The question pair's cover holds its greyed buttons.
     {KIT_ABCD, {62, 572, 124, 600}, {66, 576, 92, 598}},
     {KIT_ABCD, {62, 572, 124, 600}, {96, 576, 122, 598}},
+    // The politics question's pair holds its two answers.
+    {KIT_A, {504, 276, 566, 304}, {508, 278, 534, 300}},
+    {KIT_A, {504, 276, 566, 304}, {538, 278, 564, 300}},
     // The battle prompt's pair and its held left half share two columns.
     {KIT_D, {504, 276, 568, 302}, {566, 276, 594, 300}},
     // The slot screen's strip under the battle tab and the covers.

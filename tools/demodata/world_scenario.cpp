@@ -430,6 +430,9 @@ Scenario ScenarioBuilder::Build() {
     System();
     Renames();
     FillUnused();
+    if (p_.number == 1) {
+        PoliticsShowcase();
+    }
     // The planning block and the shown kokudaka of every house.
     for (int h = 0; h < DAIMYOUK_MAX; ++h) {
         daimyouk& d = s_.houses[h];

@@ -95,6 +95,7 @@ private:
     void Renames();
     void System();
     void FillUnused();
+    void PoliticsShowcase();
 
     int NewGeneral(const GeneralSpec& spec);
     int NewGroupId();

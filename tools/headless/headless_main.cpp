@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/sys_joutai.h"
@@ -140,6 +141,18 @@ bool Headless_Data_Check(const std::filesystem::path& data) {
     return false;
 }
 
+// The text of the last message box the game showed (UTF-8), or nothing.
+std::string Headless_Last_Message() {
+    constexpr std::string_view kBox = "message_box ";
+    std::string text;
+    for (const std::string& line : plat::headless::call_log()) {
+        if (line.compare(0, kBox.size(), kBox) == 0) {
+            text = line.substr(kBox.size());
+        }
+    }
+    return text;
+}
+
 // After the run: a game that quit before the last frame says so, and every shot that was not
 // taken is named. False when a shot is missing.
 bool Headless_Run_Report() {
@@ -221,9 +234,12 @@ int Headless_Main(int argc, char** argv) {
     }
 
     // A stop signal that came during the set-up is taken by the game's loop at once.
-    WinMain(1, 0, "", 1);
+    const int game_status = WinMain(1, 0, "", 1);
     // A start-up that failed told the player why in a box: its text goes with the driver's line.
     const std::string last_box = run.started ? std::string() : Headless_Last_Message();
+    // A game that ended on an error has named it in its box: the box's text goes to stderr.
+    const std::string game_message =
+        run.started && game_status != 0 ? Headless_Last_Message() : std::string();
 
     if (!Headless_Sound_End()) {
         std::fprintf(stderr, "hadou4_headless: cannot write %s\n", run.options.audio.string().c_str());
@@ -251,7 +267,13 @@ int Headless_Main(int argc, char** argv) {
                      last_box.c_str());
         return 1;
     }
+    if (!game_message.empty()) {
+        std::fprintf(stderr, "%s\n", game_message.c_str());
+    }
     const bool shots_taken = Headless_Run_Report();
+    if (game_status != 0) {
+        return game_status;
+    }
     return run.shot_failed || run.audio_failed || !shots_taken || !kept ? 1 : 0;
 }
 

@@ -129,12 +129,25 @@ void set_cursor_client_pos(Point p) {
     }
 }
 
+namespace {
+
+detail::FileFaultKind Fault_Kind(FileFault kind) {
+    return kind == FileFault::Write    ? detail::FileFaultKind::Write
+           : kind == FileFault::Commit ? detail::FileFaultKind::Commit
+                                       : detail::FileFaultKind::Rename;
+}
+
+}  // namespace
+
 void fail_file_after(FileFault kind, int successes) {
     if (active() != nullptr) {
-        const detail::FileFaultKind k = kind == FileFault::Write    ? detail::FileFaultKind::Write
-                                        : kind == FileFault::Commit ? detail::FileFaultKind::Commit
-                                                                    : detail::FileFaultKind::Rename;
-        detail::file_fault_arm(k, successes);
+        detail::file_fault_arm(Fault_Kind(kind), successes);
+    }
+}
+
+void fail_file_from(FileFault kind, int successes) {
+    if (active() != nullptr) {
+        detail::file_fault_arm(Fault_Kind(kind), successes, true);
     }
 }
 

@@ -1,0 +1,37 @@
+// One run of the headless driver on a data folder, for the whole-game tests: its exit status and
+// what it printed.
+#pragma once
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+struct DriverRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+inline std::string File_Bytes(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The driver with `args` on `data`; its output is kept in two files of `work`.
+inline DriverRun Driver_Run(const std::filesystem::path& data, const std::string& args,
+                            const std::filesystem::path& work) {
+    const std::filesystem::path out = work / "stdout.txt";
+    const std::filesystem::path err = work / "stderr.txt";
+    const std::string command = std::string("'") + HADOU4_HEADLESS_BIN + "' --data '" + data.string() + "' " +
+                                args + " >'" + out.string() + "' 2>'" + err.string() + "'";
+    DriverRun r;
+    const int raw = std::system(command.c_str());
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = File_Bytes(out);
+    r.err = File_Bytes(err);
+    return r;
+}
