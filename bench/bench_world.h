@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -15,7 +17,10 @@
 #include "data/scenario_load.h"
 #include "data/scenario_map.h"
 #include "demodata.h"
+#include "gfx/font_text.h"
+#include "gfx/gamen_device.h"
 #include "platform/files.h"
+#include "platform/window.h"
 
 // The folder of the demo world's tables, with its pictures when asked (a second folder).
 inline const std::filesystem::path& Bench_Demo_World(bool with_pictures = false) {
@@ -82,5 +87,27 @@ inline bool Bench_LargestHouse_Acts(int scenario, int8_t game_state = GAME_STATE
     sys_joutai.acting_house = best;
     sys_joutai.player_house = best;
     sys_joutai.game_state = game_state;
+    return true;
+}
+
+// Demo scenario `scenario` of the world with its pictures, on the headless display with the work
+// surfaces and the fonts, the program's part of the system record kept; false when it cannot be
+// read or the display cannot be made.
+inline bool Bench_Screen_Scenario_Load(int scenario) {
+    plat::set_data_root(Bench_Demo_World(true));
+    uint8_t program[kSysJoutaiProgramBytes];
+    std::memcpy(program, &sys_joutai, sizeof program);
+    Table_Registry_ResetAll();
+    std::memcpy(&sys_joutai, program, sizeof program);
+    Map_Dccf_Load();
+    Scenario_Table_Clear();
+    if (Scenario_Files_Read(scenario) != 1)
+        return false;
+    if (!plat::window_exists()) {
+        if (!plat::create_window("bench", false, 0, 0, [](const plat::Event&) {}) ||
+            plat::display_init(false) != plat::DisplayInit::Ok || Gamen_WorkSurface_Create() != 1)
+            return false;
+    }
+    Font_All_Create();
     return true;
 }

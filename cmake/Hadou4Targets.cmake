@@ -102,10 +102,11 @@ endfunction()
 # that was given no TIMEOUT of its own.
 set(HADOU4_TEST_TIMEOUT 300)
 # The slow tests, by name (a discovered test's name begins with its suite's): the soaks, the
-# twelve-turn games, the damaged files' fuzz, the end-to-end runs (the headless driver's and the
-# game's) and the runs on a real window. They carry the label slow, so `ctest -LE slow` runs the others.
+# twelve-turn games, the damaged files' fuzz, the diplomacy walk over the whole demo world, the
+# end-to-end runs (the headless driver's and the game's) and the runs on a real window. They carry
+# the label slow, so `ctest -LE slow` runs the others.
 set(HADOU4_SLOW_TESTS
-    "(^|/)(KousinSoak|KousinSoakDeterminism|SyuufukuSoak|TurnGameScenario|TurnGameTest|DamagedFuzz[A-Za-z]*|E2eNewGame|AudioRunTest|SlideRealTest)\\.|^e2e_|_headless_shot$")
+    "(^|/)(KousinSoak|KousinSoakDeterminism|SyuufukuSoak|TurnGameScenario|TurnGameTest|DamagedFuzz[A-Za-z]*|E2eNewGame|AudioRunTest|SlideRealTest|GaikouDemoWalk)\.|^e2e_|_headless_shot$")
 # Called once all tests are registered, with the targets whose tests are discovered: every test's
 # time limit, multiplied when CTest lists the tests, and the slow label, from a file CTest reads
 # after every test (cmake/test_late).
@@ -283,8 +284,9 @@ if(HADOU4_TESTS)
   # a large program is paid once a suite, not once a case. A case that needs a process of its own
   # (the real back-end's environment, apart from its suite's), or that runs long enough to be
   # worth running beside the other cases of its suite (the twelve-turn games, the soaks of a
-  # hundred phases), matches HADOU4_TESTS_ALONE and has an entry of its own.
-  set(HADOU4_TESTS_ALONE "RealBackEnd|TwelveTurns|HundredPhases")
+  # hundred phases, the diplomacy walks over a demo scenario), matches HADOU4_TESTS_ALONE and has
+  # an entry of its own.
+  set(HADOU4_TESTS_ALONE "RealBackEnd|TwelveTurns|HundredPhases|GaikouDemoWalk")
   function(hadou4_test_suites target)
     set(base ${PROJECT_BINARY_DIR}/${target}_suites)
     add_custom_command(TARGET ${target} POST_BUILD

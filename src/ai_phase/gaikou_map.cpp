@@ -6,7 +6,10 @@
 
 #include "core/daimyouk.h"
 #include "core/map_gamen.h"
+#include "core/siji_sagyou.h"
+#include "core/siji_sentaku.h"
 #include "core/siro.h"
+#include "core/sys_joutai.h"
 
 namespace {
 
@@ -24,4 +27,13 @@ void Map_Honjou_Kuni_Set(int8_t house_a, int8_t house_b) {
     map_gamen.highlight[0] = Honjou_Kuni(house_a);
     map_gamen.highlight[1] = Honjou_Kuni(house_b);
     map_gamen.highlight_count = 2;
+}
+
+void Gaikou_TeianHyouji_Set(int8_t proposer, int8_t target) {
+    sys_joutai.partner_house = proposer;
+    sys_joutai.acting_house = siji_sagyou.castle_count2 != 0 ? target : DAIMYOUK_NONE;
+    sys_joutai.computer_turn = 0;
+    sys_joutai.turn_hold = 1;
+    siji_sagyou.siji_step = 0;
+    siji_sentaku.dialog_open = 1;
 }

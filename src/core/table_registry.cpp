@@ -12,6 +12,7 @@
 #include "core/font_list.h"
 #include "core/gaikou_bushog_sagyou.h"
 #include "core/gaikou_sagyou.h"
+#include "core/gaikou_timer.h"
 #include "core/gamen_flag.h"
 #include "core/gamen_kirikae.h"
 #include "core/gamen_settei.h"
@@ -184,6 +185,8 @@ const TableEntry kTables[] = {
     TABLE(naisei_kekka_timer, 0xFF, kTableMemoryOnly),
     TABLE(gaikou_sagyou, 0xFF, kTableMemoryOnly),
     TABLE(gaikou_bushog_list, 0xFF, kTableMemoryOnly),
+    // The diplomacy screen's waits, idle at rest.
+    TABLE(gaikou_timer, 0xFF, kTableMemoryOnly),
     TABLE(system_popup, 0, kTableMemoryOnly),
     // The battle-animation switch and the final battle's camps close the save file's tail.
     TABLE(kassen_skip_flag, 0, kTableSaved),

@@ -18,6 +18,7 @@
 #include "core/debug_hook.h"
 #include "core/engun_haken.h"
 #include "core/final_battle.h"
+#include "core/gaikou_timer.h"
 #include "core/gamen_work.h"
 #include "core/gun_slot.h"
 #include "core/jikoku_list.h"
@@ -43,6 +44,7 @@
 #include "core/sys.h"
 #include "core/sys_joutai.h"
 #include "core/system_popup.h"
+#include "core/table_registry.h"
 #include "core/teban_junban.h"
 #include "data/data_kensa.h"
 #include "data/data_syuufuku.h"
@@ -485,6 +487,7 @@ void Kaibs_Name_Mend(char (&name)[KAIBS_NAME_LEN]) {
 // tables now hold. False when a picture failed (the window has gone).
 bool Loaded_Game_Prepare(int slot) {
     siji_sentaku.dialog_open = 0;
+    Table_Registry_Reset(&gaikou_timer);
     if (Gazou_Map2_Load() == 0)
         return false;
     map_gamen.road_colour_flag = 1;

@@ -30,6 +30,8 @@ public:
     virtual void log(std::string line) { (void)line; }
     // Whether every blit goes into the call log (the headless back-end, when a test asks).
     virtual bool log_blits() { return false; }
+    // Whether every text drawn goes into the call log (the headless back-end, when a test asks).
+    virtual bool log_texts() { return false; }
 
     // --- window ---
     virtual Size desktop_size() = 0;

@@ -86,10 +86,14 @@ void fail_file_from(FileFault kind, int successes);
 //   "post_quit <code>"
 //   "blit SRC l,t,r,b -> DST x,y [keyed]"   every blit while log_blits is on, the rectangle and
 //                                   point as asked, surfaces by name ("?" unnamed)
+//   "text FONT X,Y R,G,B <utf8 text>"   every horizontal text drawn while log_texts is on: the
+//                                   font's id, the top-left point, the colour and the text
 const std::vector<std::string>& call_log();
 void clear_call_log();
 // Puts every blit into the call log from now on (off again after reset).
 void log_blits(bool on);
+// Puts every horizontal text drawn into the call log from now on (off again after reset).
+void log_texts(bool on);
 // The last presented frame (a copy of the back buffer at present time), shifted by the offset.
 const Surface& frame_store();
 int present_count();

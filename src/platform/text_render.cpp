@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/cp932.h"
+#include "platform/driver.h"
 #include "platform/platform.h"
 #include "platform/text.h"
 #include "platform/text_internal.h"
@@ -349,6 +350,11 @@ int text_width(FontId font, std::string_view cp932) {
 }
 
 void draw_text(Surface& target, FontId font, std::string_view cp932, int x, int y, Rgb colour) {
+    if (detail::Driver& d = detail::driver(); d.log_texts()) {
+        d.log("text " + std::to_string(font) + " " + std::to_string(x) + "," + std::to_string(y) + " " +
+              std::to_string(colour.r) + "," + std::to_string(colour.g) + "," + std::to_string(colour.b) +
+              " " + cp932_to_utf8(cp932));
+    }
     Font* f = find_font(font);
     if (f == nullptr) {
         return;

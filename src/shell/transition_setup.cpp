@@ -12,6 +12,7 @@
 #include "core/ayumi_joutai.h"
 #include "core/daimyouk.h"
 #include "core/debug_hook.h"
+#include "core/gaikou_timer.h"
 #include "core/gamen_flag.h"
 #include "core/gamen_kirikae.h"
 #include "core/gamen_work.h"
@@ -28,6 +29,7 @@
 #include "core/sys.h"
 #include "core/sys_joutai.h"
 #include "core/system_popup.h"
+#include "core/table_registry.h"
 #include "data/suiteiti.h"
 #include "data/syoyuu_seiri.h"
 #include "flow/gazou_set.h"
@@ -93,6 +95,7 @@ void Game_Start_Enter() {
         Debug_Trace_Out("Game_Start_Enter", row, house);
     }
     siji_sentaku.dialog_open = 0;
+    Table_Registry_Reset(&gaikou_timer);
     std::memset(&system_popup, 0, sizeof system_popup);
     std::memset(siji_sagyou.selection, 0xFF, sizeof siji_sagyou.selection);
     if (Gazou_ZenkokuMap_Load() == 0) {

@@ -259,8 +259,10 @@ TEST_F(TurnGameMenus, EveryCommandIsLeftWithNoAndWithTheRightButton) {
 
 // Every command the menus can choose, greyed or not, chosen straight through the menu selection
 // (its row, or its submenu's opener and entry, lit as the pointer lights them) and left with the
-// right button; 武家貴族, carried out by the menu, ends its result by itself.
+// right button; 武家貴族, carried out by the menu, ends its result by itself after two seconds.
 TEST_F(TurnGameMenus, EveryCommandNumberIsLeftWithTheRightButton) {
+    // Two seconds of 32 ms frames, and one more.
+    constexpr int kResultFrames = 2000 / 32 + 2;
     Game_Start(1, 4321, kFirstOfferedHouse);
     for (int state = GAME_STATE_NAISEI; state <= GAME_STATE_SENRYAKU; ++state) {
         SCOPED_TRACE("game state " + std::to_string(state));
@@ -285,6 +287,9 @@ TEST_F(TurnGameMenus, EveryCommandNumberIsLeftWithTheRightButton) {
             if (siji_sentaku.dialog_open == 1)
                 Event_Queue(plat::EventKind::RDown, 400, 300);
             Step();
+            // 武家貴族's result stays its two seconds, then the dialog closes by itself.
+            for (int i = 0; i < kResultFrames && siji_sentaku.dialog_open == 1; ++i)
+                Step();
             EXPECT_EQ(siji_sentaku.dialog_open, 0) << "prompt " << int{prompt};
             EXPECT_EQ(sys_joutai.meirei_bangou, 0) << "prompt " << int{prompt};
         }

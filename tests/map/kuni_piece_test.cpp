@@ -218,6 +218,10 @@ TEST(KuniPieceTables, TellingRowsStayAndNoTwoPiecesOfASheetTouch) {
     const int iw = KUNI0_INSET_HIGHLIGHT.right - KUNI0_INSET_HIGHLIGHT.left;
     sheet[0].push_back({"inset highlights", KUNI0_INSET_HIGHLIGHT.left + iw, KUNI0_INSET_HIGHLIGHT.top,
                         KUNI0_INSET_HIGHLIGHT.right + 2 * iw, KUNI0_INSET_HIGHLIGHT.bottom});
+    // Surface 3 also carries the question window of the fief change and the attack warning, and
+    // its buttons, which no piece may cover.
+    sheet[1].push_back({"question window", 510, 0, 750, 96});
+    sheet[1].push_back({"question buttons", 511, 104, 639, 168});
     for (const std::vector<Used>& s : sheet) {
         for (size_t i = 0; i < s.size(); ++i) {
             const Used& a = s[i];

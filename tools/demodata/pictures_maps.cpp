@@ -103,9 +103,22 @@ void Paint_Inset(Canvas& c, int x, int y, Rgb8 colour) {
     }
 }
 
+// The question window of the fief change (and of the attack warning), colour-keyed, and its Yes
+// and No with their pressed looks, on the second piece picture, where the piece table leaves them
+// room.
+void Paint_Kunigae_Window(Canvas& c) {
+    const Rgb8 tint = {70, 56, 96};
+    Paint_Look(c, {510, 0, 750, 96}, Look::Panel, "国替", tint);
+    Paint_Look(c, {511, 104, 575, 136}, Look::Button, "はい", tint);
+    Paint_Look(c, {575, 104, 639, 136}, Look::ButtonPressed, "はい", tint);
+    Paint_Look(c, {511, 136, 575, 168}, Look::Button, "いいえ", tint);
+    Paint_Look(c, {575, 136, 639, 168}, Look::ButtonPressed, "いいえ", tint);
+}
+
 void Write_Piece_Pictures(const std::filesystem::path& out) {
     Canvas s2(800, 600, kTransparent);
     Canvas s3(800, 600, kTransparent);
+    Paint_Kunigae_Window(s3);
     // The pieces of the small map and those of the whole-country map lie apart in the sheet.
     for (int p = 0; p < KUNI_PIECE_COUNT; ++p) {
         const syoukuni_piece_row& r = syoukuni_piece_table[p];

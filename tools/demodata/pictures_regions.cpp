@@ -281,9 +281,11 @@ constexpr PictureRegion kRegions[] = {
     {KIT_D, {504, 368, 532, 392}, Look::ButtonPressed, "はい"},
     {KIT_D, {650, 482, 677, 505}, Look::Button, "いいえ"},
     {KIT_D, {504, 392, 532, 416}, Look::ButtonPressed, "いいえ"},
-    // Kit e: the amount slider; f: the three-button frame; g: the three buttons (the choices after
-    // a house was overthrown: go on with the new house, stay with this one, end the game) and the
-    // arrows of kind 77.
+    // Kit e: the peace proposal's answer window (its lower part drawn again below it), whose last
+    // rows the slider's top shares; the amount slider; f: the three-button frame; g: the three
+    // buttons (the choices after a house was overthrown: go on with the new house, stay with this
+    // one, end the game) and the arrows of kind 77.
+    {"kfz\\kit_0#e.bmp", {0, 268, 320, 372}, Look::Panel, ""},
     {"kfz\\kit_0#e.bmp", {0, 368, 324, 408}, Look::Panel, ""},
     {"kfz\\kit_0#e.bmp", {0, 408, 324, 424}, Look::Bar, ""},
     // Kit e: the fief-transfer panel with its column captions; the two windows of the attached
@@ -326,6 +328,25 @@ constexpr PictureRegion kRegions[] = {
     {"kfz\\kit_0#g.bmp", {244, 368, 324, 388}, Look::ButtonPressed, "戻る"},
     {"kfz\\kit_0#g.bmp", {768, 200, 784, 216}, Look::ArrowUp, ""},
     {"kfz\\kit_0#g.bmp", {784, 200, 800, 216}, Look::ArrowDown, ""},
+    // The diplomacy screens. Kit e: the column headers of the fief change's offered castles; kit f:
+    // its panel (top, a row band, bottom); kit g: the peace proposal's four answers with their
+    // pressed looks (the marriage demand also greyed). The fief change moves its castles with the
+    // fief-transfer's move buttons above.
+    {"kfz\\kit_0#e.bmp", {20, 456, 60, 470}, Look::Band, "城名"},
+    {"kfz\\kit_0#e.bmp", {80, 456, 130, 470}, Look::Band, "所在国"},
+    {"kfz\\kit_0#e.bmp", {130, 456, 200, 470}, Look::Band, "石高"},
+    {"kfz\\kit_0#f.bmp", {320, 0, 704, 50}, Look::Panel, "国替"},
+    {"kfz\\kit_0#f.bmp", {320, 50, 704, 66}, Look::Band, ""},
+    {"kfz\\kit_0#f.bmp", {320, 114, 704, 216}, Look::Panel, ""},
+    {"kfz\\kit_0#g.bmp", {672, 48, 768, 72}, Look::Button, "和議を受諾"},
+    {"kfz\\kit_0#g.bmp", {672, 248, 768, 272}, Look::ButtonPressed, "和議を受諾"},
+    {"kfz\\kit_0#g.bmp", {96, 72, 192, 96}, Look::Button, "従属を要求"},
+    {"kfz\\kit_0#g.bmp", {96, 272, 192, 296}, Look::ButtonPressed, "従属を要求"},
+    {"kfz\\kit_0#g.bmp", {192, 72, 288, 96}, Look::Button, "婚姻を要求"},
+    {"kfz\\kit_0#g.bmp", {192, 272, 288, 296}, Look::ButtonPressed, "婚姻を要求"},
+    {"kfz\\kit_0#g.bmp", {192, 472, 288, 496}, Look::ButtonDisabled, "婚姻を要求"},
+    {"kfz\\kit_0#g.bmp", {0, 72, 96, 96}, Look::Button, "拒否"},
+    {"kfz\\kit_0#g.bmp", {0, 272, 96, 296}, Look::ButtonPressed, "拒否"},
 
     // The history battle panel, its panel pictures and the viewer's buttons.
     {"movie\\kasen.bmp", {0, 0, 360, 208}, Look::Panel, "合戦の記録"},
@@ -378,6 +399,8 @@ constexpr PictureOverlap kOverlaps[] = {
     // The question bar's second half holds its pair.
     {KIT_D, {0, 504, 400, 532}, {340, 506, 367, 529}},
     {KIT_D, {0, 504, 400, 532}, {370, 506, 397, 529}},
+    // The peace answer window's last rows are the slider's first (the slider is drawn over them).
+    {"kfz\\kit_0#e.bmp", {0, 268, 320, 372}, {0, 368, 324, 408}},
 };
 
 // The pictures of the update phase's events.

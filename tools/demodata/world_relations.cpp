@@ -93,6 +93,10 @@ void ScenarioBuilder::Relations() {
             SetRelation(h, DAIMYOUK_JISYA, KANKEI_KOUSEN, KANKEI_KOUSEN, random_.Range(10, 40));
         }
     }
+    // The first scenario offers every diplomacy command to some house.
+    if (p_.number == 1) {
+        DiplomacyShowcase();
+    }
     // Each house's top lord: its overlord, or itself.
     for (int h = 0; h < DAIMYOUK_MAX; ++h) {
         int top = h;

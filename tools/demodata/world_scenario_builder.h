@@ -89,6 +89,7 @@ private:
     void Masterless();
     void Future();
     void Relations();
+    void DiplomacyShowcase();
     void Provinces();
     void Governors();
     void Seas();

@@ -161,6 +161,12 @@ void log_blits(bool on) {
     }
 }
 
+void log_texts(bool on) {
+    if (HeadlessDriver* d = active()) {
+        d->text_log_ = on;
+    }
+}
+
 void clear_call_log() {
     if (HeadlessDriver* d = active()) {
         d->log_.clear();

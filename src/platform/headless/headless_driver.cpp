@@ -38,6 +38,7 @@ void HeadlessDriver::reset_state() {
     cursor_ = Point{};
     log_.clear();
     blit_log_ = false;
+    text_log_ = false;
     frame_store_ = std::make_unique<Surface>(kScreenWidth, kScreenHeight);
     presents_ = 0;
     presented_offset_ = Point{};

@@ -26,6 +26,7 @@ public:
     void stop() override;
     void log(std::string line) override { log_.push_back(std::move(line)); }
     bool log_blits() override { return blit_log_; }
+    bool log_texts() override { return text_log_; }
 
     Size desktop_size() override { return desktop_; }
     bool open_window(const std::string& title_utf8, bool fullscreen, int x, int y) override;
@@ -81,6 +82,7 @@ public:
     bool lost_pending_ = false;
     Point cursor_;
     bool blit_log_ = false;
+    bool text_log_ = false;
     std::vector<std::string> log_;
     std::unique_ptr<Surface> frame_store_;
     int presents_ = 0;
