@@ -74,7 +74,7 @@ BENCHMARK(BM_Gamen_Sentaku_Init)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicro
 namespace {
 
 void BM_Siji_Gamen_Menu(benchmark::State& state) {
-    if (!Bench_Screen_Load()) {
+    if (!Bench_Screen_Load(GAME_STATE_NAISEI)) {
         state.SkipWithError("the demo world did not load");
         return;
     }
@@ -91,7 +91,7 @@ void BM_Siji_Gamen_Menu(benchmark::State& state) {
 BENCHMARK(BM_Siji_Gamen_Menu)->Unit(benchmark::kMicrosecond);
 
 void BM_Siji_Gamen_Dialog(benchmark::State& state) {
-    if (!Bench_Screen_Load()) {
+    if (!Bench_Screen_Load(GAME_STATE_NAISEI)) {
         state.SkipWithError("the demo world did not load");
         return;
     }

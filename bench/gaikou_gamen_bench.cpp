@@ -101,7 +101,7 @@ bool Kunigae_Load() {
     Gaikou_Calls_Reset();
     gaikou_calls.map_kuni_hittest = [] { return hit_kuni; };
     gaikou_calls.map_siro_hittest = [](int, int, int) { return hit_siro; };
-    gaikou_calls.busyo_sirei_kanou = [](int16_t) { return 1; };
+    gaikou_calls.busyo_sirei_kanou = [](int16_t) -> uint8_t { return 1; };
     Kunigae_Offered();
     siji_sentaku.menu_opening = 0;
     siji_sentaku.item_count = 0;

@@ -83,7 +83,7 @@ bool Editor_Open(int16_t general) {
 }
 
 void BM_Naisei_Tenpu_Editor(benchmark::State& state) {
-    if (!Bench_Screen_Load() || Gazou_Kit_Load(0, 0) != 1) {
+    if (!Bench_Screen_Load(GAME_STATE_NAISEI) || Gazou_Kit_Load(0, 0) != 1) {
         state.SkipWithError("the demo world did not load");
         return;
     }

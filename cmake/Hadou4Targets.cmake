@@ -102,11 +102,11 @@ endfunction()
 # that was given no TIMEOUT of its own.
 set(HADOU4_TEST_TIMEOUT 300)
 # The slow tests, by name (a discovered test's name begins with its suite's): the soaks, the
-# twelve-turn games, the damaged files' fuzz, the diplomacy walk over the whole demo world, the
-# end-to-end runs (the headless driver's and the game's) and the runs on a real window. They carry
-# the label slow, so `ctest -LE slow` runs the others.
+# twelve-turn games, the damaged files' fuzz, the diplomacy walk and the command screens' walks over
+# the whole demo world, the end-to-end runs (the headless driver's and the game's) and the runs on a
+# real window. They carry the label slow, so `ctest -LE slow` runs the others.
 set(HADOU4_SLOW_TESTS
-    "(^|/)(KousinSoak|KousinSoakDeterminism|SyuufukuSoak|TurnGameScenario|TurnGameTest|DamagedFuzz[A-Za-z]*|E2eNewGame|AudioRunTest|SlideRealTest|GaikouDemoWalk)\.|^e2e_|_headless_shot$")
+    "(^|/)(KousinSoak|KousinSoakDeterminism|SyuufukuSoak|TurnGameScenario|TurnGameTest|DamagedFuzz[A-Za-z]*|E2eNewGame|AudioRunTest|SlideRealTest|GaikouDemoWalk|GunbiWorld)\\.|^e2e_|_headless_shot$")
 # Called once all tests are registered, with the targets whose tests are discovered: every test's
 # time limit, multiplied when CTest lists the tests, and the slow label, from a file CTest reads
 # after every test (cmake/test_late).
@@ -278,15 +278,20 @@ if(HADOU4_TESTS)
                                        ${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp)
   target_link_libraries(hadou4_test_world PUBLIC hadou4_game hadou4_test_support hadou4_update_soak)
   hadou4_test_text_guard(hadou4_test_world)
+  # The dialog test kit of the command screens and the command-path harness over the headless
+  # driver's loop (game code: CP932 texts).
+  add_library(hadou4_test_dialog STATIC ${PROJECT_SOURCE_DIR}/tests/support/dialog_kit.cpp)
+  target_link_libraries(hadou4_test_dialog PUBLIC hadou4_game hadou4_test_support hadou4_update_soak GTest::gtest)
+  hadou4_test_text_guard(hadou4_test_dialog)
 
   # One CTest entry per test suite of a test program, listed after each build of the program
   # (cmake/gtest_suites.cmake): a suite's cases run in one process, so the sanitizers' start-up of
   # a large program is paid once a suite, not once a case. A case that needs a process of its own
   # (the real back-end's environment, apart from its suite's), or that runs long enough to be
   # worth running beside the other cases of its suite (the twelve-turn games, the soaks of a
-  # hundred phases, the diplomacy walks over a demo scenario), matches HADOU4_TESTS_ALONE and has
-  # an entry of its own.
-  set(HADOU4_TESTS_ALONE "RealBackEnd|TwelveTurns|HundredPhases|GaikouDemoWalk")
+  # hundred phases, the diplomacy walks and the command screens' walks over the whole demo world),
+  # matches HADOU4_TESTS_ALONE and has an entry of its own.
+  set(HADOU4_TESTS_ALONE "RealBackEnd|TwelveTurns|HundredPhases|GaikouDemoWalk|WholeWorld")
   function(hadou4_test_suites target)
     set(base ${PROJECT_BINARY_DIR}/${target}_suites)
     add_custom_command(TARGET ${target} POST_BUILD
@@ -322,7 +327,8 @@ endif()
     if(folder STREQUAL "platform")
       target_link_libraries(${target} PRIVATE hadou4_test_support hadou4_platform GTest::gtest GTest::gtest_main)
     else()
-      target_link_libraries(${target} PRIVATE hadou4_test_world hadou4_test_support hadou4_game GTest::gtest)
+      target_link_libraries(${target} PRIVATE hadou4_test_dialog hadou4_test_world hadou4_test_support hadou4_game
+                                              GTest::gtest)
       hadou4_test_text_guard(${target})
     endif()
     target_compile_definitions(${target} PRIVATE

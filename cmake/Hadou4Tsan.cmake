@@ -17,8 +17,10 @@ add_executable(test_platform_audio ${HADOU4_TSAN_PLATFORM_TESTS})
 target_link_libraries(test_platform_audio PRIVATE hadou4_platform GTest::gtest GTest::gtest_main)
 
 file(GLOB HADOU4_TSAN_SOUND_TESTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/sound/*.cpp)
-add_executable(test_sound ${HADOU4_TSAN_SOUND_TESTS})
-target_link_libraries(test_sound PRIVATE hadou4_sound_tsan GTest::gtest GTest::gtest_main)
+# With the main of every test program over the game: a debug-hook call no test expected fails it.
+add_executable(test_sound ${HADOU4_TSAN_SOUND_TESTS} ${PROJECT_SOURCE_DIR}/tests/support/hook_expect.cpp
+                          ${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp)
+target_link_libraries(test_sound PRIVATE hadou4_sound_tsan GTest::gtest)
 hadou4_test_text_guard(test_sound)
 
 foreach(target test_platform_audio test_sound)

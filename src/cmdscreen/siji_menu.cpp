@@ -29,6 +29,7 @@
 #include "core/sys_joutai.h"
 #include "core/system_popup.h"
 #include "map/map_view.h"
+#include "screens_military/gunji_calls.h"
 #include "screens_military/itiran.h"
 #include "ui/list_window.h"
 
@@ -290,7 +291,7 @@ void Gaikou_Select(int8_t group, int8_t item) {
 void Gunbi_Row(const gunbi_row& row) {
     Command_Row_Common();
     Numbers_Set(row.meirei, row.jikkou);
-    Gunbi_TaisyouList_Make(0, row.list_code);
+    gunji_calls.gunbi_taisyoulist_make(0, row.list_code);
 }
 
 void Gunbi_Select(int8_t group, int8_t item) {

@@ -10,6 +10,7 @@
 #include "core/debug_hook.h"
 #include "core/kuni.h"
 #include "core/siji_kouho.h"
+#include "core/siji_sagyou.h"
 #include "core/siro.h"
 
 namespace {
@@ -38,8 +39,10 @@ void Gunbi_Cost_Set(int n) {
             const int16_t c = Gunbi_SentakuSiro_Get();
             if (Nasi(c, n))
                 return;
-            Hiyou_Set(Gunbi_TeppouCp_Calc(c),
-                      Gunbi_TeppouTanka_Get(Gunbi_Suuryou_Get(), c, Gunbi_SentakuBusyo_Get()));
+            // The first pass sets the amount before any general is chosen: until then the price is
+            // the one for no general, and no row is read.
+            const int16_t g = siji_sagyou.chosen_row == -1 ? BUSHO_NONE : Gunbi_SentakuBusyo_Get();
+            Hiyou_Set(Gunbi_TeppouCp_Calc(c), Gunbi_TeppouTanka_Get(Gunbi_Suuryou_Get(), c, g));
             return;
         }
         case GUNBI_TIKUJOU: {

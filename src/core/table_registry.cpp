@@ -21,6 +21,7 @@
 #include "core/geigeki_gun.h"
 #include "core/gun_slot.h"
 #include "core/gunbi_kouho_joutai.h"
+#include "core/gunji_gamen_joutai.h"
 #include "core/haichi_waku.h"
 #include "core/jikoku_list.h"
 #include "core/kaibs.h"
@@ -179,6 +180,11 @@ const TableEntry kTables[] = {
     TABLE(kouho_kakunin, 0, kTableMemoryOnly),
     TABLE(kouho_gyou_kyoka, 1, kTableMemoryOnly),
     TABLE(kouho_siro_hyourou, 0, kTableMemoryOnly),
+    // The armaments dialog's result wait, idle at 255; the information screens' blinking and the
+    // sort directions, which only the start of the program resets.
+    TABLE(gunbi_kekka_timer, 0xFF, kTableMemoryOnly),
+    TABLE(jouhou_tenmetu, 0, kTableMemoryOnly),
+    TABLE(itiran_sort_muki, 0, kTableMemoryOnly),
     TABLE(naisei_kekka, 0, kTableMemoryOnly),
     // The politics dialog's target-cost flag and its result timer (idle 255).
     TABLE(naisei_cost_flag, 0, kTableMemoryOnly),

@@ -1,7 +1,7 @@
-// Armaments and strategy screens the shell calls before they are built. Until a dialog's steps are
-// built a chosen command stays at its first step, with its name in the top bar: No and the right
-// button close it as its step back closes it from that step, so a chosen command never holds the
-// game. The system pop-up's question is drawn as the finished screens draw it.
+// Strategy screens the shell calls before they are built. Until a dialog's steps are built a chosen
+// command stays at its first step, with its name in the top bar: No and the right button close it
+// as its step back closes it from that step, so a chosen command never holds the game. The system
+// pop-up's question is drawn as the finished screens draw it.
 #include <cstddef>
 #include <cstring>
 
@@ -17,16 +17,13 @@
 #include "map/map_view.h"
 #include "screens_military/busyo_sirei.h"
 #include "screens_military/gun_slot_kanri.h"
-#include "screens_military/gunbi_gamen.h"
-#include "screens_military/itiran.h"
+#include "screens_military/jouhou_gamen.h"
 #include "screens_military/senryaku_gamen.h"
 #include "ui/mes_window.h"
 
 namespace {
 
 constexpr int8_t kGreyed = 2;
-// 武将駐留 (prompt 16) also forgets its destination and its lists when it closes.
-constexpr int8_t kGunbiTyuuryuu = 16;
 // The strategy commands: 援軍要請, 出陣, 順番組替.
 constexpr int8_t kSenryakuEngun = 11;
 constexpr int8_t kSenryakuSyutujin = 12;
@@ -49,18 +46,6 @@ void Items_Ungrey_Clear() {
 
 void Selections_Clear() {
     std::memset(siji_sagyou.selection, 0xFF, sizeof siji_sagyou.selection);
-}
-
-// The armaments dialog closed from its first step.
-void Gunbi_Close() {
-    siji_sentaku.dialog_open = 0;
-    sys_joutai.meirei_bangou = 0;
-    Items_Ungrey_Clear();
-    gamen_work.slider_amount = 0;
-    gamen_work.slider_pos = 0;
-    Selections_Clear();
-    Map_Kuni_Load(map_gamen.current_province);
-    gamen_work.dialog_phase = 0;
 }
 
 // What every strategy command's closing clears.
@@ -106,63 +91,23 @@ void Senryaku_Close() {
 
 }  // namespace
 
-void Gunbi_Phase_Frame() {
-    if (sys_joutai.meirei_bangou == SIJI_MEIREI_SYSTEM)
-        System_Kakunin_Text();
-}
-
 void Senryaku_Phase_Frame() {
-    if (sys_joutai.meirei_bangou == SIJI_MEIREI_SYSTEM)
+    if (sys_joutai.meirei_bangou == SIJI_MEIREI_ITIRAN)
+        Jouhou_Gamen_Main();
+    else if (sys_joutai.meirei_bangou == SIJI_MEIREI_SYSTEM)
         System_Kakunin_Text();
 }
 
-void Gunbi_Gamen_Click() {
-    if (sys_joutai.meirei_bangou != SIJI_MEIREI_ITIRAN && Siji_Modoru_Track() == 1)
-        Gunbi_Step_Back(siji_sagyou.siji_step, gamen_work.dialog_phase);
-}
-
-void Gunbi_Step_Back(int8_t /*step*/, uint8_t /*mode*/) {
-    const int8_t prompt = sys_joutai.meirei_bangou;
-    Gunbi_Close();
-    if (prompt == kGunbiTyuuryuu) {
-        siji_sagyou.chosen_province = 0;
-        siji_sagyou.chosen_castle = 0;
-        siji_sagyou.saved_province = -1;
-        siji_sagyou.saved_castle = -1;
-        siji_sagyou.province_count = 0;
-        siji_sagyou.castle_count = 0;
-        siji_sagyou.busyo_kazu = 0;
-    }
-}
-// The amount maximum stays as the caller set it.
-void Gunbi_FusinDankai_Set(int16_t /*castle*/, int16_t /*general*/) {}
-void Gunbi_FuneSuuryou_Clamp(int16_t /*castle*/) {}
 void Senryaku_Gamen_Click() {
-    if (sys_joutai.meirei_bangou != SIJI_MEIREI_ITIRAN && Siji_Modoru_Track() == 1)
+    if (sys_joutai.meirei_bangou == SIJI_MEIREI_ITIRAN)
+        Jouhou_Gamen_Click();
+    else if (Siji_Modoru_Track() == 1)
         Senryaku_Step_Back(siji_sagyou.siji_step);
 }
 
 void Senryaku_Step_Back(int8_t /*step*/) {
     Senryaku_Close();
 }
-void Itiran_Daimyouk_Make() {}
-void Itiran_Bushog_Make() {}
-void Itiran_Busyo_Make() {}
-uint8_t Itiran_BusyoColumn_Get(int16_t /*x*/) {
-    return 255;
-}
-void Itiran_Busyo_Sort(uint8_t /*column*/) {}
-void Itiran_BusyoMibun_Sort(int /*kind*/) {}
-void Itiran_SiroList_Draw() {}
-// The information screen draws nothing and its list takes no click.
-void Jouhou_Gamen_Main() {}
-void Jouhou_List_Click() {}
-void Jouhou_List_Hover() {}
-// Every general takes orders until the test of the groups and outside castles is built.
-int Busyo_Sirei_Kanou(int16_t /*general*/) {
-    return 1;
-}
-void Itiran_BusyoList_Draw(int16_t /*general*/) {}
 void Siro_EngunFlag_Clear() {}
 void Busyo_KoudouKiroku_Clear() {}
 void Gun_Slot_Clear() {}

@@ -31,7 +31,7 @@ struct gaikou_call_list {
     void (*siji_cost_keisan)();
     uint8_t (*map_kuni_hittest)();
     int16_t (*map_siro_hittest)(int x, int y, int kuni);
-    int (*busyo_sirei_kanou)(int16_t general);
+    uint8_t (*busyo_sirei_kanou)(int16_t general);
 };
 extern gaikou_call_list gaikou_calls;
 extern const gaikou_call_list gaikou_calls_start;

@@ -19,7 +19,7 @@
 #include "core/siro.h"
 #include "core/sys_joutai.h"
 #include "map/map_hit.h"
-#include "screens_military/jouhou.h"
+#include "screens_military/jouhou_gamen.h"
 #include "screens_politics/gaikou_calls.h"
 #include "screens_politics/gaikou_gamen.h"
 #include "screens_politics/gaikou_hit.h"

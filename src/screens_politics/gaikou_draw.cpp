@@ -14,7 +14,7 @@
 #include "core/sys_joutai.h"
 #include "gfx/font_text.h"
 #include "gfx/gamen_device.h"
-#include "screens_military/jouhou.h"
+#include "screens_military/jouhou_gamen.h"
 #include "screens_politics/gaikou_gamen.h"
 #include "screens_politics/gaikou_hit.h"
 #include "screens_politics/gaikou_step.h"

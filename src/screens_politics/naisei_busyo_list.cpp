@@ -17,6 +17,7 @@
 #include "core/sys_joutai.h"
 #include "data/busho_rules.h"
 #include "data/syuukei_busho.h"
+#include "screens_military/busyo_gyou.h"
 #include "screens_military/busyo_sirei.h"
 #include "screens_politics/naisei_kit.h"
 #include "screens_politics/seiji_calls.h"
@@ -113,26 +114,7 @@ const char* Naisei_Rank_Moji(int grade) {
 }
 
 const char* Naisei_Mibun_Text(int16_t general) {
-    switch (busho_table[general].mibun) {
-        case MIBUN_RONIN:
-            return "牢人";
-        case MIBUN_TOUSYU:
-            return "当主";
-        case MIBUN_YOTUGI:
-            return "世継";
-        case MIBUN_KAROU:
-            return "家老";
-        case MIBUN_SYUKUSYOU: {
-            const uint8_t k = Busyo_Kizoku_Get(3, general);
-            return k == 0 ? "宿将" : k == 4 ? "豪族" : "外様";
-        }
-        case MIBUN_SAMURAI: {
-            const uint8_t k = Busyo_Kizoku_Get(4, general);
-            return k == 1 ? "外様" : k == 2 ? "侍大将" : "寄騎";
-        }
-        default:
-            return "";
-    }
+    return Busyo_MibunGo_Get(general);
 }
 
 const char* Naisei_Tyuusei_Text(int16_t general) {

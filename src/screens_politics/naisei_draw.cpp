@@ -26,7 +26,7 @@
 #include "gfx/font_text.h"
 #include "gfx/gamen_device.h"
 #include "screens_military/busyo_sirei.h"
-#include "screens_military/itiran.h"
+#include "screens_military/jouhou_gamen.h"
 #include "screens_politics/naisei_busyo_list.h"
 #include "screens_politics/naisei_click.h"
 #include "screens_politics/naisei_gamen.h"

@@ -9,7 +9,7 @@
 #include "commands/naisei_rules.h"
 #include "gfx/font_text.h"
 #include "map/map_hit.h"
-#include "screens_military/itiran.h"
+#include "screens_military/jouhou_gamen.h"
 
 // One line per entry, so that entries added by another change merge line by line.
 constexpr seiji_call_list seiji_calls_start = {

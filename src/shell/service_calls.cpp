@@ -18,6 +18,7 @@
 #include "gfx/gamen_device.h"
 #include "gfx/movie_slide.h"
 #include "platform/process.h"
+#include "screens_military/gunji_calls.h"
 #include "screens_politics/gaikou_calls.h"
 #include "screens_politics/seiji_calls.h"
 #include "shell/frame_dispatch.h"
@@ -109,6 +110,7 @@ void Call_Tables_Reset() {
     siji_calls = siji_calls_start;
     seiji_calls = seiji_calls_start;
     gaikou_calls = gaikou_calls_start;
+    gunji_calls = gunji_calls_start;
     mouse_scene_calls = mouse_scene_calls_start;
     mes_sentaku_calls = mes_sentaku_calls_start;
     syuuryou_calls = syuuryou_calls_start;

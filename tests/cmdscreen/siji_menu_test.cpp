@@ -89,7 +89,8 @@ TEST_F(SijiMenu, EachEntryGivesItsNumbersAndFirstStep) {
     }
 }
 
-// An information row shows the province map of the player's main castle.
+// An information row shows the province map of the player's main castle; its list's builder leaves
+// the first row chosen (no row is marked until one is clicked).
 TEST_F(SijiMenu, AnInformationRowShowsTheMainCastlesProvince) {
     const struct {
         int8_t state;
@@ -107,7 +108,8 @@ TEST_F(SijiMenu, AnInformationRowShowsTheMainCastlesProvince) {
         EXPECT_EQ(map_gamen.view_kind, 0);
         EXPECT_EQ(map_gamen.current_province, 6);
         EXPECT_EQ(gamen_flag.kuni, 255);
-        EXPECT_EQ(siji_sagyou.chosen_row, -1);
+        EXPECT_EQ(siji_sagyou.chosen_row, 0);
+        EXPECT_EQ(siji_sagyou.siji_step, 0);
     }
 }
 

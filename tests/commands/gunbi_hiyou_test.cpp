@@ -14,6 +14,7 @@
 #include "commands/gunbi_cost.h"
 #include "commands/gunbi_kanou.h"
 #include "commands/gunbi_taisyou.h"
+#include "core/debug_hook.h"
 #include "core/gamen_work.h"
 #include "core/siji_kouho.h"
 #include "core/siji_sagyou.h"
@@ -123,6 +124,19 @@ TEST(GunbiHiyou, EdgeCasesOfTheCostsLimitsAndFeasibility) {
              return Cost_Cp(GUNBI_TEPPOU);
          },
          5},
+        // The slider of the first pass sets the amount before a general is chosen: no row is read
+        // (general 20 would buy at 15 a gun) and nothing is reported.
+        {"鉄砲購入 before a general is chosen",
+         [] {
+             Gun_Production(0);
+             Amount(10);
+             busho_table[20].politics = 150;
+             siji_sagyou.chosen_row = -1;
+             const unsigned hooks = Debug_Hook_Count();
+             const int64_t kane = Cost_Kane(GUNBI_TEPPOU);
+             return Debug_Hook_Count() == hooks ? kane : -1;
+         },
+         500},
         {"兵士募集 of 7,000",
          [] {
              Amount(7000);

@@ -268,12 +268,12 @@ TEST_F(E2eNewGame, TheTimeLimitEndsTheGameWithItsSlides) {
            << "210 move 200 156\n211 ldown 200 156\n212 lup 200 156\n"
            << "230 move 755 587\n231 ldown 755 587\n232 lup 755 587\n";
     // The end-of-phase button, pressed now and then: it ends each of the player's phases.
-    for (int frame = 300; frame < 900; frame += 20)
+    for (int frame = 300; frame < 1000; frame += 20)
         script << frame << " move 783 587\n"
                << frame + 1 << " ldown 783 587\n"
                << frame + 2 << " lup 783 587\n";
     script.close();
-    // The first turn ends near frame 950; the ending slides, unclicked, run their own time (about
+    // The first turn ends near frame 1000; the ending slides, unclicked, run their own time (about
     // 1,500 frames) before the title.
     const DriverRun r = Driver_On(data, "--frames 3000 --trace --events '" + events.string() + "'");
     ASSERT_EQ(r.status, 0) << r.out << r.err;

@@ -213,7 +213,7 @@ public:
         };
         gaikou_calls.map_kuni_hittest = [] { return Kuni_Hit(); };
         gaikou_calls.map_siro_hittest = [](int, int, int) { return Siro_Hit(); };
-        gaikou_calls.busyo_sirei_kanou = [](int16_t) { return Sirei(); };
+        gaikou_calls.busyo_sirei_kanou = [](int16_t) { return static_cast<uint8_t>(Sirei()); };
     }
 
     static std::vector<gaikou_call> Calls_Take() {

@@ -10,7 +10,6 @@
 #include "core/ongaku_settei.h"
 #include "core/sys_joutai.h"
 #include "platform/headless_audio.h"
-#include "shell/service_calls.h"
 #include "sound/ongaku.h"
 #include "support/hook_expect.h"
 
@@ -52,7 +51,7 @@ protected:
         ongaku_calls.bgm_stop = Rec_Stop;
     }
     void TearDown() override {
-        Call_Tables_Reset();
+        ongaku_calls = ongaku_calls_start;
         plat::headless::audio_reset();
     }
 

@@ -10,7 +10,6 @@
 #include "core/ongaku_settei.h"
 #include "platform/files.h"
 #include "platform/headless_audio.h"
-#include "shell/service_calls.h"
 #include "sound/ongaku.h"
 #include "sound/sound_player.h"
 #include "support/audio_test_wav.h"
@@ -21,7 +20,7 @@ protected:
         plat::headless::audio_reset();
         plat::set_data_root(folder_.path());
         ongaku_settei = {};
-        Call_Tables_Reset();
+        ongaku_calls = ongaku_calls_start;
     }
 
     void TearDown() override {
@@ -30,7 +29,7 @@ protected:
             sound_player_instance = nullptr;
         }
         plat::headless::audio_reset();
-        Call_Tables_Reset();
+        ongaku_calls = ongaku_calls_start;
     }
 
     // Constructs and initialises the one player.

@@ -351,6 +351,28 @@ void Paint_Look(Canvas& c, Box b, Look look, std::string_view label, Rgb8 tint) 
             c.fill({b.left, b.bottom - 1, b.right, b.bottom}, Shade(tint, 40));
             c.label(b, label, ink, 12);
             return;
+        case Look::Strip: {
+            c.gradient(b, Shade(tint, 75), Shade(tint, 45));
+            c.fill({b.left, b.top + 15, b.right, b.top + 16}, Shade(tint, 110));
+            c.fill({b.left, b.bottom - 1, b.right, b.bottom}, Shade(tint, 30));
+            // The captions stand over their columns in the band's top rows.
+            size_t at = 0;
+            while (at < label.size()) {
+                const size_t end = std::min(label.find('|', at), label.size());
+                const std::string_view cell = label.substr(at, end - at);
+                const size_t colon = cell.find(':');
+                if (colon != std::string_view::npos) {
+                    int x = 0;
+                    for (char ch : cell.substr(0, colon))
+                        x = x * 10 + (ch - '0');
+                    c.label_at(b.left + x, b.top + 1, cell.substr(colon + 1), {240, 220, 150}, 12);
+                }
+                at = end + 1;
+            }
+            return;
+        }
+        case Look::Part:
+            return;
     }
 }
 

@@ -81,6 +81,9 @@ enum class Look : uint8_t {
     Caption,     // a keyed title band: the caption on black
     Band,        // a row band of a list panel
     SallyPair,   // the battle prompt's pair: sally out at x 4..30, hold the castle at 34..60
+    Strip,       // a details strip: a band with its column captions, the label "x:caption|..." (x from
+                 // the band's left)
+    Part,        // a piece of the regions painted before it over the same pixels: nothing of its own
 };
 
 // Paints a region of `look` with its label; `tint` gives the colour family (rank, screen).

@@ -214,6 +214,12 @@ void Write_Mark_Picture(const std::filesystem::path& out) {
     }
     c.fill({48, 584, 50, 600}, {90, 70, 40});
     c.fill({50, 584, 62, 592}, {220, 40, 60});
+    // The two markers laid over castles (the information screens blink a group's castles with the
+    // second): a red ring, and a gold ring with a cross, keyed on black.
+    c.frame({770, 2, 798, 30}, {220, 40, 40}, 3);
+    c.frame({770, 34, 798, 62}, {240, 200, 40}, 3);
+    c.fill({783, 38, 785, 58}, {240, 200, 40});
+    c.fill({774, 47, 794, 49}, {240, 200, 40});
     // The mark of the castle fought over: crossed spears under a red banner, keyed.
     c.line(772, 92, 796, 68, {200, 190, 170}, 2);
     c.line(772, 68, 796, 92, {200, 190, 170}, 2);

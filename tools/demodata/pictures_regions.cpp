@@ -94,6 +94,20 @@ constexpr PictureRegion kRegions[] = {
     {KIT_ABC, {62, 572, 124, 600}, Look::Cover, ""},
     {KIT_ABC, {66, 576, 92, 598}, Look::ButtonDisabled, "はい"},
     {KIT_ABC, {96, 576, 122, 598}, Look::ButtonDisabled, "いいえ"},
+    // The armaments dialogs cover Yes and No each alone with its half of that cover.
+    {KIT_C, {62, 572, 91, 600}, Look::Part, ""},
+    {KIT_C, {91, 572, 122, 600}, Look::Part, ""},
+    // The details strips of the information screens, each drawn at (0, 60) with its captions over
+    // the columns of its fields: the house, the group, the relation toward the player's house, and
+    // the general (also the castle panel's general page).
+    {KIT_ABC, {0, 124, 480, 156}, Look::Strip, "8:本城|80:官位|172:役職|260:城数|354:武将数|426:国力"},
+    {KIT_ABC, {0, 156, 480, 188}, Look::Strip, "12:本城|92:当家との関係|262:城数|346:武将数"},
+    {KIT_ABC, {0, 188, 480, 220}, Look::Strip, "18:大名家|98:関係|170:友好|238:婚姻|306:信頼|356:交渉"},
+    {KIT_ABC,
+     {0, 92, 800, 126},
+     Look::Strip,
+     "28:所在|90:一族|146:兵数/上限|218:鉄砲|270:官職|314:忠誠|358:俸禄|436:寄親|516:寄騎|584:経験|650:居城|"
+     "694:所属城|754:駐留"},
     // The right-hand panel: top band, the title band of the general list, row band (its left 296
     // columns are the narrow band) and bottom band.
     {KIT_ABCD, {480, 124, 800, 148}, Look::Panel, ""},
@@ -382,12 +396,21 @@ constexpr PictureOverlap kOverlaps[] = {
     {KIT_A, {300, 276, 328, 300}, {240, 296, 320, 316}},
     {KIT_A, {300, 276, 328, 300}, {320, 276, 400, 296}},
     {KIT_A, {300, 276, 328, 300}, {320, 296, 400, 316}},
-    // The question pair's cover holds its greyed buttons.
+    // The question pair's cover holds its greyed buttons, and in kit c its two halves, each holding
+    // its greyed button (Yes's last column lies in No's half).
     {KIT_ABCD, {62, 572, 124, 600}, {66, 576, 92, 598}},
     {KIT_ABCD, {62, 572, 124, 600}, {96, 576, 122, 598}},
     // The politics question's pair holds its two answers.
     {KIT_A, {504, 276, 566, 304}, {508, 278, 534, 300}},
     {KIT_A, {504, 276, 566, 304}, {538, 278, 564, 300}},
+    {KIT_C, {62, 572, 124, 600}, {62, 572, 91, 600}},
+    {KIT_C, {62, 572, 124, 600}, {91, 572, 122, 600}},
+    {KIT_C, {62, 572, 91, 600}, {66, 576, 92, 598}},
+    {KIT_C, {91, 572, 122, 600}, {66, 576, 92, 598}},
+    {KIT_C, {91, 572, 122, 600}, {96, 576, 122, 598}},
+    // The general strip's last rows are the house strip's first and the panel's top band's first.
+    {KIT_ABC, {0, 92, 800, 126}, {0, 124, 480, 156}},
+    {KIT_ABC, {0, 92, 800, 126}, {480, 124, 800, 148}},
     // The battle prompt's pair and its held left half share two columns.
     {KIT_D, {504, 276, 568, 302}, {566, 276, 594, 300}},
     // The slot screen's strip under the battle tab and the covers.

@@ -433,6 +433,7 @@ Scenario ScenarioBuilder::Build() {
     if (p_.number == 1) {
         PoliticsShowcase();
     }
+    ScreenFixtures();
     // The planning block and the shown kokudaka of every house.
     for (int h = 0; h < DAIMYOUK_MAX; ++h) {
         daimyouk& d = s_.houses[h];

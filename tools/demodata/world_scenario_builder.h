@@ -97,6 +97,7 @@ private:
     void System();
     void FillUnused();
     void PoliticsShowcase();
+    void ScreenFixtures();
 
     int NewGeneral(const GeneralSpec& spec);
     int NewGroupId();

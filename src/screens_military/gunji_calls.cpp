@@ -1,0 +1,24 @@
+#include "screens_military/gunji_calls.h"
+
+#include "cmdscreen_rules/gunbi_kouho.h"
+#include "commands/gunbi_jikkou.h"
+
+namespace {
+
+// One assignment per entry, so that entries added by another change merge line by line.
+constexpr gunji_call_list Gunji_Calls_Default() {
+    gunji_call_list c{};
+    c.gunbi_taisyoulist_make = Gunbi_TaisyouList_Make;
+    c.meirei_jikkoukuni_list = Meirei_JikkouKuni_List;
+    c.gunbi_command_jikkou = Gunbi_Command_Jikkou;
+    return c;
+}
+
+}  // namespace
+
+constinit gunji_call_list gunji_calls = Gunji_Calls_Default();
+constinit const gunji_call_list gunji_calls_start = Gunji_Calls_Default();
+
+void Gunji_Calls_Reset() {
+    gunji_calls = gunji_calls_start;
+}

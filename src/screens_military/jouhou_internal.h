@@ -1,0 +1,29 @@
+// What the information screens and the castle panel share: the general row of screen 93 and of the
+// castle's general list, and the general strip of screen 93 and of the castle panel's general page.
+#pragma once
+
+#include <cstdint>
+
+// How a general row is drawn: screen 93's row, or the castle panel's row of an own castle or of
+// another house's castle.
+enum jouhou_gyou_kind : uint8_t {
+    JOUHOU_GYOU_ITIRAN = 0,
+    JOUHOU_GYOU_JIJOU = 1,
+    JOUHOU_GYOU_TAJOU = 2,
+};
+// One row at row top y: name 490, standing or condition 608, age 656, the grades 676, 694, 712,
+// 730, level 748, loyalty mark 764.
+void Jouhou_BusyoGyou_Draw(int16_t general, int y, bool marked, jouhou_gyou_kind kind);
+// The 28 rows of the general list from its top row.
+void Jouhou_BusyoGyouList_Draw(jouhou_gyou_kind kind);
+
+// The general strip at text row y: every figure (screen 93, an own castle's general), or the
+// castle panel's form for another house's castle, which hides the troops, guns, title, stipend and
+// experience and shows "－" as loyalty.
+void Jouhou_BusyoStrip_Draw(int16_t general, int y, bool zenbu);
+
+// Text at (x, y) in font 2 or 3 in a colour.
+void Jouhou_Text_Out(const char* text, int x, int y, int font, int r, int g, int b);
+// The centred form: a text of n bytes starts at centre - 3n, and is drawn only when n is one of
+// the even lengths from `shortest` to `longest`.
+void Jouhou_Tyuuou_Out(const char* text, int centre, int y, int shortest, int longest);
