@@ -57,9 +57,7 @@ public:
                 Click(frame + 1, kit::kOwari);
                 last_press_ = frame + 1;
             }
-            if (end_frame_ != 0 && frame >= end_frame_)
-                Finish(frame);
-            else if (!why_.empty())
+            if (!why_.empty() || (end_frame_ != 0 && frame >= end_frame_))
                 Finish(frame);
             return;
         }
