@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "core/map_gamen.h"
 #include "naisei_walk.h"
 #include "screens_politics/naisei_tenpu.h"
 #include "support/command_path.h"
@@ -23,13 +24,11 @@ struct replay_case {
     bool kuni_unit;
     int8_t house;  // a house offered the command in its first politics phase
 };
-// Not yet here: 4, 20 and 22, offered only to house 2, whose castle marks at step 1 the walk on
-// the game's own map does not find.
 const replay_case kCommands[] = {
-    {1, true, 0},  {2, true, 19}, {2, false, 19}, {3, true, 0},  {3, false, 0}, {5, true, 3},
-    {6, true, 0},  {6, false, 0}, {7, true, 0},   {7, false, 0}, {8, true, 0},  {8, false, 0},
-    {9, true, 0},  {10, true, 0}, {11, true, 8},  {12, true, 0}, {13, true, 0}, {14, true, 0},
-    {15, true, 0}, {16, true, 0}, {17, true, 0},  {18, true, 0}, {19, true, 0}, {21, true, 0},
+    {4, true, 2},  {20, true, 2}, {22, true, 2}, {1, true, 0},  {2, true, 19}, {2, false, 19}, {3, true, 0},
+    {3, false, 0}, {5, true, 3},  {6, true, 0},  {6, false, 0}, {7, true, 0},  {7, false, 0},  {8, true, 0},
+    {8, false, 0}, {9, true, 0},  {10, true, 0}, {11, true, 8}, {12, true, 0}, {13, true, 0},  {14, true, 0},
+    {15, true, 0}, {16, true, 0}, {17, true, 0}, {18, true, 0}, {19, true, 0}, {21, true, 0},
 };
 
 std::string Name(const replay_case& c) {
@@ -40,7 +39,10 @@ std::string Name(const replay_case& c) {
 path::walker Walker(const replay_case& c) {
     auto yes = std::make_shared<bool>(false);
     auto moved = std::make_shared<int>(0);
-    auto next = [c, yes, moved]() -> std::optional<kit::input> {
+    // The part of province 0's split map to click (-1 the first found): when the first castle of
+    // step 1 lies in the other part, the walk steps back and takes that part.
+    auto part = std::make_shared<int>(-1);
+    auto next = [c, yes, moved, part]() -> std::optional<kit::input> {
         if (siji_sentaku.dialog_open != 1 || siji_sagyou.siji_step >= 20)
             return std::nullopt;
         if (At_Kakunin(c.n)) {
@@ -53,9 +55,15 @@ path::walker Walker(const replay_case& c) {
         const walk_aim a = Walk_Aim(c.n, c.kuni_unit);
         std::optional<kit::point> p = kit::point{a.at.x, a.at.y};
         if (a.kind == walk_aim::Kuni)
-            p = siji_sagyou.province_count > 0 ? kit::Kuni_Point(siji_sagyou.province_list[0]) : std::nullopt;
+            p = siji_sagyou.province_count > 0 ? kit::Kuni_Point(siji_sagyou.province_list[0], *part)
+                                               : std::nullopt;
         else if (a.kind == walk_aim::Siro)
             p = siji_sagyou.castle_count > 0 ? kit::Siro_Point(siji_sagyou.castle_list[0]) : std::nullopt;
+        if (!p && a.kind == walk_aim::Siro && map_gamen.current_province == 0 && *part < 0 &&
+            siji_sagyou.siji_step == 1 && gamen_work.dialog_phase == 0) {
+            *part = bunkatu_bubun == 0 ? 1 : 0;
+            return kit::input{true, {400, 300}};
+        }
         return kit::input{false, p.value_or(kit::point{-1, -1})};
     };
     return {next, [yes] { return *yes || siji_sagyou.siji_step >= 20; }};

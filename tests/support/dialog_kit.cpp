@@ -112,13 +112,21 @@ point Row_Point(int row) {
     return {600, 118 + 16 * row + 7};
 }
 
-std::optional<point> Kuni_Point(int province) {
+std::optional<point> Kuni_Point(int province, int part) {
     if (province < 0 || province >= KUNI_PIECE_COUNT)
         return std::nullopt;
+    const auto hit = [&] { return Map_Kuni_HitTest() == province && (part < 0 || bunkatu_bubun == part); };
     const kuni_piece_row& r = Kuni_Piece_Rows()[province];
     for (int y = r.y + MAP_VIEW_TOP; y <= r.y + MAP_VIEW_TOP + (r.bottom - r.top); ++y) {
         for (int x = r.x; x <= r.x + (r.right - r.left); ++x) {
-            if (Probe(x, y, [] { return Map_Kuni_HitTest(); }) == province)
+            if (Probe(x, y, hit))
+                return point{x, y};
+        }
+    }
+    // The inset of province 0 lies outside its piece's box.
+    for (int y = MAP_VIEW_TOP; province == 0 && part != 0 && y < 575; ++y) {
+        for (int x = 0; x < 800; ++x) {
+            if (Probe(x, y, hit))
                 return point{x, y};
         }
     }

@@ -54,8 +54,9 @@ struct menu_path {
 menu_path Command_Menu_Path(int8_t state, int group, int item);
 // Row i of the right-hand list (x 600, the middle of the row's band).
 point Row_Point(int row);
-// A point of the province on the whole-country map that the hit test gives to it.
-std::optional<point> Kuni_Point(int province);
+// A point of the province on the whole-country map that the hit test gives to it; for province 0,
+// whose map is split, `part` asks for a point of its main part (0) or of its inset (1).
+std::optional<point> Kuni_Point(int province, int part = -1);
 // A point of the castle's mark on the province map shown that the hit test gives to it.
 std::optional<point> Siro_Point(int16_t castle);
 
