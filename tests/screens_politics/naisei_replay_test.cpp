@@ -9,7 +9,6 @@
 #include <optional>
 #include <string>
 
-#include "core/map_gamen.h"
 #include "naisei_walk.h"
 #include "screens_politics/naisei_tenpu.h"
 #include "support/command_path.h"
@@ -39,8 +38,7 @@ std::string Name(const replay_case& c) {
 path::walker Walker(const replay_case& c) {
     auto yes = std::make_shared<bool>(false);
     auto moved = std::make_shared<int>(0);
-    // The part of province 0's split map to click (-1 the first found): when the first castle of
-    // step 1 lies in the other part, the walk steps back and takes that part.
+    // The part of province 0's split map to take (path::Other_Part).
     auto part = std::make_shared<int>(-1);
     auto next = [c, yes, moved, part]() -> std::optional<kit::input> {
         if (siji_sentaku.dialog_open != 1 || siji_sagyou.siji_step >= 20)
@@ -59,10 +57,9 @@ path::walker Walker(const replay_case& c) {
                                                : std::nullopt;
         else if (a.kind == walk_aim::Siro)
             p = siji_sagyou.castle_count > 0 ? kit::Siro_Point(siji_sagyou.castle_list[0]) : std::nullopt;
-        if (!p && a.kind == walk_aim::Siro && map_gamen.current_province == 0 && *part < 0 &&
-            siji_sagyou.siji_step == 1 && gamen_work.dialog_phase == 0) {
-            *part = bunkatu_bubun == 0 ? 1 : 0;
-            return kit::input{true, {400, 300}};
+        if (!p && a.kind == walk_aim::Siro && siji_sagyou.siji_step == 1 && gamen_work.dialog_phase == 0) {
+            if (std::optional<kit::input> back = path::Other_Part(*part))
+                return back;
         }
         return kit::input{false, p.value_or(kit::point{-1, -1})};
     };

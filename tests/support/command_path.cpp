@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cmdscreen/siji_menu.h"
+#include "core/map_gamen.h"
 #include "core/mes_joutai.h"
 #include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
@@ -257,6 +258,13 @@ std::string File_Bytes(const std::filesystem::path& p) {
 }
 
 }  // namespace
+
+std::optional<kit::input> Other_Part(int& part) {
+    if (map_gamen.current_province != 0 || part >= 0)
+        return std::nullopt;
+    part = bunkatu_bubun == 0 ? 1 : 0;
+    return kit::input{true, {400, 300}};
+}
 
 std::filesystem::path Events_Folder(const std::string& family) {
     return std::filesystem::path(HADOU4_BINARY_DIR) / "command_paths" / family;

@@ -51,6 +51,12 @@ run Walk(const command& c, const walker& next, const std::filesystem::path& even
 // seed and frame count: its exit status, trace (stdout) and stderr.
 run Replay(const command& c, const run& walked);
 
+// Province 0's map is split: a click takes its main part or its inset, and the castle step shows
+// only the part taken. When the castle a walk wants is not on the part shown, the walk steps back
+// with a right click (returned here) and takes the other part next time; `part` is its memory of
+// the part to take (-1 the first found), for kit::Kuni_Point. None when that does not apply.
+std::optional<kit::input> Other_Part(int& part);
+
 // Where a family's events files are kept: build/<preset>/command_paths/<family>/.
 std::filesystem::path Events_Folder(const std::string& family);
 
