@@ -43,8 +43,20 @@ class Player {
 public:
     Player(const command& c, const walker& next) : c_(c), next_(next) {}
 
-    // The input for the frame after `frame`, queued and written down.
-    void Frame_End(int frame) {
+    // The input for the frame after `frame`, queued and written down; false when `frame` is the
+    // run's last.
+    bool Frame_End(int frame) {
+        Frame_Input(frame);
+        return !over_;
+    }
+
+    const std::string& Events() const { return events_; }
+    bool Done() const { return done_ && why_.empty(); }
+    const std::string& Why() const { return why_; }
+    int Frames() const { return frames_; }
+
+private:
+    void Frame_Input(int frame) {
         if (over_)
             return;
         ++frame_count_;
@@ -86,12 +98,6 @@ public:
         Open(next);
     }
 
-    const std::string& Events() const { return events_; }
-    bool Done() const { return done_ && why_.empty(); }
-    const std::string& Why() const { return why_; }
-    int Frames() const { return frames_; }
-
-private:
     bool Player_Acts() const {
         const int state = sys_joutai.game_state;
         return state >= GAME_STATE_NAISEI && state <= GAME_STATE_SENRYAKU &&
@@ -222,11 +228,10 @@ private:
             why_ = why;
         done_ = true;
     }
-    // The run ends after this frame's successor: the frame limit is the run's frame count.
+    // The run ends with this frame.
     void Finish(int frame) {
         over_ = true;
         frames_ = frame + 1;
-        plat::headless::set_frame_limit(frames_);
     }
 
     const command& c_;
@@ -283,7 +288,7 @@ run Walk(const command& c, const walker& next, const std::filesystem::path& even
     options.start_house = c.house;
     HeadlessHooks hooks;
     hooks.trace = [&r](const std::string& line) { r.trace += line; };
-    hooks.frame_end = [&player](int frame) { player.Frame_End(frame); };
+    hooks.frame_end = [&player](int frame) { return player.Frame_End(frame); };
     // The tables and the replaceable calls as a fresh program has them, as the replay's has.
     Table_Registry_ResetAll();
     Call_Tables_Reset();

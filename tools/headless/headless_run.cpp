@@ -128,8 +128,9 @@ void Headless_Frame_End(int frame) {
     if (run.options.trace) {
         Headless_Trace(frame + 1, false);
     }
-    if (run.hooks.frame_end) {
-        run.hooks.frame_end(frame);
+    if (run.hooks.frame_end && !run.hooks.frame_end(frame)) {
+        run.options.frames = frame + 1;
+        plat::headless::set_frame_limit(run.options.frames);
     }
     run.bench.Driver_Done();
 }

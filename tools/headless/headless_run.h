@@ -10,10 +10,11 @@
 
 // What an in-process run adds to the program's: where the trace lines go (each with its newline;
 // stdout when empty), and a call after each frame's trace line, which may queue input for the
-// frames to come (plat::headless::queue_event) or change the frame limit.
+// frames to come (plat::headless::queue_event) and answers false when that frame is the run's
+// last (the run then counts as one of that many frames).
 struct HeadlessHooks {
     std::function<void(const std::string& line)> trace;
-    std::function<void(int frame)> frame_end;
+    std::function<bool(int frame)> frame_end;
 };
 
 // One run with the options parsed; the program's exit status (0, 1 or 2 as the usage says).
