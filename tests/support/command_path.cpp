@@ -298,8 +298,9 @@ run Walk(const command& c, const walker& next, const std::filesystem::path& even
     r.frames = player.Frames() != 0 ? player.Frames() : kFrameBudget;
     std::filesystem::create_directories(events.parent_path());
     std::ofstream out(events, std::ios::binary | std::ios::trunc);
-    out << "# " << c.name << ": scripts/headless " << Start_Arguments(c, r.frames) << " --events "
-        << events.filename().string() << " --trace\n"
+    // The replay needs the demo world the walk played on.
+    out << "# " << c.name << ": scripts/headless --data " << Demo_Folder().string() << " "
+        << Start_Arguments(c, r.frames) << " --events " << events.filename().string() << " --trace\n"
         << player.Events();
     return r;
 }
