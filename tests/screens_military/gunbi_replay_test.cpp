@@ -9,7 +9,6 @@
 #include "core/siji_sagyou.h"
 #include "core/sys_joutai.h"
 #include "support/command_path.h"
-#include "support/demo_dir.h"
 
 namespace {
 
@@ -30,8 +29,6 @@ const replay_case kCommands[] = {
 };
 
 void Walk_And_Replay(const replay_case& c) {
-    if (!Demo_Folder_Present(Demo_Folder()))
-        GTEST_SKIP() << "no demo folder at " << Demo_Folder();
     const path::command command{c.name, 1, kHouse, kSeed, GAME_STATE_GUNBI, c.group, c.item};
     // No from the walk means it cannot go on.
     const auto next = []() -> std::optional<kit::input> {
@@ -40,14 +37,7 @@ void Walk_And_Replay(const replay_case& c) {
             in->at = {-1, -1};
         return in;
     };
-    const path::walker walker{next, [] { return siji_sagyou.siji_step >= 20; }};
-    const path::run walked =
-        path::Walk(command, walker, path::Events_Folder("gunbi") / (std::string(c.name) + ".events"));
-    ASSERT_EQ(walked.status, 0) << c.name;
-    ASSERT_TRUE(walked.done) << c.name << ": " << walked.why;
-    const path::run replayed = path::Replay(command, walked);
-    EXPECT_EQ(replayed.status, 0) << c.name << ": " << replayed.why;
-    EXPECT_EQ(replayed.trace, walked.trace) << c.name << ": " << walked.events;
+    path::Walk_And_Replay(command, {next, [] { return siji_sagyou.siji_step >= 20; }}, "gunbi");
 }
 
 // One command in the ordinary run; every command in the slow one.

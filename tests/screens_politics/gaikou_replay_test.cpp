@@ -16,7 +16,6 @@
 #include "core/sys_joutai.h"
 #include "screens_politics/gaikou_step.h"
 #include "support/command_path.h"
-#include "support/demo_dir.h"
 
 namespace {
 
@@ -118,20 +117,12 @@ path::walker Walker() {
 }
 
 void Walk_And_Replay(const replay_case& c) {
-    if (!Demo_Folder_Present(Demo_Folder()))
-        GTEST_SKIP() << "no demo folder at " << Demo_Folder();
     const std::string name = Name(c);
     int group = 0;
     int item = 0;
     Menu_Of(c.n, group, item);
     const path::command command{name.c_str(), 1, c.house, kSeed, GAME_STATE_GAIKOU, group, item};
-    const path::run walked =
-        path::Walk(command, Walker(), path::Events_Folder("gaikou") / (name + ".events"));
-    ASSERT_EQ(walked.status, 0) << name;
-    ASSERT_TRUE(walked.done) << name << ": " << walked.why;
-    const path::run replayed = path::Replay(command, walked);
-    EXPECT_EQ(replayed.status, 0) << name << ": " << replayed.why;
-    EXPECT_EQ(replayed.trace, walked.trace) << name << ": " << walked.events;
+    path::Walk_And_Replay(command, Walker(), "gaikou");
 }
 
 // One command in the ordinary run; every command in the slow one.

@@ -12,7 +12,6 @@
 #include "naisei_walk.h"
 #include "screens_politics/naisei_tenpu.h"
 #include "support/command_path.h"
-#include "support/demo_dir.h"
 
 namespace {
 
@@ -67,19 +66,11 @@ path::walker Walker(const replay_case& c) {
 }
 
 void Walk_And_Replay(const replay_case& c) {
-    if (!Demo_Folder_Present(Demo_Folder()))
-        GTEST_SKIP() << "no demo folder at " << Demo_Folder();
     const std::string name = Name(c);
     const int group = c.n <= 9 ? 0 : c.n <= 19 ? 1 : 2;
     const int item = c.n <= 9 ? c.n - 1 : c.n <= 19 ? c.n - 10 : c.n - 20;
     const path::command command{name.c_str(), 1, c.house, kSeed, GAME_STATE_NAISEI, group, item};
-    const path::run walked =
-        path::Walk(command, Walker(c), path::Events_Folder("naisei") / (name + ".events"));
-    ASSERT_EQ(walked.status, 0) << name;
-    ASSERT_TRUE(walked.done) << name << ": " << walked.why;
-    const path::run replayed = path::Replay(command, walked);
-    EXPECT_EQ(replayed.status, 0) << name << ": " << replayed.why;
-    EXPECT_EQ(replayed.trace, walked.trace) << name << ": " << walked.events;
+    path::Walk_And_Replay(command, Walker(c), "naisei");
 }
 
 // One command in the ordinary run; every command in the slow one.

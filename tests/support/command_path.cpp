@@ -1,6 +1,7 @@
 // The command-path harness.
 #include "support/command_path.h"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -263,6 +264,17 @@ std::string File_Bytes(const std::filesystem::path& p) {
 }
 
 }  // namespace
+
+void Walk_And_Replay(const command& c, const walker& next, const std::string& family) {
+    if (!Demo_Folder_Present(Demo_Folder()))
+        GTEST_SKIP() << "no demo folder at " << Demo_Folder();
+    const run walked = Walk(c, next, Events_Folder(family) / (std::string(c.name) + ".events"));
+    ASSERT_EQ(walked.status, 0) << c.name;
+    ASSERT_TRUE(walked.done) << c.name << ": " << walked.why;
+    const run replayed = Replay(c, walked);
+    EXPECT_EQ(replayed.status, 0) << c.name << ": " << replayed.why;
+    EXPECT_EQ(replayed.trace, walked.trace) << c.name << ": " << walked.events;
+}
 
 std::optional<kit::input> Other_Part(int& part) {
     if (map_gamen.current_province != 0 || part >= 0)

@@ -51,6 +51,10 @@ run Walk(const command& c, const walker& next, const std::filesystem::path& even
 // seed and frame count: its exit status, trace (stdout) and stderr.
 run Replay(const command& c, const run& walked);
 
+// The test of a command path: walked (exit 0, confirmed and closed), its events file kept under
+// the family's folder, then replayed with exit 0 and the walk's trace. Skips without a demo folder.
+void Walk_And_Replay(const command& c, const walker& next, const std::string& family);
+
 // Province 0's map is split: a click takes its main part or its inset, and the castle step shows
 // only the part taken. When the castle a walk wants is not on the part shown, the walk steps back
 // with a right click (returned here) and takes the other part next time; `part` is its memory of
