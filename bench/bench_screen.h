@@ -21,21 +21,8 @@
 #include "platform/window.h"
 
 inline bool Bench_Screen_Load(int8_t game_state) {
-    plat::set_data_root(Bench_Demo_World(true));
-    uint8_t program[kSysJoutaiProgramBytes];
-    std::memcpy(program, &sys_joutai, sizeof program);
-    Table_Registry_ResetAll();
-    std::memcpy(&sys_joutai, program, sizeof program);
-    Map_Dccf_Load();
-    Scenario_Table_Clear();
-    if (Scenario_Files_Read(1) != 1)
+    if (!Bench_Screen_Scenario_Load(1))
         return false;
-    if (!plat::window_exists()) {
-        if (!plat::create_window("bench", false, 0, 0, [](const plat::Event&) {}) ||
-            plat::display_init(false) != plat::DisplayInit::Ok || Gamen_WorkSurface_Create() != 1)
-            return false;
-    }
-    Font_All_Create();
     const int8_t house = Bench_Largest_House();
     sys_joutai.scene = SCENE_GAME;
     sys_joutai.game_state = game_state;

@@ -1,9 +1,58 @@
-// Unwatched-battle functions the shell and the update phase call before the battle AI is built.
+// Unwatched-battle functions the shell, the battle launch and the update phase call before the
+// battle AI is built.
 #include "battle_ai/jidou_kassen.h"
 #include "battle_ai/kousin_suigun.h"
+#include "battle_ai/syutugeki.h"
+#include "core/debug_hook.h"
+#include "core/geigeki_gun.h"
+#include "core/gun_slot.h"
+#include "core/kassen.h"
+#include "core/sys_joutai.h"
 
-void Yasen_Jidou_Main() {}
-void Koujousen_Jidou_Main() {}
+namespace {
+
+// Until the battles are fought, every battle ends unfought in the frame it is handed over: its
+// army slot or sortie record is emptied, the battle's flags and result cleared and the launches
+// go on; no history record, no aftermath, no wait, and castles and houses keep their ground.
+void Kassen_Misen_Owari() {
+    if (sys_joutai.battle_source == BATTLE_SOURCE_GUNSLOT) {
+        const bool player_attacked = kassen.gamen_nasi == 0 && kassen.sikou_kougeki == 0;
+        const int house = player_attacked ? sys_joutai.player_house : static_cast<int8_t>(kassen.kougeki_ke);
+        const int slot = player_attacked ? sys_joutai.player_army_slot : sys_joutai.slot_cursor;
+        if (house >= 0 && house < kGunSlotHouseCount && slot >= 0 && slot < kGunSlotCount)
+            Gun_Slot_Empty(gun_slot_table[house].slot[slot]);
+        else
+            Debug_Trace_Out("Kassen_Misen_Owari", house, slot);
+    } else {
+        const int record = sys_joutai.slot_cursor;
+        if (record >= 0 && record < kSyutujinCount) {
+            Gun_Slot_Empty(syutujin_table[record].attack);
+            Gun_Slot_Empty(syutujin_table[record].defence);
+        } else {
+            Debug_Trace_Out("Kassen_Misen_Owari", record, 0);
+        }
+    }
+    kassen.gamen_nasi = 0;
+    kassen.sentou_tyuu = 0;
+    kassen.yasen_kekka = YASEN_KEKKA_NASI;
+    sys_joutai.game_state = sys_joutai.battle_source == BATTLE_SOURCE_GUNSLOT ? GAME_STATE_KASSEN_GUNSLOT
+                                                                              : GAME_STATE_KASSEN_SYUTUJIN;
+}
+
+void Bougyo_Gun_Empty(gun_slot& s, int16_t castle) {
+    Gun_Slot_Empty(s);
+    s.target_castle = castle;
+    s.rally_castle = castle;
+}
+
+}  // namespace
+
+void Yasen_Jidou_Main() {
+    Kassen_Misen_Owari();
+}
+void Koujousen_Jidou_Main() {
+    Kassen_Misen_Owari();
+}
 int Kassen_Butai_Saikeisan() {
     return 0;
 }
@@ -18,4 +67,19 @@ uint8_t Koujousen_Jiken_Kaisi(int16_t /*castle*/, int16_t /*general*/) {
 uint8_t Yasen_Jiken_Kaisi(int8_t /*house*/, jiken_kassen_list /*defenders*/, jiken_kassen_list /*attackers*/,
                           int16_t /*castle_a*/, int16_t /*castle_b*/) {
     return 2;
+}
+// The defenders sally with no army: a field battle, fought on the field rather than sent to the
+// siege.
+void Kassen_Syutugeki_Hantei(int8_t /*house*/, int8_t /*slot*/, int16_t castle) {
+    kassen.jidou_kassen = KASSEN_KIND_YASEN;
+    Bougyo_Gun_Empty(gun_slot_table[kGunSlotBattleBlock].slot[kGunSlotPlayerSpecial], castle);
+    geigeki_gun.found = 0;
+}
+void Kassen_SyutugekiList_Hantei(int16_t record, int16_t castle) {
+    kassen.jidou_kassen = KASSEN_KIND_YASEN;
+    if (record >= 0 && record < kSyutujinCount)
+        Bougyo_Gun_Empty(syutujin_table[record].defence, castle);
+    else
+        Debug_Trace_Out("Kassen_SyutugekiList_Hantei", record, castle);
+    geigeki_gun.found = 0;
 }

@@ -57,7 +57,7 @@ inline bool Kouho_Own(int16_t castle) {
     return Daimyouk_Id_Valid(house) && siro_table[castle].house == house;
 }
 inline bool Kouho_Unmarked(int16_t castle) {
-    return siro_table[castle].house_mark == 0;
+    return siro_table[castle].siege_fort_level == 0;
 }
 inline bool Kouho_Site(int16_t castle) {
     return siro_table[castle].abandoned == 1;

@@ -84,9 +84,9 @@ void Siji_KouhoSenryaku_Make() {
             if (!Siro_Check(c, "Siji_KouhoSenryaku_Make"))
                 continue;
             const siro& s = siro_table[c];
-            if (s.port_level >= 0 && s.house_mark == 0 && ports < kSenryakuKouhoKouMax)
+            if (s.port_level >= 0 && s.siege_fort_level == 0 && ports < kSenryakuKouhoKouMax)
                 senryaku_kouho.ports[ports++] = c;
-            if (s.house_mark != 0 && marked < kSenryakuKouhoSiroMax)
+            if (s.siege_fort_level != 0 && marked < kSenryakuKouhoSiroMax)
                 senryaku_kouho.marked[marked++] = c;
         }
         senryaku_kouho.port_count = ports;

@@ -69,7 +69,7 @@ bool Phase_Check(int16_t g, const std::array<bool, BUSHO_MAX>& in_slot) {
             // A general standing nowhere has no castle to march from.
             if (c == SIRO_NONE)
                 return false;
-            return siro_table[c].house_mark == 0 && Kouho_Open(siro_table[c].province) &&
+            return siro_table[c].siege_fort_level == 0 && Kouho_Open(siro_table[c].province) &&
                    Busyo_GaibuSiro_Check(g) == 0 && b.attached_to == BUSHO_NONE && !in_slot[g];
         }
         default:

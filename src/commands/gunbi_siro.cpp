@@ -208,8 +208,8 @@ void Gunbi_Haijou_Exec() {
     Gunbi_Kane_Siharai(op.house, Gunbi_HaijouCost_Calc(op.castle, op.general));
     siro& s = siro_table[op.castle];
     s.level = 0;
-    s.house_mark = 0;
-    s.mark_house = DAIMYOUK_NONE;
+    s.siege_fort_level = 0;
+    s.siege_fort_house = DAIMYOUK_NONE;
     s.abandoned = 1;
     Seityou(op.general);
     Atai_Kasan(&s.separation_rate, kHaijouBunri, BUNRI_JOUGEN);

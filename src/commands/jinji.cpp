@@ -226,7 +226,7 @@ int Jinji_Yoriki_Check() {
         return 0;
     const daimyouk& d = daimyouk_table[house];
     if (!Siro_Set_Check(d.main_castle, "Jinji_Yoriki_Check") ||
-        siro_table[d.main_castle].mark_house != DAIMYOUK_NONE || d.keikaku.command_points == 0)
+        siro_table[d.main_castle].siege_fort_house != DAIMYOUK_NONE || d.keikaku.command_points == 0)
         return 0;
     int16_t superiors[BUSHO_LIST_MAX];
     if (Jinji_YorikiKouho_List(JINJI_YORIOYA, house, superiors) == 0)

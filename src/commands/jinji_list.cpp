@@ -114,7 +114,7 @@ void Kyojou_Taisyou(int16_t general) {
     int count = 0;
     for (int16_t c = 0; c < SIRO_MAX; ++c) {
         const siro& s = siro_table[c];
-        if (s.lord == general && s.mark_house == DAIMYOUK_NONE && c != residence)
+        if (s.lord == general && s.siege_fort_house == DAIMYOUK_NONE && c != residence)
             list[count++] = c;
     }
 }

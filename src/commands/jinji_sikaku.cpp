@@ -219,7 +219,7 @@ int16_t Jinji_JousyuNasiSiro_List(int8_t house, siro_span list) {
     int16_t count = 0;
     for (int16_t c = 0; c < SIRO_MAX; ++c) {
         const siro& s = siro_table[c];
-        if (s.house == house && s.mark_house == DAIMYOUK_NONE && s.abandoned == 0 && s.lord == d.head &&
+        if (s.house == house && s.siege_fort_house == DAIMYOUK_NONE && s.abandoned == 0 && s.lord == d.head &&
             s.group == BUSHOG_NONE && c != d.main_castle)
             list[count++] = c;
     }
@@ -245,11 +245,11 @@ int Jinji_KyojouKouho_Check(int16_t general) {
     if (!Busho_Check(general, "Jinji_KyojouKouho_Check"))
         return 0;
     const int16_t residence = busho_table[general].residence;
-    if (Siro_Id_Valid(residence) && siro_table[residence].mark_house != DAIMYOUK_NONE)
+    if (Siro_Id_Valid(residence) && siro_table[residence].siege_fort_house != DAIMYOUK_NONE)
         return 0;
     for (int16_t c = 0; c < SIRO_MAX; ++c) {
         const siro& s = siro_table[c];
-        if (c != residence && s.lord == general && s.mark_house == DAIMYOUK_NONE)
+        if (c != residence && s.lord == general && s.siege_fort_house == DAIMYOUK_NONE)
             return 1;
     }
     return 0;
@@ -300,7 +300,8 @@ int16_t Jinji_YorikiKouho_List(int mode, int8_t house, busho_span list) {
                  Jinji_YorikiCost_Get(g) <= money;
         } else if (mode == JINJI_YORIOYA) {
             const int16_t at = Busyo_Genzaiti_Raw(g);
-            ok = b.residence != SIRO_NONE && at != SIRO_NONE && siro_table[at].mark_house == DAIMYOUK_NONE;
+            ok = b.residence != SIRO_NONE && at != SIRO_NONE &&
+                 siro_table[at].siege_fort_house == DAIMYOUK_NONE;
         }
         if (ok)
             list[count++] = g;

@@ -269,7 +269,7 @@ int16_t Naisei_TaisyouSiro_List(int8_t house, int n, siro_span out) {
     int16_t count = 0;
     for (int16_t c = 0; c < SIRO_MAX; ++c) {
         const siro& s = siro_table[c];
-        if (s.house != house || s.mark_house != DAIMYOUK_NONE || Siro_Tozama_Check(c) != 0)
+        if (s.house != house || s.siege_fort_house != DAIMYOUK_NONE || Siro_Tozama_Check(c) != 0)
             continue;
         if (Naisei_SiroKuni_Check(n, c) != 0)
             continue;
@@ -349,7 +349,7 @@ bool Siro_MitibusinRinsetu_List(int16_t castle, std::span<uint8_t, SIRO_RINSETU_
         if (!Siro_Check(link.neighbour, "Siro_MitibusinRinsetu_List"))
             break;
         const siro& n = siro_table[link.neighbour];
-        if (n.mark_house != DAIMYOUK_NONE || n.naisei_done[9 - 2] != 0)
+        if (n.siege_fort_house != DAIMYOUK_NONE || n.naisei_done[9 - 2] != 0)
             continue;
         bool friendly = house_valid && n.house == house;
         if (!friendly && house_valid && Daimyouk_Id_Valid(n.house)) {

@@ -89,3 +89,11 @@ constexpr int16_t kSyutujinProvinceMarker = 9999;
 // The sortie records, filled from record 0 up by the computer houses at the end of the strategy
 // phase; the system record holds how many are in use.
 extern syutujin syutujin_table[kSyutujinCount];
+
+// An empty army: state 255, player flag 0, castles -1, every other byte of the slot 0 (the
+// members 0, not -1).
+void Gun_Slot_Empty(gun_slot& slot);
+// The start value of the army slots: every slot of houses 0 to 101 empty (block 102 zero).
+void Gun_Slot_StartValues_Set();
+// The start value of the sortie records: both parts of every record empty.
+void Syutujin_StartValues_Set();

@@ -83,15 +83,15 @@ struct siro {
     uint16_t economy_work;
     uint8_t economy_mark;  // per-turn mark of the castle economy step
     uint8_t unused97[5];
-    uint8_t training;        // troop training of the castle
-    uint8_t confusion_mark;  // 城の混乱 this turn
-    uint16_t heisuu_coarse;  // heisuu_suiteiti, coarse estimate of the garrison
-    uint16_t heisuu_fine;    // heisuu_suiteiti, fine estimate
-    uint8_t levy_strain;     // 矢銭 strain, at most 26
-    uint8_t tax_strain;      // 棟別銭 strain
-    uint8_t house_mark;      // 1 when marked toward mark_house
-    int8_t mark_house;       // -1 none
-    uint8_t abandoned;       // 廃城 (the route searches' free passage)
+    uint8_t training;          // troop training of the castle
+    uint8_t confusion_mark;    // 城の混乱 this turn
+    uint16_t heisuu_coarse;    // heisuu_suiteiti, coarse estimate of the garrison
+    uint16_t heisuu_fine;      // heisuu_suiteiti, fine estimate
+    uint8_t levy_strain;       // 矢銭 strain, at most 26
+    uint8_t tax_strain;        // 棟別銭 strain
+    uint8_t siege_fort_level;  // level (0 to 99) of the siege fort an enemy built before the castle
+    int8_t siege_fort_house;   // the house holding that fort, -1 none
+    uint8_t abandoned;         // 廃城 (the route searches' free passage)
     uint8_t uprising_turns;
     uint8_t sect_uprising_turns;
     uint8_t recruited;  // 兵士募集 this turn
@@ -174,8 +174,8 @@ RECORD_AT(siro, heisuu_coarse, 104);
 RECORD_AT(siro, heisuu_fine, 106);
 RECORD_AT(siro, levy_strain, 108);
 RECORD_AT(siro, tax_strain, 109);
-RECORD_AT(siro, house_mark, 110);
-RECORD_AT(siro, mark_house, 111);
+RECORD_AT(siro, siege_fort_level, 110);
+RECORD_AT(siro, siege_fort_house, 111);
 RECORD_AT(siro, abandoned, 112);
 RECORD_AT(siro, uprising_turns, 113);
 RECORD_AT(siro, sect_uprising_turns, 114);
@@ -201,4 +201,4 @@ RECORD_ID_SIGNED(siro, lord);
 RECORD_ID_SIGNED(siro, sea_area);
 RECORD_ID_SIGNED(siro, former_house);
 RECORD_ID_SIGNED(siro, former_group);
-RECORD_ID_SIGNED(siro, mark_house);
+RECORD_ID_SIGNED(siro, siege_fort_house);

@@ -22,12 +22,14 @@
 #include "core/gun_slot.h"
 #include "core/gunbi_kouho_joutai.h"
 #include "core/gunji_gamen_joutai.h"
+#include "core/haichi_waku.h"
 #include "core/jikoku_list.h"
 #include "core/kaibs.h"
 #include "core/kaisr.h"
 #include "core/kans.h"
 #include "core/kansyoku_menu.h"
 #include "core/kassen.h"
+#include "core/kassen_syutujin_joutai.h"
 #include "core/kougeki_siro.h"
 #include "core/kouho_sagyou.h"
 #include "core/kousin_jiken_joutai.h"
@@ -42,6 +44,7 @@
 #include "core/naisei_gamen_joutai.h"
 #include "core/naisei_kekka.h"
 #include "core/ongaku_settei.h"
+#include "core/rinji_hensei.h"
 #include "core/rule_settei.h"
 #include "core/save_yobi.h"
 #include "core/seiji_event.h"
@@ -156,8 +159,9 @@ const TableEntry kTables[] = {
     TABLE(siji_kouho, 0, kTableSaved),
     TABLE(senryaku_syutujin, 0, kTableSaved),
     TABLE(senryaku_kouho, 0, kTableMemoryOnly),
-    TABLE(gun_slot_table, 0, kTableSaved),
-    TABLE(syutujin_table, 0, kTableSaved),
+    // A new game starts with every army slot and sortie record empty (block 102 zero).
+    TABLE_START(gun_slot_table, 0, kTableSaved | kTableStartValues, Gun_Slot_StartValues_Set),
+    TABLE_START(syutujin_table, 0, kTableSaved | kTableStartValues, Syutujin_StartValues_Set),
     TABLE(engun_haken, 0, kTableSaved),
     TABLE(map_gamen, 0, kTableMemoryOnly),
     TABLE(bunkatu_bubun, 0, kTableMemoryOnly),
@@ -196,6 +200,13 @@ const TableEntry kTables[] = {
     TABLE(tougun_daimyou, 0xFF, kTableSaved),
     TABLE(kassen, 0, kTableMemoryOnly),
     TABLE(geigeki_gun, 0, kTableMemoryOnly),
+    // The field battle's temporary units and deployment grid, and the launch's state between
+    // frames.
+    TABLE_START(rinji_hensei, 0, kTableMemoryOnly | kTableStartValues, Rinji_Hensei_StartValues_Set),
+    TABLE(haichi_waku, 0xFF, kTableMemoryOnly),
+    TABLE(haichi_ten, 0xFF, kTableMemoryOnly),
+    TABLE_START(kassen_syutujin_joutai, 0, kTableMemoryOnly | kTableStartValues,
+                Kassen_Syutujin_Joutai_StartValues_Set),
     TABLE_START(kousin_sinkou, 0, kTableMemoryOnly | kTableStartValues, Kousin_Sinkou_StartValues_Set),
     // The acting order and the strategy phase's order are saved; the fought-castle lists and
     // the wait before the next turn live in memory.

@@ -507,18 +507,19 @@ void Bushog_SiroJinei_Clear(int8_t house, int16_t group) {
         senior[g] = b.group == group && b.mibun == MIBUN_SYUKUSYOU && Busyo_IsKatudou(g);
     }
     for (siro& s : siro_table) {
-        if (s.house_mark != 0 && Busho_Id_Valid(s.lord) && senior[s.lord] && s.mark_house == house) {
-            s.house_mark = 0;
-            s.mark_house = DAIMYOUK_NONE;
+        if (s.siege_fort_level != 0 && Busho_Id_Valid(s.lord) && senior[s.lord] &&
+            s.siege_fort_house == house) {
+            s.siege_fort_level = 0;
+            s.siege_fort_house = DAIMYOUK_NONE;
         }
     }
 }
 
 void Daimyouk_SiroJinei_Clear(int8_t house, int8_t owner) {
     for (siro& s : siro_table) {
-        if (s.house == owner && s.house_mark != 0 && s.mark_house == house) {
-            s.house_mark = 0;
-            s.mark_house = DAIMYOUK_NONE;
+        if (s.house == owner && s.siege_fort_level != 0 && s.siege_fort_house == house) {
+            s.siege_fort_level = 0;
+            s.siege_fort_house = DAIMYOUK_NONE;
         }
     }
 }

@@ -235,7 +235,7 @@ uint8_t Jousyu_Count(int16_t general, int flag, bool grouped_only) {
     for (const siro& s : siro_table) {
         if (s.lord != general)
             continue;
-        if (flag == 1 && s.mark_house != -1)
+        if (flag == 1 && s.siege_fort_house != -1)
             continue;
         if (grouped_only && s.group == -1)
             continue;

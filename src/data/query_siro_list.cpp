@@ -95,12 +95,12 @@ bool Tyokkatu(const siro& s, int8_t house, int16_t head) {
 bool Tyokkatu_Kind(const siro& s, int kind) {
     switch (kind) {
         case 1:
-            return s.mark_house == -1;
+            return s.siege_fort_house == -1;
         case 2:
-            return s.mark_house == -1 && Kuni_Check(s.province, "Tyokkatu_Kind") &&
+            return s.siege_fort_house == -1 && Kuni_Check(s.province, "Tyokkatu_Kind") &&
                    kuni_table[s.province].closed != 1;
         case 3:
-            return s.mark_house == -1 && s.abandoned != 1;
+            return s.siege_fort_house == -1 && s.abandoned != 1;
         default:
             return true;
     }
@@ -145,7 +145,7 @@ void Daimyouk_SiroList_Make2(int kind, int8_t house, siro_span list) {
             return false;
         if ((kind == 1 || kind == 5) && s.holder_code == STANDING_TOZAMA)
             return false;
-        return kind != 5 || s.mark_house == -1;
+        return kind != 5 || s.siege_fort_house == -1;
     });
 }
 
@@ -173,8 +173,8 @@ int16_t Busyo_JousyuSiroList_Make(int16_t general, siro_span list) {
 }
 
 int16_t Busyo_JousyuSiroList_Make2(int16_t general, siro_span list) {
-    return Siro_List(list,
-                     [general](const siro& s, int16_t) { return s.lord == general && s.mark_house == -1; });
+    return Siro_List(
+        list, [general](const siro& s, int16_t) { return s.lord == general && s.siege_fort_house == -1; });
 }
 
 void Busyo_KuniJousyuSiro_List(int16_t general, int8_t province, kuni_siro_span list) {
@@ -182,8 +182,9 @@ void Busyo_KuniJousyuSiro_List(int16_t general, int8_t province, kuni_siro_span 
 }
 
 void Busyo_KuniJousyuSiro_List2(int16_t general, int8_t province, kuni_siro_span list) {
-    Kuni_Siro_List(province, list,
-                   [general](const siro& s, int16_t) { return s.lord == general && s.mark_house == -1; });
+    Kuni_Siro_List(province, list, [general](const siro& s, int16_t) {
+        return s.lord == general && s.siege_fort_house == -1;
+    });
 }
 
 int16_t Busyo_JousyuSiro_Get(int16_t general) {
@@ -262,7 +263,7 @@ uint8_t Daimyouk_KuniTyokkatuSiro_List(int8_t house, int8_t province, kuni_siro_
     const int16_t main = House_Main(house);
     const bool closed = kind == 2 && Kuni_Id_Valid(province) && kuni_table[province].closed == 1;
     const int16_t count = Kuni_Siro_List(province, list, [=](const siro& s, int16_t c) {
-        return !closed && Tyokkatu(s, house, head) && c != main && (kind < 1 || s.mark_house == -1);
+        return !closed && Tyokkatu(s, house, head) && c != main && (kind < 1 || s.siege_fort_house == -1);
     });
     last_index.i16 = count;
     return static_cast<uint8_t>(count);

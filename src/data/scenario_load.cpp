@@ -9,6 +9,7 @@
 #include "core/daimyouk.h"
 #include "core/debug_hook.h"
 #include "core/gamen_kirikae.h"
+#include "core/gun_slot.h"
 #include "core/kaibs.h"
 #include "core/kaisr.h"
 #include "core/kans.h"
@@ -158,6 +159,9 @@ void Scenario_Table_Clear() {
     Table_Registry_Reset(busho_table);
     Table_Registry_Reset(&sys);
     Table_Registry_Reset(suiiki_table);
+    // A new game's battle phases find no army of an earlier game.
+    Table_Registry_Reset(gun_slot_table);
+    Table_Registry_Reset(syutujin_table);
     sys_joutai.player_house = -1;
     sys_joutai.reserved_62 = -1;
     sys_joutai.start_general = -1;

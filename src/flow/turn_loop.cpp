@@ -21,6 +21,7 @@
 #include "core/daimyouk.h"
 #include "core/gamen_work.h"
 #include "core/kassen.h"
+#include "core/kassen_syutujin_joutai.h"
 #include "core/kougeki_siro.h"
 #include "core/kuni.h"
 #include "core/map_gamen.h"
@@ -397,7 +398,24 @@ void Teban_Phase_End() {
     }
     // The common end: the first house of the new order acts, on the whole-country map, over tables
     // the repair run has put right.
-    const int8_t acting = teban_junban[0].house;
+    Teban_Saisyo_Set();
+    map_gamen.view_kind = MAP_VIEW_ZENKOKU;
+    DataSyuufuku_Jikkou();
+    DataSyuufuku_Jikkou();
+}
+
+}  // namespace
+
+void Teban_Saisyo_Set() {
+    int8_t acting = kNone;
+    for (const teban_pair& p : teban_junban) {
+        if (p.house == kNone)
+            break;
+        if (p.done != 1) {
+            acting = p.house;
+            break;
+        }
+    }
     sys_joutai.acting_house = acting;
     if (!Is_Player(acting)) {
         sys_joutai.computer_turn = 1;
@@ -410,12 +428,7 @@ void Teban_Phase_End() {
         sys_joutai.player_army_slot = kNone;
         SiroMark_All_Reset();
     }
-    map_gamen.view_kind = MAP_VIEW_ZENKOKU;
-    DataSyuufuku_Jikkou();
-    DataSyuufuku_Jikkou();
 }
-
-}  // namespace
 
 constexpr teban_call_list teban_calls_start = {
     .random_draw = plat::rand_next,
@@ -515,13 +528,14 @@ void Teban_Frame() {
             Teban_Next();
         }
     };
-    if (auto_mode_flag != 0) {
-        run_acting();
+    if (state == GAME_STATE_KASSEN_SYUTUJIN) {
+        // The sortie-list battles move on by themselves, whoever acts (no house acts in them but
+        // the player while an attack on him is announced).
+        Teban_Phase_Run(GAME_STATE_KASSEN_SYUTUJIN, 0);
         return;
     }
-    if (state == GAME_STATE_KASSEN_SYUTUJIN) {
-        // The sortie-list battles move on by themselves.
-        Teban_Phase_Run(GAME_STATE_KASSEN_SYUTUJIN, 0);
+    if (auto_mode_flag != 0) {
+        run_acting();
         return;
     }
     if (!Is_Player(acting)) {
@@ -655,7 +669,15 @@ void Kousin_Phase_Start() {
 }
 
 void Teban_KassenPhase_Set() {
-    sys_joutai.game_state = GAME_STATE_KASSEN_GUNSLOT;
-    sys_joutai.battle_source = BATTLE_SOURCE_GUNSLOT;
-    Ongaku_Bgm_Select(sys_joutai.scene, GAME_STATE_KASSEN_GUNSLOT, sys_joutai.player_house);
+    // The sorties' battles come first (both passes), then the army slots' (Kassen_SyutujinList_Start
+    // switches to them).
+    sys_joutai.game_state = GAME_STATE_KASSEN_SYUTUJIN;
+    // No announcement of an earlier battle is taken up again.
+    sys_joutai.sub_state = SUB_KASSEN_SYUTUJIN;
+    sys_joutai.battle_source = BATTLE_SOURCE_SYUTUJIN;
+    sys_joutai.slot_cursor = 0;
+    Kassen_Syutujin_Joutai_StartValues_Set();
+    sys_joutai.acting_house = kNone;
+    sys_joutai.partner_house = kNone;
+    Ongaku_Bgm_Select(sys_joutai.scene, GAME_STATE_KASSEN_SYUTUJIN, sys_joutai.player_house);
 }

@@ -31,8 +31,12 @@ void Siro_Atai_Clamp();
 // After the end-of-turn checks, called every frame: waits 2000 ms (none while the left button is
 // held), then starts the next turn's update phase.
 void Kousin_Phase_Start();
-// Each frame of game state 20: on to the battles from the army slots.
+// Each frame of game state 20: on to the battle phases, the sorties' battles (game state 10)
+// first.
 void Teban_KassenPhase_Set();
+// The first house of the acting order that has not acted begins its turn (-1 when none): a
+// computer house from its first army slot, the player's with his castle marks rebuilt.
+void Teban_Saisyo_Set();
 
 // The draw of the acting order and the player's attack-target list of the second-strategy test,
 // replaceable so a test can script the draws and the list.

@@ -172,7 +172,7 @@ void Draw_Castle(int16_t castle, int x, int y) {
     const int r1 = row + 1;
     const int bx = 128 * cell.level_class + kMarkSide * cell.town_class;
     Sprite(x, y, {bx, kMarkSide * r1, bx + kMarkSide, kMarkSide * r1 + kMarkSide});
-    if (siro_table[castle].house_mark != 0)
+    if (siro_table[castle].siege_fort_level != 0)
         Sprite(x + 18, y, {48, 584, 62, 600});
     if (cell.free_generals == 0)
         return;
@@ -250,7 +250,7 @@ bool Lit(int mode, int16_t castle, bool own_range) {
         case 2:
             if (own_range)
                 return players ? sys_joutai.game_state == GAME_STATE_SENRYAKU &&
-                                     siro_table[castle].house_mark != 0 && list1
+                                     siro_table[castle].siege_fort_level != 0 && list1
                                : list1;
             return players ? list1 : sys_joutai.second_strategy == 1 && list1;
         case 3:

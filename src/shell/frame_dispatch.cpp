@@ -232,7 +232,8 @@ void Kassen_State_Frame() {
         return;
     }
     sys_frame_calls.teban_frame();
-    if (Acting_Is_Player() || Kassen_Player_Defends()) {
+    // In the all-computer mode no battle is announced or shown.
+    if (auto_mode_flag == 0 && (Acting_Is_Player() || Kassen_Player_Defends())) {
         sys_frame_calls.kassen_syutujin_run();
     } else {
         sys_frame_calls.highlight_draw();

@@ -116,12 +116,7 @@ void Game_Start_Enter() {
 }
 
 void Yasen_Gazou_Load() {
-    sys_joutai.game_state = GAME_STATE_YASEN;
-    sys_joutai.sub_state = SUB_YASEN_KAISI;
-    if (Gazou_KitPlayer_Load() == 0) {
-        return;
-    }
-    Gazou_Set_Load(2, "kfz\\general.bmp");
+    Yasen_Gamen_Init();
 }
 
 void Game_Scene_Return() {
@@ -249,7 +244,9 @@ void Kousin_Scene_Enter() {
 void Game_BattleAfter_Enter() {
     if (kassen.kassen_kigen == KASSEN_KIGEN_SLOT) {
         Siro_Syoyuu_Seiri();
-        sys_joutai.game_state = GAME_STATE_KASSEN_GUNSLOT;
+        // Back to the sorties' battles or the army slots', whichever the battle came from.
+        sys_joutai.game_state = sys_joutai.battle_source < BATTLE_SOURCE_GUNSLOT ? GAME_STATE_KASSEN_SYUTUJIN
+                                                                                 : GAME_STATE_KASSEN_GUNSLOT;
         sys_joutai.sub_state = SUB_KASSEN_SYUTUJIN;
     } else {
         sys_joutai.game_state = GAME_STATE_KOUSIN;

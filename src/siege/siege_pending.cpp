@@ -1,9 +1,19 @@
 // Siege functions the shell calls before the siege is built.
+#include "battle/kassen_calls.h"
+#include "battle/kassen_syutujin.h"
+#include "core/gamen_kirikae.h"
 #include "siege/koujousen_butai.h"
 #include "siege/koujousen_mouse.h"
 #include "siege/koujousen_state.h"
 
-void Koujousen_State_Dispatch() {}
+// Until the siege screen is built, a siege the player watches ends unfought as the unwatched ones
+// do, and the game goes back to the battle phase.
+void Koujousen_State_Dispatch() {
+    if (gamen_kirikae.pending == 1)
+        return;
+    kassen_calls.koujousen_jidou_main();
+    Kassen_Gamen_Modoru();
+}
 void Koujousen_Butai_Seiretsu(int /*side*/) {}
 void Koujousen_Mouse_Down() {}
 void Koujousen_Mouse_Click(int16_t /*x*/, int16_t /*y*/) {}

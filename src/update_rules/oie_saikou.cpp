@@ -75,8 +75,8 @@ uint16_t Teppou(siro_view castles) {
 // What every castle taken over goes through: the marks toward a house cleared, order and harvest
 // shaken, and the former holder's claim (held to a byte) and the stability of rule trade places.
 void Siro_Toritate(siro& s) {
-    s.house_mark = 0;
-    s.mark_house = DAIMYOUK_NONE;
+    s.siege_fort_level = 0;
+    s.siege_fort_house = DAIMYOUK_NONE;
     s.public_order = static_cast<uint8_t>(std::max(0, s.public_order - kJianSagari));
     s.harvest_rate = static_cast<uint8_t>(std::max(0, s.harvest_rate - kSyuukakuSagari));
     const uint8_t claim = static_cast<uint8_t>(std::clamp<int>(s.former_countdown, 0, kClaimMax));

@@ -249,7 +249,7 @@ void Siro_Syuukaku(int16_t castle) {
     if (!Siro_Check(castle, "Siro_Syuukaku"))
         return;
     siro& s = siro_table[castle];
-    if (s.mark_house != DAIMYOUK_NONE)
+    if (s.siege_fort_house != DAIMYOUK_NONE)
         return;
     // The temple sect's own castles (not those of its outside vassals) yield twice the rice.
     const double per = s.house == DAIMYOUK_JISYA && s.holder_code != STANDING_TOZAMA ? 500.0 : 1000.0;

@@ -215,7 +215,7 @@ TEST_F(KouhoWorld, ADamagedSeaRouteTableStopsAtTheListsEnd) {
 TEST_F(KouhoWorld, StrategyListsTakeOneCommanderACastleAndThePortsAndMarkedCastles) {
     sys_joutai.game_state = GAME_STATE_SENRYAKU;
     Fixture_Heir(H, 7);
-    siro_table[4].house_mark = 1;
+    siro_table[4].siege_fort_level = 1;
     Siji_Kouho_Make(H);
     ASSERT_EQ(senryaku_kouho.built, 1);
     // The head and the commander both stand at castle 0: only the head, who comes first.

@@ -453,15 +453,15 @@ TEST_F(GunbiJikkou, WorksProvisionsAndAbandoning) {
     // Abandoning at separation 90.
     siro& a = siro_table[11];
     a.separation_rate = 90;
-    a.house_mark = 1;
-    a.mark_house = O;
+    a.siege_fort_level = 1;
+    a.siege_fort_house = O;
     const uint8_t cp = Cp();
     Fixture_Gunbi_Sentaku(11, G);
     Gunbi_Haijou_Exec();
     EXPECT_EQ(a.separation_rate, 100);
     EXPECT_EQ(a.level, 0);
-    EXPECT_EQ(a.house_mark, 0);
-    EXPECT_EQ(static_cast<uint8_t>(a.mark_house), 255);
+    EXPECT_EQ(a.siege_fort_level, 0);
+    EXPECT_EQ(static_cast<uint8_t>(a.siege_fort_house), 255);
     EXPECT_EQ(a.abandoned, 1);
     EXPECT_EQ(Cp(), cp - 2);
 }

@@ -157,7 +157,7 @@ TEST_F(JinjiList, ResidenceTargetsLeaveOutTheResidenceAndMarkedCastles) {
     b.residence = 11;
     for (int16_t c : {11, 12, 13, 14, 16})
         Jinji_Lord(200, c);
-    siro_table[13].mark_house = 2;
+    siro_table[13].siege_fort_house = 2;
     siro_table[12].kokudaka = 100;
     siro_table[14].kokudaka = 200;
     sys_joutai.meirei_bangou = JINJI_KYOJOU;

@@ -149,7 +149,7 @@ TEST_F(JinjiSikaku, FurtherTestsByCommand) {
         {"lord of a marked castle, transfer",
          [](busho&) {
              Jinji_Lord(200, 12);
-             siro_table[12].mark_house = 3;
+             siro_table[12].siege_fort_house = 3;
          },
          JINJI_TENPU, false},
         {"lord of one castle, residence", [](busho&) { Jinji_Lord(200, 12); }, JINJI_KYOJOU, false},
@@ -166,7 +166,7 @@ TEST_F(JinjiSikaku, FurtherTestsByCommand) {
              Jinji_Lord(200, 13);
              Jinji_Lord(200, 14);
              b.residence = 12;
-             siro_table[12].mark_house = 3;
+             siro_table[12].siege_fort_house = 3;
          },
          JINJI_KYOJOU, false},
         {"member of a band, castle lord",
@@ -209,7 +209,7 @@ TEST_F(JinjiSikaku, GovernorByRankOrHeirList) {
 }
 
 TEST_F(JinjiSikaku, LordlessCastlesAreTheHeadsDirectOnesOpenToALord) {
-    siro_table[11].mark_house = 3;
+    siro_table[11].siege_fort_house = 3;
     siro_table[12].abandoned = 1;
     Jinji_Busyo(200, 10);
     Jinji_Lord(200, 13);
@@ -281,7 +281,7 @@ TEST_F(JinjiSikaku, ReachableCastlesAreTheHeadsDirectOnesOverTheRoads) {
     Fixture_Link(10, 11);
     Fixture_Link(11, 12);
     Jinji_Busyo(200, 11);
-    siro_table[12].mark_house = 4;
+    siro_table[12].siege_fort_house = 4;
     int16_t castles[SIRO_MAX];
     Jinji_JousyuNasiSiro_List(kIe, castles);
     castles[0] = 12;  // a marked castle in the list is not reached under kind 3
@@ -338,7 +338,7 @@ TEST_F(JinjiSikaku, FollowerCandidatesAndTheirCosts) {
     busho& lord = Jinji_Busyo(205, 11);
     lord.residence = 11;
     Jinji_Busyo(206, 12).residence = 12;
-    siro_table[12].mark_house = 3;
+    siro_table[12].siege_fort_house = 3;
     Jinji_YorikiKouho_List(JINJI_YORIOYA, kIe, list);
     EXPECT_EQ(Ids(list), (std::vector<int>{kTousyu, 205}));
     // The head keeps his place while one of his followers is affordable, not when none is.

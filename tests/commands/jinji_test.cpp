@@ -71,7 +71,7 @@ TEST_F(Jinji, AvailabilityTestsBeyondTheCost) {
     };
     const Case cases[] = {
         {"寄騎配備 with the main castle under an allegiance mark", JINJI_YORIKI,
-         [] { siro_table[kHonjou].mark_house = 3; }, 1, 0},
+         [] { siro_table[kHonjou].siege_fort_house = 3; }, 1, 0},
         {"寄騎配備 without CP", JINJI_YORIKI, [] { daimyouk_table[kIe].keikaku.command_points = 0; }, 1, 0},
         {"隠居 under the no-successor rule", JINJI_INKYO, [] { rule_settei.successor = 2; }, 1, 0},
         {"加増 below 1,000 gold", JINJI_KAZOU, [] { daimyouk_table[kIe].money = 999; }, 1, 0},

@@ -46,7 +46,7 @@ void Kunigae_World() {
         Fixture_Castle(c, c < 30 ? 1 : 3, kA, Head_Of(kA)).holder_code = 0;
         Fixture_Strength(c, 1000);
     }
-    siro_table[15].mark_house = 7;
+    siro_table[15].siege_fort_house = 7;
     B_Lord(21, 201, MIBUN_YOTUGI, 1000);
     B_Lord(22, 202, MIBUN_KAROU, 1000);
     B_Lord(23, 203, MIBUN_SYUKUSYOU, 1000);

@@ -320,13 +320,13 @@ TEST_F(BushoRules, CastleMarksOfTheGroupsSeniorGeneralsAreCleared) {
     const Mark marks[] = {{10, 100, 2, true}, {11, 100, 3, false}, {12, 101, 2, false}, {13, 102, 2, false}};
     for (const Mark& m : marks) {
         siro& s = Fixture_Castle(m.castle, 0, 1, m.lord, 20);
-        s.house_mark = 1;
-        s.mark_house = m.toward;
+        s.siege_fort_level = 1;
+        s.siege_fort_house = m.toward;
     }
     Bushog_SiroJinei_Clear(2, 20);
     for (const Mark& m : marks) {
-        EXPECT_EQ(siro_table[m.castle].house_mark, m.cleared ? 0 : 1) << m.castle;
-        EXPECT_EQ(siro_table[m.castle].mark_house, m.cleared ? -1 : m.toward) << m.castle;
+        EXPECT_EQ(siro_table[m.castle].siege_fort_level, m.cleared ? 0 : 1) << m.castle;
+        EXPECT_EQ(siro_table[m.castle].siege_fort_house, m.cleared ? -1 : m.toward) << m.castle;
     }
 }
 

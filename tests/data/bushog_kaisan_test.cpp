@@ -193,8 +193,8 @@ TEST(BushogKaisan, AGroupPassesToAnotherHouse) {
     Fixture_House(2, 20, 5);
     Fixture_General(20, 2);
     Fixture_GroupSlot(kGroup, 2, BUSHOG_KANKEI_KEIKAI, 245, 3);
-    siro_table[3].house_mark = 1;
-    siro_table[3].mark_house = 2;
+    siro_table[3].siege_fort_level = 1;
+    siro_table[3].siege_fort_house = 2;
     BushoG_Kizoku_Henkou(KIZOKU_TOZAMA, kGroup, 2);
     const bushog& g = bushog_table[kGroup];
     EXPECT_EQ(g.house, 2);
@@ -208,7 +208,7 @@ TEST(BushogKaisan, AGroupPassesToAnotherHouse) {
     EXPECT_EQ(g.house_slots[1].value2, 0);
     EXPECT_EQ(siro_table[3].house, 2);
     EXPECT_EQ(siro_table[3].holder_code, 4);
-    EXPECT_EQ(siro_table[3].mark_house, -1);  // the castle of its senior general: no mark toward 2
+    EXPECT_EQ(siro_table[3].siege_fort_house, -1);  // the castle of its senior general: no mark toward 2
     EXPECT_EQ(busho_table[kLeader].house, 2);
     EXPECT_EQ(busho_table[kOutsider].house, kIe);
 

@@ -287,7 +287,7 @@ TEST_F(QueryWorld, SpecialHousesAreRemovedByKind) {
 
 TEST_F(QueryWorld, DirectCastlesByKind) {
     // Direct castles of house 1: 1 and 4 (lord the head, no group, not the main castle 0).
-    Fixture_Castle(1, 0, 1, 10).mark_house = 2;
+    Fixture_Castle(1, 0, 1, 10).siege_fort_house = 2;
     kuni_table[1].closed = 1;
     struct Case {
         int kind;

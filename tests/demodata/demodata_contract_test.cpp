@@ -113,7 +113,7 @@ TEST_P(DemoContract, EveryIdLiesInItsTableOrIsNone) {
         EXPECT_TRUE(IdOrNone(c.sea_area, SUIIKI_MAX));
         EXPECT_TRUE(IdOrNone(c.former_house, DAIMYOUK_MAX));
         EXPECT_TRUE(IdOrNone(c.former_group, BUSHOG_MAX));
-        EXPECT_TRUE(IdOrNone(c.mark_house, DAIMYOUK_MAX));
+        EXPECT_TRUE(IdOrNone(c.siege_fort_house, DAIMYOUK_MAX));
         for (const siro_rinsetu& link : c.rinsetu) {
             EXPECT_TRUE(IdOrNone(link.neighbour, SIRO_MAX));
         }
@@ -340,6 +340,8 @@ TEST_P(DemoContract, RoadsAreMutualAndJoinTheWholeCountry) {
             EXPECT_EQ(back->terrain, link.terrain);
             EXPECT_EQ(std::memcmp(back->place_name, link.place_name, SIRO_RINSETU_PLACE_LEN), 0);
             EXPECT_LE(link.terrain, 3);
+            // A link's travel cost is 0 to 9: (leadership + base) x (10 - cost) in a battle.
+            EXPECT_LE(link.travel_cost, 9) << c << " -> " << link.neighbour;
             // Roads leave a province only toward its neighbours.
             const int p = castle.province;
             const int q = s.castles[link.neighbour].province;

@@ -1,5 +1,5 @@
 # Runs the headless driver on a data folder and checks what it printed or wrote.
-#   cmake -DDRIVER=... -DDATA=... -DWORK=... -DMODE=trace|shot|close|empty|refusals|quiet|start -P ...
+#   cmake -DDRIVER=... -DDATA=... -DWORK=... -DMODE=trace|shot|close|empty|refusals|quiet|start|turns -P ...
 #   (shot also takes -DFRAME=N -DGOLDEN=NAME -DCOMPARE=path/to/hadou4_golden_compare)
 # trace:    --frames 200 --trace prints exactly the opening's line (scene 2) at frame 0 and exits 0.
 # shot:     --shot writes the presented frame FRAME, which must match the golden picture NAME
@@ -20,6 +20,10 @@
 #           picture drv_politics_menu at frame 1020, and
 #           タイトルに戻る from the system menu, answered Yes, leads to the title.
 #           (also -DCOMPARE)
+# turns:    --start 1:10 with a click on the end-of-phase button every 20 frames (it ends the
+#           player's phase and answers No to the update phase's questions) plays two whole turns:
+#           each runs 4 5 6 7 8 20 10 11 105 (a second strategy phase as 8 20 10 11), the battle
+#           phase never reaching a battle screen (state 9 or 12), and the driver exits 0.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
@@ -154,7 +158,32 @@ elseif(MODE STREQUAL "start")
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "frame 1020 is not the golden picture: ${err}")
   endif()
+elseif(MODE STREQUAL "turns")
+  set(events "")
+  foreach(f RANGE 690 1780 20)
+    math(EXPR down "${f} + 1")
+    math(EXPR up "${f} + 3")
+    string(APPEND events "${f} move 783 587\n${down} ldown 783 587\n${up} lup 783 587\n")
+  endforeach()
+  file(WRITE "${WORK}/events.txt" "${events}")
+  run_driver(--data "${DATA}" --start 1:10 --seed 7 --frames 1800 --trace --events "${WORK}/events.txt")
+  expect_status(0)
+  # The game states in the order they came, each once per stretch.
+  string(REGEX MATCHALL "state [0-9]+ " lines "${out}")
+  set(states "")
+  set(last "")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "state ([0-9]+) " "\\1" state "${line}")
+    if(NOT state STREQUAL last)
+      string(APPEND states " ${state}")
+      set(last "${state}")
+    endif()
+  endforeach()
+  set(turn " 4 5 6 7 8 20 10 11( 8 20 10 11)* 105")
+  if(NOT states MATCHES "^ 2${turn}${turn} 4( 5)?$")
+    message(FATAL_ERROR "the game states of two turns are not as expected:${states}\n${err}")
+  endif()
 else()
-  message(FATAL_ERROR "MODE must be trace, shot, close, empty, refusals, quiet or start")
+  message(FATAL_ERROR "MODE must be trace, shot, close, empty, refusals, quiet, start or turns")
 endif()
 file(REMOVE_RECURSE "${WORK}")

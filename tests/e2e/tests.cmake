@@ -5,7 +5,7 @@
 set(HADOU4_E2E_DEMO ${PROJECT_BINARY_DIR}/demodata_test/run1)
 
 if(TARGET hadou4_headless AND TARGET demodata)
-  foreach(mode trace close empty refusals quiet)
+  foreach(mode trace close empty refusals quiet turns)
     add_test(NAME e2e_headless_${mode}
              COMMAND ${CMAKE_COMMAND} -DDRIVER=$<TARGET_FILE:hadou4_headless> -DDATA=${HADOU4_E2E_DEMO}
                      -DWORK=${PROJECT_BINARY_DIR}/e2e/headless_${mode} -DMODE=${mode}

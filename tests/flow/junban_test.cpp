@@ -312,7 +312,8 @@ TEST_F(JunbanTest, PhaseRunAnswers) {
         sys_joutai.acting_house = c.house;
         EXPECT_EQ(Teban_Phase_Run(c.state, c.house), c.expected) << "state " << c.state;
     }
-    // The sortie battles run for nobody but the player.
+    // The sortie battles run for nobody but the player (a battle in progress, so no pass moves on).
+    kassen.sentou_tyuu = 1;
     sys_joutai.acting_house = 4;
     Teban_Phase_Run(10, 0);
     EXPECT_EQ(sys_joutai.acting_house, -1);

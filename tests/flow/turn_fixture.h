@@ -140,16 +140,21 @@ protected:
     std::vector<int> Run_Until_State(int state, int limit = 20000) {
         std::vector<int> seen{sys_joutai.game_state};
         bool left = false;
-        for (int i = 0; i < limit; ++i) {
-            if (Player_Acts()) {
-                Teban_Next();
-            }
-            Update_Questions_Answer();
-            Frame();
+        const auto note = [&] {
             if (sys_joutai.game_state != seen.back()) {
                 seen.push_back(sys_joutai.game_state);
                 left = true;
             }
+        };
+        for (int i = 0; i < limit; ++i) {
+            if (Player_Acts()) {
+                // The last house's end of a phase ends the phase at once.
+                Teban_Next();
+                note();
+            }
+            Update_Questions_Answer();
+            Frame();
+            note();
             if (left && sys_joutai.game_state == state) {
                 break;
             }

@@ -27,7 +27,7 @@ namespace {
 
 using States = std::vector<int>;
 
-const States kTurn = {4, 5, 6, 7, 8, 20, 11, 105, 4};
+const States kTurn = {4, 5, 6, 7, 8, 20, 10, 11, 105, 4};
 
 std::vector<int8_t> Order_Houses() {
     std::vector<int8_t> houses;
@@ -98,7 +98,7 @@ protected:
     }
 };
 
-// A turn runs 4, 5, 6, 7, 8, 20, 11, 105, 4. In each command phase every house of the drawn
+// A turn runs 4, 5, 6, 7, 8, 20, 10, 11, 105, 4. In each command phase every house of the drawn
 // order acts in turn, a computer house for one frame, the player's house until Teban_Next; the
 // jingle starts in the frame in which another house hands the turn to the player's house.
 TEST_F(TurnGame, OneTurnActsTheDrawnOrderPhaseByPhase) {
@@ -167,7 +167,7 @@ TEST_F(TurnGame, OneTurnActsTheDrawnOrderPhaseByPhase) {
 TEST_F(TurnGame, ArmiesBesideAnEnemyCastleGiveASecondStrategyPhase) {
     Game_Start(1, 5);
     States seen = Run_Until_State(11);
-    ASSERT_EQ(seen, (States{4, 5, 6, 7, 8, 20, 11}));
+    ASSERT_EQ(seen, (States{4, 5, 6, 7, 8, 20, 10, 11}));
     // A general of a computer house at one of its castles with a road to a castle it does not own.
     int16_t general = -1;
     int8_t house = -1;
@@ -215,7 +215,7 @@ TEST_F(TurnGame, ArmiesBesideAnEnemyCastleGiveASecondStrategyPhase) {
             Repair_Marks();
         }
     }
-    EXPECT_EQ(after, (States{11, 8, 20, 11, 105}));
+    EXPECT_EQ(after, (States{11, 8, 20, 10, 11, 105}));
     EXPECT_EQ(sys_joutai.second_strategy, 0);
 }
 

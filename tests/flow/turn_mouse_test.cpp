@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cmdscreen/siji_menu.h"
+#include "core/gun_slot.h"
 #include "core/mes_joutai.h"
 #include "core/mouse_joutai.h"
 #include "core/siji_sentaku.h"
@@ -216,6 +217,11 @@ TEST_F(TurnGameMenus, EveryCommandIsLeftWithNoAndWithTheRightButton) {
     for (int state = GAME_STATE_NAISEI; state <= GAME_STATE_SENRYAKU; ++state) {
         SCOPED_TRACE("game state " + std::to_string(state));
         ASSERT_TRUE(Until_Player(state));
+        // A new game has filed no army; two filed armies offer 順番組替, which orders them. They
+        // are taken back before the battles.
+        gun_slot* own = gun_slot_table[sys_joutai.player_house].slot;
+        if (state == GAME_STATE_SENRYAKU)
+            own[0].state = own[1].state = 1;
         int chosen = 0;
         for (const pick& p : Picks()) {
             SCOPED_TRACE("group " + std::to_string(p.group) + " row " + std::to_string(p.row) + " entry " +
@@ -232,6 +238,10 @@ TEST_F(TurnGameMenus, EveryCommandIsLeftWithNoAndWithTheRightButton) {
             EXPECT_TRUE(Left(*plate)) << "after the right button";
         }
         EXPECT_GT(chosen, 0);
+        if (state == GAME_STATE_SENRYAKU) {
+            Gun_Slot_Empty(own[0]);
+            Gun_Slot_Empty(own[1]);
+        }
         // The end-of-phase button ends the player's turn of the phase.
         Click(kEndX, kEndY);
         EXPECT_FALSE(Player_Acts() && sys_joutai.game_state == state);

@@ -205,7 +205,7 @@ TEST_F(SiroMarkTest, DigitsOfAMarkValue) {
 
 TEST_F(SiroMarkTest, DrawingOrderBodiesFlagsPlatesDigitsThenPortsAndOtherProvinces) {
     Fixture_Castle(20, 7, P);
-    siro_table[20].house_mark = 1;
+    siro_table[20].siege_fort_level = 1;
     siro_mark[20] = {6, 2, 1, -1, 105};
     Fixture_Castle(21, 7, WAR);
     siro_mark[21] = {3, 0, 0, 1, 0};

@@ -74,7 +74,7 @@ void Fixture_World_Reset(uint16_t year) {
     for (int16_t c = 0; c < SIRO_MAX; ++c) {
         siro& s = siro_table[c];
         s.id = c;
-        s.house = s.former_house = s.mark_house = DAIMYOUK_NONE;
+        s.house = s.former_house = s.siege_fort_house = DAIMYOUK_NONE;
         s.group = s.former_group = BUSHOG_NONE;
         s.lord = BUSHO_NONE;
         s.holder_code = -1;
@@ -373,6 +373,43 @@ void Fixture_GunSlot(int8_t house, int slot, std::initializer_list<int16_t> memb
     s.member_count = 0;
     for (int16_t g : members)
         s.members[s.member_count++] = g;
+}
+
+void Fixture_Gun(int house, int slot, int16_t target, int16_t rally, std::initializer_list<int16_t> members) {
+    Fixture_Gun(house, slot, target, rally, std::span<const int16_t>(members.begin(), members.size()));
+}
+
+void Fixture_Gun(int house, int slot, int16_t target, int16_t rally, std::span<const int16_t> members) {
+    gun_slot& s = gun_slot_table[house].slot[slot];
+    Gun_Slot_Empty(s);
+    s.state = 1;
+    s.target_castle = target;
+    s.rally_castle = rally;
+    for (int16_t g : members)
+        s.members[s.member_count++] = g;
+}
+
+void Fixture_Syutujin(int record, int16_t target, int16_t source, std::initializer_list<int16_t> members) {
+    gun_slot& s = syutujin_table[record].attack;
+    Gun_Slot_Empty(s);
+    s.state = 1;
+    s.target_castle = target;
+    s.rally_castle = source;
+    for (int16_t g : members)
+        s.members[s.member_count++] = g;
+}
+
+kassen_butai& Fixture_Butai(int side, int unit, int16_t general, uint8_t row, uint8_t column,
+                            uint16_t soldiers) {
+    kassen_butai& u = kassen.side[side].butai[unit];
+    u = kassen_butai{};
+    u.busyo = general;
+    u.map_x = row;
+    u.map_y = column;
+    u.heisuu_kaisi = u.heisuu = u.sentou_heisuu = u.sentou_jougen = soldiers;
+    if (kassen.butai_kazu[side] < unit + 1)
+        kassen.butai_kazu[side] = static_cast<uint8_t>(unit + 1);
+    return u;
 }
 
 void Fixture_Purse(int8_t house, uint8_t cp, int32_t money) {

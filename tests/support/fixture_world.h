@@ -12,6 +12,7 @@
 #include "core/bushog.h"
 #include "core/daimyouk.h"
 #include "core/kans.h"
+#include "core/kassen.h"
 #include "core/kuni.h"
 #include "core/siro.h"
 #include "core/sys.h"
@@ -98,6 +99,19 @@ void Fixture_GunSlot_Empty();
 void Fixture_GunSlot(int8_t house, int slot, std::initializer_list<int16_t> members);
 // The house's CP and money.
 void Fixture_Purse(int8_t house, uint8_t cp, int32_t money);
+
+// ---- Battles: army slots and sorties with their castles, units at cells ----
+
+// Army slot `slot` of the house (block 102 too) filed as a planned march (state 1): target and
+// rally castles, the members.
+void Fixture_Gun(int house, int slot, int16_t target, int16_t rally, std::initializer_list<int16_t> members);
+void Fixture_Gun(int house, int slot, int16_t target, int16_t rally, std::span<const int16_t> members);
+// The attacking part of sortie record `record` in use: target and source castles, the members.
+void Fixture_Syutujin(int record, int16_t target, int16_t source, std::initializer_list<int16_t> members);
+// Unit `unit` of the side: its general and cell (row, column; 255 off the field), its soldiers
+// (at start, now, fighting), and the side's count raised to take it.
+kassen_butai& Fixture_Butai(int side, int unit, int16_t general, uint8_t row = 255, uint8_t column = 255,
+                            uint16_t soldiers = 1000);
 
 // ---- The armaments executors: the selection, the targets and the random source ----
 

@@ -240,8 +240,8 @@ TEST_F(OieSaikou, HouseAtSeveralCastles) {
     seat.former_countdown = 300;  // a claim above a byte counts as 255
     seat.public_order = 3;
     seat.harvest_rate = 4;
-    seat.mark_house = 2;
-    seat.house_mark = 1;
+    seat.siege_fort_house = 2;
+    seat.siege_fort_level = 1;
     siro_table[20].gun_production = 40;
     siro_table[21].gun_production = 20000;  // the total is held at 9,999 guns
 
@@ -256,8 +256,8 @@ TEST_F(OieSaikou, HouseAtSeveralCastles) {
     EXPECT_EQ(seat.former_countdown, 40);
     EXPECT_EQ(seat.public_order, 0);
     EXPECT_EQ(seat.harvest_rate, 0);
-    EXPECT_EQ(seat.mark_house, DAIMYOUK_NONE);
-    EXPECT_EQ(seat.house_mark, 0);
+    EXPECT_EQ(seat.siege_fort_house, DAIMYOUK_NONE);
+    EXPECT_EQ(seat.siege_fort_level, 0);
     // The ablest to the richest castle (21), the next to castle 20.
     EXPECT_EQ(siro_table[21].lord, 302);
     EXPECT_EQ(siro_table[21].holder_code, STANDING_YOTUGI);

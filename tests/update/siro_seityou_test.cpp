@@ -553,7 +553,7 @@ TEST(SiroSeityou, TheHarvestFillsTheStorehouses) {
         s.level = c.level;
         s.house = c.house;
         s.holder_code = c.holder;
-        s.mark_house = c.marked;
+        s.siege_fort_house = c.marked;
         Siro_Syuukaku(10);
         EXPECT_EQ(s.provisions, c.expected);
     }

@@ -3,6 +3,7 @@
 #include "picture_canvas.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -373,4 +374,16 @@ void Paint_Look(Canvas& c, Box b, Look look, std::string_view label, Rgb8 tint) 
         case Look::Part:
             return;
     }
+}
+
+void Canvas_Write(const Canvas& c, const std::filesystem::path& file) {
+    if (!c.write_bmp(file)) {
+        std::fprintf(stderr, "demodata: cannot write %s\n", file.string().c_str());
+    }
+}
+
+uint32_t Texture_Hash(uint32_t x, uint32_t y, uint32_t salt) {
+    uint32_t h = x * 374761393u + y * 668265263u + salt * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return h ^ (h >> 16);
 }

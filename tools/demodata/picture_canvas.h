@@ -88,3 +88,8 @@ enum class Look : uint8_t {
 
 // Paints a region of `look` with its label; `tint` gives the colour family (rank, screen).
 void Paint_Look(Canvas& c, Box b, Look look, std::string_view label, Rgb8 tint);
+
+// Writes the canvas as a BMP file, saying so on stderr when it cannot.
+void Canvas_Write(const Canvas& c, const std::filesystem::path& file);
+// A small deterministic hash of a pixel for textures.
+uint32_t Texture_Hash(uint32_t x, uint32_t y, uint32_t salt);

@@ -183,4 +183,5 @@ void Demo_Write_Pictures(const std::filesystem::path& out) {
         }
     }
     Demo_Write_Map_Pictures(out);
+    Demo_Write_Battle_Pictures(out);
 }

@@ -64,3 +64,12 @@ Rgb8 Demo_Rank_Tint(int rank);
 // The map pictures: the whole-country maps, the piece pictures, the castle marks and the province
 // maps (castles and roads where the world's map tables put them, when they are in `out`).
 void Demo_Write_Map_Pictures(const std::filesystem::path& out);
+
+// The field battle's maps "Battlemap\..." that the battles can ask for (terrain, weather, size
+// class), each 800 by 358, drawn at (0, 26): a backdrop by terrain and weather, faint bands on the
+// size class's lanes, a river down column 6 on the river maps; and the sheet of hill tiles and the
+// cursor frame "Battlemap\oka_parts_all.bmp".
+constexpr int kDemoBattleMapWidth = 800;
+constexpr int kDemoBattleMapHeight = 358;
+std::vector<std::string> Demo_Battle_Map_Names();
+void Demo_Write_Battle_Pictures(const std::filesystem::path& out);

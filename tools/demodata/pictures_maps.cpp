@@ -21,19 +21,6 @@ std::filesystem::path Map_Path(const std::filesystem::path& out, const std::stri
     return out / "map" / name;
 }
 
-void Write(const Canvas& c, const std::filesystem::path& file) {
-    if (!c.write_bmp(file)) {
-        std::fprintf(stderr, "demodata: cannot write %s\n", file.string().c_str());
-    }
-}
-
-// A small deterministic hash for textures.
-uint32_t Hash(uint32_t x, uint32_t y, uint32_t salt) {
-    uint32_t h = x * 374761393u + y * 668265263u + salt * 2246822519u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    return h ^ (h >> 16);
-}
-
 // --- province pieces ---
 
 struct Cut {
@@ -156,10 +143,10 @@ void Write_Piece_Pictures(const std::filesystem::path& out) {
                     Piece_Colour(0, v));
     }
     // The main map and the other scenes use the same pieces.
-    Write(s2, Map_Path(out, "Zenkuni01.bmp"));
-    Write(s3, Map_Path(out, "Zenkuni02.bmp"));
-    Write(s2, Map_Path(out, "zenkuni03.bmp"));
-    Write(s3, Map_Path(out, "zenkuni04.bmp"));
+    Canvas_Write(s2, Map_Path(out, "Zenkuni01.bmp"));
+    Canvas_Write(s3, Map_Path(out, "Zenkuni02.bmp"));
+    Canvas_Write(s2, Map_Path(out, "zenkuni03.bmp"));
+    Canvas_Write(s3, Map_Path(out, "zenkuni04.bmp"));
 }
 
 void Write_Zenkoku_Map(const std::filesystem::path& out, const char* name, Rgb8 sea_top, Rgb8 sea_bottom,
@@ -183,7 +170,7 @@ void Write_Zenkoku_Map(const std::filesystem::path& out, const char* name, Rgb8 
             c.set(x, y, (x + y) % 2 == 0 ? Rgb8{40, 40, 48} : kTransparent);
         }
     }
-    Write(c, Map_Path(out, name));
+    Canvas_Write(c, Map_Path(out, name));
 }
 
 // --- castle marks ---
@@ -233,7 +220,12 @@ void Write_Mark_Picture(const std::filesystem::path& out) {
     c.frame({770, 34, 798, 62}, {240, 200, 40}, 3);
     c.fill({783, 38, 785, 58}, {240, 200, 40});
     c.fill({774, 47, 794, 49}, {240, 200, 40});
-    Write(c, Map_Path(out, "map_mark.bmp"));
+    // The mark of the castle fought over: crossed spears under a red banner, keyed.
+    c.line(772, 92, 796, 68, {200, 190, 170}, 2);
+    c.line(772, 68, 796, 92, {200, 190, 170}, 2);
+    c.fill({777, 66, 791, 76}, {220, 40, 40});
+    c.fill({783, 66, 785, 94}, {120, 90, 50});
+    Canvas_Write(c, Map_Path(out, "map_mark.bmp"));
 }
 
 // --- province maps ---
@@ -271,18 +263,18 @@ void Paint_Terrain(Canvas& c, int p) {
     const Rgb8 land = Land(p);
     for (int y = 0; y < kMapSide; ++y) {
         for (int x = 0; x < kMapSide; ++x) {
-            const uint32_t h = Hash(x / 4, y / 4, static_cast<uint32_t>(p));
+            const uint32_t h = Texture_Hash(x / 4, y / 4, static_cast<uint32_t>(p));
             c.set(x, y, Shade(land, 90 + static_cast<int>(h % 16)));
         }
     }
     // A river and a few hills.
     for (int y = 0; y < kMapSide; ++y) {
-        const int x = 60 + static_cast<int>(Hash(0, y / 40, p + 100) % 40) + y / 3;
+        const int x = 60 + static_cast<int>(Texture_Hash(0, y / 40, p + 100) % 40) + y / 3;
         c.fill({x, y, x + 6, y + 1}, {70, 120, 190});
     }
     for (int i = 0; i < 6; ++i) {
-        const int hx = 40 + static_cast<int>(Hash(i, 1, p) % 400);
-        const int hy = 40 + static_cast<int>(Hash(i, 2, p) % 400);
+        const int hx = 40 + static_cast<int>(Texture_Hash(i, 1, p) % 400);
+        const int hy = 40 + static_cast<int>(Texture_Hash(i, 2, p) % 400);
         for (int k = 0; k < 18; ++k) {
             c.fill({hx - k, hy + k, hx + k, hy + k + 1}, Shade({120, 100, 70}, 80 + k));
         }
@@ -310,8 +302,8 @@ void Write_Province_Map(const std::filesystem::path& out, int p, int part, const
         }
         if (v.streaks) {
             for (int i = 0; i < 400; ++i) {
-                const int x = static_cast<int>(Hash(i, 3, p) % kMapSide);
-                const int y = static_cast<int>(Hash(i, 4, p) % kMapSide);
+                const int x = static_cast<int>(Texture_Hash(i, 3, p) % kMapSide);
+                const int y = static_cast<int>(Texture_Hash(i, 4, p) % kMapSide);
                 c.line(x, y, x - 4, y + 10, {170, 180, 200}, 1);
             }
         }
@@ -376,7 +368,7 @@ void Write_Province_Map(const std::filesystem::path& out, int p, int part, const
                 break;
             }
         }
-        Write(c, out / "map" / (std::string(v.folder) + "map_" + number + ".bmp"));
+        Canvas_Write(c, out / "map" / (std::string(v.folder) + "map_" + number + ".bmp"));
     }
 }
 

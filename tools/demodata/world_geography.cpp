@@ -358,7 +358,10 @@ void GeographyBuilder::RoadDetails() {
         const bool crossing = g_.castles[road.a].province != g_.castles[road.b].province;
         int cost = crossing ? 8 + random.Below(9) : length / 14;
         cost += road.terrain == 3 ? 4 : road.terrain == 2 ? 2 : road.terrain;
-        road.travel_cost = static_cast<uint8_t>(std::clamp(cost, 1, 24));
+        // A link's travel cost runs 0 to 9: the raw figure (1 to 24) scaled into 1 to 9, keeping
+        // the crossings and rough roads dearer.
+        cost = std::clamp(cost, 1, 24);
+        road.travel_cost = static_cast<uint8_t>(1 + (cost - 1) * 8 / 23);
         road.road_value =
             static_cast<uint16_t>(3000 + random.Below(91) * 100 - (road.terrain == 3 ? 1500 : 0));
         const std::vector<std::string>& names = places[road.terrain];

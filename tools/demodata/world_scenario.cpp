@@ -167,7 +167,7 @@ void ScenarioBuilder::Init() {
         r.training = geo.training;
         r.heisuu_coarse = r.garrison;
         r.heisuu_fine = r.garrison;
-        r.mark_house = DAIMYOUK_NONE;
+        r.siege_fort_house = DAIMYOUK_NONE;
         for (int k = 0; k < SIRO_RINSETU_MAX; ++k) {
             siro_rinsetu& link = r.rinsetu[k];
             link.neighbour = SIRO_NONE;

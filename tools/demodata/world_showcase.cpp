@@ -75,7 +75,7 @@ void ScenarioBuilder::PoliticsShowcase() {
         const int house = castle.house;
         if (castle.max_mine < 1 || castle.mine >= castle.max_mine || house <= 0 ||
             house >= DAIMYOUK_KATUDOU_MAX || s_.houses[house].rank < 2 || castle.group >= 0 ||
-            castle.mark_house >= 0) {
+            castle.siege_fort_house >= 0) {
             continue;
         }
         busho* best = nullptr;

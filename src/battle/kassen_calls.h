@@ -1,0 +1,18 @@
+// The battle launch's calls into the battle AI: the defenders' choice to sally or hold, and the
+// unwatched battles' frame handlers the shown battles' interim routes end through. Replaceable
+// so a test can script the choice.
+#pragma once
+
+#include <cstdint>
+
+struct kassen_call_list {
+    // The defenders of an army slot's battle sally (battle kind 1) or hold (2).
+    void (*syutugeki_hantei)(int8_t house, int8_t slot, int16_t castle);
+    // The same for a sortie record's battle.
+    void (*syutugeki_list_hantei)(int16_t record, int16_t castle);
+    void (*yasen_jidou_main)();
+    void (*koujousen_jidou_main)();
+};
+extern kassen_call_list kassen_calls;
+// The game's functions (Call_Tables_Reset puts them back).
+extern const kassen_call_list kassen_calls_start;

@@ -1,0 +1,16 @@
+# The battle tests that draw from the demo folder's pictures (BattleDemo*) or load its scenarios
+# read the folder that the demo data fixture writes (tests/demodata/tests.cmake).
+if(NOT TARGET demodata OR NOT TARGET test_battle)
+  return()
+endif()
+
+set(HADOU4_BATTLE_PROPERTIES_FILE ${PROJECT_BINARY_DIR}/battle_test_properties.cmake)
+file(WRITE ${HADOU4_BATTLE_PROPERTIES_FILE} "
+foreach(t IN LISTS test_battle_TESTS)
+  if(t MATCHES \"^(Scenarios/)?BattleDemo\")
+    set_tests_properties(\${t} PROPERTIES FIXTURES_REQUIRED demodata_folder
+      ENVIRONMENT \"HADOU4_DEMO_DIR=${PROJECT_BINARY_DIR}/demodata_test/run1;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy\")
+  endif()
+endforeach()
+")
+set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${HADOU4_BATTLE_PROPERTIES_FILE})

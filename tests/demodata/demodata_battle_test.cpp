@@ -1,0 +1,132 @@
+// The field battle's pictures in the demo folder: the battle map of every terrain, size class and
+// weather the battles can reach, the hill tiles and cursor frame where the battle screen cuts
+// them, and the battle castle's mark among the map marks.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "battle_rules/yasen_senjou.h"
+#include "demo_folder.h"
+#include "pictures.h"
+
+namespace demo_test {
+namespace {
+
+struct Bmp {
+    int32_t width = 0;
+    int32_t height = 0;
+    std::vector<uint8_t> bytes;
+    // The pixel (x, y) from the top, as r, g, b.
+    std::array<uint8_t, 3> At(int x, int y) const {
+        const int stride = (width * 3 + 3) & ~3;
+        const size_t at = 54 + static_cast<size_t>(height - 1 - y) * stride + static_cast<size_t>(x) * 3;
+        return {bytes[at + 2], bytes[at + 1], bytes[at]};
+    }
+};
+
+Bmp Read(const std::string& game_path) {
+    std::string p = game_path;
+    for (char& ch : p) {
+        if (ch == '\\')
+            ch = '/';
+    }
+    Bmp b;
+    b.bytes = File_Bytes(Demo_Dir() / p);
+    if (b.bytes.size() >= 54) {
+        std::memcpy(&b.width, &b.bytes[18], 4);
+        std::memcpy(&b.height, &b.bytes[22], 4);
+    }
+    return b;
+}
+
+bool Black(const std::array<uint8_t, 3>& p) {
+    return p[0] == 0 && p[1] == 0 && p[2] == 0;
+}
+
+// Every black pixel of the box is transparent and some pixel is drawn.
+::testing::AssertionResult Drawn(const Bmp& b, int left, int top, int right, int bottom) {
+    if (right > b.width || bottom > b.height)
+        return ::testing::AssertionFailure() << "the box leaves the picture";
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            if (!Black(b.At(x, y)))
+                return ::testing::AssertionSuccess();
+        }
+    }
+    return ::testing::AssertionFailure()
+           << "nothing drawn in (" << left << "," << top << ")-(" << right << "," << bottom << ")";
+}
+
+// The reachable maps: each terrain with the size classes its battlefields take, every weather,
+// fog and snow; 80 files, each at least 800 by 358 and without a transparent pixel.
+TEST(DemoBattlePictures, EveryReachableBattleMapIsWritten) {
+    static constexpr uint8_t kKibo[4][3] = {{2, 3, 4}, {1, 2, 3}, {1, 2, 3}, {0, 0, 0}};
+    std::set<std::string> reachable;
+    for (uint8_t tikei = 0; tikei < 4; ++tikei) {
+        for (uint8_t kibo : kKibo[tikei]) {
+            for (uint8_t tenkou = 0; tenkou <= 8; ++tenkou) {
+                for (uint8_t kiri : {0, 1}) {
+                    for (uint8_t snow : {0, 1, 5}) {
+                        char name[kYasenMapMeiLen];
+                        ASSERT_TRUE(Yasen_MapMei_Get(kibo, tikei, tenkou, kiri, snow, name));
+                        reachable.insert(name);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(reachable.size(), 80u);
+    const std::vector<std::string> written = Demo_Battle_Map_Names();
+    EXPECT_EQ(std::set<std::string>(written.begin(), written.end()), reachable);
+    for (const std::string& name : reachable) {
+        const Bmp b = Read(name);
+        ASSERT_GE(b.width, 800) << name;
+        ASSERT_GE(b.height, 358) << name;
+        for (int y = 0; y < 358; y += 37) {
+            for (int x = 0; x < 800; x += 41)
+                ASSERT_FALSE(Black(b.At(x, y))) << name << " " << x << "," << y;
+        }
+    }
+    // The river down column 6 on the river maps only.
+    const Bmp river = Read("Battlemap\\kawa_hare02.bmp");
+    const Bmp plain = Read("Battlemap\\kouya_hare02.bmp");
+    EXPECT_GT(river.At(400, 10)[2], river.At(200, 10)[2]);
+    EXPECT_LE(plain.At(400, 10)[2], plain.At(200, 10)[2] + 40);
+}
+
+// The hill tiles (7 weather variants of 4 terrains, 12 to a row) and the cursor frame.
+TEST(DemoBattlePictures, HillTilesAndCursorFrame) {
+    const Bmp b = Read("Battlemap\\oka_parts_all.bmp");
+    ASSERT_EQ(b.width, 800);
+    ASSERT_EQ(b.height, 600);
+    for (int k = 0; k < 28; ++k)
+        EXPECT_TRUE(Drawn(b, 64 * (k % 12), 40 * (k / 12), 64 * (k % 12) + 64, 40 * (k / 12) + 40)) << k;
+    EXPECT_TRUE(Drawn(b, 0, 560, 64, 600));
+    // Black around a tile is transparent.
+    EXPECT_TRUE(Black(b.At(0, 0)));
+}
+
+// The mark of the castle fought over, keyed, among the map marks.
+TEST(DemoBattlePictures, BattleCastleMark) {
+    const Bmp b = Read("map\\map_mark.bmp");
+    ASSERT_EQ(b.width, 800);
+    EXPECT_TRUE(Drawn(b, 768, 64, 800, 96));
+    EXPECT_TRUE(Black(b.At(768, 64)));
+}
+
+// The pieces of kit d the announcements cut: the message bar of the question and of the notices,
+// and the cover of the question's buttons.
+TEST(DemoBattlePictures, AnnouncementPiecesOfKitD) {
+    for (int rank = 1; rank <= 7; ++rank) {
+        const Bmp b = Read("kfz\\kit_0" + std::to_string(rank) + "d.bmp");
+        EXPECT_TRUE(Drawn(b, 0, 248, 800, 276)) << rank;
+        EXPECT_TRUE(Drawn(b, 62, 572, 124, 600)) << rank;
+    }
+}
+
+}  // namespace
+}  // namespace demo_test
