@@ -5,7 +5,6 @@
 #include "shell/service_calls.h"
 
 #include "battle/kassen_calls.h"
-#include "battle_rules/kassen_rule_calls.h"
 #include "cmdscreen/siji_calls.h"
 #include "cmdscreen_rules/siji_rule_calls.h"
 #include "core/gamen_kirikae.h"
@@ -117,7 +116,6 @@ void Call_Tables_Reset() {
     syuuryou_calls = syuuryou_calls_start;
     teban_calls = teban_calls_start;
     kassen_calls = kassen_calls_start;
-    kassen_rule_calls = kassen_rule_calls_start;
     kirikae_setup_calls = kirikae_setup_calls_start;
     sys_frame_calls = sys_frame_calls_start;
     sys_init_steps = sys_init_steps_start;
