@@ -1,0 +1,3 @@
+#include "battle/yasen_syuuryou.h"
+
+void Yasen_Syuuryou_Run() {}
