@@ -67,7 +67,8 @@ void Jusan(int side, int16_t general) {
         u.haiti_kind = 0;
         u.map_x = static_cast<uint8_t>(i % 7 + 1);
         u.map_y = static_cast<uint8_t>(side == 0 ? 8 + i / 7 : 2 - i / 7);
-        Yasen_Butai_Iti_Set(static_cast<uint8_t>(i), kassen.kibo, u.map_x, u.map_y, static_cast<uint8_t>(side));
+        Yasen_Butai_Iti_Set(static_cast<uint8_t>(i), kassen.kibo, u.map_x, u.map_y,
+                            static_cast<uint8_t>(side));
     }
 }
 
@@ -114,7 +115,8 @@ void BM_Yasen_Turn(benchmark::State& state) {
         plat::rand_set_state(seed);
         state.ResumeTiming();
     }
-    state.counters["orders"] = benchmark::Counter(static_cast<double>(orders) / static_cast<double>(state.iterations()));
+    state.counters["orders"] =
+        benchmark::Counter(static_cast<double>(orders) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_Yasen_Turn)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

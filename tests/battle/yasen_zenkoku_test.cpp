@@ -31,7 +31,8 @@ std::vector<int16_t> Standing_At(int8_t house, int16_t castle, int n = kMembersM
     std::vector<int16_t> out;
     for (int16_t g = 0; g < BUSHO_MAX && static_cast<int>(out.size()) < n; ++g) {
         const busho& b = busho_table[g];
-        if (b.house == house && b.appeared == 1 && b.dead == 0 && b.absent == 0 && Busyo_Siro_Get(g) == castle)
+        if (b.house == house && b.appeared == 1 && b.dead == 0 && b.absent == 0 &&
+            Busyo_Siro_Get(g) == castle)
             out.push_back(g);
     }
     return out;
@@ -53,7 +54,8 @@ std::vector<Pair> Pairs() {
             if (!Siro_Id_Valid(from) || !Daimyouk_Id_Valid(siro_table[from].house) ||
                 siro_table[from].house == t.house)
                 continue;
-            if (Standing_At(siro_table[from].house, from, 1).empty() || Standing_At(t.house, target, 1).empty())
+            if (Standing_At(siro_table[from].house, from, 1).empty() ||
+                Standing_At(t.house, target, 1).empty())
                 continue;
             out.push_back({from, target});
         }

@@ -44,9 +44,11 @@ void Haiti(int side) {
         const bool on = i < lanes;
         b.haiti_kind = on ? 0 : 1;
         b.map_x = on ? static_cast<uint8_t>(i + 1) : kKassenNasi;
-        b.map_y = on ? static_cast<uint8_t>(side == 0 ? 8 : 2) : static_cast<uint8_t>(side == 0 ? kKassenNasi : 0);
+        b.map_y =
+            on ? static_cast<uint8_t>(side == 0 ? 8 : 2) : static_cast<uint8_t>(side == 0 ? kKassenNasi : 0);
         b.turn_joutai = 0;
-        Yasen_Butai_Iti_Set(static_cast<uint8_t>(i), kassen.kibo, b.map_x, b.map_y, static_cast<uint8_t>(side));
+        Yasen_Butai_Iti_Set(static_cast<uint8_t>(i), kassen.kibo, b.map_x, b.map_y,
+                            static_cast<uint8_t>(side));
     }
 }
 
@@ -110,7 +112,8 @@ bool Teban(int side, const std::function<void(yasen_driver_point)>& observe) {
         if (target != -1)
             kassen.side[1 - side].butai[target].meirei = static_cast<uint8_t>(meirei + 3);
         sys_joutai.sub_state = kYasenSubJikkou;
-        Yasen_Turn_Jikkou_Sikou(static_cast<int8_t>(i), static_cast<int8_t>(target), static_cast<uint8_t>(side));
+        Yasen_Turn_Jikkou_Sikou(static_cast<int8_t>(i), static_cast<int8_t>(target),
+                                static_cast<uint8_t>(side));
         if (observe)
             observe(yasen_driver_point::meirei);
         if (kassen.yasen_kekka != YASEN_KEKKA_NASI)
@@ -141,7 +144,8 @@ int Yasen_Driver_Setup(const yasen_driver_setup& s) {
     sys_joutai.acting_house = s.house;
     sys_joutai.slot_cursor = kSlot;
     Slot_Fill(gun_slot_table[s.house].slot[kSlot], s.target, s.from, s.attackers);
-    Slot_Fill(gun_slot_table[kGunSlotBattleBlock].slot[kGunSlotPlayerSpecial], s.target, s.target, s.defenders);
+    Slot_Fill(gun_slot_table[kGunSlotBattleBlock].slot[kGunSlotPlayerSpecial], s.target, s.target,
+              s.defenders);
     Kassen_JidouButai_Hensei(kSlot);
     if (Kassen_ButaiKazu_Get(0) == 0 || Kassen_ButaiKazu_Get(1) == 0)
         return 0;

@@ -16,9 +16,9 @@
 enum class yasen_driver_point { meirei, turn, owari };
 
 struct yasen_driver_setup {
-    int8_t house = -1;      // the attacking house (side 0)
-    int16_t from = -1;      // its castle
-    int16_t target = -1;    // the castle attacked, whose house defends (side 1)
+    int8_t house = -1;                   // the attacking house (side 0)
+    int16_t from = -1;                   // its castle
+    int16_t target = -1;                 // the castle attacked, whose house defends (side 1)
     std::span<const int16_t> attackers;  // at most 12 each
     std::span<const int16_t> defenders;
     int tikei = -1;  // the terrain and size class, -1 as the battlefield's choice gives them
