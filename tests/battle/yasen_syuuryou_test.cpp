@@ -19,7 +19,7 @@ namespace {
 
 int g_atosyori = 0;
 
-class SyuuryouTest : public KassenWorld {
+class YasenSyuuryouTest : public KassenWorld {
 protected:
     void SetUp() override {
         KassenWorld::SetUp();
@@ -39,7 +39,7 @@ constexpr uint8_t kSentinel = 0xEE;
 
 // One table over result, attacker, origin, relief and battle source: the scene change, the
 // aftermath, the battle-in-progress flag, the end record, the emptied slot and the event's outcome.
-TEST_F(SyuuryouTest, EndOfTheBattle) {
+TEST_F(YasenSyuuryouTest, EndOfTheBattle) {
     enum { NONE, PLAYER_SLOT, SLOT0, CURSOR_SLOT, SORTIE };
     struct Case {
         uint8_t kekka, kougeki, kigen, gozume, source;
@@ -114,7 +114,7 @@ TEST_F(SyuuryouTest, EndOfTheBattle) {
 
 // Nothing while a screen change is pending; a player without an army slot empties nothing and is
 // reported; a relief battle folds each split unit back into its origin and removes it.
-TEST_F(SyuuryouTest, PendingNoSlotAndRelief) {
+TEST_F(YasenSyuuryouTest, PendingNoSlotAndRelief) {
     kassen.yasen_kekka = 2;
     gamen_kirikae.pending = 1;
     gamen_kirikae.target_code = 5;
@@ -148,7 +148,7 @@ TEST_F(SyuuryouTest, PendingNoSlotAndRelief) {
     EXPECT_EQ(g_atosyori, 0);
 }
 
-class MenuMouseTest : public KassenWorld {
+class YasenMenuMouseTest : public KassenWorld {
 protected:
     // Unit 0 at screen (100, 200): the field menu opens at (188, 164), its entries at x 190 and
     // y 172, 188, ...; an enemy straight ahead makes attack, charge, fall back and return available.
@@ -167,7 +167,7 @@ protected:
     static uint8_t State(int e) { return kassen.gamen_button[e].state; }
 };
 
-TEST_F(MenuMouseTest, HoverAndClick) {
+TEST_F(YasenMenuMouseTest, HoverAndClick) {
     ASSERT_EQ(kassen.gamen_button[YASEN_BTN_KOUGEKI].x, 190);
     ASSERT_EQ(kassen.gamen_button[YASEN_BTN_KOUGEKI].y, 172);
     struct Hover {
@@ -205,7 +205,7 @@ TEST_F(MenuMouseTest, HoverAndClick) {
 }
 
 // The flank menu's release closes it and drops the selection.
-TEST_F(MenuMouseTest, FlankClick) {
+TEST_F(YasenMenuMouseTest, FlankClick) {
     kassen_butai& u = kassen.side[0].butai[0];
     u.map_x = 0;
     u.map_y = 6;

@@ -10,7 +10,7 @@
 
 namespace {
 
-class CommandTest : public KassenWorld {
+class YasenCommandTest : public KassenWorld {
 protected:
     void SetUp() override {
         KassenWorld::SetUp();
@@ -24,7 +24,7 @@ protected:
 };
 
 // The field menu by what stands ahead (lanes 1 to 5).
-TEST_F(CommandTest, FieldMenu) {
+TEST_F(YasenCommandTest, FieldMenu) {
     enum { K = 1, T = 2, S = 4, Z = 8, Q = 16, KO = 32, KI = 64 };
     struct Case {
         uint8_t column;
@@ -63,7 +63,7 @@ TEST_F(CommandTest, FieldMenu) {
 
 // Gun fire reaches 2, 3 and 4 columns straight ahead by the era; the farthest becomes the target.
 // A split unit whose general has one gun cannot fire.
-TEST_F(CommandTest, GunReach) {
+TEST_F(YasenCommandTest, GunReach) {
     struct Case {
         uint16_t year;
         uint8_t enemy_y;
@@ -102,7 +102,7 @@ TEST_F(CommandTest, GunReach) {
 // The flank menu: attack on an enemy anywhere in the unit's column, gun fire with guns, dry weather
 // and firearms in the realm, moves along the flank rows 2 to 11; its layout stops before the Yes
 // and No buttons. A unit off the field gets the flank menu with nothing available.
-TEST_F(CommandTest, FlankMenu) {
+TEST_F(YasenCommandTest, FlankMenu) {
     struct Case {
         uint8_t column;
         int enemy_x;
@@ -158,7 +158,7 @@ TEST_F(CommandTest, FlankMenu) {
 
 // A chosen entry: the targeting step for attack, charge and gun fire, the order itself for the
 // moves; the phase that gave it is kept.
-TEST_F(CommandTest, Select) {
+TEST_F(YasenCommandTest, Select) {
     struct Case {
         uint8_t x, entry;
         int8_t sub;
@@ -197,7 +197,7 @@ TEST_F(CommandTest, Select) {
 // The bar: next unit while a unit on the field has not acted; reserve with room in the formation
 // and a free reserve; detached force off a pass, under the allowance, with a free unit off the
 // field and the flank's row 11 clear; retreat always.
-TEST_F(CommandTest, BarButtons) {
+TEST_F(YasenCommandTest, BarButtons) {
     kassen.kibo = 0;  // three lanes
     kassen.betudou_jougen = 1;
     Fixture_Butai(0, 0, 30, 1, 8).turn_joutai = 1;

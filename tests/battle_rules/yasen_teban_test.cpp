@@ -7,11 +7,11 @@
 
 namespace {
 
-class TebanTest : public KassenWorld {};
+class YasenTebanTest : public KassenWorld {};
 
 // Every pair of first side and finished side; both sides are re-sorted whatever the pair (a unit
 // on a lane joins the formation).
-TEST_F(TebanTest, HandOver) {
+TEST_F(YasenTebanTest, HandOver) {
     struct Case {
         uint8_t first, finished;
         int8_t sub, phase, step;
@@ -45,7 +45,7 @@ TEST_F(TebanTest, HandOver) {
 
 // The screenless execution hands back to the phase that gave the order, clears both orders, and
 // withdraws an ambush or detached unit after any order (side 1's to column 0).
-TEST_F(TebanTest, ScreenlessExecution) {
+TEST_F(YasenTebanTest, ScreenlessExecution) {
     struct Case {
         uint8_t side, kind, meirei;
         int8_t phase;
@@ -97,7 +97,7 @@ TEST_F(TebanTest, ScreenlessExecution) {
 
 // An advance of side 0 sweeps the sight over side 0 from unit 0 (a side-1 unit ahead of unit 1 is
 // seen, an old mark cleared).
-TEST_F(TebanTest, AdvanceRefreshesTheSight) {
+TEST_F(YasenTebanTest, AdvanceRefreshesTheSight) {
     kassen.kibo = 1;
     Fixture_Butai(0, 0, 30, 1, 8).meirei = MEIREI_ZENSIN;
     Fixture_Butai(0, 1, 31, 3, 8);
