@@ -73,7 +73,7 @@ void Lane_Kanou(const kassen_butai& u) {
 
 // Gun fire's targets: the three cells ahead, marked as candidates, then straight ahead as far as
 // the era's guns reach (the farthest stays the target). The count of targets.
-int Syageki_Kouho(int unit, int x, int y) {
+int Syageki_Kouho(int x, int y) {
     for (int16_t& mark : siji_sagyou.nerai_mark)
         mark = 0;
     int count = 0;
@@ -95,7 +95,6 @@ int Syageki_Kouho(int unit, int x, int y) {
             }
         }
     }
-    (void)unit;
     return count;
 }
 
@@ -111,7 +110,7 @@ void Field_Kanou(int unit, const kassen_butai& u) {
     if (kassen.rinji_butai[0] == unit && guns == 1)
         guns = 0;
     Button(YASEN_BTN_SYAGEKI).state =
-        Kanou(guns != 0 && kassen.tenkou < kUkeTenkou && Syageki_Kouho(unit, x, y) != 0);
+        Kanou(guns != 0 && kassen.tenkou < kUkeTenkou && Syageki_Kouho(x, y) != 0);
     Button(YASEN_BTN_ZENSIN).state = Kanou(!kougeki);
     Button(YASEN_BTN_KYUUZEN).state =
         Kanou(!kougeki && !totugeki && !Teki_Mae3(x, y - 2) && y >= kKyuuzenSaisyouRetu);
