@@ -51,6 +51,42 @@ const char* Kougeki_Kekka_Line(bool side0_won) {
     return kKoujousenIkou;
 }
 
+enum class hantei { nasi, kougeki_make, side0, side1, hikiwake, arasi, fubuki };
+
+// The judgement's rules, the first that applies: the commanders, the standing units, the
+// breakthroughs, the weather. (With both commanders out the first rule applies already, so the
+// fifth never decides on its own.)
+hantei Hantei_Get() {
+    const yasen_seiryoku s = Seiryoku_Get();
+    const int s0 = s.tatteiru[0];
+    const int s1 = s.tatteiru[1];
+    const int c2 = Kassen_SoudaisyouBuji_Check(2);
+    const int c3 = Kassen_SoudaisyouBuji_Check(3);
+    if (Kassen_SoudaisyouBuji_Check(4) == 0)
+        return hantei::kougeki_make;
+    if (s0 > 0 && s1 == 0)
+        return hantei::side0;
+    if (s0 == 0 && s1 > 0)
+        return hantei::side1;
+    if (s0 == 0 && s1 == 0)
+        return hantei::hikiwake;
+    if (c3 == 0 && c2 == 0)
+        return hantei::kougeki_make;
+    if (c3 == 0)
+        return hantei::side0;
+    if (c2 == 0)
+        return hantei::side1;
+    if (s.toppa[0] > 0)
+        return hantei::side0;
+    if (s.toppa[1] > 0)
+        return hantei::side1;
+    if (kassen.tenkou == 7)
+        return hantei::arasi;
+    if (kassen.tenkou == 8)
+        return hantei::fubuki;
+    return hantei::nasi;
+}
+
 // Every ending: the result and its one line, then the report (40) with the close (33) to follow.
 void Yasen_Kekka_Set(uint8_t kekka, const char* line) {
     sys_joutai.battle_step = kYasenSubSyuuryou;
@@ -67,48 +103,34 @@ void Yasen_Kekka_Set(uint8_t kekka, const char* line) {
 }  // namespace
 
 void Yasen_Kekka_Hantei() {
-    const yasen_seiryoku s = Seiryoku_Get();
-    const int c2 = Kassen_SoudaisyouBuji_Check(2);
-    const int c3 = Kassen_SoudaisyouBuji_Check(3);
-    const int c4 = Kassen_SoudaisyouBuji_Check(4);
-    const int s0 = s.tatteiru[0];
-    const int s1 = s.tatteiru[1];
-    // The attacker's win and loss, and which side each means.
     const bool side0_kougeki = kassen.sikou_kougeki == 0;
-    const uint8_t kougeki_kati = side0_kougeki ? YASEN_KEKKA_SIDE0 : YASEN_KEKKA_SIDE1;
     const uint8_t kougeki_make = side0_kougeki ? YASEN_KEKKA_SIDE1 : YASEN_KEKKA_SIDE0;
-    const char* kati_line = side0_kougeki ? Kougeki_Kekka_Line(true) : Kougeki_Kekka_Line(false);
+    const char* kati_line = Kougeki_Kekka_Line(side0_kougeki);
     const char* make_line = side0_kougeki ? kMikataTaikyaku : kYoseteTaikyaku;
-    // Side 0's standing decides for side 0, whichever side attacks.
-    const uint8_t side0_kati = side0_kougeki ? kougeki_kati : kougeki_make;
-    const uint8_t side1_kati = side0_kougeki ? kougeki_make : kougeki_kati;
-    const char* side0_kati_line = side0_kougeki ? kati_line : make_line;
-    const char* side1_kati_line = side0_kougeki ? make_line : kati_line;
-
-    if (c4 == 0)
-        Yasen_Kekka_Set(kougeki_make, make_line);
-    else if (s0 > 0 && s1 == 0)
-        Yasen_Kekka_Set(side0_kati, side0_kati_line);
-    else if (s0 == 0 && s1 > 0)
-        Yasen_Kekka_Set(side1_kati, side1_kati_line);
-    else if (s0 == 0 && s1 == 0)
-        Yasen_Kekka_Set(YASEN_KEKKA_HIKIWAKE, kKettyakuNasi);
-    else if (c3 == 0 && c2 == 0)
-        Yasen_Kekka_Set(kougeki_make, make_line);
-    else if (c3 == 0)
-        Yasen_Kekka_Set(side0_kati, side0_kati_line);
-    else if (c2 == 0)
-        Yasen_Kekka_Set(side1_kati, side1_kati_line);
-    else if (s.toppa[0] > 0)
-        Yasen_Kekka_Set(side0_kati, side0_kati_line);
-    else if (s.toppa[1] > 0)
-        Yasen_Kekka_Set(side1_kati, side1_kati_line);
-    else if (kassen.tenkou == 7)
-        Yasen_Kekka_Set(YASEN_KEKKA_HIKIWAKE,
-                        side0_kougeki ? "嵐のため御味方、退却いたします" : "嵐のため寄せ手、退却いたします");
-    else if (kassen.tenkou == 8)
-        Yasen_Kekka_Set(YASEN_KEKKA_HIKIWAKE, side0_kougeki ? "吹雪のため御味方、退却いたします"
-                                                            : "吹雪のため寄せ手、退却いたします");
+    switch (Hantei_Get()) {
+        case hantei::kougeki_make:
+            Yasen_Kekka_Set(kougeki_make, make_line);
+            break;
+        case hantei::side0:  // side 0's win, whichever side attacked
+            Yasen_Kekka_Set(YASEN_KEKKA_SIDE0, side0_kougeki ? kati_line : make_line);
+            break;
+        case hantei::side1:
+            Yasen_Kekka_Set(YASEN_KEKKA_SIDE1, side0_kougeki ? make_line : kati_line);
+            break;
+        case hantei::hikiwake:
+            Yasen_Kekka_Set(YASEN_KEKKA_HIKIWAKE, kKettyakuNasi);
+            break;
+        case hantei::arasi:
+            Yasen_Kekka_Set(YASEN_KEKKA_HIKIWAKE, side0_kougeki ? "嵐のため御味方、退却いたします"
+                                                                : "嵐のため寄せ手、退却いたします");
+            break;
+        case hantei::fubuki:
+            Yasen_Kekka_Set(YASEN_KEKKA_HIKIWAKE, side0_kougeki ? "吹雪のため御味方、退却いたします"
+                                                                : "吹雪のため寄せ手、退却いたします");
+            break;
+        case hantei::nasi:
+            break;
+    }
 }
 
 void Yasen_Nitibotu_Check() {
