@@ -123,11 +123,16 @@ constexpr std::array<uint64_t, 3> kDigests = {2587495049360918519ull, 7016708642
                                               18132832274080081010ull};
 
 TEST_F(BattleDemoYasen, FixedSeedIsByteIdentical) {
+    const auto bytes = [] {
+        std::vector<unsigned char> b(sizeof kassen + sizeof busho_table);
+        std::memcpy(b.data(), &kassen, sizeof kassen);
+        std::memcpy(b.data() + sizeof kassen, busho_table, sizeof busho_table);
+        return b;
+    };
     const uint64_t first = Fight(1);
-    std::vector<unsigned char> record(sizeof kassen);
-    std::memcpy(record.data(), &kassen, sizeof kassen);
+    const std::vector<unsigned char> record = bytes();
     EXPECT_EQ(Fight(1), first);
-    EXPECT_EQ(std::memcmp(record.data(), &kassen, sizeof kassen), 0);
+    EXPECT_TRUE(bytes() == record);
     for (int seed = 1; seed <= 3; ++seed)
         EXPECT_EQ(Fight(seed), kDigests[seed - 1]) << "seed " << seed;
 }
