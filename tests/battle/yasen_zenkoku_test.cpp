@@ -25,19 +25,6 @@
 
 namespace {
 
-constexpr int kMembersMax = 12;
-
-std::vector<int16_t> Standing_At(int8_t house, int16_t castle, int n = kMembersMax) {
-    std::vector<int16_t> out;
-    for (int16_t g = 0; g < BUSHO_MAX && static_cast<int>(out.size()) < n; ++g) {
-        const busho& b = busho_table[g];
-        if (b.house == house && b.appeared == 1 && b.dead == 0 && b.absent == 0 &&
-            Busyo_Siro_Get(g) == castle)
-            out.push_back(g);
-    }
-    return out;
-}
-
 struct Pair {
     int16_t from, target;
 };
@@ -54,8 +41,8 @@ std::vector<Pair> Pairs() {
             if (!Siro_Id_Valid(from) || !Daimyouk_Id_Valid(siro_table[from].house) ||
                 siro_table[from].house == t.house)
                 continue;
-            if (Standing_At(siro_table[from].house, from, 1).empty() ||
-                Standing_At(t.house, target, 1).empty())
+            if (Yasen_Driver_Standing(siro_table[from].house, from, 1).empty() ||
+                Yasen_Driver_Standing(t.house, target, 1).empty())
                 continue;
             out.push_back({from, target});
         }
@@ -72,22 +59,22 @@ protected:
         Call_Tables_Reset();
     }
     void TearDown() override { Call_Tables_Reset(); }
-
-    // The battle of `from`'s army against `target`'s, with at most n units a side.
-    static int Setup(const Pair& p, int n, int tikei = -1, int kibo = -1) {
-        const std::vector<int16_t> a = Standing_At(siro_table[p.from].house, p.from, n);
-        const std::vector<int16_t> d = Standing_At(siro_table[p.target].house, p.target, n);
-        yasen_driver_setup s;
-        s.house = siro_table[p.from].house;
-        s.from = p.from;
-        s.target = p.target;
-        s.attackers = a;
-        s.defenders = d;
-        s.tikei = tikei;
-        s.kibo = kibo;
-        return Yasen_Driver_Setup(s);
-    }
 };
+
+// The battle of `from`'s army against `target`'s, with at most n units a side.
+int Battle_Setup(const Pair& p, int n, int tikei = -1, int kibo = -1) {
+    const std::vector<int16_t> a = Yasen_Driver_Standing(siro_table[p.from].house, p.from, n);
+    const std::vector<int16_t> d = Yasen_Driver_Standing(siro_table[p.target].house, p.target, n);
+    yasen_driver_setup s;
+    s.house = siro_table[p.from].house;
+    s.from = p.from;
+    s.target = p.target;
+    s.attackers = a;
+    s.defenders = d;
+    s.tikei = tikei;
+    s.kibo = kibo;
+    return Yasen_Driver_Setup(s);
+}
 
 // The first neighbouring pair of scenario 1 whose attacker holds its house's main castle.
 Pair Main_Castle_Pair() {
@@ -104,15 +91,7 @@ uint64_t Fight(int seed) {
     const Pair p = Main_Castle_Pair();
     EXPECT_NE(p.from, -1);
     plat::rand_seed(static_cast<uint32_t>(seed));
-    const std::vector<int16_t> a = Standing_At(siro_table[p.from].house, p.from);
-    const std::vector<int16_t> d = Standing_At(siro_table[p.target].house, p.target);
-    yasen_driver_setup s;
-    s.house = siro_table[p.from].house;
-    s.from = p.from;
-    s.target = p.target;
-    s.attackers = a;
-    s.defenders = d;
-    EXPECT_EQ(Yasen_Driver_Setup(s), 1);
+    EXPECT_EQ(Battle_Setup(p, 12), 1);
     Yasen_Driver_Run();
     EXPECT_NE(kassen.yasen_kekka, YASEN_KEKKA_NASI);
     return Yasen_Driver_Digest();
@@ -225,7 +204,7 @@ TEST_P(BattleDemoYasenSoak, EveryBattleEndsWithinItsBounds) {
     for (int k = 0; k < battles; ++k) {
         const Pair& p = pairs[static_cast<size_t>(k) % pairs.size()];
         plat::rand_seed(static_cast<uint32_t>(1000 * GetParam() + k));
-        if (Setup(p, 1 + k % 13, k % 4, (k / 4) % 5) != 1)
+        if (Battle_Setup(p, 1 + k % 13, k % 4, (k / 4) % 5) != 1)
             continue;
         Bounds bounds;
         bounds.Start();

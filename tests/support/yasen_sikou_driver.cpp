@@ -21,6 +21,7 @@
 #include "core/siro.h"
 #include "core/sys.h"
 #include "core/sys_joutai.h"
+#include "data/busho_rules.h"
 
 namespace {
 
@@ -124,6 +125,17 @@ bool Teban(int side, const std::function<void(yasen_driver_point)>& observe) {
 }
 
 }  // namespace
+
+std::vector<int16_t> Yasen_Driver_Standing(int8_t house, int16_t castle, int n) {
+    std::vector<int16_t> out;
+    for (int16_t g = 0; g < BUSHO_MAX && static_cast<int>(out.size()) < n; ++g) {
+        const busho& b = busho_table[g];
+        if (b.house == house && b.appeared == 1 && b.dead == 0 && b.absent == 0 &&
+            Busyo_Siro_Get(g) == castle)
+            out.push_back(g);
+    }
+    return out;
+}
 
 int Yasen_Driver_Setup(const yasen_driver_setup& s) {
     std::memset(&kassen, 0, sizeof kassen);

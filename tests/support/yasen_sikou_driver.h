@@ -11,6 +11,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 // When the observer is called: after an order, after the start of a turn, at the end.
 enum class yasen_driver_point { meirei, turn, owari };
@@ -25,6 +26,8 @@ struct yasen_driver_setup {
     int kibo = -1;
 };
 
+// The house's active generals who stand at the castle, at most n in id order: an army for a battle.
+std::vector<int16_t> Yasen_Driver_Standing(int8_t house, int16_t castle, int n = 12);
 // Forms the battle (the record cleared as a launch clears it) and opens it: both sides on the
 // opening's markers (side 0 at column 8, side 1 at column 2, lanes 1 to size class + 3), further
 // units in reserve. The opening's weather is drawn. 1, or 0 when a side has no unit.
