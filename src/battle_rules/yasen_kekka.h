@@ -6,17 +6,7 @@
 
 #include <cstdint>
 
-// The field battle's sub-states these rules move to.
-constexpr int8_t kYasenSubTurnKaisi = 25;  // the next turn begins
-constexpr int8_t kYasenSubPlayer = 29;     // side 0's order phase
-constexpr int8_t kYasenSubCpu = 30;        // side 1's order phase
-constexpr int8_t kYasenSubTurnOwari = 32;  // the end-of-turn test
-constexpr int8_t kYasenSubSyuuryou = 33;   // the battle's close
-constexpr int8_t kYasenSubNerai = 35;      // the targeting of an order
-constexpr int8_t kYasenSubJikkou = 36;     // one order carried out
-constexpr int8_t kYasenSubHoukoku = 40;    // the report lines shown
-constexpr int8_t kYasenSubSikiage = 43;    // the morale lines shown
-constexpr int8_t kYasenSubTenkou = 26;     // the turn's weather
+#include "battle_rules/yasen_joutai.h"
 
 // Judges the battle after an order, a rout or a storm: when one side is beaten (or the weather
 // breaks the battle off) the result and its line are written; otherwise nothing changes.

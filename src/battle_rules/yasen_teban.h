@@ -4,9 +4,6 @@
 
 #include <cstdint>
 
-// The step with which an order phase opens (its attack banner).
-constexpr int8_t kYasenStepTebanKaisi = 56;
-
 // Carries out the order of the side's acting unit against the target at once, then hands back to
 // the phase that gave it; an ambush or detached unit is withdrawn afterwards.
 void Yasen_Turn_Jikkou_Sikou(int8_t unit, int8_t target, uint8_t side);
