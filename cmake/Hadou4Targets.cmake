@@ -248,11 +248,6 @@ if(HADOU4_TESTS OR HADOU4_BENCH)
   target_include_directories(hadou4_update_soak PUBLIC ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(hadou4_update_soak PUBLIC hadou4_game)
   hadou4_text_guard(hadou4_update_soak)
-  # The field battle fought without its screen by a fixed policy (no GoogleTest in it either).
-  add_library(hadou4_battle_driver STATIC ${PROJECT_SOURCE_DIR}/tests/support/yasen_driver.cpp)
-  target_include_directories(hadou4_battle_driver PUBLIC ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(hadou4_battle_driver PUBLIC hadou4_game)
-  hadou4_text_guard(hadou4_battle_driver)
 endif()
 
 # --- tests: one executable per folder under tests/, over the test support of tests/support ---
@@ -281,8 +276,7 @@ if(HADOU4_TESTS)
   add_library(hadou4_test_world STATIC ${PROJECT_SOURCE_DIR}/tests/support/fixture_world.cpp
                                        ${PROJECT_SOURCE_DIR}/tests/support/hook_expect.cpp
                                        ${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp)
-  target_link_libraries(hadou4_test_world PUBLIC hadou4_game hadou4_test_support hadou4_update_soak
-                                                 hadou4_battle_driver)
+  target_link_libraries(hadou4_test_world PUBLIC hadou4_game hadou4_test_support hadou4_update_soak)
   hadou4_test_text_guard(hadou4_test_world)
   # The dialog test kit of the command screens and the command-path harness over the headless
   # driver's loop (game code: CP932 texts).
@@ -373,7 +367,7 @@ if(HADOU4_BENCH)
     set(target hadou4_bench_${area})
     add_executable(${target} ${source})
     # The benchmarks write the demo world they measure: the demo tool is a library they link.
-    target_link_libraries(${target} PRIVATE hadou4_demodata hadou4_update_soak hadou4_battle_driver benchmark::benchmark
+    target_link_libraries(${target} PRIVATE hadou4_demodata hadou4_update_soak benchmark::benchmark
                                             benchmark::benchmark_main)
     hadou4_text_guard(${target})
     add_dependencies(hadou4_benchmarks ${target})
