@@ -89,50 +89,50 @@ void Yasen_Syuuryou_Run() {
     const bool side1_kougeki = kassen.sikou_kougeki == 1;
     const int player = sys_joutai.player_house;
     switch (kassen.yasen_kekka) {
-    case YASEN_KEKKA_SIDE0:
-        if (!side1_kougeki) {
-            Kirikae(KIRIKAE_KOUJOUSEN);
-            return;
-        }
-        kassen_calls.kassen_atosyori_run();
-        kassen.sentou_tyuu = 0;
-        if (jiken) {
-            Slot_Empty(player, 0);
-            kassen.kassen_kigen = kJikenKati;
-        } else {
-            Tatakatta_Slot_Empty(kassen.kougeki_ke);
-        }
-        break;
-    case YASEN_KEKKA_SIDE1:
-        if (!side1_kougeki) {
+        case YASEN_KEKKA_SIDE0:
+            if (!side1_kougeki) {
+                Kirikae(KIRIKAE_KOUJOUSEN);
+                return;
+            }
             kassen_calls.kassen_atosyori_run();
             kassen.sentou_tyuu = 0;
-            Slot_Empty(player, sys_joutai.player_army_slot);
-            Kassen_Gamen_Modoru();
-            return;
-        }
-        if (!jiken) {
-            Kirikae(KIRIKAE_KOUJOUSEN);
-            return;
-        }
-        kassen_calls.kassen_atosyori_run();
-        Slot_Empty(player, 0);
-        kassen.kassen_kigen = kJikenMake;
-        break;
-    default:
-        // A close without a result is reported and ends undecided, so the game goes on.
-        Debug_Trace_Out("Yasen_Syuuryou_Run", kassen.yasen_kekka, 0);
-        [[fallthrough]];
-    case YASEN_KEKKA_HIKIWAKE:
-        kassen_calls.kassen_atosyori_run();
-        kassen.sentou_tyuu = 0;
-        if (jiken) {
+            if (jiken) {
+                Slot_Empty(player, 0);
+                kassen.kassen_kigen = kJikenKati;
+            } else {
+                Tatakatta_Slot_Empty(kassen.kougeki_ke);
+            }
+            break;
+        case YASEN_KEKKA_SIDE1:
+            if (!side1_kougeki) {
+                kassen_calls.kassen_atosyori_run();
+                kassen.sentou_tyuu = 0;
+                Slot_Empty(player, sys_joutai.player_army_slot);
+                Kassen_Gamen_Modoru();
+                return;
+            }
+            if (!jiken) {
+                Kirikae(KIRIKAE_KOUJOUSEN);
+                return;
+            }
+            kassen_calls.kassen_atosyori_run();
             Slot_Empty(player, 0);
-            kassen.kassen_kigen = kJikenHikiwake;
-        } else {
-            Tatakatta_Slot_Empty(sys_joutai.acting_house);
-        }
-        break;
+            kassen.kassen_kigen = kJikenMake;
+            break;
+        default:
+            // A close without a result is reported and ends undecided, so the game goes on.
+            Debug_Trace_Out("Yasen_Syuuryou_Run", kassen.yasen_kekka, 0);
+            [[fallthrough]];
+        case YASEN_KEKKA_HIKIWAKE:
+            kassen_calls.kassen_atosyori_run();
+            kassen.sentou_tyuu = 0;
+            if (jiken) {
+                Slot_Empty(player, 0);
+                kassen.kassen_kigen = kJikenHikiwake;
+            } else {
+                Tatakatta_Slot_Empty(sys_joutai.acting_house);
+            }
+            break;
     }
     if (jiken)
         Kirikae(KIRIKAE_KOUSIN);

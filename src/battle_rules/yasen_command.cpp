@@ -11,14 +11,14 @@
 
 namespace {
 
-constexpr int kMenuKoumoku = 7;       // entries of the field menu
-constexpr int kLaneMenuKoumoku = 5;   // entries of the flank menu (its last two are Yes and No)
-constexpr int16_t kMenuHaba = 88;     // the menu opens this far beside the unit
+constexpr int kMenuKoumoku = 7;      // entries of the field menu
+constexpr int kLaneMenuKoumoku = 5;  // entries of the flank menu (its last two are Yes and No)
+constexpr int16_t kMenuHaba = 88;    // the menu opens this far beside the unit
 constexpr int16_t kMenuTakasa = 36;
-constexpr int kLaneUe = 2;            // the flank rows run from 2 to 11
+constexpr int kLaneUe = 2;  // the flank rows run from 2 to 11
 constexpr int kLaneSita = 11;
 constexpr int kKyuuzenSaisyouRetu = 4;  // a rapid advance needs this column or more
-constexpr uint8_t kUkeTenkou = 3;        // weather from which guns cannot fire
+constexpr uint8_t kUkeTenkou = 3;       // weather from which guns cannot fire
 
 kassen_button& Button(int entry) {
     return kassen.gamen_button[entry];
@@ -137,7 +137,8 @@ void Yasen_Command_Kanou(int8_t unit) {
     const bool lane = u->map_x == 0 || u->map_x == kKassenNasi;
     const int frame = lane ? YASEN_BTN_LANE_MENU : YASEN_BTN_MENU;
     Button(lane ? YASEN_BTN_MENU : YASEN_BTN_LANE_MENU).pressed = 0;
-    const int16_t x = static_cast<int16_t>(u->gamen_x < 641 ? u->gamen_x + kMenuHaba : u->gamen_x - kMenuHaba);
+    const int16_t x =
+        static_cast<int16_t>(u->gamen_x < 641 ? u->gamen_x + kMenuHaba : u->gamen_x - kMenuHaba);
     const int16_t y =
         static_cast<int16_t>(u->gamen_y < 138 ? u->gamen_y + kMenuTakasa : u->gamen_y - kMenuTakasa);
     Button(frame).x = x;
@@ -189,24 +190,50 @@ int Yasen_CommandMenu_Select(uint8_t entry) {
     };
     if (u->map_x == 0) {
         switch (entry) {
-        case YASEN_BTN_LANE_KOUGEKI: nerai(0); break;
-        case YASEN_BTN_LANE_SYAGEKI: nerai(2); break;
-        case YASEN_BTN_LANE_UE: meirei(MEIREI_ZENSIN); break;
-        case YASEN_BTN_LANE_SITA: meirei(MEIREI_KOUTAI); break;
-        case YASEN_BTN_LANE_KIJIN: meirei(MEIREI_KIJIN); break;
-        default: break;
+            case YASEN_BTN_LANE_KOUGEKI:
+                nerai(0);
+                break;
+            case YASEN_BTN_LANE_SYAGEKI:
+                nerai(2);
+                break;
+            case YASEN_BTN_LANE_UE:
+                meirei(MEIREI_ZENSIN);
+                break;
+            case YASEN_BTN_LANE_SITA:
+                meirei(MEIREI_KOUTAI);
+                break;
+            case YASEN_BTN_LANE_KIJIN:
+                meirei(MEIREI_KIJIN);
+                break;
+            default:
+                break;
         }
         return 1;
     }
     switch (entry) {
-    case YASEN_BTN_KOUGEKI: nerai(0); break;
-    case YASEN_BTN_TOTUGEKI: nerai(1); break;
-    case YASEN_BTN_SYAGEKI: nerai(2); break;
-    case YASEN_BTN_ZENSIN: meirei(MEIREI_ZENSIN); break;
-    case YASEN_BTN_KYUUZEN: meirei(MEIREI_KYUUZEN); break;
-    case YASEN_BTN_KOUTAI: meirei(MEIREI_KOUTAI); break;
-    case YASEN_BTN_KIJIN: meirei(MEIREI_KIJIN); break;
-    default: break;
+        case YASEN_BTN_KOUGEKI:
+            nerai(0);
+            break;
+        case YASEN_BTN_TOTUGEKI:
+            nerai(1);
+            break;
+        case YASEN_BTN_SYAGEKI:
+            nerai(2);
+            break;
+        case YASEN_BTN_ZENSIN:
+            meirei(MEIREI_ZENSIN);
+            break;
+        case YASEN_BTN_KYUUZEN:
+            meirei(MEIREI_KYUUZEN);
+            break;
+        case YASEN_BTN_KOUTAI:
+            meirei(MEIREI_KOUTAI);
+            break;
+        case YASEN_BTN_KIJIN:
+            meirei(MEIREI_KIJIN);
+            break;
+        default:
+            break;
     }
     return 1;
 }
@@ -263,21 +290,21 @@ int Yasen_TaikiButai_Check() {
 
 uint8_t Yasen_BarButton_Kanou(uint8_t button) {
     switch (button) {
-    case YASEN_BTN_TUGI:
-        return Kanou(Yasen_ZenbuKoudou_Check() == 0);
-    case YASEN_BTN_YOBI:
-        return Kanou(Yasen_JinkeiAki_Check() == 1 && Yasen_YobiButai_Check() == 1);
-    case YASEN_BTN_BETUDOU: {
-        if (kassen.tikei == 3 || Yasen_TaikiButai_Check() != 1 || Lane_Mikata(kLaneSita))
-            return 0;
-        int betudou = 0;
-        for (int i = 0; i < Kassen_ButaiKazu_Get(0); ++i)
-            if (kassen.side[0].butai[i].haiti_kind == 3)
-                ++betudou;
-        return Kanou(betudou < kassen.betudou_jougen);
-    }
-    default:
-        return 1;
+        case YASEN_BTN_TUGI:
+            return Kanou(Yasen_ZenbuKoudou_Check() == 0);
+        case YASEN_BTN_YOBI:
+            return Kanou(Yasen_JinkeiAki_Check() == 1 && Yasen_YobiButai_Check() == 1);
+        case YASEN_BTN_BETUDOU: {
+            if (kassen.tikei == 3 || Yasen_TaikiButai_Check() != 1 || Lane_Mikata(kLaneSita))
+                return 0;
+            int betudou = 0;
+            for (int i = 0; i < Kassen_ButaiKazu_Get(0); ++i)
+                if (kassen.side[0].butai[i].haiti_kind == 3)
+                    ++betudou;
+            return Kanou(betudou < kassen.betudou_jougen);
+        }
+        default:
+            return 1;
     }
 }
 

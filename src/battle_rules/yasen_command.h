@@ -7,13 +7,13 @@
 
 // The entries of the battle screens' button table.
 enum yasen_button_code : uint8_t {
-    YASEN_BTN_TUGI = 0,           // bar: next unit
-    YASEN_BTN_YOBI = 1,           // bar: reserve
-    YASEN_BTN_BETUDOU = 2,        // bar: detached force
-    YASEN_BTN_TAIKYAKU = 3,       // bar: retreat
-    YASEN_BTN_MENU = 6,           // field menu frame (pressed: open)
-    YASEN_BTN_KOUGEKI = 7,        // field menu: attack, charge, gun fire, advance, rapid advance,
-    YASEN_BTN_TOTUGEKI = 8,       //   fall back, return to camp
+    YASEN_BTN_TUGI = 0,      // bar: next unit
+    YASEN_BTN_YOBI = 1,      // bar: reserve
+    YASEN_BTN_BETUDOU = 2,   // bar: detached force
+    YASEN_BTN_TAIKYAKU = 3,  // bar: retreat
+    YASEN_BTN_MENU = 6,      // field menu frame (pressed: open)
+    YASEN_BTN_KOUGEKI = 7,   // field menu: attack, charge, gun fire, advance, rapid advance,
+    YASEN_BTN_TOTUGEKI = 8,  //   fall back, return to camp
     YASEN_BTN_SYAGEKI = 9,
     YASEN_BTN_ZENSIN = 10,
     YASEN_BTN_KYUUZEN = 11,
@@ -25,7 +25,7 @@ enum yasen_button_code : uint8_t {
     YASEN_BTN_LANE_UE = 17,
     YASEN_BTN_LANE_SITA = 18,
     YASEN_BTN_LANE_KIJIN = 19,
-    YASEN_BTN_HAI = 21,           // the Yes and No buttons
+    YASEN_BTN_HAI = 21,  // the Yes and No buttons
     YASEN_BTN_IIE = 22,
 };
 

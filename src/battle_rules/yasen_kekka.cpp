@@ -104,11 +104,11 @@ void Yasen_Kekka_Hantei() {
     else if (s.toppa[1] > 0)
         Yasen_Kekka_Set(side1_kati, side1_kati_line);
     else if (kassen.tenkou == 7)
-        Yasen_Kekka_Set(YASEN_KEKKA_HIKIWAKE, side0_kougeki ? "嵐のため御味方、退却いたします"
-                                                           : "嵐のため寄せ手、退却いたします");
+        Yasen_Kekka_Set(YASEN_KEKKA_HIKIWAKE,
+                        side0_kougeki ? "嵐のため御味方、退却いたします" : "嵐のため寄せ手、退却いたします");
     else if (kassen.tenkou == 8)
         Yasen_Kekka_Set(YASEN_KEKKA_HIKIWAKE, side0_kougeki ? "吹雪のため御味方、退却いたします"
-                                                           : "吹雪のため寄せ手、退却いたします");
+                                                            : "吹雪のため寄せ手、退却いたします");
 }
 
 void Yasen_Nitibotu_Check() {

@@ -13,24 +13,28 @@ constexpr uint8_t kSiya5[kSiyaMax][kSiyaMax] = {
     {1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}, {1, 1, 1, 1, 0}, {1, 1, 1, 0, 0},
 };
 constexpr uint8_t kSiya4[kSiyaMax][kSiyaMax] = {
-    {1, 1, 1, 1}, {1, 1, 1, 0}, {1, 1, 1, 0}, {1, 0, 0, 0},
+    {1, 1, 1, 1},
+    {1, 1, 1, 0},
+    {1, 1, 1, 0},
+    {1, 0, 0, 0},
 };
 constexpr uint8_t kSiya2[kSiyaMax][kSiyaMax] = {
-    {1, 0}, {1, 1},
+    {1, 0},
+    {1, 1},
 };
 
 // The sight class of the weather: clear and fine 5, fog 2, rain, sleet and snow 4, else 5.
 int Siya_Class(uint8_t weather) {
     switch (weather) {
-    case 2:
-        return kassen.kiri == 1 ? 2 : 5;
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-        return 4;
-    default:
-        return 5;
+        case 2:
+            return kassen.kiri == 1 ? 2 : 5;
+        case 3:
+        case 4:
+        case 5:
+        case 6:
+            return 4;
+        default:
+            return 5;
     }
 }
 

@@ -16,43 +16,44 @@ namespace {
 // Puts the unit's picture on its cell after a move.
 void Iti_Set(int side, int unit) {
     const kassen_butai& b = kassen.side[side].butai[unit];
-    Yasen_Butai_Iti_Set(static_cast<uint8_t>(unit), kassen.kibo, b.map_x, b.map_y, static_cast<uint8_t>(side));
+    Yasen_Butai_Iti_Set(static_cast<uint8_t>(unit), kassen.kibo, b.map_x, b.map_y,
+                        static_cast<uint8_t>(side));
 }
 
 // Carries out the order; false when the order has no action.
 bool Meirei_Jikkou(int side, int a, int b) {
     switch (kassen.side[side].butai[a].meirei) {
-    case MEIREI_KOUGEKI:
-        Yasen_Kougeki(a, b, side);
-        return true;
-    case MEIREI_TOTUGEKI:
-        Yasen_Totugeki(a, b, side);
-        return true;
-    case MEIREI_SYAGEKI:
-        Yasen_Syageki(a, b, side);
-        return true;
-    case MEIREI_ZENSIN:
-    case MEIREI_KYUUZEN:
-        if (kassen.side[side].butai[a].meirei == MEIREI_ZENSIN)
-            Yasen_Zensin(a, side);
-        else
-            Yasen_Kyuuzen(a, side);
-        Iti_Set(side, a);
-        // Side 0's sight after its move, swept from unit 0.
-        if (side == 0)
-            for (int u = 0; u < Kassen_ButaiKazu_Get(0); ++u)
-                Yasen_Siya_Kousin(kassen.tenkou, static_cast<int8_t>(u), 0);
-        return true;
-    case MEIREI_KOUTAI:
-        // Side 0 rests as it falls back; side 1 does not.
-        Yasen_Koutai(a, side, side);
-        Iti_Set(side, a);
-        return true;
-    case MEIREI_KIJIN:
-        Yasen_Kijin(side, a);
-        return true;
-    default:
-        return false;
+        case MEIREI_KOUGEKI:
+            Yasen_Kougeki(a, b, side);
+            return true;
+        case MEIREI_TOTUGEKI:
+            Yasen_Totugeki(a, b, side);
+            return true;
+        case MEIREI_SYAGEKI:
+            Yasen_Syageki(a, b, side);
+            return true;
+        case MEIREI_ZENSIN:
+        case MEIREI_KYUUZEN:
+            if (kassen.side[side].butai[a].meirei == MEIREI_ZENSIN)
+                Yasen_Zensin(a, side);
+            else
+                Yasen_Kyuuzen(a, side);
+            Iti_Set(side, a);
+            // Side 0's sight after its move, swept from unit 0.
+            if (side == 0)
+                for (int u = 0; u < Kassen_ButaiKazu_Get(0); ++u)
+                    Yasen_Siya_Kousin(kassen.tenkou, static_cast<int8_t>(u), 0);
+            return true;
+        case MEIREI_KOUTAI:
+            // Side 0 rests as it falls back; side 1 does not.
+            Yasen_Koutai(a, side, side);
+            Iti_Set(side, a);
+            return true;
+        case MEIREI_KIJIN:
+            Yasen_Kijin(side, a);
+            return true;
+        default:
+            return false;
     }
 }
 

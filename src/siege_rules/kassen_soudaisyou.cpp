@@ -25,15 +25,15 @@ int Soudaisyou_Buji(int side, bool rinji_nozoku) {
 
 int Kassen_SoudaisyouBuji_Check(int kind) {
     switch (kind) {
-    case 0:
-    case 1:
-        return Soudaisyou_Buji(kind, false);
-    case 2:
-    case 3:
-        return Soudaisyou_Buji(kind - 2, true);
-    case 4:
-        return Soudaisyou_Buji(0, true) == 0 && Soudaisyou_Buji(1, true) == 0 ? 0 : 1;
-    default:
-        return 1;
+        case 0:
+        case 1:
+            return Soudaisyou_Buji(kind, false);
+        case 2:
+        case 3:
+            return Soudaisyou_Buji(kind - 2, true);
+        case 4:
+            return Soudaisyou_Buji(0, true) == 0 && Soudaisyou_Buji(1, true) == 0 ? 0 : 1;
+        default:
+            return 1;
     }
 }

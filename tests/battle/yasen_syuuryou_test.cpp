@@ -101,7 +101,8 @@ TEST_F(SyuuryouTest, EndOfTheBattle) {
         EXPECT_EQ(gun_slot_table[player_house].slot[3].state == kGunSlotEmpty,
                   c.emptied == PLAYER_SLOT && (c.kekka != 1 || c.kougeki == 0))
             << what;
-        EXPECT_EQ(gun_slot_table[kTeki].slot[3].state == kGunSlotEmpty, c.emptied == PLAYER_SLOT && c.kekka == 1)
+        EXPECT_EQ(gun_slot_table[kTeki].slot[3].state == kGunSlotEmpty,
+                  c.emptied == PLAYER_SLOT && c.kekka == 1)
             << what;
         EXPECT_EQ(gun_slot_table[player_house].slot[5].state == kGunSlotEmpty, false) << what;
         EXPECT_EQ(syutujin_table[5].attack.state == kGunSlotEmpty, c.emptied == SORTIE) << what;

@@ -34,14 +34,14 @@ TEST_F(CommandTest, FieldMenu) {
         int entries;           // the available entries as bits
     } const cases[] = {
         {8, 30, 0, 0, 3, 7, K | T | S | KO | KI},
-        {8, 30, 3, 0, 3, 7, K | T | KO | KI},          // light rain: no gun fire
-        {8, 30, 2, 1, 3, 7, K | T | S | KO | KI},      // fog: gun fire still
-        {8, 31, 0, 0, 4, 7, K | KO | KI},              // diagonally ahead, no guns
-        {8, 30, 0, 0, 3, 6, Z | S | KO | KI},          // two ahead: in gun reach only
-        {8, 30, 0, 0, 2, 6, Z | KO | KI},              // two ahead diagonally: no rapid advance
+        {8, 30, 3, 0, 3, 7, K | T | KO | KI},      // light rain: no gun fire
+        {8, 30, 2, 1, 3, 7, K | T | S | KO | KI},  // fog: gun fire still
+        {8, 31, 0, 0, 4, 7, K | KO | KI},          // diagonally ahead, no guns
+        {8, 30, 0, 0, 3, 6, Z | S | KO | KI},      // two ahead: in gun reach only
+        {8, 30, 0, 0, 2, 6, Z | KO | KI},          // two ahead diagonally: no rapid advance
         {8, 31, 0, 0, -1, -1, Z | Q | KO | KI},
-        {3, 31, 0, 0, -1, -1, Z | KO | KI},            // column 3: no rapid advance
-        {11, 31, 0, 0, -1, -1, Z | Q | KI},            // the rear column: no falling back
+        {3, 31, 0, 0, -1, -1, Z | KO | KI},  // column 3: no rapid advance
+        {11, 31, 0, 0, -1, -1, Z | Q | KI},  // the rear column: no falling back
     };
     for (const Case& c : cases) {
         Kassen_Clear();
@@ -68,8 +68,8 @@ TEST_F(CommandTest, GunReach) {
         uint16_t year;
         uint8_t enemy_y;
         bool fires;
-    } const cases[] = {{1565, 6, true}, {1565, 5, false}, {1575, 5, true}, {1575, 4, false},
-                       {1585, 4, true}, {1585, 3, false}};
+    } const cases[] = {{1565, 6, true},  {1565, 5, false}, {1575, 5, true},
+                       {1575, 4, false}, {1585, 4, true},  {1585, 3, false}};
     for (const Case& c : cases) {
         Kassen_Clear();
         kassen.kibo = 2;
@@ -110,7 +110,7 @@ TEST_F(CommandTest, FlankMenu) {
         int blocker_y;  // a side-0 unit in the flank at this column, -1 none
         uint8_t kougeki, syageki, ue, sita;
     } const cases[] = {
-        {6, 5, 0, 1, -1, 1, 1, 1, 1}, {6, 5, 3, 1, -1, 1, 0, 1, 1}, {6, 5, 0, 0, -1, 1, 0, 1, 1},
+        {6, 5, 0, 1, -1, 1, 1, 1, 1},  {6, 5, 3, 1, -1, 1, 0, 1, 1},   {6, 5, 0, 0, -1, 1, 0, 1, 1},
         {2, -1, 0, 1, -1, 0, 0, 0, 1}, {11, -1, 0, 1, -1, 0, 0, 1, 0}, {6, -1, 0, 1, 5, 0, 0, 0, 1},
         {6, -1, 0, 1, 7, 0, 0, 1, 0},
     };
@@ -165,12 +165,12 @@ TEST_F(CommandTest, Select) {
         int16_t kind;
         uint8_t meirei;
     } const cases[] = {
-        {3, YASEN_BTN_KOUGEKI, kYasenSubNerai, 0, 0}, {3, YASEN_BTN_TOTUGEKI, kYasenSubNerai, 1, 0},
-        {3, YASEN_BTN_SYAGEKI, kYasenSubNerai, 2, 0}, {3, YASEN_BTN_ZENSIN, kYasenSubJikkou, -1, 7},
-        {3, YASEN_BTN_KYUUZEN, kYasenSubJikkou, -1, 8}, {3, YASEN_BTN_KOUTAI, kYasenSubJikkou, -1, 9},
-        {3, YASEN_BTN_KIJIN, kYasenSubJikkou, -1, 10}, {0, YASEN_BTN_LANE_KOUGEKI, kYasenSubNerai, 0, 0},
+        {3, YASEN_BTN_KOUGEKI, kYasenSubNerai, 0, 0},      {3, YASEN_BTN_TOTUGEKI, kYasenSubNerai, 1, 0},
+        {3, YASEN_BTN_SYAGEKI, kYasenSubNerai, 2, 0},      {3, YASEN_BTN_ZENSIN, kYasenSubJikkou, -1, 7},
+        {3, YASEN_BTN_KYUUZEN, kYasenSubJikkou, -1, 8},    {3, YASEN_BTN_KOUTAI, kYasenSubJikkou, -1, 9},
+        {3, YASEN_BTN_KIJIN, kYasenSubJikkou, -1, 10},     {0, YASEN_BTN_LANE_KOUGEKI, kYasenSubNerai, 0, 0},
         {0, YASEN_BTN_LANE_SYAGEKI, kYasenSubNerai, 2, 0}, {0, YASEN_BTN_LANE_UE, kYasenSubJikkou, -1, 7},
-        {0, YASEN_BTN_LANE_SITA, kYasenSubJikkou, -1, 9}, {0, YASEN_BTN_LANE_KIJIN, kYasenSubJikkou, -1, 10},
+        {0, YASEN_BTN_LANE_SITA, kYasenSubJikkou, -1, 9},  {0, YASEN_BTN_LANE_KIJIN, kYasenSubJikkou, -1, 10},
         {0, YASEN_BTN_KOUGEKI, kYasenSubPlayer, -1, 0},
     };
     for (const Case& c : cases) {

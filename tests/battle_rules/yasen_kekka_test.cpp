@@ -41,7 +41,19 @@ protected:
 
 // The states of the judgement's rules, the first that applies; the results and lines for either
 // attacker, with the attacker's win line by the battle's origin.
-enum kekka_jou { BOTH_OUT, SIDE1_GONE, SIDE0_GONE, NOBODY, CMD1_OUT, CMD0_OUT, TOPPA0, TOPPA1, ARASI, FUBUKI, NONE };
+enum kekka_jou {
+    BOTH_OUT,
+    SIDE1_GONE,
+    SIDE0_GONE,
+    NOBODY,
+    CMD1_OUT,
+    CMD0_OUT,
+    TOPPA0,
+    TOPPA1,
+    ARASI,
+    FUBUKI,
+    NONE
+};
 
 TEST_F(KekkaTest, Judgement) {
     const std::string mikata = "御味方、退却いたします";
@@ -89,47 +101,47 @@ TEST_F(KekkaTest, Judgement) {
         kassen.kassen_kigen = c.kigen;
         kassen.gozume_sen = c.gozume;
         switch (c.jou) {
-        case BOTH_OUT:  // both commanders routed: the attacker loses although others stand
-            Haisou(0, 0);
-            Haisou(1, 0);
-            break;
-        case SIDE1_GONE:  // side 1's other unit routed, its commander back in camp
-            Haisou(1, 1);
-            Kijin(1, 0);
-            break;
-        case SIDE0_GONE:
-            Haisou(0, 1);
-            Kijin(0, 0);
-            break;
-        case NOBODY:  // nobody on the field, every commander unhurt
-            Kijin(0, 0);
-            Kijin(0, 1);
-            Kijin(1, 0);
-            Kijin(1, 1);
-            break;
-        case CMD1_OUT:  // the commander fell, his side still has more standing units
-            kassen.side[1].butai[0].haisou = kassen.side[1].butai[0].zenmetu = 1;
-            Fixture_Butai(1, 2, 42, 3, 2);
-            break;
-        case CMD0_OUT:
-            Haisou(0, 0);
-            Fixture_Butai(0, 2, 32, 3, 8);
-            break;
-        case TOPPA0:
-            kassen.side[0].butai[1].map_y = 1;
-            break;
-        case TOPPA1:
-            kassen.side[1].butai[1].map_y = 11;
-            break;
-        case ARASI:
-            kassen.tenkou = 7;
-            break;
-        case FUBUKI:
-            kassen.tenkou = 8;
-            break;
-        case NONE:
-            kassen.tenkou = 6;
-            break;
+            case BOTH_OUT:  // both commanders routed: the attacker loses although others stand
+                Haisou(0, 0);
+                Haisou(1, 0);
+                break;
+            case SIDE1_GONE:  // side 1's other unit routed, its commander back in camp
+                Haisou(1, 1);
+                Kijin(1, 0);
+                break;
+            case SIDE0_GONE:
+                Haisou(0, 1);
+                Kijin(0, 0);
+                break;
+            case NOBODY:  // nobody on the field, every commander unhurt
+                Kijin(0, 0);
+                Kijin(0, 1);
+                Kijin(1, 0);
+                Kijin(1, 1);
+                break;
+            case CMD1_OUT:  // the commander fell, his side still has more standing units
+                kassen.side[1].butai[0].haisou = kassen.side[1].butai[0].zenmetu = 1;
+                Fixture_Butai(1, 2, 42, 3, 2);
+                break;
+            case CMD0_OUT:
+                Haisou(0, 0);
+                Fixture_Butai(0, 2, 32, 3, 8);
+                break;
+            case TOPPA0:
+                kassen.side[0].butai[1].map_y = 1;
+                break;
+            case TOPPA1:
+                kassen.side[1].butai[1].map_y = 11;
+                break;
+            case ARASI:
+                kassen.tenkou = 7;
+                break;
+            case FUBUKI:
+                kassen.tenkou = 8;
+                break;
+            case NONE:
+                kassen.tenkou = 6;
+                break;
         }
         Yasen_Kekka_Hantei();
         const std::string what = std::to_string(c.jou) + " attacker " + std::to_string(c.kougeki);

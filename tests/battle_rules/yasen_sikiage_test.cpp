@@ -7,8 +7,8 @@
 
 #include "battle_rules/kassen_world.h"
 #include "battle_rules/yasen_joutai.h"
-#include "core/bushog.h"
 #include "core/busho.h"
+#include "core/bushog.h"
 #include "core/daimyouk.h"
 
 namespace {
@@ -54,7 +54,8 @@ TEST_F(SikiageTest, OutsideGenerals) {
     struct Case {
         int16_t general;
         int tozama;
-    } const cases[] = {{32, 1}, {33, 0}, {31, 0}, {30, 0}, {10, 0}, {39, 0}, {42, 1}, {kKassenSyubihei, 0}, {-1, 0}};
+    } const cases[] = {{32, 1}, {33, 0}, {31, 0}, {30, 0}, {10, 0}, {39, 0}, {42, 1}, {kKassenSyubihei, 0},
+                       {-1, 0}};
     for (const Case& c : cases)
         EXPECT_EQ(Yasen_Tozama_Check(c.general), c.tozama) << c.general;
     kassen.rinji_butai[0] = 2;
@@ -136,7 +137,8 @@ TEST_F(SikiageTest, Desertion) {
     for (const Case& c : cases) {
         Kassen_Clear();
         Commanders();
-        std::memset(bushog_table[kTozamaGroup].house_slots, 0xFF, sizeof bushog_table[kTozamaGroup].house_slots);
+        std::memset(bushog_table[kTozamaGroup].house_slots, 0xFF,
+                    sizeof bushog_table[kTozamaGroup].house_slots);
         if (c.kankei >= 0)
             Fixture_GroupSlot(kTozamaGroup, kJike, 1, static_cast<uint8_t>(c.kankei));
         Fixture_Butai(0, 0, 30, 1, 8, 1);

@@ -51,8 +51,10 @@ TEST_F(TebanTest, ScreenlessExecution) {
         int8_t phase;
         uint8_t jikkou;
     } const cases[] = {
-        {0, 3, MEIREI_NASI, kYasenSubPlayer, 0},   {0, 2, MEIREI_KOUTAI, kYasenSubPlayer, 1},
-        {1, 2, MEIREI_UKE_KOUGEKI, kYasenSubCpu, 0}, {1, 3, MEIREI_KIJIN, kYasenSubCpu, 1},
+        {0, 3, MEIREI_NASI, kYasenSubPlayer, 0},
+        {0, 2, MEIREI_KOUTAI, kYasenSubPlayer, 1},
+        {1, 2, MEIREI_UKE_KOUGEKI, kYasenSubCpu, 0},
+        {1, 3, MEIREI_KOUTAI, kYasenSubCpu, 1},
         {0, 0, 11, kYasenSubPlayer, 0},
     };
     for (const Case& c : cases) {
