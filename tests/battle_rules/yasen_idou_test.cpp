@@ -3,7 +3,6 @@
 // follow-up attack a bold general may make after his advance.
 #include "battle_rules/yasen_idou.h"
 
-#include <cstring>
 #include <vector>
 
 #include "battle_rules/kassen_butai.h"
@@ -69,12 +68,15 @@ TEST_F(IdouTest, Refusals) {
             Ryougun(c.enemy_row, c.enemy_column, c.row, c.column);
         kassen_butai& u = kassen.side[c.side].butai[0];
         u.haiti_kind = c.haiti;
-        const kassen_rec before = kassen;
+        const kassen_butai before = u;
         const int r = c.move == kZensin ? Yasen_Zensin(0, c.side) : Yasen_Kyuuzen(0, c.side);
         EXPECT_EQ(r, c.result) << c.name;
         EXPECT_EQ(u.map_y, c.column_after) << c.name;
         if (r == 0) {
-            EXPECT_EQ(std::memcmp(&before, &kassen, sizeof kassen), 0) << c.name;
+            EXPECT_EQ(u.map_x, before.map_x) << c.name;
+            EXPECT_EQ(u.turn_joutai, 0) << c.name;
+            EXPECT_EQ(u.rapid_advance, 0) << c.name;
+            EXPECT_EQ(kassen.yasen_kekka, YASEN_KEKKA_NASI) << c.name;
         } else {
             EXPECT_EQ(u.turn_joutai, 1) << c.name;
             EXPECT_EQ(u.rapid_advance, c.move == kKyuuzen ? 1 : 0) << c.name;

@@ -42,9 +42,17 @@ protected:
         yasen_rule_calls = yasen_rule_calls_start;
         KassenWorld::TearDown();
     }
+    // One unit of each side standing on a size class 2 field, neither at the far end.
+    static void Ryougun_Tatteiru() {
+        Fixture_General(30, kJike);
+        Fixture_General(40, kTeki);
+        Fixture_Butai(0, 0, 30, 2, 8);
+        Fixture_Butai(1, 0, 40, 2, 2);
+        kassen.kibo = 2;
+    }
     // The weather of turn `turn` from the running level, with the tendency draw (0 gives -1, 30
     // gives 0, 70 gives +1), the drift draw and any further draws.
-    static int Tenkou(uint8_t turn, int16_t level, std::vector<int> draws) {
+    static int Tenkou(uint8_t turn, int16_t level, const std::vector<int>& draws) {
         kassen.turn = turn;
         kassen.tenkou_level = level;
         ScriptedDraws scripted(draws);
@@ -77,11 +85,7 @@ TEST_F(TenkouTest, DriftAndStorm) {
     EXPECT_EQ(kassen.tenkou_level, 80);
     EXPECT_EQ(kassen.weather_trend, 1);
 
-    Fixture_General(30, kJike);
-    Fixture_General(40, kTeki);
-    Fixture_Butai(0, 0, 30, 2, 8);
-    Fixture_Butai(1, 0, 40, 2, 2);
-    kassen.kibo = 2;
+    Ryougun_Tatteiru();
     kassen.tenkou = 0;
     EXPECT_EQ(Tenkou(10, 98, {70, 30}), 0);
     EXPECT_EQ(kassen.tenkou, 7);
@@ -266,11 +270,7 @@ TEST_F(TenkouTest, Unwatched) {
 
     sys.turn = 5;
     siro_table[kTekiSiro].province = kYukiKuni;
-    Fixture_General(30, kJike);
-    Fixture_General(40, kTeki);
-    Fixture_Butai(0, 0, 30, 2, 8);
-    Fixture_Butai(1, 0, 40, 2, 2);
-    kassen.kibo = 2;
+    Ryougun_Tatteiru();
     kassen.turn = 5;
     siji_sagyou.unwatched_weather = 98;
     {
