@@ -124,7 +124,8 @@ void Uchiai(int attacker, int target, int side, int kind) {
         const int r3 = plat::rand_next() % 101;
         const int r4 = plat::rand_next() % 101;
         la = t * (((r3 + 50) * q / 400000.0) * 2.0 / 3.0) / 10.0;
-        fa = a.sentou_heisuu == 0 ? 0.0 : t * (((r4 + 50) * q / (a.sentou_heisuu * 1500.0)) * 2.0 / 3.0) / 10.0;
+        fa = a.sentou_heisuu == 0 ? 0.0
+                                  : t * (((r4 + 50) * q / (a.sentou_heisuu * 1500.0)) * 2.0 / 3.0) / 10.0;
     }
     Sonsitu_Tekiyou(b, lb, fb);
     Sonsitu_Tekiyou(a, la, fa);
@@ -151,7 +152,8 @@ double Syageki_Hirou(double strain, const kassen_butai& shooter) {
 // The guns the fire costs the general of `loser`: (the other's guns, halved for a split pair, and
 // the loser's own) x (r + 50) / 3,000; none for a split unit whose general has a single gun. Lost
 // for good.
-void Teppou_Sonsitu(int loser_side, int loser, const kassen_butai& l, int other_side, int other, const kassen_butai& o) {
+void Teppou_Sonsitu(int loser_side, int loser, const kassen_butai& l, int other_side, int other,
+                    const kassen_butai& o) {
     const int r = plat::rand_next() % 101;
     const int16_t g = Busyo_Of(l);
     if (g < 0)

@@ -240,7 +240,8 @@ int Yasen_Butai_Kaihuku() {
         if (b.haisou == 1)
             return;
         const int r = plat::rand_next() % 101;
-        const int chi = Busyo_Nouryoku_Keisan(NOURYOKU_TIBOU, Kassen_Busyo_Valid(b.busyo) ? b.busyo : int16_t{-1});
+        const int chi =
+            Busyo_Nouryoku_Keisan(NOURYOKU_TIBOU, Kassen_Busyo_Valid(b.busyo) ? b.busyo : int16_t{-1});
         const int down = ((chi / 20 + 5) * (r + 50)) / 100;
         b.hirou = static_cast<uint8_t>(std::max(0, b.hirou - down));
     });
@@ -264,7 +265,8 @@ int Yasen_Butai_Kaihuku() {
         if (b.boost >= 2) {
             --b.boost;
         } else if (b.boost == 1) {
-            const int yoriki = Kassen_Busyo_Valid(b.busyo) ? Busyo_NouryokuYoriki_Get(NOURYOKU_BUYUU, b.busyo) : 0;
+            const int yoriki =
+                Kassen_Busyo_Valid(b.busyo) ? Busyo_NouryokuYoriki_Get(NOURYOKU_BUYUU, b.busyo) : 0;
             if (yoriki / 10 < plat::rand_next() % 50) {
                 b.boost = 0;
                 b.siki = static_cast<uint8_t>(std::max(0, b.siki - 30));
