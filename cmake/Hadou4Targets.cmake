@@ -240,11 +240,12 @@ if(HADOU4_DEMODATA_SOURCES)
 endif()
 
 # The update-phase soak (the game started on a demo folder, its update phases driven with an
-# answerer, the invariants of the raw tables): no GoogleTest in it, so the soak tests and the update
-# benchmark share it.
+# answerer, the invariants of the raw tables) and the screenless field-battle driver: no GoogleTest
+# in them, so the soak tests and the benchmarks share them.
 if(HADOU4_TESTS OR HADOU4_BENCH)
   add_library(hadou4_update_soak STATIC ${PROJECT_SOURCE_DIR}/tests/support/kousin_soak.cpp
-                                        ${PROJECT_SOURCE_DIR}/tests/support/kousin_soak_busyo.cpp)
+                                        ${PROJECT_SOURCE_DIR}/tests/support/kousin_soak_busyo.cpp
+                                        ${PROJECT_SOURCE_DIR}/tests/support/yasen_sikou_driver.cpp)
   target_include_directories(hadou4_update_soak PUBLIC ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(hadou4_update_soak PUBLIC hadou4_game)
   hadou4_text_guard(hadou4_update_soak)

@@ -2,11 +2,13 @@
 
 #include "battle_ai/jidou_kassen.h"
 #include "battle_ai/syutugeki.h"
+#include "siege/kassen_atosyori.h"
 
 constexpr kassen_call_list kassen_calls_start = {
     .syutugeki_hantei = Kassen_Syutugeki_Hantei,
     .syutugeki_list_hantei = Kassen_SyutugekiList_Hantei,
     .yasen_jidou_main = Yasen_Jidou_Main,
     .koujousen_jidou_main = Koujousen_Jidou_Main,
+    .kassen_atosyori_run = Kassen_Atosyori_Run,
 };
 kassen_call_list kassen_calls = kassen_calls_start;

@@ -1,6 +1,7 @@
 // The battle launch's calls into the battle AI: the defenders' choice to sally or hold, and the
-// unwatched battles' frame handlers the shown battles' interim routes end through. Replaceable
-// so a test can script the choice.
+// unwatched battles' frame handlers the shown battles' interim routes end through; and the field
+// battle's close into the aftermath. Replaceable so a test can script the choice or record the
+// call.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,7 @@ struct kassen_call_list {
     void (*syutugeki_list_hantei)(int16_t record, int16_t castle);
     void (*yasen_jidou_main)();
     void (*koujousen_jidou_main)();
+    void (*kassen_atosyori_run)();
 };
 extern kassen_call_list kassen_calls;
 // The game's functions (Call_Tables_Reset puts them back).

@@ -5,6 +5,8 @@
 #include "shell/service_calls.h"
 
 #include "battle/kassen_calls.h"
+#include "battle/yasen_map.h"
+#include "battle_rules/yasen_rule_calls.h"
 #include "cmdscreen/siji_calls.h"
 #include "cmdscreen_rules/siji_rule_calls.h"
 #include "core/gamen_kirikae.h"
@@ -99,6 +101,8 @@ void Service_Calls_Install() {
     movie_sound_calls = kMovieSoundCalls;
     movie_scene_calls = kMovieSceneCalls;
     mouse_scene_calls = kMouseSceneCalls;
+    yasen_rule_calls.effect_sound = EffectSound_Play;
+    yasen_rule_calls.map_load = Yasen_Map_Load;
 }
 
 void Call_Tables_Reset() {
@@ -116,6 +120,7 @@ void Call_Tables_Reset() {
     syuuryou_calls = syuuryou_calls_start;
     teban_calls = teban_calls_start;
     kassen_calls = kassen_calls_start;
+    yasen_rule_calls = yasen_rule_calls_start;
     kirikae_setup_calls = kirikae_setup_calls_start;
     sys_frame_calls = sys_frame_calls_start;
     sys_init_steps = sys_init_steps_start;

@@ -1,13 +1,14 @@
 // The call tables the shell installs at start-up for the services below it (declared and given
 // their quiet defaults beside the services: gamen_reload_calls, movie_sound_calls,
-// movie_scene_calls, mouse_scene_calls), and the screen-change request they make.
+// movie_scene_calls, mouse_scene_calls, and the field battle's sound and map reload in
+// yasen_rule_calls), and the screen-change request they make.
 #pragma once
 
-// Puts the shell's calls into the four tables.
+// Puts the shell's calls into those tables.
 void Service_Calls_Install();
 
 // Puts every call table of the game back to the value it holds as the program starts (each one's
-// *_start, beside its declaration): the game's own functions, and the quiet defaults of the four
+// *_start, beside its declaration): the game's own functions, and the quiet defaults of those
 // above, which Service_Calls_Install then fills. The one reset a test needs after replacing calls.
 void Call_Tables_Reset();
 

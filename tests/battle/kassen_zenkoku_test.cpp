@@ -26,22 +26,11 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "shell/service_calls.h"
+#include "support/yasen_sikou_driver.h"
 
 namespace {
 
 constexpr int kMembersMax = 12;
-
-// The generals of the house who stand at the castle and can march, at most 12.
-std::vector<int16_t> Standing_At(int8_t house, int16_t castle) {
-    std::vector<int16_t> out;
-    for (int16_t g = 0; g < BUSHO_MAX && static_cast<int>(out.size()) < kMembersMax; ++g) {
-        const busho& b = busho_table[g];
-        if (b.house == house && b.appeared == 1 && b.dead == 0 && b.absent == 0 &&
-            Busyo_Siro_Get(g) == castle)
-            out.push_back(g);
-    }
-    return out;
-}
 
 // The size classes a battlefield may take for its terrain, soldiers and unit counts.
 std::vector<int> Classes(int terrain, uint32_t total, int c0, int c1) {
@@ -160,7 +149,8 @@ TEST_P(BattleDemoZenkoku, EveryCastleAttackedFromItsNeighbours) {
             if (!Siro_Id_Valid(from) || !Daimyouk_Id_Valid(siro_table[from].house) ||
                 siro_table[from].house == t.house)
                 continue;
-            const std::vector<int16_t> members = Standing_At(siro_table[from].house, from);
+            const std::vector<int16_t> members =
+                Yasen_Driver_Standing(siro_table[from].house, from, kMembersMax);
             if (members.empty())
                 continue;
             ++attacks;
