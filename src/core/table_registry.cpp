@@ -52,6 +52,7 @@
 #include "core/senryaku_syutujin.h"
 #include "core/siji_kouho.h"
 #include "core/siji_sagyou.h"
+#include "core/sikou_junban.h"
 #include "core/siji_sentaku.h"
 #include "core/sinario_file.h"
 #include "core/siro.h"
@@ -208,6 +209,8 @@ const TableEntry kTables[] = {
     TABLE_START(kassen_syutujin_joutai, 0, kTableMemoryOnly | kTableStartValues,
                 Kassen_Syutujin_Joutai_StartValues_Set),
     TABLE_START(kousin_sinkou, 0, kTableMemoryOnly | kTableStartValues, Kousin_Sinkou_StartValues_Set),
+    // The planning order of update step 17: empty, its cursor at the front.
+    TABLE_START(sikou_junban, 0xFF, kTableMemoryOnly | kTableStartValues, Sikou_Junban_StartValues_Set),
     // The acting order and the strategy phase's order are saved; the fought-castle lists and
     // the wait before the next turn live in memory.
     TABLE_START(teban_junban, 0xFF, kTableSaved | kTableStartValues, Teban_Junban_StartValues_Set),
