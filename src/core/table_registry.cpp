@@ -46,6 +46,7 @@
 #include "core/ongaku_settei.h"
 #include "core/rinji_hensei.h"
 #include "core/rule_settei.h"
+#include "core/ryouchi_list.h"
 #include "core/save_yobi.h"
 #include "core/seiji_event.h"
 #include "core/senryaku_kouho.h"
@@ -176,6 +177,8 @@ const TableEntry kTables[] = {
     TABLE(hai_iie_flag, 0, kTableMemoryOnly),
     TABLE(kuni_jouhou, 0, kTableMemoryOnly),
     TABLE(kouho_sagyou, 0, kTableMemoryOnly),
+    // The territory lists of the house last planned or armed: empty at the start.
+    TABLE_START(ryouchi_list, 0, kTableMemoryOnly | kTableStartValues, Ryouchi_List_StartValues_Set),
     // The armaments lists' shared state; the row switch lets row picks through from the start.
     TABLE(siji_kanou_kekka, 0, kTableMemoryOnly),
     TABLE(kouho_kakunin, 0, kTableMemoryOnly),
