@@ -7,10 +7,12 @@
 #include <span>
 
 #include "ai_phase/sikou_list.h"
+#include "ai_plan/sikou_syomokuhyou.h"
 #include "ai_plan/sikou_keikaku.h"
 #include "commands/tozama.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
+#include "core/id_check.h"
 #include "core/gaikou_bushog_sagyou.h"
 #include "core/gaikou_sagyou.h"
 #include "core/id_list_types.h"

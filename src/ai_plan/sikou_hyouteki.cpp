@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "ai_phase/sikou_list.h"
+#include "ai_plan/sikou_syomokuhyou.h"
 #include "core/daimyouk.h"
+#include "core/id_check.h"
 #include "core/id_list_types.h"
 #include "core/kuni.h"
 #include "core/siro.h"

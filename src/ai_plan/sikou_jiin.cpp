@@ -9,6 +9,7 @@
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
+#include "core/id_check.h"
 #include "core/id_list_types.h"
 #include "core/ryouchi_list.h"
 #include "core/siro.h"

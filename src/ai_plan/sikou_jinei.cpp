@@ -8,6 +8,7 @@
 #include "ai_plan/sikou_mokuhyou.h"
 #include "ai_plan/sikou_senryaku.h"
 #include "core/daimyouk.h"
+#include "core/id_check.h"
 #include "core/id_list_types.h"
 #include "core/sys.h"
 #include "data/id_list.h"

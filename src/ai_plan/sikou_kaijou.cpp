@@ -3,6 +3,7 @@
 
 #include "ai_phase/sikou_list.h"
 #include "core/daimyouk.h"
+#include "core/id_check.h"
 #include "core/id_list_types.h"
 #include "core/siro.h"
 #include "data/query_siro_list.h"

@@ -6,10 +6,12 @@
 #include <algorithm>
 
 #include "ai_phase/sikou_list.h"
+#include "ai_plan/sikou_kuni_mokuhyou.h"
 #include "ai_plan/sikou_teian.h"
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
+#include "core/id_check.h"
 #include "core/id_list_types.h"
 #include "core/siro.h"
 #include "core/sort_key.h"

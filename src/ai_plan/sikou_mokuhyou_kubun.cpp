@@ -5,6 +5,7 @@
 
 #include "ai_plan/sikou_mokuhyou.h"
 #include "core/daimyouk.h"
+#include "core/id_check.h"
 #include "core/id_list_types.h"
 #include "core/ryouchi_list.h"
 #include "core/siro.h"

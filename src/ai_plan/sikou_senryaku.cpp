@@ -16,6 +16,7 @@
 #include "commands/gaikou_menu.h"
 #include "commands/gouzoku.h"
 #include "core/daimyouk.h"
+#include "core/id_check.h"
 #include "core/gaikou_bushog_sagyou.h"
 #include "core/gaikou_sagyou.h"
 #include "core/id_list_types.h"

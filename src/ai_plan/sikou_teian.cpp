@@ -9,6 +9,7 @@
 #include "ai_plan/sikou_jinei.h"
 #include "ai_plan/sikou_mokuhyou.h"
 #include "core/daimyouk.h"
+#include "core/id_check.h"
 #include "core/id_list_types.h"
 #include "core/sys.h"
 #include "data/id_list.h"

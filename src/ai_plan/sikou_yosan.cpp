@@ -9,6 +9,7 @@
 #include "ai_plan/sikou_jinei.h"
 #include "core/busho.h"
 #include "core/daimyouk.h"
+#include "core/id_check.h"
 #include "core/id_list_types.h"
 #include "core/kuni.h"
 #include "core/siro.h"
