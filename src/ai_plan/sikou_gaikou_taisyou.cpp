@@ -270,13 +270,17 @@ void Bushog_Taisyou(int8_t house, int cells) {
     Store16(kept, daimyouk_table[house].keikaku.group_targets, cells);
 }
 
+constexpr Partner kDoumei{KANKEI_DOUMEI, 89, 0, true};
+constexpr Partner kFusen{KANKEI_FUSEN, 69, 5, false};
+constexpr Partner kKasin{KANKEI_SENTAKU_KASIN, 49, 20, true};
+
 void Partners(int8_t house, bool war) {
     if (sys.independent[house] != 1)
         return;
     daimyouk_keikaku& k = daimyouk_table[house].keikaku;
-    Partner_Set(house, {KANKEI_DOUMEI, 89, 0, true}, war, k.ally_targets);
-    Partner_Set(house, {KANKEI_FUSEN, 69, 5, false}, war, k.pact_targets);
-    Partner_Set(house, {KANKEI_SENTAKU_KASIN, 49, 20, true}, war, k.vassal_targets);
+    Partner_Set(house, kDoumei, war, k.ally_targets);
+    Partner_Set(house, kFusen, war, k.pact_targets);
+    Partner_Set(house, kKasin, war, k.vassal_targets);
 }
 
 }  // namespace
@@ -300,9 +304,31 @@ void Sikou_Heiwa_GaikouTaisyou_Set(int8_t house) {
 
 void Sikou_GaikouTaisyou_Set(int8_t house) {
     Partners(house, false);
+    Sikou_Rinsetu_Taisyou_Set(house);
+    Sikou_Syuuhen_Taisyou_Set(house);
+    Sikou_Tozama_Taisyou_Set(house);
+    Sikou_Bushog_Taisyou_Set(house);
+}
+
+void Sikou_Doumei_Taisyou_Set(int8_t house) {
+    Partner_Set(house, kDoumei, false, daimyouk_table[house].keikaku.ally_targets);
+}
+void Sikou_Fusen_Taisyou_Set(int8_t house) {
+    Partner_Set(house, kFusen, false, daimyouk_table[house].keikaku.pact_targets);
+}
+void Sikou_Kasin_Taisyou_Set(int8_t house) {
+    Partner_Set(house, kKasin, false, daimyouk_table[house].keikaku.vassal_targets);
+}
+void Sikou_Rinsetu_Taisyou_Set(int8_t house) {
     Rinsetu_Taisyou(house, false);
+}
+void Sikou_Syuuhen_Taisyou_Set(int8_t house) {
     Syuuhen_Taisyou(house, false);
+}
+void Sikou_Tozama_Taisyou_Set(int8_t house) {
     Tozama_Taisyou(house, 4);
+}
+void Sikou_Bushog_Taisyou_Set(int8_t house) {
     Bushog_Taisyou(house, 4);
 }
 

@@ -16,3 +16,11 @@ void Sikou_Jiin_Step_Set(int8_t house);
 void Sikou_Bakufu_Step_Set(int8_t house);
 void Sikou_SensouGaikou_Taisyou_Set(int8_t house);
 void Sikou_Suigun_Taisyou_Set(int8_t house);
+// The single choosers of the opening plan (two of each; four groups).
+void Sikou_Doumei_Taisyou_Set(int8_t house);
+void Sikou_Fusen_Taisyou_Set(int8_t house);
+void Sikou_Kasin_Taisyou_Set(int8_t house);
+void Sikou_Rinsetu_Taisyou_Set(int8_t house);
+void Sikou_Syuuhen_Taisyou_Set(int8_t house);
+void Sikou_Tozama_Taisyou_Set(int8_t house);
+void Sikou_Bushog_Taisyou_Set(int8_t house);

@@ -166,7 +166,8 @@ public:
                 if (b.house == h && b.appeared == 1 && b.dead == 0) {
                     EXPECT_TRUE(b.sikou_busyo_kubun >= 0 && b.sikou_busyo_kubun <= 4);
                 }
-            if (h == sys_joutai.player_house)
+            // The player's house and the temple sect get no budget.
+            if (h == sys_joutai.player_house || h == DAIMYOUK_JISYA)
                 continue;
             const int free_cp = std::max(0, k.command_points - k.reserved_cp);
             bool row = false;
