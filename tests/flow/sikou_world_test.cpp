@@ -242,8 +242,6 @@ protected:
 
 TEST_P(SikouWorldDeterminism, OneSeedOneWorld) {
     const std::vector<SoakSnapshot> first = Run();
-    TearDown();
-    SetUp();
     const std::vector<SoakSnapshot> again = Run();
     ASSERT_EQ(first.size(), again.size());
     for (size_t t = 0; t < first.size(); ++t) {
