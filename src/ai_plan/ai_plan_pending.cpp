@@ -96,3 +96,15 @@ void Sikou_JiinSiro_Sentei(int8_t /*house*/, int /*count*/, std::span<const int1
     std::ranges::fill(out, int16_t{-1});
 }
 void Sikou_KuniList_Tumeru(kuni_span /*provinces*/) {}
+
+// ---- Temporary: the target search's steps that the province targets call, until they land ----
+#include "ai_plan/sikou_kaijou.h"
+#include "ai_plan/sikou_mokuhyou.h"
+#include "ai_plan/sikou_teian.h"
+
+int16_t Sikou_Kaijou_SyuuketuSiro_Kettei(int8_t /*house*/, int16_t /*target*/) {
+    return -1;
+}
+void Sikou_Gaikou_Keikaku(int8_t /*house*/) {}
+void Sikou_MusyozokuSiro_Mokuhyou_Set(int8_t /*house*/) {}
+// ---- End of the temporary block ----
