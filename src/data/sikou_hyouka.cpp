@@ -58,17 +58,12 @@ int Links_Used(int16_t castle) {
     return n;
 }
 
-// Appeared, present, alive, well and not attached to another general.
-bool Katudou(const busho& b) {
-    return b.appeared == 1 && b.absent == 0 && b.dead == 0 && b.illness == 0 && b.attached_to == BUSHO_NONE;
-}
-
 // Soldiers of the active generals standing at the castle: of the house, or of any house for -1.
 int64_t Heisi_At(int16_t castle, int8_t house, bool any_house) {
     int64_t sum = 0;
     for (int16_t g = 0; g < BUSHO_MAX; ++g) {
         const busho& b = busho_table[g];
-        if (!Katudou(b) || (!any_house && b.house != house))
+        if (!Sikou_Busyo_Katudou(g) || (!any_house && b.house != house))
             continue;
         if (Busyo_Siro_Get(g) == castle)
             sum += b.soldiers;
@@ -101,6 +96,13 @@ void Sort_By_Rating(Hyouka_Cell* cells, int n) {
 }
 
 }  // namespace
+
+bool Sikou_Busyo_Katudou(int16_t general) {
+    if (!Busho_Id_Valid(general))
+        return false;
+    const busho& b = busho_table[general];
+    return b.appeared == 1 && b.absent == 0 && b.dead == 0 && b.illness == 0 && b.attached_to == BUSHO_NONE;
+}
 
 int64_t Kuni_Senryoku_Get(int8_t province) {
     int16_t first = 0;
