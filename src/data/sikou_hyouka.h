@@ -13,6 +13,10 @@
 using kuni_siro_view = std::span<const int16_t, KUNI_SIRO_LIST_MAX>;
 using kuni_siro_flags = std::span<const uint8_t, KUNI_SIRO_LIST_MAX>;
 
+// An active general as the computer houses count soldiers: appeared, present, alive, well and not
+// attached to another general.
+bool Sikou_Busyo_Katudou(int16_t general);
+
 // Sum of the castle worth (Siro_Senryoku_Get) of every castle of the province, whoever owns it.
 int64_t Kuni_Senryoku_Get(int8_t province);
 // Warships + 10 x large warships + 50 x ironclads of the castle.
