@@ -44,6 +44,8 @@ protected:
         Fixture_Kankei(1, 2, KANKEI_KOUSEN, KANKEI_KOUSEN);
         Fixture_Kankei(1, 3, KANKEI_KOUSEN, KANKEI_KOUSEN);
         daimyouk_keikaku& k = K();
+        for (int p = 0; p < KEIKAKU_PROVINCE_MAX; ++p)
+            k.importance[p] = k.target_provinces[p] = {255, {}, 0};
         k.bloc_leader[2] = 2;
         k.bloc_leader[3] = 2;
         k.importance[1] = {0, {}, 100};

@@ -204,6 +204,7 @@ void Fifty_Turns(SikouWorld& t, int scenario) {
         t.Run(5);
         ASSERT_EQ(sys_joutai.game_state, 5);
         const Figures f = t.Check_Plans(stage);
+        EXPECT_GT(f.with_target, 0) << "no computer house holds a target with its rally castle";
         char line[96];
         std::snprintf(line, sizeof line, "turn %d: military %d, target+rally %d, no rally %d, stage %d\n",
                       turn, f.military, f.with_target, f.without_rally, sys.stage);
