@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ai_plan/sikou_jiin.h"
 #include "ai_plan/sikou_kaijou.h"
 #include "ai_plan/sikou_mokuhyou.h"
 #include "core/busho.h"
@@ -194,6 +195,81 @@ TEST_F(SikouWakuTest, SeaStaging) {
     }
     Fixture_SeaAccess(3, 1, false);
     EXPECT_EQ(Sikou_Kaijou_SyuuketuSiro_Kettei(1, 20), -1);
+}
+
+}  // namespace
+
+namespace {
+
+// The temple sect holds castle 10 of province 1; house 2 castle 20 across a road; castle 21 of a
+// local clan also lies across a road.
+class SikouJiinTest : public ::testing::Test {
+protected:
+    static constexpr int8_t kSect = DAIMYOUK_JISYA;
+    void SetUp() override {
+        Fixture_World_Reset();
+        Fixture_Kaiiki_Begin();
+        Fixture_Province(1, 10, 20);
+        Fixture_Province(2, 20, 30);
+        Fixture_House(kSect, BUSHO_NONE, 10);
+        Fixture_House(2, BUSHO_NONE, 20);
+        Fixture_Castle(10, 1, kSect);
+        Fixture_Castle(20, 2, 2);
+        Fixture_Strength(20, 5000);
+        Fixture_Link(10, 20, 2);
+        std::ranges::fill(K().bloc_leader, uint8_t{255});
+        std::ranges::fill(K().target_castles, int16_t{999});
+        std::ranges::fill(K().rally_castles, int16_t{-1});
+    }
+    void TearDown() override { Fixture_Tables_Restore(); }
+    static daimyouk_keikaku& K() { return daimyouk_table[kSect].keikaku; }
+    static void Strength(int32_t kokudaka) {
+        Fixture_Strength(10, kokudaka);
+        Daimyouk_Ryouchi_List_Make(kSect);
+    }
+};
+
+TEST_F(SikouJiinTest, WeakSectOpensOneSlot) {
+    Strength(999000);
+    K().enclosed = 1;
+    ScriptedDraws none{};
+    Sikou_Jiin_Keikaku();
+    EXPECT_EQ(K().target_castles[0], -1);
+    for (int s = 1; s < 7; ++s)
+        EXPECT_EQ(K().target_castles[s], 999) << s;
+}
+
+TEST_F(SikouJiinTest, StrongSectAimsAtEveryOpenSlot) {
+    Strength(3500000);
+    K().enclosed = 0;
+    K().bloc_leader[2] = 2;
+    Sikou_Jiin_Keikaku();
+    for (int s = 0; s < 4; ++s) {
+        EXPECT_EQ(K().target_castles[s], 20) << s;
+        EXPECT_EQ(K().rally_castles[s], 10) << s;
+    }
+    EXPECT_EQ(K().target_castles[4], 999);
+    EXPECT_EQ(K().exposed[1], 1);
+    // With no hostile house about: slots 0 to 2 closed, slot 3 open and left so when enclosed.
+    std::ranges::fill(K().target_castles, int16_t{999});
+    std::ranges::fill(K().bloc_leader, uint8_t{255});
+    K().enclosed = 1;
+    Sikou_Jiin_Keikaku();
+    EXPECT_EQ(K().target_castles[2], 999);
+    EXPECT_EQ(K().target_castles[3], -1);
+}
+
+// Not enclosed and no hostile house: a local clan's castle on the frontier.
+TEST_F(SikouJiinTest, LocalClanWhenNotEnclosed) {
+    Fixture_Group(400, BUSHOG_GOUZOKU, -1, 401);
+    Fixture_Castle(21, 2, -1, BUSHO_NONE, 400);
+    Fixture_Strength(21, 3000);
+    Fixture_Link(10, 21, 2);
+    Strength(100);
+    K().enclosed = 0;
+    Sikou_Jiin_Keikaku();
+    EXPECT_EQ(K().target_castles[0], 21);
+    EXPECT_EQ(K().rally_castles[0], 10);
 }
 
 }  // namespace
