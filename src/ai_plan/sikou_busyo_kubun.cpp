@@ -131,7 +131,8 @@ uint8_t sikou_jousei(int8_t house) {
     Daimyouk_SiroList_Make(house, castles);
     Siro_RinsetuDaimyouk_List(castles, bordering);
     for (int i = 0; i < DAIMYOUK_LIST_MAX && bordering[i] != LIST8_AKI; ++i)
-        if (bordering[i] < DAIMYOUK_MAX && k.bloc_leader[bordering[i]] != KEIKAKU_HOUSE_NONE && k.situation <= 2)
+        if (bordering[i] < DAIMYOUK_MAX && k.bloc_leader[bordering[i]] != KEIKAKU_HOUSE_NONE &&
+            k.situation <= 2)
             return k.situation;
     return SIKOU_JOUSEI_HEIWA;
 }

@@ -7,14 +7,14 @@
 #include <span>
 
 #include "ai_phase/sikou_list.h"
-#include "ai_plan/sikou_syomokuhyou.h"
 #include "ai_plan/sikou_keikaku.h"
+#include "ai_plan/sikou_syomokuhyou.h"
 #include "commands/tozama.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
-#include "core/id_check.h"
 #include "core/gaikou_bushog_sagyou.h"
 #include "core/gaikou_sagyou.h"
+#include "core/id_check.h"
 #include "core/id_list_types.h"
 #include "core/siro.h"
 #include "core/sys.h"
@@ -198,8 +198,9 @@ void Syuuhen_Taisyou(int8_t house, bool war) {
     daimyouk_keikaku& k = daimyouk_table[house].keikaku;
     uint8_t list[DAIMYOUK_LIST_MAX];
     Daimyouk_SyuuhenDaimyouk_List(house, list);
-    const int n = war ? Approach_Filter(house, list, {k.border_targets[0], k.border_targets[1], k.target_house})
-                      : Approach_Filter(house, list, {k.border_targets[0], k.border_targets[1]});
+    const int n =
+        war ? Approach_Filter(house, list, {k.border_targets[0], k.border_targets[1], k.target_house})
+            : Approach_Filter(house, list, {k.border_targets[0], k.border_targets[1]});
     if (n != 0 && Kyoukoku_Keep(house, list))
         Store(list, k.neutral_targets, war ? 1 : 2);
 }
@@ -352,7 +353,8 @@ void Sikou_Jiin_Step_Set(int8_t house) {
     // The sect's uprisings of 1585 are of a period of their own: no province list that year.
     if (year >= 1555 && year <= 1579)
         provinces = kJiinKuniZen;
-    else if ((year >= SIKOU_JIIN_NEN_KAISI && year <= 1554) || (year >= 1580 && year < SIKOU_JIIN_NEN_SYUURYOU))
+    else if ((year >= SIKOU_JIIN_NEN_KAISI && year <= 1554) ||
+             (year >= 1580 && year < SIKOU_JIIN_NEN_SYUURYOU))
         provinces = kJiinKuniKaku;
     bool there = false;
     for (int8_t p : provinces)

@@ -128,7 +128,8 @@ void Sikou_Jiin_KuniMark_Set(std::span<const uint8_t, 102> houses) {
 }
 
 uint8_t Sikou_Mokuhyou_Yuukou_Check(int8_t house, int16_t castle) {
-    if (!Daimyouk_Check(house, "Sikou_Mokuhyou_Yuukou_Check") || !Siro_Check(castle, "Sikou_Mokuhyou_Yuukou_Check"))
+    if (!Daimyouk_Check(house, "Sikou_Mokuhyou_Yuukou_Check") ||
+        !Siro_Check(castle, "Sikou_Mokuhyou_Yuukou_Check"))
         return 0;
     const int16_t lord = siro_table[castle].lord;
     if (!Busho_Id_Valid(lord))

@@ -187,7 +187,8 @@ void Sikou_GaikouTaisyou_Sentei(int8_t house) {
             continue;
         const int8_t cand = static_cast<int8_t>(b);
         if (sys.independent[b] == 1) {
-            if (d.kankei[b].kind != KANKEI_SYUKUTEKI && Sikou_GaikouTaisyou_Kouho_Check(house, provinces, cand))
+            if (d.kankei[b].kind != KANKEI_SYUKUTEKI &&
+                Sikou_GaikouTaisyou_Kouho_Check(house, provinces, cand))
                 List8_Tuika(independent, cand, DAIMYOUK_LIST_MAX);
         } else if (Sikou_GaikouTaisyou_Kouho_Check(house, provinces, cand)) {
             List8_Tuika(subordinate, cand, DAIMYOUK_LIST_MAX);

@@ -33,7 +33,8 @@ int16_t Sikou_Kaijou_SyuuketuSiro_Kettei(int8_t house, int16_t target) {
     for (int i = 1; i < SIRO_LIST_MAX && ports[i] != -1; ++i) {
         const int16_t rating = Siro_Suigun_Hyouka2(ports[i]);
         const int16_t top = Siro_Suigun_Hyouka2(best);
-        if (rating > top || (hostile && rating == top && siro_table[ports[i]].port_level > siro_table[best].port_level)) {
+        if (rating > top ||
+            (hostile && rating == top && siro_table[ports[i]].port_level > siro_table[best].port_level)) {
             best = ports[i];
             t = 0;
         }

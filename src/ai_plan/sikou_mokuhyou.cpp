@@ -227,8 +227,7 @@ void Sikou_Mokuhyou_Sagasu(int8_t house) {
 
 uint8_t Sikou_Taihou_Kousen_Check(int8_t house, daimyouk_view hostile) {
     for (const daimyouk_taikou& t : daimyouk_table[house].taikou)
-        if (t.hegemon != -1 && t.member != 0 &&
-            List8_Kensaku(hostile.data(), t.hegemon, DAIMYOUK_LIST_MAX))
+        if (t.hegemon != -1 && t.member != 0 && List8_Kensaku(hostile.data(), t.hegemon, DAIMYOUK_LIST_MAX))
             return 1;
     return 0;
 }
@@ -237,7 +236,8 @@ void Sikou_MokuhyouWaku_Set(int8_t house) {
     daimyouk_keikaku& k = daimyouk_table[house].keikaku;
     k.target_castles[0] = -1;
     k.target_castles[6] = -1;
-    const uint32_t n = std::min<uint32_t>(Siro_KatiGoukei_Calc(SYUUKEI_DAIMYOUK, house) / SIKOU_WAKU_KATI + 2, 5);
+    const uint32_t n =
+        std::min<uint32_t>(Siro_KatiGoukei_Calc(SYUUKEI_DAIMYOUK, house) / SIKOU_WAKU_KATI + 2, 5);
     for (uint32_t s = 1; s <= 5; ++s)
         k.target_castles[s] = s <= n ? int16_t{-1} : KEIKAKU_SLOT_CLOSED;
 }
@@ -279,7 +279,8 @@ void Sikou_JiinKuni_Sentei(int8_t house) {
     uint8_t rest[KUNI_LIST_MAX];
     std::ranges::fill(rest, LIST8_AKI);
     for (int i = 0, n = 0; i < own_count; ++i)
-        if (own[i] != static_cast<uint8_t>(home) && !List8_Kensaku(near, static_cast<int8_t>(own[i]), KUNI_LIST_MAX))
+        if (own[i] != static_cast<uint8_t>(home) &&
+            !List8_Kensaku(near, static_cast<int8_t>(own[i]), KUNI_LIST_MAX))
             rest[n++] = own[i];
     if (List8_Kazu(rest, KUNI_LIST_MAX) >= 2)
         Rank_Sort(house, rest);
@@ -368,7 +369,8 @@ void Sikou_MusyozokuSiro_Mokuhyou_Set(int8_t house) {
     Sikou_Hyoutekikoku_List(house, provinces);
     if (Musyozoku_Walk(house, provinces,
                        [](int8_t p, kuni_siro_span out) { Sikou_Kuni_TokusyuSiro_List(p, 0, out); }) ||
-        Musyozoku_Walk(house, provinces, [](int8_t p, kuni_siro_span out) { Sikou_Kuni_GouzokuSiro_List(p, out); }) ||
+        Musyozoku_Walk(house, provinces,
+                       [](int8_t p, kuni_siro_span out) { Sikou_Kuni_GouzokuSiro_List(p, out); }) ||
         Musyozoku_Walk(house, provinces,
                        [](int8_t p, kuni_siro_span out) { Sikou_Kuni_TokusyuSiro_List(p, 1, out); }))
         return;
@@ -426,8 +428,8 @@ int32_t Sikou_Siro_Score(int8_t house, int16_t castle) {
     const int bonus = Sikou_Siro_Iti_Kasan(house, castle);
     const int reach = Sikou_Siro_Tonari(house, castle);
     const int r = plat::rand_next() % 41;
-    const double score =
-        v * bonus * reach * (80 + r) / 1000 - 6000.0 * (s.level + s.kind) - 30.0 * Siro_Busyo_Heisi_Goukei(castle);
+    const double score = v * bonus * reach * (80 + r) / 1000 - 6000.0 * (s.level + s.kind) -
+                         30.0 * Siro_Busyo_Heisi_Goukei(castle);
     return static_cast<int32_t>(score);
 }
 
@@ -463,16 +465,20 @@ void Sikou_Kuni_Monto_List(int8_t province, kuni_siro_span out) {
 }
 
 void Sikou_Kuni_Ikki_List(int8_t province, kuni_siro_span out) {
-    Tatu_Siro(province, kIkkiFirst, kIkkiLast, [](const busho& b) { return b.fixed_class == kKindIkki; }, out);
+    Tatu_Siro(
+        province, kIkkiFirst, kIkkiLast, [](const busho& b) { return b.fixed_class == kKindIkki; }, out);
 }
 
 void Sikou_Kuni_TokusyuSiro_List(int8_t province, int8_t kind, kuni_siro_span out) {
-    Tatu_Siro(province, kIkkiFirst, kJiinSousui, [kind](const busho& b) { return b.fixed_class == kind; }, out);
+    Tatu_Siro(
+        province, kIkkiFirst, kJiinSousui, [kind](const busho& b) { return b.fixed_class == kind; }, out);
 }
 
 void Sikou_Kuni_GouzokuSiro_List(int8_t province, kuni_siro_span out) {
     Tatu_Siro(
         province, 0, BUSHO_MAX - 1,
-        [](const busho& b) { return Bushog_Id_Valid(b.group) && bushog_table[b.group].state == BUSHOG_GOUZOKU; },
+        [](const busho& b) {
+            return Bushog_Id_Valid(b.group) && bushog_table[b.group].state == BUSHOG_GOUZOKU;
+        },
         out);
 }

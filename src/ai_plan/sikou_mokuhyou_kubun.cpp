@@ -31,7 +31,8 @@ int Aki_Count(const daimyouk_keikaku& k) {
 }
 
 bool Bloc_Head(const daimyouk_keikaku& k, int8_t owner) {
-    return owner != -1 && std::ranges::find(k.bloc_leader, static_cast<uint8_t>(owner)) != std::end(k.bloc_leader);
+    return owner != -1 &&
+           std::ranges::find(k.bloc_leader, static_cast<uint8_t>(owner)) != std::end(k.bloc_leader);
 }
 
 // One rank group after another: the candidates whose province holds rank r in the table, by
@@ -66,9 +67,9 @@ void Kouho_Make(int8_t house, bool both_targets) {
     const daimyouk_keikaku& k = daimyouk_table[house].keikaku;
     std::ranges::fill(kouho, int16_t{-1});
     int n = 0;
-    for (const auto& [list, size] : {std::pair{ryouchi_list.riku, RYOUCHI_RIKU_MAX},
-                                     std::pair{ryouchi_list.kaijou, RYOUCHI_KAIJOU_MAX},
-                                     std::pair{ryouchi_list.keiyu, RYOUCHI_KEIYU_MAX}})
+    for (const auto& [list, size] :
+         {std::pair{ryouchi_list.riku, RYOUCHI_RIKU_MAX}, std::pair{ryouchi_list.kaijou, RYOUCHI_KAIJOU_MAX},
+          std::pair{ryouchi_list.keiyu, RYOUCHI_KEIYU_MAX}})
         for (int i = 0; i < size && list[i] != -1 && n < SIRO_LIST_MAX; ++i)
             kouho[n++] = list[i];
     n = Sikou_GaikouTaisyouSiro_Jogai(house, static_cast<int16_t>(n), kouho);

@@ -16,9 +16,9 @@
 #include "commands/gaikou_menu.h"
 #include "commands/gouzoku.h"
 #include "core/daimyouk.h"
-#include "core/id_check.h"
 #include "core/gaikou_bushog_sagyou.h"
 #include "core/gaikou_sagyou.h"
+#include "core/id_check.h"
 #include "core/id_list_types.h"
 #include "core/kousin_sinkou.h"
 #include "core/siro.h"
@@ -234,7 +234,8 @@ void Sikou_Yuukou_Mode_Set(int8_t house) {
         return;
     }
     k.friendship_mode =
-        k.relative_power > SIKOU_YUUKOU_KYOUKOKU || (k.enclosed == 1 && Sikou_MikataYuui_Hantei2(house)) ? 1 : 0;
+        k.relative_power > SIKOU_YUUKOU_KYOUKOKU || (k.enclosed == 1 && Sikou_MikataYuui_Hantei2(house)) ? 1
+                                                                                                         : 0;
 }
 
 // The bound is compared unnarrowed: a strong house's bound would otherwise wrap negative and let
@@ -351,7 +352,8 @@ void Daimyouk_Keikaku_Reset(int8_t house) {
     if (k.target_house != KEIKAKU_HOUSE_NONE && SiroNasi(k.target_house))
         k.target_hold = 0;
     Atai_Gensan(&k.target_hold, 1);
-    for (uint8_t* pair : {k.ally_targets, k.pact_targets, k.vassal_targets, k.border_targets, k.neutral_targets})
+    for (uint8_t* pair :
+         {k.ally_targets, k.pact_targets, k.vassal_targets, k.border_targets, k.neutral_targets})
         std::fill(pair, pair + 2, KEIKAKU_HOUSE_NONE);
     std::ranges::fill(k.tozama_targets, int16_t{-1});
     std::ranges::fill(k.group_targets, int16_t{-1});

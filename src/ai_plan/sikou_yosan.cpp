@@ -238,7 +238,8 @@ int16_t Sikou_Honjou_Kouho(int8_t house) {
     if (late) {
         for (int i = 0; i < SIRO_LIST_MAX && cand[i] != -1; ++i) {
             const siro& s = siro_table[cand[i]];
-            if (s.level > main.level && s.max_level > 30 && (best == -1 || s.max_level > siro_table[best].max_level))
+            if (s.level > main.level && s.max_level > 30 &&
+                (best == -1 || s.max_level > siro_table[best].max_level))
                 best = cand[i];
         }
         return best;

@@ -89,8 +89,8 @@ TEST_F(SikouGaikouTest, TempleStepByYear) {
         int8_t kind;
         uint8_t step;
     } cases[] = {
-        {1550, 16, KANKEI_NASI, 0}, {1560, 16, KANKEI_NASI, 1},      {1585, 13, KANKEI_NASI, 0},
-        {1550, 13, KANKEI_NASI, 1}, {1549, 13, KANKEI_NASI, 0},      {1584, 13, KANKEI_NASI, 1},
+        {1550, 16, KANKEI_NASI, 0},      {1560, 16, KANKEI_NASI, 1}, {1585, 13, KANKEI_NASI, 0},
+        {1550, 13, KANKEI_NASI, 1},      {1549, 13, KANKEI_NASI, 0}, {1584, 13, KANKEI_NASI, 1},
         {1560, 16, KANKEI_SYUKUTEKI, 0},
     };
     for (const auto& c : cases) {
@@ -113,7 +113,7 @@ TEST_F(SikouGaikouTest, ShogunateStep) {
         bool line;
         uint8_t step;
     } cases[] = {
-        {4, 1, true, 2}, {5, 1, true, 1}, {5, 0, true, 0}, {6, 3, true, 0},
+        {4, 1, true, 2}, {5, 1, true, 1},  {5, 0, true, 0}, {6, 3, true, 0},
         {4, 3, true, 1}, {4, 1, false, 1}, {2, 2, true, 2}, {1, 0, true, 1},
     };
     for (const auto& c : cases) {

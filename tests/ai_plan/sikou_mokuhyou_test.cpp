@@ -109,8 +109,8 @@ TEST_F(SikouMokuhyouTest, ValidTarget) {
         int8_t lord_house;
         uint8_t valid;
     } cases[] = {
-        {KANKEI_NASI, 0, 2, 1},   {KANKEI_KOUSEN, 0, 2, 1}, {KANKEI_SYUKUTEKI, 0, 2, 1},
-        {KANKEI_KOUSEN, 3, 2, 0}, {KANKEI_DOUMEI, 0, 2, 0}, {KANKEI_FUSEN, 0, 2, 0},
+        {KANKEI_NASI, 0, 2, 1},    {KANKEI_KOUSEN, 0, 2, 1}, {KANKEI_SYUKUTEKI, 0, 2, 1},
+        {KANKEI_KOUSEN, 3, 2, 0},  {KANKEI_DOUMEI, 0, 2, 0}, {KANKEI_FUSEN, 0, 2, 0},
         {KANKEI_NASI, 0, 1, 0},  // the lord joined the house
         {KANKEI_DOUMEI, 0, -1, 1},
     };

@@ -179,7 +179,7 @@ TEST_F(SikouSenryakuTest, StrongerFriendTest) {
         int draw;
         uint8_t holds;
     } cases[] = {
-        {2000, 13001, 60, 1}, {2000, 13001, 0, 1}, {2000, 7000, 0, 0},
+        {2000, 13001, 60, 1}, {2000, 13001, 0, 1},  {2000, 7000, 0, 0},
         {2000, 7000, 60, 0},  {6000, 10000, 60, 0},  // a strong house's bound does not wrap
         {6000, 10000, 0, 0},
     };
@@ -290,7 +290,7 @@ TEST_F(SikouSenryakuTest, MarchMoneyLeavesTheTreasury) {
         uint32_t arms;
         int32_t after;
     } cases[] = {
-        {1, 1000, 3000, 1200, 0}, {2, 5000, 3000, 1200, 3200}, {3, 5000, 3000, 1200, 5000},
+        {1, 1000, 3000, 1200, 0},    {2, 5000, 3000, 1200, 3200}, {3, 5000, 3000, 1200, 5000},
         {4, 5000, 3000, 1200, 5000}, {6, 5000, 1000, 3000, 5000},  // more armaments than war
     };
     for (const auto& c : cases) {
@@ -321,8 +321,8 @@ TEST_F(SikouSenryakuTest, BlockReset) {
     EXPECT_EQ(k.target_hold, 0);
     daimyouk_keikaku expect = before;
     expect.target_hold = 0;
-    for (uint8_t* pair : {expect.ally_targets, expect.pact_targets, expect.vassal_targets, expect.border_targets,
-                          expect.neutral_targets})
+    for (uint8_t* pair : {expect.ally_targets, expect.pact_targets, expect.vassal_targets,
+                          expect.border_targets, expect.neutral_targets})
         pair[0] = pair[1] = 255;
     for (int i = 0; i < 4; ++i)
         expect.tozama_targets[i] = expect.group_targets[i] = -1;

@@ -60,7 +60,9 @@ protected:
         std::copy(targets.begin(), targets.end(), K().target_castles);
         std::ranges::fill(K().rally_castles, int16_t{-1});
     }
-    static std::vector<int16_t> Targets() { return {std::begin(K().target_castles), std::end(K().target_castles)}; }
+    static std::vector<int16_t> Targets() {
+        return {std::begin(K().target_castles), std::end(K().target_castles)};
+    }
 };
 
 // Value 100,000, no guns, bonus 20, by land, draw 20, level 3, kind 1, 1,000 soldiers: 346,000.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -226,9 +227,14 @@ TEST_F(SikouWorld3, FiftyTurnsOfPlans) {
     Fifty_Turns(*this, 3);
 }
 
-// One seed, one world: two runs of a scenario give the same tables after every turn.
+// One seed, one world: two runs of a scenario, each in a fresh game folder, give the same tables
+// after every turn.
 class SikouWorldDeterminism : public TurnGameTest, public ::testing::WithParamInterface<int> {
 protected:
+    static std::map<int, std::vector<SoakSnapshot>>& Runs() {
+        static std::map<int, std::vector<SoakSnapshot>> runs;
+        return runs;
+    }
     std::vector<SoakSnapshot> Run() {
         Game_Start(GetParam(), 777);
         std::vector<SoakSnapshot> shots;
@@ -241,9 +247,15 @@ protected:
     }
 };
 
-TEST_P(SikouWorldDeterminism, OneSeedOneWorld) {
-    const std::vector<SoakSnapshot> first = Run();
+TEST_P(SikouWorldDeterminism, FirstRun) {
+    Runs()[GetParam()] = Run();
+}
+
+TEST_P(SikouWorldDeterminism, SecondRunTheSame) {
     const std::vector<SoakSnapshot> again = Run();
+    const auto found = Runs().find(GetParam());
+    ASSERT_NE(found, Runs().end()) << "the first run did not run";
+    const std::vector<SoakSnapshot>& first = found->second;
     ASSERT_EQ(first.size(), again.size());
     for (size_t t = 0; t < first.size(); ++t) {
         EXPECT_EQ(first[t].Difference(again[t]), "") << "turn " << t;
