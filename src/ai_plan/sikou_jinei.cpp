@@ -131,8 +131,9 @@ void Sikou_Senryokuhi_Keisan(int8_t house) {
     for (int x = 0; x < DAIMYOUK_MAX; ++x) {
         if (k.bloc_leader[x] == KEIKAKU_HOUSE_NONE || k.bloc_power[x] == 0)
             continue;
-        const double ratio =
-            (static_cast<double>(k.camp_power) + k.bloc_other_power[x] / 2) * 100.0 / k.bloc_power[x];
+        // The other enemies count at half their power, a whole number as the records hold it.
+        const uint64_t half = k.bloc_other_power[x] / 2;
+        const double ratio = static_cast<double>(k.camp_power + half) * 100.0 / k.bloc_power[x];
         const auto r = static_cast<int16_t>(std::min<double>(ratio, SIKOU_SENRYOKUHI_MAX));
         k.bloc_ratio[x] = r;
         weakest = std::min<int32_t>(weakest, r);
@@ -145,18 +146,15 @@ void Sikou_Senryokuhi_Keisan(int8_t house) {
     }
     uint32_t overall = SIKOU_SENRYOKUHI_MAX;
     if (blocs != 0) {
-        const double ratio = (static_cast<double>(k.camp_power) + static_cast<double>(others / 2)) * 100.0 /
-                             static_cast<double>(blocs);
+        const uint64_t half = others / 2;
+        const double ratio = static_cast<double>(k.camp_power + half) * 100.0 / static_cast<double>(blocs);
         overall = static_cast<uint32_t>(std::min<double>(ratio, SIKOU_SENRYOKUHI_MAX));
     }
-    if (overall <= SIKOU_SOUGOUHI_RESSEI)
-        k.situation = 2;
-    else if (weakest >= SIKOU_SENRYOKUHI_YUUSEI)
-        k.situation = 0;
-    else if (weakest >= SIKOU_SENRYOKUHI_KINKOU)
-        k.situation = 1;
-    else
-        k.situation = 2;
+    // Inferior overall whatever the weakest bloc; else by the weakest bloc.
+    const bool holds = overall > SIKOU_SOUGOUHI_RESSEI;
+    k.situation = holds && weakest >= SIKOU_SENRYOKUHI_YUUSEI   ? 0
+                  : holds && weakest >= SIKOU_SENRYOKUHI_KINKOU ? 1
+                                                                : 2;
 }
 
 void Sikou_Gunji_Gaikou_Keikaku(int8_t house) {
