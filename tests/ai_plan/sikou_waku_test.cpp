@@ -13,6 +13,7 @@
 #include "core/bushog.h"
 #include "core/daimyouk.h"
 #include "core/siro.h"
+#include "core/sys.h"
 #include "data/sikou_rinsetu.h"
 #include "support/fixture_world.h"
 #include "support/scripted_draws.h"
@@ -200,6 +201,60 @@ TEST_F(SikouWakuTest, SeaStaging) {
 }
 
 }  // namespace
+
+// The search's paths: a coalition war fills the further slots from the hegemon's castles and,
+// with slot 0 left free, the bloc filler follows in the same search (inferior: 2 to 6 closed, and
+// slot 0 stays free while no further slot is).
+TEST_F(SikouWakuTest, CoalitionPathThenBlocPath) {
+    daimyouk_table[1].taikou[0] = {2, 1};
+    K().situation = 2;
+    sys.independent[1] = 1;
+    Sikou_Mokuhyou_Sagasu(1);
+    const std::vector<int16_t> t = Targets();
+    EXPECT_EQ(t[0], -1);
+    EXPECT_TRUE(t[1] >= 20 && t[1] <= 22) << t[1];
+    EXPECT_EQ(K().rally_castles[1], 10);
+    for (int s = 2; s <= 6; ++s)
+        EXPECT_EQ(t[s], 999) << s;
+}
+
+// Enclosed by friends: an independent house runs the diplomacy branch, a subordinate neither it
+// nor the province targets.
+TEST_F(SikouWakuTest, EnclosedHouses) {
+    for (int8_t h : {2, 3})
+        Fixture_Kankei(1, h, KANKEI_SINJUU, KANKEI_MEISYU);
+    for (int8_t h : {2, 3})
+        Fixture_KankeiValues(1, h, 200, 0, 0);
+    std::ranges::fill(K().bloc_leader, uint8_t{255});
+    K().enclosed = 1;
+    K().friendship_mode = 0;
+    K().propose_vassal = 255;
+    sys.independent[1] = 0;
+    Sikou_Mokuhyou_Sagasu(1);
+    EXPECT_EQ(K().propose_vassal, 255);
+    sys.independent[1] = 1;
+    Sikou_Mokuhyou_Sagasu(1);
+    EXPECT_EQ(K().propose_vassal, 3);  // the weaker vassal
+}
+
+// The sect's uprising near home is a target, unless the house is allied with the sect.
+TEST_F(SikouWakuTest, TempleSectNearHome) {
+    Fixture_House(DAIMYOUK_JISYA, BUSHO_NONE, 12);
+    Fixture_Castle(12, 1, DAIMYOUK_JISYA);
+    Fixture_Link(10, 12, 1);
+    busho& monto = Fixture_General(2980, DAIMYOUK_JISYA);
+    monto.fixed_class = 4;
+    monto.residence = 12;
+    Daimyouk_Ryouchi_List_Make(1);
+    Slots({-1, -1, -1, -1, -1, -1, -1});
+    Sikou_JiinKuni_Sentei(1);
+    EXPECT_EQ(K().target_castles[0], 12);
+    EXPECT_EQ(K().rally_castles[0], 10);
+    Slots({-1, -1, -1, -1, -1, -1, -1});
+    Fixture_Kankei(1, DAIMYOUK_JISYA, KANKEI_DOUMEI, KANKEI_DOUMEI);
+    Sikou_JiinKuni_Sentei(1);
+    EXPECT_EQ(K().target_castles[0], -1);
+}
 
 namespace {
 
