@@ -10,6 +10,7 @@
 #include "ai_plan/sikou_keikaku.h"
 #include "ai_plan/sikou_teian.h"
 #include "core/daimyouk.h"
+#include "core/gaikou_sagyou.h"
 #include "core/kousin_sinkou.h"
 #include "core/siro.h"
 #include "core/sys.h"
@@ -294,6 +295,70 @@ TEST_F(SikouGaikouTest, TargetHouseAndItsHold) {
     }
     EXPECT_NE(K().target_house, 4);
     EXPECT_NE(K().target_house, 255);
+}
+
+// Neighbours without relation: a friendless house placed fifth keeps only the first of two
+// weaker neighbours placed below it; placed third with none below it, the nearest place; at war
+// the target house is left out and one is kept.
+TEST_F(SikouGaikouTest, NeighboursToApproach) {
+    Fixture_Link(10, 20);
+    Fixture_Link(10, 30);
+    std::ranges::fill(gaikou_sagyou.taisyou, uint8_t{255});
+    gaikou_sagyou.taisyou[0] = 2;
+    gaikou_sagyou.taisyou[1] = 3;
+    for (int8_t h = 1; h <= 3; ++h)
+        K(h).relative_power = 1000;
+    const struct {
+        int8_t own, second, third;
+        bool war;
+        uint8_t first_cell, second_cell;
+    } cases[] = {
+        {5, 6, 7, false, 2, 255},  // the second is placed below the house
+        {6, 4, 5, false, 2, 3},    // both above it: both kept
+        {3, 0, 2, false, 3, 255},  // none placed below: the nearest place
+        {5, 6, 7, true, 3, 255},   // at war, target house 2 left out
+    };
+    for (const auto& c : cases) {
+        K(1).place = c.own;
+        K(2).place = c.second;
+        K(3).place = c.third;
+        K().border_targets[0] = K().border_targets[1] = 255;
+        K().target_house = c.war ? 2 : 255;
+        if (c.war)
+            Sikou_SensouGaikou_Taisyou_Set(1);
+        else
+            Sikou_Rinsetu_Taisyou_Set(1);
+        EXPECT_EQ(K().border_targets[0], c.first_cell) << int{c.own};
+        EXPECT_EQ(K().border_targets[1], c.second_cell) << int{c.own};
+    }
+}
+
+// Proposals: a vassal before a subordinate; a subordinate only when the house is eight and more
+// than ten times its worth.
+TEST_F(SikouGaikouTest, ProposalKindsInOrder) {
+    Fixture_Link(10, 20);
+    Fixture_Link(10, 30);
+    Fixture_Strength(10, 100000);
+    Fixture_Kankei(1, 2, KANKEI_JUUZOKU, KANKEI_MEISYU);
+    Fixture_Kankei(1, 3, KANKEI_SINJUU, KANKEI_MEISYU);
+    for (int8_t h : {2, 3})
+        Fixture_KankeiValues(1, h, 200, 0, 0);
+    K().propose_vassal = K().propose_subordinate = 255;
+    Sikou_Teian_Taisyou_Set(1);
+    EXPECT_EQ(K().propose_vassal, 3);
+    EXPECT_EQ(K().propose_subordinate, 255);
+    Fixture_Kankei(1, 3, KANKEI_NASI, KANKEI_NASI);
+    K().propose_vassal = 255;
+    Sikou_Teian_Taisyou_Set(1);
+    EXPECT_EQ(K().propose_subordinate, 2);  // 100,000 / 2,000 = 50
+    Fixture_Strength(10, 20000);
+    K().propose_subordinate = 255;
+    Fixture_KankeiValues(1, 2, 200, 0, 0);
+    {
+        ScriptedDraws draws{0};  // no proposal: the weakest neighbour becomes the enemy
+        Sikou_Teian_Taisyou_Set(1);
+    }
+    EXPECT_EQ(K().propose_subordinate, 255);
 }
 
 }  // namespace
