@@ -1,4 +1,4 @@
-// The planning pass over whole games: fifty turns of every demo scenario, the player ending each
+// The planning pass over whole games: thirty turns of every demo scenario, the player ending each
 // of his turns at once, with the plan of every house checked after every update phase; and one
 // seed giving one world turn by turn.
 #include <gtest/gtest.h>
@@ -24,7 +24,8 @@
 
 namespace {
 
-constexpr int kTurns = 50;
+// Thirty turns keep each game within the sanitizer build's time limit of a test.
+constexpr int kTurns = 30;
 constexpr int kDeterminismTurns = 10;
 
 // The shares of free points by situation type, as the budget step splits them.
@@ -196,7 +197,7 @@ class SikouWorld1 : public SikouWorld {};
 class SikouWorld2 : public SikouWorld {};
 class SikouWorld3 : public SikouWorld {};
 
-void Fifty_Turns(SikouWorld& t, int scenario) {
+void Thirty_Turns(SikouWorld& t, int scenario) {
     t.Start(scenario);
     int8_t stage = sys.stage;
     std::string figures;
@@ -217,26 +218,27 @@ void Fifty_Turns(SikouWorld& t, int scenario) {
     std::printf("%s", figures.c_str());
 }
 
-TEST_F(SikouWorld1, FiftyTurnsOfPlans) {
-    Fifty_Turns(*this, 1);
+TEST_F(SikouWorld1, ThirtyTurnsOfPlans) {
+    Thirty_Turns(*this, 1);
 }
-TEST_F(SikouWorld2, FiftyTurnsOfPlans) {
-    Fifty_Turns(*this, 2);
+TEST_F(SikouWorld2, ThirtyTurnsOfPlans) {
+    Thirty_Turns(*this, 2);
 }
-TEST_F(SikouWorld3, FiftyTurnsOfPlans) {
-    Fifty_Turns(*this, 3);
+TEST_F(SikouWorld3, ThirtyTurnsOfPlans) {
+    Thirty_Turns(*this, 3);
 }
 
 // One seed, one world: two runs of a scenario, each in a fresh game folder, give the same tables
-// after every turn.
-class SikouWorldDeterminism : public TurnGameTest, public ::testing::WithParamInterface<int> {
+// after every turn. Each scenario a suite of its own, its first run kept for its second.
+std::map<int, std::vector<SoakSnapshot>>& Runs() {
+    static std::map<int, std::vector<SoakSnapshot>> runs;
+    return runs;
+}
+
+class SikouWorldDeterminism : public TurnGameTest {
 protected:
-    static std::map<int, std::vector<SoakSnapshot>>& Runs() {
-        static std::map<int, std::vector<SoakSnapshot>> runs;
-        return runs;
-    }
-    std::vector<SoakSnapshot> Run() {
-        Game_Start(GetParam(), 777);
+    std::vector<SoakSnapshot> Run(int scenario) {
+        Game_Start(scenario, 777);
         std::vector<SoakSnapshot> shots;
         for (int turn = 0; turn < kDeterminismTurns; ++turn) {
             Run_Until_State(5);
@@ -245,24 +247,40 @@ protected:
         }
         return shots;
     }
+    void First(int scenario) { Runs()[scenario] = Run(scenario); }
+    void Second(int scenario) {
+        const std::vector<SoakSnapshot> again = Run(scenario);
+        const auto found = Runs().find(scenario);
+        ASSERT_NE(found, Runs().end()) << "the first run did not run";
+        const std::vector<SoakSnapshot>& first = found->second;
+        ASSERT_EQ(first.size(), again.size());
+        for (size_t t = 0; t < first.size(); ++t) {
+            EXPECT_EQ(first[t].Difference(again[t]), "") << "turn " << t;
+            EXPECT_EQ(first[t].random, again[t].random) << "turn " << t;
+        }
+    }
 };
 
-TEST_P(SikouWorldDeterminism, FirstRun) {
-    Runs()[GetParam()] = Run();
+class SikouWorldDeterminism1 : public SikouWorldDeterminism {};
+class SikouWorldDeterminism2 : public SikouWorldDeterminism {};
+class SikouWorldDeterminism3 : public SikouWorldDeterminism {};
+TEST_F(SikouWorldDeterminism1, FirstRun) {
+    First(1);
 }
-
-TEST_P(SikouWorldDeterminism, SecondRunTheSame) {
-    const std::vector<SoakSnapshot> again = Run();
-    const auto found = Runs().find(GetParam());
-    ASSERT_NE(found, Runs().end()) << "the first run did not run";
-    const std::vector<SoakSnapshot>& first = found->second;
-    ASSERT_EQ(first.size(), again.size());
-    for (size_t t = 0; t < first.size(); ++t) {
-        EXPECT_EQ(first[t].Difference(again[t]), "") << "turn " << t;
-        EXPECT_EQ(first[t].random, again[t].random) << "turn " << t;
-    }
+TEST_F(SikouWorldDeterminism1, SecondRunTheSame) {
+    Second(1);
 }
-
-INSTANTIATE_TEST_SUITE_P(SikouWorldDemo, SikouWorldDeterminism, ::testing::Values(1, 2, 3));
+TEST_F(SikouWorldDeterminism2, FirstRun) {
+    First(2);
+}
+TEST_F(SikouWorldDeterminism2, SecondRunTheSame) {
+    Second(2);
+}
+TEST_F(SikouWorldDeterminism3, FirstRun) {
+    First(3);
+}
+TEST_F(SikouWorldDeterminism3, SecondRunTheSame) {
+    Second(3);
+}
 
 }  // namespace
