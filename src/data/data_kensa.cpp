@@ -2,6 +2,7 @@
 // damaged file.
 #include "data/data_kensa.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -17,26 +18,15 @@ constexpr char kBoxTitle[] = "覇道連環IV";
 constexpr char kKowareText[] = "「%s」が壊れています(%s%d番)";
 constexpr char kKowareTextTandoku[] = "「%s」が壊れています(%s)";
 
-bool Field_Holds(const kensa_field& f, int32_t v, int record) {
-    if (f.key)
-        return v == record;
-    return v == f.none || v == f.none2 || (v >= f.low && v <= f.high);
-}
-
-}  // namespace
-
-int32_t DataKensa_Value(const uint8_t* record, const kensa_field& f, int e) {
-    const int outer = e / f.inner;
-    const int inner = e % f.inner;
-    const uint8_t* p =
-        record + f.offset + static_cast<size_t>(outer) * f.stride + static_cast<size_t>(inner) * f.width;
-    switch (f.width) {
+// The element at `p` of a field of that width and sign.
+inline int32_t Element_Value(const uint8_t* p, int width, bool is_signed) {
+    switch (width) {
         case 1:
-            return f.is_signed ? static_cast<int8_t>(p[0]) : p[0];
+            return is_signed ? static_cast<int8_t>(p[0]) : p[0];
         case 2: {
             uint16_t v;
             std::memcpy(&v, p, sizeof v);
-            return f.is_signed ? static_cast<int16_t>(v) : v;
+            return is_signed ? static_cast<int16_t>(v) : v;
         }
         default: {
             int32_t v;
@@ -46,20 +36,51 @@ int32_t DataKensa_Value(const uint8_t* record, const kensa_field& f, int e) {
     }
 }
 
+// The first element of the field in `record` (number `number`) that does not hold, -1 when all
+// do: a value holds when it is a none value or lies in the range, a key when it is the record's
+// number. A load runs this over every field of every record it reads: the field's terms are held
+// in locals over its elements.
+int Field_First_Fault(const uint8_t* record, const kensa_field& f, int number) {
+    const int width = f.width;
+    const bool is_signed = f.is_signed;
+    const int32_t low = f.key ? number : f.low;
+    const int32_t high = f.key ? number : f.high;
+    const int32_t none = f.key ? number : f.none;
+    const int32_t none2 = f.key ? number : f.none2;
+    const uint8_t* row = record + f.offset;
+    int e = 0;
+    for (int outer = 0; outer < f.count; ++outer, row += f.stride) {
+        const uint8_t* p = row;
+        for (int inner = 0; inner < f.inner; ++inner, ++e, p += width) {
+            const int32_t v = Element_Value(p, width, is_signed);
+            if (v != none && v != none2 && (v < low || v > high))
+                return e;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+int32_t DataKensa_Value(const uint8_t* record, const kensa_field& f, int e) {
+    const int outer = e / f.inner;
+    const int inner = e % f.inner;
+    return Element_Value(
+        record + f.offset + static_cast<size_t>(outer) * f.stride + static_cast<size_t>(inner) * f.width,
+        f.width, f.is_signed);
+}
+
 bool DataKensa_Records(const kensa_record& k, const void* data, int count, int first, kensa_kekka* out) {
     const auto* bytes = static_cast<const uint8_t*>(data);
     for (int r = 0; r < count; ++r) {
         const uint8_t* record = bytes + static_cast<size_t>(r) * k.bytes;
         for (const kensa_field& f : k.fields) {
-            const int elements = f.count * f.inner;
-            for (int e = 0; e < elements; ++e) {
-                const int32_t v = DataKensa_Value(record, f, e);
-                if (Field_Holds(f, v, first + r))
-                    continue;
-                if (out)
-                    *out = kensa_kekka{first + r, &f, e, v};
-                return false;
-            }
+            const int e = Field_First_Fault(record, f, first + r);
+            if (e < 0)
+                continue;
+            if (out)
+                *out = kensa_kekka{first + r, &f, e, DataKensa_Value(record, f, e)};
+            return false;
         }
     }
     return true;
@@ -84,9 +105,12 @@ int DataKensa_File(const char* path, const kensa_record& k) {
     plat::File f = plat::open_read(path);
     if (!f)
         return 1;
-    // A few hundred records at a time: a long history is never held whole.
-    constexpr int kBatch = 256;
-    std::vector<uint8_t> buffer(static_cast<size_t>(k.bytes) * kBatch);
+    // A few hundred records at a time: a long history is never held whole, and a short one takes
+    // no more room than it needs (one record more than the file holds, so one read ends it).
+    constexpr size_t kBatch = 256;
+    const int64_t size = f.size();
+    const size_t in_file = size > 0 ? static_cast<size_t>(size) / k.bytes + 1 : 1;
+    std::vector<uint8_t> buffer(static_cast<size_t>(k.bytes) * std::min(kBatch, in_file));
     int first = 0;
     for (;;) {
         const size_t got = f.read(buffer.data(), buffer.size());

@@ -574,13 +574,24 @@ int Save_Slot_Write(int slot) {
     return 1;
 }
 
-int Save_Slot_Load(int slot) {
+namespace {
+
+// A slot's saved-game file as the load holds it while the game is replaced.
+struct SaveStaging {
+    std::unique_ptr<uint8_t[]> bytes;
+    size_t size = 0;
+};
+
+// The slot's file read whole and checked as the load checks it, with the slot's history copies:
+// false when any of it is damaged (a damaged value is named in a message box), and nothing of the
+// running game is changed either way.
+bool Save_Slot_Stage(int slot, SaveStaging& staging) {
     if (!Save_Slot_Valid(slot, "Save_Slot_Load"))
-        return 0;
+        return false;
     // A directory that exists and cannot be read stops the load; a missing one does not.
     if (plat::file_exists(kSinarioPath) && !plat::open_read(kSinarioPath)) {
         Debug_Trace_Out("Save_Slot_Load: directory", slot, 0);
-        return 0;
+        return false;
     }
     // The staging copy: the whole file, in a buffer exactly its size; a file longer than any save
     // is refused before it is read.
@@ -589,33 +600,45 @@ int Save_Slot_Load(int slot) {
     const int64_t size = f.size();
     if (!f || size < 0) {
         Debug_Trace_Out("Save_Slot_Load: file", slot, 0);
-        return 0;
+        return false;
     }
     if (static_cast<uint64_t>(size) > kSaveFileMaxBytes) {
         Debug_Trace_Out("Save_Slot_Load: too long", slot, static_cast<int>(size >> 20));
-        return 0;
+        return false;
     }
-    const std::unique_ptr<uint8_t[]> file(new uint8_t[static_cast<size_t>(size) + (size == 0 ? 1 : 0)]);
-    if (f.read(file.get(), static_cast<size_t>(size)) != static_cast<size_t>(size) || f.failed()) {
+    staging.size = static_cast<size_t>(size);
+    staging.bytes.reset(new uint8_t[staging.size + (size == 0 ? 1 : 0)]);
+    if (f.read(staging.bytes.get(), staging.size) != staging.size || f.failed()) {
         Debug_Trace_Out("Save_Slot_Load: read", slot, 0);
-        return 0;
+        return false;
     }
     f.close();
-    const SaveReader reader{file.get(), static_cast<size_t>(size)};
     SaveKowareta kowareta;
-    if (!Save_File_Walk(reader, false, &kowareta)) {
+    if (!Save_File_Walk(SaveReader{staging.bytes.get(), staging.size}, false, &kowareta)) {
         if (kowareta.kensa != nullptr)
             DataKensa_Tuuti(path.c_str(), *kowareta.kensa, kowareta.kekka);
-        return 0;
+        return false;
     }
     // The slot's history copies replace the working files: they are checked with the save.
-    if (DataKensa_File(Save_Slot_Path("save\\ayud.sv", slot).c_str(), kensa_ayumi_turn) == 0 ||
-        DataKensa_File(Save_Slot_Path("save\\ayuk.sv", slot).c_str(), kensa_ayumi_kassen) == 0)
+    return DataKensa_File(Save_Slot_Path("save\\ayud.sv", slot).c_str(), kensa_ayumi_turn) != 0 &&
+           DataKensa_File(Save_Slot_Path("save\\ayuk.sv", slot).c_str(), kensa_ayumi_kassen) != 0;
+}
+
+}  // namespace
+
+int Save_Slot_Check(int slot) {
+    SaveStaging staging;
+    return Save_Slot_Stage(slot, staging) ? 1 : 0;
+}
+
+int Save_Slot_Load(int slot) {
+    SaveStaging staging;
+    if (!Save_Slot_Stage(slot, staging))
         return 0;
     // The whole file is sound: from here the running game is replaced.
     Bgm_Stop();
     Scenario_Table_Clear();
-    Save_File_Walk(reader, true, nullptr);
+    Save_File_Walk(SaveReader{staging.bytes.get(), staging.size}, true, nullptr);
     // A scene or state of 0 continues in the update phase of the game.
     sys_joutai.scene = sys_joutai.return_scene == 0 ? int8_t{SCENE_GAME} : sys_joutai.return_scene;
     sys_joutai.game_state =

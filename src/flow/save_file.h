@@ -40,6 +40,10 @@ int Save_Slot_Write(int slot);
 // Replaces the running game with the one of slot 0 to 7. The file is checked whole first: a file
 // that fails changes nothing of the running game. 1, or 0 on failure.
 int Save_Slot_Load(int slot);
+// Whether the load would take slot 0 to 7: its file and history copies checked as the load checks
+// them, a damaged value named in the load's message box. Changes nothing of the running game. 1, or
+// 0 when the load would refuse the slot.
+int Save_Slot_Check(int slot);
 // Reads the directory "Save\sinario.dll" into sinario_file as the file holds it (a missing file
 // reads as eight empty slots). 1, or 0 when the file exists and cannot be read.
 int Sinario_File_Read();

@@ -75,6 +75,35 @@ void Kit_Path(char (&path)[32], int rank, char letter) {
     std::snprintf(path, sizeof path, "kfz\\kit_0%d%c.bmp", rank + 1, letter);
 }
 
+// A colour as a 16-bit pixel, each channel shifted right by its loss and left to its place (the
+// shifts as plain values: the loop over the pixels of a picture keeps them in registers).
+inline uint16_t Pixel_Pack(unsigned red, unsigned green, unsigned blue, unsigned red_loss, unsigned red_pos,
+                           unsigned green_loss, unsigned green_pos, unsigned blue_loss, unsigned blue_pos) {
+    return static_cast<uint16_t>(((red >> (red_loss & 31)) << (red_pos & 31)) |
+                                 ((green >> (green_loss & 31)) << (green_pos & 31)) |
+                                 ((blue >> (blue_loss & 31)) << (blue_pos & 31)));
+}
+
+// One row of a 24-bit picture as 16-bit pixels, road markers recoloured when `roads`. A function
+// of its own, so that the shifts stay in registers over the row.
+[[gnu::noinline]] void Bmp_Row_Convert(uint16_t* out, const uint8_t* p, int columns,
+                                       const gamen_pixel_shift& shift, bool roads) {
+    const unsigned rl = shift.red_loss, rp = shift.red_pos, gl = shift.green_loss, gp = shift.green_pos,
+                   bl = shift.blue_loss, bp = shift.blue_pos;
+    for (int x = 0; x < columns; ++x, p += 3) {
+        unsigned red = p[2], green = p[1], blue = p[0];
+        if (roads && red != 0 && green == 0 && blue == 0) {
+            gamen_rgb road{};
+            if (Map_MichiIro_Get(static_cast<int>(red), &road) == 1) {
+                red = road.red;
+                green = road.green;
+                blue = road.blue;
+            }
+        }
+        out[x] = Pixel_Pack(red, green, blue, rl, rp, gl, gp, bl, bp);
+    }
+}
+
 int Koujousen_Haikei_Index() {
     if (!Siro_Id_Valid(kassen.kassen_siro)) {
         Debug_Trace_Out("Koujousen_Haikei_Load", kassen.kassen_siro, 0);
@@ -113,9 +142,10 @@ int Gamen_PixelShift_Get(int surface, gamen_pixel_shift* shift) {
 }
 
 uint16_t Gamen_Pixel_Make(const gamen_pixel_shift& shift, int red, int green, int blue) {
-    return static_cast<uint16_t>(((red >> shift.red_loss) << shift.red_pos) |
-                                 ((green >> shift.green_loss) << shift.green_pos) |
-                                 ((blue >> shift.blue_loss) << shift.blue_pos));
+    return Pixel_Pack(static_cast<unsigned>(red), static_cast<unsigned>(green), static_cast<unsigned>(blue),
+                      static_cast<unsigned>(shift.red_loss), static_cast<unsigned>(shift.red_pos),
+                      static_cast<unsigned>(shift.green_loss), static_cast<unsigned>(shift.green_pos),
+                      static_cast<unsigned>(shift.blue_loss), static_cast<unsigned>(shift.blue_pos));
 }
 
 int Map_MichiIro_Get(int v, gamen_rgb* colour) {
@@ -186,19 +216,7 @@ int Gamen_Bmp_Load(int surface, const char* path, int* width, int* height) {
     const int rows = std::min(image->height, s->height());
     const int columns = std::min(image->width, s->width());
     for (int y = 0; y < rows; ++y) {
-        uint16_t* out = s->row(y);
-        const uint8_t* in = image->row(y);
-        for (int x = 0; x < columns; ++x) {
-            const uint8_t* p = in + static_cast<size_t>(x) * 3;
-            gamen_rgb c{p[2], p[1], p[0]};
-            if (roads && c.red != 0 && c.green == 0 && c.blue == 0) {
-                gamen_rgb road{};
-                if (Map_MichiIro_Get(c.red, &road) == 1) {
-                    c = road;
-                }
-            }
-            out[x] = Gamen_Pixel_Make(shift, c.red, c.green, c.blue);
-        }
+        Bmp_Row_Convert(s->row(y), image->row(y), columns, shift, roads);
     }
     if (width != nullptr && height != nullptr) {
         *width = image->width;

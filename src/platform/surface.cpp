@@ -123,7 +123,8 @@ void blit(Surface& dst, int x, int y, const Surface& src, Rect r, bool keyed) {
         const uint16_t* s = sv.ptr(r.left, r.top + row);
         uint16_t* d = dst.row(y + row) + x;
         if (!keyed) {
-            std::memmove(d, s, static_cast<size_t>(w) * sizeof(uint16_t));
+            // Never the same pixels: a blit onto its own surface reads the copy made above.
+            std::memcpy(d, s, static_cast<size_t>(w) * sizeof(uint16_t));
             continue;
         }
         for (int i = 0; i < w; ++i) {

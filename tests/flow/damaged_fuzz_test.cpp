@@ -133,11 +133,14 @@ void Bytes_Add(Mutations& out, const std::string& file, const std::string& good,
 }
 
 // How a reader takes a damaged file: `read` reads it (1: taken), `refused` checks a refusal and
-// `play` plays what was taken.
+// `play` plays what was taken. `check`, where the reader has one, tells without taking the file
+// whether `read` would take it: a taken file is then read (and played) only with its group, and
+// a refused one is read as well, so its refusal is the reader's own.
 struct Reader {
     std::function<int()> read;
     std::function<void(const std::string&)> refused;
     std::function<void(const std::string&)> play;
+    std::function<int()> check;
 };
 
 // What a reader did with its mutations.
@@ -286,7 +289,10 @@ protected:
         std::string what = std::to_string(group.size()) + " damaged:";
         for (const Mutation& m : group) {
             std::string& bytes = files.try_emplace(m.file, Good(m.file)).first->second;
-            bytes = m.cut != std::string::npos ? bytes.substr(0, m.cut) : Damage_Put(bytes, m.at, m.bytes);
+            if (m.cut != std::string::npos)
+                bytes.resize(std::min(bytes.size(), m.cut));
+            else if (m.at + m.bytes.size() <= bytes.size())
+                bytes.replace(m.at, m.bytes.size(), m.bytes);
             what += " " + m.file + ": " + m.name + ";";
         }
         for (const auto& [file, bytes] : files)
@@ -316,7 +322,14 @@ protected:
         for (const Mutation& m : mutations) {
             Put(m, false);
             plat::headless::clear_call_log();
-            if (reader.read() == 0) {
+            if ((reader.check ? reader.check() : reader.read()) == 0) {
+                if (reader.check) {
+                    plat::headless::clear_call_log();
+                    if (reader.read() != 0) {
+                        ADD_FAILURE() << m.file << ": " << m.name << ": checked as damaged, taken";
+                        return {};
+                    }
+                }
                 ++kekka.refused;
                 reader.refused(m.file + ": " + m.name);
             } else {
@@ -384,6 +397,7 @@ TEST_F(DamagedFuzzScenario, EachTableIsRefusedByNameOrPlays) {
             ASSERT_TRUE(New_Game()) << what << ": no house to choose";
             Play(what, kekka_);
         },
+        nullptr,  // the read changes nothing a new game keeps
     };
     Fuzz(mutations, reader, kekka_);
     Report("scenario tables", kekka_);
@@ -406,6 +420,7 @@ TEST_F(DamagedFuzzMap, EachTableIsRefusedByNameOrPlays) {
             ASSERT_TRUE(New_Game()) << what;
             Play(what, kekka_);
         },
+        nullptr,  // the read is the start-up's, and cheap
     };
     Fuzz(mutations, reader, kekka_);
     ASSERT_EQ(Map_Dccf_Load(), 1);
@@ -496,6 +511,7 @@ protected:
                 EXPECT_EQ(std::memcmp(&running, &sys_joutai, sizeof running), 0) << "the running game stays";
             },
             [&](const std::string& what) { Play(what, kekka_); },
+            [] { return Save_Slot_Check(0); },
         };
         Fuzz(mutations, reader, kekka_);
         Report(system_records ? "saved game, system records" : "saved game", kekka_);
@@ -587,6 +603,7 @@ TEST_F(DamagedFuzzHistory, EachFileIsRefusedByNameOrPlays) {
                     Frames(what, kekka_, [this] { Frame(); });
                     Boxes_Expect(what, f.work_named, false);
                 },
+                [&] { return slot ? Save_Slot_Check(0) : 1; },
             };
             for (const Mutation& m : Fuzz(mutations, reader, kekka_))
                 played.insert(m.name);
