@@ -94,7 +94,8 @@ void Sentei(int count, std::span<const int16_t> castles, std::span<int16_t, MONT
     if (n > 1) {
         for (int i = 0; i < n; ++i)
             cells[i].rating = rate(cells[i].castle);
-        std::stable_sort(cells.begin(), cells.begin() + n, [](const Cell& a, const Cell& b) { return a.rating > b.rating; });
+        std::stable_sort(cells.begin(), cells.begin() + n,
+                         [](const Cell& a, const Cell& b) { return a.rating > b.rating; });
     }
     for (int i = 0; i < n && i < MONTO_SENTEI_MAX; ++i)
         out[i] = cells[i].castle;
@@ -117,7 +118,9 @@ void Jiin_Phase(int8_t house, int n, uint8_t (*ari)(int8_t), sentei_fn sentei) {
     order.fill(LIST8_AKI);
     Sikou_JuuyouKuni_Junjo(house, order);
     std::array<int16_t, SIRO_LIST_MAX> around{};
-    const auto gather = [&](int8_t p) { return Sikou_KuniRinsetuSiro_List(p, house, DAIMYOUK_JISYA, around) > 0; };
+    const auto gather = [&](int8_t p) {
+        return Sikou_KuniRinsetuSiro_List(p, house, DAIMYOUK_JISYA, around) > 0;
+    };
     int8_t province = KUNI_NONE;
     const int16_t honjou = d.main_castle;
     if (Siro_Id_Valid(honjou) && ari(siro_table[honjou].province) == 1)
@@ -192,20 +195,23 @@ uint32_t Sikou_Siro_Roujou_Hyouka(int8_t house, int16_t castle) {
 
 void Sikou_MontoSiro_Sentei(int8_t house, int count, std::span<const int16_t> castles,
                             std::span<int16_t, MONTO_SENTEI_MAX> out) {
-    Sentei(count, castles, out, [](int16_t c) { return Sikou_Siro_Monto_Ari(c) == 1; },
-           [house](int16_t c) { return Sikou_Siro_Monto_Hyouka(house, c); });
+    Sentei(
+        count, castles, out, [](int16_t c) { return Sikou_Siro_Monto_Ari(c) == 1; },
+        [house](int16_t c) { return Sikou_Siro_Monto_Hyouka(house, c); });
 }
 
 void Sikou_IkkiSiro_Sentei(int8_t house, int count, std::span<const int16_t> castles,
                            std::span<int16_t, MONTO_SENTEI_MAX> out) {
-    Sentei(count, castles, out, [](int16_t c) { return Sikou_Siro_Ikki_Ari(c) == 1; },
-           [house](int16_t c) { return Sikou_Siro_Ikki_Hyouka(house, c); });
+    Sentei(
+        count, castles, out, [](int16_t c) { return Sikou_Siro_Ikki_Ari(c) == 1; },
+        [house](int16_t c) { return Sikou_Siro_Ikki_Hyouka(house, c); });
 }
 
 void Sikou_JiinSiro_Sentei(int8_t house, int count, std::span<const int16_t> castles,
                            std::span<int16_t, MONTO_SENTEI_MAX> out) {
-    Sentei(count, castles, out, [](int16_t c) { return siro_table[c].house == DAIMYOUK_JISYA; },
-           [house](int16_t c) { return Sikou_Siro_Roujou_Hyouka(house, c); });
+    Sentei(
+        count, castles, out, [](int16_t c) { return siro_table[c].house == DAIMYOUK_JISYA; },
+        [house](int16_t c) { return Sikou_Siro_Roujou_Hyouka(house, c); });
 }
 
 void Sikou_KuniList_Tumeru(kuni_span provinces) {

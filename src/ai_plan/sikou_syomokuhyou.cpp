@@ -87,7 +87,8 @@ int16_t Sikou_KuniTekiSiro_List(int8_t province, int8_t house, kuni_siro_span ou
     if (!Kuni_Id_Valid(province) || !Daimyouk_Check(house, "Sikou_KuniTekiSiro_List"))
         return 0;
     kuni_siro_cells own{};
-    const int16_t n_own = Province_Castles(province, own, [house](int16_t c) { return siro_table[c].house == house; });
+    const int16_t n_own =
+        Province_Castles(province, own, [house](int16_t c) { return siro_table[c].house == house; });
     std::array<uint8_t, DAIMYOUK_LIST_MAX> friends{};
     std::array<uint8_t, DAIMYOUK_LIST_MAX> truce{};
     Daimyouk_Mikata_List(house, friends);
@@ -125,8 +126,8 @@ double Sikou_Kuni_Hyouka(int8_t province, int8_t house) {
     }
     const int factor = KUNI_HYOUKA_RANSUU_KISO + plat::rand_next() % KUNI_HYOUKA_RANSUU_HABA;
     const int64_t burden = 100 * int64_t{last.level} + 200 * int64_t{last.kind} + last.garrison + soldiers;
-    return static_cast<double>(factor) * static_cast<double>(worth) / 100.0 - static_cast<double>(burden) * 10.0 +
-           KUNI_HYOUKA_KISO;
+    return static_cast<double>(factor) * static_cast<double>(worth) / 100.0 -
+           static_cast<double>(burden) * 10.0 + KUNI_HYOUKA_KISO;
 }
 
 int8_t Sikou_KouhoKuni_Sentei(int8_t house, std::span<uint8_t, KOUHO_KUNI_MAX> done) {
@@ -169,7 +170,8 @@ uint8_t Sikou_Kuni_SyoMokuhyou_Set(int8_t province, int8_t house) {
     if (!Kuni_Id_Valid(province) || !Daimyouk_Check(house, "Sikou_Kuni_SyoMokuhyou_Set"))
         return 0;
     kuni_siro_cells open{};
-    const int16_t n = Province_Castles(province, open, [house](int16_t c) { return Sikou_Siro_Tekitai_Hantei(house, c) == 1; });
+    const int16_t n = Province_Castles(
+        province, open, [house](int16_t c) { return Sikou_Siro_Tekitai_Hantei(house, c) == 1; });
     std::array<uint8_t, KUNI_SIRO_LIST_MAX> flags{};
     int flagged = 0;
     int16_t target = SIRO_NONE;

@@ -162,7 +162,9 @@ uint8_t Sikou_Siro_TekiRinsetu_Hantei(int8_t house, int16_t castle) {
     siro_marks visited{};
     std::array<int16_t, TUUKA_LIST_MAX> tuuka{};
     int n = 0;
-    const auto open = [house](int16_t x) { return Owner(x) != house && Sikou_Siro_Tekitai_Hantei(house, x) == 1; };
+    const auto open = [house](int16_t x) {
+        return Owner(x) != house && Sikou_Siro_Tekitai_Hantei(house, x) == 1;
+    };
     for (const siro_rinsetu& link : siro_table[castle].rinsetu) {
         const int16_t x = link.neighbour;
         if (!Riyou(x))
@@ -225,15 +227,15 @@ double Sikou_Siro_Hyouka(int type, int8_t province, int8_t house, int16_t castle
     const int factor = Draw_Factor();
     const siro& c = siro_table[castle];
     switch (type) {
-    case 0:
-    case 3:
-        return Rating(factor, bonus, worth, c, soldiers);
-    case 1:
-        return Rating(factor, 1, worth, c, soldiers);
-    case 2:
-        return Rating(factor, 2 * bonus, worth, c, soldiers);
-    default:
-        return 0.0;
+        case 0:
+        case 3:
+            return Rating(factor, bonus, worth, c, soldiers);
+        case 1:
+            return Rating(factor, 1, worth, c, soldiers);
+        case 2:
+            return Rating(factor, 2 * bonus, worth, c, soldiers);
+        default:
+            return 0.0;
     }
 }
 
@@ -251,7 +253,8 @@ double Sikou_TaisyouSiro_Hyouka(int8_t house, int16_t castle) {
 
 // ---- Picks ----
 
-int16_t Sikou_HyoukaSiro_Sentei(int8_t province, int8_t house, kuni_siro_view castles, kuni_siro_flags flags) {
+int16_t Sikou_HyoukaSiro_Sentei(int8_t province, int8_t house, kuni_siro_view castles,
+                                kuni_siro_flags flags) {
     int16_t best = SIRO_NONE;
     double best_rating = 0.0;
     for (int i = 0; i < KUNI_SIRO_LIST_MAX; ++i) {
@@ -332,7 +335,8 @@ int16_t Sikou_Kinrin_Jisiro_Sagasu(int8_t house, int16_t castle) {
     const auto pick = [&](int count) {
         if (count == 1)
             return own[0];
-        return Sikou_RouteSiro_Sentei(house, castle, std::span<const int16_t>(own.data(), static_cast<size_t>(count)));
+        return Sikou_RouteSiro_Sentei(house, castle,
+                                      std::span<const int16_t>(own.data(), static_cast<size_t>(count)));
     };
     if (a > 0)
         return pick(a);

@@ -509,7 +509,8 @@ int16_t Sikou_SyuuketuSiro_Sentei(int8_t house, int16_t target) {
     }
     if (n == 0)
         return SIRO_NONE;
-    return Sikou_RouteSiro_Sentei(house, target, std::span<const int16_t>(kouho.data(), static_cast<size_t>(n)));
+    return Sikou_RouteSiro_Sentei(house, target,
+                                  std::span<const int16_t>(kouho.data(), static_cast<size_t>(n)));
 }
 
 void Sikou_SyuuketuSiro_Hojuu(int8_t house) {

@@ -86,7 +86,8 @@ TEST_F(KuniMokuhyou, ProvincesByStage) {
     const struct {
         int8_t stage;
         std::vector<int16_t> slots;
-    } cases[] = {{0, {-1, 1, 3, -1, -1, -1, -1}}, {1, {-1, 1, 3, 5, -1, -1, -1}}, {2, {-1, 1, 3, 5, 7, -1, -1}}};
+    } cases[] = {
+        {0, {-1, 1, 3, -1, -1, -1, -1}}, {1, {-1, 1, 3, 5, -1, -1, -1}}, {2, {-1, 1, 3, 5, 7, -1, -1}}};
     for (const auto& c : cases) {
         Slots_Set({-1, -1, -1, -1, -1, -1, -1});
         sys.stage = c.stage;
@@ -191,11 +192,13 @@ TEST_F(KuniMokuhyou, CastleRatingsAndPicks) {
     provinces.fill(255);
     daimyouk_table[1].keikaku.importance[3].rank = 0;
     Sikou_JuuyouKuni_Junjo(1, provinces);
-    EXPECT_EQ(std::vector<int>(provinces.begin(), provinces.begin() + 7), (std::vector<int>{0, 3, 1, 2, 4, 5, 255}));
+    EXPECT_EQ(std::vector<int>(provinces.begin(), provinces.begin() + 7),
+              (std::vector<int>{0, 3, 1, 2, 4, 5, 255}));
     provinces[1] = 255;
     provinces[3] = 255;
     Sikou_KuniList_Tumeru(provinces);
-    EXPECT_EQ(std::vector<int>(provinces.begin(), provinces.begin() + 5), (std::vector<int>{0, 1, 4, 5, 255}));
+    EXPECT_EQ(std::vector<int>(provinces.begin(), provinces.begin() + 5),
+              (std::vector<int>{0, 1, 4, 5, 255}));
 }
 
 }  // namespace

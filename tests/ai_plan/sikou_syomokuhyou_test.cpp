@@ -36,7 +36,8 @@ protected:
         const struct {
             int16_t castle;
             int8_t house;
-        } owners[] = {{0, 1}, {5, 1}, {10, 1}, {6, 2}, {7, 3}, {8, 3}, {11, 4}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {9, 3}};
+        } owners[] = {{0, 1},  {5, 1}, {10, 1}, {6, 2}, {7, 3}, {8, 3},
+                      {11, 4}, {1, 1}, {2, 1},  {3, 1}, {4, 1}, {9, 3}};
         for (const auto& o : owners)
             siro_table[o.castle].house = o.house;
         for (int8_t h = 1; h <= 4; ++h)
