@@ -145,8 +145,8 @@ uint8_t Sikou_RinsetuDaimyouk_List(int8_t house, daimyouk_span out) {
         }
     }
     // The house itself never counts as its own neighbour.
-    const auto kept = std::ranges::remove(out.first(static_cast<size_t>(n)), static_cast<uint8_t>(house));
-    std::ranges::fill(kept, LIST8_AKI);
+    const auto kept = std::remove(out.begin(), out.begin() + n, static_cast<uint8_t>(house));
+    std::fill(kept, out.begin() + n, LIST8_AKI);
     return static_cast<uint8_t>(std::ranges::find(out, LIST8_AKI) - out.begin());
 }
 

@@ -83,12 +83,12 @@ double Rating(int factor, int bonus, int64_t worth, const siro& c, int64_t soldi
 }
 
 // Orders castles by rating, highest first; equal ratings lower id first.
-struct Hyouka_Cell {
+struct hyouka_cell {
     int16_t castle;
     double rating;
 };
-void Sort_By_Rating(Hyouka_Cell* cells, int n) {
-    std::stable_sort(cells, cells + n, [](const Hyouka_Cell& a, const Hyouka_Cell& b) {
+void Sort_By_Rating(hyouka_cell* cells, int n) {
+    std::stable_sort(cells, cells + n, [](const hyouka_cell& a, const hyouka_cell& b) {
         if (a.rating != b.rating)
             return a.rating > b.rating;
         return a.castle < b.castle;
@@ -428,7 +428,7 @@ int16_t Sikou_Kouwan_Siro_Filter(int count, kuni_siro_span castles) {
 
 void Sikou_HyoukaSiro_Sort(int8_t province, int8_t house, int count, kuni_siro_span castles) {
     const int n = std::clamp(count, 0, static_cast<int>(KUNI_SIRO_LIST_MAX));
-    std::array<Hyouka_Cell, KUNI_SIRO_LIST_MAX> cells{};
+    std::array<hyouka_cell, KUNI_SIRO_LIST_MAX> cells{};
     int m = 0;
     for (int i = 0; i < n; ++i) {
         if (Riyou(castles[i]))
@@ -490,7 +490,7 @@ int16_t Sikou_MokuhyouKouho_Junjo(int8_t house, siro_view candidates, siro_span 
     int16_t written = 0;
     const auto rank_by = [&](const keikaku_kuni_hyouka* ranks) {
         for (int r = 0; r < KEIKAKU_PROVINCE_MAX; ++r) {
-            std::array<Hyouka_Cell, KUNI_SIRO_LIST_MAX> group{};
+            std::array<hyouka_cell, KUNI_SIRO_LIST_MAX> group{};
             int g = 0;
             for (int i = 0; i < n && g < KUNI_SIRO_LIST_MAX; ++i) {
                 if (ranks[siro_table[list[i]].province].rank == r)

@@ -80,11 +80,11 @@ bool Borders(int area, int other) {
 
 // A list of castles with its count and a membership mark per castle.
 template <size_t N>
-struct Work_List {
+struct work_list {
     std::array<int16_t, N> cells{};
     int count = 0;
     siro_marks in{};
-    Work_List() { cells.fill(SIRO_NONE); }
+    work_list() { cells.fill(SIRO_NONE); }
     bool Add(int16_t castle) {
         if (!Riyou(castle) || in[castle] || count >= static_cast<int>(N))
             return false;
@@ -288,7 +288,7 @@ void Siro_Keiyu_Daimyouk_List(int8_t house, int16_t castle, daimyouk_span list) 
     if (!Siro_Check(castle, "Siro_Keiyu_Daimyouk_List"))
         return;
     int n = static_cast<int>(std::ranges::find(list, LIST8_AKI) - list.begin());
-    Work_List<SIRO_MAX> front;
+    work_list<SIRO_MAX> front;
     front.Add(castle);
     siro_marks visited{};
     siro_marks tuuka_seen{};
@@ -296,7 +296,7 @@ void Siro_Keiyu_Daimyouk_List(int8_t house, int16_t castle, daimyouk_span list) 
     bool again = true;
     while (again) {
         again = false;
-        Work_List<SIRO_MAX> found;
+        work_list<SIRO_MAX> found;
         for (int i = 0; i < front.count; ++i) {
             for (const siro_rinsetu& link : siro_table[front.cells[i]].rinsetu) {
                 const int16_t g = link.neighbour;
@@ -403,13 +403,13 @@ uint8_t Sikou_Rinsetu_Kubun_Get(int8_t /*house*/, int16_t castle) {
 
 int16_t Sikou_KuniRinsetuSiro_List(int8_t province, int8_t /*unused*/, int8_t owner, siro_span out) {
     std::ranges::fill(out, SIRO_NONE);
-    Work_List<KUNI_JISIRO_MAX> own;
+    work_list<KUNI_JISIRO_MAX> own;
     for (int i = 0; i < ryouchi_list.siro_count; ++i) {
         const int16_t c = ryouchi_list.siro[i];
         if (Riyou(c) && siro_table[c].province == province)
             own.Add(c);
     }
-    Work_List<SIRO_MAX> around;
+    work_list<SIRO_MAX> around;
     const auto add = [&](int16_t c) {
         if (Riyou(c) && !own.in[c])
             around.Add(c);

@@ -245,7 +245,7 @@ siro_set Set_Of(const int16_t* cells, int count, int capacity) {
     // Entries at the front without holes, -1 behind them.
     for (int i = 0; i < capacity; ++i)
         EXPECT_EQ(i < count, Siro_Id_Valid(cells[i])) << "cell " << i;
-    const siro_set s(cells, cells + count);
+    siro_set s(cells, cells + count);
     EXPECT_EQ(s.size(), static_cast<size_t>(count)) << "a castle listed twice";
     return s;
 }
