@@ -13,7 +13,6 @@
 #include "core/siro.h"
 #include "core/sys.h"
 #include "data/busho_rules.h"
-#include "data/kaiiki_route.h"
 #include "data/query_list.h"
 #include "data/sikou_hyouka.h"
 #include "data/sikou_rinsetu.h"
@@ -268,13 +267,10 @@ uint8_t Sikou_KuniMokuhyou_Sentei(int8_t house, int8_t province) {
     for (int16_t c = first; c < end; ++c) {
         if (!own[c] || siro_table[c].port_level < 0)
             continue;
-        for (const kaiiki_route_row& row : Kaiiki_Route_Rows()) {
-            if (row[0] != c)
-                continue;
-            for (int i = 1; i < KAIIKI_ROUTE_WORDS; ++i) {
-                if (row[i] != KAIIKI_ROUTE_END)
-                    add(row[i]);
-            }
+        const kaiiki_route_row* row = Sikou_KaiikiRow_Get(c);
+        for (int i = 1; row != nullptr && i < KAIIKI_ROUTE_WORDS; ++i) {
+            if ((*row)[i] != KAIIKI_ROUTE_END)
+                add((*row)[i]);
         }
     }
     if (k.bloc_target1 != KEIKAKU_HOUSE_NONE) {

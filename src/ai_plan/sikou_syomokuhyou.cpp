@@ -12,7 +12,6 @@
 #include "core/ryouchi_list.h"
 #include "core/siro.h"
 #include "data/busho_rules.h"
-#include "data/kaiiki_route.h"
 #include "data/query_list.h"
 #include "data/sikou_hyouka.h"
 #include "data/sikou_rinsetu.h"
@@ -33,14 +32,6 @@ using kuni_siro_cells = std::array<int16_t, KUNI_SIRO_LIST_MAX>;
 
 bool In_House_List(const std::array<uint8_t, DAIMYOUK_LIST_MAX>& list, int8_t h) {
     return Daimyouk_Id_Valid(h) && std::ranges::find(list, static_cast<uint8_t>(h)) != list.end();
-}
-
-bool Is_Port_Of_Row(int16_t castle) {
-    for (const kaiiki_route_row& row : Kaiiki_Route_Rows()) {
-        if (row[0] == castle)
-            return true;
-    }
-    return false;
 }
 
 // Slot 0 and its rally castle, every other slot and rally castle freed.
@@ -299,7 +290,7 @@ int16_t Sikou_KuniKougekiSiro_List(int8_t house, int8_t province, kuni_siro_span
 }
 
 bool Sikou_KaijouKougeki_Kanou(int16_t castle, int8_t house) {
-    if (!Siro_Id_Valid(castle) || !Is_Port_Of_Row(castle))
+    if (!Siro_Id_Valid(castle) || Sikou_KaiikiRow_Get(castle) == nullptr)
         return false;
     return Sikou_KaijouSyutujin_Siro_Get(siro_table[castle].province, house, castle) != SIRO_NONE;
 }

@@ -15,6 +15,8 @@
 #include "data/busho_rules.h"
 #include "data/kaiiki_route.h"
 #include "data/query_list.h"
+#include "data/sikou_internal.h"
+#include "data/sikou_rinsetu.h"
 #include "data/siro_route_walks.h"
 #include "data/syuukei.h"
 #include "platform/random.h"
@@ -35,21 +37,10 @@ constexpr int HYOUKA_RANSUU_KISO = 80;
 
 using siro_marks = std::array<bool, SIRO_MAX>;
 
-bool Riyou(int16_t castle) {
-    return Siro_Id_Valid(castle);
-}
-
-int8_t Owner(int16_t castle) {
-    return siro_table[castle].house;
-}
-
-bool Tuuka(int16_t castle) {
-    return siro_table[castle].abandoned == 1;
-}
-
-bool Has_Right(int8_t house, int area) {
-    return Suiiki_Id_Valid(area) && Daimyouk_Id_Valid(house) && suiiki_table[area].command[house] == 1;
-}
+using sikou_siro::Has_Right;
+using sikou_siro::Owner;
+using sikou_siro::Riyou;
+using sikou_siro::Tuuka;
 
 int Links_Used(int16_t castle) {
     int n = 0;
@@ -413,14 +404,8 @@ int16_t Sikou_Kouwan_Siro_Filter(int count, kuni_siro_span castles) {
     int16_t k = 0;
     for (int i = 0; i < n; ++i) {
         const int16_t c = castles[i];
-        if (!Riyou(c))
-            continue;
-        for (const kaiiki_route_row& row : Kaiiki_Route_Rows()) {
-            if (row[0] == c) {
-                kept[k++] = c;
-                break;
-            }
-        }
+        if (Riyou(c) && Sikou_KaiikiRow_Get(c) != nullptr)
+            kept[k++] = c;
     }
     std::ranges::copy(kept, castles.begin());
     return k;

@@ -13,6 +13,7 @@
 #include "data/kaiiki_route.h"
 #include "data/query_list.h"
 #include "data/sikou_hyouka.h"
+#include "data/sikou_internal.h"
 #include "data/siro_route_walks.h"
 
 namespace {
@@ -24,17 +25,10 @@ constexpr int KUNI_JISIRO_MAX = 30;
 
 using siro_marks = std::array<bool, SIRO_MAX>;
 
-bool Riyou(int16_t castle) {
-    return Siro_Id_Valid(castle);
-}
-
-int8_t Owner(int16_t castle) {
-    return siro_table[castle].house;
-}
-
-bool Tuuka(int16_t castle) {
-    return siro_table[castle].abandoned == 1;
-}
+using sikou_siro::Has_Right;
+using sikou_siro::Owner;
+using sikou_siro::Riyou;
+using sikou_siro::Tuuka;
 
 // Calls f for every row of the sea-route table whose port is the castle.
 template <typename F>
@@ -54,18 +48,6 @@ void Each_Listed(const kaiiki_route_row& row, F f) {
         if (Riyou(row[i]))
             f(row[i]);
     }
-}
-
-bool Is_Port_Of_Row(int16_t castle) {
-    for (const kaiiki_route_row& row : Kaiiki_Route_Rows()) {
-        if (row[0] == castle)
-            return true;
-    }
-    return false;
-}
-
-bool Has_Right(int8_t house, int area) {
-    return Suiiki_Id_Valid(area) && Daimyouk_Id_Valid(house) && suiiki_table[area].command[house] == 1;
 }
 
 bool Borders(int area, int other) {
@@ -126,6 +108,14 @@ bool In_Cells(const int16_t* cells, int count, int16_t castle) {
 }
 
 }  // namespace
+
+const kaiiki_route_row* Sikou_KaiikiRow_Get(int16_t port) {
+    for (const kaiiki_route_row& row : Kaiiki_Route_Rows()) {
+        if (row[0] == port)
+            return &row;
+    }
+    return nullptr;
+}
 
 int16_t Siro_Rinsetu_List(int16_t castle, siro_span list) {
     std::fill(list.begin(), list.end(), SIRO_NONE);
@@ -330,13 +320,7 @@ uint8_t Siro_Kaijou_Keiyu_Check(int16_t castle, int16_t port) {
     const int8_t owner = Owner(castle);
     if (!Daimyouk_Id_Valid(owner))
         return 0;
-    const kaiiki_route_row* found = nullptr;
-    for (const kaiiki_route_row& row : Kaiiki_Route_Rows()) {
-        if (row[0] == port) {
-            found = &row;
-            break;
-        }
-    }
+    const kaiiki_route_row* found = Sikou_KaiikiRow_Get(port);
     if (found == nullptr)
         return 0;
     uint8_t answer = 0;
@@ -461,7 +445,7 @@ uint8_t Sikou_Siro_Tonari_Hantei(int16_t castle, int8_t house) {
             own[n++] = link.neighbour;
     }
     if (n == 0) {
-        if (!Is_Port_Of_Row(castle))
+        if (Sikou_KaiikiRow_Get(castle) == nullptr)
             return 0;
         return Sikou_KaijouSyutujin_Siro_Get(siro_table[castle].province, house, castle) != SIRO_NONE ? 1 : 0;
     }
@@ -487,13 +471,7 @@ int16_t Sikou_SyuuketuSiro_Sentei(int8_t house, int16_t target) {
     }
     const siro& t = siro_table[target];
     if (t.port_level != -1) {
-        const kaiiki_route_row* found = nullptr;
-        for (const kaiiki_route_row& row : Kaiiki_Route_Rows()) {
-            if (row[0] == target) {
-                found = &row;
-                break;
-            }
-        }
+        const kaiiki_route_row* found = Sikou_KaiikiRow_Get(target);
         if (found != nullptr) {
             Each_Listed(*found, [&](int16_t x) {
                 if (Owner(x) != house || n >= SYUUKETU_KOUHO_MAX)
