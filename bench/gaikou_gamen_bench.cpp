@@ -98,7 +98,7 @@ bool Kunigae_Load() {
     Turn(house);
     if (Gazou_ZenkokuMap_Load() != 1 || Gamen_Bmp_Load(MAP_MARK_SURFACE, "map\\map_mark.bmp") != 1)
         return false;
-    Gaikou_Calls_Reset();
+    gaikou_calls = gaikou_calls_start;
     gaikou_calls.map_kuni_hittest = [] { return hit_kuni; };
     gaikou_calls.map_siro_hittest = [](int, int, int) { return hit_siro; };
     gaikou_calls.busyo_sirei_kanou = [](int16_t) -> uint8_t { return 1; };
@@ -150,7 +150,7 @@ void BM_Gaikou_Kunigae_Frame(benchmark::State& state) {
         Gaikou_Gamen_Draw();
         Gamen_BackBuffer_Present();
     }
-    Gaikou_Calls_Reset();
+    gaikou_calls = gaikou_calls_start;
 }
 BENCHMARK(BM_Gaikou_Kunigae_Frame)->Unit(benchmark::kMicrosecond);
 
