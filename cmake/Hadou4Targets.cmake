@@ -106,7 +106,7 @@ set(HADOU4_TEST_TIMEOUT 300)
 # the whole demo world, the end-to-end runs (the headless driver's and the game's) and the runs on a
 # real window. They carry the label slow, so `ctest -LE slow` runs the others.
 set(HADOU4_SLOW_TESTS
-    "(^|/)(KousinSoak|KousinSoakDeterminism|SyuufukuSoak|TurnGameScenario|TurnGameTest|DamagedFuzz[A-Za-z]*|E2eNewGame|AudioRunTest|SlideRealTest|GaikouDemoWalk|GunbiWorld)\\.|^e2e_|_headless_shot$")
+    "(^|/)(KousinSoak|KousinSoakDeterminism|SyuufukuSoak|TurnGameScenario|TurnGameTest|DamagedFuzz[A-Za-z]*|E2eNewGame|AudioRunTest|SlideRealTest|GaikouDemoWalk|GunbiWorld|GunbiReplayAll|NaiseiDemoReplayAll|GaikouDemoReplayAll)\\.|^e2e_|_headless_shot$")
 # Called once all tests are registered, with the targets whose tests are discovered: every test's
 # time limit, multiplied when CTest lists the tests, and the slow label, from a file CTest reads
 # after every test (cmake/test_late).
@@ -283,6 +283,16 @@ if(HADOU4_TESTS)
   add_library(hadou4_test_dialog STATIC ${PROJECT_SOURCE_DIR}/tests/support/dialog_kit.cpp)
   target_link_libraries(hadou4_test_dialog PUBLIC hadou4_game hadou4_test_support hadou4_update_soak GTest::gtest)
   hadou4_test_text_guard(hadou4_test_dialog)
+  # The command-path harness: a command walked through the headless driver's loop in-process, its
+  # events file replayed through the driver's program.
+  if(TARGET hadou4_headless_driver)
+    add_library(hadou4_test_replay STATIC ${PROJECT_SOURCE_DIR}/tests/support/command_path.cpp)
+    target_link_libraries(hadou4_test_replay PUBLIC hadou4_test_dialog hadou4_headless_driver)
+    target_compile_definitions(hadou4_test_replay PRIVATE
+      HADOU4_BINARY_DIR="${PROJECT_BINARY_DIR}"
+      HADOU4_HEADLESS_BIN="$<TARGET_FILE:hadou4_headless>")
+    hadou4_test_text_guard(hadou4_test_replay)
+  endif()
 
   # One CTest entry per test suite of a test program, listed after each build of the program
   # (cmake/gtest_suites.cmake): a suite's cases run in one process, so the sanitizers' start-up of
@@ -291,7 +301,7 @@ if(HADOU4_TESTS)
   # worth running beside the other cases of its suite (the twelve-turn games, the soaks of a
   # hundred phases, the diplomacy walks and the command screens' walks over the whole demo world),
   # matches HADOU4_TESTS_ALONE and has an entry of its own.
-  set(HADOU4_TESTS_ALONE "RealBackEnd|TwelveTurns|HundredPhases|GaikouDemoWalk|WholeWorld")
+  set(HADOU4_TESTS_ALONE "RealBackEnd|TwelveTurns|HundredPhases|GaikouDemoWalk|WholeWorld|ReplayAll")
   function(hadou4_test_suites target)
     set(base ${PROJECT_BINARY_DIR}/${target}_suites)
     add_custom_command(TARGET ${target} POST_BUILD

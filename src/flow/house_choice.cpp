@@ -337,6 +337,27 @@ void Taitoru_NewGame_Move() {
         click_oto_flag = 1;
 }
 
+int8_t Taitoru_DaimyoukRow_Choose(int row) {
+    const int8_t h = Choice_House(row);
+    if (h < 0)
+        return h;
+    gamen_kirikae.choice_row = static_cast<int8_t>(row);
+    sys_joutai.player_house = h;
+    sys_joutai.acting_house = h;
+    const uint8_t rank = daimyouk_table[h].rank;
+    if (rank < kRanks)
+        Gazou_Kit_Load(rank, kKit);
+    else
+        Debug_Trace_Out("Taitoru_DaimyoukRow_Choose", h, rank);
+    const int16_t seat = daimyouk_table[h].main_castle;
+    if (Siro_Id_Valid(seat) && Kuni_Id_Valid(siro_table[seat].province))
+        map_gamen.current_province = static_cast<uint8_t>(siro_table[seat].province);
+    else
+        Debug_Trace_Out("Taitoru_DaimyoukRow_Choose", h, seat);
+    Kuni_Jouhou_Keisan();
+    return h;
+}
+
 void Taitoru_NewGame_LButtonUp() {
     int8_t& mark = siji_sentaku.pressed_button;
     if (mark == kMarkYes && siji_sentaku.drag_flag == 0) {
@@ -345,23 +366,7 @@ void Taitoru_NewGame_LButtonUp() {
         const int row = Pointed_Row();
         const int kuni = Pointed_Kuni();
         if (row >= 0) {
-            const int8_t h = Choice_House(row);
-            if (h >= 0) {
-                gamen_kirikae.choice_row = static_cast<int8_t>(row);
-                sys_joutai.player_house = h;
-                sys_joutai.acting_house = h;
-                const uint8_t rank = daimyouk_table[h].rank;
-                if (rank < kRanks)
-                    Gazou_Kit_Load(rank, kKit);
-                else
-                    Debug_Trace_Out("Taitoru_NewGame_LButtonUp", h, rank);
-                const int16_t seat = daimyouk_table[h].main_castle;
-                if (Siro_Id_Valid(seat) && Kuni_Id_Valid(siro_table[seat].province))
-                    map_gamen.current_province = static_cast<uint8_t>(siro_table[seat].province);
-                else
-                    Debug_Trace_Out("Taitoru_NewGame_LButtonUp", h, seat);
-                Kuni_Jouhou_Keisan();
-            }
+            Taitoru_DaimyoukRow_Choose(row);
         } else if (kuni >= 0) {
             gamen_kirikae.choice_province = static_cast<int8_t>(kuni);
             Kuni_Daimyouk_List_Make(static_cast<int8_t>(kuni));

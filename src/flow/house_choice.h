@@ -12,3 +12,7 @@ int Taitoru_Kuni_Hit(int8_t province);
 // The movement (and the press) and the release on the house choice.
 void Taitoru_NewGame_Move();
 void Taitoru_NewGame_LButtonUp();
+// Chooses row `row` of the province's list of houses as a release on it does: the player's and the
+// acting house, the kit of its rank, its main castle's province shown, the province figures. The
+// house chosen, -1 when the row holds none (nothing changes then).
+int8_t Taitoru_DaimyoukRow_Choose(int row);

@@ -153,6 +153,10 @@ elseif(MODE STREQUAL "start")
     endif()
     string(SUBSTRING "${rest}" ${at} -1 rest)
   endforeach()
+  # The house choice's frames before the game starts draw the chosen house: no report of a bad id.
+  if(NOT err STREQUAL "")
+    message(FATAL_ERROR "the start printed on stderr:\n${err}")
+  endif()
   execute_process(COMMAND "${COMPARE}" drv_politics_menu "${WORK}/menu.png"
                   RESULT_VARIABLE status ERROR_VARIABLE err)
   if(NOT status EQUAL 0)

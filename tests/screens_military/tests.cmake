@@ -13,3 +13,9 @@ foreach(t IN LISTS test_screens_military_TESTS)
 endforeach()
 ")
 set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${HADOU4_SCREENS_MILITARY_PROPERTIES_FILE})
+
+# The command paths replayed through the headless driver's program.
+if(TARGET hadou4_test_replay)
+  target_link_libraries(test_screens_military PRIVATE hadou4_test_replay)
+  add_dependencies(test_screens_military hadou4_headless)
+endif()

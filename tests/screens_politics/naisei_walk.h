@@ -31,54 +31,56 @@ inline kit_point Castle_Row0() {
     return {600, 122};
 }
 
-// One step of the walk: the first candidate of the step (for the province-or-castle question the
-// unit given). Stops short of nothing: at a question it answers Yes.
-inline void Walk_Once(int n, bool kuni_unit = true) {
+// Where one step of the walk clicks: the first candidate of the step (for the province-or-castle
+// question the unit given), as the first province or castle of the step's list, or a point. Stops
+// short of nothing: at a question it answers Yes.
+struct walk_aim {
+    enum kind_t { Kuni, Siro, At } kind;
+    kit_point at;
+};
+inline walk_aim Walk_Aim(int n, bool kuni_unit = true) {
     const int step = siji_sagyou.siji_step;
     const bool target = gamen_work.dialog_phase == 1 && siji_sagyou.target2 == 1;
+    auto at = [](kit_point p) { return walk_aim{walk_aim::At, p}; };
     switch (step) {
         case 0:
-            NaiseiKitTest::Click(First_Kuni());
-            break;
+            return {walk_aim::Kuni, {}};
         case 16:
-            NaiseiKitTest::Click(naisei_cost_flag == 1 ? kYes : First_Kuni());
-            break;
+            return naisei_cost_flag == 1 ? at(kYes) : walk_aim{walk_aim::Kuni, {}};
         case 1:
             // With the target chosen (道普請: both ends), Yes.
             if (target && siji_sagyou.castle_count2 != 0 && (n != 9 || hai_iie_flag == 1))
-                NaiseiKitTest::Click(kYes);
-            else if (target && n == 11)
-                NaiseiKitTest::Click(First_Kuni());
-            else if (target && (n == 7 || n == 8))
-                NaiseiKitTest::Click(Castle_Row0());
-            else
-                NaiseiKitTest::Click(First_Siro());
-            break;
+                return at(kYes);
+            if (target && n == 11)
+                return {walk_aim::Kuni, {}};
+            if (target && (n == 7 || n == 8))
+                return at(Castle_Row0());
+            return {walk_aim::Siro, {}};
         case 2:
-            NaiseiKitTest::Click(Busyo_Row0());
-            break;
+            return at(Busyo_Row0());
         case 5:
-            NaiseiKitTest::Click({600, 132});
-            break;
+            return at({600, 132});
         case 6:
-            NaiseiKitTest::Click({704, 546});
-            break;
+            return at({704, 546});
         case 7:
-            NaiseiKitTest::Click({600, 122});
-            break;
+            return at({600, 122});
         case 8:
-            NaiseiKitTest::Click({400, 128});
-            break;
+            return at({400, 128});
         case 9:
-            NaiseiKitTest::Click(hai_iie_flag == 1 ? kYes : kit_point{100, 128});
-            break;
+            return at(hai_iie_flag == 1 ? kYes : kit_point{100, 128});
         case 11:
-            NaiseiKitTest::Click(kuni_unit && Naisei_KotaeRule_Get() != NAISEI_KOTAE_SIRO ? kYes : kNo);
-            break;
+            return at(kuni_unit && Naisei_KotaeRule_Get() != NAISEI_KOTAE_SIRO ? kYes : kNo);
         default:
-            NaiseiKitTest::Click(kYes);
-            break;
+            return at(kYes);
     }
+}
+
+// One step of the walk, on the fixture's provinces and castles.
+inline void Walk_Once(int n, bool kuni_unit = true) {
+    const walk_aim a = Walk_Aim(n, kuni_unit);
+    NaiseiKitTest::Click(a.kind == walk_aim::Kuni   ? First_Kuni()
+                         : a.kind == walk_aim::Siro ? First_Siro()
+                                                    : a.at);
 }
 
 // Walks the open command until it stands at the step and pass (true), or gives up.

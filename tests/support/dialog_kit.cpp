@@ -44,15 +44,19 @@ constexpr int kMenuBottom = 566;
 constexpr int kRowHeight = 16;
 
 // The hit test's answer at a point, the pointer put back as it was.
+// The province hit test also notes whether the inset of province 0 was hit: a probe leaves that
+// as it was too, so a game looked at by the kit plays on as one played by its input alone.
 template <typename Hit>
 auto Probe(int x, int y, Hit hit) {
     const int16_t sx = mouse_joutai.x;
     const int16_t sy = mouse_joutai.y;
+    const uint8_t inset = bunkatu_bubun;
     mouse_joutai.x = static_cast<int16_t>(x);
     mouse_joutai.y = static_cast<int16_t>(y);
     auto r = hit();
     mouse_joutai.x = sx;
     mouse_joutai.y = sy;
+    bunkatu_bubun = inset;
     return r;
 }
 
@@ -108,13 +112,21 @@ point Row_Point(int row) {
     return {600, 118 + 16 * row + 7};
 }
 
-std::optional<point> Kuni_Point(int province) {
+std::optional<point> Kuni_Point(int province, int part) {
     if (province < 0 || province >= KUNI_PIECE_COUNT)
         return std::nullopt;
+    const auto hit = [&] { return Map_Kuni_HitTest() == province && (part < 0 || bunkatu_bubun == part); };
     const kuni_piece_row& r = Kuni_Piece_Rows()[province];
     for (int y = r.y + MAP_VIEW_TOP; y <= r.y + MAP_VIEW_TOP + (r.bottom - r.top); ++y) {
         for (int x = r.x; x <= r.x + (r.right - r.left); ++x) {
-            if (Probe(x, y, [] { return Map_Kuni_HitTest(); }) == province)
+            if (Probe(x, y, hit))
+                return point{x, y};
+        }
+    }
+    // The inset of province 0 lies outside its piece's box.
+    for (int y = MAP_VIEW_TOP; province == 0 && part != 0 && y < 575; ++y) {
+        for (int x = 0; x < 800; ++x) {
+            if (Probe(x, y, hit))
                 return point{x, y};
         }
     }
@@ -181,6 +193,49 @@ std::optional<input> Gunbi_Next_Input() {
         default:
             return std::nullopt;
     }
+}
+
+namespace {
+
+// The menu rows that open a submenu of commands: where its entries lie (a click takes x0 on, the
+// lighting dx further right and 2 lower) and the item its first entry is chosen as.
+struct submenu {
+    int8_t state;
+    int group;
+    int row;
+    int entries;
+    int y0;
+    int x0;
+    int8_t item_base;
+};
+constexpr submenu kSubmenus[] = {
+    {GAME_STATE_GAIKOU, 0, 0, 2, 422, 90, 9},  {GAME_STATE_GAIKOU, 0, 1, 5, 438, 90, 11},
+    {GAME_STATE_GAIKOU, 0, 2, 6, 454, 90, 16}, {GAME_STATE_GAIKOU, 0, 3, 5, 470, 90, 22},
+    {GAME_STATE_GAIKOU, 0, 4, 3, 486, 90, 27}, {GAME_STATE_GAIKOU, 0, 5, 4, 502, 90, 30},
+    {GAME_STATE_GAIKOU, 0, 6, 4, 502, 90, 34}, {GAME_STATE_GAIKOU, 0, 7, 3, 518, 90, 38},
+    {GAME_STATE_GAIKOU, 0, 8, 2, 534, 90, 41}, {GAME_STATE_GUNBI, 0, 2, 3, 518, 90, 2},
+    {GAME_STATE_GUNBI, 0, 3, 2, 534, 90, 5},   {GAME_STATE_GUNBI, 2, 3, 2, 518, 260, 3},
+    {GAME_STATE_GUNBI, 2, 4, 2, 534, 260, 5},
+};
+// The armaments plots' row 5 (隣国不穏化) is chosen as item 7.
+constexpr int8_t kGunbiHuonRow = 5;
+constexpr int8_t kGunbiHuonItem = 7;
+
+}  // namespace
+
+menu_path Command_Menu_Path(int8_t state, int group, int item) {
+    menu_path out;
+    out.row = item;
+    for (const submenu& s : kSubmenus) {
+        if (s.state == state && s.group == group && item >= s.item_base && item < s.item_base + s.entries) {
+            out.row = s.row;
+            out.entry = item - s.item_base;
+            out.entry_at = {s.x0 + 10, s.y0 + 16 * out.entry + 8};
+        }
+    }
+    if (state == GAME_STATE_GUNBI && group == 2 && item == kGunbiHuonItem)
+        out.row = kGunbiHuonRow;
+    return out;
 }
 
 std::vector<text> Texts(const std::function<void()>& draw) {
@@ -274,34 +329,6 @@ std::vector<std::string> Snapshot_Diff(const snapshot& a, const snapshot& b) {
 
 }  // namespace kit
 
-namespace {
-
-// The menu rows that open a submenu of commands: where its entries lie (a click takes x0 on, the
-// lighting dx further right and 2 lower) and the item its first entry is chosen as.
-struct submenu {
-    int8_t state;
-    int group;
-    int row;
-    int entries;
-    int y0;
-    int x0;
-    int8_t item_base;
-};
-constexpr submenu kSubmenus[] = {
-    {GAME_STATE_GAIKOU, 0, 0, 2, 422, 90, 9},  {GAME_STATE_GAIKOU, 0, 1, 5, 438, 90, 11},
-    {GAME_STATE_GAIKOU, 0, 2, 6, 454, 90, 16}, {GAME_STATE_GAIKOU, 0, 3, 5, 470, 90, 22},
-    {GAME_STATE_GAIKOU, 0, 4, 3, 486, 90, 27}, {GAME_STATE_GAIKOU, 0, 5, 4, 502, 90, 30},
-    {GAME_STATE_GAIKOU, 0, 6, 4, 502, 90, 34}, {GAME_STATE_GAIKOU, 0, 7, 3, 518, 90, 38},
-    {GAME_STATE_GAIKOU, 0, 8, 2, 534, 90, 41}, {GAME_STATE_GUNBI, 0, 2, 3, 518, 90, 2},
-    {GAME_STATE_GUNBI, 0, 3, 2, 534, 90, 5},   {GAME_STATE_GUNBI, 2, 3, 2, 518, 260, 3},
-    {GAME_STATE_GUNBI, 2, 4, 2, 534, 260, 5},
-};
-// The armaments plots' row 5 (隣国不穏化) is chosen as item 7.
-constexpr int8_t kGunbiHuonRow = 5;
-constexpr int8_t kGunbiHuonItem = 7;
-
-}  // namespace
-
 void DialogKitTest::SetUp() {
     TurnGameTest::SetUp();
     Call_Tables_Reset();
@@ -374,32 +401,20 @@ bool DialogKitTest::Menu_Open(int group) {
 }
 
 bool DialogKitTest::Command_Open(int group, int item) {
-    const int8_t state = sys_joutai.game_state;
-    const submenu* sub = nullptr;
-    int row = item;
-    for (const submenu& s : kSubmenus) {
-        if (s.state == state && s.group == group && item >= s.item_base && item < s.item_base + s.entries) {
-            sub = &s;
-            row = s.row;
-        }
-    }
-    if (state == GAME_STATE_GUNBI && group == 2 && item == kGunbiHuonItem)
-        row = kGunbiHuonRow;
+    const kit::menu_path m = kit::Command_Menu_Path(sys_joutai.game_state, group, item);
     if (!Menu_Open(group))
         return false;
-    const kit::point p = kit::Menu_Row_Point(group, row);
+    const kit::point p = kit::Menu_Row_Point(group, m.row);
     kit::Move(p.x, p.y);
-    if (sub == nullptr) {
-        if (siji_sentaku.item_state[row] != 1)
+    if (m.entry < 0) {
+        if (siji_sentaku.item_state[m.row] != 1)
             return false;
         kit::Click(p);
         return siji_sentaku.dialog_open == 1;
     }
-    const int entry = item - sub->item_base;
-    const kit::point e = {sub->x0 + 10, sub->y0 + 16 * entry + 8};
-    kit::Move(e.x, e.y);
-    if (siji_sentaku.item_state[10 + entry] != 1)
+    kit::Move(m.entry_at.x, m.entry_at.y);
+    if (siji_sentaku.item_state[10 + m.entry] != 1)
         return false;
-    kit::Click(e);
+    kit::Click(m.entry_at);
     return siji_sentaku.dialog_open == 1;
 }

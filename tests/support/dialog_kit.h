@@ -43,10 +43,20 @@ constexpr point kOwari = {783, 587};
 // Bar button g, and row r of its menu once risen.
 point Bar_Point(int group);
 point Menu_Row_Point(int group, int row);
+// How a player reaches menu item `item` of group `group` (Siji_Menu_Select's numbering) in the
+// game state: the menu row he points at and, for an item of a submenu, the submenu's entry (its
+// index, -1 none, and the point a click takes it at).
+struct menu_path {
+    int row = 0;
+    int entry = -1;
+    point entry_at;
+};
+menu_path Command_Menu_Path(int8_t state, int group, int item);
 // Row i of the right-hand list (x 600, the middle of the row's band).
 point Row_Point(int row);
-// A point of the province on the whole-country map that the hit test gives to it.
-std::optional<point> Kuni_Point(int province);
+// A point of the province on the whole-country map that the hit test gives to it; for province 0,
+// whose map is split, `part` asks for a point of its main part (0) or of its inset (1).
+std::optional<point> Kuni_Point(int province, int part = -1);
 // A point of the castle's mark on the province map shown that the hit test gives to it.
 std::optional<point> Siro_Point(int16_t castle);
 

@@ -12,6 +12,7 @@
 #include "core/siro.h"
 #include "core/sys_joutai.h"
 #include "data/query_list.h"
+#include "flow/house_choice.h"
 #include "flow/scenario_start.h"
 #include "platform/cp932.h"
 #include "platform/headless.h"
@@ -46,7 +47,8 @@ HeadlessStart Headless_Game_Start(int scenario, int house) {
     Kuni_Daimyouk_List_Make(province);
     for (int row = 0; row < gamen_kirikae.choice_count; ++row) {
         if (gamen_kirikae.choice_house[row] == house) {
-            gamen_kirikae.choice_row = static_cast<int8_t>(row);
+            // The house choice's screen stands until the change: the house chosen as there.
+            Taitoru_DaimyoukRow_Choose(row);
             Gamen_Kirikae_Request(KIRIKAE_GAME_START);
             return HeadlessStart::Started;
         }

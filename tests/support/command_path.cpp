@@ -1,0 +1,338 @@
+// The command-path harness.
+#include "support/command_path.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <vector>
+
+#include "cmdscreen/siji_menu.h"
+#include "core/map_gamen.h"
+#include "core/mes_joutai.h"
+#include "core/siji_sagyou.h"
+#include "core/siji_sentaku.h"
+#include "core/sys_joutai.h"
+#include "core/table_registry.h"
+#include "headless_run.h"
+#include "platform/headless.h"
+#include "shell/service_calls.h"
+#include "support/demo_dir.h"
+
+namespace path {
+
+namespace {
+
+// Frames a walk may take: the first turn's update phase, the phases before the command's, the
+// dialog and its result, with room to spare.
+constexpr int kFrameBudget = 12000;
+// Frames the run goes on once the command's phase has ended, so the trace shows the next begin.
+constexpr int kAfterFrames = 8;
+// Frames between two presses of the end-of-phase button or the bar button, while the game takes
+// the first.
+constexpr int kRepress = 16;
+// The update phase's Yes/No question: No; the three-button window: the second (which keeps the
+// player's house).
+constexpr kit::point kMesNo = {785, 587};
+constexpr kit::point kMesSecond = {475, 331};
+
+// The player of one command: decides, after each frame, the input of the next.
+class Player {
+public:
+    Player(const command& c, const walker& next) : c_(c), next_(next) {}
+
+    // The input for the frame after `frame`, queued and written down; false when `frame` is the
+    // run's last.
+    bool Frame_End(int frame) {
+        Frame_Input(frame);
+        return !over_;
+    }
+
+    const std::string& Events() const { return events_; }
+    bool Done() const { return done_ && why_.empty(); }
+    const std::string& Why() const { return why_; }
+    int Frames() const { return frames_; }
+
+private:
+    void Frame_Input(int frame) {
+        if (over_)
+            return;
+        ++frame_count_;
+        if (done_) {
+            // After the command, the phase is ended with the end-of-phase button, and the run goes
+            // on a few frames into the next phase: the trace shows when it began.
+            if (why_.empty() && end_frame_ == 0 && sys_joutai.game_state != c_.state)
+                end_frame_ = frame + kAfterFrames;
+            else if (why_.empty() && end_frame_ == 0 && Player_Acts() && siji_sentaku.dialog_open == 0 &&
+                     frame + 1 - last_press_ >= kRepress) {
+                Click(frame + 1, kit::kOwari);
+                last_press_ = frame + 1;
+            }
+            if (!why_.empty() || (end_frame_ != 0 && frame >= end_frame_))
+                Finish(frame);
+            return;
+        }
+        if (frame_count_ > kFrameBudget - kAfterFrames - 2) {
+            Fail("the walk did not end within the frame budget");
+            Finish(frame);
+            return;
+        }
+        const int next = frame + 1;
+        if (Update_Question(next))
+            return;
+        if (!Player_Acts())
+            return;
+        if (sys_joutai.game_state != c_.state) {
+            if (siji_sentaku.dialog_open == 0 && next - last_press_ >= kRepress) {
+                Click(next, kit::kOwari);
+                last_press_ = next;
+            }
+            return;
+        }
+        if (opened_) {
+            Dialog(next);
+            return;
+        }
+        Open(next);
+    }
+
+    bool Player_Acts() const {
+        const int state = sys_joutai.game_state;
+        return state >= GAME_STATE_NAISEI && state <= GAME_STATE_SENRYAKU &&
+               sys_joutai.acting_house == sys_joutai.player_house;
+    }
+
+    // The update phase's questions, answered with a click: true when one was.
+    bool Update_Question(int next) {
+        if (sys_joutai.game_state != GAME_STATE_KOUSIN)
+            return false;
+        const int8_t step = sys_joutai.meirei_bangou;
+        if (step != MES_STEP_YESNO && step != MES_STEP_BUTTON3 && step != MES_STEP_SENTAKU)
+            return false;
+        if (mes_joutai.answer != MES_KOTAE_NASI || next - last_press_ < 2)
+            return true;
+        if (step == MES_STEP_SENTAKU) {
+            Fail("the update phase opened a choice window of kind " + std::to_string(mes_joutai.dialog_kind));
+            return true;
+        }
+        Click(next, step == MES_STEP_YESNO ? kMesNo : kMesSecond);
+        last_press_ = next;
+        return true;
+    }
+
+    // The command opened as a player opens it: the bar button, the menu risen, the row (or the
+    // submenu's opener and its entry) lit and clicked.
+    void Open(int next) {
+        const kit::menu_path m = kit::Command_Menu_Path(c_.state, c_.group, c_.item);
+        const bool risen = siji_sentaku.open_menu == SIJI_MENU_KIND_FIRST + c_.group &&
+                           siji_sentaku.menu_opening == siji_sentaku.item_count &&
+                           siji_sentaku.item_count > 0;
+        if (!risen) {
+            if (next - last_press_ >= kRepress) {
+                Click(next, kit::Bar_Point(c_.group));
+                last_press_ = next;
+                ++bar_presses_;
+                if (bar_presses_ > 4)
+                    Fail("the menu of bar button " + std::to_string(c_.group) + " does not rise");
+            }
+            return;
+        }
+        const kit::point row = kit::Menu_Row_Point(c_.group, m.row);
+        switch (open_step_) {
+            case 0:
+                Move(next, row);
+                ++open_step_;
+                return;
+            case 1:
+                if (m.entry >= 0) {
+                    Move(next, m.entry_at);
+                    ++open_step_;
+                    return;
+                }
+                if (siji_sentaku.item_state[m.row] != 1) {
+                    Fail("menu row " + std::to_string(m.row) + " is not offered to house " +
+                         std::to_string(c_.house));
+                    return;
+                }
+                Click(next, row);
+                open_step_ = 3;
+                return;
+            case 2:
+                if (siji_sentaku.item_state[10 + m.entry] != 1) {
+                    Fail("submenu entry " + std::to_string(m.entry) + " is not offered to house " +
+                         std::to_string(c_.house));
+                    return;
+                }
+                Click(next, m.entry_at);
+                ++open_step_;
+                return;
+            default:
+                if (siji_sentaku.dialog_open != 1) {
+                    Fail("the command did not open");
+                    return;
+                }
+                opened_ = true;
+                Dialog(next);
+                return;
+        }
+    }
+
+    // The open dialog: the walker's input, until it has closed after its confirmation.
+    void Dialog(int next) {
+        if (siji_sentaku.dialog_open != 1) {
+            if (!confirmed_ && !next_.result()) {
+                Fail("the dialog closed before its confirmation, at step " + std::to_string(last_step_));
+                return;
+            }
+            done_ = true;
+            return;
+        }
+        last_step_ = siji_sagyou.siji_step;
+        if (next_.result())
+            confirmed_ = true;
+        const std::optional<kit::input> in = next_.next();
+        if (!in)
+            return;
+        if (in->at.x < 0) {
+            Fail("the walk cannot go on at step " + std::to_string(last_step_));
+            return;
+        }
+        if (++dialog_inputs_ > 200) {
+            Fail("the walk goes round at step " + std::to_string(last_step_));
+            return;
+        }
+        if (in->right) {
+            Move(next, in->at);
+            Event(next, "rdown", plat::EventKind::RDown, in->at);
+        } else {
+            Click(next, in->at);
+        }
+    }
+
+    void Event(int frame, const char* kind, plat::EventKind k, kit::point p) {
+        plat::headless::queue_event(frame, plat::Event{k, p.x, p.y, 0});
+        events_ +=
+            std::to_string(frame) + " " + kind + " " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
+    }
+    void Move(int frame, kit::point p) { Event(frame, "move", plat::EventKind::MouseMove, p); }
+    void Click(int frame, kit::point p) {
+        Move(frame, p);
+        Event(frame, "ldown", plat::EventKind::LDown, p);
+        Event(frame, "lup", plat::EventKind::LUp, p);
+    }
+
+    void Fail(const std::string& why) {
+        if (why_.empty())
+            why_ = why;
+        done_ = true;
+    }
+    // The run ends with this frame.
+    void Finish(int frame) {
+        over_ = true;
+        frames_ = frame + 1;
+    }
+
+    const command& c_;
+    const walker& next_;
+    std::string events_;
+    std::string why_;
+    int frame_count_ = 0;
+    int last_press_ = -kRepress;
+    int bar_presses_ = 0;
+    int open_step_ = 0;
+    int dialog_inputs_ = 0;
+    int last_step_ = -1;
+    int end_frame_ = 0;
+    int frames_ = 0;
+    bool opened_ = false;
+    bool confirmed_ = false;
+    bool done_ = false;
+    bool over_ = false;
+};
+
+std::string Start_Arguments(const command& c, int frames) {
+    return "--start " + std::to_string(c.scenario) + ":" + std::to_string(c.house) + " --seed " +
+           std::to_string(c.seed) + " --frames " + std::to_string(frames);
+}
+
+std::string File_Bytes(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+}  // namespace
+
+void Walk_And_Replay(const command& c, const walker& next, const std::string& family) {
+    if (!Demo_Folder_Present(Demo_Folder()))
+        GTEST_SKIP() << "no demo folder at " << Demo_Folder();
+    const run walked = Walk(c, next, Events_Folder(family) / (std::string(c.name) + ".events"));
+    ASSERT_EQ(walked.status, 0) << c.name;
+    ASSERT_TRUE(walked.done) << c.name << ": " << walked.why;
+    const run replayed = Replay(c, walked);
+    EXPECT_EQ(replayed.status, 0) << c.name << ": " << replayed.why;
+    EXPECT_EQ(replayed.trace, walked.trace) << c.name << ": " << walked.events;
+}
+
+std::optional<kit::input> Other_Part(int& part) {
+    if (map_gamen.current_province != 0 || part >= 0)
+        return std::nullopt;
+    part = bunkatu_bubun == 0 ? 1 : 0;
+    return kit::input{true, {400, 300}};
+}
+
+std::filesystem::path Events_Folder(const std::string& family) {
+    return std::filesystem::path(HADOU4_BINARY_DIR) / "command_paths" / family;
+}
+
+run Walk(const command& c, const walker& next, const std::filesystem::path& events) {
+    Player player(c, next);
+    run r;
+    r.events = events;
+    HeadlessOptions options;
+    options.data = Demo_Folder();
+    options.frames = kFrameBudget;
+    options.seed = c.seed;
+    options.trace = true;
+    options.start_scenario = c.scenario;
+    options.start_house = c.house;
+    HeadlessHooks hooks;
+    hooks.trace = [&r](const std::string& line) { r.trace += line; };
+    hooks.frame_end = [&player](int frame) { return player.Frame_End(frame); };
+    // The tables and the replaceable calls as a fresh program has them, as the replay's has.
+    Table_Registry_ResetAll();
+    Call_Tables_Reset();
+    r.status = Headless_Run(options, hooks);
+    r.done = player.Done();
+    r.why = player.Why();
+    r.frames = player.Frames() != 0 ? player.Frames() : kFrameBudget;
+    std::filesystem::create_directories(events.parent_path());
+    std::ofstream out(events, std::ios::binary | std::ios::trunc);
+    // The replay needs the demo world the walk played on.
+    out << "# " << c.name << ": scripts/headless --data " << Demo_Folder().string() << " "
+        << Start_Arguments(c, r.frames) << " --events " << events.filename().string() << " --trace\n"
+        << player.Events();
+    return r;
+}
+
+run Replay(const command& c, const run& walked) {
+    run r;
+    r.events = walked.events;
+    r.frames = walked.frames;
+    const std::filesystem::path out = walked.events.string() + ".trace";
+    const std::filesystem::path err = walked.events.string() + ".stderr";
+    const std::string line = std::string("'") + HADOU4_HEADLESS_BIN + "' --data '" + Demo_Folder().string() +
+                             "' " + Start_Arguments(c, walked.frames) + " --events '" +
+                             walked.events.string() + "' --trace >'" + out.string() + "' 2>'" + err.string() +
+                             "'";
+    const int raw = std::system(line.c_str());
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.trace = File_Bytes(out);
+    r.why = File_Bytes(err);
+    r.done = walked.done;
+    return r;
+}
+
+}  // namespace path
