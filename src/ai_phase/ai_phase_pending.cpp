@@ -12,4 +12,3 @@ void Busyo_Teppou_Clamp() {}
 // Local clans' free captains stay unattached until the computer houses' personnel rules land.
 void Sikou_BushoG_Yoriki_Haibi() {}
 void Sikou_BushoG_Yoriki_Haibi2() {}
-

@@ -145,8 +145,8 @@ uint8_t Sikou_RinsetuDaimyouk_List(int8_t house, daimyouk_span out) {
         }
     }
     // The house itself never counts as its own neighbour.
-    const auto kept = std::ranges::remove(out.first(static_cast<size_t>(n)), static_cast<uint8_t>(house));
-    std::ranges::fill(kept, LIST8_AKI);
+    const auto kept = std::remove(out.begin(), out.begin() + n, static_cast<uint8_t>(house));
+    std::fill(kept, out.begin() + n, LIST8_AKI);
     return static_cast<uint8_t>(std::ranges::find(out, LIST8_AKI) - out.begin());
 }
 
@@ -180,7 +180,8 @@ uint8_t Sikou_Anzen_Kuni_List(int8_t house, kuni_span out) {
     const uint8_t f = Daimyouk_Mikata_List(house, friends);
     friends[f] = static_cast<uint8_t>(house);
     const auto is_friend = [&](int8_t owner) {
-        return Daimyouk_Id_Valid(owner) && std::find(friends.begin(), friends.begin() + f + 1, owner) != friends.begin() + f + 1;
+        return Daimyouk_Id_Valid(owner) &&
+               std::find(friends.begin(), friends.begin() + f + 1, owner) != friends.begin() + f + 1;
     };
     for (int p = 0; p < KUNI_MAX; ++p) {
         if (!marked[p])
@@ -253,7 +254,9 @@ int16_t Sikou_TekiSiro_List(int8_t house, siro_span out) {
         return 0;
     const daimyouk& d = daimyouk_table[house];
     return Castles_Owned_By(
-        [&d](int8_t owner) { return Bloc_House(d, owner) && static_cast<uint8_t>(owner) != d.keikaku.bloc_target1; },
+        [&d](int8_t owner) {
+            return Bloc_House(d, owner) && static_cast<uint8_t>(owner) != d.keikaku.bloc_target1;
+        },
         out);
 }
 
@@ -284,12 +287,12 @@ bool Sikou_KuniSiro_Kougeki_Kanou(int8_t house, int8_t province, int8_t owner) {
 
 int16_t Sikou_SyuuketuSiro_Kettei(int8_t house, int16_t castle) {
     switch (Sikou_Siro_Tonari(house, castle)) {
-    case 1:
-        return Sikou_Kaijou_SyuuketuSiro_Kettei(house, castle);
-    case 2:
-        return Sikou_Kinrin_Jisiro_Get(house, castle);
-    default:
-        return SIRO_NONE;
+        case 1:
+            return Sikou_Kaijou_SyuuketuSiro_Kettei(house, castle);
+        case 2:
+            return Sikou_Kinrin_Jisiro_Get(house, castle);
+        default:
+            return SIRO_NONE;
     }
 }
 
@@ -332,5 +335,6 @@ uint32_t Siro_Monto_Teppou_Goukei(int16_t castle) {
 
 int16_t Siro_Suigun_Hyouka2(int16_t castle) {
     // Summed wide and held at the largest rating, so a great fleet never reads as a weak one.
-    return static_cast<int16_t>(std::clamp<int32_t>(Siro_Suigun_Hyouka(castle), INT16_MIN, SUIGUN_HYOUKA_MAX));
+    return static_cast<int16_t>(
+        std::clamp<int32_t>(Siro_Suigun_Hyouka(castle), INT16_MIN, SUIGUN_HYOUKA_MAX));
 }

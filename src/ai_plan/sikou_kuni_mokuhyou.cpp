@@ -13,7 +13,6 @@
 #include "core/siro.h"
 #include "core/sys.h"
 #include "data/busho_rules.h"
-#include "data/kaiiki_route.h"
 #include "data/query_list.h"
 #include "data/sikou_hyouka.h"
 #include "data/sikou_rinsetu.h"
@@ -94,7 +93,8 @@ void Sentei(int count, std::span<const int16_t> castles, std::span<int16_t, MONT
     if (n > 1) {
         for (int i = 0; i < n; ++i)
             cells[i].rating = rate(cells[i].castle);
-        std::stable_sort(cells.begin(), cells.begin() + n, [](const Cell& a, const Cell& b) { return a.rating > b.rating; });
+        std::stable_sort(cells.begin(), cells.begin() + n,
+                         [](const Cell& a, const Cell& b) { return a.rating > b.rating; });
     }
     for (int i = 0; i < n && i < MONTO_SENTEI_MAX; ++i)
         out[i] = cells[i].castle;
@@ -117,7 +117,9 @@ void Jiin_Phase(int8_t house, int n, uint8_t (*ari)(int8_t), sentei_fn sentei) {
     order.fill(LIST8_AKI);
     Sikou_JuuyouKuni_Junjo(house, order);
     std::array<int16_t, SIRO_LIST_MAX> around{};
-    const auto gather = [&](int8_t p) { return Sikou_KuniRinsetuSiro_List(p, house, DAIMYOUK_JISYA, around) > 0; };
+    const auto gather = [&](int8_t p) {
+        return Sikou_KuniRinsetuSiro_List(p, house, DAIMYOUK_JISYA, around) > 0;
+    };
     int8_t province = KUNI_NONE;
     const int16_t honjou = d.main_castle;
     if (Siro_Id_Valid(honjou) && ari(siro_table[honjou].province) == 1)
@@ -192,20 +194,23 @@ uint32_t Sikou_Siro_Roujou_Hyouka(int8_t house, int16_t castle) {
 
 void Sikou_MontoSiro_Sentei(int8_t house, int count, std::span<const int16_t> castles,
                             std::span<int16_t, MONTO_SENTEI_MAX> out) {
-    Sentei(count, castles, out, [](int16_t c) { return Sikou_Siro_Monto_Ari(c) == 1; },
-           [house](int16_t c) { return Sikou_Siro_Monto_Hyouka(house, c); });
+    Sentei(
+        count, castles, out, [](int16_t c) { return Sikou_Siro_Monto_Ari(c) == 1; },
+        [house](int16_t c) { return Sikou_Siro_Monto_Hyouka(house, c); });
 }
 
 void Sikou_IkkiSiro_Sentei(int8_t house, int count, std::span<const int16_t> castles,
                            std::span<int16_t, MONTO_SENTEI_MAX> out) {
-    Sentei(count, castles, out, [](int16_t c) { return Sikou_Siro_Ikki_Ari(c) == 1; },
-           [house](int16_t c) { return Sikou_Siro_Ikki_Hyouka(house, c); });
+    Sentei(
+        count, castles, out, [](int16_t c) { return Sikou_Siro_Ikki_Ari(c) == 1; },
+        [house](int16_t c) { return Sikou_Siro_Ikki_Hyouka(house, c); });
 }
 
 void Sikou_JiinSiro_Sentei(int8_t house, int count, std::span<const int16_t> castles,
                            std::span<int16_t, MONTO_SENTEI_MAX> out) {
-    Sentei(count, castles, out, [](int16_t c) { return siro_table[c].house == DAIMYOUK_JISYA; },
-           [house](int16_t c) { return Sikou_Siro_Roujou_Hyouka(house, c); });
+    Sentei(
+        count, castles, out, [](int16_t c) { return siro_table[c].house == DAIMYOUK_JISYA; },
+        [house](int16_t c) { return Sikou_Siro_Roujou_Hyouka(house, c); });
 }
 
 void Sikou_KuniList_Tumeru(kuni_span provinces) {
@@ -262,13 +267,10 @@ uint8_t Sikou_KuniMokuhyou_Sentei(int8_t house, int8_t province) {
     for (int16_t c = first; c < end; ++c) {
         if (!own[c] || siro_table[c].port_level < 0)
             continue;
-        for (const kaiiki_route_row& row : Kaiiki_Route_Rows()) {
-            if (row[0] != c)
-                continue;
-            for (int i = 1; i < KAIIKI_ROUTE_WORDS; ++i) {
-                if (row[i] != KAIIKI_ROUTE_END)
-                    add(row[i]);
-            }
+        const kaiiki_route_row* row = Sikou_KaiikiRow_Get(c);
+        for (int i = 1; row != nullptr && i < KAIIKI_ROUTE_WORDS; ++i) {
+            if ((*row)[i] != KAIIKI_ROUTE_END)
+                add((*row)[i]);
         }
     }
     if (k.bloc_target1 != KEIKAKU_HOUSE_NONE) {

@@ -12,7 +12,6 @@
 #include "core/ryouchi_list.h"
 #include "core/siro.h"
 #include "data/busho_rules.h"
-#include "data/kaiiki_route.h"
 #include "data/query_list.h"
 #include "data/sikou_hyouka.h"
 #include "data/sikou_rinsetu.h"
@@ -33,14 +32,6 @@ using kuni_siro_cells = std::array<int16_t, KUNI_SIRO_LIST_MAX>;
 
 bool In_House_List(const std::array<uint8_t, DAIMYOUK_LIST_MAX>& list, int8_t h) {
     return Daimyouk_Id_Valid(h) && std::ranges::find(list, static_cast<uint8_t>(h)) != list.end();
-}
-
-bool Is_Port_Of_Row(int16_t castle) {
-    for (const kaiiki_route_row& row : Kaiiki_Route_Rows()) {
-        if (row[0] == castle)
-            return true;
-    }
-    return false;
 }
 
 // Slot 0 and its rally castle, every other slot and rally castle freed.
@@ -87,7 +78,8 @@ int16_t Sikou_KuniTekiSiro_List(int8_t province, int8_t house, kuni_siro_span ou
     if (!Kuni_Id_Valid(province) || !Daimyouk_Check(house, "Sikou_KuniTekiSiro_List"))
         return 0;
     kuni_siro_cells own{};
-    const int16_t n_own = Province_Castles(province, own, [house](int16_t c) { return siro_table[c].house == house; });
+    const int16_t n_own =
+        Province_Castles(province, own, [house](int16_t c) { return siro_table[c].house == house; });
     std::array<uint8_t, DAIMYOUK_LIST_MAX> friends{};
     std::array<uint8_t, DAIMYOUK_LIST_MAX> truce{};
     Daimyouk_Mikata_List(house, friends);
@@ -125,8 +117,8 @@ double Sikou_Kuni_Hyouka(int8_t province, int8_t house) {
     }
     const int factor = KUNI_HYOUKA_RANSUU_KISO + plat::rand_next() % KUNI_HYOUKA_RANSUU_HABA;
     const int64_t burden = 100 * int64_t{last.level} + 200 * int64_t{last.kind} + last.garrison + soldiers;
-    return static_cast<double>(factor) * static_cast<double>(worth) / 100.0 - static_cast<double>(burden) * 10.0 +
-           KUNI_HYOUKA_KISO;
+    return static_cast<double>(factor) * static_cast<double>(worth) / 100.0 -
+           static_cast<double>(burden) * 10.0 + KUNI_HYOUKA_KISO;
 }
 
 int8_t Sikou_KouhoKuni_Sentei(int8_t house, std::span<uint8_t, KOUHO_KUNI_MAX> done) {
@@ -169,7 +161,8 @@ uint8_t Sikou_Kuni_SyoMokuhyou_Set(int8_t province, int8_t house) {
     if (!Kuni_Id_Valid(province) || !Daimyouk_Check(house, "Sikou_Kuni_SyoMokuhyou_Set"))
         return 0;
     kuni_siro_cells open{};
-    const int16_t n = Province_Castles(province, open, [house](int16_t c) { return Sikou_Siro_Tekitai_Hantei(house, c) == 1; });
+    const int16_t n = Province_Castles(
+        province, open, [house](int16_t c) { return Sikou_Siro_Tekitai_Hantei(house, c) == 1; });
     std::array<uint8_t, KUNI_SIRO_LIST_MAX> flags{};
     int flagged = 0;
     int16_t target = SIRO_NONE;
@@ -297,7 +290,7 @@ int16_t Sikou_KuniKougekiSiro_List(int8_t house, int8_t province, kuni_siro_span
 }
 
 bool Sikou_KaijouKougeki_Kanou(int16_t castle, int8_t house) {
-    if (!Siro_Id_Valid(castle) || !Is_Port_Of_Row(castle))
+    if (!Siro_Id_Valid(castle) || Sikou_KaiikiRow_Get(castle) == nullptr)
         return false;
     return Sikou_KaijouSyutujin_Siro_Get(siro_table[castle].province, house, castle) != SIRO_NONE;
 }

@@ -17,12 +17,12 @@ constexpr int RYOUCHI_KAIJOU_MAX = 150;
 constexpr int RYOUCHI_KEIYU_MAX = 600;
 
 struct ryouchi_list_rec {
-    uint8_t kuni[RYOUCHI_KUNI_MAX];      // provinces the house rules, 255 free
-    uint8_t kuni_count;                  // entries of kuni
-    int16_t siro[RYOUCHI_SIRO_MAX];      // own castles in province order, -1 free
-    int16_t riku[RYOUCHI_RIKU_MAX];      // castles linked by road to an own castle, -1 free
-    int16_t kaijou[RYOUCHI_KAIJOU_MAX];  // castles reached by sea from own ports, -1 free
-    int16_t keiyu[RYOUCHI_KEIYU_MAX];    // castles beyond free-passage castles, -1 free
+    uint8_t kuni[RYOUCHI_KUNI_MAX];       // provinces the house rules, 255 free
+    uint8_t kuni_count;                   // entries of kuni
+    int16_t siro[RYOUCHI_SIRO_MAX];       // own castles in province order, -1 free
+    int16_t riku[RYOUCHI_RIKU_MAX];       // castles linked by road to an own castle, -1 free
+    int16_t kaijou[RYOUCHI_KAIJOU_MAX];   // castles reached by sea from own ports, -1 free
+    int16_t keiyu[RYOUCHI_KEIYU_MAX];     // castles beyond free-passage castles, -1 free
     int16_t siro_kuni[RYOUCHI_KUNI_MAX];  // provinces holding own castles, ascending, -1 free
     int16_t siro_count;
     int16_t riku_count;

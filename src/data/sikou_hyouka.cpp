@@ -15,6 +15,8 @@
 #include "data/busho_rules.h"
 #include "data/kaiiki_route.h"
 #include "data/query_list.h"
+#include "data/sikou_internal.h"
+#include "data/sikou_rinsetu.h"
 #include "data/siro_route_walks.h"
 #include "data/syuukei.h"
 #include "platform/random.h"
@@ -35,21 +37,10 @@ constexpr int HYOUKA_RANSUU_KISO = 80;
 
 using siro_marks = std::array<bool, SIRO_MAX>;
 
-bool Riyou(int16_t castle) {
-    return Siro_Id_Valid(castle);
-}
-
-int8_t Owner(int16_t castle) {
-    return siro_table[castle].house;
-}
-
-bool Tuuka(int16_t castle) {
-    return siro_table[castle].abandoned == 1;
-}
-
-bool Has_Right(int8_t house, int area) {
-    return Suiiki_Id_Valid(area) && Daimyouk_Id_Valid(house) && suiiki_table[area].command[house] == 1;
-}
+using sikou_siro::Has_Right;
+using sikou_siro::Owner;
+using sikou_siro::Riyou;
+using sikou_siro::Tuuka;
 
 int Links_Used(int16_t castle) {
     int n = 0;
@@ -83,12 +74,12 @@ double Rating(int factor, int bonus, int64_t worth, const siro& c, int64_t soldi
 }
 
 // Orders castles by rating, highest first; equal ratings lower id first.
-struct Hyouka_Cell {
+struct hyouka_cell {
     int16_t castle;
     double rating;
 };
-void Sort_By_Rating(Hyouka_Cell* cells, int n) {
-    std::stable_sort(cells, cells + n, [](const Hyouka_Cell& a, const Hyouka_Cell& b) {
+void Sort_By_Rating(hyouka_cell* cells, int n) {
+    std::stable_sort(cells, cells + n, [](const hyouka_cell& a, const hyouka_cell& b) {
         if (a.rating != b.rating)
             return a.rating > b.rating;
         return a.castle < b.castle;
@@ -162,7 +153,9 @@ uint8_t Sikou_Siro_TekiRinsetu_Hantei(int8_t house, int16_t castle) {
     siro_marks visited{};
     std::array<int16_t, TUUKA_LIST_MAX> tuuka{};
     int n = 0;
-    const auto open = [house](int16_t x) { return Owner(x) != house && Sikou_Siro_Tekitai_Hantei(house, x) == 1; };
+    const auto open = [house](int16_t x) {
+        return Owner(x) != house && Sikou_Siro_Tekitai_Hantei(house, x) == 1;
+    };
     for (const siro_rinsetu& link : siro_table[castle].rinsetu) {
         const int16_t x = link.neighbour;
         if (!Riyou(x))
@@ -225,15 +218,15 @@ double Sikou_Siro_Hyouka(int type, int8_t province, int8_t house, int16_t castle
     const int factor = Draw_Factor();
     const siro& c = siro_table[castle];
     switch (type) {
-    case 0:
-    case 3:
-        return Rating(factor, bonus, worth, c, soldiers);
-    case 1:
-        return Rating(factor, 1, worth, c, soldiers);
-    case 2:
-        return Rating(factor, 2 * bonus, worth, c, soldiers);
-    default:
-        return 0.0;
+        case 0:
+        case 3:
+            return Rating(factor, bonus, worth, c, soldiers);
+        case 1:
+            return Rating(factor, 1, worth, c, soldiers);
+        case 2:
+            return Rating(factor, 2 * bonus, worth, c, soldiers);
+        default:
+            return 0.0;
     }
 }
 
@@ -251,7 +244,8 @@ double Sikou_TaisyouSiro_Hyouka(int8_t house, int16_t castle) {
 
 // ---- Picks ----
 
-int16_t Sikou_HyoukaSiro_Sentei(int8_t province, int8_t house, kuni_siro_view castles, kuni_siro_flags flags) {
+int16_t Sikou_HyoukaSiro_Sentei(int8_t province, int8_t house, kuni_siro_view castles,
+                                kuni_siro_flags flags) {
     int16_t best = SIRO_NONE;
     double best_rating = 0.0;
     for (int i = 0; i < KUNI_SIRO_LIST_MAX; ++i) {
@@ -332,7 +326,8 @@ int16_t Sikou_Kinrin_Jisiro_Sagasu(int8_t house, int16_t castle) {
     const auto pick = [&](int count) {
         if (count == 1)
             return own[0];
-        return Sikou_RouteSiro_Sentei(house, castle, std::span<const int16_t>(own.data(), static_cast<size_t>(count)));
+        return Sikou_RouteSiro_Sentei(house, castle,
+                                      std::span<const int16_t>(own.data(), static_cast<size_t>(count)));
     };
     if (a > 0)
         return pick(a);
@@ -409,14 +404,8 @@ int16_t Sikou_Kouwan_Siro_Filter(int count, kuni_siro_span castles) {
     int16_t k = 0;
     for (int i = 0; i < n; ++i) {
         const int16_t c = castles[i];
-        if (!Riyou(c))
-            continue;
-        for (const kaiiki_route_row& row : Kaiiki_Route_Rows()) {
-            if (row[0] == c) {
-                kept[k++] = c;
-                break;
-            }
-        }
+        if (Riyou(c) && Sikou_KaiikiRow_Get(c) != nullptr)
+            kept[k++] = c;
     }
     std::ranges::copy(kept, castles.begin());
     return k;
@@ -424,7 +413,7 @@ int16_t Sikou_Kouwan_Siro_Filter(int count, kuni_siro_span castles) {
 
 void Sikou_HyoukaSiro_Sort(int8_t province, int8_t house, int count, kuni_siro_span castles) {
     const int n = std::clamp(count, 0, static_cast<int>(KUNI_SIRO_LIST_MAX));
-    std::array<Hyouka_Cell, KUNI_SIRO_LIST_MAX> cells{};
+    std::array<hyouka_cell, KUNI_SIRO_LIST_MAX> cells{};
     int m = 0;
     for (int i = 0; i < n; ++i) {
         if (Riyou(castles[i]))
@@ -486,7 +475,7 @@ int16_t Sikou_MokuhyouKouho_Junjo(int8_t house, siro_view candidates, siro_span 
     int16_t written = 0;
     const auto rank_by = [&](const keikaku_kuni_hyouka* ranks) {
         for (int r = 0; r < KEIKAKU_PROVINCE_MAX; ++r) {
-            std::array<Hyouka_Cell, KUNI_SIRO_LIST_MAX> group{};
+            std::array<hyouka_cell, KUNI_SIRO_LIST_MAX> group{};
             int g = 0;
             for (int i = 0; i < n && g < KUNI_SIRO_LIST_MAX; ++i) {
                 if (ranks[siro_table[list[i]].province].rank == r)

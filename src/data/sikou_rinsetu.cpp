@@ -13,6 +13,7 @@
 #include "data/kaiiki_route.h"
 #include "data/query_list.h"
 #include "data/sikou_hyouka.h"
+#include "data/sikou_internal.h"
 #include "data/siro_route_walks.h"
 
 namespace {
@@ -24,17 +25,10 @@ constexpr int KUNI_JISIRO_MAX = 30;
 
 using siro_marks = std::array<bool, SIRO_MAX>;
 
-bool Riyou(int16_t castle) {
-    return Siro_Id_Valid(castle);
-}
-
-int8_t Owner(int16_t castle) {
-    return siro_table[castle].house;
-}
-
-bool Tuuka(int16_t castle) {
-    return siro_table[castle].abandoned == 1;
-}
+using sikou_siro::Has_Right;
+using sikou_siro::Owner;
+using sikou_siro::Riyou;
+using sikou_siro::Tuuka;
 
 // Calls f for every row of the sea-route table whose port is the castle.
 template <typename F>
@@ -56,18 +50,6 @@ void Each_Listed(const kaiiki_route_row& row, F f) {
     }
 }
 
-bool Is_Port_Of_Row(int16_t castle) {
-    for (const kaiiki_route_row& row : Kaiiki_Route_Rows()) {
-        if (row[0] == castle)
-            return true;
-    }
-    return false;
-}
-
-bool Has_Right(int8_t house, int area) {
-    return Suiiki_Id_Valid(area) && Daimyouk_Id_Valid(house) && suiiki_table[area].command[house] == 1;
-}
-
 bool Borders(int area, int other) {
     if (!Suiiki_Id_Valid(area))
         return false;
@@ -80,11 +62,11 @@ bool Borders(int area, int other) {
 
 // A list of castles with its count and a membership mark per castle.
 template <size_t N>
-struct Work_List {
+struct work_list {
     std::array<int16_t, N> cells{};
     int count = 0;
     siro_marks in{};
-    Work_List() { cells.fill(SIRO_NONE); }
+    work_list() { cells.fill(SIRO_NONE); }
     bool Add(int16_t castle) {
         if (!Riyou(castle) || in[castle] || count >= static_cast<int>(N))
             return false;
@@ -126,6 +108,14 @@ bool In_Cells(const int16_t* cells, int count, int16_t castle) {
 }
 
 }  // namespace
+
+const kaiiki_route_row* Sikou_KaiikiRow_Get(int16_t port) {
+    for (const kaiiki_route_row& row : Kaiiki_Route_Rows()) {
+        if (row[0] == port)
+            return &row;
+    }
+    return nullptr;
+}
 
 int16_t Siro_Rinsetu_List(int16_t castle, siro_span list) {
     std::fill(list.begin(), list.end(), SIRO_NONE);
@@ -288,7 +278,7 @@ void Siro_Keiyu_Daimyouk_List(int8_t house, int16_t castle, daimyouk_span list) 
     if (!Siro_Check(castle, "Siro_Keiyu_Daimyouk_List"))
         return;
     int n = static_cast<int>(std::ranges::find(list, LIST8_AKI) - list.begin());
-    Work_List<SIRO_MAX> front;
+    work_list<SIRO_MAX> front;
     front.Add(castle);
     siro_marks visited{};
     siro_marks tuuka_seen{};
@@ -296,7 +286,7 @@ void Siro_Keiyu_Daimyouk_List(int8_t house, int16_t castle, daimyouk_span list) 
     bool again = true;
     while (again) {
         again = false;
-        Work_List<SIRO_MAX> found;
+        work_list<SIRO_MAX> found;
         for (int i = 0; i < front.count; ++i) {
             for (const siro_rinsetu& link : siro_table[front.cells[i]].rinsetu) {
                 const int16_t g = link.neighbour;
@@ -330,13 +320,7 @@ uint8_t Siro_Kaijou_Keiyu_Check(int16_t castle, int16_t port) {
     const int8_t owner = Owner(castle);
     if (!Daimyouk_Id_Valid(owner))
         return 0;
-    const kaiiki_route_row* found = nullptr;
-    for (const kaiiki_route_row& row : Kaiiki_Route_Rows()) {
-        if (row[0] == port) {
-            found = &row;
-            break;
-        }
-    }
+    const kaiiki_route_row* found = Sikou_KaiikiRow_Get(port);
     if (found == nullptr)
         return 0;
     uint8_t answer = 0;
@@ -403,13 +387,13 @@ uint8_t Sikou_Rinsetu_Kubun_Get(int8_t /*house*/, int16_t castle) {
 
 int16_t Sikou_KuniRinsetuSiro_List(int8_t province, int8_t /*unused*/, int8_t owner, siro_span out) {
     std::ranges::fill(out, SIRO_NONE);
-    Work_List<KUNI_JISIRO_MAX> own;
+    work_list<KUNI_JISIRO_MAX> own;
     for (int i = 0; i < ryouchi_list.siro_count; ++i) {
         const int16_t c = ryouchi_list.siro[i];
         if (Riyou(c) && siro_table[c].province == province)
             own.Add(c);
     }
-    Work_List<SIRO_MAX> around;
+    work_list<SIRO_MAX> around;
     const auto add = [&](int16_t c) {
         if (Riyou(c) && !own.in[c])
             around.Add(c);
@@ -461,7 +445,7 @@ uint8_t Sikou_Siro_Tonari_Hantei(int16_t castle, int8_t house) {
             own[n++] = link.neighbour;
     }
     if (n == 0) {
-        if (!Is_Port_Of_Row(castle))
+        if (Sikou_KaiikiRow_Get(castle) == nullptr)
             return 0;
         return Sikou_KaijouSyutujin_Siro_Get(siro_table[castle].province, house, castle) != SIRO_NONE ? 1 : 0;
     }
@@ -487,13 +471,7 @@ int16_t Sikou_SyuuketuSiro_Sentei(int8_t house, int16_t target) {
     }
     const siro& t = siro_table[target];
     if (t.port_level != -1) {
-        const kaiiki_route_row* found = nullptr;
-        for (const kaiiki_route_row& row : Kaiiki_Route_Rows()) {
-            if (row[0] == target) {
-                found = &row;
-                break;
-            }
-        }
+        const kaiiki_route_row* found = Sikou_KaiikiRow_Get(target);
         if (found != nullptr) {
             Each_Listed(*found, [&](int16_t x) {
                 if (Owner(x) != house || n >= SYUUKETU_KOUHO_MAX)
@@ -509,7 +487,8 @@ int16_t Sikou_SyuuketuSiro_Sentei(int8_t house, int16_t target) {
     }
     if (n == 0)
         return SIRO_NONE;
-    return Sikou_RouteSiro_Sentei(house, target, std::span<const int16_t>(kouho.data(), static_cast<size_t>(n)));
+    return Sikou_RouteSiro_Sentei(house, target,
+                                  std::span<const int16_t>(kouho.data(), static_cast<size_t>(n)));
 }
 
 void Sikou_SyuuketuSiro_Hojuu(int8_t house) {

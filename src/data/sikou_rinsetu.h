@@ -7,11 +7,14 @@
 
 #include "core/query_list_types.h"
 #include "core/siro_types.h"
+#include "data/kaiiki_route.h"
 
 // 1 when the owner of the castle holds, among the castles the port's sea-route row lists, one in
 // whose sea area it has the right and from which a road route leads to the port for it; 0 when
 // the port has no row.
 uint8_t Siro_Kaijou_Keiyu_Check(int16_t castle, int16_t port);
+// The row of the sea-route table whose port is the castle; nullptr when it is the port of none.
+const kaiiki_route_row* Sikou_KaiikiRow_Get(int16_t port);
 // The castle's neighbours (-1 filled): its road links in slot order (every slot is read), then,
 // when it has a port and a row of the sea-route table, the castles of that row. Returns the count
 // (at most 56).

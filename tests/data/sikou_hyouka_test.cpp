@@ -165,11 +165,11 @@ TEST_F(SikouHyouka, SeaStrikeBase) {
     suiiki_table[5].neighbours[0] = 6;
     siro_table[30].ships[0] = 10;
     siro_table[32].ships[0] = 10;
-    siro_table[33].ships[1] = 2;  // 20
+    siro_table[33].ships[1] = 2;                                    // 20
     EXPECT_EQ(Sikou_KaijouSyutujin_Siro_Get(0, 1, 30), SIRO_NONE);  // no right in area 5
     Fixture_SeaAccess(5, 1);
     EXPECT_EQ(Sikou_KaijouSyutujin_Siro_Get(0, 1, 30), SIRO_NONE);  // 32's navy only equals the target's
-    siro_table[32].ships[2] = 1;                                     // 60
+    siro_table[32].ships[2] = 1;                                    // 60
     EXPECT_EQ(Sikou_KaijouSyutujin_Siro_Get(0, 1, 30), 32);
     Fixture_SeaAccess(6, 1);
     siro_table[33].ships[2] = 2;  // 120
@@ -185,8 +185,8 @@ TEST_F(SikouHyouka, OpenCastlesAndOpenGround) {
         int8_t owner;
         int8_t kind;
         uint8_t open;
-    } owned[] = {{1, KANKEI_JIBUN, 0},         {2, KANKEI_NASI, 1}, {2, KANKEI_KOUSEN, 1}, {2, KANKEI_SYUKUTEKI, 1},
-                 {2, KANKEI_FUSEN, 0},         {2, KANKEI_DOUMEI, 0}, {2, KANKEI_SINJUU, 0}};
+    } owned[] = {{1, KANKEI_JIBUN, 0}, {2, KANKEI_NASI, 1},   {2, KANKEI_KOUSEN, 1}, {2, KANKEI_SYUKUTEKI, 1},
+                 {2, KANKEI_FUSEN, 0}, {2, KANKEI_DOUMEI, 0}, {2, KANKEI_SINJUU, 0}};
     for (const auto& o : owned) {
         siro_table[40].house = o.owner;
         daimyouk_table[1].kankei[2].kind = o.kind;

@@ -15,8 +15,8 @@
 #include "core/ryouchi_list.h"
 #include "core/siro.h"
 #include "core/suiiki.h"
-#include "data/kaiiki_route.h"
 #include "core/sys_joutai_types.h"
+#include "data/kaiiki_route.h"
 #include "platform/files.h"
 #include "support/demo_dir.h"
 #include "support/fixture_world.h"
@@ -108,7 +108,8 @@ protected:
 
 TEST_F(RyouchiList, EveryListOfTheHouse) {
     Daimyouk_Ryouchi_List_Make(1);
-    EXPECT_EQ(std::vector<int>(ryouchi_list.kuni, ryouchi_list.kuni + ryouchi_list.kuni_count), (std::vector<int>{0, 2}));
+    EXPECT_EQ(std::vector<int>(ryouchi_list.kuni, ryouchi_list.kuni + ryouchi_list.kuni_count),
+              (std::vector<int>{0, 2}));
     EXPECT_EQ(ryouchi_list.kuni[2], 255);
     EXPECT_EQ(Cells(ryouchi_list.siro, ryouchi_list.siro_count), (std::vector<int16_t>{0, 1, 6}));
     EXPECT_EQ(Cells(ryouchi_list.siro_kuni, ryouchi_list.siro_kuni_count), (std::vector<int16_t>{0, 1}));
@@ -132,8 +133,8 @@ TEST_F(RyouchiList, EveryListOfTheHouse) {
     Daimyouk_Ryouchi_List_Make(5);
     EXPECT_EQ(ryouchi_list.kuni_count, 1);
     EXPECT_EQ(ryouchi_list.kuni[0], 1);
-    EXPECT_EQ(ryouchi_list.siro_count + ryouchi_list.riku_count + ryouchi_list.kaijou_count + ryouchi_list.keiyu_count +
-                  ryouchi_list.siro_kuni_count,
+    EXPECT_EQ(ryouchi_list.siro_count + ryouchi_list.riku_count + ryouchi_list.kaijou_count +
+                  ryouchi_list.keiyu_count + ryouchi_list.siro_kuni_count,
               0);
     Daimyouk_Ryouchi_List_Make(DAIMYOUK_NONE);
     EXPECT_EQ(ryouchi_list.kuni_count, 0);
@@ -230,8 +231,10 @@ TEST_F(RyouchiList, ReachAndRally) {
     k.target_castles[3] = 2;
     k.rally_castles[3] = 6;  // held rally castles stay
     Sikou_SyuuketuSiro_Hojuu(1);
-    EXPECT_EQ(std::vector<int16_t>(k.target_castles, k.target_castles + 4), (std::vector<int16_t>{5, 999, -1, 2}));
-    EXPECT_EQ(std::vector<int16_t>(k.rally_castles, k.rally_castles + 4), (std::vector<int16_t>{1, -1, -1, 6}));
+    EXPECT_EQ(std::vector<int16_t>(k.target_castles, k.target_castles + 4),
+              (std::vector<int16_t>{5, 999, -1, 2}));
+    EXPECT_EQ(std::vector<int16_t>(k.rally_castles, k.rally_castles + 4),
+              (std::vector<int16_t>{1, -1, -1, 6}));
 }
 
 // ---- Every house of every demo scenario against a reference taken from the raw tables ----
@@ -242,7 +245,7 @@ siro_set Set_Of(const int16_t* cells, int count, int capacity) {
     // Entries at the front without holes, -1 behind them.
     for (int i = 0; i < capacity; ++i)
         EXPECT_EQ(i < count, Siro_Id_Valid(cells[i])) << "cell " << i;
-    const siro_set s(cells, cells + count);
+    siro_set s(cells, cells + count);
     EXPECT_EQ(s.size(), static_cast<size_t>(count)) << "a castle listed twice";
     return s;
 }
@@ -276,7 +279,8 @@ void Expect_Lists_Of(int8_t h) {
     }
     for (int16_t c : own) {
         const siro& port = siro_table[c];
-        if (port.port_level < 0 || !Suiiki_Id_Valid(port.sea_area) || suiiki_table[port.sea_area].command[h] != 1)
+        if (port.port_level < 0 || !Suiiki_Id_Valid(port.sea_area) ||
+            suiiki_table[port.sea_area].command[h] != 1)
             continue;
         for (const kaiiki_route_row& row : Kaiiki_Route_Rows()) {
             if (row[0] != c)
@@ -284,7 +288,8 @@ void Expect_Lists_Of(int8_t h) {
             for (int i = 1; i < KAIIKI_ROUTE_WORDS && row[i] != KAIIKI_ROUTE_END; ++i) {
                 const int16_t d = row[i];
                 const uint8_t* b = suiiki_table[port.sea_area].neighbours;
-                const bool borders = std::find(b, b + SUIIKI_RINSETU_MAX, siro_table[d].sea_area) != b + SUIIKI_RINSETU_MAX;
+                const bool borders =
+                    std::find(b, b + SUIIKI_RINSETU_MAX, siro_table[d].sea_area) != b + SUIIKI_RINSETU_MAX;
                 if (borders && !own.contains(d) && !road.contains(d))
                     sea.insert(d);
             }
@@ -309,9 +314,11 @@ void Expect_Lists_Of(int8_t h) {
     EXPECT_EQ(Set_Of(ryouchi_list.riku, ryouchi_list.riku_count, RYOUCHI_RIKU_MAX), road);
     EXPECT_EQ(Set_Of(ryouchi_list.kaijou, ryouchi_list.kaijou_count, RYOUCHI_KAIJOU_MAX), sea);
     EXPECT_EQ(Set_Of(ryouchi_list.keiyu, ryouchi_list.keiyu_count, RYOUCHI_KEIYU_MAX), outer);
-    EXPECT_EQ(std::set<int16_t>(ryouchi_list.siro_kuni, ryouchi_list.siro_kuni + ryouchi_list.siro_kuni_count),
-              own_provinces);
-    EXPECT_TRUE(std::is_sorted(ryouchi_list.siro_kuni, ryouchi_list.siro_kuni + ryouchi_list.siro_kuni_count));
+    EXPECT_EQ(
+        std::set<int16_t>(ryouchi_list.siro_kuni, ryouchi_list.siro_kuni + ryouchi_list.siro_kuni_count),
+        own_provinces);
+    EXPECT_TRUE(
+        std::is_sorted(ryouchi_list.siro_kuni, ryouchi_list.siro_kuni + ryouchi_list.siro_kuni_count));
     int ruled = 0;
     for (int p = 0; p < KUNI_MAX; ++p)
         ruled += kuni_table[p].dominant_house == h ? 1 : 0;

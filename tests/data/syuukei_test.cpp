@@ -50,7 +50,8 @@ TEST_F(Syuukei, CastleWorthAgainstCastleValue) {
         int64_t worth;
         int32_t value;
     };
-    for (const Case c : {Case{200, 5000 + 3150, 5000 + 150}, Case{-1, 5000 + 135, 5000 + 135}, Case{0, 5150, 5150}}) {
+    for (const Case c :
+         {Case{200, 5000 + 3150, 5000 + 150}, Case{-1, 5000 + 135, 5000 + 135}, Case{0, 5150, 5150}}) {
         siro& s = Fixture_Castle(3, 0, 0);
         s.kokudaka = 5000;
         s.town = 10;
