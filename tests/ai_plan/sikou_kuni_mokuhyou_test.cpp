@@ -81,13 +81,15 @@ protected:
     }
 };
 
-// Nobody stirs: the provinces alone, as many as the stage examines, into slots 1 onward.
+// Nobody stirs: the provinces alone, as many as the stage examines, into slots 1 onward. The
+// fixture has no castle without a house, so the search for one closes slot 6 for the turn in every
+// case below.
 TEST_F(KuniMokuhyou, ProvincesByStage) {
     const struct {
         int8_t stage;
         std::vector<int16_t> slots;
     } cases[] = {
-        {0, {-1, 1, 3, -1, -1, -1, -1}}, {1, {-1, 1, 3, 5, -1, -1, -1}}, {2, {-1, 1, 3, 5, 7, -1, -1}}};
+        {0, {-1, 1, 3, -1, -1, -1, 999}}, {1, {-1, 1, 3, 5, -1, -1, 999}}, {2, {-1, 1, 3, 5, 7, -1, 999}}};
     for (const auto& c : cases) {
         Slots_Set({-1, -1, -1, -1, -1, -1, -1});
         sys.stage = c.stage;
@@ -104,14 +106,14 @@ TEST_F(KuniMokuhyou, TempleFollowersAndUprisings) {
     Leader(2960, 3, 12, 300);
     Slots_Set({-1, -1, 999, 999, 999, 999, -1});
     Sikou_Mokuhyou_Kuni_Set(1, 0);
-    EXPECT_EQ(Slots(), (std::vector<int16_t>{11, 12, 999, 999, 999, 999, -1}));
+    EXPECT_EQ(Slots(), (std::vector<int16_t>{11, 12, 999, 999, 999, 999, 999}));
     EXPECT_EQ(Rallies(), (std::vector<int16_t>{10, 10, -1, -1, -1, -1, -1}));
 
     Fixture_Kankei(1, JISYA, KANKEI_DOUMEI, KANKEI_DOUMEI);
     Slots_Set({-1, -1, 999, 999, 999, 999, -1});
     Sikou_Mokuhyou_Kuni_Set(1, 0);
     // Phase 2 takes 12; phase 3 then finds slot 1 free and takes province 0's castle 1.
-    EXPECT_EQ(Slots(), (std::vector<int16_t>{12, 1, 999, 999, 999, 999, -1}));
+    EXPECT_EQ(Slots(), (std::vector<int16_t>{12, 1, 999, 999, 999, 999, 999}));
 }
 
 // Mode 1 counts one free slot for each of the first two phases; other modes count them all.
@@ -121,14 +123,14 @@ TEST_F(KuniMokuhyou, ModeOneLooksForOneTargetEach) {
     Leader(2960, 3, 12, 300);
     Slots_Set({-1, 999, 999, -1, 999, 999, -1});
     Sikou_Mokuhyou_Kuni_Set(1, 0);
-    EXPECT_EQ(Slots(), (std::vector<int16_t>{12, 999, 999, 11, 999, 999, -1}));
+    EXPECT_EQ(Slots(), (std::vector<int16_t>{12, 999, 999, 11, 999, 999, 999}));
     Slots_Set({-1, 999, 999, -1, 999, 999, -1});
     Sikou_Mokuhyou_Kuni_Set(1, 1);
-    EXPECT_EQ(Slots(), (std::vector<int16_t>{12, 999, 999, 12, 999, 999, -1}));
+    EXPECT_EQ(Slots(), (std::vector<int16_t>{12, 999, 999, 12, 999, 999, 999}));
     // No slot holding -1: nothing is written.
     Slots_Set({999, 999, 999, 999, 999, 999, -1});
     Sikou_Mokuhyou_Kuni_Set(1, 1);
-    EXPECT_EQ(Slots(), (std::vector<int16_t>{999, 999, 999, 999, 999, 999, -1}));
+    EXPECT_EQ(Slots(), (std::vector<int16_t>{999, 999, 999, 999, 999, 999, 999}));
 }
 
 // The province choice answers 0 only when no slot of 1 to 5 is free (then the diplomacy branch
