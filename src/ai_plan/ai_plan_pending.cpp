@@ -1,19 +1,8 @@
 // Planning and strategy functions of the computer players that built code calls before they are
 // written; each answers the empty result of its contract.
 #include "ai_plan/sikou_senryaku.h"
-#include "core/daimyouk.h"
 
-uint8_t Sikou_Senryaku_Main() {
-    return 1;
-}
-void Sikou_Yosan_Hikiate() {}
 void Sikou_Syutujin_Main(int8_t /*house*/) {}
-void Daimyouk_Mokuhyou_Seiri() {}
 void Engun_Kiroku_Clear(int8_t /*house*/) {}
 void Senryaku_Syuuryou_Siro_Busho() {}
 void Senryaku_Syuuryou_BushoG() {}
-// An empty camp: no power.
-void Sikou_Jinei_Senryoku_Keisan(int8_t house) {
-    if (Daimyouk_Id_Valid(house))
-        daimyouk_table[house].keikaku.camp_power = 0;
-}

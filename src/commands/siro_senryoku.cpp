@@ -3,17 +3,16 @@
 #include <algorithm>
 
 #include "core/siro.h"
+#include "data/syuukei.h"
 
 namespace {
-
-constexpr int64_t kSenryokuBairitu = 15;
 
 template <typename Test>
 uint32_t Senryoku(Test test) {
     int64_t sum = 0;
     for (const siro& s : siro_table) {
         if (test(s))
-            sum += int64_t{s.kokudaka} + kSenryokuBairitu * (int64_t{s.town} + s.mine);
+            sum += Siro_Senryoku_Calc(s);
     }
     return static_cast<uint32_t>(std::clamp<int64_t>(sum, 0, UINT32_MAX));
 }

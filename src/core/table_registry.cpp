@@ -46,6 +46,7 @@
 #include "core/ongaku_settei.h"
 #include "core/rinji_hensei.h"
 #include "core/rule_settei.h"
+#include "core/ryouchi_list.h"
 #include "core/save_yobi.h"
 #include "core/seiji_event.h"
 #include "core/senryaku_kouho.h"
@@ -53,6 +54,7 @@
 #include "core/siji_kouho.h"
 #include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
+#include "core/sikou_junban.h"
 #include "core/sinario_file.h"
 #include "core/siro.h"
 #include "core/siro_mark.h"
@@ -175,6 +177,8 @@ const TableEntry kTables[] = {
     TABLE(hai_iie_flag, 0, kTableMemoryOnly),
     TABLE(kuni_jouhou, 0, kTableMemoryOnly),
     TABLE(kouho_sagyou, 0, kTableMemoryOnly),
+    // The territory lists of the house last planned or armed: empty at the start.
+    TABLE_START(ryouchi_list, 0, kTableMemoryOnly | kTableStartValues, Ryouchi_List_StartValues_Set),
     // The armaments lists' shared state; the row switch lets row picks through from the start.
     TABLE(siji_kanou_kekka, 0, kTableMemoryOnly),
     TABLE(kouho_kakunin, 0, kTableMemoryOnly),
@@ -208,6 +212,8 @@ const TableEntry kTables[] = {
     TABLE_START(kassen_syutujin_joutai, 0, kTableMemoryOnly | kTableStartValues,
                 Kassen_Syutujin_Joutai_StartValues_Set),
     TABLE_START(kousin_sinkou, 0, kTableMemoryOnly | kTableStartValues, Kousin_Sinkou_StartValues_Set),
+    // The planning order of update step 17: empty, its cursor at the front.
+    TABLE_START(sikou_junban, 0xFF, kTableMemoryOnly | kTableStartValues, Sikou_Junban_StartValues_Set),
     // The acting order and the strategy phase's order are saved; the fought-castle lists and
     // the wait before the next turn live in memory.
     TABLE_START(teban_junban, 0xFF, kTableSaved | kTableStartValues, Teban_Junban_StartValues_Set),

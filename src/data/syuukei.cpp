@@ -155,6 +155,16 @@ int32_t Siro_Kati_Calc(const siro& s) {
     return v < INT32_MIN ? INT32_MIN : static_cast<int32_t>(v);
 }
 
+int64_t Siro_Senryoku_Get(int16_t castle) {
+    if (!Siro_Check(castle, "Siro_Senryoku_Get"))
+        return 0;
+    return Siro_Senryoku_Calc(siro_table[castle]);
+}
+
+int64_t Siro_Senryoku_Calc(const siro& s) {
+    return int64_t{s.kokudaka} + 15 * (int64_t{s.town} + s.mine);
+}
+
 uint32_t Siro_KokudakaGoukei_Calc(int kind, int16_t key) {
     return Goukei_Calc(Goukei::kSiroKokudaka, kind, 0, key);
 }

@@ -30,3 +30,8 @@ int32_t Siro_Kati_Get(int16_t castle);
 // The same value of a castle record that need not stand in the castle table (the demo world's
 // builder values its castles before it writes them).
 int32_t Siro_Kati_Calc(const siro& castle);
+// The castle's worth as castle strength and the computer houses weigh it: kokudaka + 15 x (castle
+// town + mine), the mine as stored, so a castle without a mine (-1) counts 15 less. Unlike the
+// castle value above, a mine always counts. 0 for a bad id, which is reported.
+int64_t Siro_Senryoku_Get(int16_t castle);
+int64_t Siro_Senryoku_Calc(const siro& castle);

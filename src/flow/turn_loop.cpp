@@ -200,6 +200,15 @@ void SiroMark_All_Reset() {
     }
 }
 
+// The player's house begins a command turn outside diplomacy: its armies compacted, the castles'
+// levels held to their maximum and its candidate lists built for the phase.
+void Jike_Kouho_Junbi(int8_t house) {
+    senryaku_kouho.built = 0;
+    Daimyouk_Gun_Seiri(house);
+    Siro_Atai_Clamp();
+    Siji_Kouho_Make(house);
+}
+
 // Step 5 of the turn's end: the next house's turn begins.
 void Teban_Next_House() {
     const int8_t acting = sys_joutai.acting_house;
@@ -228,10 +237,7 @@ void Teban_Next_House() {
         gamen_work.no_pressed = 0;
         Gamen_Sentaku_Init();
     } else {
-        senryaku_kouho.built = 0;
-        Daimyouk_Gun_Seiri(acting);
-        Siro_Atai_Clamp();
-        Siji_Kouho_Make(acting);
+        Jike_Kouho_Junbi(acting);
     }
     if (state == GAME_STATE_GUNBI) {
         Gunbi_Menu_Check();
@@ -280,7 +286,10 @@ void Gaikou_End() {
     Busyo_Koudou_Clear();
     sys_joutai.turn_hold = 0;
     Gazou_KitPlayer_Load();
+    // The player's house first in the new order begins its turn here, with no change of house to
+    // build its lists: the ones it holds are the politics phase's, without the plot targets.
     if (Is_Player(teban_junban[0].house)) {
+        Jike_Kouho_Junbi(teban_junban[0].house);
         Gunbi_Menu_Check();
     }
 }

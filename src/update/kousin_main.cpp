@@ -24,6 +24,7 @@
 #include "platform/clock.h"
 #include "sound/ongaku.h"
 #include "update/kousin_steps.h"
+#include "update/sikou_hyouji.h"
 #include "update_rules/kousin_turn.h"
 #include "update_rules/kuni_sihai.h"
 
@@ -111,6 +112,8 @@ void Kousin_Step_Run() {
             break;
         case KOUSIN_STEP_LAST:
             k.step_done = Sikou_Senryaku_Main();
+            if (k.step_done == 0)
+                Kousin_Sikou_Hyouji();
             break;
         default:
             break;

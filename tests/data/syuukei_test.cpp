@@ -42,6 +42,25 @@ TEST_F(Syuukei, CastleValue) {
     }
 }
 
+// The castle worth the castle strength and the computer houses weigh counts the stored mine in
+// full; the castle value counts a mine only below 1.
+TEST_F(Syuukei, CastleWorthAgainstCastleValue) {
+    struct Case {
+        int32_t mine;
+        int64_t worth;
+        int32_t value;
+    };
+    for (const Case c :
+         {Case{200, 5000 + 3150, 5000 + 150}, Case{-1, 5000 + 135, 5000 + 135}, Case{0, 5150, 5150}}) {
+        siro& s = Fixture_Castle(3, 0, 0);
+        s.kokudaka = 5000;
+        s.town = 10;
+        s.mine = c.mine;
+        EXPECT_EQ(Siro_Senryoku_Get(3), c.worth) << c.mine;
+        EXPECT_EQ(Siro_Kati_Get(3), c.value) << c.mine;
+    }
+}
+
 // House 0 holds its main castle 0, a direct castle 1 on its road, castle 2 of its state-2 group 5,
 // castle 3 of its outside-vassal group 6 and a direct castle 4 off the road; house 1 (at war with
 // it) holds castle 5, house 2 (its sworn enemy) castle 6; castle 7 has no owner.

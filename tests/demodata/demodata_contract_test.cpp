@@ -156,6 +156,9 @@ TEST_P(DemoContract, EveryIdLiesInItsTableOrIsNone) {
         for (const keikaku_syoki_kuni& p : d.keikaku.initial_provinces) {
             EXPECT_TRUE(p.province == 255 || Kuni_Id_Valid(p.province));
         }
+        // The camp marks and the exposed-province marks start empty, as a new house's do.
+        EXPECT_TRUE(std::ranges::all_of(d.keikaku.camp, [](uint8_t b) { return b == 0; }));
+        EXPECT_TRUE(std::ranges::all_of(d.keikaku.exposed, [](uint8_t b) { return b == 0; }));
     }
     for (int i = 0; i < KANS_MAX; ++i) {
         EXPECT_EQ(s.titles[i].id, i);

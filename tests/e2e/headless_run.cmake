@@ -170,7 +170,7 @@ elseif(MODE STREQUAL "turns")
     string(APPEND events "${f} move 783 587\n${down} ldown 783 587\n${up} lup 783 587\n")
   endforeach()
   file(WRITE "${WORK}/events.txt" "${events}")
-  run_driver(--data "${DATA}" --start 1:10 --seed 7 --frames 1800 --trace --events "${WORK}/events.txt")
+  run_driver(--data "${DATA}" --start 1:10 --seed 7 --frames 1900 --trace --events "${WORK}/events.txt")
   expect_status(0)
   # The game states in the order they came, each once per stretch.
   string(REGEX MATCHALL "state [0-9]+ " lines "${out}")

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ai_plan/sikou_senryaku.h"
 #include "core/ayumi_joutai.h"
 #include "core/busho.h"
 #include "core/daimyouk.h"
@@ -498,6 +499,30 @@ TEST_F(SyuuryouTest, TheEmptyStipendIsFilledOnlyForGeneralsWhoLeftPlay) {
     EXPECT_EQ(gone.stipend, 3000);
     EXPECT_EQ(living.stipend, 0);
     EXPECT_EQ(absent.stipend, 0);
+}
+
+// The camp test on the real camp power: the player's house with its ally against the opposing
+// house with the same ally; a camp three times the other and above the floor wins.
+TEST_F(SyuuryouTest, CampsMeasuredByTheirCastles) {
+    syuuryou_calls.jinei_senryoku_keisan = Sikou_Jinei_Senryoku_Keisan;
+    sys_joutai.opposing_house = kRival;
+    sys.year = 1590;
+    Fixture_Kankei(kRival, kThird, KANKEI_NASI, KANKEI_NASI);
+    const struct {
+        int32_t player, rival;
+        int camps;
+    } cases[] = {
+        {50000000, 1000000, 1},  // 51,000,000 against 1,000,000
+        {1000000, 50000000, 2},
+        {2000000, 1000000, 0},  // three times, but below the floor
+        {10000000, 4000000, 0},
+    };
+    for (const auto& c : cases) {
+        Fixture_Strength(kCapitalCastle, c.player);
+        Fixture_Strength(kRivalCastle, c.rival);
+        Fixture_Strength(kThirdCastle, 1000000);
+        EXPECT_EQ(Syuuryou_Chikara_Check(), c.camps) << c.player << " " << c.rival;
+    }
 }
 
 }  // namespace

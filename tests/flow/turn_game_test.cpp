@@ -19,6 +19,7 @@
 #include "core/siji_sentaku.h"
 #include "core/sys.h"
 #include "core/teban_junban.h"
+#include "data/query_siro_list.h"
 #include "flow/kassen_machi.h"
 #include "flow/turn_fixture.h"
 #include "update/kousin_jiken.h"
@@ -226,7 +227,8 @@ TEST_F(TurnGame, ArmiesBesideAnEnemyCastleGiveASecondStrategyPhase) {
 // sub-step (11) and one more, the outside groups' step one per sub-step (6), the weather's one per
 // kind (9), the incidents' step one per incident (12), the political events' step one per event
 // (9), the generals' step one per sub-step (6), the general groups' step one per sub-step (4), the
-// unrest step one per sub-step (11) and the houses' step one per sub-step (7).
+// unrest step one per sub-step (11), the houses' step one per sub-step (7) and the planning step one
+// per house in play besides its set-up frame.
 TEST_F(TurnGame, UpdatePhaseTimingCalendarAndPoliticsOrder) {
     constexpr int kStepFrames =
         17 + 11 + (6 - 1) + (9 - 1) + (12 - 1) + (9 - 1) + (6 - 1) + (4 - 1) + (11 - 1) + (7 - 1);
@@ -264,7 +266,9 @@ TEST_F(TurnGame, UpdatePhaseTimingCalendarAndPoliticsOrder) {
             }
         }
         // The first: frames 0 to 32 wait (32 x 32 ms is the first to reach 1000 ms), then the steps.
-        EXPECT_EQ(frames - shown, turn == 0 ? 33 + kStepFrames : kStepFrames);
+        uint8_t planned[DAIMYOUK_LIST_MAX];
+        const int houses = Daimyouk_KatudouList_Make(planned);
+        EXPECT_EQ(frames - shown, (turn == 0 ? 33 : 0) + kStepFrames + houses);
         EXPECT_LT(frames, 5000);
         EXPECT_EQ(sys_joutai.game_state, 5);
         EXPECT_EQ(sys_joutai.meirei_bangou, 0);

@@ -4,11 +4,13 @@
 // gives no list.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "cmdscreen_rules/gunbi_kouho.h"
+#include "cmdscreen_rules/siji_kouho_make.h"
 #include "commands/gunbi_jikkou.h"
 #include "core/gamen_work.h"
 #include "core/gunbi_meirei_types.h"
@@ -18,6 +20,7 @@
 #include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
 #include "core/siro.h"
+#include "core/teban_junban.h"
 #include "screens_military/gunbi_gamen.h"
 #include "screens_military/gunji_calls.h"
 #include "support/dialog_kit.h"
@@ -191,6 +194,24 @@ TEST_P(GunbiWalk, TheStepsAskForTheirListsAndYesHandsTheExecutorTheChoices) {
     }
     // The command ends: its result line, then the closed dialog.
     EXPECT_TRUE(Walk());
+}
+
+// The house acts first in this armaments phase, so no change of house builds its lists: they must
+// still be the phase's, the other houses' generals marked as plot targets, and not those of the
+// politics phase.
+class GunbiJunban : public DialogKitTest {};
+
+TEST_F(GunbiJunban, TheHouseFirstInTheArmamentsOrderHoldsThePhasesLists) {
+    ASSERT_TRUE(Player_Turn(1, kSeed, kHouse, GAME_STATE_GUNBI));
+    ASSERT_EQ(teban_junban[0].house, kHouse) << "the case needs the house first in the order";
+    int marked = 0;
+    for (uint8_t m : siji_kouho.plot_target)
+        marked += m;
+    EXPECT_GT(marked, 0);
+    static siji_kouho_rec held;
+    held = siji_kouho;
+    Siji_Kouho_Make(kHouse);
+    EXPECT_EQ(std::memcmp(&held, &siji_kouho, sizeof held), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, GunbiWalk, ::testing::ValuesIn(kWalks),

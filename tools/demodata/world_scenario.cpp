@@ -72,7 +72,7 @@ void Keikaku_Set(daimyouk& d, const std::vector<std::pair<uint8_t, int8_t>>& tar
     k.slot0_province = 255;
     std::fill(std::begin(k.target_castles), std::end(k.target_castles), SIRO_NONE);
     std::fill(std::begin(k.rally_castles), std::end(k.rally_castles), SIRO_NONE);
-    std::fill(std::begin(k.camp), std::end(k.camp), KEIKAKU_HOUSE_NONE);
+    std::fill(std::begin(k.camp), std::end(k.camp), uint8_t{0});
     std::fill(std::begin(k.bloc_leader), std::end(k.bloc_leader), KEIKAKU_HOUSE_NONE);
     std::fill(std::begin(k.bloc_ratio), std::end(k.bloc_ratio), -1);
     for (keikaku_kuni_hyouka& row : k.importance) {
@@ -83,7 +83,7 @@ void Keikaku_Set(daimyouk& d, const std::vector<std::pair<uint8_t, int8_t>>& tar
     }
     k.target_house = k.propose_vassal = k.propose_subordinate2 = k.propose_subordinate = KEIKAKU_HOUSE_NONE;
     k.propose_pact = k.propose_alliance = k.propose_lord_line = k.enemy_house = KEIKAKU_HOUSE_NONE;
-    std::fill(std::begin(k.exposed), std::end(k.exposed), 255);
+    std::fill(std::begin(k.exposed), std::end(k.exposed), uint8_t{0});
     std::fill(std::begin(k.naisei7_castles), std::end(k.naisei7_castles), SIRO_NONE);
     std::fill(std::begin(k.naisei8_castles), std::end(k.naisei8_castles), SIRO_NONE);
     std::fill(std::begin(k.gun_castles), std::end(k.gun_castles), SIRO_NONE);
