@@ -38,25 +38,9 @@ iro Kankei_Iro(int8_t house, daimyouk_gyou_kind kind) {
     const int8_t player = sys_joutai.player_house;
     if (!Daimyouk_Id_Valid(player))
         return kind == DAIMYOUK_GYOU_KURO ? kBlack : kBlue;
-    switch (daimyouk_table[player].kankei[house].kind) {
-        case KANKEI_NASI:
-            return kWhite;
-        case KANKEI_KOUSEN:
-            return kRed;
-        case KANKEI_FUSEN:
-        case KANKEI_DOUMEI:
-            return kGreen;
-        case KANKEI_MEISYU:
-        case KANKEI_JUUZOKU:
-        case KANKEI_SINJUU:
-        case KANKEI_SYUSUJI:
-            return kGold;
-        case KANKEI_SYUKUTEKI:
-            return kMagenta;
-        default:
-            // The player's own house, whose cell toward itself reads 255.
-            return kind == DAIMYOUK_GYOU_KURO ? kBlack : kBlue;
-    }
+    // The player's own house, whose cell toward itself reads 255, as the player's.
+    return Kankei_Gyou_Iro(daimyouk_table[player].kankei[house].kind,
+                           kind == DAIMYOUK_GYOU_KURO ? kBlack : kBlue);
 }
 
 void Out(const char* text, int x, int y, iro c) {

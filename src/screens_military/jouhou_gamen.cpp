@@ -151,22 +151,7 @@ iro Bushog_Iro(const bushog& g) {
     }
     if (!Daimyouk_Check(g.house, "Jouhou_BushogList_Draw") || !Daimyouk_Id_Valid(player))
         return kWhite;
-    switch (daimyouk_table[player].kankei[g.house].kind) {
-        case KANKEI_KOUSEN:
-            return kRed;
-        case KANKEI_FUSEN:
-        case KANKEI_DOUMEI:
-            return kGreen;
-        case KANKEI_MEISYU:
-        case KANKEI_JUUZOKU:
-        case KANKEI_SINJUU:
-        case KANKEI_SYUSUJI:
-            return kGold;
-        case KANKEI_SYUKUTEKI:
-            return kMagenta;
-        default:
-            return kWhite;
-    }
+    return Kankei_Gyou_Iro(daimyouk_table[player].kankei[g.house].kind, kWhite);
 }
 
 void Out(const char* text, int x, int y, iro c) {
