@@ -2,5 +2,4 @@
 // empty.
 #include "cmdscreen_rules/senryaku_busyo.h"
 
-void Senryaku_EngunKouho_Make() {}
 void Siro_RinsetuBusyo_List(int16_t /*castle*/) {}
