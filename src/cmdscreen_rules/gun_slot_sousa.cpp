@@ -99,8 +99,10 @@ void Gun_Slot_Irekae() {
     int rows[2] = {-1, -1};
     int found = 0;
     for (int r = 0; r < kGunSlotPlanCount && found < 2; ++r) {
-        if (siji_sagyou.gyou_sentaku[r] == kMarked)
+        if (siji_sagyou.gyou_sentaku[r] == kMarked) {
             rows[found++] = r;
+            siji_sagyou.gyou_sentaku[r] = kUnmarked;
+        }
     }
     if (found < 2)
         return;
@@ -112,8 +114,6 @@ void Gun_Slot_Irekae() {
     std::swap(a->rally_castle, b->rally_castle);
     std::swap(a->member_count, b->member_count);
     std::swap(a->members, b->members);
-    siji_sagyou.gyou_sentaku[rows[0]] = kUnmarked;
-    siji_sagyou.gyou_sentaku[rows[1]] = kUnmarked;
 }
 
 int Gun_Slot_Junban_Kettei() {
