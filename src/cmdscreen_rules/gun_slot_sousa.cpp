@@ -69,8 +69,8 @@ void Gun_SlotSiyou_Count() {
     int n = 0;
     if (Daimyouk_Check(house, "Gun_SlotSiyou_Count")) {
         const gun_slot* s = gun_slot_table[house].slot;
-        n = static_cast<int>(
-            std::count_if(s, s + kGunSlotPlanCount, [](const gun_slot& g) { return g.state != kGunSlotEmpty; }));
+        n = static_cast<int>(std::count_if(s, s + kGunSlotPlanCount,
+                                           [](const gun_slot& g) { return g.state != kGunSlotEmpty; }));
     }
     siji_sagyou.province_count = static_cast<int8_t>(n);
     siji_sagyou.sub_step = 0;
@@ -81,7 +81,8 @@ int Gun_Slot_Syutujin_Kiroku(int16_t target, int16_t rally, const int16_t* membe
     if (!Daimyouk_Check(house, "Gun_Slot_Set"))
         return -1;
     gun_slot* s = gun_slot_table[house].slot;
-    gun_slot* free = std::find_if(s, s + kGunSlotPlanCount, [](const gun_slot& g) { return g.state == kGunSlotEmpty; });
+    gun_slot* free =
+        std::find_if(s, s + kGunSlotPlanCount, [](const gun_slot& g) { return g.state == kGunSlotEmpty; });
     if (free == s + kGunSlotPlanCount)
         return -1;
     free->state = 1;
@@ -140,10 +141,9 @@ int Gun_Slot_TousyuNasi_Check(int slot, int count) {
 
 int Gun_Slot_YotugiNasi_Check(int slot, int count) {
     const auto m = Members(slot, count, "Gun_Slot_YotugiNasi_Check");
-    return std::none_of(m.begin(), m.end(),
-                        [](int16_t g) {
-                            return Busho_Id_Valid(g) && busho_table[g].mibun == MIBUN_YOTUGI && Heir(g);
-                        })
+    return std::none_of(
+               m.begin(), m.end(),
+               [](int16_t g) { return Busho_Id_Valid(g) && busho_table[g].mibun == MIBUN_YOTUGI && Heir(g); })
                ? 1
                : 0;
 }

@@ -75,10 +75,12 @@ void Siro_List_Add(int16_t castle) {
 }
 
 std::span<const int16_t> Jike_Siro() {
-    return {siji_kouho.own_castles, static_cast<size_t>(std::clamp<int>(siji_kouho.own_castle_count, 0, SIRO_MAX))};
+    return {siji_kouho.own_castles,
+            static_cast<size_t>(std::clamp<int>(siji_kouho.own_castle_count, 0, SIRO_MAX))};
 }
 std::span<const int16_t> Kouho_Busyo() {
-    return {siji_kouho.generals, static_cast<size_t>(std::clamp<int>(siji_kouho.general_count, 0, BUSHO_MAX))};
+    return {siji_kouho.generals,
+            static_cast<size_t>(std::clamp<int>(siji_kouho.general_count, 0, BUSHO_MAX))};
 }
 
 int16_t Head_Of(int8_t house) {
@@ -241,7 +243,8 @@ int Senryaku_TyokuzokuButton_Check(int8_t house) {
 
 int Senryaku_HatamotoButton_Check(int16_t general) {
     const int8_t house = sys_joutai.player_house;
-    if (!Busho_Check(general, "Senryaku_HatamotoButton_Check") || !Daimyouk_Check(house, "Senryaku_HatamotoButton_Check"))
+    if (!Busho_Check(general, "Senryaku_HatamotoButton_Check") ||
+        !Daimyouk_Check(house, "Senryaku_HatamotoButton_Check"))
         return 0;
     const busho& b = busho_table[general];
     if (b.troop_sources[kSourceHatamoto].soldiers >= HEIGEN_HATAMOTO_MIN)
@@ -310,7 +313,8 @@ int Siro_TyokuzokuAki_Check(int16_t castle) {
 void Senryaku_SetteiButton_Exec(heigen_button button) {
     const int16_t g = siji_sagyou.panel_general;
     const int8_t house = sys_joutai.player_house;
-    if (Busho_Check(g, "Senryaku_SetteiButton_Click") && Daimyouk_Check(house, "Senryaku_SetteiButton_Click")) {
+    if (Busho_Check(g, "Senryaku_SetteiButton_Click") &&
+        Daimyouk_Check(house, "Senryaku_SetteiButton_Click")) {
         busho& b = busho_table[g];
         switch (button) {
             case HEIGEN_BUTTON_NOUHEI:
@@ -334,7 +338,8 @@ void Senryaku_SetteiButton_Exec(heigen_button button) {
                 // The guard he holds goes back to the pool while the slider hands it out anew.
                 if (open) {
                     pool += held;
-                    b.march_soldiers = static_cast<uint16_t>(b.march_soldiers > held ? b.march_soldiers - held : 0);
+                    b.march_soldiers =
+                        static_cast<uint16_t>(b.march_soldiers > held ? b.march_soldiers - held : 0);
                     held = 0;
                     siji_sagyou.siji_step = kStepHatamoto;
                 }

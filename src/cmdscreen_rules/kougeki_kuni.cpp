@@ -40,7 +40,8 @@ std::span<const int16_t> Rinsetu() {
     return List(siji_kouho.road_neighbours, siji_kouho.road_neighbour_count, SIRO_MAX);
 }
 std::span<const int16_t> Kaijou() {
-    return List(siji_kouho.sea_castles, siji_kouho.sea_castle_count, static_cast<int>(std::size(siji_kouho.sea_castles)));
+    return List(siji_kouho.sea_castles, siji_kouho.sea_castle_count,
+                static_cast<int>(std::size(siji_kouho.sea_castles)));
 }
 
 bool Second() {
@@ -142,7 +143,8 @@ struct KuniList {
 struct SiroList {
     bool Has(int16_t c) const {
         const int n = std::clamp<int>(siji_sagyou.castle_count, 0, SIRO_MAX);
-        return std::find(siji_sagyou.castle_list, siji_sagyou.castle_list + n, c) != siji_sagyou.castle_list + n;
+        return std::find(siji_sagyou.castle_list, siji_sagyou.castle_list + n, c) !=
+               siji_sagyou.castle_list + n;
     }
     // Not listed yet and no army's target.
     bool Addable(int16_t c) const { return !Has(c) && !Gun_Slot_Mokuhyou(c); }
@@ -331,7 +333,8 @@ void Senryaku_SyuuketuSiro_Make(int16_t target) {
         }
     }
     siji_sagyou.castle_top = 0;
-    const int n = std::clamp<int>(siji_sagyou.castle_count, 0, static_cast<int>(std::size(siji_sagyou.gyou_sentaku)));
+    const int n =
+        std::clamp<int>(siji_sagyou.castle_count, 0, static_cast<int>(std::size(siji_sagyou.gyou_sentaku)));
     std::fill(siji_sagyou.gyou_sentaku, siji_sagyou.gyou_sentaku + n, 0);
 }
 

@@ -28,8 +28,8 @@ constexpr int8_t kStepKotowari = 21;
 // A general the house could send: free, strong, well, at a castle with a road to our main castle.
 bool Sendable(int16_t g, int8_t house, bool attached_too, int16_t main_castle) {
     const busho& b = busho_table[g];
-    if (b.house != house || b.engaged != 0 || b.soldiers < kEngunHeisuuMin || b.dead != 0 || b.appeared != 1 ||
-        b.illness != 0 || b.absent != 0)
+    if (b.house != house || b.engaged != 0 || b.soldiers < kEngunHeisuuMin || b.dead != 0 ||
+        b.appeared != 1 || b.illness != 0 || b.absent != 0)
         return false;
     if (!attached_too && b.attached_to != BUSHO_NONE)
         return false;
@@ -73,8 +73,9 @@ void Senryaku_EngunKouho_Make() {
             continue;
         const int8_t p = Main_Province(h);
         const int n = std::clamp<int>(siji_sagyou.province_count, 0, kKuniListMax);
-        if (p < 0 || n >= kKuniListMax || std::find(siji_sagyou.province_list, siji_sagyou.province_list + n, p) !=
-                                              siji_sagyou.province_list + n)
+        if (p < 0 || n >= kKuniListMax ||
+            std::find(siji_sagyou.province_list, siji_sagyou.province_list + n, p) !=
+                siji_sagyou.province_list + n)
             continue;
         siji_sagyou.province_list[siji_sagyou.province_count++] = p;
     }
@@ -98,7 +99,8 @@ void Senryaku_EngunDaimyouList_Make() {
 void Senryaku_EngunIrai_Exec(int8_t asking, int8_t asked) {
     siji_sagyou.siji_step = kStepKotowari;
     sys_joutai.partner_house = asked;
-    if (!Daimyouk_Check(asking, "Senryaku_EngunIrai_Exec") || !Daimyouk_Check(asked, "Senryaku_EngunIrai_Exec"))
+    if (!Daimyouk_Check(asking, "Senryaku_EngunIrai_Exec") ||
+        !Daimyouk_Check(asked, "Senryaku_EngunIrai_Exec"))
         return;
     if (Engun_Oujiru_Hantei(asking, asked) == 1 && Engun_Busyo_Sentei(asking, asked) == 1)
         siji_sagyou.siji_step = kStepSyoudaku;

@@ -38,10 +38,10 @@ int Senryaku_Route_Tries(int16_t a, int16_t b, int8_t house, Ok ok) {
         bool reverse;
     };
     static constexpr attempt kTries[] = {
-        {Siro_RouteRiku_Search, false},         {Siro_RouteKairo_Search, false},
-        {Siro_RouteRiku_Search, true},          {Siro_RouteKairo_Search, true},
-        {Siro_RouteKyoriYuusen_Search, true},   {Siro_RouteKairoKakutyou_Search, true},
-        {Siro_RouteKyoriYuusen_Search, false},  {Siro_RouteKairoKakutyou_Search, false},
+        {Siro_RouteRiku_Search, false},        {Siro_RouteKairo_Search, false},
+        {Siro_RouteRiku_Search, true},         {Siro_RouteKairo_Search, true},
+        {Siro_RouteKyoriYuusen_Search, true},  {Siro_RouteKairoKakutyou_Search, true},
+        {Siro_RouteKyoriYuusen_Search, false}, {Siro_RouteKairoKakutyou_Search, false},
     };
     for (const attempt& t : kTries) {
         const route_kekka r = t.reverse ? t.search(b, a, house) : t.search(a, b, house);
@@ -82,6 +82,7 @@ inline bool Gun_Slot_Mokuhyou(int16_t castle) {
     if (!Daimyouk_Id_Valid(house))
         return false;
     const gun_slot* s = gun_slot_table[house].slot;
-    return std::any_of(s, s + kGunSlotScanCount,
-                       [castle](const gun_slot& g) { return g.state != kGunSlotEmpty && g.target_castle == castle; });
+    return std::any_of(s, s + kGunSlotScanCount, [castle](const gun_slot& g) {
+        return g.state != kGunSlotEmpty && g.target_castle == castle;
+    });
 }

@@ -49,7 +49,8 @@ bool Admits(route_kekka r, int step) {
 // politics leaves of 1000, in 4500ths.
 uint32_t Hiyou(int16_t g, uint8_t rank) {
     const uint32_t seiji = Busyo_Nouryoku_Keisan(NOURYOKU_SEIJI, g);
-    return busho_table[g].march_soldiers / 10u * (rank + 3u) * (1000u - std::min<uint32_t>(seiji, 1000)) / 4500u;
+    return busho_table[g].march_soldiers / 10u * (rank + 3u) * (1000u - std::min<uint32_t>(seiji, 1000)) /
+           4500u;
 }
 
 uint8_t Rank_Of(int8_t house) {
@@ -86,10 +87,11 @@ void Senryaku_SyutujinKouho_Make(int16_t rally) {
     siji_sagyou.busyo_top = 0;
     const int8_t house = sys_joutai.player_house;
     const int16_t target = siji_sagyou.attack_castle;
-    if (!Siro_Check(rally, "Senryaku_SyutujinKouho_Make") || !Daimyouk_Check(house, "Senryaku_SyutujinKouho_Make"))
+    if (!Siro_Check(rally, "Senryaku_SyutujinKouho_Make") ||
+        !Daimyouk_Check(house, "Senryaku_SyutujinKouho_Make"))
         return;
     const int step = Siro_Set_Check(target, "Senryaku_SyutujinKouho_Make") ? Siro_Rinsetu_Kyori(target, rally)
-                                                                            : ROUTE_RINSETU_NASI_KYORI;
+                                                                           : ROUTE_RINSETU_NASI_KYORI;
     const bool second = sys_joutai.second_strategy == 1;
     const int kouho = std::clamp<int>(siji_kouho.general_count, 0, BUSHO_MAX);
     for (int i = 0; i < kouho; ++i) {
@@ -105,8 +107,9 @@ void Senryaku_SyutujinKouho_Make(int16_t rally) {
         if (second) {
             if (b.stationed == 1 && b.acted == 1 && at == rally && Gun_Slot_BusyoFind(g) == 0)
                 Append(g);
-        } else if (b.acted != 1 &&
-                   Senryaku_Route_Tries(at, rally, house, [step](route_kekka r) { return Admits(r, step); }) == 1) {
+        } else if (b.acted != 1 && Senryaku_Route_Tries(at, rally, house, [step](route_kekka r) {
+                                       return Admits(r, step);
+                                   }) == 1) {
             Append(g);
         }
     }

@@ -65,7 +65,8 @@ void Engun_Set() {
     const int8_t house = sys_joutai.partner_house;
     const int cursor = sys_joutai.slot_cursor;
     int16_t castle = SIRO_NONE;
-    if (Daimyouk_Check(house, "Gun_Slot_Set") && Id_Check(cursor >= 0 && cursor < kGunSlotCount, cursor, "Gun_Slot_Set"))
+    if (Daimyouk_Check(house, "Gun_Slot_Set") &&
+        Id_Check(cursor >= 0 && cursor < kGunSlotCount, cursor, "Gun_Slot_Set"))
         castle = gun_slot_table[house].slot[cursor].target_castle;
     Gun_Slot_Tokubetu_Kiroku(castle, siji_sagyou.busyo_list, Kazu());
     kassen.jidou_kassen = KASSEN_KIND_KOUJOUSEN;
@@ -85,8 +86,8 @@ void Gun_Slot_Set() {
             Engun_Set();
             break;
         default:
-            Gun_Slot_Syutujin_Kiroku(siji_sagyou.attack_castle, siji_sagyou.rally_castle, siji_sagyou.busyo_list,
-                                     Kazu());
+            Gun_Slot_Syutujin_Kiroku(siji_sagyou.attack_castle, siji_sagyou.rally_castle,
+                                     siji_sagyou.busyo_list, Kazu());
             break;
     }
 }

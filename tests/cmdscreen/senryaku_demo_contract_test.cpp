@@ -37,8 +37,8 @@ struct Senryaku_Keisei {
     bool All() const { return road && sea && pact && engun && many_castles && guard && two_armies; }
     std::string Text() const {
         return std::string(road ? "" : " no-road") + (sea ? "" : " no-sea") + (pact ? "" : " no-pact") +
-               (engun ? "" : " no-engun") + (many_castles ? "" : " no-lord-of-four") + (guard ? "" : " no-guard") +
-               (two_armies ? "" : " no-two-armies");
+               (engun ? "" : " no-engun") + (many_castles ? "" : " no-lord-of-four") +
+               (guard ? "" : " no-guard") + (two_armies ? "" : " no-two-armies");
     }
 };
 
@@ -54,7 +54,8 @@ Senryaku_Keisei Keisei(int8_t house) {
     Siji_Kouho_Make(house);
     Senryaku_KougekiKuni_Make();
     k.two_armies = senryaku_kouho.commander_count >= 2 && siji_sagyou.province_count > 0;
-    const std::vector<int8_t> provinces(siji_sagyou.province_list, siji_sagyou.province_list + siji_sagyou.province_count);
+    const std::vector<int8_t> provinces(siji_sagyou.province_list,
+                                        siji_sagyou.province_list + siji_sagyou.province_count);
     for (int8_t p : provinces) {
         Senryaku_KougekiSiro_Make(p);
         for (int i = 0; i < siji_sagyou.castle_count; ++i) {
@@ -62,7 +63,8 @@ Senryaku_Keisei Keisei(int8_t house) {
             k.road = k.road || Has(siji_kouho.road_neighbours, siji_kouho.road_neighbour_count, c);
             k.sea = k.sea || Has(siji_kouho.sea_castles, siji_kouho.sea_castle_count, c);
             const int8_t owner = siro_table[c].house;
-            k.pact = k.pact || (Daimyouk_Id_Valid(owner) && daimyouk_table[house].kankei[owner].kind == KANKEI_FUSEN);
+            k.pact = k.pact ||
+                     (Daimyouk_Id_Valid(owner) && daimyouk_table[house].kankei[owner].kind == KANKEI_FUSEN);
         }
     }
     Senryaku_EngunKouho_Make();
@@ -70,8 +72,8 @@ Senryaku_Keisei Keisei(int8_t house) {
     for (int16_t g = 0; g < BUSHO_MAX && !k.many_castles; ++g) {
         if (busho_table[g].house != house)
             continue;
-        k.many_castles = std::count_if(siro_table, siro_table + SIRO_MAX,
-                                       [g](const siro& s) { return s.lord == g; }) > 3;
+        k.many_castles =
+            std::count_if(siro_table, siro_table + SIRO_MAX, [g](const siro& s) { return s.lord == g; }) > 3;
     }
     k.guard = daimyouk_table[house].keikaku.guard_pool >= 100;
     return k;

@@ -1,5 +1,7 @@
 // The player's request for reinforcements: the houses worth asking by province and by house, and
 // the request with its draw, its cost and its mark.
+#include "cmdscreen_rules/senryaku_engun.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,7 +9,6 @@
 
 #include "ai_plan/sikou_engun.h"
 #include "cmdscreen_rules/senryaku_busyo.h"
-#include "cmdscreen_rules/senryaku_engun.h"
 #include "platform/random.h"
 #include "senryaku_world.h"
 

@@ -193,14 +193,15 @@ TEST_P(GunSlotSoudaisyou, PicksTheCommander) {
     EXPECT_EQ(Gun_Slot_Soudaisyou_Get(c.kind, 2, static_cast<int>(c.members.size())), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Members, GunSlotSoudaisyou,
-    ::testing::Values(SoudaisyouCase{"HeadAfterHeir", 0, {12, 0}, 0}, SoudaisyouCase{"HeirOnly", 0, {13, 12}, 12},
-                      SoudaisyouCase{"FlagOnly", 0, {13, 14}, 14},
-                      SoudaisyouCase{"LowerGroupLeader", 0, {16, 13, 15}, 15},
-                      SoudaisyouCase{"FlagBeatsGroupLeader", 0, {15, 14}, 14},
-                      SoudaisyouCase{"Nobody", 0, {13}, -1}, SoudaisyouCase{"OtherKind", 1, {0}, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Members, GunSlotSoudaisyou,
+                         ::testing::Values(SoudaisyouCase{"HeadAfterHeir", 0, {12, 0}, 0},
+                                           SoudaisyouCase{"HeirOnly", 0, {13, 12}, 12},
+                                           SoudaisyouCase{"FlagOnly", 0, {13, 14}, 14},
+                                           SoudaisyouCase{"LowerGroupLeader", 0, {16, 13, 15}, 15},
+                                           SoudaisyouCase{"FlagBeatsGroupLeader", 0, {15, 14}, 14},
+                                           SoudaisyouCase{"Nobody", 0, {13}, -1},
+                                           SoudaisyouCase{"OtherKind", 1, {0}, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GunSlotWorld, AttackedCastleDefendersAreTheFirstTwelveFreeGenerals) {
     // Eighteen generals at castle 2; 41 is attached, 43 acted, 45 lent away: fifteen remain.

@@ -53,18 +53,17 @@ TEST_P(SenryakuKyori, WithinFortyDaysWithTheLastStep) {
     Man(10, H, 0);
     Road(0, 1, c.days);
     Road(1, 4, 3);
-    const int got = c.sea ? Senryaku_KaiKyori_Check(SIRO_NONE, 1, 10) : Senryaku_RikuKyori_Check(c.target, 1, 10);
+    const int got =
+        c.sea ? Senryaku_KaiKyori_Check(SIRO_NONE, 1, 10) : Senryaku_RikuKyori_Check(c.target, 1, 10);
     EXPECT_EQ(got, c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Days, SenryakuKyori,
-                         ::testing::Values(KyoriCase{"RoadStep37", 37, false, 4, 1},
-                                           KyoriCase{"RoadStep38", 38, false, 4, 0},
-                                           KyoriCase{"NoLink35", 35, false, 5, 1},
-                                           KyoriCase{"NoLink36", 36, false, 5, 0},
-                                           KyoriCase{"SeaPort30", 30, true, -1, 1},
-                                           KyoriCase{"SeaPort31", 31, true, -1, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Days, SenryakuKyori,
+    ::testing::Values(KyoriCase{"RoadStep37", 37, false, 4, 1}, KyoriCase{"RoadStep38", 38, false, 4, 0},
+                      KyoriCase{"NoLink35", 35, false, 5, 1}, KyoriCase{"NoLink36", 36, false, 5, 0},
+                      KyoriCase{"SeaPort30", 30, true, -1, 1}, KyoriCase{"SeaPort31", 31, true, -1, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The class of a target's owner ----
 
