@@ -1,10 +1,12 @@
 #include "cmdscreen_rules/syutujin_kouho.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 #include "cmdscreen_rules/gun_slot_busyo.h"
 #include "cmdscreen_rules/heigen.h"
+#include "cmdscreen_rules/senryaku_busyo.h"
 #include "cmdscreen_rules/senryaku_route.h"
 #include "core/busho.h"
 #include "core/daimyouk.h"
@@ -209,4 +211,29 @@ int Senryaku_SyutujinHiyou_Siharai(int kind) {
         money = static_cast<int64_t>(sum) < money ? money - static_cast<int32_t>(sum) : 0;
     }
     return 0;
+}
+
+void Siro_RinsetuBusyo_List(int16_t castle) {
+    std::fill(std::begin(siji_sagyou.busyo_list), std::end(siji_sagyou.busyo_list), BUSHO_NONE);
+    siji_sagyou.busyo_kazu = 0;
+    if (!Siro_Check(castle, "Siro_RinsetuBusyo_List"))
+        return;
+    const int8_t house = sys_joutai.player_house;
+    std::array<bool, BUSHO_MAX> listed{};
+    const auto pass = [&](int16_t at) {
+        for (int16_t g = 0; g < BUSHO_MAX; ++g) {
+            const busho& b = busho_table[g];
+            if (listed[g] || b.house != house || b.attached_to != BUSHO_NONE || b.appeared != 1 ||
+                b.dead != 0 || b.absent != 0 || b.illness != 0 || b.engaged == 1 || b.acted == 1 ||
+                Busyo_Siro_Get(g) != at)
+                continue;
+            listed[g] = true;
+            siji_sagyou.busyo_list[siji_sagyou.busyo_kazu++] = g;
+        }
+    };
+    pass(castle);
+    for (const siro_rinsetu& l : siro_table[castle].rinsetu) {
+        if (Siro_Set_Check(l.neighbour, "Siro_RinsetuBusyo_List"))
+            pass(l.neighbour);
+    }
 }

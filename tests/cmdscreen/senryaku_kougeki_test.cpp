@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cmdscreen_rules/kougeki_kuni.h"
+#include "cmdscreen_rules/senryaku_busyo.h"
 #include "cmdscreen_rules/siji_kouho_make.h"
 #include "cmdscreen_rules/syutujin_kouho.h"
 #include "core/bushog.h"
@@ -284,6 +285,21 @@ TEST_F(SenryakuKouho, MembersKeepTheMarkedRowsAndMarkANarrowRoad) {
     EXPECT_EQ(Busyo_Kouho(), (std::vector<int>{11, 12}));
     EXPECT_EQ(siji_sagyou.leader_or_pay, 0);
     EXPECT_EQ(hai_iie_flag, 0);
+}
+
+TEST_F(SenryakuKouho, AllyBattleListsTheFreeGeneralsAtTheCastleThenAtItsNeighbours) {
+    Man(15, H, 0);
+    Man(14, H, 1);
+    Man(13, H, 1);
+    Man(12, H, 1).acted = 1;
+    Man(11, H, 1).engaged = 1;
+    Man(10, H, 1).illness = 3;
+    Man(16, H, 1);
+    Fixture_Attach(13, 16);
+    Man(17, E, 1);
+    Man(18, H, 3);  // no road to castle 1
+    Siro_RinsetuBusyo_List(1);
+    EXPECT_EQ(Busyo_Kouho(), (std::vector<int>{13, 14, 0, 15}));
 }
 
 }  // namespace
