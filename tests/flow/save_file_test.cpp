@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ai_plan/sikou_keikaku.h"
 #include "core/ayumi_joutai.h"
 #include "core/busho.h"
 #include "core/daimyouk.h"
@@ -28,6 +29,7 @@
 #include "platform/headless.h"
 #include "shell/service_calls.h"
 #include "support/hook_expect.h"
+#include "support/scripted_draws.h"
 
 namespace {
 
@@ -414,6 +416,35 @@ TEST_F(SaveGame, MalformedFilesChangeNothing) {
         EXPECT_EQ(Read("rhist/ayuk.dat"), "battles");
     }
     Call_Tables_Reset();
+}
+
+// The planning's stage thresholds are drawn once a game: a saved game brings them back with the
+// mark that they are drawn, so the planning after a load draws them no more.
+TEST_F(SaveGame, StageThresholdsComeBackWithTheGame) {
+    sys_joutai.budget_drawn = 0;
+    {
+        ScriptedDraws draws{37, 150};
+        Sikou_Dankai_Set();
+    }
+    ASSERT_EQ(sys.stage_threshold1, 1370000);
+    ASSERT_EQ(sys.stage_threshold2, 6500000);
+    ASSERT_EQ(Save_Slot_Write(6), 1);
+    // Another game meanwhile, its thresholds not drawn yet.
+    siji_sagyou.busyo_list[0] = 2;
+    ASSERT_EQ(Scenario_NewGame_Load(), 1);
+    sys_joutai.budget_drawn = 0;
+    sys.stage_threshold1 = 1;
+    sys.stage_threshold2 = 2;
+    ASSERT_EQ(Save_Slot_Load(6), 1);
+    EXPECT_EQ(sys_joutai.budget_drawn, 1);
+    EXPECT_EQ(sys.stage_threshold1, 1370000);
+    EXPECT_EQ(sys.stage_threshold2, 6500000);
+    {
+        ScriptedDraws none{};
+        Sikou_Dankai_Set();
+    }
+    EXPECT_EQ(sys.stage_threshold1, 1370000);
+    EXPECT_EQ(sys.stage_threshold2, 6500000);
 }
 
 // Bytes after the tail, the end of a longer earlier save of the slot, are read past; the states
