@@ -345,7 +345,7 @@ TEST_F(SaveGame, MalformedFilesChangeNothing) {
         const char* where;       // the report the load makes (nullptr: none)
         uint64_t extend_to = 0;  // the file made this long, with a hole
     };
-    auto with = [&](size_t at, std::string bytes) {
+    auto with = [&](size_t at, const std::string& bytes) {
         std::string f = good;
         f.replace(at, bytes.size(), bytes);
         return f;
@@ -484,6 +484,7 @@ TEST_F(SaveGame, SaveUnderFaultsKeepsSlotDirectoryAndHistory) {
                                            "save/ayuk.sv2"};
     Write("save/ayud.sv2", "older turns");
     std::vector<std::string> before;
+    before.reserve(kept.size());
     for (const std::string& f : kept)
         before.push_back(Read(f));
     fs::remove(Path("rhist/ayuk.dat"));

@@ -124,6 +124,7 @@ TEST_F(SikouHyoujiTest, EachComputerHouseNamedInItsFrame) {
         {kImagawa, nullptr, -1},                     // the last house ends the step
     };
     std::vector<uint8_t> planned;
+    planned.reserve(want.size());
     uint8_t done = 0;
     for (size_t f = 0; !done && f < want.size(); ++f) {
         SCOPED_TRACE("frame " + std::to_string(f));
@@ -141,6 +142,7 @@ TEST_F(SikouHyoujiTest, EachComputerHouseNamedInItsFrame) {
     }
     EXPECT_EQ(done, 1);
     std::vector<uint8_t> order;
+    order.reserve(want.size());
     for (const frame& f : want)
         order.push_back(f.planned);
     EXPECT_EQ(planned, order);
