@@ -11,6 +11,7 @@
 #include "core/kuni_map.h"
 #include "core/siro.h"
 #include "core/sys_joutai.h"
+#include "data/siro_route.h"
 #include "data/siro_route_walks.h"
 
 // The travel cost a march may take from a general's castle to the enemy castle.
@@ -27,28 +28,12 @@ inline bool Senryaku_Kyori_Ok(int d) {
 }
 
 // The eight route tries from the general's castle a to the step castle b for the house, in their
-// order: road a to b, road and sea a to b, road b to a, road and sea b to a, distance first b to
-// a, extended road and sea b to a, distance first a to b, extended road and sea a to b. Each
-// result goes to `ok`; the first true answer ends the tries with 1.
+// order (Siro_RouteKyori_Walks); 1 at the first result `ok` accepts, else 0.
 template <typename Ok>
 int Senryaku_Route_Tries(int16_t a, int16_t b, int8_t house, Ok ok) {
-    using walk = route_kekka (*)(int16_t, int16_t, int8_t);
-    struct attempt {
-        walk search;
-        bool reverse;
-    };
-    static constexpr attempt kTries[] = {
-        {Siro_RouteRiku_Search, false},        {Siro_RouteKairo_Search, false},
-        {Siro_RouteRiku_Search, true},         {Siro_RouteKairo_Search, true},
-        {Siro_RouteKyoriYuusen_Search, true},  {Siro_RouteKairoKakutyou_Search, true},
-        {Siro_RouteKyoriYuusen_Search, false}, {Siro_RouteKairoKakutyou_Search, false},
-    };
-    for (const attempt& t : kTries) {
-        const route_kekka r = t.reverse ? t.search(b, a, house) : t.search(a, b, house);
-        if (ok(r))
-            return 1;
-    }
-    return 0;
+    bool found = false;
+    Siro_RouteKyori_Walks(a, b, house, [&](route_kekka r) { return found = ok(r); });
+    return found ? 1 : 0;
 }
 
 // The four tries a troop-source castle c takes toward the measuring castle r: road c to r, road
