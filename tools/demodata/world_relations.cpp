@@ -96,14 +96,6 @@ void ScenarioBuilder::Relations() {
     // The first scenario offers every diplomacy command to some house.
     if (p_.number == 1) {
         DiplomacyShowcase();
-        // The house whose marches the strategy screens' tests walk (8) keeps a non-aggression pact
-        // with a neighbour whose castles it can still attack (7), so that the attack warning shows.
-        constexpr int kSenryakuHouse = 8;
-        constexpr int kFusenHouse = 7;
-        if (!s_.houses[kSenryakuHouse].extinct && !s_.houses[kFusenHouse].extinct &&
-            s_.houses[kSenryakuHouse].kankei[kFusenHouse].kind == KANKEI_NASI) {
-            SetRelation(kSenryakuHouse, kFusenHouse, KANKEI_FUSEN, KANKEI_FUSEN, 80);
-        }
     }
     // Each house's top lord: its overlord, or itself.
     for (int h = 0; h < DAIMYOUK_MAX; ++h) {
