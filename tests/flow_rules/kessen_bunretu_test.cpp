@@ -165,8 +165,8 @@ TEST(KessenKigen, SplitDateAndTimeLimit) {
         int birth_year;
         int years;
     };
-    for (const Case& c : {Case{FIXTURE_YEAR - 49, 10}, Case{FIXTURE_YEAR - 94, 5}, Case{FIXTURE_YEAR - 150, 1},
-                          Case{0, 1}}) {
+    for (const Case& c :
+         {Case{FIXTURE_YEAR - 49, 10}, Case{FIXTURE_YEAR - 94, 5}, Case{FIXTURE_YEAR - 150, 1}, Case{0, 1}}) {
         Split_World(true);
         busho_table[kHead].birth_year = static_cast<uint16_t>(c.birth_year);
         ScriptedDraws script({13});
