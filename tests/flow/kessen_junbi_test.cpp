@@ -58,7 +58,7 @@ protected:
 
 // Every castle has one owner after the split: the player's house, the rival, a new house or the
 // house that owned it before; every new house has a head and castles; the final-battle mode is
-// on and the rival is the East camp.
+// on and the rival is the East camp. The silent years then run to the split date.
 TEST_F(KessenDemo, FirstStepLeavesEveryCastleAccountedFor) {
     for (uint32_t seed : {1u, 2u, 3u}) {
         SCOPED_TRACE(seed);
@@ -102,6 +102,11 @@ TEST_F(KessenDemo, FirstStepLeavesEveryCastleAccountedFor) {
             EXPECT_TRUE(Busyo_IsKatudou(daimyouk_table[h].head)) << h;
         }
         EXPECT_GT(new_houses, 0);
+        // The silent years run on to the split date.
+        for (int frame = 0; frame < 1000 && sys_joutai.meirei_bangou == 1; ++frame)
+            Kessen_Junbi_Run();
+        EXPECT_EQ(sys_joutai.meirei_bangou, 2);
+        EXPECT_TRUE(Kessen_Bunretu_Toutatu());
     }
 }
 
