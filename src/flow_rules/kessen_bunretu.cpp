@@ -113,16 +113,20 @@ int16_t Kessen_JoutoSiro_List(int8_t house, int8_t rival, siro_span list) {
         if (siro_table[c].province != main_kuni)
             candidate[c] = 1;
     }
+    // The listed castles that may move, in list order.
+    const auto pick = [&](const std::array<int16_t, SIRO_LIST_MAX>& from) {
+        int16_t n = 0;
+        for (int16_t c : from) {
+            if (c == -1)
+                break;
+            if (candidate[c] == 1)
+                list[n++] = c;
+        }
+        return n;
+    };
     std::array<int16_t, SIRO_LIST_MAX> near;
     Daimyouk_RinsetuTasiro_List(rival, near);
-    int16_t n = 0;
-    for (int16_t c : near) {
-        if (c == -1)
-            break;
-        if (candidate[c] == 1)
-            list[n++] = c;
-    }
-    if (n > 0)
+    if (const int16_t n = pick(near); n > 0)
         return n;
     std::array<int16_t, SIRO_LIST_MAX> ports;
     Daimyouk_KouList_Make(rival, ports);
@@ -137,13 +141,7 @@ int16_t Kessen_JoutoSiro_List(int8_t house, int8_t rival, siro_span list) {
         seen[static_cast<uint8_t>(sea)] = 1;
         std::array<int16_t, SIRO_LIST_MAX> own;
         Daimyouk_TyokkatuKouList_Make(house, sea, own, 0);
-        for (int16_t c : own) {
-            if (c == -1)
-                break;
-            if (candidate[c] == 1)
-                list[n++] = c;
-        }
-        if (n > 0)
+        if (const int16_t n = pick(own); n > 0)
             return n;
     }
     return 0;

@@ -40,6 +40,14 @@ bushog& Ruling_Group(int16_t group, int16_t leader, std::initializer_list<int16_
     return g;
 }
 
+// The territories of the one state-2 group chosen.
+void Syori_One(int16_t group) {
+    std::array<int16_t, KESSEN_GROUP_MAX> groups;
+    groups.fill(-1);
+    groups[0] = group;
+    Kessen_Group_Syori(kP, groups);
+}
+
 TEST(KessenGroup, LimitByFreeSlotsAndHouses) {
     struct Case {
         int free_slots;
@@ -131,10 +139,7 @@ TEST(KessenGroup, TerritoryAroundTheRichestProvince) {
     busho_table[1002].leadership = 90;
     busho_table[1003].leadership = 50;
 
-    std::array<int16_t, KESSEN_GROUP_MAX> groups;
-    groups.fill(-1);
-    groups[0] = 50;
-    Kessen_Group_Syori(kP, groups);
+    Syori_One(50);
 
     for (int16_t c : {0, 1, 10, 11}) {
         EXPECT_EQ(kessen_siro_keikaku[c], KESSEN_KEIKAKU_HONKE) << c;
@@ -179,10 +184,7 @@ TEST(KessenGroup, TooFewCastlesTakesLinkedCastlesCheapestFirst) {
     Fixture_Link(81, 90);
     Fixture_Link(80, 91);
     Fixture_Link(90, 93);
-    std::array<int16_t, KESSEN_GROUP_MAX> groups;
-    groups.fill(-1);
-    groups[0] = 60;
-    Kessen_Group_Syori(kP, groups);
+    Syori_One(60);
     for (int16_t c : {80, 81, 90, 91, 93})
         EXPECT_EQ(siro_table[c].group, 60) << c;
     EXPECT_EQ(siro_table[92].group, BUSHOG_NONE);
@@ -214,10 +216,7 @@ TEST(KessenGroup, RejectedGroupRulesWhatItTakes) {
     Fixture_Link(50, 61);
     Fixture_Link(60, 70);
     Fixture_Rinkoku(5, 7);
-    std::array<int16_t, KESSEN_GROUP_MAX> groups;
-    groups.fill(-1);
-    groups[0] = 70;
-    Kessen_Group_Syori(kP, groups);
+    Syori_One(70);
     for (int16_t c : {50, 51, 52, 60, 61, 70, 10}) {
         EXPECT_EQ(siro_table[c].group, 70) << c;
         EXPECT_EQ(siro_table[c].lord, 1001) << c;
