@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/ending_text.h"
 #include "core/final_battle.h"
@@ -53,6 +54,10 @@ TEST_F(KessenGame, SetUpToTheEastCamp) {
     EXPECT_EQ(sys_joutai.final_battle_mode, 1);
     EXPECT_EQ(sys.limit_year, kessen_settei.split_year + 20);
     EXPECT_EQ(sys.limit_turn, kessen_settei.split_turn);
+    // The update phase runs on into the next turn's commands.
+    const std::vector<int> states = Run_Until_State(GAME_STATE_NAISEI, 5000);
+    EXPECT_EQ(sys_joutai.game_state, GAME_STATE_NAISEI);
+    EXPECT_EQ(sys_joutai.player_house, y);
 
     // Saved later from a command phase, as the save screen records its way back.
     sys_joutai.return_scene = SCENE_GAME;
