@@ -174,14 +174,13 @@ bool Kessen_Daimyouk_Select() {
     if (answer == MES_KOTAE_HAI) {
         const int8_t x = static_cast<int8_t>(k.house_x);
         const int8_t y = static_cast<int8_t>(k.house_y);
-        if (!Daimyouk_Id_Valid(x) || !Daimyouk_Id_Valid(y))
-            return false;
-        if (kessen_jin_sentaku == MES_KOTAE_SEIGUN) {
+        // With no rival in play the West camp still leads on (against no house); East shows nothing.
+        if (kessen_jin_sentaku == MES_KOTAE_SEIGUN && Daimyouk_Id_Valid(x)) {
             sys_joutai.player_house = x;
             sys_joutai.opposing_house = y;
             return true;
         }
-        if (kessen_jin_sentaku == MES_KOTAE_TOUGUN) {
+        if (kessen_jin_sentaku == MES_KOTAE_TOUGUN && Daimyouk_Id_Valid(y) && Daimyouk_Id_Valid(x)) {
             sys_joutai.player_house = y;
             sys_joutai.opposing_house = x;
             return true;
