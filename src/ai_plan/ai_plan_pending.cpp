@@ -2,7 +2,6 @@
 // written; each answers the empty result of its contract.
 #include "ai_plan/sikou_senryaku.h"
 
-void Sikou_Syutujin_Main(int8_t /*house*/) {}
 void Engun_Kiroku_Clear(int8_t /*house*/) {}
 void Senryaku_Syuuryou_Siro_Busho() {}
 void Senryaku_Syuuryou_BushoG() {}
