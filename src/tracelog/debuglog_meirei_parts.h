@@ -34,6 +34,10 @@ void DebugLog_BusyoItem(std::string& out, int general);
 // of a list for the list sources). A bad list count marks the piece bad.
 void DebugLog_Gyou(debuglog_meirei& m, const debuglog_gyou& g);
 
+// A member of an army: his name line and his six soldier lines, from his troop sources (the
+// first pairs) or his army-group work (the second).
+void DebugLog_Syutujin_Busyo(std::string& out, int16_t general, bool first_pairs);
+
 // Kinds 100 to 111; false when the kind's slot, group or count is bad (reported).
 bool DebugLog_Senryaku_Dump(debuglog_meirei& m, int kind, int step);
 // Kinds 102 to 104, the army groups, after the separator.

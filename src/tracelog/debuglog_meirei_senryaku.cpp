@@ -33,9 +33,11 @@ void Line(std::string& out, const char* format, auto... args) {
     DebugLog_Format(out, DEBUGLOG_LINE_ROOM, format, args...);
 }
 
+}  // namespace
+
 // A member's name line, then his six soldier lines from the first pairs (his troop sources) or
 // the second (his army-group work pairs); a member that is no general has his name line only.
-void Member(std::string& out, int16_t general, bool first_pairs) {
+void DebugLog_Syutujin_Busyo(std::string& out, int16_t general, bool first_pairs) {
     Line(out, debuglog_syutujin_sei, DebugLog_BusyoSei(general).c_str());
     Line(out, debuglog_syutujin_mei, DebugLog_BusyoMei(general).c_str(), general);
     if (!Busho_Id_Valid(general))
@@ -48,13 +50,15 @@ void Member(std::string& out, int16_t general, bool first_pairs) {
             castle = b.troop_sources[i].castle;
             soldiers = b.troop_sources[i].soldiers;
         } else {
-            castle = b.army_work[2 * i];
-            soldiers = static_cast<uint16_t>(b.army_work[2 * i + 1]);
+            castle = b.army_work[i].castle;
+            soldiers = b.army_work[i].soldiers;
         }
         const char* format = first_pairs ? debuglog_utiwake_slot[i] : debuglog_utiwake[i];
         Line(out, format, soldiers, castle);
     }
 }
+
+namespace {
 
 // The target and rally lines and the members of an army slot; false for a member count above
 // the slot's room.
@@ -65,7 +69,7 @@ bool Slot(std::string& out, const gun_slot& s, bool player) {
          s.target_castle);
     Line(out, debuglog_syuuketu_kaigyou, DebugLog_SiroMei(s.rally_castle).c_str(), s.rally_castle);
     for (int i = 0; i < s.member_count; ++i)
-        Member(out, s.members[i], player);
+        DebugLog_Syutujin_Busyo(out, s.members[i], player);
     return true;
 }
 

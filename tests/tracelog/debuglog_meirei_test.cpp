@@ -9,6 +9,7 @@
 #include "core/kans.h"
 #include "core/kuni.h"
 #include "core/siji_sagyou.h"
+#include "core/sikou_gundan.h"
 #include "core/sys.h"
 #include "support/hook_expect.h"
 #include "tracelog/debuglog_kakikomi.h"
@@ -272,12 +273,22 @@ const meirei_case kCases[] = {
          Fixture_Gun(kTakeda, 40, 20, 5, {7});  // past the first 32: not listed by kind 100
          busho_table[7].troop_sources[0] = {5, 1800};
          busho_table[7].troop_sources[1] = {12, 200};
-         const int16_t work[12] = {5, 1500, 12, 300, -1, 0, -1, 0, 20, 40, -1, 0};
+         const busho_troop_source work[6] = {{5, 1500}, {12, 300}, {-1, 0}, {-1, 0}, {20, 40}, {-1, 0}};
          std::copy(std::begin(work), std::end(work), busho_table[7].army_work);
          W(100, 0);
          W(101, 0);
          W(101, 1);  // an empty slot: the money line only
          W(101, 40);
+     }},
+    {"gundan",
+     [] {
+         sikou_gundan[0] = {20, 5, {7, 1234}, 2, {}, 4500.4};
+         sikou_gundan[2] = {12, -1, {}, 0, {}, 0.0};
+         sikou_gundan[3].rally_castle = 5;  // no target: not listed by kind 102
+         busho_table[7].army_work[0] = {5, 1500};
+         W(102, 0);
+         W(103, 0);
+         W(104, 2);
      }},
     {"engun",
      [] {
