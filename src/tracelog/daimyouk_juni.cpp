@@ -67,14 +67,16 @@ void Daimyouk_KokudakaJuni_Update() {
     Itiran_Daimyouk_Make();
     Itiran_Daimyouk_KokudakaSort();
     for (int i = 0; i < KOKUDAKA_JUNI_MAX; ++i) {
-        kokudaka_juni[i] =
-            i < siji_sagyou.busyo_kazu ? static_cast<uint8_t>(siji_sagyou.busyo_list[i] & 0xFF) : uint8_t{255};
+        kokudaka_juni[i] = i < siji_sagyou.busyo_kazu ? static_cast<uint8_t>(siji_sagyou.busyo_list[i] & 0xFF)
+                                                      : uint8_t{255};
     }
 }
 
 int Dccf_SiroHani_Check() {
+    // The end lies one past a province's last castle, so a province holding castle 599 ends at
+    // 600: that range lies inside the castle table and passes.
     for (const map_range& r : kuni_siro_range) {
-        if (r.first < 0 || r.end >= SIRO_MAX || r.first > r.end)
+        if (r.first < 0 || r.end > SIRO_MAX || r.first > r.end)
             return 0;
     }
     return 1;

@@ -11,8 +11,8 @@ void Itiran_Daimyouk_KokudakaSort();
 // house list (its top row and selection reset), ranks it, and keeps its first 15 house ids in
 // kokudaka_juni (255 past its end).
 void Daimyouk_KokudakaJuni_Update();
-// 1 when every province's castle range starts at 0 or above, ends below 600 and does not end
-// before it starts; else 0.
+// 1 when every province's castle range starts at 0 or above, ends at most one past castle 599 and
+// does not end before it starts; else 0.
 int Dccf_SiroHani_Check();
 // Fills sample records and lets them go; its only effect is that the running slide sequence is
 // freed.

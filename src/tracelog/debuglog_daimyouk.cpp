@@ -28,7 +28,8 @@ int DebugLog_DaimyoukJouhou_Write() {
     if (sys.turn < DEBUGLOG_KISETU_MAX)
         DebugLog_Text(out, debuglog_kisetu[sys.turn]);
     const int phase = sys_joutai.game_state - DEBUGLOG_PHASE_FIRST;
-    DebugLog_Text(out, debuglog_daimyouk_phase[phase >= 0 && phase < DEBUGLOG_PHASE_MAX ? phase : DEBUGLOG_PHASE_MAX]);
+    DebugLog_Text(
+        out, debuglog_daimyouk_phase[phase >= 0 && phase < DEBUGLOG_PHASE_MAX ? phase : DEBUGLOG_PHASE_MAX]);
     DebugLog_Format(out, DEBUGLOG_LINE_ROOM, debuglog_daimyouk_kokudaka,
                     daimyouk_table[sys_joutai.player_house].kokudaka_shown);
     DebugLog_Text(out, debuglog_daimyouk_midasi);

@@ -63,20 +63,23 @@ std::string Line(uint32_t mode, int32_t kind, const char* text) {
             DebugLog_Text(out, debuglog_event_title);
             break;
         case 1:
-            DebugLog_Format(out, DEBUGLOG_LINE_ROOM, debuglog_event_turn_format, static_cast<int>(sys.year),
-                            debuglog_event_turn[sys.turn < DEBUGLOG_KISETU_MAX ? sys.turn : DEBUGLOG_KISETU_MAX]);
+            DebugLog_Format(
+                out, DEBUGLOG_LINE_ROOM, debuglog_event_turn_format, static_cast<int>(sys.year),
+                debuglog_event_turn[sys.turn < DEBUGLOG_KISETU_MAX ? sys.turn : DEBUGLOG_KISETU_MAX]);
             break;
         case 2: {
             const int phase = sys_joutai.game_state - DEBUGLOG_PHASE_FIRST;
-            DebugLog_Format(out, DEBUGLOG_LINE_ROOM, debuglog_event_phase_format,
-                            debuglog_event_phase[phase >= 0 && phase < DEBUGLOG_PHASE_MAX ? phase : DEBUGLOG_PHASE_MAX]);
+            DebugLog_Format(
+                out, DEBUGLOG_LINE_ROOM, debuglog_event_phase_format,
+                debuglog_event_phase[phase >= 0 && phase < DEBUGLOG_PHASE_MAX ? phase : DEBUGLOG_PHASE_MAX]);
             break;
         }
         case 3: {
             if (!kousin)
                 break;
             const int64_t c = static_cast<int64_t>(kind) - DEBUGLOG_EVENT_CATEGORY_FIRST;
-            const char* category = c >= 0 && c < DEBUGLOG_EVENT_CATEGORY_MAX ? debuglog_event_category[c] : nullptr;
+            const char* category =
+                c >= 0 && c < DEBUGLOG_EVENT_CATEGORY_MAX ? debuglog_event_category[c] : nullptr;
             DebugLog_Format(out, DEBUGLOG_LINE_ROOM, debuglog_event_category_format,
                             category != nullptr ? category : debuglog_event_category_fusei);
             break;
@@ -92,7 +95,8 @@ std::string Line(uint32_t mode, int32_t kind, const char* text) {
         case 5: {
             const char* name = EventMei(kind, true);
             // The caller's text is cut with the line to the line's room.
-            const std::string subject = text != nullptr ? std::string(text, strnlen(text, DEBUGLOG_LINE_ROOM)) : "";
+            const std::string subject =
+                text != nullptr ? std::string(text, strnlen(text, DEBUGLOG_LINE_ROOM)) : "";
             DebugLog_Format(out, DEBUGLOG_LINE_ROOM, debuglog_event_subject_format, subject.c_str(),
                             name != nullptr ? name : debuglog_event_fusei);
             break;
@@ -108,8 +112,8 @@ std::string Line(uint32_t mode, int32_t kind, const char* text) {
 void DebugLog_EventFileName_Make(const char* folder, const char* base, const char* ext) {
     const nichiji t = Nichiji(plat::calendar_seconds() + kJapanOffset);
     char name[EVENT_LOG_NAME_MAX * 2];
-    std::snprintf(name, sizeof name, debuglog_event_name_format, folder, base, static_cast<int>(t.year), t.month,
-                  t.day, t.hour, t.minute, ext);
+    std::snprintf(name, sizeof name, debuglog_event_name_format, folder, base, static_cast<int>(t.year),
+                  t.month, t.day, t.hour, t.minute, ext);
     const std::string_view whole(name, std::strlen(name));
     const size_t n = plat::cp932_cut(whole, EVENT_LOG_NAME_MAX - 1);
     std::memcpy(event_log_name, name, n);

@@ -87,7 +87,8 @@ void DebugLog_Format(std::string& out, size_t room, const char* format, ...) {
     va_end(args);
     if (written <= 0)
         return;
-    out.append(line.data(), plat::cp932_cut(std::string_view(line.data(), std::strlen(line.data())), room - 1));
+    out.append(line.data(),
+               plat::cp932_cut(std::string_view(line.data(), std::strlen(line.data())), room - 1));
 }
 
 std::string DebugLog_Namae(const char* field, size_t width) {

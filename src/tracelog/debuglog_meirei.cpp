@@ -110,7 +110,7 @@ void Gaikou(debuglog_meirei& m, int kind, int step) {
 void Gunbi(debuglog_meirei& m, int kind, int step) {
     const debuglog_gunbi& row = debuglog_gunbi_table[kind - DEBUGLOG_GUNBI_FIRST];
     m.kare = row.kare == DL_KARE_BOURYAKU ? DebugLog_BouryakuBusyo() : DebugLog_JikkouBusyo();
-    m.siro = row.siro == DL_KOKO_SIRO_1 ? DebugLog_Siro1()
+    m.siro = row.siro == DL_KOKO_SIRO_1   ? DebugLog_Siro1()
              : row.siro == DL_KOKO_SIRO_2 ? DebugLog_Siro2()
                                           : DebugLog_SiroC();
     if (step == kStepKaisi) {

@@ -56,7 +56,8 @@ void HouseOfTargetItem(std::string& out, int general, bool group_too) {
         return;
     }
     const busho& b = busho_table[general];
-    const std::string name = group_too && b.house == DAIMYOUK_NONE ? DebugLog_GroupMei(b.group) : DebugLog_HouseMei(b.house);
+    const std::string name =
+        group_too && b.house == DAIMYOUK_NONE ? DebugLog_GroupMei(b.group) : DebugLog_HouseMei(b.house);
     Item(out, name, static_cast<uint16_t>(b.id));
 }
 
@@ -134,7 +135,8 @@ int64_t Value(const debuglog_meirei& m, const debuglog_gyou& g) {
         case DL_ORDER:
             return Siro_Value(m.siro, [](const siro& s) -> int64_t { return s.public_order; });
         case DL_SHIP:
-            return Siro_Id_Valid(m.siro) && g.factor >= 0 && g.factor < 3 ? siro_table[m.siro].ships[g.factor] : kNasi;
+            return Siro_Id_Valid(m.siro) && g.factor >= 0 && g.factor < 3 ? siro_table[m.siro].ships[g.factor]
+                                                                          : kNasi;
         case DL_TOWN:
             return Siro_Value(m.siro, [](const siro& s) -> int64_t { return s.town; });
         case DL_PROVISIONS:
@@ -142,7 +144,8 @@ int64_t Value(const debuglog_meirei& m, const debuglog_gyou& g) {
         case DL_LEVEL:
             return Siro_Value(m.siro, [](const siro& s) -> int64_t { return s.level; });
         case DL_LEVEL_X:
-            return Siro_Id_Valid(m.siro) ? Wrap32(static_cast<int64_t>(siro_table[m.siro].level) * g.factor) : kNasi;
+            return Siro_Id_Valid(m.siro) ? Wrap32(static_cast<int64_t>(siro_table[m.siro].level) * g.factor)
+                                         : kNasi;
         case DL_KONRAN:
             return Siro_Value(m.siro, [](const siro& s) -> int64_t { return s.confusion_mark; });
         case DL_COST_TEPPOU:

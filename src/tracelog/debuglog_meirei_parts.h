@@ -9,21 +9,21 @@
 
 // What a call of the command trace composes.
 struct debuglog_meirei {
-    int8_t house = -1;           // the given house (0 to 101)
-    int16_t kare = -1;           // "his": the acting or the plotting general
-    int16_t siro = -1;           // the castle whose values the lines read
-    std::string out;             // the piece composed
-    bool fusei = false;          // a count or index was bad: nothing is written
+    int8_t house = -1;   // the given house (0 to 101)
+    int16_t kare = -1;   // "his": the acting or the plotting general
+    int16_t siro = -1;   // the castle whose values the lines read
+    std::string out;     // the piece composed
+    bool fusei = false;  // a count or index was bad: nothing is written
 };
 
 // The choices the command screens or a computer house left: an entry of a list at its chosen row
 // (-1 when the row lies outside the list).
-int16_t DebugLog_JikkouBusyo();  // the acting general
+int16_t DebugLog_JikkouBusyo();    // the acting general
 int16_t DebugLog_BouryakuBusyo();  // the plotting general
-int16_t DebugLog_Siro1();        // the first choice
-int16_t DebugLog_Siro2();        // the second choice
-int16_t DebugLog_SiroC();        // the castle choice
-int16_t DebugLog_TaisyouBusyo(); // the target general
+int16_t DebugLog_Siro1();          // the first choice
+int16_t DebugLog_Siro2();          // the second choice
+int16_t DebugLog_SiroC();          // the castle choice
+int16_t DebugLog_TaisyouBusyo();   // the target general
 
 // Items: the name text, "(", the ID field of the record's number, ")"; a record that does not
 // exist gives "なし" and the number read.

@@ -134,7 +134,8 @@ bool DebugLog_Senryaku_Dump(debuglog_meirei& m, int kind, int step) {
         default:
             break;
     }
-    Line(m.out, debuglog_guerrilla[kind - DEBUGLOG_GUERRILLA_FIRST], DebugLog_HouseMei(m.house).c_str(), m.house);
+    Line(m.out, debuglog_guerrilla[kind - DEBUGLOG_GUERRILLA_FIRST], DebugLog_HouseMei(m.house).c_str(),
+         m.house);
     DebugLog_Text(m.out, debuglog_guerrilla_sita);
     return true;
 }

@@ -7,8 +7,8 @@ const char debuglog_nen[] = "年";
 const char debuglog_nasi[] = "なし";
 const char* const debuglog_kisetu[DEBUGLOG_KISETU_MAX] = {"１、２月", "３、４月", "５、６月",
                                                           "７、８月", "９、10月", "11、12月"};
-const char* const debuglog_kisetu_kaigyou[DEBUGLOG_KISETU_MAX] = {
-    "１、２月\n", "３、４月\n", "５、６月\n", "７、８月\n", "９、10月\n", "11、12月\n"};
+const char* const debuglog_kisetu_kaigyou[DEBUGLOG_KISETU_MAX] = {"１、２月\n", "３、４月\n", "５、６月\n",
+                                                                  "７、８月\n", "９、10月\n", "11、12月\n"};
 
 // ---- The command trace ----
 
@@ -66,13 +66,13 @@ constexpr debuglog_gyou kKatoku[] = {{"新当主：", DL_KARE}, {"新当主：",
 }  // namespace
 
 const debuglog_naisei debuglog_naisei_table[DEBUGLOG_NAISEI_MAX] = {
-    {"本城移動", true, kHonjou},   {"開墾", true, kSiroGoto},       {"楽市楽座", true, kSiroGoto},
-    {"鉱山開発", true, kSiroGoto}, {"築港", true, kTikukou},        {"兵農分離", true, kSiroGoto},
-    {"矢銭", true, kSiroGoto},     {"棟別銭", true, kSiroGoto},     {"道普請", true, kMitibusin},
-    {"城主任命", true, kJousyu},   {"太守任命", true, kTaisyu},     {"居城変更", true, kKyojou},
-    {"転封", true, kTenpou},       {"婚姻", true, kBusyoDake},      {"加増", true, kKazou},
-    {"官職", true, kKansyoku},     {"寄騎配備", true, kYoriki},     {"追放", true, kBusyoDake},
-    {"隠居", true, kBusyoDake},    {"世継変更", false, kBusyoDake}, {"家督譲渡", false, kKatoku},
+    {"本城移動", true, kHonjou},     {"開墾", true, kSiroGoto},       {"楽市楽座", true, kSiroGoto},
+    {"鉱山開発", true, kSiroGoto},   {"築港", true, kTikukou},        {"兵農分離", true, kSiroGoto},
+    {"矢銭", true, kSiroGoto},       {"棟別銭", true, kSiroGoto},     {"道普請", true, kMitibusin},
+    {"城主任命", true, kJousyu},     {"太守任命", true, kTaisyu},     {"居城変更", true, kKyojou},
+    {"転封", true, kTenpou},         {"婚姻", true, kBusyoDake},      {"加増", true, kKazou},
+    {"官職", true, kKansyoku},       {"寄騎配備", true, kYoriki},     {"追放", true, kBusyoDake},
+    {"隠居", true, kBusyoDake},      {"世継変更", false, kBusyoDake}, {"家督譲渡", false, kKatoku},
     {"世継昇格", false, kBusyoDake},
 };
 
@@ -119,21 +119,27 @@ const debuglog_gaikou debuglog_gaikou_table[DEBUGLOG_GAIKOU_MAX] = {
 
 namespace {
 
-constexpr debuglog_gyou kBosyuuMae[] = {
-    {kJikkouSiro, DL_SIRO_1},        {kJikkouBusyo, DL_KARE},        {"兵士募集最大数：", DL_MAX},
-    {"兵士募集数：", DL_AMOUNT},     {"兵士募集費用：", DL_AMOUNT_X, 10},
-    {"大名家資金募集前：", DL_MONEY}, {"募集前兵士数：", DL_SOLDIERS}, {"募集前経験値：", DL_EXP},
-    {"募集前武治力：", DL_POLITICS}, {"募集前城石高：", DL_KOKUDAKA}, {"募集前収穫率：", DL_HARVEST},
-    {"募集前治安度：", DL_ORDER}};
-constexpr debuglog_gyou kBosyuuAto[] = {
-    {"大名家資金募集後：", DL_MONEY}, {"募集後兵士数：", DL_SOLDIERS}, {"募集後経験値：", DL_EXP},
-    {"募集後武治力：", DL_POLITICS}, {"募集後城石高：", DL_KOKUDAKA}, {"募集後収穫率：", DL_HARVEST},
-    {"募集後治安度：", DL_ORDER}};
-constexpr debuglog_gyou kTeppouMae[] = {
-    {kJikkouSiro, DL_SIRO_1},           {kJikkouBusyo, DL_KARE},       {"鉄砲購入最大数：", DL_MAX},
-    {"鉄砲購入数：", DL_AMOUNT},        {"鉄砲購入費用：", DL_COST_TEPPOU},
-    {"大名家資金購入前：", DL_MONEY},    {"購入前鉄砲数：", DL_GUNS},   {"購入前経験値：", DL_EXP},
-    {"購入前武治力：", DL_POLITICS},    {"購入前治安度：", DL_ORDER}};
+constexpr debuglog_gyou kBosyuuMae[] = {{kJikkouSiro, DL_SIRO_1},
+                                        {kJikkouBusyo, DL_KARE},
+                                        {"兵士募集最大数：", DL_MAX},
+                                        {"兵士募集数：", DL_AMOUNT},
+                                        {"兵士募集費用：", DL_AMOUNT_X, 10},
+                                        {"大名家資金募集前：", DL_MONEY},
+                                        {"募集前兵士数：", DL_SOLDIERS},
+                                        {"募集前経験値：", DL_EXP},
+                                        {"募集前武治力：", DL_POLITICS},
+                                        {"募集前城石高：", DL_KOKUDAKA},
+                                        {"募集前収穫率：", DL_HARVEST},
+                                        {"募集前治安度：", DL_ORDER}};
+constexpr debuglog_gyou kBosyuuAto[] = {{"大名家資金募集後：", DL_MONEY}, {"募集後兵士数：", DL_SOLDIERS},
+                                        {"募集後経験値：", DL_EXP},       {"募集後武治力：", DL_POLITICS},
+                                        {"募集後城石高：", DL_KOKUDAKA},  {"募集後収穫率：", DL_HARVEST},
+                                        {"募集後治安度：", DL_ORDER}};
+constexpr debuglog_gyou kTeppouMae[] = {{kJikkouSiro, DL_SIRO_1},           {kJikkouBusyo, DL_KARE},
+                                        {"鉄砲購入最大数：", DL_MAX},       {"鉄砲購入数：", DL_AMOUNT},
+                                        {"鉄砲購入費用：", DL_COST_TEPPOU}, {"大名家資金購入前：", DL_MONEY},
+                                        {"購入前鉄砲数：", DL_GUNS},        {"購入前経験値：", DL_EXP},
+                                        {"購入前武治力：", DL_POLITICS},    {"購入前治安度：", DL_ORDER}};
 constexpr debuglog_gyou kTeppouAto[] = {{"大名家資金購入後：", DL_MONEY},
                                         {"購入後鉄砲数：", DL_GUNS},
                                         {"購入後経験値：", DL_EXP},
@@ -184,10 +190,10 @@ constexpr debuglog_gyou kTekkouAto[] = {{"大名家資金鉄甲船建造後：",
                                         {"鉄甲船建造後城下町：", DL_TOWN},
                                         {"鉄甲船建造後経験値：", DL_EXP},
                                         {"鉄甲船建造後武治力：", DL_POLITICS}};
-constexpr debuglog_gyou kTyuuryuuMae[] = {
-    {"駐留前城：", DL_SIRO_1},          {"駐留先城：", DL_SIRO_C},      {kJikkouBusyo, DL_KARE},
-    {"駐留費用：", DL_COST_TYUURYUU},   {"大名家資金駐留前：", DL_MONEY}, {"駐留前経験値：", DL_EXP},
-    {"駐留前武治力：", DL_POLITICS},    {"疲労度：", DL_ROUTE_C}};
+constexpr debuglog_gyou kTyuuryuuMae[] = {{"駐留前城：", DL_SIRO_1},        {"駐留先城：", DL_SIRO_C},
+                                          {kJikkouBusyo, DL_KARE},          {"駐留費用：", DL_COST_TYUURYUU},
+                                          {"大名家資金駐留前：", DL_MONEY}, {"駐留前経験値：", DL_EXP},
+                                          {"駐留前武治力：", DL_POLITICS},  {"疲労度：", DL_ROUTE_C}};
 constexpr debuglog_gyou kTyuuryuuAto[] = {
     {"大名家資金駐留後：", DL_MONEY}, {"駐留後経験値：", DL_EXP}, {"駐留後武治力：", DL_POLITICS}};
 constexpr debuglog_gyou kKaijoMae[] = {{"現在駐留城：", DL_SIRO_1},
@@ -201,22 +207,18 @@ constexpr debuglog_gyou kKaijoMae[] = {{"現在駐留城：", DL_SIRO_1},
 constexpr debuglog_gyou kKaijoAto[] = {{"大名家資金駐留解除後：", DL_MONEY},
                                        {"駐留解除後経験値：", DL_EXP},
                                        {"駐留解除後武治力：", DL_POLITICS}};
-constexpr debuglog_gyou kTikujouMae[] = {
-    {kJikkouSiro, DL_SIRO_1},       {kJikkouBusyo, DL_KARE},         {"築城前費用：", DL_COST_TIKUJOU},
-    {"大名家資金築城前：", DL_MONEY}, {"築城前経験値：", DL_EXP},       {"築城前武治力：", DL_POLITICS},
-    {"築城前城郭LV：", DL_LEVEL}};
+constexpr debuglog_gyou kTikujouMae[] = {{kJikkouSiro, DL_SIRO_1},          {kJikkouBusyo, DL_KARE},
+                                         {"築城前費用：", DL_COST_TIKUJOU}, {"大名家資金築城前：", DL_MONEY},
+                                         {"築城前経験値：", DL_EXP},        {"築城前武治力：", DL_POLITICS},
+                                         {"築城前城郭LV：", DL_LEVEL}};
 constexpr debuglog_gyou kTikujouAto[] = {{"大名家資金築城後：", DL_MONEY},
                                          {"築城後経験値：", DL_EXP},
                                          {"築城後武治力：", DL_POLITICS},
                                          {"築城後城郭LV：", DL_LEVEL}};
-constexpr debuglog_gyou kHusinMae[] = {{kJikkouSiro, DL_SIRO_C},
-                                       {kJikkouBusyo, DL_KARE},
-                                       {"城普請前費用：", DL_COST_HUSIN},
-                                       {"大名家資金城普請前：", DL_MONEY},
-                                       {"城普請前経験値：", DL_EXP},
-                                       {"城普請前武治力：", DL_POLITICS},
-                                       {"城普請前城郭LV：", DL_LEVEL},
-                                       {"城普請前治安：", DL_ORDER}};
+constexpr debuglog_gyou kHusinMae[] = {{kJikkouSiro, DL_SIRO_C},          {kJikkouBusyo, DL_KARE},
+                                       {"城普請前費用：", DL_COST_HUSIN}, {"大名家資金城普請前：", DL_MONEY},
+                                       {"城普請前経験値：", DL_EXP},      {"城普請前武治力：", DL_POLITICS},
+                                       {"城普請前城郭LV：", DL_LEVEL},    {"城普請前治安：", DL_ORDER}};
 constexpr debuglog_gyou kHusinAto[] = {{"大名家資金城普請後：", DL_MONEY},
                                        {"城普請後経験値：", DL_EXP},
                                        {"城普請後武治力：", DL_POLITICS},
@@ -235,30 +237,22 @@ constexpr debuglog_gyou kHyourouAto[] = {{"大名家資金兵糧増加後：", D
                                          {"兵糧増加後兵糧数：", DL_PROVISIONS},
                                          {"兵糧増加後経験値：", DL_EXP},
                                          {"兵糧増加後武治力：", DL_POLITICS}};
-constexpr debuglog_gyou kHaijouMae[] = {
-    {kJikkouSiro, DL_SIRO_1},       {kJikkouBusyo, DL_KARE},   {"廃城費用：", DL_COST_HAIJOU},
-    {"大名家資金廃城前：", DL_MONEY}, {"廃城前経験値：", DL_EXP}, {"廃城前武治力：", DL_POLITICS},
-    {"廃城前城郭LV：", DL_LEVEL}};
+constexpr debuglog_gyou kHaijouMae[] = {{kJikkouSiro, DL_SIRO_1},       {kJikkouBusyo, DL_KARE},
+                                        {"廃城費用：", DL_COST_HAIJOU}, {"大名家資金廃城前：", DL_MONEY},
+                                        {"廃城前経験値：", DL_EXP},     {"廃城前武治力：", DL_POLITICS},
+                                        {"廃城前城郭LV：", DL_LEVEL}};
 constexpr debuglog_gyou kHaijouAto[] = {{"大名家資金廃城後：", DL_MONEY},
                                         {"廃城後経験値：", DL_EXP},
                                         {"廃城後武治力：", DL_POLITICS},
                                         {"廃城後城郭LV：", DL_LEVEL}};
-constexpr debuglog_gyou kHakaiMae[] = {{kJikkouSiro, DL_SIRO_2},
-                                       {kJikkouBusyo, DL_KARE},
-                                       {"城破壊費用：", DL_LEVEL_X, 50},
-                                       {"大名家資金城破壊前：", DL_MONEY},
-                                       {"城破壊前経験値：", DL_EXP},
-                                       {"城破壊前武治力：", DL_POLITICS},
-                                       {"城破壊前城郭LV：", DL_LEVEL},
-                                       {"城破壊前治安：", DL_ORDER},
-                                       {"城破壊前支配安定度：", DL_ORDER},
-                                       {"城破壊外交関係：", DL_KANKEI}};
-constexpr debuglog_gyou kHakaiAto[] = {{"大名家資金城破壊後：", DL_MONEY},
-                                       {"城破壊後経験値：", DL_EXP},
-                                       {"城破壊後武治力：", DL_POLITICS},
-                                       {"城破壊後城郭LV：", DL_LEVEL},
-                                       {"城破壊後治安：", DL_ORDER},
-                                       {"城破壊後支配安定度：", DL_ORDER},
+constexpr debuglog_gyou kHakaiMae[] = {{kJikkouSiro, DL_SIRO_2},           {kJikkouBusyo, DL_KARE},
+                                       {"城破壊費用：", DL_LEVEL_X, 50},   {"大名家資金城破壊前：", DL_MONEY},
+                                       {"城破壊前経験値：", DL_EXP},       {"城破壊前武治力：", DL_POLITICS},
+                                       {"城破壊前城郭LV：", DL_LEVEL},     {"城破壊前治安：", DL_ORDER},
+                                       {"城破壊前支配安定度：", DL_ORDER}, {"城破壊外交関係：", DL_KANKEI}};
+constexpr debuglog_gyou kHakaiAto[] = {{"大名家資金城破壊後：", DL_MONEY}, {"城破壊後経験値：", DL_EXP},
+                                       {"城破壊後武治力：", DL_POLITICS},  {"城破壊後城郭LV：", DL_LEVEL},
+                                       {"城破壊後治安：", DL_ORDER},       {"城破壊後支配安定度：", DL_ORDER},
                                        {"城破壊外交関係：", DL_KANKEI}};
 constexpr debuglog_gyou kGensyouMae[] = {{kJikkouSiro, DL_SIRO_2},
                                          {kJikkouBusyo, DL_KARE},
@@ -270,13 +264,10 @@ constexpr debuglog_gyou kGensyouMae[] = {{kJikkouSiro, DL_SIRO_2},
                                          {"兵糧減前治安：", DL_ORDER},
                                          {"兵糧減前支配安定度：", DL_ORDER},
                                          {"兵糧減外交関係：", DL_KANKEI}};
-constexpr debuglog_gyou kGensyouAto[] = {{"大名家資金兵糧減後：", DL_MONEY},
-                                         {"兵糧減後経験値：", DL_EXP},
-                                         {"兵糧減後武治力：", DL_POLITICS},
-                                         {"兵糧減後兵糧数：", DL_PROVISIONS},
-                                         {"兵糧減後治安：", DL_ORDER},
-                                         {"兵糧減後支配安定度：", DL_ORDER},
-                                         {"兵糧減外交関係：", DL_KANKEI}};
+constexpr debuglog_gyou kGensyouAto[] = {
+    {"大名家資金兵糧減後：", DL_MONEY},  {"兵糧減後経験値：", DL_EXP}, {"兵糧減後武治力：", DL_POLITICS},
+    {"兵糧減後兵糧数：", DL_PROVISIONS}, {"兵糧減後治安：", DL_ORDER}, {"兵糧減後支配安定度：", DL_ORDER},
+    {"兵糧減外交関係：", DL_KANKEI}};
 constexpr debuglog_gyou kKonranMae[] = {{kJikkouSiro, DL_SIRO_2},
                                         {kJikkouBusyo, DL_KARE},
                                         {"城混乱費用：", DL_COST_KONRAN},
@@ -287,13 +278,10 @@ constexpr debuglog_gyou kKonranMae[] = {{kJikkouSiro, DL_SIRO_2},
                                         {"城混乱前治安：", DL_ORDER},
                                         {"城混乱前支配安定度：", DL_ORDER},
                                         {"城混乱外交関係：", DL_KANKEI}};
-constexpr debuglog_gyou kKonranAto[] = {{"大名家資金城混乱後：", DL_MONEY},
-                                        {"城混乱後経験値：", DL_EXP},
-                                        {"城混乱後武治力：", DL_POLITICS},
-                                        {"城混乱後農兵疲労度：", DL_KONRAN},
-                                        {"城混乱後治安：", DL_ORDER},
-                                        {"城混乱後支配安定度：", DL_ORDER},
-                                        {"城混乱外交関係：", DL_KANKEI}};
+constexpr debuglog_gyou kKonranAto[] = {
+    {"大名家資金城混乱後：", DL_MONEY},  {"城混乱後経験値：", DL_EXP}, {"城混乱後武治力：", DL_POLITICS},
+    {"城混乱後農兵疲労度：", DL_KONRAN}, {"城混乱後治安：", DL_ORDER}, {"城混乱後支配安定度：", DL_ORDER},
+    {"城混乱外交関係：", DL_KANKEI}};
 constexpr debuglog_gyou kSinkiMae[] = {{kJikkouSiro, DL_SIRO_2},
                                        {kJikkouBusyo, DL_KARE},
                                        {"対象武将：", DL_TAISYOU},
@@ -336,21 +324,14 @@ constexpr debuglog_gyou kJousyuMae[] = {{kJikkouSiro, DL_SIRO_2},
                                         {"調略工作予定前武治力：", DL_POLITICS}};
 constexpr debuglog_gyou kTyouryakuAto[] = {{"処理後対象武将所属大名家：", DL_HOUSE_OF_TARGET},
                                            {"大名家資金調略工作予定後：", DL_MONEY}};
-constexpr debuglog_gyou kHuonMae[] = {{"実行国：", DL_KUNI_TARGET},
-                                      {kJikkouBusyo, DL_KARE},
-                                      {"不穏化費用：", DL_COST_HUON},
-                                      {"大名家資金不穏化前：", DL_MONEY},
-                                      {"不穏化前経験値：", DL_EXP},
-                                      {"不穏化前武治力：", DL_POLITICS},
-                                      {"不穏化前治安：", DL_ORDER},
-                                      {"不穏化前支配安定度：", DL_ORDER},
+constexpr debuglog_gyou kHuonMae[] = {{"実行国：", DL_KUNI_TARGET},   {kJikkouBusyo, DL_KARE},
+                                      {"不穏化費用：", DL_COST_HUON}, {"大名家資金不穏化前：", DL_MONEY},
+                                      {"不穏化前経験値：", DL_EXP},   {"不穏化前武治力：", DL_POLITICS},
+                                      {"不穏化前治安：", DL_ORDER},   {"不穏化前支配安定度：", DL_ORDER},
                                       {"不穏化外交関係：", DL_KANKEI}};
-constexpr debuglog_gyou kHuonAto[] = {{"大名家資金不穏化後：", DL_MONEY},
-                                      {"不穏化後経験値：", DL_EXP},
-                                      {"不穏化後武治力：", DL_POLITICS},
-                                      {"不穏化後治安：", DL_ORDER},
-                                      {"不穏化後支配安定度：", DL_ORDER},
-                                      {"不穏化外交関係：", DL_KANKEI}};
+constexpr debuglog_gyou kHuonAto[] = {{"大名家資金不穏化後：", DL_MONEY}, {"不穏化後経験値：", DL_EXP},
+                                      {"不穏化後武治力：", DL_POLITICS},  {"不穏化後治安：", DL_ORDER},
+                                      {"不穏化後支配安定度：", DL_ORDER}, {"不穏化外交関係：", DL_KANKEI}};
 
 }  // namespace
 
@@ -377,7 +358,7 @@ const debuglog_gunbi debuglog_gunbi_table[DEBUGLOG_GUNBI_MAX] = {
 };
 
 const char* const debuglog_senryaku_table[DEBUGLOG_SENRYAKU_MAX] = {"出陣援軍請求", "出陣援軍請求され",
-                                                                     "出陣出陣", "出陣順番組替え"};
+                                                                    "出陣出陣", "出陣順番組替え"};
 
 // ---- The strategy dumps ----
 
@@ -389,10 +370,12 @@ const char debuglog_geigeki[] = "迎撃兵士数:%10.0f\n";
 const char debuglog_gundan_midasi[] = "暫定目標城一覧等々迎撃兵士数一覧\n";
 const char debuglog_syutujin_sei[] = "出陣武将名:%s ";
 const char debuglog_syutujin_mei[] = "%s(%4d)\n";
-const char* const debuglog_utiwake_slot[DEBUGLOG_UTIWAKE_MAX] = {
-    "武将兵士数内訳[0]--%5d名\n",           "武将兵士数内訳[1]--%5d名(城番号%3d)\n",
-    "武将兵士数内訳[2]--%5d名(城番号%3d)\n", "武将兵士数内訳[3]--%5d名(城番号%3d)\n",
-    "武将兵士数内訳[4]--%5d名\n",           "武将兵士数内訳[5]--%5d名(城番号%3d)\n"};
+const char* const debuglog_utiwake_slot[DEBUGLOG_UTIWAKE_MAX] = {"武将兵士数内訳[0]--%5d名\n",
+                                                                 "武将兵士数内訳[1]--%5d名(城番号%3d)\n",
+                                                                 "武将兵士数内訳[2]--%5d名(城番号%3d)\n",
+                                                                 "武将兵士数内訳[3]--%5d名(城番号%3d)\n",
+                                                                 "武将兵士数内訳[4]--%5d名\n",
+                                                                 "武将兵士数内訳[5]--%5d名(城番号%3d)\n"};
 const char* const debuglog_utiwake[DEBUGLOG_UTIWAKE_MAX] = {
     "武将兵士数内訳[0]--%5d名\n",      "武将兵士数内訳[1]--%5d名(%3d)\n", "武将兵士数内訳[2]--%5d名(%3d)\n",
     "武将兵士数内訳[3]--%5d名(%3d)\n", "武将兵士数内訳[4]--%5d名\n",      "武将兵士数内訳[5]--%5d名(%3d)\n"};
@@ -408,9 +391,12 @@ const char debuglog_engun_sei[] = "武将名：%s";
 const char debuglog_engun_mei[] = "%s\n";
 const char debuglog_engun_sita[] = "----------------------------\n";
 const char* const debuglog_guerrilla[DEBUGLOG_GUERRILLA_MAX] = {
-    "%s家[%3d]がゲリラ判定に入ります。\n",         "%s家[%3d]がゲリラ出陣判定に入ります。\n",
-    "%s家[%3d]がゲリラ出陣は無効です。\n",         "%s家[%3d]がゲリラ出陣設定を行います。\n",
-    "%s家[%3d]がゲリラ出陣設定を行えませんでした。\n", "%s家[%3d]がゲリラ出陣費用が足りませんでした。\n"};
+    "%s家[%3d]がゲリラ判定に入ります。\n",
+    "%s家[%3d]がゲリラ出陣判定に入ります。\n",
+    "%s家[%3d]がゲリラ出陣は無効です。\n",
+    "%s家[%3d]がゲリラ出陣設定を行います。\n",
+    "%s家[%3d]がゲリラ出陣設定を行えませんでした。\n",
+    "%s家[%3d]がゲリラ出陣費用が足りませんでした。\n"};
 const char debuglog_guerrilla_sita[] = "----------------------------\n";
 
 // ---- The planning and house-information traces ----
@@ -455,19 +441,23 @@ const char debuglog_event_title[] = "■各種イベント情報■\n\n";
 const char debuglog_event_turn_format[] =
     "\n-------------------------------------------------------------\n.%04d年 "
     "%s-------------------------------------------------------------\n";
-const char* const debuglog_event_turn[DEBUGLOG_KISETU_MAX + 1] = {
-    "第１ターン（ 1、 2月）\n", "第２ターン（ 3、 4月）\n", "第３ターン（ 5、 6月）\n",
-    "第４ターン（ 7、 8月）\n", "第５ターン（ 9、10月）\n", "第６ターン（11、12月）\n",
-    "不正なターン\n"};
+const char* const debuglog_event_turn[DEBUGLOG_KISETU_MAX + 1] = {"第１ターン（ 1、 2月）\n",
+                                                                  "第２ターン（ 3、 4月）\n",
+                                                                  "第３ターン（ 5、 6月）\n",
+                                                                  "第４ターン（ 7、 8月）\n",
+                                                                  "第５ターン（ 9、10月）\n",
+                                                                  "第６ターン（11、12月）\n",
+                                                                  "不正なターン\n"};
 const char debuglog_event_phase_format[] = "..■%s";
 const char* const debuglog_event_phase[DEBUGLOG_PHASE_MAX + 1] = {
-    "更新フェイズ\n", "政治フェイズ\n", "外交フェイズ\n", "軍事フェイズ\n",
+    "更新フェイズ\n", "政治フェイズ\n", "外交フェイズ\n",  "軍事フェイズ\n",
     "戦略フェイズ\n", "合戦フェイズ\n", "不正なフェイズ\n"};
 const char debuglog_event_category_format[] = "\n...%s";
 const char* const debuglog_event_category[DEBUGLOG_EVENT_CATEGORY_MAX] = {
-    "外交処理\n",       "武将グループイベント\n",   "季節イベント\n",   "一般イベント\n",
-    "歴史イベント\n",   nullptr,                    "武将データ更新\n", "武将グループデータ更新\n",
-    "大名家イベント\n", "大名家データ更新\n"};
+    "外交処理\n",        "武将グループイベント\n",   "季節イベント\n",
+    "一般イベント\n",    "歴史イベント\n",           nullptr,
+    "武将データ更新\n",  "武将グループデータ更新\n", "大名家イベント\n",
+    "大名家データ更新\n"};
 const char debuglog_event_category_fusei[] = "不正なイベントの種類\n";
 const char debuglog_event_caption_format[] = "....%s\n";
 const char debuglog_event_subject_format[] = "　%s(%s)\n";

@@ -19,8 +19,8 @@ extern const char* const debuglog_kisetu_kaigyou[DEBUGLOG_KISETU_MAX];
 
 // ---- The command trace ----
 
-extern const char debuglog_file_mae[];  // "Dpmf\"
-extern const char debuglog_file_ato[];  // ".TXT"
+extern const char debuglog_file_mae[];   // "Dpmf\"
+extern const char debuglog_file_ato[];   // ".TXT"
 extern const char debuglog_kane_gyou[];  // the money line's format
 // The phase of the turn header by game state 4 to 9, 20 bytes each.
 constexpr int DEBUGLOG_PHASE_FIRST = 4;
@@ -29,16 +29,16 @@ extern const char* const debuglog_meirei_phase[DEBUGLOG_PHASE_MAX];
 // The relation kinds 0 to 8.
 constexpr int DEBUGLOG_KANKEI_MAX = 9;
 extern const char* const debuglog_kankei[DEBUGLOG_KANKEI_MAX];
-extern const char debuglog_hairu[];    // "処理に入ります。" and a newline
-extern const char debuglog_jikkou[];   // "処理実行しました。" and a newline
-extern const char debuglog_syuuryou[];  // "終了" and a newline
-extern const char debuglog_kekka_gyou[];  // "結果値：%d\n"
-extern const char debuglog_busyo_gyou[];  // "実行武将：%s%s\n"
+extern const char debuglog_hairu[];          // "処理に入ります。" and a newline
+extern const char debuglog_jikkou[];         // "処理実行しました。" and a newline
+extern const char debuglog_syuuryou[];       // "終了" and a newline
+extern const char debuglog_kekka_gyou[];     // "結果値：%d\n"
+extern const char debuglog_busyo_gyou[];     // "実行武将：%s%s\n"
 extern const char debuglog_taisyou_house[];  // "対象大名家：%s\n"
 extern const char debuglog_taisyou_group[];  // "対象武将Ｇ：%s\n"
 extern const char debuglog_tyoutei_hairu[];  // kind 52's three pieces
 extern const char debuglog_tyoutei_jikkou[];
-extern const char debuglog_touzyou[];         // kind 19's closing label "登場武将："
+extern const char debuglog_touzyou[];           // kind 19's closing label "登場武将："
 extern const char debuglog_yoriki_tyokuzoku[];  // kind 17's first line, by the mode flag
 extern const char debuglog_yoriki[];
 
@@ -132,8 +132,8 @@ enum debuglog_taisyou : uint8_t { DL_TAISYOU_NASI, DL_TAISYOU_HOUSE, DL_TAISYOU_
 struct debuglog_gaikou {
     const char* name;  // nullptr for kind 52
     debuglog_taisyou taisyou;
-    bool kekka;    // step 2 opens with the result line
-    bool nidome;   // step 1 names the target general in a second general line (kind 50)
+    bool kekka;   // step 2 opens with the result line
+    bool nidome;  // step 1 names the target general in a second general line (kind 50)
 };
 constexpr int DEBUGLOG_GAIKOU_FIRST = 23;
 constexpr int DEBUGLOG_GAIKOU_MAX = 33;
@@ -145,7 +145,7 @@ struct debuglog_gunbi {
     const char* name;
     debuglog_kare kare;
     debuglog_siro siro;
-    bool separator4;  // step 4 opens with Separator A
+    bool separator4;                     // step 4 opens with Separator A
     std::span<const debuglog_gyou> mae;  // step 1
     std::span<const debuglog_gyou> ato;  // step 4
 };
@@ -159,21 +159,21 @@ constexpr int DEBUGLOG_SENRYAKU_MAX = 4;
 extern const char* const debuglog_senryaku_table[DEBUGLOG_SENRYAKU_MAX];
 
 // The strategy dumps, kinds 100 to 111.
-extern const char debuglog_mokuhyou_slot[];   // kind 100's target castle, "目標城:%s (%3d)"
-extern const char debuglog_mokuhyou[];        // "目標城:%s(%3d) "
+extern const char debuglog_mokuhyou_slot[];     // kind 100's target castle, "目標城:%s (%3d)"
+extern const char debuglog_mokuhyou[];          // "目標城:%s(%3d) "
 extern const char debuglog_syuuketu_kaigyou[];  // "集結城:%s(%3d)\n"
-extern const char debuglog_syuuketu[];        // "集結城:%s(%3d) "
-extern const char debuglog_geigeki[];         // "迎撃兵士数:%10.0f\n"
-extern const char debuglog_gundan_midasi[];   // kind 102's heading
-extern const char debuglog_syutujin_sei[];    // "出陣武将名:%s "
-extern const char debuglog_syutujin_mei[];    // "%s(%4d)\n"
+extern const char debuglog_syuuketu[];          // "集結城:%s(%3d) "
+extern const char debuglog_geigeki[];           // "迎撃兵士数:%10.0f\n"
+extern const char debuglog_gundan_midasi[];     // kind 102's heading
+extern const char debuglog_syutujin_sei[];      // "出陣武将名:%s "
+extern const char debuglog_syutujin_mei[];      // "%s(%4d)\n"
 constexpr int DEBUGLOG_UTIWAKE_MAX = 6;
 // The six soldier lines of a member: from his first pairs (kind 100) and his second (101, 103,
 // 104); lines 0 and 4 show the soldiers only.
 extern const char* const debuglog_utiwake_slot[DEBUGLOG_UTIWAKE_MAX];
 extern const char* const debuglog_utiwake[DEBUGLOG_UTIWAKE_MAX];
 extern const char* const debuglog_gundan_shime[2][2];  // kinds 103 and 104: two closing lines
-extern const char debuglog_engun_ue[];     // kind 105
+extern const char debuglog_engun_ue[];                 // kind 105
 extern const char debuglog_engun_house[];
 extern const char debuglog_engun_siro[];
 extern const char debuglog_engun_sei[];
@@ -190,8 +190,8 @@ extern const char debuglog_sikou_file[];
 extern const char debuglog_haou_file[];
 extern const char debuglog_check_file[];
 extern const char debuglog_daimyouk_file[];
-extern const char debuglog_sikou_owari[];    // "政治前COM思考処理を終えました"
-extern const char debuglog_sikou_house[];    // the block's lines, in order
+extern const char debuglog_sikou_owari[];  // "政治前COM思考処理を終えました"
+extern const char debuglog_sikou_house[];  // the block's lines, in order
 extern const char debuglog_sikou_dankai[];
 extern const char debuglog_sikou_syoki[];
 extern const char debuglog_sikou_yochi[];

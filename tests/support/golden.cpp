@@ -54,7 +54,8 @@ GoldenResult Golden_Compare(const plat::Surface& actual, const std::string& name
     return {true, {}};
 }
 
-GoldenResult Golden_Bytes_Compare(const std::string& actual, const std::string& folder, const std::string& name) {
+GoldenResult Golden_Bytes_Compare(const std::string& actual, const std::string& folder,
+                                  const std::string& name) {
     const fs::path expected_file = fs::path(HADOU4_SOURCE_DIR) / "tests" / folder / "golden" / name;
     const char* update = std::getenv("HADOU4_UPDATE_GOLDEN");
     if (update != nullptr && std::string(update) == "1") {

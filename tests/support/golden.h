@@ -29,7 +29,8 @@ inline ::testing::AssertionResult Golden_Match(const plat::Surface& actual, cons
 // Golden bytes: a file a writer produced, compared byte for byte with tests/<folder>/golden/<name>;
 // a mismatch writes <name>-actual into the build folder's golden/, HADOU4_UPDATE_GOLDEN=1 rewrites
 // the expected file.
-GoldenResult Golden_Bytes_Compare(const std::string& actual, const std::string& folder, const std::string& name);
+GoldenResult Golden_Bytes_Compare(const std::string& actual, const std::string& folder,
+                                  const std::string& name);
 
 inline ::testing::AssertionResult Golden_Bytes_Match(const std::string& actual, const std::string& folder,
                                                      const std::string& name) {

@@ -1,14 +1,15 @@
 // The kokudaka ranking of the information list, the ranking it keeps, and the castle-range check.
+#include "tracelog/daimyouk_juni.h"
+
 #include <algorithm>
 #include <array>
 
 #include "core/debuglog_joutai.h"
 #include "core/kuni_map.h"
 #include "core/siji_sagyou.h"
+#include "debuglog_fixture.h"
 #include "support/demo_dir.h"
 #include "support/hook_expect.h"
-#include "tracelog/daimyouk_juni.h"
-#include "debuglog_fixture.h"
 
 namespace {
 
@@ -25,10 +26,10 @@ std::vector<int16_t> List() {
     return {siji_sagyou.busyo_list, siji_sagyou.busyo_list + siji_sagyou.busyo_kazu};
 }
 
-using JuniTest = DebugLogTest;
+using DebuglogJuni = DebugLogTest;
 
 // Largest kokudaka first, equal kokudaka by the smaller house id; each row's mark goes with it.
-TEST_F(JuniTest, SortByKokudakaThenHouseId) {
+TEST_F(DebuglogJuni, SortByKokudakaThenHouseId) {
     Houses({{9, 50}, {4, 80}, {2, 50}, {7, 120}});
     const int16_t rows[] = {9, 4, 2, 7};
     std::copy(std::begin(rows), std::end(rows), siji_sagyou.busyo_list);
@@ -42,7 +43,7 @@ TEST_F(JuniTest, SortByKokudakaThenHouseId) {
 }
 
 // A row count above the marks' room changes nothing and is reported.
-TEST_F(JuniTest, CountAboveTheRoom) {
+TEST_F(DebuglogJuni, CountAboveTheRoom) {
     siji_sagyou.busyo_kazu = 1000;
     siji_sagyou.busyo_list[0] = 7;
     Expect_Hook("Itiran_Daimyouk_KokudakaSort");
@@ -52,7 +53,7 @@ TEST_F(JuniTest, CountAboveTheRoom) {
 
 // The keeper: in the politics phase the old ranking moves aside first; fewer than 15 houses
 // leave 255 behind them; the information list stays rebuilt with its top row and choice reset.
-TEST_F(JuniTest, KeeperMovesTheOldRankingAside) {
+TEST_F(DebuglogJuni, KeeperMovesTheOldRankingAside) {
     Houses({{9, 50}, {4, 80}, {2, 50}});
     std::fill(std::begin(kokudaka_juni), std::end(kokudaka_juni), uint8_t{33});
     siji_sagyou.chosen_row = 2;
@@ -78,7 +79,7 @@ TEST_F(JuniTest, KeeperMovesTheOldRankingAside) {
     EXPECT_EQ(kokudaka_juni_zen[0], 33);
 }
 
-TEST_F(JuniTest, CastleRangeCheck) {
+TEST_F(DebuglogJuni, CastleRangeCheck) {
     for (int p = 0; p < KUNI_MAX; ++p)
         kuni_siro_range[p] = {static_cast<int16_t>(p * 9), static_cast<int16_t>(p * 9 + 9)};
     EXPECT_EQ(Dccf_SiroHani_Check(), 1);
@@ -87,13 +88,16 @@ TEST_F(JuniTest, CastleRangeCheck) {
     kuni_siro_range[30] = {270, 269};
     EXPECT_EQ(Dccf_SiroHani_Check(), 0);
     kuni_siro_range[30] = {270, 279};
-    kuni_siro_range[64].end = 600;
+    // The end is one past the last castle: a province may end with the table's last castle.
+    kuni_siro_range[64] = {590, 600};
+    EXPECT_EQ(Dccf_SiroHani_Check(), 1);
+    kuni_siro_range[64].end = 601;
     EXPECT_EQ(Dccf_SiroHani_Check(), 0);
 }
 
-class JuniDemo : public ::testing::TestWithParam<int> {};
+class DebuglogJuniDemo : public ::testing::TestWithParam<int> {};
 
-TEST_P(JuniDemo, CastleRangesOfTheDemoScenario) {
+TEST_P(DebuglogJuniDemo, CastleRangesOfTheDemoScenario) {
     if (!Demo_Folder_Present(Demo_Folder()))
         GTEST_SKIP() << "no demo data folder at " << Demo_Folder();
     plat::set_data_root(Demo_Folder());
@@ -102,6 +106,6 @@ TEST_P(JuniDemo, CastleRangesOfTheDemoScenario) {
     Table_Registry_ResetAll();
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenarios, JuniDemo, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Scenarios, DebuglogJuniDemo, ::testing::Values(1, 2, 3));
 
 }  // namespace

@@ -1,12 +1,13 @@
 // The event information log: its name by the moment it was begun, and its lines pinned by golden
 // files from one table of cases.
+#include "tracelog/debuglog_event.h"
+
 #include <functional>
 
 #include "core/debuglog_joutai.h"
 #include "core/sys.h"
-#include "platform/cp932.h"
-#include "tracelog/debuglog_event.h"
 #include "debuglog_fixture.h"
+#include "platform/cp932.h"
 
 namespace {
 
@@ -55,9 +56,9 @@ const event_case kCases[] = {
      }},
 };
 
-class EventGolden : public DebugLogTest, public ::testing::WithParamInterface<event_case> {};
+class DebuglogEventGolden : public DebugLogTest, public ::testing::WithParamInterface<event_case> {};
 
-TEST_P(EventGolden, LogBytes) {
+TEST_P(DebuglogEventGolden, LogBytes) {
     sys.year = 1582;
     sys.turn = 5;
     plat::headless::set_calendar_seconds(kLastDayOfJanuary);
@@ -65,14 +66,14 @@ TEST_P(EventGolden, LogBytes) {
     EXPECT_TRUE(Golden_Bytes_Match(Log(), "tracelog", std::string("event_") + GetParam().name));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EventGolden, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Cases, DebuglogEventGolden, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-using EventLog = DebugLogTest;
+using DebuglogEvent = DebugLogTest;
 
 // The name carries Japan's date and time: 16:30 UTC on the last day of a month is 01:30 on the
 // first of the next.
-TEST_F(EventLog, NameByJapanTime) {
+TEST_F(DebuglogEvent, NameByJapanTime) {
     plat::headless::set_calendar_seconds(kLastDayOfJanuary);
     DebugLog_EventJouhou_Write(0, 0, nullptr);
     EXPECT_EQ(std::string(event_log_name), "Dpmf\\各イベント情報(2024年02月01日01：30作製).txt");
@@ -83,7 +84,7 @@ TEST_F(EventLog, NameByJapanTime) {
 
 // Before the first title the log has no name and nothing is written; a title within the same
 // minute appends to the same file.
-TEST_F(EventLog, NoNameBeforeTheTitleAndOneFilePerMinute) {
+TEST_F(DebuglogEvent, NoNameBeforeTheTitleAndOneFilePerMinute) {
     const std::vector<std::string> before = Folder_Listing(root_);
     EXPECT_EQ(DebugLog_EventJouhou_Write(1, 0, nullptr), 0);
     EXPECT_EQ(Folder_Listing(root_), before);
@@ -97,7 +98,7 @@ TEST_F(EventLog, NoNameBeforeTheTitleAndOneFilePerMinute) {
 }
 
 // Mode 3 outside the update phase writes nothing, but the file is still made.
-TEST_F(EventLog, WritesNothingButMakesTheFile) {
+TEST_F(DebuglogEvent, WritesNothingButMakesTheFile) {
     DebugLog_EventFileName_Make("Dpmf\\", "e", "txt");
     EXPECT_EQ(DebugLog_EventJouhou_Write(3, 5, nullptr), 1);
     EXPECT_TRUE(Game_File_Exists(event_log_name));
@@ -105,7 +106,7 @@ TEST_F(EventLog, WritesNothingButMakesTheFile) {
 }
 
 // A subject longer than the line's room is cut with the line at a character boundary.
-TEST_F(EventLog, LongSubjectIsCut) {
+TEST_F(DebuglogEvent, LongSubjectIsCut) {
     DebugLog_EventFileName_Make("Dpmf\\", "e", "txt");
     const std::string text(3000, 'x');
     DebugLog_EventJouhou_Write(5, 81, (text + "漢").c_str());

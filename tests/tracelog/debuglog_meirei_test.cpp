@@ -1,5 +1,7 @@
 // The command trace: the bytes of each piece, pinned by golden files from one table of cases, the
 // pieces that write nothing, and the bad ids and counts that read nothing outside a table.
+#include "tracelog/debuglog_meirei.h"
+
 #include <functional>
 
 #include "core/bushog.h"
@@ -11,10 +13,9 @@
 #include "core/siji_sagyou.h"
 #include "core/sikou_gundan.h"
 #include "core/sys.h"
+#include "debuglog_fixture.h"
 #include "support/hook_expect.h"
 #include "tracelog/debuglog_kakikomi.h"
-#include "tracelog/debuglog_meirei.h"
-#include "debuglog_fixture.h"
 
 namespace {
 
@@ -143,7 +144,10 @@ const meirei_case kCases[] = {
          sys.turn = 4;
          W(0, 0);
      }},
-    {"honjou", [] { Steps(1, {0, 1, 2}); }},
+    {"honjou",
+     [] {
+         Steps(1, {0, 1, 2});
+     }},
     {"honjou_full_family",
      [] {
          siji_sagyou.chosen_row = 1;
@@ -202,14 +206,23 @@ const meirei_case kCases[] = {
          W(19, 2);
      }},
     {"taisyu_mitibusin_kyojou", [] { Steps(11, {1}), Steps(9, {1}), Steps(12, {1}); }},
-    {"gaikou_house", [] { Steps(23, {0, 1, 2}); }},
+    {"gaikou_house",
+     [] {
+         Steps(23, {0, 1, 2});
+     }},
     {"gaikou_group",
      [] {
          siji_sagyou.castle_list2[0] = 40;
          Steps(37, {0, 1, 2});
      }},
-    {"gaikou_jisya_tyoutei", [] { Steps(44, {0, 1, 2}), Steps(50, {1}), Steps(52, {0, 1, 2}); }},
-    {"bosyuu", [] { Steps(56, {0, 1, 2, 4}); }},
+    {"gaikou_jisya_tyoutei",
+     [] {
+         Steps(44, {0, 1, 2}), Steps(50, {1}), Steps(52, {0, 1, 2});
+     }},
+    {"bosyuu",
+     [] {
+         Steps(56, {0, 1, 2, 4});
+     }},
     {"teppou_before_and_after",
      [] {
          W(57, 1);
@@ -235,7 +248,10 @@ const meirei_case kCases[] = {
          daimyouk_table[kTakeda].kankei[kUesugi].kind = 9;
          Steps(67, {1, 4});
      }},
-    {"konran_gensyou", [] { Steps(68, {1}), Steps(69, {1, 4}); }},
+    {"konran_gensyou",
+     [] {
+         Steps(68, {1}), Steps(69, {1, 4});
+     }},
     {"naiou",
      [] {
          Steps(70, {1, 4});
@@ -295,36 +311,35 @@ const meirei_case kCases[] = {
          engun_haken[kTakeda] = {static_cast<uint8_t>(kUesugi), 0, 20, 2, 0, {300, 301, -1, -1, -1, -1}};
          W(105, 0);
      }},
-    {"guerrilla",
-     [] {
+    {"guerrilla", [] {
          for (int kind = 106; kind <= 111; ++kind)
              W(kind, 0);
      }}};
 
-class MeireiGolden : public DebugLogTest, public ::testing::WithParamInterface<meirei_case> {};
+class DebuglogMeireiGolden : public DebugLogTest, public ::testing::WithParamInterface<meirei_case> {};
 
-TEST_P(MeireiGolden, PieceBytes) {
+TEST_P(DebuglogMeireiGolden, PieceBytes) {
     Meirei_World();
     GetParam().run();
     EXPECT_TRUE(Golden_Bytes_Match(Game_File_Bytes(DebugLog_HouseFile_Get(kTakeda)), "tracelog",
                                    std::string("meirei_") + GetParam().name));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MeireiGolden, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Cases, DebuglogMeireiGolden, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-using MeireiTrace = DebugLogTest;
+using DebuglogMeirei = DebugLogTest;
 
 // The pieces the golden files hold, spelled out where a byte matters.
-TEST_F(MeireiTrace, TurnHeaderAndItems) {
+TEST_F(DebuglogMeirei, TurnHeaderAndItems) {
     Meirei_World();
     W(0, 0);
     W(1, 1);
     siji_sagyou.chosen_row = 1;
     W(1, 1);
     const std::string bytes = Game_File_Bytes(DebugLog_HouseFile_Get(kTakeda));
-    const std::string header =
-        std::string("//============================\n", 32) + "1560年１、２月政治処理を行います。" + std::string("\n", 2);
+    const std::string header = std::string("//============================\n", 32) +
+                               "1560年１、２月政治処理を行います。" + std::string("\n", 2);
     EXPECT_EQ(bytes.substr(0, header.size()), header);
     EXPECT_NE(bytes.find(std::string("躑躅ヶ崎") + std::string("(5\0\0\0)", 6)), std::string::npos);
     EXPECT_NE(bytes.find("長宗我部元親(1234)"), std::string::npos);
@@ -332,7 +347,7 @@ TEST_F(MeireiTrace, TurnHeaderAndItems) {
 
 // Kinds and steps without a piece, and a reinforcement record of count -1, open the file and
 // write nothing: a missing file is created empty, an existing one keeps its bytes.
-TEST_F(MeireiTrace, NothingWritten) {
+TEST_F(DebuglogMeirei, NothingWritten) {
     Meirei_World();
     const std::string file = DebugLog_HouseFile_Get(kTakeda);
     engun_haken[kTakeda].count = 255;
@@ -355,7 +370,7 @@ TEST_F(MeireiTrace, NothingWritten) {
 }
 
 // A first call creates the file; later calls append behind it.
-TEST_F(MeireiTrace, AppendsBehindEarlierPieces) {
+TEST_F(DebuglogMeirei, AppendsBehindEarlierPieces) {
     Meirei_World();
     W(8, 0);
     const std::string first = Game_File_Bytes(DebugLog_HouseFile_Get(kTakeda));
@@ -367,7 +382,7 @@ TEST_F(MeireiTrace, AppendsBehindEarlierPieces) {
 
 // Without Dpmf nothing is written and no folder is made; a house that is none, an army slot or
 // group outside its table, and a list count above its room write nothing and are reported.
-TEST_F(MeireiTrace, BadIdsAndMissingFolderWriteNothing) {
+TEST_F(DebuglogMeirei, BadIdsAndMissingFolderWriteNothing) {
     Meirei_World();
     std::filesystem::remove_all(root_ / "Dpmf");
     const std::vector<std::string> before = Folder_Listing(temp_.path());
@@ -394,7 +409,7 @@ TEST_F(MeireiTrace, BadIdsAndMissingFolderWriteNothing) {
 
 // A house name holding "/" or "\" names a file in Dpmf, never another folder; a trail byte 0x5C
 // stays part of its character.
-TEST_F(MeireiTrace, HouseNameNeverNamesAFolder) {
+TEST_F(DebuglogMeirei, HouseNameNeverNamesAFolder) {
     Meirei_World();
     Namae_Set(daimyouk_table[kTakeda].name, "a/b\\c");
     EXPECT_EQ(DebugLog_HouseFile_Get(kTakeda), "Dpmf\\a_b_c.TXT");

@@ -1,16 +1,17 @@
 // The planning, hegemon, check and house-information traces: their blocks pinned by golden files
 // from one table of cases per writer, the open-only mode, the dated headers and the listed house.
+#include "tracelog/debuglog_sikou.h"
+
 #include <functional>
 
 #include "core/bushog.h"
 #include "core/kuni.h"
 #include "core/sys.h"
+#include "debuglog_fixture.h"
 #include "support/hook_expect.h"
 #include "tracelog/debuglog_daimyouk.h"
 #include "tracelog/debuglog_haou.h"
-#include "tracelog/debuglog_sikou.h"
 #include "tracelog/debuglog_tables.h"
-#include "debuglog_fixture.h"
 
 namespace {
 
@@ -82,16 +83,16 @@ const sikou_case kSikouCases[] = {
      }},
 };
 
-class SikouGolden : public DebugLogTest, public ::testing::WithParamInterface<sikou_case> {};
+class DebuglogSikouGolden : public DebugLogTest, public ::testing::WithParamInterface<sikou_case> {};
 
-TEST_P(SikouGolden, BlockBytes) {
+TEST_P(DebuglogSikouGolden, BlockBytes) {
     Sikou_World();
     GetParam().run();
-    EXPECT_TRUE(
-        Golden_Bytes_Match(Game_File_Bytes(debuglog_sikou_file), "tracelog", std::string("sikou_") + GetParam().name));
+    EXPECT_TRUE(Golden_Bytes_Match(Game_File_Bytes(debuglog_sikou_file), "tracelog",
+                                   std::string("sikou_") + GetParam().name));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SikouGolden, ::testing::ValuesIn(kSikouCases),
+INSTANTIATE_TEST_SUITE_P(Cases, DebuglogSikouGolden, ::testing::ValuesIn(kSikouCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 const sikou_case kDaimyoukCases[] = {
@@ -110,21 +111,21 @@ const sikou_case kDaimyoukCases[] = {
      }},
 };
 
-class DaimyoukGolden : public DebugLogTest, public ::testing::WithParamInterface<sikou_case> {};
+class DebuglogDaimyoukGolden : public DebugLogTest, public ::testing::WithParamInterface<sikou_case> {};
 
-TEST_P(DaimyoukGolden, BlockBytes) {
+TEST_P(DebuglogDaimyoukGolden, BlockBytes) {
     Sikou_World();
     GetParam().run();
     EXPECT_TRUE(Golden_Bytes_Match(Game_File_Bytes(debuglog_daimyouk_file), "tracelog",
                                    std::string("daimyouk_") + GetParam().name));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DaimyoukGolden, ::testing::ValuesIn(kDaimyoukCases),
+INSTANTIATE_TEST_SUITE_P(Cases, DebuglogDaimyoukGolden, ::testing::ValuesIn(kDaimyoukCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-using SikouTrace = DebugLogTest;
+using DebuglogSikou = DebugLogTest;
 
-TEST_F(SikouTrace, RankListsAndMembership) {
+TEST_F(DebuglogSikou, RankListsAndMembership) {
     Sikou_World();
     uint8_t five[DEBUGLOG_JUUYOU_MAX];
     DebugLog_SyokokuJuuyou_List(kTakeda, five);
@@ -143,7 +144,7 @@ TEST_F(SikouTrace, RankListsAndMembership) {
 
 // Mode 1 opens the file and writes nothing: an existing file keeps its bytes, a missing one is
 // made empty.
-TEST_F(SikouTrace, OpenOnlyMode) {
+TEST_F(DebuglogSikou, OpenOnlyMode) {
     Sikou_World();
     EXPECT_EQ(DebugLog_SeijimaeSikou_Write(kTakeda, 1), 1);
     ASSERT_TRUE(Game_File_Exists(debuglog_sikou_file));
@@ -158,7 +159,7 @@ TEST_F(SikouTrace, OpenOnlyMode) {
 
 // Mode 0 writes the 47-byte dated header; any other mode the text up to its NUL, at most 256
 // bytes cut at a character boundary. The check trace goes to dksth.
-TEST_F(SikouTrace, HegemonAndCheckTraces) {
+TEST_F(DebuglogSikou, HegemonAndCheckTraces) {
     Sikou_World();
     EXPECT_EQ(DebugLog_Haou_Write(0, "ignored"), 1);
     const std::string header = Game_File_Bytes(debuglog_haou_file);
@@ -174,7 +175,7 @@ TEST_F(SikouTrace, HegemonAndCheckTraces) {
     EXPECT_EQ(Game_File_Bytes(debuglog_haou_file), header + "上杉家と同盟\n");
 }
 
-TEST_F(SikouTrace, HouseThatIsNoneWritesNothing) {
+TEST_F(DebuglogSikou, HouseThatIsNoneWritesNothing) {
     Sikou_World();
     Expect_Hook("DebugLog_SeijimaeSikou_Write", 1);
     Expect_Hook("DebugLog_DaimyoukJouhou_Write", 1);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/gun_slot.h"
+#include "debuglog_fixture.h"
 #include "platform/cp932.h"
 #include "support/demo_dir.h"
 #include "support/hook_expect.h"
@@ -15,7 +16,6 @@
 #include "tracelog/debuglog_haou.h"
 #include "tracelog/debuglog_meirei.h"
 #include "tracelog/debuglog_sikou.h"
-#include "debuglog_fixture.h"
 
 namespace {
 
