@@ -5,7 +5,6 @@
 #include "core/busho.h"
 #include "core/daimyouk.h"
 #include "core/id_check.h"
-#include "core/sys.h"
 #include "core/sys_joutai.h"
 #include "tracelog/debuglog_kakikomi.h"
 #include "tracelog/debuglog_tables.h"
@@ -23,13 +22,8 @@ int DebugLog_DaimyoukJouhou_Write() {
         return 0;
     std::string out;
     DebugLog_SepA(out);
-    DebugLog_Year(out);
-    DebugLog_Text(out, debuglog_nen);
-    if (sys.turn < DEBUGLOG_KISETU_MAX)
-        DebugLog_Text(out, debuglog_kisetu[sys.turn]);
-    const int phase = sys_joutai.game_state - DEBUGLOG_PHASE_FIRST;
-    DebugLog_Text(
-        out, debuglog_daimyouk_phase[phase >= 0 && phase < DEBUGLOG_PHASE_MAX ? phase : DEBUGLOG_PHASE_MAX]);
+    DebugLog_Hizuke(out, false);
+    DebugLog_Text(out, debuglog_daimyouk_phase[DebugLog_Phase_Index()]);
     DebugLog_Format(out, DEBUGLOG_LINE_ROOM, debuglog_daimyouk_kokudaka,
                     daimyouk_table[sys_joutai.player_house].kokudaka_shown);
     DebugLog_Text(out, debuglog_daimyouk_midasi);

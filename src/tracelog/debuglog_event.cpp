@@ -68,10 +68,8 @@ std::string Line(uint32_t mode, int32_t kind, const char* text) {
                 debuglog_event_turn[sys.turn < DEBUGLOG_KISETU_MAX ? sys.turn : DEBUGLOG_KISETU_MAX]);
             break;
         case 2: {
-            const int phase = sys_joutai.game_state - DEBUGLOG_PHASE_FIRST;
-            DebugLog_Format(
-                out, DEBUGLOG_LINE_ROOM, debuglog_event_phase_format,
-                debuglog_event_phase[phase >= 0 && phase < DEBUGLOG_PHASE_MAX ? phase : DEBUGLOG_PHASE_MAX]);
+            DebugLog_Format(out, DEBUGLOG_LINE_ROOM, debuglog_event_phase_format,
+                            debuglog_event_phase[DebugLog_Phase_Index()]);
             break;
         }
         case 3: {

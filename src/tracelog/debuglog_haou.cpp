@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/sys.h"
 #include "platform/cp932.h"
 #include "tracelog/debuglog_kakikomi.h"
 #include "tracelog/debuglog_tables.h"
@@ -14,10 +13,7 @@ int Write(const char* file, int16_t mode, const char* text) {
     std::string out;
     if (mode == 0) {
         DebugLog_SepB(out);
-        DebugLog_Year(out);
-        DebugLog_Text(out, debuglog_nen);
-        if (sys.turn < DEBUGLOG_KISETU_MAX)
-            DebugLog_Text(out, debuglog_kisetu_kaigyou[sys.turn]);
+        DebugLog_Hizuke(out, true);
     } else if (text != nullptr) {
         const std::string_view t(text, strnlen(text, DEBUGLOG_HAOU_TEXT_MAX));
         out.assign(text, plat::cp932_cut(t, DEBUGLOG_HAOU_TEXT_MAX));

@@ -11,6 +11,7 @@
 #include "core/kuni.h"
 #include "core/siro.h"
 #include "core/sys.h"
+#include "core/sys_joutai.h"
 #include "platform/cp932.h"
 #include "platform/files.h"
 #include "tracelog/debuglog_tables.h"
@@ -73,10 +74,18 @@ void DebugLog_Field(std::string& out, int64_t value, size_t width) {
     out.append(width - n, '\0');
 }
 
-void DebugLog_Year(std::string& out) {
+void DebugLog_Hizuke(std::string& out, bool kaigyou) {
     char digits[16];
     std::snprintf(digits, sizeof digits, "%04u", static_cast<unsigned>(sys.year));
     out.append(digits, 4);
+    DebugLog_Text(out, debuglog_nen);
+    if (sys.turn < DEBUGLOG_KISETU_MAX)
+        DebugLog_Text(out, kaigyou ? debuglog_kisetu_kaigyou[sys.turn] : debuglog_kisetu[sys.turn]);
+}
+
+int DebugLog_Phase_Index() {
+    const int phase = sys_joutai.game_state - DEBUGLOG_PHASE_FIRST;
+    return phase >= 0 && phase < DEBUGLOG_PHASE_MAX ? phase : DEBUGLOG_PHASE_MAX;
 }
 
 void DebugLog_Format(std::string& out, size_t room, const char* format, ...) {

@@ -33,8 +33,12 @@ void DebugLog_Field(std::string& out, int64_t value, size_t width);
 constexpr size_t DEBUGLOG_ID_FIELD = 4;
 constexpr size_t DEBUGLOG_VALUE_FIELD = 10;
 constexpr size_t DEBUGLOG_MONEY_FIELD = 20;
-// The western year in exactly four digits.
-void DebugLog_Year(std::string& out);
+// The date of a block: the western year in exactly four digits, "年" and the season of the
+// two-month turn (none for a turn outside 0 to 5), the season with its newline when asked.
+void DebugLog_Hizuke(std::string& out, bool kaigyou);
+// The game state's place in the phase texts: 0 to 5 for states 4 to 9, DEBUGLOG_PHASE_MAX for
+// any other.
+int DebugLog_Phase_Index();
 // A formatted line appended up to its end; a line longer than the room is cut at a character
 // boundary.
 void DebugLog_Format(std::string& out, size_t room, const char* format, ...);

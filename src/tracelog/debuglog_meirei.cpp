@@ -29,8 +29,8 @@ void TurnHeader(std::string& out) {
     DebugLog_Text(out, debuglog_nen);
     if (sys.turn < DEBUGLOG_KISETU_MAX)
         DebugLog_Text(out, debuglog_kisetu[sys.turn]);
-    const int phase = sys_joutai.game_state - DEBUGLOG_PHASE_FIRST;
-    if (phase >= 0 && phase < DEBUGLOG_PHASE_MAX)
+    const int phase = DebugLog_Phase_Index();
+    if (phase < DEBUGLOG_PHASE_MAX)
         DebugLog_Text(out, debuglog_meirei_phase[phase]);
     DebugLog_KaigyouNul(out);
 }

@@ -66,10 +66,7 @@ std::string Block(int8_t house) {
     const daimyouk_keikaku& k = d.keikaku;
     std::string out;
     DebugLog_SepA(out);
-    DebugLog_Year(out);
-    DebugLog_Text(out, debuglog_nen);
-    if (sys.turn < DEBUGLOG_KISETU_MAX)
-        DebugLog_Text(out, debuglog_kisetu[sys.turn]);
+    DebugLog_Hizuke(out, false);
     DebugLog_Text(out, debuglog_sikou_owari);
     DebugLog_KaigyouNul(out);
     Line(out, debuglog_sikou_house, DebugLog_HouseMei(house).c_str(), house);
