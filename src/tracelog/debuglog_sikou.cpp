@@ -37,14 +37,14 @@ void Slots(std::string& out, const daimyouk_keikaku& k) {
     for (int i = 0; i < KEIKAKU_TARGET_SLOT_MAX; ++i) {
         const int t = k.target_castles[i];
         const int r = k.rally_castles[i];
+        // A closed slot, or one with neither castle, shows none for both; a target without a rally
+        // castle is reported as such; a rally castle without a target shows nothing.
         if (t != kSlotNasi && r != kSlotNasi)
             Line(out, debuglog_sikou_waku_ryouhou, t, r);
-        else if (t == KEIKAKU_SLOT_CLOSED)
+        else if (t == KEIKAKU_SLOT_CLOSED || (t == kSlotNasi && r == kSlotNasi))
             DebugLog_Text(out, debuglog_sikou_waku_nasi);
         else if (t != kSlotNasi)
             Line(out, debuglog_sikou_waku_bug, t);
-        else if (r == kSlotNasi)
-            DebugLog_Text(out, debuglog_sikou_waku_nasi);
     }
 }
 

@@ -338,8 +338,9 @@ TEST_F(DebuglogMeirei, TurnHeaderAndItems) {
     siji_sagyou.chosen_row = 1;
     W(1, 1);
     const std::string bytes = Game_File_Bytes(DebugLog_HouseFile_Get(kTakeda));
-    const std::string header = std::string("//============================\n", 32) +
-                               "1560年１、２月政治処理を行います。" + std::string("\n", 2);
+    // Separator A and the line's end each carry a NUL.
+    const std::string header = std::string("//============================\n") + '\0' +
+                               "1560年１、２月政治処理を行います。" + '\n' + '\0';
     EXPECT_EQ(bytes.substr(0, header.size()), header);
     EXPECT_NE(bytes.find(std::string("躑躅ヶ崎") + std::string("(5\0\0\0)", 6)), std::string::npos);
     EXPECT_NE(bytes.find("長宗我部元親(1234)"), std::string::npos);

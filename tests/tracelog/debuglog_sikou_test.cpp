@@ -164,7 +164,7 @@ TEST_F(DebuglogSikou, HegemonAndCheckTraces) {
     EXPECT_EQ(DebugLog_Haou_Write(0, "ignored"), 1);
     const std::string header = Game_File_Bytes(debuglog_haou_file);
     ASSERT_EQ(header.size(), 47u);
-    EXPECT_EQ(header, std::string("==============================\n", 32) + "1582年11、12月\n");
+    EXPECT_EQ(header, std::string("==============================\n") + '\0' + "1582年11、12月\n");
     DebugLog_Haou_Write(3, "上杉家と同盟\n");
     EXPECT_EQ(Game_File_Bytes(debuglog_haou_file), header + "上杉家と同盟\n");
     std::string long_text = "a";
