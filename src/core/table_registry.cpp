@@ -7,6 +7,7 @@
 #include "core/bushog.h"
 #include "core/daimyouk.h"
 #include "core/debug_hook.h"
+#include "core/debuglog_joutai.h"
 #include "core/engun_haken.h"
 #include "core/final_battle.h"
 #include "core/font_list.h"
@@ -125,6 +126,7 @@ const TableEntry kTables[] = {
     // the map view is kept in memory (the save writes only two of its bytes).
     TABLE(sys_joutai, 0, kTableSaved | kStartFields),
     TABLE(auto_mode_flag, 0, kTableMemoryOnly),
+    TABLE(auto_mode_house, 0xFF, kTableMemoryOnly),
     TABLE(font_list, 0, kTableMemoryOnly),
     TABLE(gamen_kirikae, 0, kTableMemoryOnly),
     TABLE_START(movie_slide, 0, kTableMemoryOnly | kTableStartValues, Movie_Slide_StartValues_Set),
@@ -269,6 +271,11 @@ const TableEntry kTables[] = {
                     for (kyuujutu_youkyuu& y : kyuujutu_youkyuu_list)
                         Kousin_Joutai_Start(y);
                 }),
+    // The development traces' state: the kokudaka ranking of the information list and the name
+    // of the event log, empty at the start.
+    TABLE(kokudaka_juni, 0, kTableMemoryOnly),
+    TABLE(kokudaka_juni_zen, 0, kTableMemoryOnly),
+    TABLE(event_log_name, 0, kTableMemoryOnly),
 };
 
 #undef TABLE
