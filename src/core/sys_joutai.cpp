@@ -2,3 +2,4 @@
 
 sys_joutai_rec sys_joutai{};
 uint8_t auto_mode_flag = 0;
+uint8_t auto_mode_house = 255;

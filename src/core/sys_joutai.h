@@ -130,3 +130,6 @@ extern sys_joutai_rec sys_joutai;
 // 1 lets every house, the player's included, be played by the computer; only the developer keys
 // set it, so it stays 0.
 extern uint8_t auto_mode_flag;
+// The house that was the player's when the all-computer mode was switched on, 255 none; set with
+// the flag by the developer keys only. The house-information trace lists its generals.
+extern uint8_t auto_mode_house;

@@ -7,6 +7,7 @@
 #include "core/bushog.h"
 #include "core/daimyouk.h"
 #include "core/debug_hook.h"
+#include "core/debuglog_joutai.h"
 #include "core/engun_haken.h"
 #include "core/final_battle.h"
 #include "core/font_list.h"
@@ -125,6 +126,7 @@ const TableEntry kTables[] = {
     // the map view is kept in memory (the save writes only two of its bytes).
     TABLE(sys_joutai, 0, kTableSaved | kStartFields),
     TABLE(auto_mode_flag, 0, kTableMemoryOnly),
+    TABLE(auto_mode_house, 0xFF, kTableMemoryOnly),
     TABLE(font_list, 0, kTableMemoryOnly),
     TABLE(gamen_kirikae, 0, kTableMemoryOnly),
     TABLE_START(movie_slide, 0, kTableMemoryOnly | kTableStartValues, Movie_Slide_StartValues_Set),
@@ -206,6 +208,9 @@ const TableEntry kTables[] = {
     TABLE(kassen_skip_flag, 0, kTableSaved),
     TABLE(kessen_jin_sentaku, 0xFF, kTableSaved),
     TABLE(tougun_daimyou, 0xFF, kTableSaved),
+    // The final battle's set-up record and castle plan, which live only while the set-up runs.
+    TABLE_START(kessen_settei, 0, kTableMemoryOnly | kTableStartValues, Kessen_Settei_StartValues_Set),
+    TABLE(kessen_siro_keikaku, 0xFF, kTableMemoryOnly),
     TABLE(kassen, 0, kTableMemoryOnly),
     TABLE(geigeki_gun, 0, kTableMemoryOnly),
     // The field battle's temporary units and deployment grid, and the launch's state between
@@ -266,6 +271,11 @@ const TableEntry kTables[] = {
                     for (kyuujutu_youkyuu& y : kyuujutu_youkyuu_list)
                         Kousin_Joutai_Start(y);
                 }),
+    // The development traces' state: the kokudaka ranking of the information list and the name
+    // of the event log, empty at the start.
+    TABLE(kokudaka_juni, 0, kTableMemoryOnly),
+    TABLE(kokudaka_juni_zen, 0, kTableMemoryOnly),
+    TABLE(event_log_name, 0, kTableMemoryOnly),
 };
 
 #undef TABLE

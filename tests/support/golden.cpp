@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "platform/png.h"
 
@@ -50,6 +52,37 @@ GoldenResult Golden_Compare(const plat::Surface& actual, const std::string& name
                     ", " + std::to_string(first_y) + ")");
     }
     return {true, {}};
+}
+
+GoldenResult Golden_Bytes_Compare(const std::string& actual, const std::string& folder,
+                                  const std::string& name) {
+    const fs::path expected_file = fs::path(HADOU4_SOURCE_DIR) / "tests" / folder / "golden" / name;
+    const char* update = std::getenv("HADOU4_UPDATE_GOLDEN");
+    if (update != nullptr && std::string(update) == "1") {
+        fs::create_directories(expected_file.parent_path());
+        std::ofstream(expected_file, std::ios::binary) << actual;
+        return {true, {}};
+    }
+    std::ifstream in(expected_file, std::ios::binary);
+    if (!in) {
+        return {false, name + ": no expected file " + expected_file.string()};
+    }
+    const std::string expected((std::istreambuf_iterator<char>(in)), {});
+    if (expected == actual) {
+        return {true, {}};
+    }
+    size_t at = 0;
+    while (at < expected.size() && at < actual.size() && expected[at] == actual[at]) {
+        ++at;
+    }
+    const fs::path actual_file = fs::path(HADOU4_BINARY_DIR) / "golden" / (name + "-actual");
+    std::error_code ec;
+    fs::create_directories(actual_file.parent_path(), ec);
+    std::ofstream(actual_file, std::ios::binary) << actual;
+    return {false, name + ": " + std::to_string(actual.size()) + " bytes written, " +
+                       std::to_string(expected.size()) + " expected, the first difference at byte " +
+                       std::to_string(at) + "; the bytes written are " + actual_file.string() +
+                       " (HADOU4_UPDATE_GOLDEN=1 rewrites the expected file)"};
 }
 
 std::unique_ptr<plat::Surface> Surface_Crop(const plat::Surface& s, plat::Rect r) {

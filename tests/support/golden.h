@@ -26,6 +26,18 @@ inline ::testing::AssertionResult Golden_Match(const plat::Surface& actual, cons
     return r.same ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << r.message;
 }
 
+// Golden bytes: a file a writer produced, compared byte for byte with tests/<folder>/golden/<name>;
+// a mismatch writes <name>-actual into the build folder's golden/, HADOU4_UPDATE_GOLDEN=1 rewrites
+// the expected file.
+GoldenResult Golden_Bytes_Compare(const std::string& actual, const std::string& folder,
+                                  const std::string& name);
+
+inline ::testing::AssertionResult Golden_Bytes_Match(const std::string& actual, const std::string& folder,
+                                                     const std::string& name) {
+    const GoldenResult r = Golden_Bytes_Compare(actual, folder, name);
+    return r.same ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << r.message;
+}
+
 // A copy of one rectangle of a surface (golden pictures hold only the part under test).
 std::unique_ptr<plat::Surface> Surface_Crop(const plat::Surface& s, plat::Rect r);
 // The smallest rectangle holding every pixel that differs from `background` (empty: none).
