@@ -3,13 +3,14 @@
 
 #include <cstdint>
 
-// The castles that may ask the player's allies for reinforcements (援軍要請).
+// The provinces of the main castles of the houses the player's house may ask for reinforcements
+// (援軍要請), into the province list.
 void Senryaku_EngunKouho_Make();
 // Counts the player's army slots in use (順番組替).
 void Gun_SlotSiyou_Count();
 // Lists the generals who may join a march from the chosen army slot's or sortie's castle (at
 // most 12) into the player's army record.
 void Senryaku_SyutujinBusyo_List();
-// Lists into the work general list the generals who have not acted and stand at the castle or at
-// one of its road neighbours.
+// Lists into the work general list the player's free generals (not attached, well, present, not
+// committed, not acted) who stand at the castle, then those at its road neighbours, by id.
 void Siro_RinsetuBusyo_List(int16_t castle);

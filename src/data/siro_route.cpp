@@ -38,26 +38,6 @@ bool Ukeire(uint8_t answer) {
     return r >= 0 && r <= ROUTE_KYORI_JOUGEN;
 }
 
-// The eight walks of the two distance queries, in their order.
-template <typename Take>
-void Kyori_Walks(int16_t a, int16_t b, int8_t house, Take take) {
-    using Walk = route_kekka (*)(int16_t, int16_t, int8_t);
-    struct Step {
-        Walk walk;
-        bool reverse;
-    };
-    static constexpr Step kSteps[] = {
-        {Siro_RouteRiku_Search, false},        {Siro_RouteKairo_Search, false},
-        {Siro_RouteRiku_Search, true},         {Siro_RouteKairo_Search, true},
-        {Siro_RouteKyoriYuusen_Search, true},  {Siro_RouteKairoKakutyou_Search, true},
-        {Siro_RouteKyoriYuusen_Search, false}, {Siro_RouteKairoKakutyou_Search, false},
-    };
-    for (const Step& s : kSteps) {
-        if (take(s.reverse ? s.walk(b, a, house) : s.walk(a, b, house)))
-            return;
-    }
-}
-
 }  // namespace
 
 // ---- Shared operations ----
@@ -139,7 +119,7 @@ uint8_t Siro_RouteKyori_Get(int16_t castle_a, int16_t castle_b, int8_t house) {
         castle_b = kassen.kassen_siro;
     // An answer of 40 is a route of cost 40 or none at all: the callers cannot tell them apart.
     uint8_t best = ROUTE_KYORI_JOUGEN;
-    Kyori_Walks(castle_a, castle_b, house, [&](uint8_t r) {
+    Siro_RouteKyori_Walks(castle_a, castle_b, house, [&](uint8_t r) {
         if (!Ukeire(r))
             return false;
         best = r;
@@ -150,7 +130,7 @@ uint8_t Siro_RouteKyori_Get(int16_t castle_a, int16_t castle_b, int8_t house) {
 
 uint8_t Siro_Route_Kyori(int16_t castle_a, int16_t castle_b, int8_t house) {
     uint8_t best = ROUTE_KYORI_JOUGEN;
-    Kyori_Walks(castle_a, castle_b, house, [&](uint8_t r) {
+    Siro_RouteKyori_Walks(castle_a, castle_b, house, [&](uint8_t r) {
         if (Ukeire(r) && r < best)
             best = r;
         return false;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/query_list_types.h"
+#include "data/siro_route_walks.h"
 
 // ---- Shared operations ----
 
@@ -35,3 +36,26 @@ uint8_t Siro_RouteSaitan_Get(int16_t castle_a, int16_t castle_b, int8_t house);
 // Keeps the castle ids among the first count entries of the list, in order, at its front and fills
 // the rest with -1; the number kept.
 int Siro_List_Tumeru(int count, siro_span list);
+
+// The eight walks between castles a and b for the house, in their order: road a to b, road and
+// sea a to b, road b to a, road and sea b to a, distance first b to a, extended road and sea b to
+// a, distance first a to b, extended road and sea a to b. Each answer goes to `take`; the first
+// true answer ends the walks.
+template <typename Take>
+void Siro_RouteKyori_Walks(int16_t a, int16_t b, int8_t house, Take take) {
+    using Walk = route_kekka (*)(int16_t, int16_t, int8_t);
+    struct Step {
+        Walk walk;
+        bool reverse;
+    };
+    static constexpr Step kSteps[] = {
+        {Siro_RouteRiku_Search, false},        {Siro_RouteKairo_Search, false},
+        {Siro_RouteRiku_Search, true},         {Siro_RouteKairo_Search, true},
+        {Siro_RouteKyoriYuusen_Search, true},  {Siro_RouteKairoKakutyou_Search, true},
+        {Siro_RouteKyoriYuusen_Search, false}, {Siro_RouteKairoKakutyou_Search, false},
+    };
+    for (const Step& s : kSteps) {
+        if (take(s.reverse ? s.walk(b, a, house) : s.walk(a, b, house)))
+            return;
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "cmdscreen_rules/gunbi_kouho.h"
 #include "commands/gunbi_jikkou.h"
+#include "siege/gozume.h"
 
 namespace {
 
@@ -11,6 +12,7 @@ constexpr gunji_call_list Gunji_Calls_Default() {
     c.gunbi_taisyoulist_make = Gunbi_TaisyouList_Make;
     c.meirei_jikkoukuni_list = Meirei_JikkouKuni_List;
     c.gunbi_command_jikkou = Gunbi_Command_Jikkou;
+    c.kassen_gozumebutai_set = Kassen_GozumeButai_Set;
     return c;
 }
 

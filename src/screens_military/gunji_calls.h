@@ -10,6 +10,7 @@ struct gunji_call_list {
     void (*gunbi_taisyoulist_make)(uint8_t kind, uint8_t code);
     void (*meirei_jikkoukuni_list)(uint8_t code);
     uint8_t (*gunbi_command_jikkou)(int n);
+    void (*kassen_gozumebutai_set)(uint8_t kind);
 };
 extern gunji_call_list gunji_calls;
 extern const gunji_call_list gunji_calls_start;

@@ -2,6 +2,7 @@
 #include "battle/kassen_calls.h"
 #include "battle/kassen_syutujin.h"
 #include "core/gamen_kirikae.h"
+#include "siege/gozume.h"
 #include "siege/kassen_atosyori.h"
 #include "siege/koujousen_butai.h"
 #include "siege/koujousen_mouse.h"
@@ -21,3 +22,5 @@ void Koujousen_Mouse_Click(int16_t /*x*/, int16_t /*y*/) {}
 void Koujousen_Mouse_Move() {}
 // No aftermath: a battle's losses, gains and relations are not booked yet.
 void Kassen_Atosyori_Run() {}
+// No relief army takes the field yet: the sides stay as they are.
+void Kassen_GozumeButai_Set(uint8_t /*kind*/) {}
