@@ -4,5 +4,3 @@
 
 void Sikou_Syutujin_Main(int8_t /*house*/) {}
 void Engun_Kiroku_Clear(int8_t /*house*/) {}
-void Senryaku_Syuuryou_Siro_Busho() {}
-void Senryaku_Syuuryou_BushoG() {}
