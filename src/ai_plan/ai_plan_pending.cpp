@@ -3,4 +3,3 @@
 #include "ai_plan/sikou_senryaku.h"
 
 void Sikou_Syutujin_Main(int8_t /*house*/) {}
-void Engun_Kiroku_Clear(int8_t /*house*/) {}

@@ -16,7 +16,6 @@
 #include "core/sys_joutai.h"
 #include "map/map_view.h"
 #include "screens_military/busyo_sirei.h"
-#include "screens_military/gun_slot_kanri.h"
 #include "screens_military/jouhou_gamen.h"
 #include "screens_military/senryaku_gamen.h"
 #include "ui/mes_window.h"
@@ -108,6 +107,3 @@ void Senryaku_Gamen_Click() {
 void Senryaku_Step_Back(int8_t /*step*/) {
     Senryaku_Close();
 }
-void Siro_EngunFlag_Clear() {}
-void Busyo_KoudouKiroku_Clear() {}
-void Gun_Slot_Clear() {}
