@@ -24,8 +24,8 @@ namespace {
 constexpr int kTeppouJougen = 9999;
 constexpr int kTeppouNendo = 1540;
 constexpr uint8_t kTiansinJougen = 200;  // public order
-constexpr uint8_t kKasiheiMark = 2;       // lent-garrison mark of a group's sortie
-constexpr int kSyutujinPairMax = 3;       // castles a lord lends from (pairs 1 to 3)
+constexpr uint8_t kKasiheiMark = 2;      // lent-garrison mark of a group's sortie
+constexpr int kSyutujinPairMax = 3;      // castles a lord lends from (pairs 1 to 3)
 constexpr int kLeaderPair = 5;
 constexpr int kGuardPair = 4;
 
@@ -146,7 +146,7 @@ void BushoG_Teppou_Haibun(int16_t group) {
         Busyo_Keiken_Zouka(best);
         Busyo_Nouryoku1_Zouka(best);
         siro& s = siro_table[castles[p]];
-        s.public_order = std::min<uint8_t>(static_cast<uint8_t>(s.public_order + 1), kTiansinJougen);
+        s.public_order = static_cast<uint8_t>(std::min<int>(s.public_order + 1, kTiansinJougen));
     }
 }
 
@@ -183,7 +183,8 @@ int16_t BushoG_Kougeki_Siro_Sentei(int16_t group, std::span<const int16_t> castl
     if (k.count > 0)
         return Kouho_Draw(k);
     for (int16_t c = 0; c < SIRO_MAX; ++c)
-        if (siro_table[c].holder_code == STANDING_KUMI && siro_table[c].group != group && Rinsetu_Check(c, castles))
+        if (siro_table[c].holder_code == STANDING_KUMI && siro_table[c].group != group &&
+            Rinsetu_Check(c, castles))
             k.Add(c);
     return k.count > 0 ? Kouho_Draw(k) : SIRO_NONE;
 }

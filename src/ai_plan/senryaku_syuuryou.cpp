@@ -21,13 +21,13 @@
 
 namespace {
 
-constexpr int kHeisuuJougen = 3000;       // soldiers an uprising leader grows to
+constexpr int kHeisuuJougen = 3000;         // soldiers an uprising leader grows to
 constexpr int32_t kHyourouJougen = 100000;  // provisions a castle grows to
-constexpr int kSiroKiboJougen = 100;      // a castle of this maximum level or more is left alone
+constexpr int kSiroKiboJougen = 100;        // a castle of this maximum level or more is left alone
 constexpr int kTeppouJougen = 9999;
-constexpr uint16_t kTeppouNendo = 1540;     // the year firearms start to spread
+constexpr uint16_t kTeppouNendo = 1540;       // the year firearms start to spread
 constexpr uint16_t kMontoTeppouNendo = 1542;  // the year the followers start to gather guns
-constexpr int8_t kKindMonto = 4;           // kinds 4 and 5: the temple followers' generals
+constexpr int8_t kKindMonto = 4;              // kinds 4 and 5: the temple followers' generals
 constexpr int kSyutujinBusyoMax = 12;
 
 // The castle the general belongs to: his residence, else his serving castle, else the castle he

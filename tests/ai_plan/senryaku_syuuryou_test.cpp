@@ -61,15 +61,14 @@ TEST_F(SenryakuSyuuryouTest, CastleAndProvisionsGrowth) {
         uint8_t level_after;
         int32_t provisions_after;
     } cases[] = {
-        {10, 30, 0, 250, 11, 450},        // below half: +1 without a draw; 250 < 1,100: +200
-        {20, 30, 0, 3000, 20, 3100},      // upper half: + draw % 2
-        {20, 30, 1, 3000, 21, 3100},
-        {30, 30, 0, 100000, 30, 100000},  // at the top; provisions at the cap
-        {3, 3, 0, 250, 3, 450},           // 250 below 100 x 3: +200
-        {3, 3, 0, 350, 3, 450},           // 350: +100
-        {3, 6, 0, 350, 3, 450},           // 3 of 6 is not below half: a draw
-        {3, 5, 1, 250, 4, 450},           // the level first: 250 below 100 x 4
-        {5, 100, 0, 99999, 5, 100099},    // maximum 100: the level is left alone
+        {10, 30, 0, 250, 11, 450},    // below half: +1 without a draw; 250 < 1,100: +200
+        {20, 30, 0, 3000, 20, 3100},  // upper half: + draw % 2
+        {20, 30, 1, 3000, 21, 3100},   {30, 30, 0, 100000, 30, 100000},  // at the top; provisions at the cap
+        {3, 3, 0, 250, 3, 450},                                          // 250 below 100 x 3: +200
+        {3, 3, 0, 350, 3, 450},                                          // 350: +100
+        {3, 6, 0, 350, 3, 450},                                          // 3 of 6 is not below half: a draw
+        {3, 5, 1, 250, 4, 450},                                          // the level first: 250 below 100 x 4
+        {5, 100, 0, 99999, 5, 100099},  // maximum 100: the level is left alone
     };
     for (const auto& c : cases) {
         siro& s = Fixture_Castle(30, 3, -1, 100);
@@ -99,7 +98,8 @@ TEST_F(SenryakuSyuuryouTest, CastleAndProvisionsGrowth) {
 TEST_F(SenryakuSyuuryouTest, Soldiers) {
     const struct {
         uint16_t soldiers, limit, after;
-    } cases[] = {{2950, 2000, 3000}, {500, 2000, 600}, {2000, 2000, 2050}, {3000, 5000, 3000}, {3500, 5000, 3500}};
+    } cases[] = {
+        {2950, 2000, 3000}, {500, 2000, 600}, {2000, 2000, 2050}, {3000, 5000, 3000}, {3500, 5000, 3500}};
     for (const auto& c : cases) {
         busho& b = Kind(100, 3, SIRO_NONE);
         b.soldiers = c.soldiers;
@@ -125,9 +125,7 @@ TEST_F(SenryakuSyuuryouTest, Guns) {
         {2, 1550, 10, 12, 100, 12},    // never above his soldiers
         {2, 1541, 10, 1000, 100, 10},  // before 1542 k is 0: no change
         {4, 1541, 10, 1000, 0, 10},    // followers: nothing before 1542
-        {5, 1541, 10, 1000, 0, 10},
-        {4, 1542, 10, 1000, 0, 11},
-        {5, 1550, 9999, 9999, 0, 9999},
+        {5, 1541, 10, 1000, 0, 10},   {4, 1542, 10, 1000, 0, 11}, {5, 1550, 9999, 9999, 0, 9999},
     };
     for (const auto& c : cases) {
         sys.year = c.year;
