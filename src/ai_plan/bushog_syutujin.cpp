@@ -252,22 +252,22 @@ void BushoG_Heiryoku_Set(int16_t group, int16_t rally, std::span<const int16_t> 
 
     for (int16_t g : generals) {
         busho& b = busho_table[g];
-        Busyo_WorkPair_Set(b, 0, b.army_work[0], b.soldiers);
+        b.army_work[0].soldiers = b.soldiers;
         for (int pair = 1; pair <= kGuardPair; ++pair)
-            Busyo_WorkPair_Set(b, pair, SIRO_NONE, 0);
+            b.army_work[pair] = {SIRO_NONE, 0};
         int pair = 1;
         for (int i = 0; i < nk && pair <= kSyutujinPairMax; ++i) {
             if (siro_table[lord_list[i].castle].lord != g)
                 continue;
-            Busyo_WorkPair_Set(b, pair++, lord_list[i].castle, lord_list[i].soldiers);
+            b.army_work[pair++] = {lord_list[i].castle, lord_list[i].soldiers};
             siro_table[lord_list[i].castle].march_mark = kKasiheiMark;
         }
     }
     for (size_t p = 0; p < generals.size(); ++p) {
         busho& b = busho_table[generals[p]];
-        Busyo_WorkPair_Set(b, kLeaderPair, SIRO_NONE, 0);
+        b.army_work[kLeaderPair] = {SIRO_NONE, 0};
         if (static_cast<int>(p) < nl) {
-            Busyo_WorkPair_Set(b, kLeaderPair, leader_list[p].castle, leader_list[p].soldiers);
+            b.army_work[kLeaderPair] = {leader_list[p].castle, leader_list[p].soldiers};
             siro_table[leader_list[p].castle].march_mark = kKasiheiMark;
         }
     }

@@ -235,15 +235,10 @@ int Senryaku_JiinSyutujin_Busyo_Sentei(int8_t province, std::span<const int16_t>
     return n;
 }
 
-void Busyo_WorkPair_Set(busho& b, int pair, int16_t castle, uint16_t soldiers) {
-    b.army_work[2 * pair] = castle;
-    b.army_work[2 * pair + 1] = static_cast<int16_t>(soldiers);
-}
-
 void Senryaku_KasiHei_Clear(std::span<const int16_t> generals) {
     for (int16_t g : generals)
         for (int pair = 1; pair < BUSHO_TROOP_SOURCE_MAX; ++pair)
-            Busyo_WorkPair_Set(busho_table[g], pair, SIRO_NONE, 0);
+            busho_table[g].army_work[pair] = {SIRO_NONE, 0};
 }
 
 void Syutujin_Rec_Set(syutujin& rec, std::span<const int16_t> generals, int16_t source, int16_t target) {

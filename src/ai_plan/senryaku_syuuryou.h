@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <span>
 
-struct busho;
 struct syutujin;
 
 // The whole upkeep, then the temple followers' sorties.
@@ -49,5 +48,3 @@ void Senryaku_Syutujin_Touroku(int entry, std::span<const int16_t> generals, int
 // The attacking part of a sortie record in use: the target, the castle it sets out from and the
 // first 12 generals; the defender-is-player flag when the target is the player's.
 void Syutujin_Rec_Set(syutujin& rec, std::span<const int16_t> generals, int16_t source, int16_t target);
-// One of the general's six troop work pairs (castle, soldiers).
-void Busyo_WorkPair_Set(busho& b, int pair, int16_t castle, uint16_t soldiers);

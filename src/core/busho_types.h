@@ -148,8 +148,10 @@ struct busho {
     busho_troop_source troop_sources[BUSHO_TROOP_SOURCE_MAX];
     int8_t rename_pending;     // scheduled renames still to come minus one, -1 none
     int8_t sikou_busyo_kubun;  // computer house's role for him
-    int16_t army_work[12];     // computer house's army-group work values
-    int8_t engaged;            // committed to a march, reinforcement or battle
+    // A computer house's army-group work: where his troops for the march under evaluation come
+    // from (own, residence garrison, two commanded castles, guard troops, direct levy).
+    busho_troop_source army_work[BUSHO_TROOP_SOURCE_MAX];
+    int8_t engaged;  // committed to a march, reinforcement or battle
     uint8_t unused185[3];
     int8_t armament_value;  // from the scenario, read by computer armaments decisions
     uint8_t unused189[3];

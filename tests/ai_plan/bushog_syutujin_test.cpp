@@ -62,10 +62,8 @@ protected:
         const std::array<int16_t, 2> own{40, 41};
         return BushoG_Kougeki_Siro_Sentei(kClan, own);
     }
-    static int16_t Pair_Castle(int16_t g, int pair) { return busho_table[g].army_work[2 * pair]; }
-    static int Pair_Soldiers(int16_t g, int pair) {
-        return static_cast<uint16_t>(busho_table[g].army_work[2 * pair + 1]);
-    }
+    static int16_t Pair_Castle(int16_t g, int pair) { return busho_table[g].army_work[pair].castle; }
+    static int Pair_Soldiers(int16_t g, int pair) { return busho_table[g].army_work[pair].soldiers; }
 };
 
 // The clan attacks the hostile house's castle from its castle beside it, with every member within
@@ -73,7 +71,7 @@ protected:
 // a day of travel. The sortie takes the first free record and is counted.
 TEST_F(BushogSyutujinTest, ClanSortie) {
     syutujin_table[0].attack.state = 1;  // a temple sortie already filed
-    busho_table[kLord].army_work[6] = 99;
+    busho_table[kLord].army_work[3].castle = 99;
     sys_joutai.sortie_count2 = 4;
     Senryaku_Syuuryou_BushoG();
     EXPECT_EQ(sys_joutai.sortie_count2, 1);

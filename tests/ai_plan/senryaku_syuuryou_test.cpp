@@ -173,8 +173,7 @@ TEST_F(SenryakuSyuuryouTest, SortiesOfTwoProvinces) {
     Kind(201, 5, 12).soldiers = 300;
     Kind(202, 4, 12).engaged = 1;  // marched this turn: stays
     Kind(203, 4, 31).soldiers = 50;
-    busho_table[201].army_work[2] = 31;
-    busho_table[201].army_work[3] = 700;
+    busho_table[201].army_work[1] = {31, 700};
     sys_joutai.sortie_count1 = 7;
     Draws({0, 0});
     Senryaku_Syuuryou_Siro_Busho();
@@ -187,8 +186,8 @@ TEST_F(SenryakuSyuuryouTest, SortiesOfTwoProvinces) {
     ASSERT_EQ(a.member_count, 2);
     EXPECT_EQ(a.members[0], 201);
     EXPECT_EQ(a.members[1], 200);
-    EXPECT_EQ(busho_table[201].army_work[2], -1);  // his lent troops are given back
-    EXPECT_EQ(busho_table[201].army_work[3], 0);
+    EXPECT_EQ(busho_table[201].army_work[1].castle, -1);  // his lent troops are given back
+    EXPECT_EQ(busho_table[201].army_work[1].soldiers, 0);
     const gun_slot& b = syutujin_table[1].attack;
     EXPECT_EQ(b.target_castle, 30);
     EXPECT_EQ(b.rally_castle, 22);

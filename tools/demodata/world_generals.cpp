@@ -107,8 +107,8 @@ int ScenarioBuilder::NewGeneral(const GeneralSpec& spec) {
         t.castle = SIRO_NONE;
     }
     b.rename_pending = -1;
-    for (int k = 0; k < 12; k += 2) {
-        b.army_work[k] = SIRO_NONE;  // the work pairs start with a castle id
+    for (busho_troop_source& t : b.army_work) {
+        t.castle = SIRO_NONE;
     }
     b.armament_value = static_cast<int8_t>(random_.Range(0, 20));
     return id;

@@ -341,8 +341,8 @@ void ScenarioBuilder::FillUnused() {
             t.castle = SIRO_NONE;
         }
         b.rename_pending = -1;
-        for (int k = 0; k < 12; k += 2) {
-            b.army_work[k] = SIRO_NONE;
+        for (busho_troop_source& t : b.army_work) {
+            t.castle = SIRO_NONE;
         }
         b.grade_valour = b.grade_leadership = b.grade_strategy = b.grade_politics = b.grade_loyalty = 255;
         if (id < BUSHO_IKKI_FIRST) {
