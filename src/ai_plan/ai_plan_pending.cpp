@@ -2,6 +2,5 @@
 // written; each answers the empty result of its contract.
 #include "ai_plan/sikou_senryaku.h"
 
-void Engun_Kiroku_Clear(int8_t /*house*/) {}
 void Senryaku_Syuuryou_Siro_Busho() {}
 void Senryaku_Syuuryou_BushoG() {}
