@@ -8,8 +8,9 @@ uint8_t Sikou_Senryaku_Main();
 // At the end of the diplomacy phase: each computer house's war budget less its armaments share
 // is taken from its funds.
 void Sikou_Yosan_Hikiate();
-// One frame of a computer house's strategy turn; the turn is done after the call.
-void Sikou_Syutujin_Main(int8_t house);
+// One frame of a computer house's strategy turn: 1 when its turn is over, 0 while the player's
+// house answers its request for reinforcements (the loop ends the turn after each call either way).
+int Sikou_Syutujin_Main(int8_t house);
 // At the end of every command phase: target-castle slots that no longer hold a valid castle are
 // freed.
 void Daimyouk_Mokuhyou_Seiri();

@@ -54,6 +54,7 @@
 #include "core/siji_kouho.h"
 #include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
+#include "core/sikou_gundan.h"
 #include "core/sikou_junban.h"
 #include "core/sinario_file.h"
 #include "core/siro.h"
@@ -165,6 +166,9 @@ const TableEntry kTables[] = {
     TABLE_START(gun_slot_table, 0, kTableSaved | kTableStartValues, Gun_Slot_StartValues_Set),
     TABLE_START(syutujin_table, 0, kTableSaved | kTableStartValues, Syutujin_StartValues_Set),
     TABLE(engun_haken, 0, kTableSaved),
+    // The army groups and candidate generals of a computer house's strategy turn: empty.
+    TABLE_START(sikou_gundan, 0xFF, kTableMemoryOnly | kTableStartValues, Sikou_Gundan_StartValues_Set),
+    TABLE_START(gundan_kouho, 0xFF, kTableMemoryOnly | kTableStartValues, Gundan_Kouho_Clear),
     TABLE(map_gamen, 0, kTableMemoryOnly),
     TABLE(bunkatu_bubun, 0, kTableMemoryOnly),
     TABLE(map_drag_count, 0, kTableMemoryOnly),

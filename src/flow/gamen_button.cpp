@@ -88,6 +88,14 @@ void Kassen_Hikitugi() {
     sys_joutai.meirei_bangou = kStepKassenKettei;
 }
 
+// The garrison holds the castle: the attacked castle's generals defend it in a siege.
+void Roujou_Kettei() {
+    gamen_work.no_pressed = 1;
+    Senryaku_SyutujinBusyo_List();
+    kassen.jidou_kassen = KASSEN_KIND_KOUJOUSEN;
+    Kassen_Hikitugi();
+}
+
 // The player chooses the generals who defend the castle on the strategy screen.
 void Bougyo_Sentaku_Open() {
     gamen_work.yes_pressed = 1;
@@ -120,6 +128,15 @@ void Bougyo_Sentaku_Open() {
 }
 
 }  // namespace
+
+void Bougyo_Sentaku_Roujou() {
+    sys_joutai.strategy_resume = SENRYAKU_SAIKAI_NASI;
+    sys_joutai.game_state = sys_joutai.strategy_state;
+    sys_joutai.sub_state = sys_joutai.strategy_sub_state;
+    sys_joutai.meirei_bangou = sys_joutai.strategy_step;
+    gamen_work.yes_pressed = 0;
+    Roujou_Kettei();
+}
 
 void Gamen_EndButton_Up() {
     // Only the player's own phase ends by this button; in another house's turn it is dead.
@@ -179,10 +196,7 @@ void Gamen_KakuninButton_Click() {
             Bougyo_Sentaku_Open();
         }
     } else if (On_No() && siji_sentaku.button_code == kCodeRoujou) {
-        gamen_work.no_pressed = 1;
-        Senryaku_SyutujinBusyo_List();
-        kassen.jidou_kassen = KASSEN_KIND_KOUJOUSEN;
-        Kassen_Hikitugi();
+        Roujou_Kettei();
         // The army that would have gone out to meet the attack stays home: its slot is freed.
         if (geigeki_gun.found == 1) {
             const int8_t house = sys_joutai.player_house;

@@ -14,8 +14,10 @@
 #include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
 #include "core/sys_joutai.h"
+#include "flow/gamen_button.h"
 #include "map/map_view.h"
 #include "screens_military/busyo_sirei.h"
+#include "screens_military/engun_kaitou.h"
 #include "screens_military/jouhou_gamen.h"
 #include "screens_military/senryaku_gamen.h"
 #include "ui/mes_window.h"
@@ -27,6 +29,10 @@ constexpr int8_t kGreyed = 2;
 constexpr int8_t kSenryakuEngun = 11;
 constexpr int8_t kSenryakuSyutujin = 12;
 constexpr int8_t kSenryakuJunban = 13;
+// The answer to an ally's request for reinforcements, and the defenders' choice that the battle
+// prompt's Yes opens.
+constexpr int8_t kSenryakuEngunKaitou = 10;
+constexpr int8_t kSenryakuBougyoSentaku = 12;
 // The strategy step backs mark the first 127 rows unchosen; 援軍要請's closing marks all 1000
 // (the row marks and the ready flag after them).
 constexpr size_t kSenryakuMarks = 127;
@@ -95,6 +101,13 @@ void Senryaku_Phase_Frame() {
         Jouhou_Gamen_Main();
     else if (sys_joutai.meirei_bangou == SIJI_MEIREI_SYSTEM)
         System_Kakunin_Text();
+    else if (sys_joutai.meirei_bangou == kSenryakuEngunKaitou)
+        // Until the answer screen is built, the player's house declines the ally's request.
+        Senryaku_EngunKaitou_End();
+    else if (sys_joutai.meirei_bangou == kSenryakuBougyoSentaku &&
+             sys_joutai.strategy_resume == SENRYAKU_SAIKAI_KAKUNIN)
+        // Until the defenders' choice is built, the garrison holds the castle.
+        Bougyo_Sentaku_Roujou();
 }
 
 void Senryaku_Gamen_Click() {

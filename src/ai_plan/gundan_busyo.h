@@ -1,0 +1,25 @@
+// The army groups' generals: a castle's defence, a general's troops, travel days, the candidate
+// generals of a pass and their assignment to the groups (ai_plan core/sikou_gundan.h records).
+#pragma once
+
+#include <cstdint>
+
+// Travel days answered when no walk reaches: out of reach. 0 to 40 is within reach.
+constexpr uint8_t kIdouNissuuNasi = 255;
+constexpr int kIdouNissuuMax = 40;
+// Candidates need this many soldiers (own, attached generals' and commanded garrisons).
+constexpr int kGundanKouhoHeisuu = 250;
+
+// The defensive strength of a castle: its garrison and generals, with the help its holder's
+// neighbouring castles can bring.
+double Siro_Bouei_Senryoku(int16_t castle);
+// The general's soldiers plus his attached generals' plus the garrison of every castle he is lord
+// of.
+int Busyo_Heisuu_Goukei(int16_t general);
+// Fills the candidate list (core gundan_kouho) for the first n groups.
+void Gundan_Kouho_Make(int8_t house, int8_t n);
+// Gives the candidates and the house's reinforcement generals to the first n groups.
+void Gundan_Busyo_Haibun(int8_t house, int8_t n);
+// Travel days to castle `to`: from the general's castle when a general is given, else from
+// `from`, plus the cost of `from`'s road link to `to` (5 without one). 0 to 40, or 255.
+uint8_t Siro_Idou_Nissuu(int16_t from, int16_t to, int16_t general, int8_t house);
