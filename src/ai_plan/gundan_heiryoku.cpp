@@ -338,6 +338,9 @@ void Gundan_Busyo_Saihaibun(int8_t house, int8_t n, std::span<const uint8_t, kSi
             r.generals[r.count] = pool[p];
             ++r.count;
             Gundan_Busyo_Heiryoku_Set(house, static_cast<int8_t>(j), r.count - 1, method[j]);
+            // A group already committed marches with him: he is marked so no later pass takes him.
+            if (method[j] != GUNDAN_HOUHOU_NASI)
+                busho_table[pool[p]].engaged = 1;
             pool[p] = BUSHO_NONE;
         }
     }
