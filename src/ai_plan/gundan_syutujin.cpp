@@ -299,10 +299,9 @@ void Sikou_Gundan_Syutujin1(int8_t house, int8_t g) {
         Gundan_Kaisan(house, g);
         return;
     }
-    const bool holds = Gundan_Jihei_Syutujin(house, g) == 1 ||
-                       Gundan_Karihei_Syutujin(house, g, GUNDAN_KISETU) == 1 ||
-                       Gundan_Tyokkatu_Syutujin(house, g, GUNDAN_KISETU) == 1 ||
-                       Gundan_HatamotoHan_Syutujin(house, g) == 1;
+    const bool holds =
+        Gundan_Jihei_Syutujin(house, g) == 1 || Gundan_Karihei_Syutujin(house, g, GUNDAN_KISETU) == 1 ||
+        Gundan_Tyokkatu_Syutujin(house, g, GUNDAN_KISETU) == 1 || Gundan_HatamotoHan_Syutujin(house, g) == 1;
     const int cost = holds ? Gundan_Syutujin_Hiyou(house, g) : 0;
     daimyouk& d = daimyouk_table[house];
     const int64_t budget = static_cast<int64_t>(d.keikaku.sortie_budget) + d.keikaku.armaments_budget;

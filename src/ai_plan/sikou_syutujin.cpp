@@ -23,7 +23,7 @@
 namespace {
 
 constexpr int8_t kEngunKaitouMati = 12;  // execution number: the player's house was asked
-constexpr int kLentPairFirst = 1;          // work pairs of lent garrisons: residence, two castles
+constexpr int kLentPairFirst = 1;        // work pairs of lent garrisons: residence, two castles
 constexpr int kLentPairLast = 3;
 
 bool Real_Target(int16_t castle) {
@@ -77,13 +77,12 @@ void Mokuhyou_Hojuu(int8_t house) {
     Sikou_Mokuhyou_Musyu(house);
 }
 
-// Steps 2 to 11 of the formation pass: the group castles from the target slots. The count.
-int Gundan_Siro_Make(int8_t house) {
-    for (sikou_gundan_rec& r : sikou_gundan)
-        Sikou_Gundan_Clear(r);
+}  // namespace
+
+int Sikou_Gundan_Siro_Set(int8_t house) {
+    if (!Daimyouk_Id_Valid(house))
+        return 0;
     daimyouk_keikaku& k = daimyouk_table[house].keikaku;
-    if (house != DAIMYOUK_JISYA)
-        Mokuhyou_Hojuu(house);
     for (int16_t& t : k.target_castles) {
         if (Real_Target(t) && !Siro_Id_Valid(t))
             t = SIRO_NONE;
@@ -151,12 +150,25 @@ int Gundan_Siro_Make(int8_t house) {
     return Gundan_Tumeru(n);
 }
 
+namespace {
+
+// Steps 2 to 11 of the formation pass: the groups emptied, the target slots topped up, the group
+// castles set. The count.
+int Gundan_Siro_Make(int8_t house) {
+    for (sikou_gundan_rec& r : sikou_gundan)
+        Sikou_Gundan_Clear(r);
+    if (house != DAIMYOUK_JISYA)
+        Mokuhyou_Hojuu(house);
+    return Sikou_Gundan_Siro_Set(house);
+}
+
 }  // namespace
 
 int Sikou_Syutujin_Main(int8_t house) {
     if (sys_joutai.second_strategy == 1 || !Daimyouk_Id_Valid(house))
         return 1;
-    if (daimyouk_table[house].keikaku.reinforced != 1 && siji_sentaku.meirei_bangou_jikkou != kEngunKaitouMati)
+    if (daimyouk_table[house].keikaku.reinforced != 1 &&
+        siji_sentaku.meirei_bangou_jikkou != kEngunKaitouMati)
         Sikou_Engun_Syokika(house);
     if (house != DAIMYOUK_JISYA)
         Sikou_Engun_Irai(house);

@@ -19,6 +19,11 @@ void Sikou_Engun_Syokika(int8_t house);
 // copied to its work copy (the temple sect's pool emptied instead), nothing allotted, every group
 // empty.
 void Sikou_Gundan_Work_Reset(int8_t house);
+// The group castles from the target slots of the plan (after the top-up): bad slots freed, groups
+// whose province is closed, whose castles share an owner, whose rally castle (groups 1 to 5) is
+// besieged or that need a sea the house may not use dropped, repeated targets kept once (the
+// last). The number of groups, at the front.
+int Sikou_Gundan_Siro_Set(int8_t house);
 // The strategy phase's formation pass: groups, generals, required strengths and the marches.
 void Sikou_Gundan_Hensei(int8_t house);
 // The follow-up marches when nothing marched in a campaign turn.
