@@ -4,8 +4,8 @@
 #include <iterator>
 
 #include "core/busho.h"
-#include "core/daimyouk.h"
 #include "core/bushog.h"
+#include "core/daimyouk.h"
 #include "core/engun_haken.h"
 #include "core/sikou_gundan.h"
 #include "core/siro.h"

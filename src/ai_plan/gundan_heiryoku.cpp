@@ -16,11 +16,11 @@
 
 namespace {
 
-constexpr int kJiheiJougen = 60000;   // own and attached soldiers of one general
-constexpr int kKariWaku = 2;           // commanded castles that lend to one general
-constexpr int kSaihaibunMax = 83;      // generals handed on in one pass
-constexpr int kHatamotoKaisuu = 50;    // guard allotments to one general handed on
-constexpr uint8_t kKariJirusi = 2;     // lent-garrison mark of a castle
+constexpr int kJiheiJougen = 60000;  // own and attached soldiers of one general
+constexpr int kKariWaku = 2;         // commanded castles that lend to one general
+constexpr int kSaihaibunMax = 83;    // generals handed on in one pass
+constexpr int kHatamotoKaisuu = 50;  // guard allotments to one general handed on
+constexpr uint8_t kKariJirusi = 2;   // lent-garrison mark of a castle
 constexpr int kPairJihei = 0;
 constexpr int kPairKyojou = 1;
 constexpr int kPairJoukari1 = 2;
@@ -29,7 +29,7 @@ constexpr int kPairHatamoto = 4;
 constexpr int kPairTyokkatu = 5;
 
 constexpr std::initializer_list<int> kHatamotoPairs{kPairKyojou, kPairJoukari1, kPairJoukari2, kPairHatamoto,
-                                                   kPairTyokkatu};
+                                                    kPairTyokkatu};
 
 bool Nai(int days) {
     return days >= 0 && days <= kIdouNissuuMax;
@@ -108,7 +108,8 @@ struct kouho {
 
 // Sorts the first n castles (gathered in id order) by days, equal days keeping the lower id first.
 void Nearest_First(std::array<kouho, SIRO_MAX>& list, int n) {
-    std::stable_sort(list.begin(), list.begin() + n, [](const kouho& a, const kouho& b) { return a.days < b.days; });
+    std::stable_sort(list.begin(), list.begin() + n,
+                     [](const kouho& a, const kouho& b) { return a.days < b.days; });
 }
 
 bool Dai_Nibun() {
@@ -189,7 +190,7 @@ int Gundan_Tyokkatu_Hantei(int8_t /*house*/, int8_t g) {
     if (!Group_Ok(g))
         return 0;
     return Percent(g, Heisuu_Total(g, {kPairKyojou, kPairJoukari1, kPairJoukari2, kPairTyokkatu})) >= 150 ? 1
-                                                                                                           : 0;
+                                                                                                          : 0;
 }
 
 int Gundan_Hatamoto_Hantei(int8_t /*house*/, int8_t g) {
@@ -338,6 +339,9 @@ void Gundan_Busyo_Saihaibun(int8_t house, int8_t n, std::span<const uint8_t, kSi
             r.generals[r.count] = pool[p];
             ++r.count;
             Gundan_Busyo_Heiryoku_Set(house, static_cast<int8_t>(j), r.count - 1, method[j]);
+            // A group already committed marches with him: he is marked so no later pass takes him.
+            if (method[j] != GUNDAN_HOUHOU_NASI)
+                busho_table[pool[p]].engaged = 1;
             pool[p] = BUSHO_NONE;
         }
     }
@@ -409,7 +413,8 @@ int Daimyouk_Hatamoto_Wariate(int8_t house) {
     if (k.guard_pool_work == 0)
         return 0;
     // Signed: more allotted than half the pool gives nothing, not a wrapped large share.
-    const int64_t share = static_cast<int64_t>(k.guard_pool_work / 2) - static_cast<int64_t>(k.guard_allotted);
+    const int64_t share =
+        static_cast<int64_t>(k.guard_pool_work / 2) - static_cast<int64_t>(k.guard_allotted);
     return static_cast<int>(std::clamp<int64_t>(share, 0, 100));
 }
 
