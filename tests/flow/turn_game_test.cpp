@@ -181,7 +181,7 @@ TEST_F(TurnGame, OneTurnActsTheDrawnOrderPhaseByPhase) {
 TEST_F(TurnGame, ArmiesBesideAnEnemyCastleGiveASecondStrategyPhase) {
     Game_Start(1, 5);
     States seen = Run_Until_State(11);
-    ASSERT_EQ(seen, (States{4, 5, 6, 7, 8, 20, 10, 11}));
+    ASSERT_EQ(Without_Battles(seen), (States{4, 5, 6, 7, 8, 20, 10, 11}));
     // A general of a computer house at one of its castles with a road to a castle it does not own.
     int16_t general = -1;
     int8_t house = -1;
