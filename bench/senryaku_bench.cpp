@@ -67,7 +67,8 @@ const PhaseStart* Phase_Start() {
         house = siro_table[c].house;
     if (!Daimyouk_Id_Valid(house) || !Siro_Id_Valid(daimyouk_table[house].main_castle))
         return nullptr;
-    gamen_kirikae.choice_province = static_cast<int8_t>(siro_table[daimyouk_table[house].main_castle].province);
+    gamen_kirikae.choice_province =
+        static_cast<int8_t>(siro_table[daimyouk_table[house].main_castle].province);
     gamen_kirikae.choice_house[0] = house;
     gamen_kirikae.choice_row = 0;
     Gamen_Kirikae_Setup(9);

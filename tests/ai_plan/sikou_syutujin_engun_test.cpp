@@ -62,8 +62,11 @@ protected:
         r.keikaku.target_castles[0] = kTarget;
         r.keikaku.place = 1;
         Fixture_Purse(kReq, 10, 5000);
-        for (const auto& [g, soldiers, castle] : std::vector<std::tuple<int16_t, uint16_t, int16_t>>{
-                 {100, 600, kPlayerSeat}, {101, 499, kPlayerSeat}, {102, 2500, kPlayerSeat}, {103, 900, kFar}}) {
+        for (const auto& [g, soldiers, castle] :
+             std::vector<std::tuple<int16_t, uint16_t, int16_t>>{{100, 600, kPlayerSeat},
+                                                                 {101, 499, kPlayerSeat},
+                                                                 {102, 2500, kPlayerSeat},
+                                                                 {103, 900, kFar}}) {
             busho& b = Fixture_General(g, kPlayer);
             b.soldiers = soldiers;
             b.residence = castle;
@@ -114,7 +117,8 @@ TEST_F(SikouSyutujinEngun, TheQuestionAndItsStep) {
         }
         Ask();
         EXPECT_EQ(siji_sagyou.siji_step, c.step);
-        const std::vector<int16_t> want = c.generals ? std::vector<int16_t>{100, 102} : std::vector<int16_t>{};
+        const std::vector<int16_t> want =
+            c.generals ? std::vector<int16_t>{100, 102} : std::vector<int16_t>{};
         EXPECT_EQ(Listed(), want);
     }
 }
