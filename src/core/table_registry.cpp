@@ -206,6 +206,9 @@ const TableEntry kTables[] = {
     TABLE(kassen_skip_flag, 0, kTableSaved),
     TABLE(kessen_jin_sentaku, 0xFF, kTableSaved),
     TABLE(tougun_daimyou, 0xFF, kTableSaved),
+    // The final battle's set-up record and castle plan, which live only while the set-up runs.
+    TABLE_START(kessen_settei, 0, kTableMemoryOnly | kTableStartValues, Kessen_Settei_StartValues_Set),
+    TABLE(kessen_siro_keikaku, 0xFF, kTableMemoryOnly),
     TABLE(kassen, 0, kTableMemoryOnly),
     TABLE(geigeki_gun, 0, kTableMemoryOnly),
     // The field battle's temporary units and deployment grid, and the launch's state between
