@@ -300,9 +300,10 @@ if(HADOU4_TESTS)
   # a large program is paid once a suite, not once a case. A case that needs a process of its own
   # (the real back-end's environment, apart from its suite's), or that runs long enough to be
   # worth running beside the other cases of its suite (the twelve-turn games, the soaks of a
-  # hundred phases, the diplomacy walks and the command screens' walks over the whole demo world),
-  # matches HADOU4_TESTS_ALONE and has an entry of its own.
-  set(HADOU4_TESTS_ALONE "RealBackEnd|TwelveTurns|HundredPhases|GaikouDemoWalk|WholeWorld|ReplayAll")
+  # hundred phases, the diplomacy walks and the command screens' walks over the whole demo world,
+  # the halves of the planning's fifty-turn games), matches HADOU4_TESTS_ALONE and has an entry of
+  # its own.
+  set(HADOU4_TESTS_ALONE "RealBackEnd|TwelveTurns|HundredPhases|GaikouDemoWalk|WholeWorld|ReplayAll|PlanTurns")
   function(hadou4_test_suites target)
     set(base ${PROJECT_BINARY_DIR}/${target}_suites)
     add_custom_command(TARGET ${target} POST_BUILD

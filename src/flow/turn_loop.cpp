@@ -35,6 +35,7 @@
 #include "core/teban_junban.h"
 #include "data/busho_rules.h"
 #include "data/data_syuufuku.h"
+#include "data/sikou_rinsetu.h"
 #include "data/syoyuu_seiri.h"
 #include "data/syuufuku_bushog.h"
 #include "data/syuufuku_siro.h"
@@ -201,12 +202,15 @@ void SiroMark_All_Reset() {
 }
 
 // The player's house begins a command turn outside diplomacy: its armies compacted, the castles'
-// levels held to their maximum and its candidate lists built for the phase.
+// levels held to their maximum and its candidate lists built for the phase; in the armaments phase
+// its territory lists too, which the lists of the last house planned held until then.
 void Jike_Kouho_Junbi(int8_t house) {
     senryaku_kouho.built = 0;
     Daimyouk_Gun_Seiri(house);
     Siro_Atai_Clamp();
     Siji_Kouho_Make(house);
+    if (sys_joutai.game_state == GAME_STATE_GUNBI)
+        Daimyouk_Ryouchi_List_Update(house);
 }
 
 // Step 5 of the turn's end: the next house's turn begins.
@@ -313,6 +317,11 @@ void Gunbi_End() {
     Busyo_Teppou_Clamp();
     Gazou_KitPlayer_Load();
     KougekiSiro_Clear(kougeki_siro_jike);
+    // The player's house first in the strategy order begins its turn here, with no change of house
+    // to build its lists: the ones it holds are the armaments phase's, which keep generals in
+    // closed provinces and leave out the outside vassals' men.
+    if (Is_Player(teban_junban[0].house))
+        Jike_Kouho_Junbi(teban_junban[0].house);
 }
 
 void Senryaku_End() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ai_plan/sikou_keikaku.h"
 #include "core/ayumi_joutai.h"
 #include "core/busho.h"
 #include "core/daimyouk.h"
@@ -28,6 +29,7 @@
 #include "platform/headless.h"
 #include "shell/service_calls.h"
 #include "support/hook_expect.h"
+#include "support/scripted_draws.h"
 
 namespace {
 
@@ -343,7 +345,7 @@ TEST_F(SaveGame, MalformedFilesChangeNothing) {
         const char* where;       // the report the load makes (nullptr: none)
         uint64_t extend_to = 0;  // the file made this long, with a hole
     };
-    auto with = [&](size_t at, std::string bytes) {
+    auto with = [&](size_t at, const std::string& bytes) {
         std::string f = good;
         f.replace(at, bytes.size(), bytes);
         return f;
@@ -416,6 +418,35 @@ TEST_F(SaveGame, MalformedFilesChangeNothing) {
     Call_Tables_Reset();
 }
 
+// The planning's stage thresholds are drawn once a game: a saved game brings them back with the
+// mark that they are drawn, so the planning after a load draws them no more.
+TEST_F(SaveGame, StageThresholdsComeBackWithTheGame) {
+    sys_joutai.budget_drawn = 0;
+    {
+        ScriptedDraws draws{37, 150};
+        Sikou_Dankai_Set();
+    }
+    ASSERT_EQ(sys.stage_threshold1, 1370000);
+    ASSERT_EQ(sys.stage_threshold2, 6500000);
+    ASSERT_EQ(Save_Slot_Write(6), 1);
+    // Another game meanwhile, its thresholds not drawn yet.
+    siji_sagyou.busyo_list[0] = 2;
+    ASSERT_EQ(Scenario_NewGame_Load(), 1);
+    sys_joutai.budget_drawn = 0;
+    sys.stage_threshold1 = 1;
+    sys.stage_threshold2 = 2;
+    ASSERT_EQ(Save_Slot_Load(6), 1);
+    EXPECT_EQ(sys_joutai.budget_drawn, 1);
+    EXPECT_EQ(sys.stage_threshold1, 1370000);
+    EXPECT_EQ(sys.stage_threshold2, 6500000);
+    {
+        ScriptedDraws none{};
+        Sikou_Dankai_Set();
+    }
+    EXPECT_EQ(sys.stage_threshold1, 1370000);
+    EXPECT_EQ(sys.stage_threshold2, 6500000);
+}
+
 // Bytes after the tail, the end of a longer earlier save of the slot, are read past; the states
 // the system pop-up saves from load.
 TEST_F(SaveGame, LeftoverBytesAndThePopupsStatesLoad) {
@@ -453,6 +484,7 @@ TEST_F(SaveGame, SaveUnderFaultsKeepsSlotDirectoryAndHistory) {
                                            "save/ayuk.sv2"};
     Write("save/ayud.sv2", "older turns");
     std::vector<std::string> before;
+    before.reserve(kept.size());
     for (const std::string& f : kept)
         before.push_back(Read(f));
     fs::remove(Path("rhist/ayuk.dat"));

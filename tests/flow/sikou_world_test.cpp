@@ -1,4 +1,4 @@
-// The planning pass over whole games: thirty turns of every demo scenario, the player ending each
+// The planning pass over whole games: fifty turns of every demo scenario, the player ending each
 // of his turns at once, with the plan of every house checked after every update phase; and one
 // seed giving one world turn by turn.
 #include <gtest/gtest.h>
@@ -24,8 +24,10 @@
 
 namespace {
 
-// Thirty turns keep each game within the sanitizer build's time limit of a test.
-constexpr int kTurns = 30;
+// Fifty turns a game, checked in two halves, each a test of its own so that each stays within the
+// sanitizer build's time limit of a test.
+constexpr int kTurns = 50;
+constexpr int kHalf = 25;
 constexpr int kDeterminismTurns = 10;
 
 // The shares of free points by situation type, as the budget step splits them.
@@ -197,11 +199,18 @@ class SikouWorld1 : public SikouWorld {};
 class SikouWorld2 : public SikouWorld {};
 class SikouWorld3 : public SikouWorld {};
 
-void Thirty_Turns(SikouWorld& t, int scenario) {
+// Turns first to last (from 1) of a game of the scenario, each checked after its update phase. The
+// turns before them are played unchecked: the checks leave the tables and the random source as
+// they found them, so the same seed brings the game to the same first turn.
+void Plan_Turns(SikouWorld& t, int scenario, int first, int last) {
     t.Start(scenario);
+    for (int turn = 1; turn < first; ++turn) {
+        t.Run(5);
+        ASSERT_EQ(sys_joutai.game_state, 5) << "turn " << turn;
+    }
     int8_t stage = sys.stage;
     std::string figures;
-    for (int turn = 0; turn < kTurns; ++turn) {
+    for (int turn = first; turn <= last; ++turn) {
         SCOPED_TRACE("turn " + std::to_string(turn));
         t.Run(5);
         ASSERT_EQ(sys_joutai.game_state, 5);
@@ -218,14 +227,23 @@ void Thirty_Turns(SikouWorld& t, int scenario) {
     std::printf("%s", figures.c_str());
 }
 
-TEST_F(SikouWorld1, ThirtyTurnsOfPlans) {
-    Thirty_Turns(*this, 1);
+TEST_F(SikouWorld1, PlanTurnsFirstHalf) {
+    Plan_Turns(*this, 1, 1, kHalf);
 }
-TEST_F(SikouWorld2, ThirtyTurnsOfPlans) {
-    Thirty_Turns(*this, 2);
+TEST_F(SikouWorld1, PlanTurnsSecondHalf) {
+    Plan_Turns(*this, 1, kHalf + 1, kTurns);
 }
-TEST_F(SikouWorld3, ThirtyTurnsOfPlans) {
-    Thirty_Turns(*this, 3);
+TEST_F(SikouWorld2, PlanTurnsFirstHalf) {
+    Plan_Turns(*this, 2, 1, kHalf);
+}
+TEST_F(SikouWorld2, PlanTurnsSecondHalf) {
+    Plan_Turns(*this, 2, kHalf + 1, kTurns);
+}
+TEST_F(SikouWorld3, PlanTurnsFirstHalf) {
+    Plan_Turns(*this, 3, 1, kHalf);
+}
+TEST_F(SikouWorld3, PlanTurnsSecondHalf) {
+    Plan_Turns(*this, 3, kHalf + 1, kTurns);
 }
 
 // One seed, one world: two runs of a scenario, each in a fresh game folder, give the same tables

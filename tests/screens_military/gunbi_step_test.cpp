@@ -16,11 +16,14 @@
 #include "core/gunbi_meirei_types.h"
 #include "core/kuni.h"
 #include "core/map_gamen.h"
+#include "core/ryouchi_list.h"
 #include "core/siji_kouho.h"
 #include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
 #include "core/siro.h"
 #include "core/teban_junban.h"
+#include "data/sikou_rinsetu.h"
+#include "flow/turn_loop.h"
 #include "screens_military/gunbi_gamen.h"
 #include "screens_military/gunji_calls.h"
 #include "support/dialog_kit.h"
@@ -196,10 +199,19 @@ TEST_P(GunbiWalk, TheStepsAskForTheirListsAndYesHandsTheExecutorTheChoices) {
     EXPECT_TRUE(Walk());
 }
 
-// The house acts first in this armaments phase, so no change of house builds its lists: they must
-// still be the phase's, the other houses' generals marked as plot targets, and not those of the
-// politics phase.
-class GunbiJunban : public DialogKitTest {};
+// The house acts first in this phase, so no change of house builds its lists: they must still be
+// the phase's, not those of the phase before. In the armaments phase the other houses' generals are
+// marked as plot targets and the territory lists are the house's, not those of the last house the
+// planning went through; in the strategy phase the generals of closed provinces are no candidates.
+class GunbiJunban : public DialogKitTest {
+protected:
+    static void Phase_Lists_Expect(int8_t house) {
+        static siji_kouho_rec held;
+        held = siji_kouho;
+        Siji_Kouho_Make(house);
+        EXPECT_EQ(std::memcmp(&held, &siji_kouho, sizeof held), 0);
+    }
+};
 
 TEST_F(GunbiJunban, TheHouseFirstInTheArmamentsOrderHoldsThePhasesLists) {
     ASSERT_TRUE(Player_Turn(1, kSeed, kHouse, GAME_STATE_GUNBI));
@@ -208,10 +220,20 @@ TEST_F(GunbiJunban, TheHouseFirstInTheArmamentsOrderHoldsThePhasesLists) {
     for (uint8_t m : siji_kouho.plot_target)
         marked += m;
     EXPECT_GT(marked, 0);
-    static siji_kouho_rec held;
-    held = siji_kouho;
-    Siji_Kouho_Make(kHouse);
-    EXPECT_EQ(std::memcmp(&held, &siji_kouho, sizeof held), 0);
+    Phase_Lists_Expect(kHouse);
+    static ryouchi_list_rec lists;
+    lists = ryouchi_list;
+    Daimyouk_Ryouchi_List_Make(kHouse);
+    EXPECT_EQ(std::memcmp(&lists, &ryouchi_list, sizeof lists), 0);
+}
+
+TEST_F(GunbiJunban, TheHouseFirstInTheStrategyOrderHoldsThePhasesLists) {
+    // Every order by house id: the first house in play acts first in every phase, the last of the
+    // armaments phase to build its lists.
+    teban_calls.random_draw = [] { return 0; };
+    ASSERT_TRUE(Player_Turn(1, kSeed, kFirstOfferedHouse, GAME_STATE_SENRYAKU));
+    ASSERT_EQ(teban_junban[0].house, sys_joutai.player_house) << "the case needs the house first";
+    Phase_Lists_Expect(sys_joutai.player_house);
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, GunbiWalk, ::testing::ValuesIn(kWalks),
