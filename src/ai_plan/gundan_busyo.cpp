@@ -54,7 +54,8 @@ double Bouei_Daimyouk(int16_t castle, int8_t house) {
             continue;
         near += siro_table[link.neighbour].garrison + Siro_Busyo_Heisuu(link.neighbour, of_house);
     }
-    return static_cast<double>(own + near / 2);
+    const int64_t total = own + near / 2;  // soldiers are whole: half of the neighbours' rounds down
+    return static_cast<double>(total);
 }
 
 double Bouei_Bushog(int16_t castle, int16_t group) {
@@ -100,6 +101,8 @@ bool Kouho_Busyo(int8_t house, int16_t g, uint8_t code) {
 // Route days from the castle to the target by land and sea, or by land when that is nearer;
 // -1 out of reach.
 int Kairo_Riku_Days(int16_t castle, int16_t target, int8_t house) {
+    if (!Siro_Id_Valid(castle) || !Siro_Id_Valid(target))
+        return -1;
     const int sea = Walk_Days(Siro_RouteKairo_Search(castle, target, house));
     const int land = Walk_Days(Siro_RouteRiku_Search(castle, target, house));
     int best = Nissuu_Nai(sea) ? sea : -1;

@@ -266,8 +266,8 @@ TEST_F(Gundan, TravelDaysAndDefence) {
     siro_table[2].garrison = 1000;
     General(201, kEnemy, 2, 500);
     siro_table[3].garrison = 600;
-    siro_table[1].garrison = 9000;  // another owner's neighbour adds nothing
-    EXPECT_DOUBLE_EQ(Siro_Bouei_Senryoku(2), 1000 + 500 + 600 / 2);
+    siro_table[1].garrison = 9000;                               // another owner's neighbour adds nothing
+    EXPECT_DOUBLE_EQ(Siro_Bouei_Senryoku(2), 1000 + 500 + 300);  // half the neighbour
     // An unowned castle without a group: garrison and every general standing there.
     Fixture_Castle(5, 0, DAIMYOUK_NONE).garrison = 300;
     General(202, kEnemy, 5, 40);
