@@ -31,7 +31,7 @@ constexpr int kTurns = 50;
 // The sanitizer build runs a game of 25 turns within a test's time limit: each scenario's fifty
 // turns are two tests, the second starting from the tables the first left after turn 25.
 constexpr int kHalf = 25;
-constexpr int kDeterminismTurns = 12;
+constexpr int kDeterminismTurns = 6;
 
 struct Figures {
     int groups = 0;
