@@ -1,13 +1,293 @@
 #include "ai_plan/gundan_busyo.h"
 
-double Siro_Bouei_Senryoku(int16_t /*castle*/) {
-    return 0.0;
+#include <array>
+#include <iterator>
+
+#include "core/busho.h"
+#include "core/bushog.h"
+#include "core/daimyouk.h"
+#include "core/engun_haken.h"
+#include "core/sikou_gundan.h"
+#include "core/siro.h"
+#include "core/siro_mark.h"
+#include "data/busho_rules.h"
+#include "data/query_list.h"
+#include "data/sikou_hyouka.h"
+#include "data/siro_route_walks.h"
+
+namespace {
+
+bool Nissuu_Nai(int days) {
+    return days >= 0 && days <= kIdouNissuuMax;
 }
-int Busyo_Heisuu_Goukei(int16_t /*general*/) {
-    return 0;
+
+// A walk's answer read as a signed byte, as every caller of the walks takes it.
+int Walk_Days(route_kekka r) {
+    return static_cast<int8_t>(r);
 }
-void Gundan_Kouho_Make(int8_t /*house*/, int8_t /*n*/) {}
-void Gundan_Busyo_Haibun(int8_t /*house*/, int8_t /*n*/) {}
-uint8_t Siro_Idou_Nissuu(int16_t /*from*/, int16_t /*to*/, int16_t /*general*/, int8_t /*house*/) {
+
+// Appeared, present, alive and well (attached or not).
+bool Busyo_Genneki(const busho& b) {
+    return b.appeared == 1 && b.absent == 0 && b.dead == 0 && b.illness == 0;
+}
+
+// The soldiers of the generals standing at the castle who pass the test.
+template <typename Test>
+int64_t Siro_Busyo_Heisuu(int16_t castle, Test test) {
+    int64_t sum = 0;
+    for (int16_t g = 0; g < BUSHO_MAX; ++g) {
+        const busho& b = busho_table[g];
+        if (test(b) && Busyo_Siro_Get(g) == castle)
+            sum += b.soldiers;
+    }
+    return sum;
+}
+
+double Bouei_Daimyouk(int16_t castle, int8_t house) {
+    auto of_house = [house](const busho& b) {
+        return b.house == house && b.attached_to == BUSHO_NONE && Busyo_Genneki(b);
+    };
+    const int64_t own = siro_table[castle].garrison + Siro_Busyo_Heisuu(castle, of_house);
+    int64_t near = 0;
+    for (const siro_rinsetu& link : siro_table[castle].rinsetu) {
+        if (!Siro_Id_Valid(link.neighbour) || siro_table[link.neighbour].house != house)
+            continue;
+        near += siro_table[link.neighbour].garrison + Siro_Busyo_Heisuu(link.neighbour, of_house);
+    }
+    const int64_t total = own + near / 2;  // soldiers are whole: half of the neighbours' rounds down
+    return static_cast<double>(total);
+}
+
+double Bouei_Bushog(int16_t castle, int16_t group) {
+    const siro& s = siro_table[castle];
+    int16_t first = 0;
+    int16_t end = 0;
+    Kuni_SiroRange_Get(s.province, &first, &end);
+    auto member = [group](const busho& b) { return b.group == group && Busyo_Genneki(b); };
+    int64_t sum = 0;
+    for (int16_t c = first < 0 ? int16_t{0} : first; c < end && c < SIRO_MAX; ++c) {
+        if (siro_table[c].group == group)
+            sum += siro_table[c].garrison + Siro_Busyo_Heisuu(c, member);
+    }
+    auto free_member = [group](const busho& b) {
+        return b.group == group && b.attached_to == BUSHO_NONE && Busyo_Genneki(b);
+    };
+    for (const siro_rinsetu& link : s.rinsetu) {
+        if (!Siro_Id_Valid(link.neighbour) || siro_table[link.neighbour].group != group)
+            continue;
+        sum += siro_table[link.neighbour].garrison + Siro_Busyo_Heisuu(link.neighbour, free_member);
+    }
+    return static_cast<double>(sum);
+}
+
+bool Kouho_Busyo(int8_t house, int16_t g, uint8_t code) {
+    const busho& b = busho_table[g];
+    // A general already marching (lent to another house, or sent on the first follow-up march)
+    // would otherwise stand in two armies.
+    if (b.house != house || b.engaged == 1 || b.attached_to != BUSHO_NONE || !Busyo_Genneki(b))
+        return false;
+    if (house == DAIMYOUK_JISYA && b.fixed_class == -1)
+        return false;
+    if (Busyo_Syozoku_Get(0, g) != code)
+        return false;
+    const int16_t castle = Busyo_Siro_Get(g);
+    if (!Siro_Id_Valid(castle))
+        return false;
+    if (house != DAIMYOUK_JISYA && siro_table[castle].siege_fort_level != 0)
+        return false;
+    return Busyo_Heisuu_Goukei(g) >= kGundanKouhoHeisuu;
+}
+
+// Route days from the castle to the target by land and sea, or by land when that is nearer;
+// -1 out of reach.
+int Kairo_Riku_Days(int16_t castle, int16_t target, int8_t house) {
+    if (!Siro_Id_Valid(castle) || !Siro_Id_Valid(target))
+        return -1;
+    const int sea = Walk_Days(Siro_RouteKairo_Search(castle, target, house));
+    const int land = Walk_Days(Siro_RouteRiku_Search(castle, target, house));
+    int best = Nissuu_Nai(sea) ? sea : -1;
+    if (Nissuu_Nai(land) && (best == -1 || land < best))
+        best = land;
+    return best;
+}
+
+bool Gundan_Aki(const sikou_gundan_rec& r, int target_generals) {
+    return r.count < kSikouGundanBusyoMax && r.count <= target_generals + 4;
+}
+
+void Gundan_Kuwaeru(sikou_gundan_rec& r, int16_t general) {
+    r.generals[r.count] = general;
+    ++r.count;
+}
+
+}  // namespace
+
+uint8_t Siro_Idou_Nissuu(int16_t from, int16_t to, int16_t general, int8_t house) {
+    if (!Siro_Id_Valid(from) || !Siro_Id_Valid(to))
+        return kIdouNissuuNasi;
+    int d = ROUTE_RINSETU_NASI_KYORI;
+    for (const siro_rinsetu& link : siro_table[from].rinsetu) {
+        if (link.neighbour == to)
+            d = link.travel_cost;
+    }
+    const int16_t start = general == BUSHO_NONE ? from : Busyo_Siro_Get(general);
+    if (!Siro_Id_Valid(start))
+        return kIdouNissuuNasi;
+    using walk = route_kekka (*)(int16_t, int16_t, int8_t);
+    struct tries {
+        walk fn;
+        bool reverse;
+    };
+    static constexpr std::array<tries, 8> order{{
+        {Siro_RouteRiku_Search, false},
+        {Siro_RouteKairo_Search, false},
+        {Siro_RouteRiku_Search, true},
+        {Siro_RouteKairo_Search, true},
+        {Siro_RouteKyoriYuusen_Search, true},
+        {Siro_RouteKairoKakutyou_Search, true},
+        {Siro_RouteKyoriYuusen_Search, false},
+        {Siro_RouteKairoKakutyou_Search, false},
+    }};
+    for (const tries& t : order) {
+        const int r = Walk_Days(t.reverse ? t.fn(to, start, house) : t.fn(start, to, house));
+        if (!Nissuu_Nai(r))
+            continue;
+        // Summed wide: a byte sum would wrap a far walk back into reach.
+        const int days = r + d;
+        if (Nissuu_Nai(days))
+            return static_cast<uint8_t>(days);
+    }
     return kIdouNissuuNasi;
+}
+
+double Siro_Bouei_Senryoku(int16_t castle) {
+    if (!Siro_Id_Valid(castle))
+        return 0.0;
+    const siro& s = siro_table[castle];
+    if (s.house != DAIMYOUK_NONE)
+        return Bouei_Daimyouk(castle, s.house);
+    if (Bushog_Id_Valid(s.group))
+        return Bouei_Bushog(castle, s.group);
+    auto any = [](const busho& b) { return b.attached_to == BUSHO_NONE && Busyo_Genneki(b); };
+    return static_cast<double>(s.garrison + Siro_Busyo_Heisuu(castle, any));
+}
+
+int Busyo_Heisuu_Goukei(int16_t general) {
+    if (!Busho_Id_Valid(general))
+        return 0;
+    const busho& b = busho_table[general];
+    int sum = b.soldiers;
+    for (int16_t a : b.attached) {
+        if (Busho_Id_Valid(a))
+            sum += busho_table[a].soldiers;
+    }
+    for (const siro& s : siro_table) {
+        if (s.lord == general)
+            sum += s.garrison;
+    }
+    return sum;
+}
+
+void Gundan_Kouho_Make(int8_t house, int8_t n) {
+    Gundan_Kouho_Clear();
+    if (!Daimyouk_Id_Valid(house))
+        return;
+    const bool jiin = house == DAIMYOUK_JISYA;
+    const uint8_t last_code = jiin ? SYOZOKU_SONOTA : SYOZOKU_KYOJOU;
+    for (uint8_t code = SYOZOKU_TOUSYU; code <= last_code; ++code) {
+        for (int16_t g = 0; g < BUSHO_MAX && gundan_kouho.count < kGundanKouhoMax; ++g) {
+            if (!Kouho_Busyo(house, g, code))
+                continue;
+            const int16_t castle = Busyo_Siro_Get(g);
+            for (int j = 0; j < n && j < kSikouGundanCount; ++j) {
+                const sikou_gundan_rec& r = sikou_gundan[j];
+                const bool reach =
+                    jiin ? Kairo_Riku_Days(castle, r.target_castle, house) != -1
+                         : Siro_Idou_Nissuu(r.target_castle, castle, g, house) != kIdouNissuuNasi &&
+                               Siro_Idou_Nissuu(r.rally_castle, r.target_castle, g, house) != kIdouNissuuNasi;
+                if (reach) {
+                    gundan_kouho.generals[gundan_kouho.count++] = g;
+                    break;
+                }
+            }
+        }
+    }
+}
+
+void Gundan_Busyo_Haibun(int8_t house, int8_t n) {
+    const int groups = n < 0 ? 0 : (n > kSikouGundanCount ? kSikouGundanCount : n);
+    std::array<int, kSikouGundanCount> at_target{};
+    for (int j = 0; j < groups; ++j) {
+        const int16_t t = sikou_gundan[j].target_castle;
+        at_target[j] = Siro_Id_Valid(t) ? siro_mark[t].free_generals : 0;
+        sikou_gundan[j].count = 0;
+    }
+    for (int i = 0; i < gundan_kouho.count && i < kGundanKouhoMax; ++i) {
+        const int16_t g = gundan_kouho.generals[i];
+        const int16_t castle = Busyo_Siro_Get(g);
+        int first = -1;
+        int first_days = 0;
+        for (int j = 0; j < groups; ++j) {
+            const sikou_gundan_rec& r = sikou_gundan[j];
+            if (Siro_Idou_Nissuu(r.rally_castle, castle, g, house) == kIdouNissuuNasi)
+                continue;
+            const int t = Siro_Idou_Nissuu(r.rally_castle, r.target_castle, g, house);
+            if (Nissuu_Nai(t) && (first == -1 || t < first_days)) {
+                first = j;
+                first_days = t;
+            }
+        }
+        if (first == -1)
+            continue;
+        if (Gundan_Aki(sikou_gundan[first], at_target[first])) {
+            Gundan_Kuwaeru(sikou_gundan[first], g);
+            continue;
+        }
+        // The nearest group is full: the others by route days from his castle, each distinct
+        // distance tried in turn.
+        int prev = first_days;
+        for (int k = 0; k < groups; ++k) {
+            int pick = -1;
+            int pick_days = 0;
+            for (int j = k; j < groups; ++j) {
+                const int c = Kairo_Riku_Days(castle, sikou_gundan[j].target_castle, house);
+                if (c == -1 || c == prev)
+                    continue;
+                if (pick == -1 || c < pick_days) {
+                    pick = j;
+                    pick_days = c;
+                }
+            }
+            if (pick == -1)
+                continue;
+            prev = pick_days;
+            sikou_gundan_rec& r = sikou_gundan[pick];
+            if (!Gundan_Aki(r, at_target[pick]) ||
+                Siro_Idou_Nissuu(r.rally_castle, castle, g, house) == kIdouNissuuNasi ||
+                Siro_Idou_Nissuu(r.rally_castle, r.target_castle, g, house) == kIdouNissuuNasi)
+                continue;
+            Gundan_Kuwaeru(r, g);
+            break;
+        }
+    }
+    // The generals lent to the house join the group marching on the castle they were sent to;
+    // with that group full they join none and stay sent for the phase.
+    if (!Daimyouk_Id_Valid(house) || house >= kEngunHakenCount)
+        return;
+    const engun_haken_rec& e = engun_haken[house];
+    if (e.count == 0)
+        return;
+    int joined = -1;
+    for (int j = 0; j < groups; ++j) {
+        if (sikou_gundan[j].target_castle == e.castle)
+            joined = j;
+    }
+    if (joined == -1)
+        return;
+    sikou_gundan_rec& r = sikou_gundan[joined];
+    for (int k = 0; k < e.count && k < static_cast<int>(std::size(e.generals)); ++k) {
+        if (r.count >= kSikouGundanBusyoMax)
+            break;
+        Gundan_Kuwaeru(r, e.generals[k]);
+    }
 }

@@ -16,11 +16,6 @@ int Sikou_Syutujin_Main(int8_t house);
 void Daimyouk_Mokuhyou_Seiri();
 // Empties the house's reinforcement record.
 void Engun_Kiroku_Clear(int8_t house);
-// At the end of the first strategy phase: the upkeep of castles and generals, and the sorties
-// against the temple sect's castles.
-void Senryaku_Syuuryou_Siro_Busho();
-// At the end of the first strategy phase: the upkeep and attacks of the independent groups.
-void Senryaku_Syuuryou_BushoG();
 // Marks the houses of the house's camp (itself or the houses it heads, and its allies) and sums
 // their power into its camp-power cell (the planning block's camp_power).
 void Sikou_Jinei_Senryoku_Keisan(int8_t house);

@@ -15,6 +15,15 @@ int Sikou_Syutujin_Kanou(int8_t house);
 // Clears what the last phase left of the house's reinforcement state: the lent-troop work pairs
 // of its active generals, its reinforcement record, the execution number and the suspended house.
 void Sikou_Engun_Syokika(int8_t house);
+// The start of every army-group pass: the levy marks of the head's castles cleared, the guard pool
+// copied to its work copy (the temple sect's pool emptied instead), nothing allotted, every group
+// empty.
+void Sikou_Gundan_Work_Reset(int8_t house);
+// The group castles from the target slots of the plan (after the top-up): bad slots freed, groups
+// whose province is closed, whose castles share an owner, whose rally castle (groups 1 to 5) is
+// besieged or that need a sea the house may not use dropped, repeated targets kept once (the
+// last). The number of groups, at the front.
+int Sikou_Gundan_Siro_Set(int8_t house);
 // The strategy phase's formation pass: groups, generals, required strengths and the marches.
 void Sikou_Gundan_Hensei(int8_t house);
 // The follow-up marches when nothing marched in a campaign turn.

@@ -21,6 +21,9 @@
 
 namespace {
 
+// Walks made, for the speed measurements only.
+uint64_t walk_kaisuu = 0;
+
 // ---- Kept rules ----
 
 // A walk runs this many passes, plus one for each counted step back.
@@ -488,6 +491,7 @@ int Walk::Step_Cost(int16_t from, int16_t onto) const {
 }
 
 int Walk::Run() {
+    ++walk_kaisuu;
     current_ = previous_ = start_;
     const bool no_list = p_.modori == Modori::NoList;
     const bool counted = p_.modori == Modori::Base || no_list;
@@ -638,6 +642,10 @@ int Siro_Route_Ari(int16_t start, int16_t target, int8_t house) {
 route_kekka Siro_Route_Search(int16_t start, int16_t target, int16_t general) {
     // The walk is made for the general's house; a general of no house has no route.
     return static_cast<route_kekka>(Walk_House(kSearch, start, target, Busho_House(general)));
+}
+
+uint64_t Siro_Route_Walk_Kaisuu() {
+    return walk_kaisuu;
 }
 
 route_kekka Siro_Route_Search2(int16_t start, int16_t target, int16_t group) {

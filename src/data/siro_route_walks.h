@@ -47,3 +47,7 @@ int Siro_RouteBushog_Search(int16_t start, int16_t target, int16_t group);
 // Over the castles of the general's house only: 1 when the walk passes the cap, 0 when it reaches
 // the target or runs out of passes, 255 when it gives up.
 uint8_t Siro_Route_Search3(uint8_t cap, int16_t start, int16_t target, int16_t general);
+
+// How many walks were made since the program started: a figure for the speed measurements, never
+// read by the game.
+uint64_t Siro_Route_Walk_Kaisuu();

@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "ai_phase/sikou_phase.h"
+#include "ai_plan/bushog_syutujin.h"
+#include "ai_plan/senryaku_syuuryou.h"
 #include "ai_plan/sikou_senryaku.h"
 #include "battle/kassen_syutujin.h"
 #include "cmdscreen/gamen_sentaku.h"

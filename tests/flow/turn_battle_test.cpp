@@ -121,6 +121,9 @@ protected:
         head.serving_castle = -1;
         head.acted = 0;
         head.engaged = 0;
+        // Only the armies filed here march: what the houses before the player filed is emptied,
+        // and what the houses after him file is put back to this when the battles begin.
+        Fixture_GunSlot_Empty();
         Armies_File(3, 1);
         ASSERT_EQ(attackers.size(), 3u);
         ASSERT_TRUE(Sortie_File(0, -1, true) || Sortie_File(0, -1, false));
@@ -128,7 +131,13 @@ protected:
         ASSERT_TRUE(Sortie_File(2, player_castle, false));
         sys_joutai.sortie_count1 = 1;
         sys_joutai.sortie_count2 = 2;
+        filed_slots.assign(std::begin(gun_slot_table), std::end(gun_slot_table));
+        // Likewise the sorties: the end of the phase files the independent groups' own.
+        filed_sorties.assign(std::begin(syutujin_table), std::end(syutujin_table));
     }
+
+    std::vector<gun_slot_block> filed_slots;
+    std::vector<syutujin> filed_sorties;
 
     // Runs from the strategy phase to the end of the turn: the game states seen, the launches,
     // and the frames spent in states 9 and 12 at a stretch (the longest).
@@ -174,6 +183,12 @@ protected:
             in_battle = now == GAME_STATE_YASEN || now == GAME_STATE_KOUJOUSEN ? in_battle + 1 : 0;
             r.longest_battle = std::max(r.longest_battle, in_battle);
             if (now != r.states.back()) {
+                if (now == GAME_STATE_SENRYAKU_GO && !filed_slots.empty()) {
+                    std::copy(filed_slots.begin(), filed_slots.end(), std::begin(gun_slot_table));
+                    std::copy(filed_sorties.begin(), filed_sorties.end(), std::begin(syutujin_table));
+                    sys_joutai.sortie_count1 = 1;
+                    sys_joutai.sortie_count2 = 2;
+                }
                 if (now == GAME_STATE_KASSEN_SYUTUJIN && r.states.back() == GAME_STATE_SENRYAKU_GO) {
                     for (const teban_pair& p : teban_junban) {
                         if (p.house != -1)

@@ -22,6 +22,7 @@
 #include "data/query_siro_list.h"
 #include "flow/kassen_machi.h"
 #include "flow/turn_fixture.h"
+#include "support/fixture_world.h"
 #include "update/kousin_jiken.h"
 
 namespace {
@@ -29,6 +30,18 @@ namespace {
 using States = std::vector<int>;
 
 const States kTurn = {4, 5, 6, 7, 8, 20, 10, 11, 105, 4};
+
+// The states seen with the battles the computer houses' armies fight left out: each goes from the
+// launch state to a battle state and back.
+States Without_Battles(const States& seen) {
+    States out;
+    for (int s : seen) {
+        if (s == GAME_STATE_YASEN || s == GAME_STATE_KOUJOUSEN || (!out.empty() && out.back() == s))
+            continue;
+        out.push_back(s);
+    }
+    return out;
+}
 
 std::vector<int8_t> Order_Houses() {
     std::vector<int8_t> houses;
@@ -155,7 +168,7 @@ TEST_F(TurnGame, OneTurnActsTheDrawnOrderPhaseByPhase) {
         }
         state_changed();
     }
-    EXPECT_EQ(seen, kTurn);
+    EXPECT_EQ(Without_Battles(seen), kTurn);
     ASSERT_EQ(acted_phases.size(), 4u);
     EXPECT_EQ(acted_phases, expected_phases);
     // The seed puts the player's house behind another house in some phase, so the jingle sounds.
@@ -168,7 +181,7 @@ TEST_F(TurnGame, OneTurnActsTheDrawnOrderPhaseByPhase) {
 TEST_F(TurnGame, ArmiesBesideAnEnemyCastleGiveASecondStrategyPhase) {
     Game_Start(1, 5);
     States seen = Run_Until_State(11);
-    ASSERT_EQ(seen, (States{4, 5, 6, 7, 8, 20, 10, 11}));
+    ASSERT_EQ(Without_Battles(seen), (States{4, 5, 6, 7, 8, 20, 10, 11}));
     // A general of a computer house at one of its castles with a road to a castle it does not own.
     int16_t general = -1;
     int8_t house = -1;
@@ -197,7 +210,7 @@ TEST_F(TurnGame, ArmiesBesideAnEnemyCastleGiveASecondStrategyPhase) {
     // the common end of a switch: no repair run, no whole-country map.
     States after{11};
     Repair_Marks();
-    for (int i = 0; i < 2000 && after.back() != 105; ++i) {
+    for (int i = 0; i < 20000 && after.back() != 105; ++i) {
         if (Player_Acts()) {
             Teban_Next();
         }
@@ -216,7 +229,7 @@ TEST_F(TurnGame, ArmiesBesideAnEnemyCastleGiveASecondStrategyPhase) {
             Repair_Marks();
         }
     }
-    EXPECT_EQ(after, (States{11, 8, 20, 10, 11, 105}));
+    EXPECT_EQ(Without_Battles(after), (States{11, 8, 20, 10, 11, 105}));
     EXPECT_EQ(sys_joutai.second_strategy, 0);
 }
 
@@ -407,6 +420,7 @@ TEST_F(TurnGame, PhaseEndsCleanUpTheirRecords) {
 
     // No army stands before another house's castle: the end of the turn.
     Run_To_Last_House(11);
+    Fixture_GunSlot_Empty();
     Repair_Marks();
     End_Last_Turn();
     EXPECT_EQ(sys_joutai.game_state, 105);
@@ -424,7 +438,7 @@ TEST_P(TurnGameScenario, TwelveTurns) {
     const uint16_t year = sys.year;
     const uint8_t month = sys.turn;
     for (int turn = 0; turn < 12; ++turn) {
-        ASSERT_EQ(Run_Until_State(4), kTurn) << "turn " << turn;
+        ASSERT_EQ(Without_Battles(Run_Until_State(4)), kTurn) << "turn " << turn;
     }
     EXPECT_EQ(sys.year, year + 2);
     EXPECT_EQ(sys.turn, month);
