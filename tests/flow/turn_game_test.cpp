@@ -438,7 +438,7 @@ TEST_P(TurnGameScenario, TwelveTurns) {
     const uint16_t year = sys.year;
     const uint8_t month = sys.turn;
     for (int turn = 0; turn < 12; ++turn) {
-        ASSERT_EQ(Run_Until_State(4), kTurn) << "turn " << turn;
+        ASSERT_EQ(Without_Battles(Run_Until_State(4)), kTurn) << "turn " << turn;
     }
     EXPECT_EQ(sys.year, year + 2);
     EXPECT_EQ(sys.turn, month);
