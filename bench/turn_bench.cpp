@@ -49,6 +49,9 @@ void Frame() {
         Teban_Next();
     }
     Soak_Kotae_Iie();
+    static int8_t last_sub = -1;
+    static int8_t last_step = -1;
+    Soak_Kassen_Happyou_Iie(last_sub, last_step);
     siji_sentaku.button_held = sys_joutai.game_state == GAME_STATE_SYUURYOU ? 1 : 0;
     Sys_Scene_Frame();
     plat::headless::advance_ms(SOAK_FRAME_MS);

@@ -165,20 +165,8 @@ protected:
         return seen;
     }
 
-    // A battle the computer houses launch against the player's castle is announced with a
-    // question: answered No with a click (the garrison holds the castle), delivered at once.
     static void Battle_Announcement_Answer(int8_t& last_sub, int8_t& last_step) {
-        const int state = sys_joutai.game_state;
-        if ((state == GAME_STATE_KASSEN_SYUTUJIN || state == GAME_STATE_KASSEN_GUNSLOT) &&
-            sys_joutai.sub_state == SUB_KASSEN_HAPPYOU && sys_joutai.meirei_bangou == 1 &&
-            gamen_kirikae.pending == 0 && (last_sub != SUB_KASSEN_HAPPYOU || last_step != 1)) {
-            Click_Queue(785, 587);
-        }
-        last_sub = sys_joutai.sub_state;
-        last_step = sys_joutai.meirei_bangou;
-        plat::Event e;
-        while (plat::peek_event() && plat::get_event(e))
-            Sys_WndProc(e);
+        Soak_Kassen_Happyou_Iie(last_sub, last_step);
     }
 
     int frames_ = 0;

@@ -96,6 +96,22 @@ void Soak_Kotae_Iie() {
         mes_joutai.answer = MES_KOTAE_IIE;
 }
 
+void Soak_Kassen_Happyou_Iie(int8_t& last_sub, int8_t& last_step) {
+    const int state = sys_joutai.game_state;
+    if ((state == GAME_STATE_KASSEN_SYUTUJIN || state == GAME_STATE_KASSEN_GUNSLOT) &&
+        sys_joutai.sub_state == SUB_KASSEN_HAPPYOU && sys_joutai.meirei_bangou == 1 &&
+        gamen_kirikae.pending == 0 && (last_sub != SUB_KASSEN_HAPPYOU || last_step != 1)) {
+        for (const plat::EventKind kind :
+             {plat::EventKind::MouseMove, plat::EventKind::LDown, plat::EventKind::LUp})
+            plat::headless::queue_event(plat::headless::frames_done(), plat::Event{kind, 785, 587, 0});
+    }
+    last_sub = sys_joutai.sub_state;
+    last_step = sys_joutai.meirei_bangou;
+    plat::Event e;
+    while (plat::peek_event() && plat::get_event(e))
+        Sys_WndProc(e);
+}
+
 // The first entry the window offers, taken as a press and a release on it would take it.
 void SoakKotae::Sentaku() {
     if (mes_chosen_item != -1)

@@ -51,6 +51,11 @@ private:
 // The whole-turn tests and the turn benchmark play the player so.
 void Soak_Kotae_Iie();
 
+// A battle the computer houses launch against the player's castle is announced with a question:
+// answered No with a click on the bar (the garrison holds the castle), queued and delivered at
+// once. The two cells remember the announcement last seen, so each is answered once.
+void Soak_Kassen_Happyou_Iie(int8_t& last_sub, int8_t& last_step);
+
 // What a soak records besides failures.
 struct SoakKiroku {
     int phases = 0;
