@@ -17,15 +17,6 @@
 
 namespace {
 
-bool Nissuu_Nai(int days) {
-    return days >= 0 && days <= kIdouNissuuMax;
-}
-
-// A walk's answer read as a signed byte, as every caller of the walks takes it.
-int Walk_Days(route_kekka r) {
-    return static_cast<int8_t>(r);
-}
-
 // Appeared, present, alive and well (attached or not).
 bool Busyo_Genneki(const busho& b) {
     return b.appeared == 1 && b.absent == 0 && b.dead == 0 && b.illness == 0;

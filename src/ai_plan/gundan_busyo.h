@@ -4,9 +4,20 @@
 
 #include <cstdint>
 
+#include "data/siro_route_walks.h"
+
 // Travel days answered when no walk reaches: out of reach. 0 to 40 is within reach.
 constexpr uint8_t kIdouNissuuNasi = 255;
 constexpr int kIdouNissuuMax = 40;
+
+// A walk's answer read as a signed byte, as every caller of the walks takes it.
+inline int Walk_Days(route_kekka r) {
+    return static_cast<int8_t>(r);
+}
+// Whether travel days lie within reach (0 to 40).
+inline bool Nissuu_Nai(int days) {
+    return days >= 0 && days <= kIdouNissuuMax;
+}
 // Candidates need this many soldiers (own, attached generals' and commanded garrisons).
 constexpr int kGundanKouhoHeisuu = 250;
 

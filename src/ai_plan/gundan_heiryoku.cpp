@@ -31,14 +31,6 @@ constexpr int kPairTyokkatu = 5;
 constexpr std::initializer_list<int> kHatamotoPairs{kPairKyojou, kPairJoukari1, kPairJoukari2, kPairHatamoto,
                                                     kPairTyokkatu};
 
-bool Nai(int days) {
-    return days >= 0 && days <= kIdouNissuuMax;
-}
-
-int Walk_Days(route_kekka r) {
-    return static_cast<int8_t>(r);
-}
-
 busho_troop_source& Pair(int16_t general, int k) {
     return busho_table[general].army_work[k];
 }
@@ -123,7 +115,7 @@ void Kyojou_Kari(int8_t house, int16_t general, int16_t target) {
     busho_troop_source& p = Pair(general, kPairKyojou);
     Pair_Clear(p);
     const uint8_t d = Siro_Idou_Nissuu(b.residence, target, BUSHO_NONE, house);
-    if (Nai(d)) {
+    if (Nissuu_Nai(d)) {
         p.castle = b.residence;
         p.soldiers = static_cast<uint16_t>(Kari_Heisuu(b.residence, d, 100));
     }
@@ -360,9 +352,9 @@ void Gundan_Busyo_Heiryoku_Set(int8_t house, int8_t g, int m, uint8_t method) {
         Pair_Clear(b.army_work[k]);
     if (method >= GUNDAN_HOUHOU_JIHEI && Siro_Id_Valid(b.residence)) {
         int d = Walk_Days(Siro_RouteRiku_Search(b.residence, target, house));
-        if (!Nai(d))
+        if (!Nissuu_Nai(d))
             d = Walk_Days(Siro_RouteKairo_Search(b.residence, target, house));
-        if (Nai(d)) {
+        if (Nissuu_Nai(d)) {
             b.army_work[kPairKyojou].castle = b.residence;
             b.army_work[kPairKyojou].soldiers = static_cast<uint16_t>(Kari_Heisuu(b.residence, d, 100));
         }
@@ -394,9 +386,9 @@ int Busyo_Mokuhyou_Toutatu(int8_t house, int16_t target, int16_t general) {
     const int16_t castle = Busyo_Siro_Get(general);
     if (!Siro_Id_Valid(castle) || !Siro_Id_Valid(target))
         return 0;
-    if (Nai(Walk_Days(Siro_RouteKairo_Search(castle, target, house))))
+    if (Nissuu_Nai(Walk_Days(Siro_RouteKairo_Search(castle, target, house))))
         return 1;
-    return Nai(Walk_Days(Siro_RouteRiku_Search(castle, target, house))) ? 1 : 0;
+    return Nissuu_Nai(Walk_Days(Siro_RouteRiku_Search(castle, target, house))) ? 1 : 0;
 }
 
 int Busyo_Hatamoto_Kanou(int16_t general, int amount) {
@@ -427,7 +419,7 @@ void Busyo_JouheiKari_Get(int8_t house, int16_t general, int16_t target) {
         if (siro_table[c].lord != general)
             continue;
         const int d = Siro_Idou_Nissuu(c, target, BUSHO_NONE, house);
-        if (Nai(d))
+        if (Nissuu_Nai(d))
             all[n++] = {d, c};
     }
     Nearest_First(all, n);
@@ -461,10 +453,10 @@ int Chokkatu_KariSiro_List(int8_t house, int16_t target, gundan_kisetu form, kar
             d = Siro_Idou_Nissuu(c, target, BUSHO_NONE, house);
         } else {
             d = Walk_Days(Siro_RouteKairo_Search(c, target, house));
-            if (!Nai(d))
+            if (!Nissuu_Nai(d))
                 d = Walk_Days(Siro_RouteRiku_Search(c, target, house));
         }
-        if (Nai(d))
+        if (Nissuu_Nai(d))
             all[n++] = {d, c};
         if (form == GUNDAN_KISETUGAI && n == kKariSiroMax)
             break;
