@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -372,35 +371,9 @@ TEST_F(SenryakuWorld3Late, Turns26To50) {
 // One seed, one world: each scenario played twice from its start gives the same tables after every
 // turn, the strategy phase's marches and sorties included. Each scenario a suite of its own, its
 // first run kept for its second.
-std::map<int, std::vector<SoakSnapshot>>& Runs() {
-    static std::map<int, std::vector<SoakSnapshot>> runs;
-    return runs;
-}
-
-class SenryakuWorldDeterminism : public TurnGameTest {
+class SenryakuWorldDeterminism : public TurnDeterminismTest {
 protected:
-    std::vector<SoakSnapshot> Run(int scenario) {
-        Game_Start(scenario, 99);
-        std::vector<SoakSnapshot> shots;
-        for (int turn = 0; turn < kDeterminismTurns; ++turn) {
-            Run_Until_State(GAME_STATE_NAISEI);
-            shots.emplace_back();
-            shots.back().Take();
-        }
-        return shots;
-    }
-    void First(int scenario) { Runs()[scenario] = Run(scenario); }
-    void Second(int scenario) {
-        const std::vector<SoakSnapshot> again = Run(scenario);
-        const auto found = Runs().find(scenario);
-        ASSERT_NE(found, Runs().end()) << "the first run did not run";
-        const std::vector<SoakSnapshot>& first = found->second;
-        ASSERT_EQ(first.size(), again.size());
-        for (size_t t = 0; t < first.size(); ++t) {
-            EXPECT_EQ(first[t].Difference(again[t]), "") << "turn " << t + 1;
-            EXPECT_EQ(first[t].random, again[t].random) << "turn " << t + 1;
-        }
-    }
+    SenryakuWorldDeterminism() : TurnDeterminismTest(99, kDeterminismTurns, GAME_STATE_NAISEI) {}
 };
 
 class SenryakuWorldDeterminism1 : public SenryakuWorldDeterminism {};

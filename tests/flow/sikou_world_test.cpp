@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -248,35 +247,9 @@ TEST_F(SikouWorld3, PlanTurnsSecondHalf) {
 
 // One seed, one world: two runs of a scenario, each in a fresh game folder, give the same tables
 // after every turn. Each scenario a suite of its own, its first run kept for its second.
-std::map<int, std::vector<SoakSnapshot>>& Runs() {
-    static std::map<int, std::vector<SoakSnapshot>> runs;
-    return runs;
-}
-
-class SikouWorldDeterminism : public TurnGameTest {
+class SikouWorldDeterminism : public TurnDeterminismTest {
 protected:
-    std::vector<SoakSnapshot> Run(int scenario) {
-        Game_Start(scenario, 777);
-        std::vector<SoakSnapshot> shots;
-        for (int turn = 0; turn < kDeterminismTurns; ++turn) {
-            Run_Until_State(5);
-            shots.emplace_back();
-            shots.back().Take();
-        }
-        return shots;
-    }
-    void First(int scenario) { Runs()[scenario] = Run(scenario); }
-    void Second(int scenario) {
-        const std::vector<SoakSnapshot> again = Run(scenario);
-        const auto found = Runs().find(scenario);
-        ASSERT_NE(found, Runs().end()) << "the first run did not run";
-        const std::vector<SoakSnapshot>& first = found->second;
-        ASSERT_EQ(first.size(), again.size());
-        for (size_t t = 0; t < first.size(); ++t) {
-            EXPECT_EQ(first[t].Difference(again[t]), "") << "turn " << t;
-            EXPECT_EQ(first[t].random, again[t].random) << "turn " << t;
-        }
-    }
+    SikouWorldDeterminism() : TurnDeterminismTest(777, kDeterminismTurns, 5) {}
 };
 
 class SikouWorldDeterminism1 : public SikouWorldDeterminism {};
