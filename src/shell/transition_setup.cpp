@@ -40,7 +40,7 @@
 #include "map/map_mark.h"
 #include "map/map_view.h"
 #include "shell/transition.h"
-#include "siege/koujousen_butai.h"
+#include "siege_rules/koujousen_syubi.h"
 #include "sound/ongaku.h"
 
 namespace {
@@ -156,8 +156,9 @@ void Koujousen_Scene_Enter2() {
     }
     sys_joutai.meirei_bangou = static_cast<int8_t>(step);
     gamen_work.dialog_phase = static_cast<uint8_t>(line);
-    // The attacking side's units put aside for the field battle come back.
-    const int side = player_attacks ? 0 : 1;
+    // The side the relief army took the place of comes back: side 1 when the player attacks (the
+    // defenders made way for their relief), side 0 when he defends (his garrison made way for his).
+    const int side = player_attacks ? 1 : 0;
     const int count = std::min<int>(kassen.taihi_kazu[side], kKassenButaiCount);
     kassen.butai_kazu[side] = static_cast<uint8_t>(count);
     for (int i = 0; i < count; ++i) {

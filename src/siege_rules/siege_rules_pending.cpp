@@ -4,3 +4,9 @@
 
 // Nothing happens to the fallen general until the fates are applied.
 void Yasen_Busyo_Unmei(int /*f*/, int /*unit*/) {}
+void Kassen_Busyo_Unmei() {}
+void Unmei_Yoriki_Exec2(int16_t /*general*/) {}
+void Busyo_Sibou_Seiri(int16_t /*general*/) {}
+// Nobody dies in the fallen castle and nobody retreats until the aftermath is built.
+void Koujousen_RakujouSibou_Hantei(uint8_t /*s*/) {}
+void Kassen_Taikyaku_Run(uint8_t /*s*/) {}
