@@ -56,7 +56,7 @@ void Bgm_Select_Current() {
 
 // The siege screen's pictures: its background (a failure is ignored) and the frame kit.
 void Koujousen_Gazou_Load() {
-    Koujousen_Haikei_Load();
+    Koujousen_KihonHaikei_Load();
     Gazou_KitPlayer_Load();
 }
 
@@ -226,7 +226,7 @@ void Koujousen_Scene_Resume() {
 }
 
 void Koujousen_Scene_Enter3() {
-    Koujousen_Haikei_Load();
+    Koujousen_KihonHaikei_Load();
     sys_joutai.game_state = GAME_STATE_KOUJOUSEN;
     sys_joutai.sub_state = SUB_KOUJOUSEN_JIDOU;
     kassen.jidou_kassen = KASSEN_KIND_KOUJOUSEN;
