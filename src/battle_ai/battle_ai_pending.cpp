@@ -5,9 +5,9 @@
 #include "battle_ai/kousin_suigun.h"
 #include "battle_ai/syutugeki.h"
 #include "core/debug_hook.h"
+#include "core/gamen_work.h"
 #include "core/geigeki_gun.h"
 #include "core/gun_slot.h"
-#include "core/gamen_work.h"
 #include "core/kassen.h"
 #include "core/sys_joutai.h"
 

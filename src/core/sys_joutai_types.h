@@ -85,13 +85,13 @@ enum sub_state_code : int8_t {
 // the temporary-unit steps of sub-state 'd'.
 enum koujou_step_code : int8_t {
     KOUJOU_STEP_NASI = 0,
-    KOUJOU_STEP_MOTIKOTAE = 82,  // 'R' the castle holds
-    KOUJOU_STEP_KAIJOU = 83,     // 'S' the castle opens
-    KOUJOU_STEP_RAKUJOU = 84,    // 'T' the castle falls by force, or the siege fort is destroyed
-    KOUJOU_STEP_RINJI_HANTEI = 101,  // 'e' whether to offer a temporary unit
-    KOUJOU_STEP_RINJI_TEIAN = 102,   // 'f' the offer
-    KOUJOU_STEP_RINJI_TAISYOU = 104, // 'h' its leader is chosen
-    KOUJOU_STEP_RINJI_BUTAI = 105,   // 'i' its members are chosen
+    KOUJOU_STEP_MOTIKOTAE = 82,       // 'R' the castle holds
+    KOUJOU_STEP_KAIJOU = 83,          // 'S' the castle opens
+    KOUJOU_STEP_RAKUJOU = 84,         // 'T' the castle falls by force, or the siege fort is destroyed
+    KOUJOU_STEP_RINJI_HANTEI = 101,   // 'e' whether to offer a temporary unit
+    KOUJOU_STEP_RINJI_TEIAN = 102,    // 'f' the offer
+    KOUJOU_STEP_RINJI_TAISYOU = 104,  // 'h' its leader is chosen
+    KOUJOU_STEP_RINJI_BUTAI = 105,    // 'i' its members are chosen
 };
 
 // sys_joutai.strategy_resume.

@@ -23,11 +23,11 @@
 #include "screens_military/gunji_calls.h"
 #include "screens_politics/gaikou_calls.h"
 #include "screens_politics/seiji_calls.h"
-#include "siege_rules/koujousen_calls.h"
 #include "shell/frame_dispatch.h"
 #include "shell/transition.h"
 #include "shell/transition_setup.h"
 #include "shell/winmain.h"
+#include "siege_rules/koujousen_calls.h"
 #include "sound/ongaku.h"
 
 namespace {

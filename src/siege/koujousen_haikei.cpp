@@ -23,8 +23,8 @@ bool Koujousen_HaikeiMei_Get(uint8_t stage, char (&name)[kHaikeiMeiLen]) {
     const uint8_t terrain = siro_table[kassen.kassen_siro].terrain;
     if (terrain >= std::size(kTikei))
         return false;
-    std::snprintf(name, sizeof name, "kfz\\%s_%c%d.bmp", kTikei[terrain], kassen.sikou_kougeki == 1 ? 'd' : 'c',
-                  stage);
+    std::snprintf(name, sizeof name, "kfz\\%s_%c%d.bmp", kTikei[terrain],
+                  kassen.sikou_kougeki == 1 ? 'd' : 'c', stage);
     return true;
 }
 

@@ -47,7 +47,8 @@ void Jike_Gun_Kaihou() {
 }
 
 void Marks_Clear(int n) {
-    std::memset(siji_sagyou.gyou_sentaku, 0, static_cast<size_t>(std::min<int>(n, sizeof siji_sagyou.gyou_sentaku)));
+    std::memset(siji_sagyou.gyou_sentaku, 0,
+                static_cast<size_t>(std::min<int>(n, sizeof siji_sagyou.gyou_sentaku)));
 }
 
 // The winners pick the units that enter the castle, unless none is left.

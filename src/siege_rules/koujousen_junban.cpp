@@ -167,7 +167,8 @@ uint32_t Kassen_Heisuu_Goukei(int side) {
 uint32_t Koujousen_SankaHeisuu_Get(uint8_t s, int side, int16_t castle) {
     if (!Siro_Id_Valid(castle))
         return 0;
-    const uint32_t cap = uint32_t{siro_table[castle].fighting_capacity} * (side == Koujousen_KougekiGawa(s) ? 2 : 1);
+    const uint32_t cap =
+        uint32_t{siro_table[castle].fighting_capacity} * (side == Koujousen_KougekiGawa(s) ? 2 : 1);
     uint32_t sum = 0;
     for (int i = 0; i < Kassen_ButaiKazu_Get(side); ++i) {
         const kassen_butai& b = kassen.side[side].butai[i];

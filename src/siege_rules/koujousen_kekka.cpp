@@ -175,7 +175,8 @@ void Koujousen_Kekka_Hantei(uint8_t s) {
         code = 16;
     if (a == 5)
         code = 9;
-    if (Tukejiro_Sen() && Siro_Id_Valid(kassen.kassen_siro) && siro_table[kassen.kassen_siro].siege_fort_level == 0)
+    if (Tukejiro_Sen() && Siro_Id_Valid(kassen.kassen_siro) &&
+        siro_table[kassen.kassen_siro].siege_fort_level == 0)
         code = 25;
 }
 
@@ -273,7 +274,8 @@ int Koujousen_Kousyou_Check(uint8_t s) {
 }
 
 void Koujousen_Touyou_Kettei() {
-    for (int i = 0; i < siji_sagyou.busyo_kazu && i < static_cast<int>(sizeof siji_sagyou.gyou_sentaku); ++i) {
+    for (int i = 0; i < siji_sagyou.busyo_kazu && i < static_cast<int>(sizeof siji_sagyou.gyou_sentaku);
+         ++i) {
         if (siji_sagyou.gyou_sentaku[i] == 0)
             siji_sagyou.gyou_sentaku[i] = 2;
     }

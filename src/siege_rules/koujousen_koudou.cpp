@@ -167,11 +167,12 @@ void Koujousen_Kyousyuu_Jikkou(uint8_t s) {
     const int64_t A = Butai_Senryoku(*a, 10);
     int64_t D = Butai_Senryoku(*d, 20);
     if (castle != nullptr) {
-        const int64_t m = std::max<int64_t>(
-            100 + 5 * int64_t{castle->kind} + 2 * int64_t{castle->level} - 3 * int64_t{castle->siege_fort_level}, 100);
-        const bool raised = kassen.tukejiro_sen == 0 ||
-                            (Busho_Id_Valid(d->busyo) && busho_table[d->busyo].house != -1 &&
-                             busho_table[d->busyo].house == castle->siege_fort_house);
+        const int64_t m = std::max<int64_t>(100 + 5 * int64_t{castle->kind} + 2 * int64_t{castle->level} -
+                                                3 * int64_t{castle->siege_fort_level},
+                                            100);
+        const bool raised =
+            kassen.tukejiro_sen == 0 || (Busho_Id_Valid(d->busyo) && busho_table[d->busyo].house != -1 &&
+                                         busho_table[d->busyo].house == castle->siege_fort_house);
         if (raised)
             D = D * m / 100;
     }
@@ -180,8 +181,9 @@ void Koujousen_Kyousyuu_Jikkou(uint8_t s) {
     {
         const int64_t loss = Higai_Hosei(D * (Rand(100) + 50) / 400000, *d);
         const int r2 = Rand(100);
-        const int64_t gain =
-            a->sentou_heisuu == 0 ? 0 : std::min<int64_t>(D * (r2 + 50) / (int64_t{a->sentou_heisuu} * 1500), 100);
+        const int64_t gain = a->sentou_heisuu == 0
+                                 ? 0
+                                 : std::min<int64_t>(D * (r2 + 50) / (int64_t{a->sentou_heisuu} * 1500), 100);
         int64_t gun_loss = 0;
         const int64_t G = Teppou(a->busyo);
         if (G != 0 && a->sentou_heisuu != 0) {
@@ -197,8 +199,10 @@ void Koujousen_Kyousyuu_Jikkou(uint8_t s) {
                           siro_table[kassen.kassen_siro].house == sys_joutai.player_house;
         const int64_t loss = Higai_Hosei(A * (Rand(100) + 50) / (jike ? 600000 : 800000), *a);
         const int r5 = Rand(100);
-        int64_t gain = d->sentou_heisuu == 0 ? 0
-                                             : std::min<int64_t>(A * (r5 + 50) / (int64_t{d->sentou_heisuu} * (jike ? 2250 : 3000)), 100);
+        int64_t gain =
+            d->sentou_heisuu == 0
+                ? 0
+                : std::min<int64_t>(A * (r5 + 50) / (int64_t{d->sentou_heisuu} * (jike ? 2250 : 3000)), 100);
         if (s == 0 && r5 == 0)
             gain = 0;
         int64_t gun_loss = 0;
@@ -247,7 +251,8 @@ int Koujousen_Koudou_Jikkou(int8_t action, uint8_t check_only) {
     const int kougeki = Koujousen_KougekiGawa(s);
     int pick[2];
     for (int side = 0; side < 2; ++side) {
-        int u = side == kougeki && Totugeki() ? Koujousen_TotugekiAite_Select() : Koujousen_MikoudouButai_Get(side);
+        int u = side == kougeki && Totugeki() ? Koujousen_TotugekiAite_Select()
+                                              : Koujousen_MikoudouButai_Get(side);
         if (u == -1)
             u = Kassen_KadouButai_Select(side, Kassen_ButaiKazu_Get(side));
         pick[side] = u;
@@ -327,7 +332,8 @@ void Koujousen_Keiryaku_Jikkou(uint8_t s) {
             for (int i = 0; i < Kassen_ButaiKazu_Get(bougyo); ++i) {
                 kassen_butai& b = kassen.side[bougyo].butai[i];
                 if (Kassen_Butai_Kadou(b))
-                    b.heisuu = static_cast<uint16_t>(std::max<int64_t>(int64_t{b.heisuu} * (1000 - r) / 1000, 1));
+                    b.heisuu =
+                        static_cast<uint16_t>(std::max<int64_t>(int64_t{b.heisuu} * (1000 - r) / 1000, 1));
             }
             siji_sagyou.siji_step = drained ? 5 : 6;
         } else if (x >= 200) {
@@ -354,10 +360,12 @@ void Koujousen_Tukejiro_Kouji(uint8_t s) {
         return;
     Koujousen_Kane_Siharai(house, Koujousen_Bougyoryoku_Get(s));
     if (c->siege_fort_house == house) {
-        c->siege_fort_level = static_cast<uint8_t>(std::min(c->siege_fort_level + 2, int{kTukejiroLevelJougen}));
+        c->siege_fort_level =
+            static_cast<uint8_t>(std::min(c->siege_fort_level + 2, int{kTukejiroLevelJougen}));
     } else {
         c->siege_fort_house = house;
-        c->siege_fort_level = static_cast<uint8_t>(std::min(c->siege_fort_level / 2 + 2, int{kTukejiroLevelJougen}));
+        c->siege_fort_level =
+            static_cast<uint8_t>(std::min(c->siege_fort_level / 2 + 2, int{kTukejiroLevelJougen}));
     }
 }
 

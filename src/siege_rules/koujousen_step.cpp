@@ -105,7 +105,8 @@ void Koujousen_TugiStep_Kettei() {
 }
 
 int Koujousen_Kyousyuu_Kettei() {
-    if (sys_joutai.battle_source == BATTLE_SOURCE_GUNSLOT && Koujousen_Kyousyuu_Hantei(kassen.sikou_kougeki) == 0) {
+    if (sys_joutai.battle_source == BATTLE_SOURCE_GUNSLOT &&
+        Koujousen_Kyousyuu_Hantei(kassen.sikou_kougeki) == 0) {
         kassen.koujousen_koudou = 1;
         return Koujousen_Koudou_Sentaku();
     }

@@ -124,7 +124,8 @@ void Koujousen_Syubigun_Hensei(uint8_t mode) {
     const int first = n;
     for (int16_t g = 0; g < BUSHO_MAX; ++g) {
         const busho& b = busho_table[g];
-        if (b.stationed == 1 && Genneki(b) && (b.residence == castle || b.serving_castle == castle) && !collected(g))
+        if (b.stationed == 1 && Genneki(b) && (b.residence == castle || b.serving_castle == castle) &&
+            !collected(g))
             collect(g);
     }
     if (Siro_Id_Valid(castle)) {
@@ -188,7 +189,9 @@ void Koujousen_Butai_Seiretsu(uint8_t kind) {
             break;
         case 4:
         case 5:
-            Side_Nokosu(side, [](const kassen_butai& b) { return Kassen_Butai_Kadou(b) && b.heisuu != kSaiteiHeisuu; });
+            Side_Nokosu(side, [](const kassen_butai& b) {
+                return Kassen_Butai_Kadou(b) && b.heisuu != kSaiteiHeisuu;
+            });
             break;
         default:
             break;
@@ -208,7 +211,8 @@ void Koujousen_Syubihei_Hensei() {
         if (rinji == nullptr)
             continue;
         if (kassen_butai* moto = Kassen_Butai_Get(side, modori); moto != nullptr && modori != r) {
-            moto->heisuu_kaisi = static_cast<uint16_t>(std::min(moto->heisuu_kaisi + rinji->heisuu_kaisi, 65535));
+            moto->heisuu_kaisi =
+                static_cast<uint16_t>(std::min(moto->heisuu_kaisi + rinji->heisuu_kaisi, 65535));
             moto->heisuu = static_cast<uint16_t>(std::min(moto->heisuu + rinji->heisuu, 65535));
         }
         Kassen_Butai_Sakujo(side, r);
@@ -234,7 +238,8 @@ void Koujousen_Syubihei_Hensei() {
                 continue;
             const uint8_t code = Busyo_Syozoku_Get(0, b.busyo);
             const int bonus = code == SYOZOKU_KYOJOU ? 100 : code == SYOZOKU_SONOTA ? 50 : 150;
-            b.sentou_jougen = static_cast<uint16_t>((Busyo_Nouryoku_Keisan(NOURYOKU_TOUSOTU, b.busyo) + bonus) * 10);
+            b.sentou_jougen =
+                static_cast<uint16_t>((Busyo_Nouryoku_Keisan(NOURYOKU_TOUSOTU, b.busyo) + bonus) * 10);
             if (b.heisuu < b.sentou_jougen)
                 b.sentou_jougen = b.sentou_heisuu;
             else
@@ -267,7 +272,8 @@ void Koujousen_Syubihei_Hensei() {
         g.heisuu_kaisi = g.heisuu = g.sentou_jougen = g.sentou_heisuu = g.mitumori = heisuu;
         const int kuni = jin == -1 ? -1 : siro_table[jin].province;
         const int base = Kuni_Id_Valid(kuni) ? kuni_table[kuni].recruit_quality : 0;
-        g.siki = static_cast<uint8_t>(std::min(base + kassen.syubihei_nouryoku[0] / 5, int{kSyubiheiSikiJougen}));
+        g.siki =
+            static_cast<uint8_t>(std::min(base + kassen.syubihei_nouryoku[0] / 5, int{kSyubiheiSikiJougen}));
         g.mokuteki_siro = g.moto_siro = jin;
         kassen.butai_kazu[bougyo] = static_cast<uint8_t>(n + 1);
     }

@@ -18,9 +18,14 @@ TEST_F(HaikeiTest, NamesByTerrainSideAndStage) {
         const char* name;  // null: no picture
     };
     const Case cases[] = {
-        {2, 0, 3, "kfz\\flat_c3.bmp"},     {3, 1, 4, "kfz\\riverbank_d4.bmp"}, {0, 0, 1, "kfz\\mountain_c1.bmp"},
-        {1, 1, 2, "kfz\\fmountain_d2.bmp"}, {4, 0, 1, "kfz\\sea_c1.bmp"},        {2, 0, 0, nullptr},
-        {2, 0, 5, nullptr},                 {5, 0, 1, nullptr},
+        {2, 0, 3, "kfz\\flat_c3.bmp"},
+        {3, 1, 4, "kfz\\riverbank_d4.bmp"},
+        {0, 0, 1, "kfz\\mountain_c1.bmp"},
+        {1, 1, 2, "kfz\\fmountain_d2.bmp"},
+        {4, 0, 1, "kfz\\sea_c1.bmp"},
+        {2, 0, 0, nullptr},
+        {2, 0, 5, nullptr},
+        {5, 0, 1, nullptr},
     };
     kassen.kassen_siro = 40;
     for (const Case& c : cases) {

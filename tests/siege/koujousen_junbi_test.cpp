@@ -62,7 +62,8 @@ TEST_F(JunbiTest, FirstSubStateAndTheSidesFormed) {
         const int bougyo = c.mamori ? 0 : 1;
         const int n = kassen.butai_kazu[bougyo];
         ASSERT_GE(n, 1) << c.what;
-        EXPECT_EQ(kassen.side[bougyo].butai[n - 1].busyo, kKassenSyubihei) << c.what << ": the garrison comes last";
+        EXPECT_EQ(kassen.side[bougyo].butai[n - 1].busyo, kKassenSyubihei)
+            << c.what << ": the garrison comes last";
         if (!c.fort && !c.mamori) {
             EXPECT_EQ(n, 4) << c.what << ": three generals of the castle and the garrison";
         }

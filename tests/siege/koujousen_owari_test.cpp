@@ -52,12 +52,12 @@ TEST_F(OwariTest, EndWorkByOutcome) {
         bool mamori;
         int8_t step;
         bool fort;
-        int side1_units;    // units left to the besieged side (the negotiation needs 2)
-        int side0_units;    // the player's units
+        int side1_units;  // units left to the besieged side (the negotiation needs 2)
+        int side0_units;  // the player's units
         int16_t surrendered;
-        bool fallen;        // side 1's first general fell, for the retreat results
-        int8_t sub;         // the sub-state after, 0 when the siege left
-        uint8_t ayumi;      // the outcome for the history when it left
+        bool fallen;    // side 1's first general fell, for the retreat results
+        int8_t sub;     // the sub-state after, 0 when the siege left
+        uint8_t ayumi;  // the outcome for the history when it left
     };
     const Case cases[] = {
         {"held: the attackers go home", false, 'R', false, 1, 2, 0, false, 0, 2},
@@ -89,7 +89,8 @@ TEST_F(OwariTest, EndWorkByOutcome) {
         sys_joutai.meirei_bangou = c.step;
         Koujousen_Owari_Run();
         const bool left = c.sub == 0;
-        EXPECT_EQ(gamen_kirikae.pending == 1 && gamen_kirikae.target_code == KIRIKAE_BATTLE_AFTER, left) << c.what;
+        EXPECT_EQ(gamen_kirikae.pending == 1 && gamen_kirikae.target_code == KIRIKAE_BATTLE_AFTER, left)
+            << c.what;
         if (!left) {
             EXPECT_EQ(sys_joutai.sub_state, c.sub) << c.what;
         }

@@ -1,10 +1,11 @@
 // The assault order, a side finished, the totals and the commander casualty roll.
+#include "siege_rules/koujousen_junban.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "core/busho.h"
-#include "siege_rules/koujousen_junban.h"
 #include "support/koujousen_world.h"
 
 namespace {

@@ -1,10 +1,11 @@
 // The end check of a siege, its outcome code, the negotiation test and the retreat results.
+#include "siege_rules/koujousen_kekka.h"
+
 #include <gtest/gtest.h>
 
 #include "core/daimyouk.h"
 #include "core/gamen_work.h"
 #include "core/siji_kouho.h"
-#include "siege_rules/koujousen_kekka.h"
 #include "support/koujousen_world.h"
 
 namespace {

@@ -1,5 +1,7 @@
 // The siege actions: the assault bout and its turn, the encirclement, the stratagem, the siege
 // fort and the costs.
+#include "siege_rules/koujousen_koudou.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -7,7 +9,6 @@
 #include "core/busho.h"
 #include "core/daimyouk.h"
 #include "platform/random.h"
-#include "siege_rules/koujousen_koudou.h"
 #include "support/koujousen_world.h"
 
 namespace {
@@ -129,8 +130,8 @@ TEST_F(KoudouTest, StratagemChanceByIntellect) {
         bool success;
     };
     const Case cases[] = {
-        {60, 60, 36, true}, {60, 60, 37, false}, {0, 0, 36, true}, {0, 0, 37, false},
-        {60, 0, 74, true},  {60, 0, 75, false},
+        {60, 60, 36, true}, {60, 60, 37, false}, {0, 0, 36, true},
+        {0, 0, 37, false},  {60, 0, 74, true},   {60, 0, 75, false},
     };
     for (const Case& c : cases) {
         Kassen_Clear();

@@ -1,12 +1,13 @@
 // The logic steps of the siege's state machine: before the first turn, the choice of the action,
 // after the action and one more assault.
+#include "siege_rules/koujousen_step.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "core/daimyouk.h"
 #include "core/gamen_work.h"
-#include "siege_rules/koujousen_step.h"
 #include "support/koujousen_world.h"
 
 namespace {

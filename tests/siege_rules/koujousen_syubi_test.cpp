@@ -1,5 +1,7 @@
 // The defenders formed from the castle, the participants list, the garrison unit, the ordering of
 // a side and the relief candidates.
+#include "siege_rules/koujousen_syubi.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +13,6 @@
 #include "core/koujousen.h"
 #include "core/kuni.h"
 #include "siege_rules/kassen_engun.h"
-#include "siege_rules/koujousen_syubi.h"
 #include "support/koujousen_world.h"
 
 namespace {
@@ -43,7 +44,8 @@ TEST_F(SyubiTest, DefendersAndParticipantsOfTheCastle) {
         std::vector<int16_t> want = {kYotugi, kYoriki, kTaisyou, kJousyu, kTyuuton};
         if (c.mode == 2)
             want.push_back(kByouki);
-        std::vector<int16_t> got(kassen_sankasya.sankasya_busyo, kassen_sankasya.sankasya_busyo + kassen_sankasya.sankasya_kazu);
+        std::vector<int16_t> got(kassen_sankasya.sankasya_busyo,
+                                 kassen_sankasya.sankasya_busyo + kassen_sankasya.sankasya_kazu);
         std::sort(want.begin(), want.end());
         std::vector<int16_t> sorted = got;
         std::sort(sorted.begin(), sorted.end());
@@ -55,7 +57,8 @@ TEST_F(SyubiTest, DefendersAndParticipantsOfTheCastle) {
             EXPECT_EQ(kassen_sankasya.sankasya_butai[i], unit ? 1 : 0) << g;
             if (i > 0) {
                 auto key = [](uint8_t b) { return b >= 1 && b <= 24 ? b : 255; };
-                EXPECT_LE(key(kassen_sankasya.sankasya_bunrui[i - 1]), key(kassen_sankasya.sankasya_bunrui[i]));
+                EXPECT_LE(key(kassen_sankasya.sankasya_bunrui[i - 1]),
+                          key(kassen_sankasya.sankasya_bunrui[i]));
             }
         }
         EXPECT_EQ(busho_table[kByouki].engaged, c.mode == 2 ? 1 : 0);
@@ -131,7 +134,8 @@ TEST_F(SyubiTest, OrderingKinds) {
     };
     // Units: 0 usable, 1 routed at 5 soldiers, 2 fallen, 3 usable at exactly 10.
     const Case cases[] = {
-        {0, {1, 4}, 0}, {1, {1, 4}, 0}, {2, {1, 2, 3, 4}, 10}, {3, {1, 2, 3, 4}, 10}, {4, {1}, 0}, {5, {1}, 0},
+        {0, {1, 4}, 0},        {1, {1, 4}, 0}, {2, {1, 2, 3, 4}, 10},
+        {3, {1, 2, 3, 4}, 10}, {4, {1}, 0},    {5, {1}, 0},
     };
     for (const Case& c : cases) {
         Kassen_Clear();
@@ -157,8 +161,8 @@ TEST_F(SyubiTest, OrderingKinds) {
 }
 
 TEST_F(SyubiTest, FightingCapsAndTheTemporaryUnitsReturn) {
-    Butai(0, 0, kSemeTousyu, 5000);      // a head: 150
-    Butai(0, 1, 11, 300);               // residence castle in his house: 100, soldiers below the cap
+    Butai(0, 0, kSemeTousyu, 5000);  // a head: 150
+    Butai(0, 1, 11, 300);            // residence castle in his house: 100, soldiers below the cap
     kassen_butai& r = Butai(0, 2, 12, 700);
     r.heisuu = 600;
     kassen.rinji_butai[0] = 2;
@@ -173,7 +177,8 @@ TEST_F(SyubiTest, FightingCapsAndTheTemporaryUnitsReturn) {
     EXPECT_EQ(kassen.side[0].butai[0].sentou_heisuu, (60 + 150) * 10);
     EXPECT_EQ(kassen.side[0].butai[1].heisuu_kaisi, 300 + 700);
     EXPECT_EQ(kassen.side[0].butai[1].heisuu, 300 + 600);
-    EXPECT_EQ(kassen.side[0].butai[1].sentou_jougen, 300) << "below its cap the unit keeps its fighting soldiers";
+    EXPECT_EQ(kassen.side[0].butai[1].sentou_jougen, 300)
+        << "below its cap the unit keeps its fighting soldiers";
 }
 
 TEST_F(SyubiTest, ReliefCandidates) {

@@ -1,4 +1,6 @@
 // The siege's length, the turn start, the damage stage and the subordination offer.
+#include "siege_rules/koujousen_turn.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -7,7 +9,6 @@
 #include "core/daimyouk.h"
 #include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
-#include "siege_rules/koujousen_turn.h"
 #include "support/koujousen_world.h"
 
 namespace {
@@ -20,7 +21,8 @@ TEST_F(TurnTest, LengthFromBothSidesBestIntellect) {
         int r;
         int want;
     };
-    const Case cases[] = {{80, 60, 25, 5}, {60, 60, 0, 3}, {60, 60, 50, 4}, {10, 200, 50, 3}, {250, 0, 50, 8}};
+    const Case cases[] = {
+        {80, 60, 25, 5}, {60, 60, 0, 3}, {60, 60, 50, 4}, {10, 200, 50, 3}, {250, 0, 50, 8}};
     for (const Case& c : cases) {
         Kassen_Clear();
         Butai(0, 0, 11);
@@ -49,14 +51,16 @@ TEST_F(TurnTest, DamageStage) {
     };
     // At the start: level 5, provisions 1,000.
     const Case cases[] = {
-        {5, 1000, 0, 0}, {3, 1000, 0, 1}, {5, 100, 0, 3}, {0, 1000, 0, 4}, {5, 1000, 59, 2}, {4, 1000, 250, 4},
+        {5, 1000, 0, 0}, {3, 1000, 0, 1},  {5, 100, 0, 3},
+        {0, 1000, 0, 4}, {5, 1000, 59, 2}, {4, 1000, 250, 4},
     };
     for (const Case& c : cases) {
         Kassen_Clear();
         siro_table[kSiro].level = c.level;
         siro_table[kSiro].provisions = c.provisions;
         Butai(1, 0, 21).hirou = c.hirou;
-        EXPECT_EQ(Koujousen_HigaiDankai_Get(), c.want) << int{c.level} << " " << c.provisions << " " << int{c.hirou};
+        EXPECT_EQ(Koujousen_HigaiDankai_Get(), c.want)
+            << int{c.level} << " " << c.provisions << " " << int{c.hirou};
     }
 }
 
@@ -71,7 +75,8 @@ TEST_F(TurnTest, TurnStartOffersTheFortOnTheFirstTurnOnly) {
         int8_t keiryaku, tukejiro;
     };
     // Turn 1, turn 2, turn 3 (the last), then a fight at the fort.
-    const Case cases[] = {{0, SUB_KOUJOUSEN_SENTAKU, 0, 0}, {0, SUB_KOUJOUSEN_SENTAKU, 0, 2}, {0, SUB_KOUJOUSEN_SAISYUU, 0, 2}};
+    const Case cases[] = {
+        {0, SUB_KOUJOUSEN_SENTAKU, 0, 0}, {0, SUB_KOUJOUSEN_SENTAKU, 0, 2}, {0, SUB_KOUJOUSEN_SAISYUU, 0, 2}};
     for (const Case& c : cases) {
         kassen.tukejiro_sen = c.tukejiro_sen;
         EXPECT_EQ(Koujousen_Turn_Next(), 1) << "the attacking player sees the damage";

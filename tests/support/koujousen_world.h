@@ -28,15 +28,15 @@ protected:
     static constexpr int8_t kMamori = 2;  // the defending house
     static constexpr int16_t kSemeTousyu = 10;
     static constexpr int16_t kMamoriTousyu = 20;
-    static constexpr int16_t kYotugi = 21;      // heir with castle 2 as residence
-    static constexpr int16_t kYotugi2 = 28;     // heir without a castle
-    static constexpr int16_t kByouki = 22;      // ill captain at castle 2
-    static constexpr int16_t kYoriki = 23;      // attached to kTaisyou
-    static constexpr int16_t kTaisyou = 24;     // captain at castle 2, army leader
-    static constexpr int16_t kTyuuton = 25;     // of castle 2, stationed at castle 3
-    static constexpr int16_t kGroupTousyu = 26; // leader of group 7 (state 3), castle 4
+    static constexpr int16_t kYotugi = 21;       // heir with castle 2 as residence
+    static constexpr int16_t kYotugi2 = 28;      // heir without a castle
+    static constexpr int16_t kByouki = 22;       // ill captain at castle 2
+    static constexpr int16_t kYoriki = 23;       // attached to kTaisyou
+    static constexpr int16_t kTaisyou = 24;      // captain at castle 2, army leader
+    static constexpr int16_t kTyuuton = 25;      // of castle 2, stationed at castle 3
+    static constexpr int16_t kGroupTousyu = 26;  // leader of group 7 (state 3), castle 4
     static constexpr int16_t kGroupMember = 27;
-    static constexpr int16_t kJousyu = 29;      // lord of castle 2
+    static constexpr int16_t kJousyu = 29;  // lord of castle 2
     static constexpr int16_t kGroup = 7;
     static constexpr int16_t kSiro = 2;
 
