@@ -111,6 +111,14 @@ void Kousyou_Hyouji() {
     map_gamen.totugeki_mode = 2;
 }
 
+// A fight at the siege fort: the fates, the aftermath and the capture, then the end.
+void Tukejiro_Owari(uint8_t s) {
+    Kassen_Busyo_Unmei();
+    Kassen_Atosyori_Run();
+    Kassen_Siro_Senryou(s);
+    Koujousen_Saru(true);
+}
+
 void Seme_Owari(bool fort) {
     switch (Step()) {
         case KOUJOU_STEP_MOTIKOTAE:
@@ -123,13 +131,12 @@ void Seme_Owari(bool fort) {
                 Kousyou_Hyouji();
                 return;
             }
-            Kassen_Busyo_Unmei();
-            Kassen_Atosyori_Run();
             if (fort) {
-                Kassen_Siro_Senryou(0);
-                Koujousen_Saru(true);
+                Tukejiro_Owari(0);
                 return;
             }
+            Kassen_Busyo_Unmei();
+            Kassen_Atosyori_Run();
             Koujousen_Butai_Seiretsu(0);
             Koujousen_Syubigun_Hensei(2);
             Marks_Clear(kSankaMarks);
@@ -138,13 +145,11 @@ void Seme_Owari(bool fort) {
             Koujousen_TaikyakuKekka_Kaisi();
             return;
         case KOUJOU_STEP_RAKUJOU:
-            Kassen_Busyo_Unmei();
             if (fort) {
-                Kassen_Atosyori_Run();
-                Kassen_Siro_Senryou(0);
-                Koujousen_Saru(true);
+                Tukejiro_Owari(0);
                 return;
             }
+            Kassen_Busyo_Unmei();
             Koujousen_Haiboku_Syori(0);
             Kassen_Atosyori_Run();
             Koujousen_Butai_Seiretsu(0);
@@ -165,13 +170,11 @@ void Mamori_Owari(bool fort) {
                 Kousyou_Hyouji();
                 return;
             }
-            Kassen_Busyo_Unmei();
             if (fort) {
-                Kassen_Atosyori_Run();
-                Kassen_Siro_Senryou(1);
-                Koujousen_Saru(true);
+                Tukejiro_Owari(1);
                 return;
             }
+            Kassen_Busyo_Unmei();
             Koujousen_Syubigun_Hensei(3);
             Marks_Clear(kSankaMarks);
             Koujousen_Taikyaku_Run(1);
@@ -184,13 +187,11 @@ void Mamori_Owari(bool fort) {
             Koujousen_TaikyakuKekka_Kaisi();
             return;
         case KOUJOU_STEP_RAKUJOU:
-            Kassen_Busyo_Unmei();
             if (fort) {
-                Kassen_Atosyori_Run();
-                Kassen_Siro_Senryou(1);
-                Koujousen_Saru(true);
+                Tukejiro_Owari(1);
                 return;
             }
+            Kassen_Busyo_Unmei();
             Koujousen_Haiboku_Syori(1);
             Kassen_Siro_Senryou(1);
             koujousen_calls.kassen_kasei_check(1);

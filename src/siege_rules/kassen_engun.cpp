@@ -18,21 +18,6 @@ namespace {
 constexpr int kEngunSiroMax = 8;
 constexpr uint32_t kEngunMitumoriKaisi = 10000;
 
-uint32_t Heisuu_Wa(int side) {
-    uint32_t sum = 0;
-    for (int i = 0; i < Kassen_ButaiKazu_Get(side); ++i)
-        sum += kassen.side[side].butai[i].heisuu;
-    return sum;
-}
-
-bool Side0_Busyo(int16_t g) {
-    for (int i = 0; i < Kassen_ButaiKazu_Get(0); ++i) {
-        if (kassen.side[0].butai[i].busyo == g)
-            return true;
-    }
-    return false;
-}
-
 void Marks_Reset() {
     std::memset(siji_sagyou.gyou_sentaku, 0xFF, sizeof siji_sagyou.gyou_sentaku);
 }
@@ -64,7 +49,7 @@ void Kouho_Make() {
         const int16_t at = Busyo_Siro_Get(g);
         if (std::find(siro, siro + siro_kazu, at) == siro + siro_kazu)
             continue;
-        if (std::find(list, list + n, g) != list + n || Side0_Busyo(g))
+        if (std::find(list, list + n, g) != list + n || Koujousen_ButaiBusyo_Check(0, g))
             continue;
         list[n++] = g;
     }
@@ -79,7 +64,7 @@ void Kouho_Make() {
     uint32_t m = kEngunMitumoriKaisi;
     for (int i = 0; i < n; ++i)
         m = std::min<uint32_t>(m, Busyo_Heisuu_Mitumori(list[i]));
-    kassen.heisuu_goukei[0] = Heisuu_Wa(1);
+    kassen.heisuu_goukei[0] = Koujousen_Heisuu_Wa(1, false, false);
     const int32_t* kane = Koujousen_Kane(player);
     if (kane == nullptr || *kane < static_cast<int64_t>(m / 100))
         n = 0;
@@ -89,7 +74,7 @@ void Kouho_Make() {
 
 void Kassen_EngunKouho_List(uint8_t mode) {
     if (mode == 0) {
-        kassen.heisuu_goukei[1] = Heisuu_Wa(0);
+        kassen.heisuu_goukei[1] = Koujousen_Heisuu_Wa(0, false, false);
         kassen.heisuu_goukei[0] = 0;
     } else {
         Marks_Reset();

@@ -58,3 +58,21 @@ int Koujousen_MikoudouButai_Get(int side) {
     }
     return -1;
 }
+
+uint32_t Koujousen_Heisuu_Wa(int side, bool sentou, bool kadou_nomi) {
+    uint32_t sum = 0;
+    for (int i = 0; i < Kassen_ButaiKazu_Get(side); ++i) {
+        const kassen_butai& b = kassen.side[side].butai[i];
+        if (!kadou_nomi || Kassen_Butai_Kadou(b))
+            sum += sentou ? b.sentou_heisuu : b.heisuu;
+    }
+    return sum;
+}
+
+bool Koujousen_ButaiBusyo_Check(int side, int16_t general) {
+    for (int i = 0; i < Kassen_ButaiKazu_Get(side); ++i) {
+        if (kassen.side[side].butai[i].busyo == general)
+            return true;
+    }
+    return false;
+}

@@ -39,5 +39,10 @@ int Koujousen_Nouryoku_Get(int16_t general, nouryoku_kind kind);
 int32_t* Koujousen_Kane(int8_t house);
 // Takes the cost from the house's money, down to 0 at most; nothing for no house.
 void Koujousen_Kane_Siharai(int8_t house, int64_t cost);
+// The soldiers of the side's units (their fighting soldiers when `sentou`), of the usable units
+// only when `kadou_nomi`.
+uint32_t Koujousen_Heisuu_Wa(int side, bool sentou, bool kadou_nomi);
+// 1 when a unit of the side is led by the general.
+bool Koujousen_ButaiBusyo_Check(int side, int16_t general);
 // The first unit of the side that is usable and has not acted; -1 when none.
 int Koujousen_MikoudouButai_Get(int side);

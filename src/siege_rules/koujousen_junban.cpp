@@ -155,13 +155,7 @@ int Kassen_KadouButai_Select(int side, int count) {
 }
 
 uint32_t Kassen_Heisuu_Goukei(int side) {
-    uint32_t sum = 0;
-    for (int i = 0; i < Kassen_ButaiKazu_Get(side); ++i) {
-        const kassen_butai& b = kassen.side[side].butai[i];
-        if (Kassen_Butai_Kadou(b))
-            sum += b.heisuu;
-    }
-    return sum / 100;
+    return Koujousen_Heisuu_Wa(side, false, true) / 100;
 }
 
 uint32_t Koujousen_SankaHeisuu_Get(uint8_t s, int side, int16_t castle) {

@@ -66,16 +66,6 @@ int64_t Higai_Hosei(int64_t loss, const kassen_butai& from) {
     return loss;
 }
 
-uint32_t Heisuu_Wa(int side, bool sentou) {
-    uint32_t sum = 0;
-    for (int i = 0; i < Kassen_ButaiKazu_Get(side); ++i) {
-        const kassen_butai& b = kassen.side[side].butai[i];
-        if (Kassen_Butai_Kadou(b))
-            sum += sentou ? b.sentou_heisuu : b.heisuu;
-    }
-    return sum;
-}
-
 // The provisions drain of the encirclement and the stratagem.
 void Hyourou_Gen(siro& c, int64_t S, int64_t D) {
     const int64_t k = int64_t{c.level} + c.kind;
@@ -288,7 +278,7 @@ void Koujousen_Houi_Jikkou(uint8_t s) {
         siji_sagyou.siji_step = 2;
         return;
     }
-    const int64_t S = Heisuu_Wa(kougeki, true);
+    const int64_t S = Koujousen_Heisuu_Wa(kougeki, true, true);
     if (kassen.tukejiro_sen == 1) {
         const int64_t f = c->siege_fort_level;
         const int64_t k = c->kind;
@@ -297,7 +287,7 @@ void Koujousen_Houi_Jikkou(uint8_t s) {
         c->siege_fort_level = static_cast<uint8_t>(std::max<int64_t>(f - damage, 0));
         siji_sagyou.siji_step = damage == 0 ? 2 : 1;
     } else {
-        Hyourou_Gen(*c, S, Heisuu_Wa(Koujousen_BougyoGawa(s), false));
+        Hyourou_Gen(*c, S, Koujousen_Heisuu_Wa(Koujousen_BougyoGawa(s), false, true));
     }
     Koujousen_Kane_Siharai(Koujousen_SoudaisyouIe_Get(kougeki), Kassen_Heisuu_Goukei(kougeki));
 }
@@ -311,7 +301,7 @@ void Koujousen_Keiryaku_Jikkou(uint8_t s) {
         siji_sagyou.siji_step = 2;
         return;
     }
-    Hyourou_Gen(*c, Heisuu_Wa(kougeki, s == 0), Heisuu_Wa(bougyo, s != 0));
+    Hyourou_Gen(*c, Koujousen_Heisuu_Wa(kougeki, s == 0, true), Koujousen_Heisuu_Wa(bougyo, s != 0, true));
     Koujousen_Kane_Siharai(Koujousen_SoudaisyouIe_Get(kougeki), Koujousen_KeiryakuHiyou_Get(s));
     const int r1 = Rand(100);
     const int ia = Sentou_Nouryoku(kougeki, NOURYOKU_TIBOU);
@@ -374,7 +364,7 @@ uint32_t Koujousen_KeiryakuHiyou_Get(uint8_t s) {
     const uint32_t L = c == nullptr ? 0 : uint32_t{c->level} + c->kind;
     if (L == 0)
         return 0;
-    return Heisuu_Wa(Koujousen_KougekiGawa(s), false) / 100 + 20 * L;
+    return Koujousen_Heisuu_Wa(Koujousen_KougekiGawa(s), false, true) / 100 + 20 * L;
 }
 
 uint16_t Koujousen_Bougyoryoku_Get(uint8_t s) {
@@ -399,13 +389,13 @@ int Kanou(int64_t cost) {
 }  // namespace
 
 int Koujousen_HouiKanou_Check() {
-    return Kanou(Heisuu_Wa(0, false) / 100);
+    return Kanou(Koujousen_Heisuu_Wa(0, false, true) / 100);
 }
 
 int Koujousen_KeiryakuKanou_Check() {
     const siro* c = Koujousen_JinSiro(1);
     const int64_t L = c == nullptr ? 0 : int64_t{c->level} + c->kind;
-    return Kanou(Heisuu_Wa(0, false) / 100 + 20 * L);
+    return Kanou(Koujousen_Heisuu_Wa(0, false, true) / 100 + 20 * L);
 }
 
 int Koujousen_TukejiroKanou_Check(uint8_t s) {

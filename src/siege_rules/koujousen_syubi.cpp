@@ -25,14 +25,6 @@ int Rand(int n) {
     return static_cast<int>(plat::rand_next() % static_cast<uint32_t>(n));
 }
 
-bool Side_Busyo(int side, int16_t g) {
-    for (int i = 0; i < Kassen_ButaiKazu_Get(side); ++i) {
-        if (kassen.side[side].butai[i].busyo == g)
-            return true;
-    }
-    return false;
-}
-
 bool Genneki(const busho& b) {
     return b.absent != 1 && b.dead != 1 && b.appeared == 1;
 }
@@ -137,7 +129,7 @@ void Koujousen_Syubigun_Hensei(uint8_t mode) {
     const int16_t lord = Siro_Id_Valid(castle) ? siro_table[castle].lord : int16_t{-1};
     for (int i = 0; i < first; ++i) {
         const int16_t g = list[i];
-        if (busho_table[g].attached_to != -1 || Side_Busyo(side, g))
+        if (busho_table[g].attached_to != -1 || Koujousen_ButaiBusyo_Check(side, g))
             continue;
         const int count = Kassen_ButaiKazu_Get(side);
         if (count < kButaiHenseiMax) {
@@ -157,7 +149,7 @@ void Koujousen_Syubigun_Hensei(uint8_t mode) {
     auto append = [&](int i) {
         kassen_sankasya.sankasya_busyo[kazu] = list[i];
         kassen_sankasya.sankasya_bunrui[kazu] = bunrui[i];
-        kassen_sankasya.sankasya_butai[kazu] = Side_Busyo(side, list[i]) ? 1 : 0;
+        kassen_sankasya.sankasya_butai[kazu] = Koujousen_ButaiBusyo_Check(side, list[i]) ? 1 : 0;
         ++kazu;
     };
     for (int c = 1; c <= kTaikyakuBunruiMax; ++c) {

@@ -19,13 +19,6 @@ namespace {
 constexpr int kSentakuClear = 128;
 constexpr int kButtonKazu = 5;
 
-uint32_t Sentou_Wa(int side) {
-    uint32_t sum = 0;
-    for (int i = 0; i < Kassen_ButaiKazu_Get(side); ++i)
-        sum += kassen.side[side].butai[i].sentou_heisuu;
-    return sum;
-}
-
 int Sonsitu(int64_t kaisi, int64_t ima) {
     if (kaisi == ima)
         return 0;
@@ -135,8 +128,8 @@ int Koujousen_JuuzokuMousikomi_Check(uint8_t s) {
     const int16_t jin = Koujousen_JinSiro_Get(0);
     if (!Daimyouk_Id_Valid(house) || jin == -1 || daimyouk_table[house].main_castle != siro_table[jin].id)
         return 0;
-    const uint32_t S0 = Sentou_Wa(0);
-    const uint32_t S1 = Sentou_Wa(1);
+    const uint32_t S0 = Koujousen_Heisuu_Wa(0, true, false);
+    const uint32_t S1 = Koujousen_Heisuu_Wa(1, true, false);
     const uint32_t r1 = plat::rand_next() % 100;
     if (!(r1 + 50 < ((uint64_t{10} * S0 / (uint64_t{S1} + 1)) & kJuuzokuHiritsuMask)))
         return 0;
