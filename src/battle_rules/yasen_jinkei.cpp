@@ -1,0 +1,10 @@
+#include "battle_rules/yasen_jinkei.h"
+
+void Yasen_HaichiWaku_Init() {}
+void Yasen_HaichiWaku_Keisan() {}
+void Yasen_HaichiKakunin_Run(uint8_t /*kind*/) {}
+void Yasen_Haichi_Reset(uint8_t /*kind*/) {}
+int Yasen_Fukuhei_Kanou() {
+    return 0;
+}
+void Yasen_Haichi_Kaisi() {}
