@@ -1,12 +1,9 @@
 // Field-battle functions the shell calls before the battle screen is built.
 #include "battle/kassen_calls.h"
 #include "battle/kassen_syutujin.h"
-#include "battle/yasen_gamen.h"
-#include "battle/yasen_mouse.h"
 #include "battle/yasen_step.h"
 #include "core/gamen_kirikae.h"
 
-void Yasen_Gamen_Draw() {}
 // Until the battle screen is built, a field battle the player watches ends unfought as the
 // unwatched ones do, and the game goes back to the battle phase.
 void Yasen_Step_Run() {
@@ -15,6 +12,3 @@ void Yasen_Step_Run() {
     kassen_calls.yasen_jidou_main();
     Kassen_Gamen_Modoru();
 }
-void Yasen_Mouse_Click() {}
-void Yasen_Mouse_Move() {}
-void Yasen_Sentaku_Clear() {}
