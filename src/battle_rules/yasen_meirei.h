@@ -7,8 +7,8 @@
 
 // The roles of the order's sprites.
 enum meirei_role : uint8_t {
-    MEIREI_ROLE_KOUDOU0 = 0,  // the acting unit of side 0
-    MEIREI_ROLE_KOUDOU1 = 1,  // the acting unit of side 1
+    MEIREI_ROLE_KOUDOU0 = 0,   // the acting unit of side 0
+    MEIREI_ROLE_KOUDOU1 = 1,   // the acting unit of side 1
     MEIREI_ROLE_TAISYOU0 = 2,  // the target in side 0
     MEIREI_ROLE_TAISYOU1 = 3,  // the target in side 1
 };
