@@ -534,12 +534,12 @@ void Yasen_BarButton_Draw() {
     if (kassen.player_teban == 1) {
         static constexpr yasen_rect_id kBar[4] = {YASEN_RECT_BAR_TUGI, YASEN_RECT_BAR_YOBI,
                                                   YASEN_RECT_BAR_BETUDOU, YASEN_RECT_BAR_TAIKYAKU};
-        static constexpr int kX[4] = {6, 92, 178, 264};
         for (uint8_t i = 0; i < 4; ++i) {
-            if (kassen.gamen_button[i].pressed == 1)
-                Yasen_Rect_Blt(kBar[i], kYasenLookLit, kX[i], 576);
+            const kassen_button& b = kassen.gamen_button[i];
+            if (b.pressed == 1)
+                Yasen_Rect_Blt(kBar[i], kYasenLookLit, b.x, b.y);
             else if (Yasen_BarButton_Kanou(i) == 1)
-                Yasen_Rect_Blt(kBar[i], kYasenLookNormal, kX[i], 576);
+                Yasen_Rect_Blt(kBar[i], kYasenLookNormal, b.x, b.y);
         }
     }
     if (kassen.gamen_button[YASEN_BTN_HAI].pressed == 1)

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/yasen_gamen.h"
 #include "battle/yasen_gamen_draw.h"
 #include "battle/yasen_gamen_rect.h"
 #include "battle_rules/yasen_senjou.h"
@@ -114,6 +115,7 @@ protected:
         kassen.soudaisyou[1] = kTekiBusyo;
         kassen.soudaisyou_butai[0] = 0;
         kassen.soudaisyou_butai[1] = 0;
+        Yasen_BarButton_Iti_Set();
         for (int side = 0; side < 2; ++side) {
             const int n = side == 0 ? n0 : n1;
             for (int u = 0; u < n; ++u) {
