@@ -18,6 +18,9 @@ void Yasen_Haichi_Step(int8_t step);
 void Yasen_Haichi_Click(uint8_t kind);
 // The Yes and No buttons of the deployment's questions.
 void Yasen_HaichiButton_Click();
+// The answer to the deployment question of the kind (haichi_kakunin_kind); when the battle begins
+// side 0's list is back at its top.
+void Yasen_HaichiKakunin_Run(uint8_t kind);
 
 // The report lines (sub-state 40), the morale lines (43), the detached force (39) and the
 // reserves (41) during the battle.

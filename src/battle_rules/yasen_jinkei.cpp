@@ -2,7 +2,9 @@
 
 void Yasen_HaichiWaku_Init() {}
 void Yasen_HaichiWaku_Keisan() {}
-void Yasen_HaichiKakunin_Run(uint8_t /*kind*/) {}
+int Yasen_HaichiKakunin_Kettei(uint8_t /*kind*/) {
+    return 0;
+}
 void Yasen_Haichi_Reset(uint8_t /*kind*/) {}
 int Yasen_Fukuhei_Kanou() {
     return 0;

@@ -26,8 +26,9 @@ void Yasen_HaichiWaku_Init();
 // The slots of side 0's formation and size class, those the unit count leaves out withdrawn (-1),
 // the others marked by spots.
 void Yasen_HaichiWaku_Keisan();
-// The answer (kassen.gamen_button's Yes and No) to the deployment question of the kind.
-void Yasen_HaichiKakunin_Run(uint8_t kind);
+// The answer (kassen.gamen_button's Yes and No) to the deployment question of the kind; 1 when
+// the battle begins (its caller then puts side 0's list back at its top).
+int Yasen_HaichiKakunin_Kettei(uint8_t kind);
 // Clears placements: kind 0 every side 0 unit (step '('), kind 1 the selected ambush unit (step
 // ','), kind 2 the selected detached unit (step '/').
 void Yasen_Haichi_Reset(uint8_t kind);
