@@ -307,6 +307,57 @@ TEST_F(BattleDemoGamen, SelectedUnitFramedOrHidden) {
     EXPECT_FALSE(Box_Drawn());
 }
 
+// The open menus: each entry's look by its state (available, pointed, anything else unavailable)
+// at its own place, the edges around them; the flank menu's attack shows the charge's picture.
+TEST_F(BattleDemoGamen, CommandMenuLooks) {
+    struct Entry {
+        int button;
+        yasen_rect_id picture;
+    };
+    static const Entry kField[] = {
+        {YASEN_BTN_KOUGEKI, YASEN_RECT_MENU_KOUGEKI}, {YASEN_BTN_TOTUGEKI, YASEN_RECT_MENU_TOTUGEKI},
+        {YASEN_BTN_SYAGEKI, YASEN_RECT_MENU_SYAGEKI}, {YASEN_BTN_ZENSIN, YASEN_RECT_MENU_ZENSIN},
+        {YASEN_BTN_KYUUZEN, YASEN_RECT_MENU_KYUUZEN}, {YASEN_BTN_KOUTAI, YASEN_RECT_MENU_KOUTAI},
+        {YASEN_BTN_KIJIN, YASEN_RECT_MENU_KIJIN},
+    };
+    static const Entry kLane[] = {
+        {YASEN_BTN_LANE_KOUGEKI, YASEN_RECT_MENU_TOTUGEKI}, {YASEN_BTN_LANE_SYAGEKI, YASEN_RECT_MENU_SYAGEKI},
+        {YASEN_BTN_LANE_UE, YASEN_RECT_MENU_ZENSIN},         {YASEN_BTN_LANE_SITA, YASEN_RECT_MENU_KOUTAI},
+        {YASEN_BTN_LANE_KIJIN, YASEN_RECT_MENU_KIJIN},
+    };
+    EXPECT_EQ(kYasenLaneKougekiRect, YASEN_RECT_MENU_TOTUGEKI);
+    auto Check = [](int frame, const Entry* entries, int n) {
+        static constexpr uint8_t kStates[3] = {1, 2, 0};
+        kassen_button& f = kassen.gamen_button[frame];
+        f.pressed = 1;
+        f.x = 500;
+        f.y = 100;
+        for (int i = 0; i < n; ++i) {
+            kassen_button& e = kassen.gamen_button[entries[i].button];
+            e.state = kStates[i % 3];
+            e.x = 502;
+            e.y = static_cast<int16_t>(108 + 16 * i);
+        }
+        Clear();
+        Yasen_CommandMenu_Draw();
+        const auto drawn = Shot();
+        Clear();
+        Yasen_Rect_Blt(YASEN_RECT_MENU_UE, 0, 500, 100);
+        for (int i = 0; i < n; ++i) {
+            const int look = i % 3 == 0 ? kYasenLookNormal : i % 3 == 1 ? kYasenLookLit : kYasenLookOff;
+            Yasen_Rect_Blt(entries[i].picture, look, 502, 108 + 16 * i);
+        }
+        Yasen_Rect_Blt(YASEN_RECT_MENU_SITA, 0, 500, 108 + 16 * n);
+        EXPECT_TRUE(Same_Pixels(*drawn, *Shot())) << "menu " << frame;
+        f.pressed = 0;
+    };
+    Check(YASEN_BTN_MENU, kField, 7);
+    Check(YASEN_BTN_LANE_MENU, kLane, 5);
+    Clear();
+    Yasen_CommandMenu_Draw();
+    EXPECT_EQ(Ink_Box(plat::back_buffer(), 0).right, 0) << "no menu open, nothing drawn";
+}
+
 // The player's order phase: a unit selected with its field menu open, one entry pointed, hills,
 // enemies seen and unseen, the next-unit button pointed.
 TEST_F(BattleDemoGamen, GoldenOrderPhaseWithFieldMenu) {
