@@ -45,7 +45,6 @@ constexpr int kListY = 432;
 constexpr int kListIconY = 430;
 constexpr int kListPitch = 17;
 constexpr int kOkaTakasa = 4;  // the cell height of a hill
-constexpr int kOkaTilePerRow = 12;
 constexpr int kTekiRetuMax = 10;
 constexpr int kMikataRetuMax = 11;
 constexpr int kSenjouMeiLen = 8;
@@ -286,15 +285,16 @@ void Yasen_Oka_Draw() {
     }
     const int tile = 7 * t + w;
     const int8_t kibo = static_cast<int8_t>(Kibo());
-    for (uint8_t y = 0; y <= kTekiRetuMax; ++y) {
-        for (uint8_t x = 0; x <= Gyou_Max(); ++x) {
+    for (int y = 0; y <= kTekiRetuMax; ++y) {
+        for (int x = 0; x <= Gyou_Max(); ++x) {
             if (Kassen_Masu_Get(y, x) != kOkaTakasa)
                 continue;
-            Yasen_Rect_Blt(YASEN_RECT_OKA, tile, Yasen_Masu_Iti_Get(kibo, x, y, 0),
-                           Yasen_Masu_Iti_Get(kibo, x, y, 1));
+            const auto row = static_cast<uint8_t>(x);
+            const auto column = static_cast<uint8_t>(y);
+            Yasen_Rect_Blt(YASEN_RECT_OKA, tile, Yasen_Masu_Iti_Get(kibo, row, column, 0),
+                           Yasen_Masu_Iti_Get(kibo, row, column, 1));
         }
     }
-    (void)kOkaTilePerRow;
 }
 
 void Yasen_MikataMark_Draw() {
