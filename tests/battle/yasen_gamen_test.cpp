@@ -218,7 +218,15 @@ TEST_F(YasenGamenText, RowIconsAndCellPositions) {
     }
 }
 
-class BattleDemoGamen : public BattleDemoGamenBase {};
+class BattleDemoGamen : public BattleDemoGamenBase {
+protected:
+    // The record's bytes, padding included (the record is cleared whole, so they are all set).
+    static std::vector<unsigned char> Bytes(const kassen_rec& k) {
+        std::vector<unsigned char> out(sizeof k);
+        std::memcpy(out.data(), &k, sizeof k);
+        return out;
+    }
+};
 
 // The hill tile by terrain and weather, with fog and snow cover, only on cells of height 4.
 TEST_F(BattleDemoGamen, HillTilesByTerrainAndWeather) {
@@ -266,13 +274,13 @@ TEST_F(BattleDemoGamen, DrawingWritesNothing) {
     haichi_ten[0] = {-1, -1};
     for (const int8_t sub : {23, 24, 29, 36, 39, 41, 100}) {
         sys_joutai.sub_state = sub;
-        const kassen_rec before = kassen;
+        const std::vector<unsigned char> before = Bytes(kassen);
         const auto ten = haichi_ten;
         Yasen_Gamen_Draw();
         Yasen_Cursor_Draw(kassen.kibo, 1);
         Yasen_TaisyouKouho_Draw();
         Yasen_CommandMenu_Draw();
-        EXPECT_EQ(std::memcmp(&before, &kassen, sizeof kassen), 0) << "sub-state " << int{sub};
+        EXPECT_EQ(before, Bytes(kassen)) << "sub-state " << int{sub};
         EXPECT_EQ(std::memcmp(ten.data(), haichi_ten.data(), sizeof ten), 0);
     }
 }
