@@ -25,6 +25,8 @@ void Yasen_HaitiSiji_Draw(uint8_t mode);
 void Yasen_SikiMes_Draw(uint8_t line);
 void Kassen_RinjiMes_Draw();
 void Yasen_KougekiBanner_Draw(uint8_t side);
+// A line on the message bar with both buttons hidden (the report lines).
+void Yasen_Mes_Draw(const char* text);
 // The texts as drawn (for the questions and the lines that name someone): into a buffer of 256.
 void Yasen_KaisenMes_Text(uint8_t side, char (&text)[256]);
 void Yasen_KougekiBanner_Text(uint8_t side, char (&text)[256]);

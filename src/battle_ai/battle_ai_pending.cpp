@@ -3,6 +3,8 @@
 #include "battle_ai/jidou_kassen.h"
 #include "battle_ai/kousin_suigun.h"
 #include "battle_ai/syutugeki.h"
+#include "battle_ai/yasen_sikou.h"
+#include "battle_rules/yasen_teban.h"
 #include "core/debug_hook.h"
 #include "core/geigeki_gun.h"
 #include "core/gun_slot.h"
@@ -82,4 +84,11 @@ void Kassen_SyutugekiList_Hantei(int16_t record, int16_t castle) {
     else
         Debug_Trace_Out("Kassen_SyutugekiList_Hantei", record, castle);
     geigeki_gun.found = 0;
+}
+// The computer places nothing and forms no temporary unit.
+void Yasen_Sikou_Haichi(uint8_t /*mode*/) {}
+void Kassen_RinjiButai_SikouHensei() {}
+// The computer gives no order: its phase is handed over at once.
+void Yasen_Sikou_Turn() {
+    Yasen_Teban_Koutai(kassen.sente, 1);
 }

@@ -15,6 +15,13 @@ enum meirei_role : uint8_t {
 // A commander's strips follow the others' by this many.
 constexpr int8_t kSpriteSoudaisyou = 13;
 
+// The reserve question after a return to camp needs the side lane's cell at row 0, column 10 free.
+constexpr uint8_t kYobiTouGyou = 0;
+constexpr uint8_t kYobiTouRetu = 10;
+
+// Carries out the order of side's unit a on the other side's unit b: false when the order has no
+// action (none, or a target's part). Side 0's sight is swept after its advance only with `siya`.
+bool Yasen_Meirei_Kouka(int side, int a, int b, bool siya = true);
 // Carries out the acting unit's order at once against the target (the jikkou flag ends 0).
 void Yasen_Meirei_Sokuji(int8_t unit, int8_t target, uint8_t side);
 // The acting and target units found again by lane when their numbers no longer hold a unit with
