@@ -74,6 +74,9 @@ struct yasen_rect {
 
 extern const yasen_rect yasen_rects[YASEN_RECT_COUNT];
 
+// The flank menu's attack shows the charge's picture, as the game always has.
+constexpr yasen_rect_id kYasenLaneKougekiRect = YASEN_RECT_MENU_TOTUGEKI;
+
 // The looks of a menu entry and a bar button.
 constexpr uint8_t kYasenLookNormal = 0;
 constexpr uint8_t kYasenLookLit = 1;  // pointed, lit or chosen
