@@ -474,9 +474,8 @@ TEST_F(BattleDemoYasenStep, FromTheFormingToTheClose) {
         plat::headless::advance_ms(50);
     }
     ASSERT_FALSE(run.empty());
-    std::vector<int> subs;
-    for (const Kiroku& k : run)
-        subs.push_back(k.sub);
+    std::vector<int> subs(run.size());
+    std::transform(run.begin(), run.end(), subs.begin(), [](const Kiroku& k) { return k.sub; });
     const std::vector<int> opening = {21, 20, 22, 23, 24, 25, 44};
     ASSERT_GE(subs.size(), opening.size());
     EXPECT_EQ(std::vector<int>(subs.begin(), subs.begin() + 7), opening);
