@@ -218,6 +218,10 @@ void Yasen_Meirei_Kiroku(int8_t a, int8_t b, uint8_t side) {
             kassen.sentaku_butai = static_cast<uint8_t>(a);
             kassen.gamen_button[YASEN_BTN_MENU].pressed = 1;
             siji_sagyou.yasen_sentaku = a;
+        } else {
+            // The roll may have opened the menu: it closes with nothing to follow.
+            kassen.sentaku_butai = kKassenNasi;
+            Menu_Close();
         }
     } else if (order == MEIREI_KIJIN) {
         if (Yobi_Tou()) {

@@ -173,6 +173,33 @@ TEST_F(YasenStepTest, ReturnToCampAtTheEnd) {
     EXPECT_NE(kassen.side[0].butai[0].map_x, 3);
 }
 
+// An advance of a bold general (whose valour roll always passes) that brings an enemy into reach
+// returns to side 0's phase with the unit selected and only its attack entry; with no enemy in
+// reach the selection is dropped.
+TEST_F(YasenStepTest, FollowUpAfterAnAdvance) {
+    kassen_skip_flag = 1;
+    for (const bool teki : {true, false}) {
+        SCOPED_TRACE(teki);
+        Kassen_Clear();
+        kassen.kibo = 1;
+        Order(MEIREI_ZENSIN);
+        busho_table[30].valour = 255;
+        kassen.side[0].butai[0].map_y = 7;
+        kassen.side[1].butai[0].map_y = teki ? 5 : 2;
+        Frames(100);
+        EXPECT_EQ(sys_joutai.sub_state, kYasenSubPlayer);
+        EXPECT_EQ(kassen.side[0].butai[0].map_y, 6);
+        EXPECT_EQ(kassen.sentaku_butai, teki ? 0 : kKassenNasi);
+        EXPECT_EQ(kassen.gamen_button[YASEN_BTN_MENU].pressed, teki ? 1 : 0);
+        if (teki) {
+            EXPECT_EQ(siji_sagyou.yasen_sentaku, 0);
+            EXPECT_EQ(kassen.gamen_button[YASEN_BTN_KOUGEKI].state, 1);
+            for (int e = YASEN_BTN_TOTUGEKI; e <= YASEN_BTN_KIJIN; ++e)
+                EXPECT_EQ(kassen.gamen_button[e].state, 0) << e;
+        }
+    }
+}
+
 // A side 1 order goes back to its phase; a decided battle goes to the report lines, then the close.
 TEST_F(YasenStepTest, HandBackAndADecidedBattle) {
     kassen_skip_flag = 1;
