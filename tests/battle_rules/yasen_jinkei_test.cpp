@@ -55,10 +55,10 @@ TEST_F(JinkeiTest, SlotsWithdrawnBySizeAndUnits) {
         int n;
         std::set<int> out;
     } const cases[] = {
-        {0, 1, {0, 2}},       {0, 2, {1}},         {0, 3, {}},     {1, 2, {1, 3}},       {1, 3, {0}},
-        {1, 4, {}},           {2, 2, {0, 2, 4}},   {2, 3, {1, 3}}, {2, 4, {2}},          {2, 5, {}},
-        {3, 3, {1, 3, 5}},    {3, 4, {1, 4}},      {3, 5, {3}},    {3, 2, {}},           {4, 3, {0, 2, 4, 6}},
-        {4, 4, {1, 3, 5}},    {4, 5, {1, 5}},      {4, 6, {3}},    {4, 7, {}},           {1, 1, {}},
+        {0, 1, {0, 2}},    {0, 2, {1}},       {0, 3, {}},     {1, 2, {1, 3}}, {1, 3, {0}},
+        {1, 4, {}},        {2, 2, {0, 2, 4}}, {2, 3, {1, 3}}, {2, 4, {2}},    {2, 5, {}},
+        {3, 3, {1, 3, 5}}, {3, 4, {1, 4}},    {3, 5, {3}},    {3, 2, {}},     {4, 3, {0, 2, 4, 6}},
+        {4, 4, {1, 3, 5}}, {4, 5, {1, 5}},    {4, 6, {3}},    {4, 7, {}},     {1, 1, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "size class " << c.kibo << ", " << c.n << " units");
@@ -104,8 +104,8 @@ TEST_F(JinkeiTest, OfferCount) {
         uint8_t tikei;
         int kazu, result;
     } const cases[] = {
-        {100, 100, 0, 0, 1, 1},  {100, 100, 99, 0, 1, 1}, {100, 100, 100, 0, 2, 1}, {40, 40, 59, 0, 0, 0},
-        {40, 40, 60, 0, 1, 1},   {250, 250, 50, 0, 3, 1},  {250, 250, 100, 3, 3, 1}, {250, 250, 49, 0, 2, 1},
+        {100, 100, 0, 0, 1, 1}, {100, 100, 99, 0, 1, 1}, {100, 100, 100, 0, 2, 1}, {40, 40, 59, 0, 0, 0},
+        {40, 40, 60, 0, 1, 1},  {250, 250, 50, 0, 3, 1}, {250, 250, 100, 3, 3, 1}, {250, 250, 49, 0, 2, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int{c.a} << " " << int{c.b} << " r " << c.r);
@@ -143,14 +143,22 @@ TEST_F(JinkeiTest, AnswerTable) {
         int8_t sub;
         int8_t next;
     } const cases[] = {
-        {0, ')', 0, true, true, kYasenSubHaichi, '/'},  {0, ')', 3, true, true, kYasenSubHaichi, '+'},
-        {0, ')', 0, false, true, kYasenSubTurnKaisi, kSame}, {0, ')', 3, false, true, kYasenSubTurnKaisi, kSame},
-        {0, ')', 0, true, false, kYasenSubHaichi, '*'},  {1, '+', 3, true, true, kYasenSubHaichi, ','},
-        {1, '+', 3, true, false, kYasenSubTurnKaisi, kSame}, {1, '+', 0, true, false, kYasenSubHaichi, '/'},
-        {2, '-', 3, true, true, kYasenSubTurnKaisi, kSame},  {2, '-', 3, true, false, kYasenSubHaichi, '.'},
-        {3, '/', 0, true, true, kYasenSubHaichi, '0'},  {3, '/', 0, true, false, kYasenSubTurnKaisi, kSame},
-        {4, '1', 0, true, true, kYasenSubTurnKaisi, kSame},  {4, '1', 0, true, false, kYasenSubHaichi, '2'},
-        {5, '3', 0, true, true, kYasenSubHaichi, '('},  {5, '3', 0, true, false, kYasenSubJinkei, '4'},
+        {0, ')', 0, true, true, kYasenSubHaichi, '/'},
+        {0, ')', 3, true, true, kYasenSubHaichi, '+'},
+        {0, ')', 0, false, true, kYasenSubTurnKaisi, kSame},
+        {0, ')', 3, false, true, kYasenSubTurnKaisi, kSame},
+        {0, ')', 0, true, false, kYasenSubHaichi, '*'},
+        {1, '+', 3, true, true, kYasenSubHaichi, ','},
+        {1, '+', 3, true, false, kYasenSubTurnKaisi, kSame},
+        {1, '+', 0, true, false, kYasenSubHaichi, '/'},
+        {2, '-', 3, true, true, kYasenSubTurnKaisi, kSame},
+        {2, '-', 3, true, false, kYasenSubHaichi, '.'},
+        {3, '/', 0, true, true, kYasenSubHaichi, '0'},
+        {3, '/', 0, true, false, kYasenSubTurnKaisi, kSame},
+        {4, '1', 0, true, true, kYasenSubTurnKaisi, kSame},
+        {4, '1', 0, true, false, kYasenSubHaichi, '2'},
+        {5, '3', 0, true, true, kYasenSubHaichi, '('},
+        {5, '3', 0, true, false, kYasenSubJinkei, '4'},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << int{c.kind} << " terrain " << int{c.tikei} << " offer "
@@ -366,8 +374,8 @@ TEST_F(JinkeiTest, SpriteRoles) {
         {MEIREI_ROLE_KOUDOU1, 1, 0, -1, 0, 5, 5, 13, 1},    {MEIREI_ROLE_TAISYOU0, 0, 0, 1, -1, 1, 1, 13, 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "role " << int{c.role} << " units " << int{c.koudou} << ","
-                                        << int{c.taisyou});
+        SCOPED_TRACE(testing::Message()
+                     << "role " << int{c.role} << " units " << int{c.koudou} << "," << int{c.taisyou});
         kassen.soudaisyou_butai[0] = 2;
         kassen.soudaisyou_butai[1] = 4;
         kassen.koudou_butai = c.koudou;
