@@ -150,6 +150,15 @@ int8_t Yasen_Sprite_Muki_Get(uint8_t role, int16_t row0, int16_t row1) {
     return m;
 }
 
+void Yasen_Betudou_Tettai(kassen_butai& u, uint8_t side) {
+    u.map_x = kKassenNasi;
+    u.map_y = side == 0 ? kKassenNasi : 0;
+    u.haiti_kind = 1;
+    u.turn_joutai = 1;
+    u.gamen_x = 0;
+    u.gamen_y = 0;
+}
+
 void Yasen_Soudaisyou_Kousin() {
     for (int i = 0; i < Kassen_ButaiKazu_Get(1); ++i)
         if (kassen.side[1].butai[i].busyo == kassen.soudaisyou[1] && i != kassen.rinji_butai[1])
@@ -165,14 +174,8 @@ void Yasen_Meirei_Kiroku(int8_t a, int8_t b, uint8_t side) {
     const uint8_t k = u != nullptr ? u->haiti_kind : 0;
     const bool tettai =
         Betudou(k) && (order == MEIREI_KOUGEKI || order == MEIREI_SYAGEKI || order == MEIREI_KIJIN);
-    if (tettai) {
-        u->map_x = kKassenNasi;
-        u->map_y = side == 0 ? kKassenNasi : 0;
-        u->haiti_kind = 1;
-        u->turn_joutai = 1;
-        u->gamen_x = 0;
-        u->gamen_y = 0;
-    }
+    if (tettai)
+        Yasen_Betudou_Tettai(*u, side);
     if (side == 0 && Betudou(k) && Kieta(u))
         Kassen_Butai_Narabekae(NARABEKAE_HAITI_MARK);
     if (side == 1 && Betudou(k)) {

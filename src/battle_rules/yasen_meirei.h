@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "core/kassen.h"
+
 // The roles of the order's sprites.
 enum meirei_role : uint8_t {
     MEIREI_ROLE_KOUDOU0 = 0,   // the acting unit of side 0
@@ -33,6 +35,8 @@ int8_t Yasen_Sprite_Syurui_Get(uint8_t role);
 // The strip offset with the facing: the commander's 13, + 1 when both units stand in one row,
 // + 2 when side 1's row is side 0's + 1.
 int8_t Yasen_Sprite_Muki_Get(uint8_t role, int16_t row0, int16_t row1);
+// An ambush or detached unit leaves the field after its order: an acted reserve.
+void Yasen_Betudou_Tettai(kassen_butai& u, uint8_t side);
 // Side 1's commander unit: the last side 1 unit of its commander general that is not its split
 // unit (unchanged when none).
 void Yasen_Soudaisyou_Kousin();

@@ -22,14 +22,8 @@ void Yasen_Turn_Jikkou_Sikou(int8_t unit, int8_t target, uint8_t side) {
     if (Yasen_Meirei_Kouka(side, unit, target))
         kassen.jikkou_zumi = 1;
     // An ambush or detached unit leaves the field after its order, whatever it was.
-    if (a->haiti_kind == 2 || a->haiti_kind == 3) {
-        a->map_x = kKassenNasi;
-        a->map_y = side == 0 ? kKassenNasi : 0;
-        a->haiti_kind = 1;
-        a->turn_joutai = 1;
-        a->gamen_x = 0;
-        a->gamen_y = 0;
-    }
+    if (a->haiti_kind == 2 || a->haiti_kind == 3)
+        Yasen_Betudou_Tettai(*a, side);
     sys_joutai.sub_state = sys_joutai.battle_step;
     a->meirei = MEIREI_NASI;
     if (kassen_butai* b = Kassen_Butai_Get(1 - side, target); b != nullptr)

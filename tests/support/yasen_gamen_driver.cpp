@@ -99,6 +99,16 @@ bool Yasen_Script_Taikyaku() {
             return true;
         case kYasenSubHaichi:
             if (step == kYasenStepHaichi) {
+                // The generals in unit order onto the offered slots.
+                int unit = 0;
+                for (int j = 0; j < kJinkeiWakuCount && unit < Kassen_ButaiKazu_Get(0); ++j) {
+                    if (haichi_waku[j].row == -1 || j >= kassen.kibo + 3)
+                        continue;
+                    kassen.sentaku_butai = static_cast<uint8_t>(unit++);
+                    kassen.haiti_masu = static_cast<int8_t>(j);
+                    Yasen_HaichiWaku_Set();
+                }
+                kassen.sentaku_butai = kKassenNasi;
                 sys_joutai.meirei_bangou = kYasenStepHaichiKakunin;
                 Hai(true);
                 Yasen_HaichiKakunin_Run(HAICHI_KAKUNIN_HAICHI);

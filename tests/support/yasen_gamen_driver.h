@@ -13,7 +13,7 @@ void Yasen_Script_Sikou_Set();
 // Formation 1's slot i for side 1 (row, column).
 void Yasen_Script_Sikou_Waku(int slot, uint8_t& row, uint8_t& column);
 
-// Before a frame of a watched field battle: takes the formation offered, leaves the generals
-// unplaced and refuses the detached force and the ambush, and in side 0's first order phase
+// Before a frame of a watched field battle: takes the formation offered, places the generals in
+// unit order on its slots and refuses the detached force and the ambush, and in side 0's first order phase
 // signals the retreat. True when it answered something.
 bool Yasen_Script_Taikyaku();
