@@ -14,6 +14,7 @@
 #include "battle/yasen_gamen.h"
 #include "battle/yasen_gamen_draw.h"
 #include "battle/yasen_gamen_rect.h"
+#include "battle/yasen_step.h"
 #include "battle_rules/yasen_senjou.h"
 #include "core/gamen_work.h"
 #include "core/haichi_waku.h"
@@ -80,7 +81,7 @@ protected:
         siji_sagyou.yasen_sentaku = -1;
         for (haichi_ten_rec& t : haichi_ten)
             t = {-1, -1};
-        Yasen_PlayerTeban_Reset();
+        Yasen_Step_Reset();
     }
     void TearDown() override { Call_Tables_Reset(); }
 

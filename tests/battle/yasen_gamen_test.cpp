@@ -10,9 +10,14 @@
 #include <vector>
 
 #include "battle/yasen_command_menu.h"
+#include "battle/yasen_mes.h"
+#include "battle/yasen_step.h"
 #include "battle_rules/yasen_command.h"
+#include "battle_rules/yasen_haichi.h"
 #include "battle_rules/yasen_joutai.h"
 #include "core/bushog.h"
+#include "core/system_popup.h"
+#include "platform/headless.h"
 #include "yasen_gamen_fixture.h"
 
 namespace {
@@ -401,6 +406,81 @@ TEST_F(BattleDemoGamen, GoldenOrderPhaseWithFieldMenu) {
     Yasen_Gamen_Draw();
     Yasen_PlayerTeban_Draw();
     EXPECT_TRUE(Golden_Match(plat::back_buffer(), "yasen_b_order_phase"));
+}
+
+// The formation choice with formation 1 previewed on the plain in fine weather.
+TEST_F(BattleDemoGamen, GoldenFormationChoice) {
+    Kassen_Set(5, 5);
+    kassen.kibo = 2;
+    kassen.tikei = 0;
+    kassen.tenkou = 1;
+    EXPECT_EQ(Map_Load(), "Battlemap\\heiya_hare03.bmp");
+    for (int u = 0; u < 5; ++u) {
+        kassen.side[0].butai[u].map_x = kassen.side[0].butai[u].map_y = 255;
+        kassen.side[1].butai[u].butai_33 = u < 3 ? 1 : 0;
+    }
+    kassen.player_teban = 0;
+    sys_joutai.sub_state = kYasenSubJinkei;
+    sys_joutai.meirei_bangou = 0;
+    Yasen_Jinkei_Preview(720, 318);
+    ASSERT_EQ(kassen.jinkei[0], 1);
+    Clear();
+    Yasen_Gamen_Draw();
+    Yasen_Jinkei_Draw();
+    EXPECT_TRUE(Golden_Match(plat::back_buffer(), "yasen_a_formation_choice"));
+}
+
+// Side 0's attack at its drawing stage 2 on the wasteland under clouds.
+TEST_F(BattleDemoGamen, GoldenAttackAtStageTwo) {
+    Kassen_Set(4, 4);
+    kassen.kibo = 2;
+    kassen.tikei = 1;
+    kassen.tenkou = 2;
+    EXPECT_EQ(Map_Load(), "Battlemap\\kouya_kumori02.bmp");
+    Place(1, 1, 2, 7);  // straight ahead of side 0's unit 1 (row 2, column 8)
+    kassen_skip_flag = 0;
+    sys_joutai.sub_state = kYasenSubJikkou;
+    sys_joutai.battle_step = kYasenSubPlayer;
+    kassen.koudou_butai = 1;
+    kassen.taisyou_butai = 1;
+    kassen.sentaku_butai = 1;
+    kassen.side[0].butai[1].meirei = 1;
+    kassen.side[1].butai[1].meirei = 4;
+    for (int frame = 0; frame < 40 && !(kassen.douga_tick > 20 && kassen.douga_tick <= 30); ++frame) {
+        plat::headless::advance_ms(32);
+        Clear();
+        Yasen_Gamen_Draw();
+        Yasen_Step_Run();
+    }
+    ASSERT_EQ(sys_joutai.sub_state, kYasenSubJikkou);
+    ASSERT_GT(kassen.douga_tick, 20);
+    EXPECT_TRUE(Golden_Match(plat::back_buffer(), "yasen_c_attack_stage2"));
+}
+
+// The report line of a battle that goes on as a siege, on the pass in snow with snow on the
+// ground.
+TEST_F(BattleDemoGamen, GoldenReportLine) {
+    Kassen_Set(3, 3);
+    kassen.kibo = 0;
+    kassen.tikei = 3;
+    kassen.tenkou = 6;
+    kassen.sekisetu = 3;
+    EXPECT_EQ(Map_Load(), "Battlemap\\touge_kousetu.bmp");
+    for (int side = 0; side < 2; ++side) {
+        for (int u = 0; u < 3; ++u)
+            Place(side, u, static_cast<uint8_t>(u + 1), kassen.side[side].butai[u].map_y);
+    }
+    kassen.map_takasa[4 * 9 + 2] = 4;
+    kassen.map_takasa[6 * 9 + 1] = 4;
+    kassen.player_teban = 0;
+    sys_joutai.sub_state = kYasenSubHoukoku;
+    sys_joutai.battle_step = kYasenSubSyuuryou;
+    kassen.houkoku_kazu = 1;
+    Name(kassen.houkoku[0], "攻城戦に移行します");
+    Clear();
+    Yasen_Gamen_Draw();
+    Yasen_Step_Run();
+    EXPECT_TRUE(Golden_Match(plat::back_buffer(), "yasen_d_report_line"));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ protected:
         click_oto_flag = 0;
         gamen_work.drag[0] = gamen_work.drag[1] = 0;
         wheel_joutai = {};
+        siji_sentaku.open_menu = -1;
     }
     static void Press(int16_t x, int16_t y) {
         Mouse(x, y);
@@ -269,6 +270,200 @@ TEST_F(YasenMouse, DetachedForceDuringTheBattle) {
     EXPECT_EQ(siji_sagyou.yasen_sentaku, 9);
     EXPECT_EQ(sys_joutai.meirei_bangou, kYasenStepYobiTou) << "the placement asked";
     EXPECT_EQ(kassen.sentaku_butai, 255);
+}
+
+// The formation choice: a click on the list asks the question, Yes begins the placing, No and the
+// right button close the question, and the pointer over the list chooses the formation.
+TEST_F(YasenMouse, FormationChoice) {
+    struct Case {
+        int8_t step;
+        int16_t x;
+        int16_t y;
+        int8_t sub_after;
+        int8_t step_after;
+        uint8_t oto;
+    };
+    static const Case kCases[] = {
+        {0, 720, 320, kYasenSubJinkei, kYasenStepJinkeiKakunin, 1},
+        {0, 700, 320, kYasenSubJinkei, 0, 0},
+        {0, 720, 381, kYasenSubJinkei, 0, 0},
+        {kYasenStepJinkeiKakunin, 755, 585, kYasenSubHaichi, kYasenStepHaichi, 1},
+        {kYasenStepJinkeiKakunin, 785, 585, kYasenSubJinkei, kYasenStepNasi, 1},
+        {kYasenStepJinkeiKakunin, 500, 585, kYasenSubJinkei, kYasenStepJinkeiKakunin, 0},
+    };
+    for (const Case& c : kCases) {
+        SetUp();
+        sys_joutai.sub_state = kYasenSubJinkei;
+        sys_joutai.meirei_bangou = c.step;
+        Press(c.x, c.y);
+        EXPECT_EQ(click_oto_flag, c.oto) << c.x << "," << c.y;
+        Release(c.x, c.y);
+        EXPECT_EQ(sys_joutai.sub_state, c.sub_after) << c.x << "," << c.y;
+        EXPECT_EQ(sys_joutai.meirei_bangou, c.step_after) << c.x << "," << c.y;
+        EXPECT_EQ(kassen.gamen_button[YASEN_BTN_HAI].pressed + kassen.gamen_button[YASEN_BTN_IIE].pressed, 0);
+    }
+    SetUp();
+    sys_joutai.sub_state = kYasenSubJinkei;
+    for (uint8_t f = 0; f < 5; ++f) {
+        Mouse(750, static_cast<int16_t>(300 + 16 * f + 15));
+        siji_sentaku.button_held = -1;
+        Yasen_Mouse_Move();
+        EXPECT_EQ(kassen.jinkei[0], f);
+    }
+}
+
+// The detached force picked from a short list is placed on the release, not on the press.
+TEST_F(YasenMouse, ShortListDetachedForcePlacedOnTheRelease) {
+    Kassen_Set(4, 3);
+    kassen_butai& r = kassen.side[0].butai[3];
+    r.map_x = r.map_y = 255;
+    r.haiti_kind = 1;
+    sys_joutai.sub_state = kYasenSubHaichi;
+    sys_joutai.meirei_bangou = kYasenStepBetudou;
+    haichi_ten[0] = {688, static_cast<int16_t>(270 + 20 * kassen.kibo)};
+    const int16_t y = 430 + 17 * 3 + 5;
+    Press(500, y);
+    EXPECT_EQ(r.map_x, 255) << "a press only points";
+    EXPECT_EQ(click_oto_flag, 1);
+    EXPECT_EQ(kassen.sentaku_butai, 255);
+    EXPECT_EQ(sys_joutai.meirei_bangou, kYasenStepBetudou);
+    Release(500, y);
+    EXPECT_EQ(r.map_x, 0);
+    EXPECT_EQ(r.map_y, 11);
+    EXPECT_EQ(r.haiti_kind, 3);
+    EXPECT_EQ(sys_joutai.meirei_bangou, kYasenStepBetudouKakunin);
+    // A press on a unit already on the field makes no sound.
+    click_oto_flag = 0;
+    sys_joutai.meirei_bangou = kYasenStepBetudou;
+    Press(500, 430 + 5);
+    EXPECT_EQ(click_oto_flag, 0);
+}
+
+// The reserve relieving a unit: the unit on the map first, then a reserve from the list.
+TEST_F(YasenMouse, ReserveRelievesAUnit) {
+    Kassen_Set(5, 3);
+    kassen_butai& r = kassen.side[0].butai[4];
+    r.map_x = r.map_y = 255;
+    r.haiti_kind = 1;
+    r.turn_joutai = 0;
+    sys_joutai.sub_state = kYasenSubYobi;
+    sys_joutai.meirei_bangou = kYasenStepYobiSentaku;
+    siji_sagyou.yobi_haiti_mode = 0;
+    const kassen_butai& b1 = kassen.side[0].butai[1];
+    const uint8_t row = b1.map_x;
+    Click(static_cast<int16_t>(b1.gamen_x + 20), static_cast<int16_t>(b1.gamen_y + 20));
+    EXPECT_EQ(siji_sagyou.yasen_sentaku, 1);
+    EXPECT_EQ(sys_joutai.meirei_bangou, kYasenStepYobiKettei);
+    EXPECT_EQ(kassen.sentaku_butai, 255);
+    Click(500, 600);  // outside the list
+    EXPECT_EQ(sys_joutai.sub_state, kYasenSubYobi);
+    Click(500, 430 + 17 * 1 + 5);  // unit 1 is no reserve
+    EXPECT_EQ(sys_joutai.sub_state, kYasenSubYobi);
+    Click(500, 430 + 17 * 4 + 5);
+    EXPECT_EQ(sys_joutai.sub_state, kYasenSubPlayer);
+    for (const kassen_butai& b : kassen.side[0].butai) {
+        if (b.busyo == kJikeBusyo + 4) {
+            EXPECT_EQ(b.map_x, row) << "the reserve takes the relieved unit's row";
+            EXPECT_EQ(b.turn_joutai, 1);
+        }
+    }
+    EXPECT_EQ(kassen.sentaku_butai, 255);
+
+    // The question: Yes goes on to the choice, No back to the order phase.
+    for (const int16_t x : {755, 785}) {
+        sys_joutai.sub_state = kYasenSubYobi;
+        sys_joutai.meirei_bangou = kYasenStepYobiTou;
+        Click(x, 585);
+        EXPECT_EQ(sys_joutai.sub_state, x == 755 ? kYasenSubYobi : kYasenSubPlayer);
+        EXPECT_EQ(sys_joutai.meirei_bangou, x == 755 ? kYasenStepHai : kYasenStepKaisi);
+    }
+}
+
+// The temporary unit: the leader among the reserve captains, at most five members, a second
+// press unpicks, Yes forms the unit, No starts the offer again.
+TEST_F(YasenMouse, TemporaryUnitChoice) {
+    Kassen_Set(10, 3);
+    for (int u = 2; u < 10; ++u) {
+        kassen_butai& b = kassen.side[0].butai[u];
+        b.map_x = b.map_y = 255;
+        b.haiti_kind = 1;
+        busho_table[b.busyo].mibun = 4;
+    }
+    busho_table[kassen.side[0].butai[9].busyo].army_leader = 1;
+    Rinji_Hensei_StartValues_Set();
+    Rinji_Hensei_Side_Clear(0);
+    rinji_hensei.rinji_tyuu = 1;
+    sys_joutai.sub_state = kYasenSubRinji;
+    sys_joutai.meirei_bangou = kYasenStepRinjiSitumon;
+    Click(755, 585);
+    ASSERT_EQ(sys_joutai.meirei_bangou, kYasenStepRinjiDaihyou);
+    // The units off the field now lead the list; a unit is found again by its general.
+    auto Unit = [](int general) {
+        for (int u = 0; u < kassen.butai_kazu[0]; ++u) {
+            if (kassen.side[0].butai[u].busyo == general)
+                return u;
+        }
+        return -1;
+    };
+    auto Row = [&](int general) {
+        return static_cast<int16_t>(430 + 17 * (Unit(general) - kassen.itiran_top) + 5);
+    };
+    kassen.itiran_top = 0;
+    const int leader = kJikeBusyo + 2;
+    // A unit on the field cannot lead.
+    kassen.itiran_top = 2;
+    Press(500, Row(kJikeBusyo + 1));
+    EXPECT_EQ(kassen.sentaku_butai, 255);
+    kassen.itiran_top = 0;
+    Click(755, 585);
+    EXPECT_EQ(sys_joutai.meirei_bangou, kYasenStepRinjiDaihyou) << "Yes needs a leader";
+    Press(500, Row(leader));
+    EXPECT_EQ(kassen.sentaku_butai, Unit(leader));
+    Release(755, 585);  // released away from the list: the leader stays chosen
+    Click(755, 585);
+    ASSERT_EQ(sys_joutai.meirei_bangou, kYasenStepRinjiMember);
+    EXPECT_EQ(rinji_hensei.rinji_daihyou, Unit(leader));
+    struct Pick {
+        int general;
+        uint8_t picked;
+    };
+    static const Pick kPicks[] = {
+        {kJikeBusyo + 3, 1}, {kJikeBusyo + 3, 0}, {leader, 0},         {kJikeBusyo + 9, 0},
+        {kJikeBusyo + 3, 1}, {kJikeBusyo + 4, 1}, {kJikeBusyo + 5, 1}, {kJikeBusyo + 6, 1},
+        {kJikeBusyo + 7, 1}, {kJikeBusyo + 8, 0},
+    };
+    for (const Pick& p : kPicks) {
+        Press(500, Row(p.general));
+        Release(500, Row(p.general));
+        EXPECT_EQ(rinji_hensei.rinji_sentaku[Unit(p.general)], p.picked) << "general " << p.general;
+    }
+    const int16_t leader_general = leader;
+    int16_t members[5];
+    for (int i = 0; i < 5; ++i)
+        members[i] = static_cast<int16_t>(kJikeBusyo + 3 + i);
+    Click(755, 585);
+    EXPECT_EQ(rinji_hensei.kumi[0].rinji_kazu, 1);
+    EXPECT_EQ(rinji_hensei.kumi[0].rinji_kumi[0][0], leader_general);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(rinji_hensei.kumi[0].rinji_kumi[0][1 + i], members[i]);
+    EXPECT_EQ(kassen.sentaku_butai, 255);
+
+    // No while picking members resets the offer to its test.
+    sys_joutai.sub_state = kYasenSubRinji;
+    sys_joutai.meirei_bangou = kYasenStepRinjiMember;
+    rinji_hensei.rinji_sentaku[4] = 1;
+    Click(785, 585);
+    EXPECT_EQ(sys_joutai.meirei_bangou, kYasenStepRinjiTou);
+    EXPECT_EQ(rinji_hensei.kumi[0].rinji_kazu, 0);
+    EXPECT_EQ(rinji_hensei.kumi[0].rinji_kumi[0][0], -1);
+    EXPECT_EQ(rinji_hensei.rinji_sentaku[4], 0);
+    EXPECT_EQ(rinji_hensei.rinji_daihyou, -1);
+    EXPECT_EQ(rinji_hensei.rinji_tyuu, 1);
+
+    // No at the question goes on with the turn.
+    sys_joutai.meirei_bangou = kYasenStepRinjiSitumon;
+    Click(785, 585);
+    EXPECT_EQ(sys_joutai.sub_state, kYasenSubKaihuku);
 }
 
 }  // namespace
