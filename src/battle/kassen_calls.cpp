@@ -2,6 +2,7 @@
 
 #include "battle_ai/jidou_kassen.h"
 #include "battle_ai/syutugeki.h"
+#include "battle_ai/yasen_sikou.h"
 #include "siege/kassen_atosyori.h"
 
 constexpr kassen_call_list kassen_calls_start = {
@@ -10,5 +11,8 @@ constexpr kassen_call_list kassen_calls_start = {
     .yasen_jidou_main = Yasen_Jidou_Main,
     .koujousen_jidou_main = Koujousen_Jidou_Main,
     .kassen_atosyori_run = Kassen_Atosyori_Run,
+    .yasen_sikou_haichi = Yasen_Sikou_Haichi,
+    .rinji_sikou_hensei = Kassen_RinjiButai_SikouHensei,
+    .yasen_sikou_turn = Yasen_Sikou_Turn,
 };
 kassen_call_list kassen_calls = kassen_calls_start;

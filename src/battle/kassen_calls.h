@@ -1,7 +1,8 @@
 // The battle launch's calls into the battle AI: the defenders' choice to sally or hold, and the
 // unwatched battles' frame handlers the shown battles' interim routes end through; and the field
 // battle's close into the aftermath. Replaceable so a test can script the choice or record the
-// call.
+// call. The computer side of a watched field battle comes through here too, so a test can script
+// it.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,11 @@ struct kassen_call_list {
     void (*yasen_jidou_main)();
     void (*koujousen_jidou_main)();
     void (*kassen_atosyori_run)();
+    // The computer side of a watched field battle: its placing (mode 0 stance, 1 formation, 3
+    // detached and ambush units), its temporary units and one frame of its order phase.
+    void (*yasen_sikou_haichi)(uint8_t mode);
+    void (*rinji_sikou_hensei)();
+    void (*yasen_sikou_turn)();
 };
 extern kassen_call_list kassen_calls;
 // The game's functions (Call_Tables_Reset puts them back).

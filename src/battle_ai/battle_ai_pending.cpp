@@ -4,6 +4,8 @@
 #include "battle_ai/koujousen_sikou.h"
 #include "battle_ai/kousin_suigun.h"
 #include "battle_ai/syutugeki.h"
+#include "battle_ai/yasen_sikou.h"
+#include "battle_rules/yasen_teban.h"
 #include "core/debug_hook.h"
 #include "core/gamen_work.h"
 #include "core/geigeki_gun.h"
@@ -96,6 +98,12 @@ int Kassen_Engun_Kettei(int16_t /*house*/) {
     return 0;
 }
 void Kassen_Kasei_Check(uint8_t /*side*/) {}
-void Kassen_RinjiButai_SikouHensei() {}
 void Koujousen_Kousan_Kanou_Set() {}
 void Koujousen_KousanList_Seiri() {}
+// The computer places nothing and forms no temporary unit.
+void Yasen_Sikou_Haichi(uint8_t /*mode*/) {}
+void Kassen_RinjiButai_SikouHensei() {}
+// The computer gives no order: its phase is handed over at once.
+void Yasen_Sikou_Turn() {
+    Yasen_Teban_Koutai(kassen.sente, 1);
+}

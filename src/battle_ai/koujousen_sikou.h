@@ -12,8 +12,6 @@ void Koujousen_Sikou();
 int Kassen_Engun_Kettei(int16_t house);
 // For a battle of an army slot: an allied castle next to the besieged castle may join the side.
 void Kassen_Kasei_Check(uint8_t side);
-// The computer side merges its captains into a temporary unit.
-void Kassen_RinjiButai_SikouHensei();
 // Marks whether the winning house may take each surrendered general in (1) or not (2).
 void Koujousen_Kousan_Kanou_Set();
 // Keeps in the surrendered list only the generals of the work list, with their marks.

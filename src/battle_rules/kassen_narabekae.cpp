@@ -105,7 +105,8 @@ void Common_Ending() {
         const int n = Count(s);
         const kassen_butai* u = Units(s);
         for (int i = 0; i < n; ++i) {
-            if (u[i].busyo == kassen.soudaisyou[s])
+            // Side 1's commander unit is never its split half (the order sprites read it).
+            if (u[i].busyo == kassen.soudaisyou[s] && (s == 0 || i != kassen.rinji_butai[1]))
                 kassen.soudaisyou_butai[s] = static_cast<uint8_t>(i);
         }
     }

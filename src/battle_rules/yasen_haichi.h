@@ -6,12 +6,12 @@
 
 #include <cstdint>
 
+#include "battle_rules/yasen_joutai.h"
+
 // The deployment dialogue's steps these rules move to.
 constexpr int8_t kHaitiStepKanryou = 41;  // every slot filled
 constexpr int8_t kHaitiStepFukuhei = 45;  // "伏兵の配置はよろしいですか？"
 constexpr int8_t kHaitiStepBetudou = 49;  // "別働隊の配置はよろしいですか？"
-// The reserve-generals dialogue of the battle screen.
-constexpr int8_t kYasenSubYobi = 41;
 // Side 0's units stand on the ambush and detached spot at row 0, column 11.
 constexpr uint8_t kHaitiRetuBetudou = 11;
 

@@ -6,58 +6,11 @@
 #include "battle_rules/yasen_haichi.h"
 #include "battle_rules/yasen_idou.h"
 #include "battle_rules/yasen_joutai.h"
+#include "battle_rules/yasen_meirei.h"
 #include "battle_rules/yasen_sentou.h"
 #include "battle_rules/yasen_siya.h"
 #include "core/kassen.h"
 #include "core/sys_joutai.h"
-
-namespace {
-
-// Puts the unit's picture on its cell after a move.
-void Iti_Set(int side, int unit) {
-    const kassen_butai& b = kassen.side[side].butai[unit];
-    Yasen_Butai_Iti_Set(static_cast<uint8_t>(unit), kassen.kibo, b.map_x, b.map_y,
-                        static_cast<uint8_t>(side));
-}
-
-// Carries out the order; false when the order has no action.
-bool Meirei_Jikkou(int side, int a, int b) {
-    switch (kassen.side[side].butai[a].meirei) {
-        case MEIREI_KOUGEKI:
-            Yasen_Kougeki(a, b, side);
-            return true;
-        case MEIREI_TOTUGEKI:
-            Yasen_Totugeki(a, b, side);
-            return true;
-        case MEIREI_SYAGEKI:
-            Yasen_Syageki(a, b, side);
-            return true;
-        case MEIREI_ZENSIN:
-        case MEIREI_KYUUZEN:
-            if (kassen.side[side].butai[a].meirei == MEIREI_ZENSIN)
-                Yasen_Zensin(a, side);
-            else
-                Yasen_Kyuuzen(a, side);
-            Iti_Set(side, a);
-            // Side 0's sight after its move, swept from unit 0.
-            if (side == 0)
-                for (int u = 0; u < Kassen_ButaiKazu_Get(0); ++u)
-                    Yasen_Siya_Kousin(kassen.tenkou, static_cast<int8_t>(u), 0);
-            return true;
-        case MEIREI_KOUTAI:
-            // Side 0 rests as it falls back; side 1 does not.
-            Yasen_Koutai(a, side, side);
-            Iti_Set(side, a);
-            return true;
-        case MEIREI_KIJIN:
-            Yasen_Kijin(side, a);
-            return true;
-        default:
-            return false;
-    }
-}
-
-}  // namespace
 
 void Yasen_Turn_Jikkou_Sikou(int8_t unit, int8_t target, uint8_t side) {
     kassen.jikkou_zumi = 0;
@@ -66,17 +19,11 @@ void Yasen_Turn_Jikkou_Sikou(int8_t unit, int8_t target, uint8_t side) {
         sys_joutai.sub_state = sys_joutai.battle_step;
         return;
     }
-    if (Meirei_Jikkou(side, unit, target))
+    if (Yasen_Meirei_Kouka(side, unit, target))
         kassen.jikkou_zumi = 1;
     // An ambush or detached unit leaves the field after its order, whatever it was.
-    if (a->haiti_kind == 2 || a->haiti_kind == 3) {
-        a->map_x = kKassenNasi;
-        a->map_y = side == 0 ? kKassenNasi : 0;
-        a->haiti_kind = 1;
-        a->turn_joutai = 1;
-        a->gamen_x = 0;
-        a->gamen_y = 0;
-    }
+    if (a->haiti_kind == 2 || a->haiti_kind == 3)
+        Yasen_Betudou_Tettai(*a, side);
     sys_joutai.sub_state = sys_joutai.battle_step;
     a->meirei = MEIREI_NASI;
     if (kassen_butai* b = Kassen_Butai_Get(1 - side, target); b != nullptr)

@@ -1,6 +1,7 @@
 #include "siege_rules/koujousen_calls.h"
 
 #include "battle_ai/koujousen_sikou.h"
+#include "battle_ai/yasen_sikou.h"
 
 constexpr koujousen_call_list koujousen_calls_start = {
     .koujousen_sikou = Koujousen_Sikou,

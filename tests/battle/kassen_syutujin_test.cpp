@@ -10,6 +10,9 @@
 #include "battle/yasen_step.h"
 #include "battle_ai/jidou_kassen.h"
 #include "battle_rules/kassen_world.h"
+#include "battle_rules/yasen_command.h"
+#include "battle_rules/yasen_joutai.h"
+#include "battle_rules/yasen_kekka.h"
 #include "core/busho.h"
 #include "core/gamen_kirikae.h"
 #include "core/geigeki_gun.h"
@@ -22,9 +25,11 @@
 #include "core/table_registry.h"
 #include "core/teban_junban.h"
 #include "flow/turn_loop.h"
+#include "platform/headless.h"
 #include "shell/service_calls.h"
 #include "siege/koujousen_state.h"
 #include "support/hook_expect.h"
+#include "support/test_display.h"
 
 namespace {
 
@@ -378,9 +383,10 @@ TEST_F(LaunchTest, InterimEnds) {
     }
 }
 
-// The player's battles end by the same interim end from their screens' frames, then ask for the
-// screen after a battle (code 22) and give the acting house back to the attacker when the player
-// defended; while a screen change is pending the frame waits.
+// The player's battles end from their screens' frames (the field battle played on its screen, the
+// player signalling the retreat; the siege by its interim end), then ask for the screen after a
+// battle (code 22) and give the acting house back to the attacker when the player defended; while
+// a screen change is pending the frame waits.
 TEST_F(LaunchTest, ShownBattlesEndThroughTheScreenAfterABattle) {
     struct Case {
         const char* what;
@@ -408,16 +414,34 @@ TEST_F(LaunchTest, ShownBattlesEndThroughTheScreenAfterABattle) {
         geigeki_gun = c.geigeki ? geigeki_gun_rec{1, kJike, -1, 2} : geigeki_gun_rec{0, -1, -1, -1};
         sys_joutai.game_state = c.siege ? GAME_STATE_KOUJOUSEN : GAME_STATE_YASEN;
         const auto frame = c.siege ? Koujousen_State_Dispatch : Yasen_Step_Run;
+        if (!c.siege) {
+            Test_Display_Open();
+            sys_joutai.sub_state = kYasenSubTaikyaku;
+            kassen.gamen_button[YASEN_BTN_HAI].pressed = 1;
+            Yasen_Taikyaku_Check();
+        }
         gamen_kirikae.pending = 1;
         gamen_kirikae.target_code = KIRIKAE_BATTLE_AFTER - 1;
         frame();
         EXPECT_EQ(sys_joutai.game_state, c.siege ? GAME_STATE_KOUJOUSEN : GAME_STATE_YASEN);
         EXPECT_EQ(kassen.sentou_tyuu, 1);
         gamen_kirikae.pending = 0;
-        frame();
+        // The retreat's report line stands for 2,000 ms before the close.
+        for (int i = 0; i < 4 && gamen_kirikae.pending == 0; ++i) {
+            frame();
+            plat::headless::advance_ms(2001);
+        }
         EXPECT_EQ(gamen_kirikae.pending, 1);
+        if (!c.siege && !c.player_attacks) {
+            // The defenders who retreat from the field leave their castle to the siege.
+            EXPECT_EQ(gamen_kirikae.target_code, KIRIKAE_KOUJOUSEN);
+            TearDown();
+            continue;
+        }
         EXPECT_EQ(gamen_kirikae.target_code, KIRIKAE_BATTLE_AFTER);
-        EXPECT_EQ(sys_joutai.game_state, GAME_STATE_KASSEN_GUNSLOT);
+        // The interim siege ends in the battle phase's state; the played battle leaves it to the
+        // screen change.
+        EXPECT_EQ(sys_joutai.game_state, c.siege ? GAME_STATE_KASSEN_GUNSLOT : GAME_STATE_YASEN);
         EXPECT_EQ(kassen.sentou_tyuu, 0);
         EXPECT_EQ(sys_joutai.acting_house, c.player_attacks ? kJike : kTeki);
         EXPECT_EQ(Slot(kTeki, 3).state, c.player_attacks ? 1 : kGunSlotEmpty);

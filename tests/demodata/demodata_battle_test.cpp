@@ -1,6 +1,7 @@
 // The field battle's pictures in the demo folder: the battle map of every terrain, size class and
 // weather the battles can reach, the hill tiles and cursor frame where the battle screen cuts
-// them, and the battle castle's mark among the map marks.
+// them, the battle castle's mark among the map marks, every piece of the battle screen's table of
+// rectangles, and the unit sheet's strips.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/yasen_gamen_rect.h"
 #include "battle_rules/yasen_senjou.h"
 #include "demo_folder.h"
 #include "pictures.h"
@@ -125,6 +127,85 @@ TEST(DemoBattlePictures, AnnouncementPiecesOfKitD) {
         const Bmp b = Read("kfz\\kit_0" + std::to_string(rank) + "d.bmp");
         EXPECT_TRUE(Drawn(b, 0, 248, 800, 276)) << rank;
         EXPECT_TRUE(Drawn(b, 62, 572, 124, 600)) << rank;
+    }
+}
+
+// The pictures of a work surface of the battle screen: the frame kit d of every rank, the unit
+// sheet, the hill sheet.
+std::vector<std::string> Surface_Pictures(uint8_t surface) {
+    if (surface == kYasenKitSurface)
+        return Demo_Picture_Names("kfz\\kit_0#d.bmp");
+    if (surface == kYasenSpriteSurface)
+        return {"kfz\\general.bmp"};
+    if (surface == kYasenPartsSurface)
+        return {"Battlemap\\oka_parts_all.bmp"};
+    return {};
+}
+
+// 1 when the box lies inside a region the demo table paints on the picture.
+bool In_Region(const std::string& file, int left, int top, int right, int bottom) {
+    for (const PictureRegion& r : Demo_Picture_Regions()) {
+        for (const std::string& name : Demo_Picture_Names(r.file)) {
+            if (name == file && left >= r.box.left && top >= r.box.top && right <= r.box.right &&
+                bottom <= r.box.bottom)
+                return true;
+        }
+    }
+    return false;
+}
+
+class DemoYasenRect : public ::testing::TestWithParam<int> {};
+
+// Every look of every piece the battle screen cuts lies on each of its pictures, inside a region
+// the demo table paints there (the hill sheet is painted whole), and is drawn.
+TEST_P(DemoYasenRect, EveryLookLiesOnAPaintedRegion) {
+    const auto id = static_cast<yasen_rect_id>(GetParam());
+    const yasen_rect& r = yasen_rects[id];
+    SCOPED_TRACE(r.purpose);
+    const std::vector<std::string> pictures = Surface_Pictures(r.surface);
+    ASSERT_FALSE(pictures.empty());
+    for (const std::string& file : pictures) {
+        const Bmp b = Read(file);
+        for (int look = 0; look < r.looks; ++look) {
+            int16_t box[4];
+            Yasen_Rect_Get(id, look, box);
+            SCOPED_TRACE(file + " look " + std::to_string(look));
+            EXPECT_TRUE(Drawn(b, box[0], box[1], box[2], box[3]));
+            if (r.surface != kYasenPartsSurface) {
+                EXPECT_TRUE(In_Region(file, box[0], box[1], box[2], box[3]));
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pieces, DemoYasenRect, ::testing::Range(0, static_cast<int>(YASEN_RECT_COUNT)));
+
+// The strips the battle screen shows: four frames each, every frame drawn and unlike the others,
+// black only where transparent (no opaque pixel turns black in 16 bits).
+TEST(DemoBattlePictures, UnitSheetStrips) {
+    const Bmp b = Read("kfz\\general.bmp");
+    ASSERT_EQ(b.width, 800);
+    for (int k = 0; k < kYasenStripCount; ++k) {
+        if (k == 1 || k == 12 || k == 14 || k == 25 || k == 27 || k == 38 || k == 40 || k == 51)
+            continue;  // never cut
+        const yasen_strip s = yasen_strips[k];
+        std::vector<std::vector<std::array<uint8_t, 3>>> frames(kYasenStripFrames);
+        for (int f = 0; f < kYasenStripFrames; ++f) {
+            const int left = s.x + kYasenSpriteHaba * f;
+            ASSERT_TRUE(Drawn(b, left, s.y, left + kYasenSpriteHaba, s.y + kYasenSpriteTakasa))
+                << k << " " << f;
+            for (int y = s.y; y < s.y + kYasenSpriteTakasa; ++y) {
+                for (int x = left; x < left + kYasenSpriteHaba; ++x) {
+                    const auto p = b.At(x, y);
+                    frames[f].push_back(p);
+                    if (!Black(p)) {
+                        ASSERT_TRUE(p[0] >= 8 || p[1] >= 4 || p[2] >= 8) << k << " " << x << "," << y;
+                    }
+                }
+            }
+        }
+        for (int f = 1; f < kYasenStripFrames; ++f)
+            EXPECT_NE(frames[f], frames[f - 1]) << "strip " << k << " frame " << f;
     }
 }
 

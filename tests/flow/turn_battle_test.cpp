@@ -14,6 +14,7 @@
 #include "core/teban_junban.h"
 #include "flow/turn_fixture.h"
 #include "support/fixture_world.h"
+#include "support/yasen_gamen_driver.h"
 
 namespace {
 
@@ -171,6 +172,9 @@ protected:
             last_sub = sys_joutai.sub_state;
             last_step = sys_joutai.meirei_bangou;
             const bool fresh = kassen.sentou_tyuu == 0 && kassen.gamen_nasi == 0;
+            // The player's own battle is fought on its screen: he signals the retreat.
+            const bool watched =
+                Yasen_Script_Taikyaku() || (state == GAME_STATE_YASEN && kassen.gamen_nasi == 0);
             Loop_Frame();
             const int8_t now = sys_joutai.game_state;
             // A launch: the battle handed to the battle AI, or announced to the player.
@@ -180,7 +184,8 @@ protected:
             if (launched_ai || announced)
                 r.launches.push_back(
                     {sys_joutai.battle_source, kassen.kougeki_ke == 255 ? -1 : kassen.kougeki_ke, announced});
-            in_battle = now == GAME_STATE_YASEN || now == GAME_STATE_KOUJOUSEN ? in_battle + 1 : 0;
+            in_battle =
+                (now == GAME_STATE_YASEN || now == GAME_STATE_KOUJOUSEN) && !watched ? in_battle + 1 : 0;
             r.longest_battle = std::max(r.longest_battle, in_battle);
             if (now != r.states.back()) {
                 if (now == GAME_STATE_SENRYAKU_GO && !filed_slots.empty()) {

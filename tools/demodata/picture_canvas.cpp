@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <memory>
 
@@ -237,6 +238,32 @@ void Arrow(Canvas& c, Box b, int dx, int dy, Rgb8 colour) {
     }
 }
 
+// A strip of four unit frames: the side's colour, the commander's gold banner, the strip's number
+// and a figure that steps forward frame by frame, on black (transparent).
+void Sprite_Paint(Canvas& c, Box b, std::string_view label) {
+    int n = 0;
+    for (const char ch : label)
+        n = n * 10 + (ch - '0');
+    const bool side1 = n >= 26;
+    const bool commander = (n / 13) % 2 == 1;
+    const Rgb8 body = side1 ? Rgb8{200, 64, 48} : Rgb8{56, 104, 208};
+    const Rgb8 ink = {250, 246, 232};
+    c.fill(b, kTransparent);
+    for (int f = 0; f < 4; ++f) {
+        const int x = b.left + 64 * f;
+        const int step = 4 * f;
+        const Box figure = {x + 8 + step, b.top + 8, x + 44 + step, b.top + 36};
+        c.fill(figure, Shade(body, 100 - 10 * f));
+        c.frame(figure, Shade(body, 160), 1);
+        if (commander)
+            c.fill({x + 8 + step, b.top + 2, x + 20 + step, b.top + 8}, {240, 200, 60});
+        // One pip per frame, so the four frames differ at a glance.
+        for (int p = 0; p <= f; ++p)
+            c.fill({x + 50, b.top + 6 + 8 * p, x + 56, b.top + 12 + 8 * p}, ink);
+        c.label({figure.left, figure.top, figure.right, figure.bottom}, label, ink, 12);
+    }
+}
+
 }  // namespace
 
 void Paint_Look(Canvas& c, Box b, Look look, std::string_view label, Rgb8 tint) {
@@ -372,6 +399,18 @@ void Paint_Look(Canvas& c, Box b, Look look, std::string_view label, Rgb8 tint) 
             return;
         }
         case Look::Part:
+            return;
+        case Look::ListPanel:
+            Paint_Look(c, b, Look::Panel, label, tint);
+            // The two lists' frames, 8 rows from 45 pixels below the panel's top.
+            for (const int left : {16, 416}) {
+                const Box list = {b.left + left, b.top + 45, b.left + left + 370, b.top + 181};
+                c.fill(list, Shade(tint, 30));
+                c.frame(list, Shade(tint, 130), 1);
+            }
+            return;
+        case Look::Sprite:
+            Sprite_Paint(c, b, label);
             return;
     }
 }

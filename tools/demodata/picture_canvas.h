@@ -84,6 +84,10 @@ enum class Look : uint8_t {
     Strip,       // a details strip: a band with its column captions, the label "x:caption|..." (x from
                  // the band's left)
     Part,        // a piece of the regions painted before it over the same pixels: nothing of its own
+    // The field battle's kit and sheet:
+    ListPanel,  // the battle screen's lower panel: the two unit lists' frames
+    Sprite,     // a strip of four 64 x 40 unit frames on black; the label is the strip's number (0 to 12
+                // side 0, 13 to 25 its commander, 26 to 38 side 1, 39 to 51 its commander)
 };
 
 // Paints a region of `look` with its label; `tint` gives the colour family (rank, screen).

@@ -28,12 +28,36 @@ constexpr Rgb8 kSheetTint = {70, 56, 96};
         file, {sx, (sy) + 160, (sx) + 84, (sy) + 176}, Look::ButtonDisabled, label \
     }
 
+// An entry of the battle screen's menus, 84 by 16: available, lit 32 rows lower, unavailable 64
+// rows lower.
+#define YASEN_CELL(sx, sy, label)                                                 \
+    {KIT_D, {sx, sy, (sx) + 84, (sy) + 16}, Look::Button, label},                 \
+        {KIT_D, {sx, (sy) + 32, (sx) + 84, (sy) + 48}, Look::ButtonLit, label}, { \
+        KIT_D, {sx, (sy) + 64, (sx) + 84, (sy) + 80}, Look::ButtonDisabled, label \
+    }
+// A button of the battle screen's bottom bar, 80 by 20: normal, pointed 20 rows lower.
+#define YASEN_BAR(sx, label)                                     \
+    {KIT_D, {sx, 304, (sx) + 80, 324}, Look::Button, label}, {   \
+        KIT_D, {sx, 324, (sx) + 80, 344}, Look::ButtonLit, label \
+    }
+// A formation of the formation menu, 84 by 16: normal, chosen 32 rows lower.
+#define YASEN_JINKEI(i, label)                                             \
+    {KIT_D, {84 * (i), 344, 84 * (i) + 84, 360}, Look::Button, label}, {   \
+        KIT_D, {84 * (i), 376, 84 * (i) + 84, 392}, Look::ButtonLit, label \
+    }
+// A row icon of the battle screen's unit lists, 20 by 18.
+#define YASEN_ICON(i, label) \
+    { KIT_D, {20 * (i), 440, 20 * (i) + 20, 458}, Look::Button, label }
+// A strip of the unit sheet: four 64 x 40 frames from its origin.
+#define STRIP(n, x, y) \
+    { "kfz\\general.bmp", {x, y, (x) + 256, (y) + 40}, Look::Sprite, #n }
+
 constexpr PictureFile kFiles[] = {
     {"map\\qov_back.bmp", 800, 600, Backdrop::Title, {40, 60, 110}, ""},
     {"kfz\\Pk_btn_sel.bmp", 800, 600, Backdrop::Plain, kSheetTint, ""},
     {"kfz\\kit_0#[abcd].bmp", 800, 600, Backdrop::Kit, kKitTint, ""},
     {"kfz\\kit_0#[efg].bmp", 800, 600, Backdrop::Plain, kKitTint, ""},
-    {"kfz\\general.bmp", 800, 600, Backdrop::Panel, {60, 80, 60}, "武将の絵（野戦）"},
+    {"kfz\\general.bmp", 800, 600, Backdrop::Plain, {60, 80, 60}, ""},
     {"kfz\\mountain_c.bmp", 800, 600, Backdrop::Siege, {70, 110, 60}, "山城　攻め手"},
     {"kfz\\mountain_d.bmp", 800, 600, Backdrop::Siege, {70, 110, 60}, "山城　守り手"},
     {"kfz\\fmountain_c.bmp", 800, 600, Backdrop::Siege, {90, 100, 60}, "平山城　攻め手"},
@@ -50,6 +74,11 @@ constexpr PictureFile kFiles[] = {
 
 // Regions, by file. Rectangles are (left, top, right, bottom) as the screens cut them.
 constexpr PictureRegion kRegions[] = {
+    // Kit d, the field battle's screen: the lower panel, the message band and the bottom-right
+    // blocks, painted first so that the command screen's pieces that lie on them read over them.
+    {KIT_D, {0, 61, 800, 276}, Look::ListPanel, ""},
+    {KIT_D, {0, 276, 800, 304}, Look::Bar, ""},
+    {KIT_D, {556, 480, 680, 506}, Look::Cover, ""},
     // The button sheet: title menu, options and slots, house choice, please-wait, history viewer.
     {"kfz\\Pk_btn_sel.bmp", {0, 184, 592, 264}, Look::Frame, ""},
     {"kfz\\Pk_btn_sel.bmp", {0, 264, 592, 344}, Look::FrameLit, ""},
@@ -295,6 +324,88 @@ constexpr PictureRegion kRegions[] = {
     {KIT_D, {504, 368, 532, 392}, Look::ButtonPressed, "はい"},
     {KIT_D, {650, 482, 677, 505}, Look::Button, "いいえ"},
     {KIT_D, {504, 392, 532, 416}, Look::ButtonPressed, "いいえ"},
+    // Kit d, the field battle's screen: the status bar (the top panel's first rows) and its emblem,
+    // the bar buttons, the formations, the menu entries and edges, the pressed end of phase, Yes
+    // and No, and the row icons.
+    {KIT_D, {0, 0, 800, 25}, Look::Part, ""},
+    {KIT_D, {178, 460, 212, 476}, Look::Tab, "合戦"},
+    YASEN_BAR(0, "次の部隊"),
+    YASEN_BAR(160, "予備武将"),
+    YASEN_BAR(240, "別働隊"),
+    YASEN_BAR(400, "退却"),
+    YASEN_JINKEI(0, "横陣"),
+    YASEN_JINKEI(1, "鶴翼"),
+    YASEN_JINKEI(2, "偃月"),
+    YASEN_JINKEI(3, "魚鱗"),
+    YASEN_JINKEI(4, "鋒矢"),
+    YASEN_CELL(420, 344, "攻撃"),
+    YASEN_CELL(0, 360, "突撃"),
+    YASEN_CELL(84, 360, "射撃"),
+    YASEN_CELL(168, 360, "前進"),
+    YASEN_CELL(252, 360, "急進"),
+    YASEN_CELL(336, 360, "後退"),
+    YASEN_CELL(420, 360, "帰陣"),
+    {KIT_D, {532, 344, 563, 368}, Look::ButtonPressed, "終"},
+    {KIT_D, {560, 344, 588, 368}, Look::ButtonPressed, "はい"},
+    {KIT_D, {588, 344, 616, 368}, Look::ButtonPressed, "いいえ"},
+    {KIT_D, {616, 344, 704, 352}, Look::Cap, ""},
+    {KIT_D, {616, 354, 704, 358}, Look::Cap, ""},
+    YASEN_ICON(0, "一"),
+    YASEN_ICON(1, "二"),
+    YASEN_ICON(2, "三"),
+    YASEN_ICON(3, "四"),
+    YASEN_ICON(4, "五"),
+    YASEN_ICON(5, "六"),
+    YASEN_ICON(6, "七"),
+    YASEN_ICON(7, "予"),
+    YASEN_ICON(8, "伏"),
+    YASEN_ICON(9, "別"),
+    YASEN_ICON(10, "敗"),
+    // The unit sheet: the strips the battle screen shows (the others are never cut).
+    STRIP(0, 0, 0),
+    STRIP(2, 256, 0),
+    STRIP(3, 512, 0),
+    STRIP(4, 0, 40),
+    STRIP(5, 256, 40),
+    STRIP(6, 512, 40),
+    STRIP(7, 0, 80),
+    STRIP(8, 256, 80),
+    STRIP(9, 512, 80),
+    STRIP(10, 0, 120),
+    STRIP(11, 256, 120),
+    STRIP(13, 512, 120),
+    STRIP(15, 0, 160),
+    STRIP(16, 256, 160),
+    STRIP(17, 512, 160),
+    STRIP(18, 0, 200),
+    STRIP(19, 256, 200),
+    STRIP(20, 512, 200),
+    STRIP(21, 0, 240),
+    STRIP(22, 256, 240),
+    STRIP(23, 512, 240),
+    STRIP(24, 0, 280),
+    STRIP(26, 256, 280),
+    STRIP(28, 512, 280),
+    STRIP(29, 0, 320),
+    STRIP(30, 256, 320),
+    STRIP(31, 512, 320),
+    STRIP(32, 0, 360),
+    STRIP(33, 256, 360),
+    STRIP(34, 512, 360),
+    STRIP(35, 0, 400),
+    STRIP(36, 256, 400),
+    STRIP(37, 512, 400),
+    STRIP(39, 0, 440),
+    STRIP(41, 256, 440),
+    STRIP(42, 512, 440),
+    STRIP(43, 0, 480),
+    STRIP(44, 256, 480),
+    STRIP(45, 512, 480),
+    STRIP(46, 0, 520),
+    STRIP(47, 256, 520),
+    STRIP(48, 512, 520),
+    STRIP(49, 0, 560),
+    STRIP(50, 256, 560),
     // Kit e: the peace proposal's answer window (its lower part drawn again below it), whose last
     // rows the slider's top shares; the amount slider; f: the three-button frame; g: the three
     // buttons (the choices after a house was overthrown: go on with the new house, stay with this
@@ -374,6 +485,10 @@ constexpr PictureRegion kRegions[] = {
     {"movie\\kasen.bmp", {24, 437, 44, 453}, Look::ButtonPressed, ""},
     {"movie\\kasen.bmp", {46, 437, 66, 453}, Look::ButtonPressed, ""},
     {"movie\\kasen.bmp", {70, 437, 90, 453}, Look::ButtonPressed, ""},
+    // The message band's Yes and No (the battle screen's questions) read over the command screen's
+    // held looks, thumb and arrows that lie on them.
+    {KIT_D, {742, 280, 768, 302}, Look::Button, "はい"},
+    {KIT_D, {772, 280, 798, 302}, Look::Button, "いいえ"},
 };
 
 // Where two regions of one file overlap on purpose; the later one in the table covers the earlier.
@@ -422,6 +537,40 @@ constexpr PictureOverlap kOverlaps[] = {
     // The question bar's second half holds its pair.
     {KIT_D, {0, 504, 400, 532}, {340, 506, 367, 529}},
     {KIT_D, {0, 504, 400, 532}, {370, 506, 397, 529}},
+    // The battle screen's lower panel under the top panel, the right-hand panel's bands and the
+    // command and passive bars (its last 28 rows are the bottom bar).
+    {KIT_D, {0, 61, 800, 276}, {0, 0, 800, 92}},
+    {KIT_D, {0, 61, 800, 276}, {480, 124, 800, 148}},
+    {KIT_D, {0, 61, 800, 276}, {480, 160, 776, 172}},
+    {KIT_D, {0, 61, 800, 276}, {480, 173, 800, 190}},
+    {KIT_D, {0, 61, 800, 276}, {480, 192, 800, 216}},
+    {KIT_D, {0, 61, 800, 276}, {0, 220, 800, 248}},
+    {KIT_D, {0, 61, 800, 276}, {0, 248, 800, 276}},
+    // The message band under the battle-confirm pair and its held halves, the held looks, the
+    // thumb and the arrows; its own Yes and No.
+    {KIT_D, {0, 276, 800, 304}, {504, 276, 568, 302}},
+    {KIT_D, {0, 276, 800, 304}, {566, 276, 594, 300}},
+    {KIT_D, {0, 276, 800, 304}, {594, 276, 622, 300}},
+    {KIT_D, {0, 276, 800, 304}, {668, 276, 696, 300}},
+    {KIT_D, {0, 276, 800, 304}, {696, 276, 724, 300}},
+    {KIT_D, {0, 276, 800, 304}, {724, 276, 752, 300}},
+    {KIT_D, {0, 276, 800, 304}, {752, 276, 768, 299}},
+    {KIT_D, {0, 276, 800, 304}, {768, 276, 784, 292}},
+    {KIT_D, {0, 276, 800, 304}, {784, 276, 800, 292}},
+    {KIT_D, {0, 276, 800, 304}, {742, 280, 768, 302}},
+    {KIT_D, {0, 276, 800, 304}, {772, 280, 798, 302}},
+    // The band's Yes and No win over the held No, the thumb and the arrows.
+    {KIT_D, {742, 280, 768, 302}, {724, 276, 752, 300}},
+    {KIT_D, {742, 280, 768, 302}, {752, 276, 768, 299}},
+    {KIT_D, {772, 280, 798, 302}, {768, 276, 784, 292}},
+    {KIT_D, {772, 280, 798, 302}, {784, 276, 800, 292}},
+    // The status bar is the top panel's first rows; the pressed end of phase and Yes share three
+    // columns; the bottom-right blocks hold the camp choice's Yes and No.
+    {KIT_D, {0, 0, 800, 25}, {0, 0, 800, 92}},
+    {KIT_D, {0, 0, 800, 25}, {690, 2, 798, 22}},
+    {KIT_D, {532, 344, 563, 368}, {560, 344, 588, 368}},
+    {KIT_D, {556, 480, 680, 506}, {620, 482, 647, 505}},
+    {KIT_D, {556, 480, 680, 506}, {650, 482, 677, 505}},
     // The peace answer window's last rows are the slider's first (the slider is drawn over them).
     {"kfz\\kit_0#e.bmp", {0, 268, 320, 372}, {0, 368, 324, 408}},
 };
