@@ -19,7 +19,9 @@
 #include "screens_military/busyo_sirei.h"
 #include "screens_military/engun_kaitou.h"
 #include "screens_military/jouhou_gamen.h"
+#include "screens_military/senryaku_engun_gamen.h"
 #include "screens_military/senryaku_gamen.h"
+#include "screens_military/senryaku_junban.h"
 #include "ui/mes_window.h"
 
 namespace {
@@ -33,14 +35,8 @@ constexpr int8_t kSenryakuJunban = 13;
 // prompt's Yes opens.
 constexpr int8_t kSenryakuEngunKaitou = 10;
 constexpr int8_t kSenryakuBougyoSentaku = 12;
-// The strategy step backs mark the first 127 rows unchosen; 援軍要請's closing marks all 1000
-// (the row marks and the ready flag after them).
+// The strategy step backs mark the first 127 rows unchosen.
 constexpr size_t kSenryakuMarks = 127;
-constexpr size_t kAllMarks = sizeof siji_sagyou.gyou_sentaku + sizeof siji_sagyou.ready_flag;
-static_assert(offsetof(siji_sagyou_rec, ready_flag) ==
-              offsetof(siji_sagyou_rec, gyou_sentaku) + sizeof siji_sagyou.gyou_sentaku);
-// 援軍要請's closing clears the bar buttons and the first fifteen item states.
-constexpr size_t kSentakuMenuBytes = 24;
 
 void Items_Ungrey_Clear() {
     for (int8_t& s : siji_sentaku.item_state) {
@@ -62,19 +58,11 @@ void Senryaku_Dialog_Clear(size_t marks) {
     std::memset(siji_sagyou.gyou_sentaku, 0xFF, marks);
 }
 
-// The strategy dialog closed from its first step, by command.
+// The strategy dialog closed from its first step: 出陣's closing; the others' step backs are built.
 void Senryaku_Close() {
     const int8_t prompt = sys_joutai.meirei_bangou;
     if (prompt == kSenryakuEngun) {
-        map_gamen.view_kind = MAP_VIEW_ZENKOKU;
-        gamen_flag.kuni_mark = 1;
-        gamen_flag.siro_mark = 0;
-        Siji_CommandKanou_Set(GAME_STATE_SENRYAKU, 0, 0);
-        std::memset(&siji_sentaku, 0, kSentakuMenuBytes);
-        siji_sentaku.open_menu = 0;
-        Senryaku_Dialog_Clear(kAllMarks);
-        siji_sagyou.rally_castle = 0;
-        siji_sentaku.meirei_bangou_jikkou = 0;
+        Senryaku_EngunIrai_Modoru(siji_sagyou.siji_step);
     } else if (prompt == kSenryakuSyutujin && sys_joutai.strategy_resume == SENRYAKU_SAIKAI_NASI) {
         Items_Ungrey_Clear();
         Senryaku_Dialog_Clear(kSenryakuMarks);
@@ -84,13 +72,7 @@ void Senryaku_Close() {
         Map_Kuni_Load(map_gamen.current_province);
         map_gamen.selection_shown = 0;
     } else if (prompt == kSenryakuJunban) {
-        std::memset(siji_sentaku.item_state, 0, sizeof siji_sentaku.item_state);
-        Senryaku_Dialog_Clear(kSenryakuMarks);
-        siji_sagyou.value_word = -1;
-        siji_sagyou.target2 = -1;
-        Siji_CommandKanou_Set(GAME_STATE_SENRYAKU, 0, 0);
-        map_gamen.selection_shown = 0;
-        map_gamen.view_kind = MAP_VIEW_ZENKOKU;
+        Senryaku_Junban_Modoru();
     }
 }
 
