@@ -13,6 +13,9 @@ extern uint8_t senryaku_kekka_timer;
 
 // The blink counter of a chosen group's castle marks (0 to 9).
 extern uint8_t jouhou_tenmetu;
+// The blink counter of the strategy screens' target and rally markers (0 to 7), shared by every
+// marker drawn.
+extern uint8_t senryaku_tenmetu;
 
 // The direction toggle of each sortable column: 0 the column's next sort runs in its first
 // direction, 1 in the other. They last for the whole run: neither a new game nor a load resets
