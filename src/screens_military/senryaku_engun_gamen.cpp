@@ -19,6 +19,7 @@
 #include "core/gunji_gamen_joutai.h"
 #include "core/id_check.h"
 #include "core/map_gamen.h"
+#include "core/mouse_joutai.h"
 #include "core/namae_field.h"
 #include "core/siji_sagyou.h"
 #include "core/sys_joutai.h"
@@ -28,6 +29,7 @@
 #include "screens_military/daimyouk_gyou.h"
 #include "screens_military/engun_kaitou.h"
 #include "screens_military/gunbi_gamen_internal.h"
+#include "screens_military/senryaku_gamen.h"
 #include "screens_military/senryaku_syousa.h"
 #include "screens_military/syutujin_kettei.h"
 #include "ui/mes_window.h"
@@ -52,11 +54,11 @@ constexpr int kKekkaMs = 2000;
 
 // The answer's general list: eight rows of 19 px under their header.
 constexpr int kHakenRows = 8;
-constexpr int kHakenY0 = 308;
-constexpr int kHakenPitch = 19;
+constexpr int16_t kHakenY0 = 308;
+constexpr int16_t kHakenPitch = 19;
 constexpr int kHakenHeaderY = 282;
-constexpr int kHakenLeft = 484;
-constexpr int kHakenRight = 776;
+constexpr int16_t kHakenLeft = SENRYAKU_SIRO_X0;
+constexpr int16_t kHakenRight = SENRYAKU_SIRO_X1;
 constexpr int kNameX = 490;
 constexpr int kRankX[] = {592, 616, 640};
 constexpr int kLvX = 664;
@@ -65,10 +67,6 @@ constexpr int kTeppouX = 750;
 constexpr int kTeppouShown = 9999;
 constexpr int kFont = 2;
 
-// The No button hidden when the answer can only be closed.
-constexpr siji_kit_rect kIieKakusi = {92, 573, 122, 600};
-constexpr int kIieKakusiX = 768;
-constexpr int kIieKakusiY = 573;
 
 constexpr uint8_t kMarked = 1;
 // The house list holds house ids, one row per house at most.
@@ -86,7 +84,7 @@ void Daimyou_Line(const char* format, int8_t house) {
     Namae_Field_Copy(name, daimyouk_table[house].name, DAIMYOUK_NAME_LEN);
     char line[kMojiTextMaxBytes + 1];
     std::snprintf(line, sizeof line, format, name);
-    gunbi::Line_Out(line);
+    senryaku::Prompt_Out(line);
 }
 
 int Marked_Count() {
@@ -144,9 +142,9 @@ void Haken_List_Draw() {
 
 // The row of the answer's list under the pointer, -1 none.
 int Haken_Row() {
-    if (!syousa::Pointer_In(kHakenLeft, kHakenRight, kHakenY0, kHakenY0 + kHakenPitch * kHakenRows - 1))
+    if (!senryaku::On({kHakenLeft, kHakenY0, kHakenRight, kHakenY0 + kHakenPitch * kHakenRows - 1}))
         return -1;
-    const int row = siji_sagyou.busyo_top + (syousa::Pointer_Y() - kHakenY0) / kHakenPitch;
+    const int row = siji_sagyou.busyo_top + (mouse_joutai.y - kHakenY0) / kHakenPitch;
     return row < siji_sagyou.busyo_kazu && row < static_cast<int>(sizeof siji_sagyou.gyou_sentaku) ? row : -1;
 }
 
@@ -168,8 +166,8 @@ void Haken_Open() {
 }
 
 // The question steps answer the press itself.
-bool Pressed_On(const gunbi_rect& r) {
-    return syousa::Osare() && syousa::On(r);
+bool Pressed_On(const senryaku_rect& r) {
+    return senryaku::Osare() && senryaku::On(r);
 }
 
 }  // namespace
@@ -200,15 +198,15 @@ void Senryaku_EngunIrai_Draw(int8_t step) {
         Senryaku_EngunIrai_Text(step);
         Moji_Byouga_End();
     }
-    syousa::Hai_Cover();
+    senryaku::HaiCover_Draw();
 }
 
 void Senryaku_EngunIrai_Text(int8_t step) {
     if (step == kStepKuni) {
-        gunbi::Line_Out("援軍を要請する大名家の本城のある国を選択してください");
+        senryaku::Prompt_Out("援軍を要請する大名家の本城のある国を選択してください");
     } else if (step == kStepDaimyou) {
         Daimyou_List_Draw();
-        gunbi::Line_Out("援軍を要請する大名家を選択してください");
+        senryaku::Prompt_Out("援軍を要請する大名家を選択してください");
     }
 }
 
@@ -228,8 +226,8 @@ void Senryaku_EngunKuni_Kettei() {
 }
 
 void Senryaku_EngunDaimyou_Click() {
-    const int row = syousa::Senryaku_Row(syousa::kListLeftWide, siji_sagyou.busyo_kazu, siji_sagyou.busyo_top);
-    if (row < 0 || syousa::Osare() || syousa::Drag() || row >= kHouseListRows)
+    const int row = senryaku::Gyou_Get(SENRYAKU_KOUHO_X0, SENRYAKU_KOUHO_X1, siji_sagyou.busyo_top, siji_sagyou.busyo_kazu);
+    if (row < 0 || senryaku::Osare() || syousa::Drag() || row >= kHouseListRows)
         return;
     siji_sagyou.chosen_row = static_cast<int16_t>(row);
     const bool was = siji_sagyou.gyou_sentaku[row] == kMarked;
@@ -279,9 +277,9 @@ void Senryaku_EngunKaitou_Draw(int8_t step) {
     Senryaku_EngunKaitou_Text(step);
     Moji_Byouga_End();
     if (step == kStepHaken)
-        syousa::Hai_Cover();
+        senryaku::HaiCover_Draw();
     if (step == kStepFuka)
-        Siji_Kit_Blt(kIieKakusiX, kIieKakusiY, kIieKakusi);
+        Siji_Kit_Blt(SENRYAKU_IIE_COVER_X, SENRYAKU_COVER_Y, SENRYAKU_IIE_COVER);
 }
 
 void Senryaku_EngunKaitou_Text(int8_t step) {
@@ -298,7 +296,7 @@ void Senryaku_EngunKaitou_Text(int8_t step) {
             break;
         case kStepHaken:
             Haken_List_Draw();
-            gunbi::Line_Out("援軍に送る武将を選択して下さい");
+            senryaku::Prompt_Out("援軍に送る武将を選択して下さい");
             break;
         default:
             break;
@@ -306,7 +304,7 @@ void Senryaku_EngunKaitou_Text(int8_t step) {
 }
 
 void Senryaku_EngunHakenList_Click() {
-    if (!syousa::Osare() && !syousa::Drag()) {
+    if (!senryaku::Osare() && !syousa::Drag()) {
         if (const int row = Haken_Row(); row >= 0) {
             siji_sagyou.chosen_row = static_cast<int16_t>(row);
             uint8_t& mark = siji_sagyou.gyou_sentaku[row];
@@ -325,24 +323,24 @@ void Senryaku_EngunHakenList_Click() {
 }
 
 void Senryaku_EngunKaitou_Click() {
-    if (Pressed_On(syousa::kHai)) {
+    if (Pressed_On(SENRYAKU_HAI_BUTTON)) {
         syousa::Oto();
         Haken_Open();
-    } else if (Pressed_On(syousa::kIie)) {
+    } else if (Pressed_On(SENRYAKU_IIE_BUTTON)) {
         syousa::Oto();
         Senryaku_EngunKaitou_End();
     }
 }
 
 void Senryaku_EngunKyohiFuka_Click() {
-    if (Pressed_On(syousa::kHai)) {
+    if (Pressed_On(SENRYAKU_HAI_BUTTON)) {
         syousa::Oto();
         Haken_Open();
     }
 }
 
 void Senryaku_EngunFuka_Click() {
-    if (Pressed_On(syousa::kHai)) {
+    if (Pressed_On(SENRYAKU_HAI_BUTTON)) {
         syousa::Oto();
         Senryaku_EngunKaitou_End();
     }

@@ -21,6 +21,7 @@
 #include "gfx/font_text.h"
 #include "screens_military/busyo_gyou.h"
 #include "screens_military/gunbi_gamen_internal.h"
+#include "screens_military/senryaku_gamen.h"
 #include "screens_military/senryaku_syousa.h"
 
 namespace {
@@ -133,12 +134,12 @@ void Senryaku_Junban_Draw(int8_t step) {
         Senryaku_Junban_Text();
         Moji_Byouga_End();
     }
-    syousa::Hai_Cover();
+    senryaku::HaiCover_Draw();
 }
 
 void Senryaku_Junban_Text() {
     const int count = siji_sagyou.province_count;
-    for (int i = 0; i < syousa::kListRows; ++i) {
+    for (int i = 0; i < SENRYAKU_LIST_ROWS; ++i) {
         const int row = siji_sagyou.province_top + i;
         if (row >= count || row >= kGunSlotPlanCount)
             break;
@@ -148,7 +149,7 @@ void Senryaku_Junban_Text() {
     char a[SIRO_NAME_LEN + 1];
     char b[SIRO_NAME_LEN + 1];
     if (Daiichi() == kNasi) {
-        gunbi::Line_Out("どの軍と、どの軍の順番を組み替えますか？");
+        senryaku::Prompt_Out("どの軍と、どの軍の順番を組み替えますか？");
         return;
     }
     Mokuhyou_Namae(Daiichi(), a);
@@ -159,14 +160,14 @@ void Senryaku_Junban_Text() {
         std::snprintf(line, sizeof line, "%s城への軍と、%s城への軍の順番を組み替えますか？消費CP%2d　消費資金%6d", a, b,
                       siji_kouho.cp_cost, static_cast<int>(siji_kouho.money_cost));
     }
-    gunbi::Line_Out(line);
+    senryaku::Prompt_Out(line);
 }
 
 void Senryaku_JunbanList_Click() {
-    if (syousa::Osare() || syousa::Drag())
+    if (senryaku::Osare() || syousa::Drag())
         return;
     const int count = std::min<int>(siji_sagyou.province_count, kGunSlotPlanCount);
-    const int row = syousa::Senryaku_Row(syousa::kListLeft, count, siji_sagyou.province_top);
+    const int row = senryaku::Gyou_Get(SENRYAKU_SIRO_X0, SENRYAKU_SIRO_X1, siji_sagyou.province_top, count);
     if (row < 0)
         return;
     siji_sagyou.chosen_province = static_cast<uint8_t>(row);
