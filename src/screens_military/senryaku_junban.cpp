@@ -79,7 +79,7 @@ void Row_Draw(int row, int y) {
     out(text, kSiroX);
     const int count = s->member_count;
     const int16_t leader = Gun_Slot_Soudaisyou_Get(0, row, count);
-    if (Busho_Check(leader, "Senryaku_Junban_Text")) {
+    if (leader != BUSHO_NONE && Busho_Check(leader, "Senryaku_Junban_Text")) {
         Busyo_Simei_Get(leader, text, sizeof text);
         out(text, kSoudaisyouX);
     }
