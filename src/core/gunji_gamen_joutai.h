@@ -8,6 +8,8 @@
 // The result wait's timer: 255 idle, 1 to stamp the clock at the next frame, 0 while it runs.
 constexpr uint8_t GUNBI_KEKKA_TIMER_IDLE = 255;
 extern uint8_t gunbi_kekka_timer;
+// The same for the result line of a strategy request (援軍要請).
+extern uint8_t senryaku_kekka_timer;
 
 // The blink counter of a chosen group's castle marks (0 to 9).
 extern uint8_t jouhou_tenmetu;

@@ -18,8 +18,9 @@
 #include "core/siji_sentaku.h"
 #include "core/sys_joutai.h"
 #include "map/map_view.h"
-#include "screens_military/engun_kaitou.h"
 #include "screens_military/jouhou_gamen.h"
+#include "screens_military/senryaku_engun_gamen.h"
+#include "screens_military/senryaku_junban.h"
 #include "screens_military/syutujin_gamen.h"
 #include "screens_military/syutujin_kettei.h"
 #include "ui/list_scroll.h"
@@ -27,99 +28,10 @@
 
 namespace {
 
-// The answer's steps: the generals chosen, the request put (refusable or not), none to send.
-constexpr int8_t kKaitouSentaku = 0;
-constexpr int8_t kKaitouIrai = 10;
-constexpr int8_t kKaitouKyohiFuka = 11;
-constexpr int8_t kKaitouBusyoNasi = 12;
-// The army order's step while two armies are chosen.
-constexpr int8_t kJunbanFutatu = 5;
-
-// The strategy step backs mark the first 127 rows unchosen; 援軍要請's closing marks all.
-constexpr size_t kSenryakuMarks = 127;
-constexpr size_t kAllMarks = sizeof siji_sagyou.gyou_sentaku + sizeof siji_sagyou.ready_flag;
-static_assert(offsetof(siji_sagyou_rec, ready_flag) ==
-              offsetof(siji_sagyou_rec, gyou_sentaku) + sizeof siji_sagyou.gyou_sentaku);
-
 void Scroll_Click(uint8_t kind) {
     List_ScrollButton_Hit(kind);
     List_ScrollBar_Drag(kind);
     List_ScrollBar_End(kind);
-}
-
-void Kuni_Mark_View() {
-    map_gamen.view_kind = MAP_VIEW_ZENKOKU;
-    gamen_flag.kuni_mark = 1;
-    gamen_flag.siro_mark = 0;
-}
-
-// 援軍要請: closed from step 0; back to step 0 from the house list and the refusal (the
-// agreement's line runs out by itself).
-void EngunIrai_Modoru(int8_t step) {
-    if (step == 0) {
-        Kuni_Mark_View();
-        Siji_CommandKanou_Set(GAME_STATE_SENRYAKU, 0, 0);
-        Senryaku_Syutujin_Cancel();
-        return;
-    }
-    if (step == ENGUN_IRAI_STEP_SYOUDAKU)
-        return;
-    Kuni_Mark_View();
-    std::memset(siji_sagyou.gyou_sentaku, 0xFF, kAllMarks);
-    siji_sagyou.mark_count = 0;
-    hai_iie_flag = 0;
-    Map_Kuni_Load(map_gamen.current_province);
-    map_gamen.selection_shown = 0;
-    siji_sagyou.siji_step = 0;
-}
-
-// The answer to an ally's request is left only by answering: from the general list back to the
-// question it came from.
-void EngunKaitou_Modoru(int8_t step) {
-    if (step != kKaitouSentaku)
-        return;
-    const int8_t player = sys_joutai.player_house;
-    const int8_t asking = sys_joutai.partner_house;
-    int8_t back = kKaitouIrai;
-    if (siji_sagyou.busyo_kazu <= 0)
-        back = kKaitouBusyoNasi;
-    else if (Daimyouk_Id_Valid(player) && Daimyouk_Check(asking, "Senryaku_Step_Back") &&
-             daimyouk_table[player].kankei[asking].kind == KANKEI_MEISYU)
-        back = kKaitouKyohiFuka;
-    std::memset(siji_sagyou.gyou_sentaku, 0xFF, kAllMarks);
-    siji_sagyou.mark_count = 0;
-    siji_sagyou.siji_step = back;
-}
-
-// 順番組替: the second chosen army, else the first, else the command closes.
-void Junban_Modoru() {
-    auto unchoose = [](int16_t& chosen) {
-        if (chosen >= 0 && chosen < static_cast<int16_t>(sizeof siji_sagyou.gyou_sentaku))
-            siji_sagyou.gyou_sentaku[chosen] = 0;
-        chosen = -1;
-        hai_iie_flag = 0;
-        if (siji_sagyou.siji_step == kJunbanFutatu)
-            siji_sagyou.siji_step = 0;
-    };
-    if (siji_sagyou.target2 != -1) {
-        unchoose(siji_sagyou.target2);
-        return;
-    }
-    if (siji_sagyou.value_word != -1) {
-        unchoose(siji_sagyou.value_word);
-        return;
-    }
-    std::memset(siji_sentaku.item_state, 0, sizeof siji_sentaku.item_state);
-    sys_joutai.meirei_bangou = 0;
-    siji_sentaku.dialog_open = 0;
-    siji_sagyou.siji_step = 0;
-    std::memset(&gamen_work, 0, sizeof gamen_work);
-    std::memset(siji_sagyou.gyou_sentaku, 0xFF, kSenryakuMarks);
-    siji_sagyou.value_word = -1;
-    siji_sagyou.target2 = -1;
-    Siji_CommandKanou_Set(GAME_STATE_SENRYAKU, 0, 0);
-    map_gamen.selection_shown = 0;
-    map_gamen.view_kind = MAP_VIEW_ZENKOKU;
 }
 
 // 出陣 and 援軍要請: the handler of the step.
@@ -174,21 +86,28 @@ void Senryaku_Phase_Frame() {
         Jouhou_Gamen_Main();
     else if (meirei == SIJI_MEIREI_SYSTEM)
         System_Kakunin_Text();
-    else if (meirei == SENRYAKU_MEIREI_ENGUN_KAITOU)
-        // Until the answer screen is built, the player's house declines the ally's request.
-        Senryaku_EngunKaitou_End();
     else
         Senryaku_Gamen_Draw(meirei, siji_sagyou.siji_step);
 }
 
 void Senryaku_Gamen_Draw(int8_t meirei, int8_t step) {
     switch (meirei) {
+        case SENRYAKU_MEIREI_ENGUN_KAITOU:
+            Senryaku_EngunKaitou_Draw(step);
+            return;
+        case SENRYAKU_MEIREI_ENGUN_IRAI:
+            Senryaku_EngunIrai_Draw(step);
+            return;
         case SENRYAKU_MEIREI_SYUTUJIN:
             Senryaku_Syutujin_Draw(step);
             break;
+        case SENRYAKU_MEIREI_JUNBAN:
+            Senryaku_Junban_Draw(step);
+            return;
         default:
             return;
     }
+    // 出陣's pressed Yes and No (the warning draws its own).
     const int8_t code = siji_sentaku.button_code;
     if (code == SENRYAKU_BUTTON_HAI && hai_iie_flag == 1 && step != SYUTUJIN_STEP_KAKUNIN)
         Siji_Kit_Blt(SENRYAKU_HAI_OSARE_X, SENRYAKU_OSARE_Y, SENRYAKU_HAI_OSARE);
@@ -202,7 +121,30 @@ void Senryaku_Gamen_Click() {
         Jouhou_Gamen_Click();
         return;
     }
-    if (meirei == SENRYAKU_MEIREI_ENGUN_KAITOU || meirei == SENRYAKU_MEIREI_JUNBAN) {
+    if (meirei == SENRYAKU_MEIREI_ENGUN_KAITOU) {
+        switch (siji_sagyou.siji_step) {
+            case 0:
+                Senryaku_EngunHakenList_Click();
+                break;
+            case 10:
+                Senryaku_EngunKaitou_Click();
+                break;
+            case 11:
+                Senryaku_EngunKyohiFuka_Click();
+                break;
+            case 12:
+                Senryaku_EngunFuka_Click();
+                break;
+            default:
+                break;
+        }
+        Senryaku_Kettei_Click();
+        Senryaku_Modoru_Click();
+        return;
+    }
+    if (meirei == SENRYAKU_MEIREI_JUNBAN) {
+        Senryaku_JunbanList_Click();
+        Senryaku_JunbanKettei_Click();
         Senryaku_Kettei_Click();
         Senryaku_Modoru_Click();
         return;
@@ -242,16 +184,16 @@ void Senryaku_Modoru_Click() {
 void Senryaku_Step_Back(int8_t step) {
     switch (sys_joutai.meirei_bangou) {
         case SENRYAKU_MEIREI_ENGUN_KAITOU:
-            EngunKaitou_Modoru(step);
+            Senryaku_EngunKaitou_Modoru(step);
             break;
         case SENRYAKU_MEIREI_ENGUN_IRAI:
-            EngunIrai_Modoru(step);
+            Senryaku_EngunIrai_Modoru(step);
             break;
         case SENRYAKU_MEIREI_SYUTUJIN:
             Senryaku_Syutujin_Modoru(step);
             break;
         case SENRYAKU_MEIREI_JUNBAN:
-            Junban_Modoru();
+            Senryaku_Junban_Modoru();
             break;
         default:
             break;

@@ -9,7 +9,6 @@
 #include "cmdscreen/gamen_sentaku.h"
 #include "cmdscreen_rules/gun_slot_busyo.h"
 #include "cmdscreen_rules/kougeki_kuni.h"
-#include "cmdscreen_rules/senryaku_engun.h"
 #include "cmdscreen_rules/siji_hiyou.h"
 #include "cmdscreen_rules/syutujin_kouho.h"
 #include "core/daimyouk.h"
@@ -28,6 +27,7 @@
 #include "map/map_view.h"
 #include "screens_military/gunbi_gamen_internal.h"
 #include "screens_military/itiran.h"
+#include "screens_military/senryaku_engun_gamen.h"
 #include "screens_military/syutujin_kettei.h"
 #include "ui/list_window.h"
 
@@ -99,28 +99,6 @@ void Syuuketu_Open() {
     siji_sagyou.siji_step = SYUTUJIN_STEP_SYUUKETU;
 }
 
-// 援軍要請's province: the houses there worth asking, step 3.
-void Engun_Kuni(int8_t p) {
-    Senryaku_EngunDaimyouList_Make();
-    Senryaku_ListThumb_Set(SYUTUJIN_LIST_BUSYO, siji_sagyou.busyo_kazu);
-    siji_sagyou.busyo_top = 0;
-    Marks_Clear();
-    hai_iie_flag = 0;
-    siji_sagyou.siji_step = ENGUN_IRAI_STEP_DAIMYOU;
-    gamen_flag.kuni = static_cast<uint8_t>(p);
-    gunbi::Siro_Mark_On(kSiroMarkList);
-}
-
-// 援軍要請's house list: one house marked at a time.
-void Engun_Daimyou_Row(int row) {
-    const bool was = siji_sagyou.gyou_sentaku[row] != 0;
-    gunbi::Marks_Clear(siji_sagyou.busyo_kazu);
-    if (!was)
-        siji_sagyou.gyou_sentaku[row] = 1;
-    siji_sagyou.mark_count = was ? 0 : 1;
-    hai_iie_flag = was ? 0 : 1;
-}
-
 // 出陣's general list: a row toggles its mark, at most twelve; Yes stays off without a leader.
 void Syutujin_Busyo_Row(int row) {
     if (siji_sagyou.gyou_sentaku[row] != 0)
@@ -181,7 +159,7 @@ void Senryaku_Kuni_Click() {
     siji_sagyou.chosen_province = hit;
     if (Meirei() == SENRYAKU_MEIREI_ENGUN_IRAI) {
         Kuni_Sentaku_Set(0, p);
-        Engun_Kuni(p);
+        Senryaku_EngunKuni_Kettei();
         return;
     }
     gamen_flag.kuni = hit;
@@ -257,6 +235,10 @@ void Senryaku_SyuuketuSiro_Click() {
 }
 
 void Senryaku_BusyoList_Click() {
+    if (Meirei() == SENRYAKU_MEIREI_ENGUN_IRAI) {
+        Senryaku_EngunDaimyou_Click();
+        return;
+    }
     if (gamen_work.drag[0] != 0)
         return;
     const int row = senryaku::Gyou_Get(SENRYAKU_KOUHO_X0, SENRYAKU_KOUHO_X1, siji_sagyou.busyo_top,
@@ -264,18 +246,22 @@ void Senryaku_BusyoList_Click() {
     if (row < 0 || Press_Only())
         return;
     siji_sagyou.chosen_row = static_cast<int16_t>(row);
-    if (Meirei() == SENRYAKU_MEIREI_ENGUN_IRAI)
-        Engun_Daimyou_Row(row);
-    else
-        Syutujin_Busyo_Row(row);
+    Syutujin_Busyo_Row(row);
 }
 
 void Senryaku_Kettei_Click() {
+    const int8_t meirei = Meirei();
     const int8_t step = siji_sagyou.siji_step;
-    const bool irai = Meirei() == SENRYAKU_MEIREI_ENGUN_IRAI;
-    const bool hatamoto = !irai && step == SYUTUJIN_STEP_HATAMOTO;
-    if (irai ? step != ENGUN_IRAI_STEP_DAIMYOU
-             : step != SYUTUJIN_STEP_BUSYO && step != SYUTUJIN_STEP_MEMBER && !hatamoto)
+    if (meirei == SENRYAKU_MEIREI_ENGUN_IRAI) {
+        if (step == ENGUN_IRAI_STEP_DAIMYOU)
+            Senryaku_EngunIraiKettei_Click();
+        return;
+    }
+    // Yes acts on none of the answer's or the army order's steps (their own handlers serve it).
+    if (meirei != SENRYAKU_MEIREI_SYUTUJIN)
+        return;
+    const bool hatamoto = step == SYUTUJIN_STEP_HATAMOTO;
+    if (step != SYUTUJIN_STEP_BUSYO && step != SYUTUJIN_STEP_MEMBER && !hatamoto)
         return;
     // The press is recorded by the No button's handler; the release acts over the button pressed.
     if (senryaku::Osare() || siji_sentaku.drag_flag == 1 || !senryaku::On(SENRYAKU_HAI_BUTTON) ||
@@ -287,16 +273,6 @@ void Senryaku_Kettei_Click() {
     }
     if (hai_iie_flag == 0)
         return;
-    if (irai) {
-        const int row = gunbi::Mark_First(siji_sagyou.busyo_kazu);
-        if (row < 0)
-            return;
-        const int16_t house = siji_sagyou.busyo_list[row];
-        if (!Daimyouk_Check(house, "Senryaku_Kettei_Click"))
-            return;
-        Senryaku_EngunIrai_Exec(sys_joutai.player_house, static_cast<int8_t>(house));
-        return;
-    }
     if (step == SYUTUJIN_STEP_BUSYO) {
         Senryaku_SyutujinBusyo_Kettei();
         siji_sagyou.mark_count = 0;
