@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "cmdscreen_rules/kougeki_kuni.h"
 #include "core/busho.h"
 #include "core/daimyouk.h"
+#include "core/gamen_flag.h"
 #include "core/gamen_work.h"
 #include "core/gun_slot.h"
 #include "core/gunji_gamen_joutai.h"
@@ -180,6 +183,245 @@ TEST_F(SyutujinPlay, ProvinceCastleRallyMembersYesYesFilesTheArmy) {
     EXPECT_EQ(daimyouk_table[kHouse].money, money - cost);
     EXPECT_EQ(siji_sentaku.dialog_open, 0);
     EXPECT_EQ(sys_joutai.meirei_bangou, 0);
+}
+
+
+// Yes and No act on a release over the button pressed; a right click steps back as No does; the
+// panel's Yes does not also run the march's Yes.
+TEST_F(SyutujinPlay, ButtonsActOnTheReleaseOverTheButtonPressed) {
+    ASSERT_TRUE(Open());
+    To_Busyo();
+    Mark_Two();
+    ASSERT_EQ(hai_iie_flag, 1);
+    struct press_case {
+        const char* name;
+        kit::point press;
+        kit::point release;
+        int8_t step;
+    };
+    const press_case cases[] = {
+        {"yes-then-outside", kit::kHai, {600, 300}, SYUTUJIN_STEP_BUSYO},
+        {"outside-then-yes", {600, 300}, kit::kHai, SYUTUJIN_STEP_BUSYO},
+        {"no-then-outside", kit::kIie, {600, 300}, SYUTUJIN_STEP_BUSYO},
+        {"yes-then-no", kit::kHai, kit::kIie, SYUTUJIN_STEP_BUSYO},
+        {"yes", kit::kHai, kit::kHai, SYUTUJIN_STEP_MEMBER},
+    };
+    for (const press_case& c : cases) {
+        kit::Press(c.press.x, c.press.y);
+        kit::Release(c.release.x, c.release.y);
+        Step();
+        EXPECT_EQ(siji_sagyou.siji_step, c.step) << c.name;
+    }
+    // Step back exactly one step: No, then the right button.
+    kit::Click(kit::kIie);
+    Step();
+    EXPECT_EQ(siji_sagyou.siji_step, SYUTUJIN_STEP_BUSYO);
+    kit::Right_Click(300, 300);
+    Step();
+    EXPECT_EQ(siji_sagyou.siji_step, SYUTUJIN_STEP_SYUUKETU);
+}
+
+TEST_F(SyutujinPlay, ThePanelsYesReturnsToTheMembersAndFilesNothing) {
+    ASSERT_TRUE(Open());
+    To_Member();
+    kit::Click(kit::Row_Point(0));
+    Step();
+    ASSERT_EQ(siji_sagyou.siji_step, SYUTUJIN_STEP_PANEL);
+    ASSERT_EQ(hai_iie_flag, 1);
+    kit::Click(kit::kHai);
+    Step();
+    EXPECT_EQ(siji_sagyou.siji_step, SYUTUJIN_STEP_MEMBER);
+    EXPECT_EQ(gun_slot_table[kHouse].slot[0].state, 255);
+    EXPECT_EQ(sys_joutai.meirei_bangou, SENRYAKU_MEIREI_SYUTUJIN);
+}
+
+TEST_F(SyutujinPlay, TheMarkerBlinksOnFourFramesOfEverySeven) {
+    ASSERT_TRUE(Open());
+    To_Syuuketu();
+    const int16_t target = siji_sagyou.attack_castle;
+    const int8_t p = siro_table[target].province;
+    int shown = 0;
+    for (int i = 0; i < 7 * 3; ++i) {
+        const std::vector<std::string> blits = kit::Blits([&] { Senryaku_SiroMark_Blink(0, p, target); });
+        shown += blits.empty() ? 0 : 1;
+        EXPECT_LE(blits.size(), 1u);
+    }
+    EXPECT_EQ(shown, 4 * 3);
+}
+
+// A castle of a house bound to ours asks first; No returns to the targets as they were.
+TEST_F(SyutujinPlay, APactHousesCastleAsksFirstAndNoKeepsTheTargets) {
+    ASSERT_TRUE(Open());
+    To_Kougeki();
+    const int16_t target = siji_sagyou.castle_list[0];
+    const int8_t owner = siro_table[target].house;
+    ASSERT_TRUE(Daimyouk_Id_Valid(owner));
+    daimyouk_table[kHouse].kankei[owner].kind = KANKEI_FUSEN;
+    const std::vector<int16_t> targets(siji_sagyou.castle_list, siji_sagyou.castle_list + siji_sagyou.castle_count);
+    Click(kit::Siro_Point(target));
+    ASSERT_EQ(siji_sagyou.siji_step, SYUTUJIN_STEP_KAKUNIN);
+    char name[DAIMYOUK_NAME_LEN + 1] = {};
+    std::memcpy(name, daimyouk_table[owner].name, DAIMYOUK_NAME_LEN);
+    EXPECT_EQ(Prompt(), std::string(name) + "家と当家は、不戦同盟を結んでおります　攻撃してよろしいですか？");
+    kit::Click(kit::kIie);
+    Step();
+    EXPECT_EQ(siji_sagyou.siji_step, SYUTUJIN_STEP_KOUGEKI);
+    EXPECT_EQ(std::vector<int16_t>(siji_sagyou.castle_list, siji_sagyou.castle_list + siji_sagyou.castle_count),
+              targets);
+    // Yes this time goes on to the rally castles.
+    Click(kit::Siro_Point(target));
+    ASSERT_EQ(siji_sagyou.siji_step, SYUTUJIN_STEP_KAKUNIN);
+    kit::Click(kit::kHai);
+    Step();
+    EXPECT_EQ(siji_sagyou.siji_step, SYUTUJIN_STEP_SYUUKETU);
+}
+
+TEST_F(SyutujinPlay, TwelveMarksNoLeaderAndShortMoneyHoldYes) {
+    ASSERT_TRUE(Open());
+    To_Busyo();
+    // Twelve rows without a leader among them, and a thirteenth.
+    std::vector<int> rows;
+    for (int i = 0; i < siji_sagyou.busyo_kazu && i < SENRYAKU_LIST_ROWS && rows.size() < 13; ++i) {
+        if (Busyo_Soudaisyou_Check(siji_sagyou.busyo_list[i]) == 0)
+            rows.push_back(i);
+    }
+    ASSERT_GE(rows.size(), 13u);
+    {
+        for (int r : rows) {
+            kit::Click(kit::Row_Point(r));
+            Step();
+        }
+        EXPECT_EQ(siji_sagyou.mark_count, 12) << "a 13th mark is refused";
+        EXPECT_EQ(siji_sagyou.gyou_sentaku[rows[12]], 0);
+        EXPECT_EQ(Prompt(), "一度に出陣できる武将は十二人までです(総大将になれる武将を最低一人入れてください)");
+        EXPECT_EQ(hai_iie_flag, 0);
+        kit::Click(kit::kHai);
+        Step();
+        EXPECT_EQ(siji_sagyou.siji_step, SYUTUJIN_STEP_BUSYO) << "Yes is inert without a leader";
+        for (int i = 0; i < 12; ++i) {
+            kit::Click(kit::Row_Point(rows[i]));
+            Step();
+        }
+    }
+    EXPECT_EQ(siji_sagyou.mark_count, 0);
+    Mark_Two();
+    kit::Click(kit::kHai);
+    Step();
+    ASSERT_EQ(siji_sagyou.siji_step, SYUTUJIN_STEP_MEMBER);
+    // The house cannot pay: the line in red, font 0, and Yes does nothing.
+    daimyouk_table[kHouse].money = 0;
+    Busyo_SyutujinHeisuu_Keisan(siji_sagyou.busyo_list[0]);
+    const std::vector<kit::text> texts = kit::Texts([] { Senryaku_Phase_Frame(); });
+    const kit::text* line = kit::Text_At(texts, 8, 580);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->bytes, "当家の資金が足らず出陣する事ができません");
+    EXPECT_EQ(line->font, 0);
+    EXPECT_EQ(line->r, 255);
+    EXPECT_EQ(line->g, 0);
+    kit::Click(kit::kHai);
+    Step();
+    EXPECT_EQ(siji_sagyou.siji_step, SYUTUJIN_STEP_MEMBER);
+    EXPECT_EQ(gun_slot_table[kHouse].slot[0].state, 255);
+    // Members summing above 99,999 show 99,999.
+    daimyouk_table[kHouse].money = 1'000'000'000;
+    for (int i = 0; i < siji_sagyou.busyo_kazu; ++i)
+        busho_table[siji_sagyou.busyo_list[i]].march_soldiers = 60000;
+    Busyo_SyutujinHeisuu_Keisan(siji_sagyou.busyo_list[0]);
+    busho_table[siji_sagyou.busyo_list[0]].march_soldiers = 60000;
+    EXPECT_NE(Prompt().find("総出陣兵士数99999"), std::string::npos) << Prompt();
+}
+
+// Every step back of the set-up, from the step reached by the walk.
+TEST_F(SyutujinPlay, EachStepBackReturnsOneStep) {
+    struct back_case {
+        const char* name;
+        int8_t from;
+        int8_t to;
+    };
+    const back_case cases[] = {
+        {"province", SYUTUJIN_STEP_KOUGEKI, SYUTUJIN_STEP_KUNI},
+        {"rally", SYUTUJIN_STEP_SYUUKETU, SYUTUJIN_STEP_KOUGEKI},
+        {"generals", SYUTUJIN_STEP_BUSYO, SYUTUJIN_STEP_SYUUKETU},
+        {"members", SYUTUJIN_STEP_MEMBER, SYUTUJIN_STEP_BUSYO},
+        {"panel", SYUTUJIN_STEP_PANEL, SYUTUJIN_STEP_MEMBER},
+        {"guard", SYUTUJIN_STEP_HATAMOTO, SYUTUJIN_STEP_PANEL},
+    };
+    ASSERT_TRUE(Open());
+    const uint32_t pool = daimyouk_table[kHouse].keikaku.guard_pool;
+    To_Member();
+    kit::Click(kit::Row_Point(0));
+    Step();
+    ASSERT_EQ(siji_sagyou.siji_step, SYUTUJIN_STEP_PANEL);
+    const int16_t g = siji_sagyou.panel_general;
+    // Guard soldiers handed out, then the way back.
+    kit::Click(SYUTUJIN_HATAMOTO_BUTTON.left + 4, SYUTUJIN_HATAMOTO_BUTTON.top + 4);
+    Step();
+    ASSERT_EQ(siji_sagyou.siji_step, SYUTUJIN_STEP_HATAMOTO);
+    kit::Click(kit::kSliderEnd);
+    Step();
+    kit::Click(kit::kHai);
+    Step();
+    ASSERT_EQ(siji_sagyou.siji_step, SYUTUJIN_STEP_PANEL);
+    EXPECT_GT(busho_table[g].troop_sources[4].soldiers, 0);
+    EXPECT_EQ(daimyouk_table[kHouse].keikaku.guard_pool + busho_table[g].troop_sources[4].soldiers, pool);
+    kit::Click(SYUTUJIN_HATAMOTO_BUTTON.left + 4, SYUTUJIN_HATAMOTO_BUTTON.top + 4);
+    Step();
+    for (auto it = std::rbegin(cases); it != std::rend(cases); ++it) {
+        ASSERT_EQ(siji_sagyou.siji_step, it->from) << it->name;
+        kit::Right_Click(300, 300);
+        Step();
+        EXPECT_EQ(siji_sagyou.siji_step, it->to) << it->name;
+    }
+    EXPECT_EQ(daimyouk_table[kHouse].keikaku.guard_pool, pool) << "the guard is back in the pool";
+    EXPECT_EQ(busho_table[g].troop_sources[4].soldiers, 0);
+    kit::Right_Click(300, 300);
+    Step();
+    EXPECT_EQ(sys_joutai.meirei_bangou, 0);
+    EXPECT_EQ(siji_sentaku.dialog_open, 0);
+    EXPECT_EQ(siji_sagyou.attack_castle, -1);
+}
+
+// The panel: the share of a source castle steps 0, 1, 2, 0; a fourth peasant castle drops the
+// first; in the second strategy phase a member's row does nothing.
+TEST_F(SyutujinPlay, ThePanelSetsSharesCastlesAndGuard) {
+    ASSERT_TRUE(Open());
+    To_Member();
+    int row = -1;
+    for (int i = 0; i < siji_sagyou.busyo_kazu && row < 0; ++i) {
+        const busho& b = busho_table[siji_sagyou.busyo_list[i]];
+        if (b.stationed != 1)
+            row = i;
+    }
+    ASSERT_GE(row, 0);
+    kit::Click(kit::Row_Point(row));
+    Step();
+    ASSERT_EQ(siji_sagyou.siji_step, SYUTUJIN_STEP_PANEL);
+    busho& b = busho_table[siji_sagyou.panel_general];
+    int k = -1;
+    for (int s : {1, 2, 3, 5}) {
+        if (k < 0 && b.troop_sources[s].castle != SIRO_NONE)
+            k = s;
+    }
+    if (k > 0) {
+        const int16_t c = b.troop_sources[k].castle;
+        for (uint8_t want : {1, 2, 0}) {
+            kit::Click(SYUTUJIN_WARIAI_X0 + 4, SYUTUJIN_WARIAI_Y0 + SYUTUJIN_GEN_PITCH * k + 4);
+            Step();
+            EXPECT_EQ(siro_table[c].march_mark, want);
+            EXPECT_EQ(b.troop_sources[k].soldiers,
+                      Busyo_HeigenHeisuu_Get(k, siji_sagyou.panel_general, siji_sagyou.attack_castle));
+        }
+        EXPECT_EQ(b.troop_sources[k].soldiers, 0) << "share 0 gives nothing";
+    }
+    kit::Right_Click(300, 300);
+    Step();
+    ASSERT_EQ(siji_sagyou.siji_step, SYUTUJIN_STEP_MEMBER);
+    sys_joutai.second_strategy = 1;
+    kit::Click(kit::Row_Point(row));
+    Step();
+    EXPECT_EQ(siji_sagyou.siji_step, SYUTUJIN_STEP_MEMBER);
+    EXPECT_EQ(Prompt(), "セカンドインパルスのため、武将個人の出陣設定はできません");
+    sys_joutai.second_strategy = 0;
 }
 
 }  // namespace
