@@ -24,7 +24,8 @@
 #include "core/siji_sentaku.h"
 #include "core/siro.h"
 #include "core/sys_joutai.h"
-#include "platform/platform.h"
+#include "platform/surface.h"
+#include "platform/window.h"
 #include "screens_military/senryaku_gamen.h"
 #include "screens_military/syutujin_gamen.h"
 #include "support/dialog_kit.h"
@@ -43,7 +44,7 @@ std::string Prompt() {
 }
 
 class SyutujinPlay : public DialogKitTest {
-protected:
+public:
     bool Open() {
         if (!Player_Turn(1, kSeed, kHouse, GAME_STATE_SENRYAKU))
             return false;
@@ -132,6 +133,18 @@ protected:
         }
         return marked;
     }
+    void Next() { Step(); }
+    bool Marker_Frame() {
+        for (int i = 0; i < 7 && senryaku_tenmetu != 4; ++i)
+            Step();
+        return senryaku_tenmetu == 4;
+    }
+    bool Panel() {
+        To_Member();
+        kit::Click(kit::Row_Point(0));
+        Step();
+        return siji_sagyou.siji_step == SYUTUJIN_STEP_PANEL;
+    }
     std::vector<int16_t> To_Member() {
         To_Busyo();
         std::vector<int16_t> m = Mark_Two();
@@ -184,7 +197,6 @@ TEST_F(SyutujinPlay, ProvinceCastleRallyMembersYesYesFilesTheArmy) {
     EXPECT_EQ(siji_sentaku.dialog_open, 0);
     EXPECT_EQ(sys_joutai.meirei_bangou, 0);
 }
-
 
 // Yes and No act on a release over the button pressed; a right click steps back as No does; the
 // panel's Yes does not also run the march's Yes.
@@ -257,7 +269,8 @@ TEST_F(SyutujinPlay, APactHousesCastleAsksFirstAndNoKeepsTheTargets) {
     const int8_t owner = siro_table[target].house;
     ASSERT_TRUE(Daimyouk_Id_Valid(owner));
     daimyouk_table[kHouse].kankei[owner].kind = KANKEI_FUSEN;
-    const std::vector<int16_t> targets(siji_sagyou.castle_list, siji_sagyou.castle_list + siji_sagyou.castle_count);
+    const std::vector<int16_t> targets(siji_sagyou.castle_list,
+                                       siji_sagyou.castle_list + siji_sagyou.castle_count);
     Click(kit::Siro_Point(target));
     ASSERT_EQ(siji_sagyou.siji_step, SYUTUJIN_STEP_KAKUNIN);
     char name[DAIMYOUK_NAME_LEN + 1] = {};
@@ -266,8 +279,9 @@ TEST_F(SyutujinPlay, APactHousesCastleAsksFirstAndNoKeepsTheTargets) {
     kit::Click(kit::kIie);
     Step();
     EXPECT_EQ(siji_sagyou.siji_step, SYUTUJIN_STEP_KOUGEKI);
-    EXPECT_EQ(std::vector<int16_t>(siji_sagyou.castle_list, siji_sagyou.castle_list + siji_sagyou.castle_count),
-              targets);
+    EXPECT_EQ(
+        std::vector<int16_t>(siji_sagyou.castle_list, siji_sagyou.castle_list + siji_sagyou.castle_count),
+        targets);
     // Yes this time goes on to the rally castles.
     Click(kit::Siro_Point(target));
     ASSERT_EQ(siji_sagyou.siji_step, SYUTUJIN_STEP_KAKUNIN);
@@ -293,7 +307,8 @@ TEST_F(SyutujinPlay, TwelveMarksNoLeaderAndShortMoneyHoldYes) {
         }
         EXPECT_EQ(siji_sagyou.mark_count, 12) << "a 13th mark is refused";
         EXPECT_EQ(siji_sagyou.gyou_sentaku[rows[12]], 0);
-        EXPECT_EQ(Prompt(), "一度に出陣できる武将は十二人までです(総大将になれる武将を最低一人入れてください)");
+        EXPECT_EQ(Prompt(),
+                  "一度に出陣できる武将は十二人までです(総大将になれる武将を最低一人入れてください)");
         EXPECT_EQ(hai_iie_flag, 0);
         kit::Click(kit::kHai);
         Step();
@@ -423,5 +438,72 @@ TEST_F(SyutujinPlay, ThePanelSetsSharesCastlesAndGuard) {
     EXPECT_EQ(Prompt(), "セカンドインパルスのため、武将個人の出陣設定はできません");
     sys_joutai.second_strategy = 0;
 }
+
+// The pictures of the steps, reached by the walk; the markers blink, so each picture is taken on
+// a frame that shows its marker.
+struct picture_case {
+    const char* name;
+    bool (*reach)(SyutujinPlay& t);
+};
+
+class SyutujinPicture : public SyutujinPlay, public ::testing::WithParamInterface<picture_case> {};
+
+const picture_case kPictures[] = {
+    {"syutujin_step2",
+     [](SyutujinPlay& t) {
+         t.To_Syuuketu();
+         return t.Marker_Frame();
+     }},
+    {"syutujin_step3",
+     [](SyutujinPlay& t) {
+         auto& p = t;
+         p.To_Busyo();
+         p.Mark_Two();
+         return p.Marker_Frame();
+     }},
+    {"syutujin_step4",
+     [](SyutujinPlay& t) {
+         auto& p = t;
+         p.To_Member();
+         return p.Marker_Frame();
+     }},
+    {"syutujin_step5", [](SyutujinPlay& t) { return t.Panel(); }},
+    {"syutujin_step8",
+     [](SyutujinPlay& t) {
+         auto& p = t;
+         if (!p.Panel())
+             return false;
+         kit::Click(SYUTUJIN_HATAMOTO_BUTTON.left + 4, SYUTUJIN_HATAMOTO_BUTTON.top + 4);
+         t.Next();
+         kit::Click(600, 546);
+         t.Next();
+         return siji_sagyou.siji_step == SYUTUJIN_STEP_HATAMOTO;
+     }},
+    {"syutujin_step9",
+     [](SyutujinPlay& t) {
+         auto& p = t;
+         p.To_Kougeki();
+         const int16_t c = siji_sagyou.castle_list[0];
+         daimyouk_table[kHouse].kankei[siro_table[c].house].kind = KANKEI_FUSEN;
+         const std::optional<kit::point> at = kit::Siro_Point(c);
+         if (!at)
+             return false;
+         kit::Click(*at);
+         t.Next();
+         return siji_sagyou.siji_step == SYUTUJIN_STEP_KAKUNIN;
+     }},
+};
+
+TEST_P(SyutujinPicture, TheStepLooksAsItShould) {
+    const picture_case& c = GetParam();
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(c.reach(*this)) << c.name;
+    EXPECT_TRUE(Golden_Match(plat::back_buffer(), c.name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, SyutujinPicture, ::testing::ValuesIn(kPictures),
+                         [](const ::testing::TestParamInfo<picture_case>& i) {
+                             return std::string(i.param.name);
+                         });
 
 }  // namespace
