@@ -13,11 +13,15 @@
 #include "cmdscreen_rules/gun_slot_busyo.h"
 #include "cmdscreen_rules/heigen.h"
 #include "cmdscreen_rules/kougeki_kuni.h"
+#include "cmdscreen_rules/senryaku_busyo.h"
 #include "core/busho.h"
 #include "core/daimyouk.h"
 #include "core/gamen_flag.h"
 #include "core/gamen_work.h"
+#include "core/gamen_kirikae.h"
 #include "core/gun_slot.h"
+#include "core/kassen.h"
+#include "core/mouse_joutai.h"
 #include "core/gunji_gamen_joutai.h"
 #include "core/siji_kouho.h"
 #include "core/siji_sagyou.h"
@@ -26,6 +30,7 @@
 #include "core/sys_joutai.h"
 #include "platform/surface.h"
 #include "platform/window.h"
+#include "screens_military/gunji_calls.h"
 #include "screens_military/senryaku_gamen.h"
 #include "screens_military/syutujin_gamen.h"
 #include "support/dialog_kit.h"
@@ -505,5 +510,135 @@ INSTANTIATE_TEST_SUITE_P(Pictures, SyutujinPicture, ::testing::ValuesIn(kPicture
                          [](const ::testing::TestParamInfo<picture_case>& i) {
                              return std::string(i.param.name);
                          });
+
+
+// The set-up a battle opens at step 3 with the battle's castle as target and rally castle: under
+// marker 99 (the player's army for an ally's battle) and marker 100 (a siege's relief).
+class SyutujinBattle : public SyutujinPlay {
+protected:
+    static constexpr int8_t kAlly = 2;
+    int16_t castle = SIRO_NONE;
+    std::vector<int> seams;
+
+    void Press_Release(kit::point at) {
+        mouse_joutai.x = static_cast<int16_t>(at.x);
+        mouse_joutai.y = static_cast<int16_t>(at.y);
+        siji_sentaku.button_held = 1;
+        Senryaku_Gamen_Click();
+        siji_sentaku.button_held = 0;
+        Senryaku_Gamen_Click();
+        siji_sentaku.button_held = -1;
+    }
+    void Open_At(uint8_t marker) {
+        ASSERT_TRUE(Player_Turn(1, kSeed, kHouse, GAME_STATE_SENRYAKU));
+        castle = daimyouk_table[kHouse].main_castle;
+        ASSERT_TRUE(Siro_Id_Valid(castle));
+        Gunji_Calls_Reset();
+        static std::vector<int>* log = nullptr;
+        log = &seams;
+        gunji_calls.kassen_gozumebutai_set = [](uint8_t kind) { log->push_back(kind); };
+        gunji_calls.siro_syutujinkouho_list = [](int16_t) { log->push_back(99); };
+        gunji_calls.kassen_engunkouho_list = [] {
+            log->push_back(100);
+            Siro_RinsetuBusyo_List(siji_sagyou.attack_castle);
+        };
+        sys_joutai.partner_house = kAlly;
+        sys_joutai.slot_cursor = 0;
+        gun_slot_table[kAlly].slot[0].target_castle = castle;
+        kassen.kassen_siro = castle;
+        kassen.mokuteki_siro = castle;
+        kassen.jidou_kassen = KASSEN_KIND_YASEN;
+        sys_joutai.strategy_resume = marker;
+        sys_joutai.strategy_state = GAME_STATE_KASSEN_GUNSLOT;
+        sys_joutai.strategy_sub_state = SUB_KASSEN_HAPPYOU;
+        sys_joutai.strategy_step = 106;
+        sys_joutai.game_state = GAME_STATE_SENRYAKU;
+        sys_joutai.meirei_bangou = SENRYAKU_MEIREI_SYUTUJIN;
+        siji_sentaku.dialog_open = 1;
+        siji_sagyou.attack_castle = castle;
+        siji_sagyou.rally_castle = castle;
+        siji_sagyou.siji_step = SYUTUJIN_STEP_BUSYO;
+        std::memset(siji_sagyou.gyou_sentaku, 0, sizeof siji_sagyou.gyou_sentaku);
+        siji_sagyou.mark_count = 0;
+        hai_iie_flag = 0;
+        Siro_RinsetuBusyo_List(castle);
+        ASSERT_GE(siji_sagyou.busyo_kazu, 2);
+    }
+    std::vector<int16_t> Mark_Leader() {
+        std::vector<int16_t> m;
+        for (int i = 0; i < siji_sagyou.busyo_kazu && i < SENRYAKU_LIST_ROWS && m.empty(); ++i) {
+            if (Busyo_Soudaisyou_Check(siji_sagyou.busyo_list[i]) == 1) {
+                Press_Release(kit::Row_Point(i));
+                m.push_back(siji_sagyou.busyo_list[i]);
+            }
+        }
+        return m;
+    }
+    void TearDown() override {
+        Gunji_Calls_Reset();
+        SyutujinPlay::TearDown();
+    }
+};
+
+TEST_F(SyutujinBattle, UnderMarker99TheStepBackReturnsToTheAnnouncement) {
+    Open_At(SENRYAKU_SAIKAI_KAKUNIN);
+    kassen.gozume_sen = 1;
+    Press_Release(kit::kIie);
+    EXPECT_EQ(sys_joutai.game_state, GAME_STATE_KASSEN_GUNSLOT);
+    EXPECT_EQ(sys_joutai.sub_state, SUB_KASSEN_HAPPYOU);
+    EXPECT_EQ(sys_joutai.meirei_bangou, 107);
+    EXPECT_EQ(kassen.jidou_kassen, KASSEN_KIND_YASEN);
+    EXPECT_EQ(kassen.gozume_sen, 0);
+    EXPECT_EQ(sys_joutai.acting_house, kAlly);
+    EXPECT_EQ(siji_sentaku.dialog_open, 0);
+}
+
+TEST_F(SyutujinBattle, UnderMarker99FilingWritesSlot64AndTheBattleGoesOn) {
+    Open_At(SENRYAKU_SAIKAI_KAKUNIN);
+    const std::vector<int16_t> m = Mark_Leader();
+    ASSERT_EQ(m.size(), 1u);
+    Press_Release(kit::kHai);
+    ASSERT_EQ(siji_sagyou.siji_step, SYUTUJIN_STEP_MEMBER);
+    // Back from the members the battle's candidates come again through the seam.
+    Press_Release(kit::kIie);
+    EXPECT_EQ(siji_sagyou.siji_step, SYUTUJIN_STEP_BUSYO);
+    EXPECT_EQ(seams, std::vector<int>{99});
+    Mark_Leader();
+    Press_Release(kit::kHai);
+    ASSERT_EQ(siji_sagyou.siji_step, SYUTUJIN_STEP_MEMBER);
+    Press_Release(kit::kHai);
+    const gun_slot& s = gun_slot_table[kHouse].slot[64];
+    EXPECT_EQ(s.target_castle, castle);
+    EXPECT_EQ(s.rally_castle, castle);
+    ASSERT_EQ(s.member_count, 1);
+    EXPECT_EQ(s.members[0], m[0]);
+    EXPECT_EQ(kassen.jidou_kassen, KASSEN_KIND_KOUJOUSEN);
+    EXPECT_EQ(sys_joutai.game_state, GAME_STATE_KASSEN_GUNSLOT);
+    EXPECT_EQ(sys_joutai.meirei_bangou, 107);
+    EXPECT_EQ(sys_joutai.acting_house, kAlly);
+}
+
+TEST_F(SyutujinBattle, UnderMarker100TheReliefTakesTheFieldOrTheSiegeResumes) {
+    Open_At(SENRYAKU_SAIKAI_KIRIKAE);
+    const std::vector<int16_t> m = Mark_Leader();
+    Press_Release(kit::kHai);
+    ASSERT_EQ(siji_sagyou.siji_step, SYUTUJIN_STEP_MEMBER);
+    Press_Release(kit::kIie);
+    EXPECT_EQ(seams, std::vector<int>{100});
+    Mark_Leader();
+    Press_Release(kit::kHai);
+    Press_Release(kit::kHai);
+    EXPECT_EQ(seams, (std::vector<int>{100, 1}));
+    EXPECT_EQ(kassen.butai_kazu[0], 1);
+    EXPECT_EQ(kassen.side[0].butai[0].busyo, m[0]);
+    EXPECT_EQ(gamen_kirikae.pending, 1);
+    EXPECT_EQ(gamen_kirikae.target_code, KIRIKAE_KOUJOUSEN_RESUME);
+    // The step back at the general step asks for the siege again.
+    gamen_kirikae.pending = 0;
+    Open_At(SENRYAKU_SAIKAI_KIRIKAE);
+    Press_Release(kit::kIie);
+    EXPECT_EQ(gamen_kirikae.pending, 1);
+    EXPECT_EQ(gamen_kirikae.target_code, KIRIKAE_KOUJOUSEN_RESUME);
+}
 
 }  // namespace
