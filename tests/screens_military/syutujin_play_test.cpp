@@ -24,6 +24,7 @@
 #include "core/mouse_joutai.h"
 #include "core/gunji_gamen_joutai.h"
 #include "core/siji_kouho.h"
+#include "core/sys.h"
 #include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
 #include "core/siro.h"
@@ -639,6 +640,40 @@ TEST_F(SyutujinBattle, UnderMarker100TheReliefTakesTheFieldOrTheSiegeResumes) {
     Press_Release(kit::kIie);
     EXPECT_EQ(gamen_kirikae.pending, 1);
     EXPECT_EQ(gamen_kirikae.target_code, KIRIKAE_KOUJOUSEN_RESUME);
+}
+
+
+// Played on: the end-of-phase button after the filing leads to the battle phase, where the march is
+// launched and ends unfought, and on to the next turn's politics phase.
+TEST_F(SyutujinPlay, TheFiledMarchIsLaunchedAndTheGameGoesOnToTheNextTurn) {
+    ASSERT_TRUE(Open());
+    To_Member();
+    const int16_t target = siji_sagyou.attack_castle;
+    const int8_t owner = siro_table[target].house;
+    kit::Click(kit::kHai);
+    Step();
+    ASSERT_EQ(gun_slot_table[kHouse].slot[0].state, 1);
+    const int when = sys.year * 6 + sys.turn;
+    // The player's later turns end with the end-of-phase button; the battle announcements are
+    // answered No.
+    int8_t last_sub = -1;
+    int8_t last_step = -1;
+    bool politics = false;
+    for (int i = 0; i < 20000 && !politics; ++i) {
+        politics = Player_Acts() && sys_joutai.game_state == GAME_STATE_NAISEI;
+        if (politics)
+            break;
+        if (Player_Acts() && siji_sentaku.dialog_open == 0)
+            kit::Click(kit::kOwari);
+        Update_Questions_Answer();
+        Battle_Announcement_Answer(last_sub, last_step);
+        Step();
+    }
+    ASSERT_TRUE(politics) << int(sys_joutai.game_state) << " " << int(sys_joutai.sub_state) << " "
+                          << int(sys_joutai.meirei_bangou);
+    EXPECT_EQ(sys.year * 6 + sys.turn, when + 1);
+    EXPECT_EQ(gun_slot_table[kHouse].slot[0].state, 255);
+    EXPECT_EQ(siro_table[target].house, owner);
 }
 
 }  // namespace
