@@ -10,15 +10,15 @@
 #include "bench_world.h"
 #include "cmdscreen/siji_gamen.h"
 #include "cmdscreen_rules/heigen.h"
+#include "cmdscreen_rules/kougeki_kuni.h"
+#include "cmdscreen_rules/siji_kouho_make.h"
 #include "cmdscreen_rules/syutujin_kouho.h"
+#include "core/gun_slot.h"
 #include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
 #include "gfx/gamen_device.h"
 #include "screens_military/senryaku_gamen.h"
 #include "screens_military/syutujin_gamen.h"
-#include "cmdscreen_rules/kougeki_kuni.h"
-#include "cmdscreen_rules/siji_kouho_make.h"
-#include "core/gun_slot.h"
 
 namespace {
 

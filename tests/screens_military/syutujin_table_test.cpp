@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "cmdscreen_rules/kougeki_kuni.h"
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
 #include "core/kuni.h"
-#include "cmdscreen_rules/kougeki_kuni.h"
 #include "core/siro.h"
 #include "platform/cp932.h"
 #include "screens_military/gunbi_fixture.h"
@@ -30,16 +30,16 @@ bool On_Screen(const senryaku_rect& r) {
 
 TEST_F(SyutujinTable, EveryHitAreaLiesOnTheScreen) {
     std::vector<senryaku_rect> areas = {
-        SENRYAKU_HAI_BUTTON,       SENRYAKU_IIE_BUTTON,      SYUTUJIN_NOUHEI_BUTTON,
-        SYUTUJIN_TYOKUZOKU_BUTTON, SYUTUJIN_HATAMOTO_BUTTON, SYUTUJIN_PANEL_HAI,
-        SYUTUJIN_SLIDER_BAND,
+        SENRYAKU_HAI_BUTTON,      SENRYAKU_IIE_BUTTON, SYUTUJIN_NOUHEI_BUTTON, SYUTUJIN_TYOKUZOKU_BUTTON,
+        SYUTUJIN_HATAMOTO_BUTTON, SYUTUJIN_PANEL_HAI,  SYUTUJIN_SLIDER_BAND,
     };
     const int16_t last_row = SENRYAKU_LIST_Y0 + SENRYAKU_LIST_PITCH * (SENRYAKU_LIST_ROWS - 1) + 14;
     areas.push_back({SENRYAKU_KOUHO_X0, SENRYAKU_LIST_Y0, SENRYAKU_KOUHO_X1, last_row});
     areas.push_back({SENRYAKU_SIRO_X0, SENRYAKU_LIST_Y0, SENRYAKU_SIRO_X1, last_row});
     for (int k : {1, 2, 3, 5}) {
         const int16_t top = SYUTUJIN_WARIAI_Y0 + SYUTUJIN_GEN_PITCH * k;
-        areas.push_back({SYUTUJIN_WARIAI_X0, top, SYUTUJIN_WARIAI_X1, static_cast<int16_t>(top + SYUTUJIN_WARIAI_H)});
+        areas.push_back(
+            {SYUTUJIN_WARIAI_X0, top, SYUTUJIN_WARIAI_X1, static_cast<int16_t>(top + SYUTUJIN_WARIAI_H)});
     }
     for (const senryaku_rect& r : areas)
         EXPECT_TRUE(On_Screen(r)) << r.left << "," << r.top << "," << r.right << "," << r.bottom;
