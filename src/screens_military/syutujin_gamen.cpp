@@ -42,16 +42,6 @@ int8_t Meirei() {
     return sys_joutai.meirei_bangou;
 }
 
-template <typename T>
-int Index_Of(const T* list, int count, int capacity, int id) {
-    const int n = std::clamp(count, 0, capacity);
-    for (int i = 0; i < n; ++i) {
-        if (list[i] == id)
-            return i;
-    }
-    return -1;
-}
-
 // The press only sounds the click; the release acts.
 bool Press_Only() {
     if (senryaku::Osare()) {
@@ -81,7 +71,7 @@ int Map_Siro_Row() {
     const int16_t c = Map_Siro_HitTest(mouse_joutai.x, mouse_joutai.y, map_gamen.current_province);
     if (c == SIRO_NONE)
         return -1;
-    return Index_Of(siji_sagyou.castle_list, siji_sagyou.castle_count, SIRO_MAX, c);
+    return gunbi::Index_Of(siji_sagyou.castle_list, siji_sagyou.castle_count, SIRO_MAX, c);
 }
 
 void Province_Map_Load(int16_t castle) {
@@ -150,7 +140,7 @@ void Senryaku_ListThumb_Set(uint8_t kind, int16_t count) {
 void Senryaku_Kuni_Click() {
     const uint8_t hit = Map_Kuni_HitTest();
     if (hit == MAP_KUNI_NASI || !Kuni_Id_Valid(hit) ||
-        Index_Of(siji_sagyou.province_list, siji_sagyou.province_count, KUNI_MAX + 1,
+        gunbi::Index_Of(siji_sagyou.province_list, siji_sagyou.province_count, KUNI_MAX + 1,
                  static_cast<int8_t>(hit)) < 0)
         return;
     if (Press_Only())
@@ -182,7 +172,7 @@ void Senryaku_KougekiSiro_Click() {
     const uint8_t p = siro_table[castle].province;
     if (p != map_gamen.current_province) {
         Map_Kuni_Load(p);
-        const int prow = Index_Of(siji_sagyou.province_list, siji_sagyou.province_count, KUNI_MAX + 1,
+        const int prow = gunbi::Index_Of(siji_sagyou.province_list, siji_sagyou.province_count, KUNI_MAX + 1,
                                   static_cast<int8_t>(p));
         if (prow >= 0)
             siji_sagyou.chosen_province = p;
