@@ -317,7 +317,7 @@ void Gunbi_Kuni_Click() {
     const uint8_t hit = Map_Kuni_HitTest();
     if (hit == MAP_KUNI_NASI || !Kuni_Id_Valid(hit) ||
         gunbi::Index_Of(siji_sagyou.province_list, siji_sagyou.province_count, KUNI_MAX + 1,
-                 static_cast<int8_t>(hit)) < 0)
+                        static_cast<int8_t>(hit)) < 0)
         return;
     siji_sagyou.chosen_province = hit;
     if (Osare()) {

@@ -141,7 +141,7 @@ void Senryaku_Kuni_Click() {
     const uint8_t hit = Map_Kuni_HitTest();
     if (hit == MAP_KUNI_NASI || !Kuni_Id_Valid(hit) ||
         gunbi::Index_Of(siji_sagyou.province_list, siji_sagyou.province_count, KUNI_MAX + 1,
-                 static_cast<int8_t>(hit)) < 0)
+                        static_cast<int8_t>(hit)) < 0)
         return;
     if (Press_Only())
         return;
@@ -173,7 +173,7 @@ void Senryaku_KougekiSiro_Click() {
     if (p != map_gamen.current_province) {
         Map_Kuni_Load(p);
         const int prow = gunbi::Index_Of(siji_sagyou.province_list, siji_sagyou.province_count, KUNI_MAX + 1,
-                                  static_cast<int8_t>(p));
+                                         static_cast<int8_t>(p));
         if (prow >= 0)
             siji_sagyou.chosen_province = p;
     }

@@ -445,6 +445,76 @@ TEST_F(SyutujinPlay, ThePanelSetsSharesCastlesAndGuard) {
     sys_joutai.second_strategy = 0;
 }
 
+// A fourth peasant castle drops the first and frees it; the guard's Yes marks the row whose road
+// to the rally castle carries fewer soldiers; six sources at 60,000 say so in the prompt.
+TEST_F(SyutujinPlay, PeasantCastlesGuardRoadAndTheLimit) {
+    ASSERT_TRUE(Open());
+    To_Member();
+    kit::Click(kit::Row_Point(0));
+    Step();
+    ASSERT_EQ(siji_sagyou.siji_step, SYUTUJIN_STEP_PANEL);
+    const int16_t g = siji_sagyou.panel_general;
+    busho& b = busho_table[g];
+    // Three castles of the house taken, a fourth offered.
+    std::vector<int16_t> own;
+    for (int16_t c = 0; c < SIRO_MAX && own.size() < 4; ++c) {
+        if (siro_table[c].house == kHouse)
+            own.push_back(c);
+    }
+    ASSERT_EQ(own.size(), 4u);
+    for (int k = 1; k <= 3; ++k) {
+        b.troop_sources[k] = {own[k - 1], 100};
+        siro_table[own[k - 1]].reinforcement_lent = 1;
+        siro_table[own[k - 1]].march_mark = 2;
+    }
+    siji_sagyou.castle_list[0] = own[3];
+    siji_sagyou.castle_count = 1;
+    siji_sagyou.castle_top = 0;
+    siji_sagyou.siji_step = SYUTUJIN_STEP_NOUHEI;
+    kit::Click(kit::Row_Point(0));
+    Step();
+    EXPECT_EQ(siji_sagyou.siji_step, SYUTUJIN_STEP_PANEL);
+    EXPECT_EQ(b.troop_sources[1].castle, own[1]);
+    EXPECT_EQ(b.troop_sources[2].castle, own[2]);
+    EXPECT_EQ(b.troop_sources[3].castle, own[3]);
+    EXPECT_EQ(siro_table[own[0]].reinforcement_lent, 0);
+    EXPECT_EQ(siro_table[own[0]].march_mark, 0);
+    EXPECT_EQ(siro_table[own[3]].reinforcement_lent, 1);
+    // A road from the target to the rally castle too narrow for the guard given.
+    siro& target = siro_table[siji_sagyou.attack_castle];
+    bool linked = false;
+    for (siro_rinsetu& l : target.rinsetu) {
+        if (l.neighbour == siji_sagyou.rally_castle) {
+            l.road_value = 0;
+            linked = true;
+        }
+    }
+    if (!linked)
+        target.rinsetu[0] = {siji_sagyou.rally_castle, 0, 1, {}, 0, 0, 0};
+    daimyouk_table[kHouse].keikaku.guard_pool = 5000;
+    b.rank = 3;
+    kit::Click(SYUTUJIN_HATAMOTO_BUTTON.left + 4, SYUTUJIN_HATAMOTO_BUTTON.top + 4);
+    Step();
+    ASSERT_EQ(siji_sagyou.siji_step, SYUTUJIN_STEP_HATAMOTO);
+    EXPECT_EQ(gamen_work.slider_max, 300u) << "level 3: at most 300";
+    kit::Click(kit::kSliderEnd);
+    Step();
+    kit::Click(kit::kHai);
+    Step();
+    ASSERT_EQ(siji_sagyou.siji_step, SYUTUJIN_STEP_PANEL);
+    EXPECT_EQ(b.troop_sources[4].soldiers, 300);
+    EXPECT_EQ(daimyouk_table[kHouse].keikaku.guard_pool, 4700u);
+    EXPECT_EQ(siji_sagyou.gyou_sentaku[siji_sagyou.chosen_row], 2);
+    // Sources at 60,000.
+    for (busho_troop_source& src : b.troop_sources)
+        src.soldiers = 10000;
+    b.troop_sources[1].castle = SIRO_NONE;
+    b.troop_sources[2].castle = SIRO_NONE;
+    b.troop_sources[3].castle = SIRO_NONE;
+    b.troop_sources[5].castle = SIRO_NONE;
+    EXPECT_EQ(Prompt(), "出陣設定をして下さい。出陣動員兵士数は、最大60000人です");
+}
+
 // The pictures of the steps, reached by the walk; the markers blink, so each picture is taken on
 // a frame that shows its marker.
 struct picture_case {
