@@ -139,14 +139,14 @@ void Senryaku_ListThumb_Set(uint8_t kind, int16_t count) {
 
 void Senryaku_Kuni_Click() {
     const uint8_t hit = Map_Kuni_HitTest();
-    if (hit == MAP_KUNI_NASI || !Kuni_Id_Valid(hit) ||
-        gunbi::Index_Of(siji_sagyou.province_list, siji_sagyou.province_count, KUNI_MAX + 1,
-                        static_cast<int8_t>(hit)) < 0)
+    if (hit == MAP_KUNI_NASI || !Kuni_Id_Valid(hit))
         return;
-    if (Press_Only())
+    const int row =
+        gunbi::Index_Of(siji_sagyou.province_list, siji_sagyou.province_count, KUNI_MAX + 1, static_cast<int8_t>(hit));
+    if (row < 0 || Press_Only())
         return;
     const int8_t p = static_cast<int8_t>(hit);
-    siji_sagyou.chosen_province = hit;
+    siji_sagyou.chosen_province = static_cast<uint8_t>(row);
     if (Meirei() == SENRYAKU_MEIREI_ENGUN_IRAI) {
         Kuni_Sentaku_Set(0, p);
         Senryaku_EngunKuni_Kettei();
@@ -175,7 +175,7 @@ void Senryaku_KougekiSiro_Click() {
         const int prow = gunbi::Index_Of(siji_sagyou.province_list, siji_sagyou.province_count, KUNI_MAX + 1,
                                          static_cast<int8_t>(p));
         if (prow >= 0)
-            siji_sagyou.chosen_province = p;
+            siji_sagyou.chosen_province = static_cast<uint8_t>(prow);
     }
     siji_sagyou.attack_castle = castle;
     siji_sagyou.relation_class = Siro_KankeiCode_Get(castle);
