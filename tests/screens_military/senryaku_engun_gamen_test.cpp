@@ -235,6 +235,31 @@ TEST_F(EngunKaitouGamen, LinesNameTheRequester) {
     EXPECT_EQ(Line_Of(Senryaku_EngunKaitou_Text, 0), "援軍に送る武将を選択して下さい");
 }
 
+// Every line with the longest house name (10 bytes) is drawn whole: each fits the 127 bytes a
+// text may have.
+TEST_F(EngunKaitouGamen, LinesFitWithTheLongestName) {
+    Field(daimyouk_table[kReq].name, DAIMYOUK_NAME_LEN, "長宗我部家");
+    sys_joutai.partner_house = kReq;
+    const std::string name = "長宗我部家";
+    struct line_case {
+        void (*text)(int8_t);
+        int8_t step;
+        const char* tail;
+    };
+    const line_case cases[] = {
+        {Senryaku_EngunKaitou_Text, 10, "家から援軍の要請が参りました。いかがいたしますか？"},
+        {Senryaku_EngunKaitou_Text, 11, "家から援軍の要請が参りました。当家とは、盟主関係のため拒否できません"},
+        {Senryaku_EngunKaitou_Text, 12, "家から援軍の要請が参りましたが、援軍可能な武将がいませんでした"},
+        {Senryaku_EngunKekka_Text, 20, "家は援軍要請を承諾しました"},
+        {Senryaku_EngunKekka_Text, 21, "家は援軍要請を断ってきました"},
+    };
+    for (const line_case& c : cases) {
+        const std::string line = Line_Of(c.text, c.step);
+        EXPECT_EQ(line, name + c.tail);
+        EXPECT_LE(line.size(), 127u);
+    }
+}
+
 // The list: header at (490, 282), rows from the top row at y 308 + 19i, marked rows red, guns held
 // at 9999.
 TEST_F(EngunKaitouGamen, TheListIsDrawnInEightRowsUnderItsHeader) {

@@ -169,6 +169,20 @@ TEST_F(Junban, YesSwapsTheTwoArmies) {
     EXPECT_EQ(siji_kouho.money_cost, 0);
 }
 
+// The prompt with both armies chosen, with the longest castle names (8 bytes), is drawn whole.
+TEST_F(Junban, TheLongestPromptFits) {
+    Three_Armies();
+    Name(2, "大江戸城");
+    Name(0, "小田原城");
+    Open();
+    Row(0);
+    Row(1);
+    const std::vector<std::string> l = kit::Lines(Texts());
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0], "大江戸城城への軍と、小田原城城への軍の順番を組み替えますか？消費CP 0　消費資金     0");
+    EXPECT_LE(l[0].size(), 127u);
+}
+
 // A step back drops the second army, then the first, then closes the command.
 TEST_F(Junban, StepBacksDropTheSecondThenTheFirst) {
     Three_Armies();
