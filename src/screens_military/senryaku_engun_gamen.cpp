@@ -67,7 +67,6 @@ constexpr int kTeppouX = 750;
 constexpr int kTeppouShown = 9999;
 constexpr int kFont = 2;
 
-
 constexpr uint8_t kMarked = 1;
 // The house list holds house ids, one row per house at most.
 constexpr int kHouseListRows = DAIMYOUK_MAX;
@@ -88,7 +87,8 @@ void Daimyou_Line(const char* format, int8_t house) {
 }
 
 int Marked_Count() {
-    const int n = std::clamp<int>(siji_sagyou.busyo_kazu, 0, static_cast<int>(sizeof siji_sagyou.gyou_sentaku));
+    const int n =
+        std::clamp<int>(siji_sagyou.busyo_kazu, 0, static_cast<int>(sizeof siji_sagyou.gyou_sentaku));
     return static_cast<int>(std::count(siji_sagyou.gyou_sentaku, siji_sagyou.gyou_sentaku + n, kMarked));
 }
 
@@ -110,10 +110,12 @@ void Daimyou_List_Draw() {
 // ---- The answer ----
 
 void Haken_List_Draw() {
-    Moji_Text_Out("武将名　　　　　 武　統　知　Lv　  兵士数 鉄砲数", kNameX, kHakenHeaderY, kFont, 255, 255, 255);
+    Moji_Text_Out("武将名　　　　　 武　統　知　Lv　  兵士数 鉄砲数", kNameX, kHakenHeaderY, kFont, 255, 255,
+                  255);
     for (int i = 0; i < kHakenRows; ++i) {
         const int row = siji_sagyou.busyo_top + i;
-        if (row < 0 || row >= siji_sagyou.busyo_kazu || row >= static_cast<int>(sizeof siji_sagyou.gyou_sentaku))
+        if (row < 0 || row >= siji_sagyou.busyo_kazu ||
+            row >= static_cast<int>(sizeof siji_sagyou.gyou_sentaku))
             break;
         const int16_t g = siji_sagyou.busyo_list[row];
         if (!Busho_Check(g, "Senryaku_EngunKaitou_Text"))
@@ -154,7 +156,8 @@ void Haken_Wheel() {
         return;
     wheel_joutai.pending = 0;
     const int last = std::max(0, siji_sagyou.busyo_kazu - kHakenRows);
-    siji_sagyou.busyo_top = static_cast<int16_t>(std::clamp(siji_sagyou.busyo_top + wheel_joutai.step, 0, last));
+    siji_sagyou.busyo_top =
+        static_cast<int16_t>(std::clamp(siji_sagyou.busyo_top + wheel_joutai.step, 0, last));
 }
 
 // Yes or No at a question step: the list opens with every mark cleared.
@@ -226,7 +229,8 @@ void Senryaku_EngunKuni_Kettei() {
 }
 
 void Senryaku_EngunDaimyou_Click() {
-    const int row = senryaku::Gyou_Get(SENRYAKU_KOUHO_X0, SENRYAKU_KOUHO_X1, siji_sagyou.busyo_top, siji_sagyou.busyo_kazu);
+    const int row = senryaku::Gyou_Get(SENRYAKU_KOUHO_X0, SENRYAKU_KOUHO_X1, siji_sagyou.busyo_top,
+                                       siji_sagyou.busyo_kazu);
     if (row < 0 || senryaku::Osare() || syousa::Drag() || row >= kHouseListRows)
         return;
     siji_sagyou.chosen_row = static_cast<int16_t>(row);

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cmdscreen/siji_waku.h"
 #include "cmdscreen_rules/gun_slot_sousa.h"
 #include "cmdscreen_rules/siji_kanou.h"
-#include "cmdscreen/siji_waku.h"
 #include "core/busho.h"
 #include "core/daimyouk.h"
 #include "core/gamen_flag.h"
@@ -157,7 +157,8 @@ void Senryaku_Junban_Text() {
         std::snprintf(line, sizeof line, "%s城への軍と、どの軍の順番を組み替えますか？", a);
     } else {
         Mokuhyou_Namae(Daini(), b);
-        std::snprintf(line, sizeof line, "%s城への軍と、%s城への軍の順番を組み替えますか？消費CP%2d　消費資金%6d", a, b,
+        std::snprintf(line, sizeof line,
+                      "%s城への軍と、%s城への軍の順番を組み替えますか？消費CP%2d　消費資金%6d", a, b,
                       siji_kouho.cp_cost, static_cast<int>(siji_kouho.money_cost));
     }
     senryaku::Prompt_Out(line);

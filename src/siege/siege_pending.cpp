@@ -2,6 +2,7 @@
 #include "battle/kassen_calls.h"
 #include "battle/kassen_syutujin.h"
 #include "core/gamen_kirikae.h"
+#include "core/siji_sagyou.h"
 #include "siege/gozume.h"
 #include "siege/kassen_atosyori.h"
 #include "siege/koujousen_butai.h"
@@ -24,3 +25,8 @@ void Koujousen_Mouse_Move() {}
 void Kassen_Atosyori_Run() {}
 // No relief army takes the field yet: the sides stay as they are.
 void Kassen_GozumeButai_Set(uint8_t /*kind*/) {}
+// No relief candidates yet: the work general list is empty.
+void Kassen_EngunKouho_List() {
+    siji_sagyou.busyo_kazu = 0;
+    siji_sagyou.busyo_top = 0;
+}

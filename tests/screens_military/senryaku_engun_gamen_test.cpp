@@ -40,7 +40,8 @@ void Click(void (*handler)(), int x, int y) {
 }
 
 bool Has(const std::vector<std::string>& blits, const std::string& prefix) {
-    return std::any_of(blits.begin(), blits.end(), [&](const std::string& b) { return b.rfind(prefix, 0) == 0; });
+    return std::any_of(blits.begin(), blits.end(),
+                       [&](const std::string& b) { return b.rfind(prefix, 0) == 0; });
 }
 
 std::string Line_Of(void (*text)(int8_t), int8_t step) {
@@ -92,8 +93,8 @@ protected:
         siji_sentaku.meirei_bangou_jikkou = 12;
     }
     static bool Ended() {
-        return sys_joutai.meirei_bangou == 0 && sys_joutai.acting_house == kReq && sys_joutai.computer_turn == 1 &&
-               sys_joutai.turn_hold == 0 && siji_sentaku.dialog_open == 0 &&
+        return sys_joutai.meirei_bangou == 0 && sys_joutai.acting_house == kReq &&
+               sys_joutai.computer_turn == 1 && sys_joutai.turn_hold == 0 && siji_sentaku.dialog_open == 0 &&
                siji_sentaku.meirei_bangou_jikkou == 12;
     }
     // The handler of the question step.
@@ -123,7 +124,7 @@ TEST_F(EngunKaitouGamen, TheQuestionStepsActOnThePress) {
         int8_t after;  // the step after the press, -1 when the answer ended
     };
     const question_case cases[] = {
-        {10, kit::kHai, 0}, {10, kit::kIie, -1}, {11, kit::kHai, 0},
+        {10, kit::kHai, 0},  {10, kit::kIie, -1}, {11, kit::kHai, 0},
         {11, kit::kIie, 11}, {12, kit::kHai, -1}, {12, kit::kIie, 12},
     };
     for (const question_case& c : cases) {
@@ -207,7 +208,7 @@ TEST_F(EngunKaitouGamen, OnlyTheListStepsBack) {
         int8_t after;
     };
     const back_case cases[] = {
-        {0, KANKEI_DOUMEI, false, 10}, {0, KANKEI_MEISYU, false, 11}, {0, KANKEI_DOUMEI, true, 12},
+        {0, KANKEI_DOUMEI, false, 10},  {0, KANKEI_MEISYU, false, 11},  {0, KANKEI_DOUMEI, true, 12},
         {10, KANKEI_DOUMEI, false, 10}, {11, KANKEI_MEISYU, false, 11}, {12, KANKEI_DOUMEI, true, 12},
     };
     for (const back_case& c : cases) {
@@ -227,7 +228,8 @@ TEST_F(EngunKaitouGamen, OnlyTheListStepsBack) {
 
 TEST_F(EngunKaitouGamen, LinesNameTheRequester) {
     Irai(10, {14});
-    EXPECT_EQ(Line_Of(Senryaku_EngunKaitou_Text, 10), "北条家から援軍の要請が参りました。いかがいたしますか？");
+    EXPECT_EQ(Line_Of(Senryaku_EngunKaitou_Text, 10),
+              "北条家から援軍の要請が参りました。いかがいたしますか？");
     EXPECT_EQ(Line_Of(Senryaku_EngunKaitou_Text, 11),
               "北条家から援軍の要請が参りました。当家とは、盟主関係のため拒否できません");
     EXPECT_EQ(Line_Of(Senryaku_EngunKaitou_Text, 12),
@@ -372,7 +374,8 @@ TEST_F(EngunIraiGamen, YesAsksTheMarkedHouseAndShowsItsAnswer) {
         SCOPED_TRACE(seed);
         const kit::snapshot before = kit::Snapshot_Take();
         plat::rand_seed(seed);
-        const int8_t expected = Engun_Oujiru_Hantei(kPlayer, kReq) == 1 && Engun_Busyo_Sentei(kPlayer, kReq) == 1 ? 20 : 21;
+        const int8_t expected =
+            Engun_Oujiru_Hantei(kPlayer, kReq) == 1 && Engun_Busyo_Sentei(kPlayer, kReq) == 1 ? 20 : 21;
         kit::Snapshot_Put(before);
         plat::rand_seed(seed);
         Senryaku_EngunKuni_Kettei();

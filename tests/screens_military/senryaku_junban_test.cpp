@@ -43,7 +43,8 @@ void Hai() {
 }
 
 bool Has(const std::vector<std::string>& blits, const std::string& prefix) {
-    return std::any_of(blits.begin(), blits.end(), [&](const std::string& b) { return b.rfind(prefix, 0) == 0; });
+    return std::any_of(blits.begin(), blits.end(),
+                       [&](const std::string& b) { return b.rfind(prefix, 0) == 0; });
 }
 
 class Junban : public GunbiTest {
@@ -99,7 +100,7 @@ TEST_F(Junban, RowsChooseTwoArmies) {
         std::vector<int> after;  // first, second, step, confirm flag
     };
     const click_case cases[] = {
-        {1, {1, -1, 0, 0}}, {0, {1, 0, 5, 1}},  {2, {1, 0, 5, 1}},  {1, {1, 0, 5, 1}},
+        {1, {1, -1, 0, 0}}, {0, {1, 0, 5, 1}},   {2, {1, 0, 5, 1}},  {1, {1, 0, 5, 1}},
         {0, {1, -1, 5, 0}}, {1, {-1, -1, 5, 0}}, {2, {2, -1, 5, 0}}, {5, {2, -1, 5, 0}},
     };
     for (const click_case& c : cases) {
@@ -134,7 +135,9 @@ TEST_F(Junban, YesSwapsTheTwoArmies) {
     Row(0);
     Row(1);
     (void)kit::Blits([] { Senryaku_Junban_Draw(5); });
-    EXPECT_EQ(kit::Lines(Texts()), std::vector<std::string>{"小田原城への軍と、甲府城への軍の順番を組み替えますか？消費CP 0　消費資金     0"});
+    EXPECT_EQ(kit::Lines(Texts()),
+              std::vector<std::string>{
+                  "小田原城への軍と、甲府城への軍の順番を組み替えますか？消費CP 0　消費資金     0"});
     // A press on Yes and a release elsewhere swaps nothing.
     Mouse(kit::kHai.x, kit::kHai.y, 1);
     Senryaku_JunbanKettei_Click();
@@ -154,9 +157,9 @@ TEST_F(Junban, YesSwapsTheTwoArmies) {
         const char* bytes;
     };
     const cell_case cells[] = {
-        {490, 118, "甲府城"}, {590, 118, "武田信玄"}, {700, 118, " 2"}, {732, 118, "  4200"},
-        {490, 134, "小田原城"}, {590, 134, "馬場信春"}, {700, 134, " 2"}, {732, 134, "  1300"},
-        {490, 150, "躑躅城"},
+        {490, 118, "甲府城"}, {590, 118, "武田信玄"}, {700, 118, " 2"},
+        {732, 118, "  4200"}, {490, 134, "小田原城"}, {590, 134, "馬場信春"},
+        {700, 134, " 2"},     {732, 134, "  1300"},   {490, 150, "躑躅城"},
     };
     for (const cell_case& c : cells) {
         const kit::text* at = kit::Text_At(t, c.x, c.y);
@@ -193,7 +196,8 @@ TEST_F(Junban, StepBacksDropTheSecondThenTheFirst) {
     Senryaku_Junban_Modoru();
     EXPECT_EQ(Chosen(), (std::vector<int>{2, -1, 5, 0}));
     EXPECT_EQ(siji_sagyou.gyou_sentaku[0], 0);
-    EXPECT_EQ(kit::Lines(Texts()), std::vector<std::string>{"躑躅城への軍と、どの軍の順番を組み替えますか？"});
+    EXPECT_EQ(kit::Lines(Texts()),
+              std::vector<std::string>{"躑躅城への軍と、どの軍の順番を組み替えますか？"});
     const kit::text* red = kit::Text_At(Texts(), 490, 150);
     ASSERT_NE(red, nullptr);
     EXPECT_EQ(red->g, 0);
