@@ -242,6 +242,8 @@ TEST_F(EngunKaitouGamen, LinesNameTheRequester) {
 TEST_F(EngunKaitouGamen, LinesFitWithTheLongestName) {
     Field(daimyouk_table[kReq].name, DAIMYOUK_NAME_LEN, "長宗我部家");
     sys_joutai.partner_house = kReq;
+    // The request's result names the house of the marked row.
+    Busyo_List({kOther, kPlayer}, 0);
     const std::string name = "長宗我部家";
     struct line_case {
         void (*text)(int8_t);
@@ -326,9 +328,13 @@ protected:
             daimyouk_table[h].keikaku.command_points = 10;
         sys_joutai.meirei_bangou = 11;
         siji_sagyou.siji_step = 0;
+        // Province 1 chosen on the map, at row 0 of the list; the row byte holds what the map
+        // click left in it.
         siji_sagyou.province_list[0] = 1;
-        siji_sagyou.province_count = 1;
-        siji_sagyou.chosen_province = 0;
+        siji_sagyou.province_list[1] = 0;
+        siji_sagyou.province_count = 2;
+        siji_sagyou.chosen_province = 1;
+        siji_sagyou.selection[0][0] = 1;
     }
 };
 
@@ -400,6 +406,7 @@ TEST_F(EngunIraiGamen, YesAsksTheMarkedHouseAndShowsItsAnswer) {
 TEST_F(EngunIraiGamen, TheResultLineHoldsTwoSeconds) {
     siji_sagyou.siji_step = 21;
     sys_joutai.partner_house = kReq;
+    Busyo_List({kPlayer, kReq}, 1);
     EXPECT_EQ(kit::Lines(kit::Texts([] { Senryaku_EngunIrai_Draw(21); })),
               std::vector<std::string>{"北条家は援軍要請を断ってきました"});
     plat::headless::advance_ms(2000);
