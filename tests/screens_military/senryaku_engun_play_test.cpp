@@ -25,6 +25,7 @@
 #include "core/siji_sentaku.h"
 #include "core/siro.h"
 #include "core/sys_joutai.h"
+#include "core/table_registry.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "platform/random.h"
@@ -128,6 +129,39 @@ TEST_F(SenryakuPlay, RequestAsksTheMarkedHouse) {
     EXPECT_EQ(sys_joutai.partner_house, -1);
 }
 
+// The scenario's tables that differ between two copies.
+std::vector<std::string> Scenario_Diff(const kit::snapshot& a, const kit::snapshot& b) {
+    std::vector<std::string> out;
+    size_t i = 0;
+    for (const TableEntry& e : Table_Registry()) {
+        const size_t n = i++;
+        if ((e.flags & kTableScenario) != 0 && n < a.tables.size() && n < b.tables.size() && a.tables[n] != b.tables[n])
+            out.emplace_back(e.name);
+    }
+    return out;
+}
+
+// Left with No from the house list and with the right button from the province step, the request
+// changes no table of the scenario.
+TEST_F(SenryakuPlay, RequestLeftChangesNothing) {
+    ASSERT_TRUE(Player_Turn(1, kSeed, kHouse, GAME_STATE_SENRYAKU));
+    Step();
+    const kit::snapshot before = kit::Snapshot_Take();
+    ASSERT_TRUE(Command_Open(kGroup, kEngunIrai));
+    Step();
+    Click(kit::Kuni_Point(siji_sagyou.province_list[0]));
+    Click(kit::Row_Point(0));
+    ASSERT_EQ(siji_sagyou.siji_step, 3);
+    Click(kit::kIie);
+    EXPECT_EQ(siji_sagyou.siji_step, 0);
+    EXPECT_EQ(sys_joutai.meirei_bangou, SENRYAKU_MEIREI_ENGUN_IRAI);
+    kit::Right_Click(300, 300);
+    Step();
+    EXPECT_EQ(sys_joutai.meirei_bangou, 0);
+    EXPECT_EQ(siji_sentaku.dialog_open, 0);
+    EXPECT_EQ(Scenario_Diff(before, kit::Snapshot_Take()), std::vector<std::string>{});
+}
+
 // ---- The answer ----
 
 // An ally of the house that asks it for help in its strategy turn, its friendliest candidate the
@@ -222,6 +256,29 @@ TEST_F(SenryakuPlay, OrderSwapsTwoFiledArmies) {
     kit::Right_Click(300, 300);
     Step();
     EXPECT_EQ(sys_joutai.meirei_bangou, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// 援軍要請 walked through the headless driver's loop from a new game (the first province, the first
+// house, Yes), and its events file replayed through the driver's program with the same trace.
+TEST(SenryakuReplay, RequestReplaysThroughTheDriver) {
+    const path::command command{"engun_irai", 1, kHouse, kSeed, GAME_STATE_SENRYAKU, kGroup, kEngunIrai};
+    const auto next = []() -> std::optional<kit::input> {
+        if (sys_joutai.meirei_bangou != SENRYAKU_MEIREI_ENGUN_IRAI || siji_sagyou.siji_step >= 20)
+            return std::nullopt;
+        if (siji_sagyou.siji_step == 0) {
+            const std::optional<kit::point> p =
+                siji_sagyou.province_count > 0 ? kit::Kuni_Point(siji_sagyou.province_list[0]) : std::nullopt;
+            return kit::input{false, p.value_or(kit::point{-1, -1})};
+        }
+        if (siji_sagyou.busyo_kazu == 0)
+            return kit::input{false, {-1, -1}};
+        return kit::input{false, siji_sagyou.gyou_sentaku[0] == 1 ? kit::kHai : kit::Row_Point(0)};
+    };
+    path::Walk_And_Replay(command, {next, [] { return siji_sagyou.siji_step >= 20; }}, "senryaku");
 }
 
 }  // namespace
