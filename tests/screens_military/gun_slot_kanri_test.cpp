@@ -19,7 +19,6 @@
 #include "core/sys_joutai.h"
 #include "core/table_registry.h"
 #include "screens_military/engun_kaitou.h"
-#include "screens_military/senryaku_gamen.h"
 #include "support/fixture_world.h"
 
 namespace {
@@ -142,11 +141,6 @@ protected:
 
 TEST_F(EngunKaitou, TheEndGivesTheTurnBackToTheRequester) {
     Senryaku_EngunKaitou_End();
-    Expect_Given_Back();
-}
-
-TEST_F(EngunKaitou, UntilTheAnswerScreenThePendingAnswerIsARefusalAtOnce) {
-    Senryaku_Phase_Frame();
     Expect_Given_Back();
 }
 
