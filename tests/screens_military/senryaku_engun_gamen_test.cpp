@@ -252,7 +252,8 @@ TEST_F(EngunKaitouGamen, LinesFitWithTheLongestName) {
     };
     const line_case cases[] = {
         {Senryaku_EngunKaitou_Text, 10, "家から援軍の要請が参りました。いかがいたしますか？"},
-        {Senryaku_EngunKaitou_Text, 11, "家から援軍の要請が参りました。当家とは、盟主関係のため拒否できません"},
+        {Senryaku_EngunKaitou_Text, 11,
+         "家から援軍の要請が参りました。当家とは、盟主関係のため拒否できません"},
         {Senryaku_EngunKaitou_Text, 12, "家から援軍の要請が参りましたが、援軍可能な武将がいませんでした"},
         {Senryaku_EngunKekka_Text, 20, "家は援軍要請を承諾しました"},
         {Senryaku_EngunKekka_Text, 21, "家は援軍要請を断ってきました"},

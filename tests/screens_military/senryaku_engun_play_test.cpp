@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <vector>
 #include <optional>
 #include <string>
 #include <vector>
@@ -135,7 +134,8 @@ std::vector<std::string> Scenario_Diff(const kit::snapshot& a, const kit::snapsh
     size_t i = 0;
     for (const TableEntry& e : Table_Registry()) {
         const size_t n = i++;
-        if ((e.flags & kTableScenario) != 0 && n < a.tables.size() && n < b.tables.size() && a.tables[n] != b.tables[n])
+        if ((e.flags & kTableScenario) != 0 && n < a.tables.size() && n < b.tables.size() &&
+            a.tables[n] != b.tables[n])
             out.emplace_back(e.name);
     }
     return out;
@@ -206,7 +206,8 @@ TEST_F(SenryakuPlay, AnswerSendsTheMarkedGenerals) {
     const int8_t requester = Irai_Open();
     ASSERT_GE(requester, 0);
     Step();
-    ASSERT_TRUE(siji_sagyou.siji_step == 10 || siji_sagyou.siji_step == 11) << "the case needs generals to send";
+    ASSERT_TRUE(siji_sagyou.siji_step == 10 || siji_sagyou.siji_step == 11)
+        << "the case needs generals to send";
     ASSERT_GE(siji_sagyou.busyo_kazu, 2);
     Click(kit::kHai);
     ASSERT_EQ(siji_sagyou.siji_step, 0);
