@@ -141,9 +141,9 @@ void Haken_List_Draw() {
         Busyo_Simei_Get(g, text, sizeof text);
         out(text, kNameX);
         const uint8_t grades[] = {b.grade_valour, b.grade_leadership, b.grade_strategy};
-        for (uint8_t k = 0; k < std::size(grades); ++k) {
+        for (size_t k = 0; k < std::size(grades); ++k) {
             char cell[kNouryokuRankTextBytes] = {};
-            Nouryoku_Rank_Draw(cell, g, k, static_cast<int8_t>(grades[k]));
+            Nouryoku_Rank_Draw(cell, g, static_cast<uint8_t>(k), static_cast<int8_t>(grades[k]));
             out(cell, kRankX[k]);
         }
         std::snprintf(text, sizeof text, "%2d", b.rank);
