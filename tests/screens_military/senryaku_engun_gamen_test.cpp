@@ -17,19 +17,16 @@
 #include "platform/random.h"
 #include "screens_military/gunbi_fixture.h"
 #include "screens_military/senryaku_gamen.h"
+#include "senryaku_input.h"
 
 namespace {
+
+using senryaku_input::Has;
+using senryaku_input::Mouse;
 
 constexpr int8_t kReq = GunbiTest::kOther;  // the house that asks, or that the player asks
 const std::string kIieKakusi = "blit surface0 92,573,122,600 -> back 768,573";
 const std::string kHaiCover = "blit surface0 62,573,91,600 -> back 738,573";
-
-void Mouse(int x, int y, int8_t held) {
-    mouse_joutai.x = static_cast<int16_t>(x);
-    mouse_joutai.y = static_cast<int16_t>(y);
-    siji_sentaku.button_held = held;
-    siji_sentaku.drag_flag = 0;
-}
 
 // A press and a release at the point, each handed to the handler.
 void Click(void (*handler)(), int x, int y) {
@@ -37,11 +34,6 @@ void Click(void (*handler)(), int x, int y) {
     handler();
     Mouse(x, y, 0);
     handler();
-}
-
-bool Has(const std::vector<std::string>& blits, const std::string& prefix) {
-    return std::any_of(blits.begin(), blits.end(),
-                       [&](const std::string& b) { return b.rfind(prefix, 0) == 0; });
 }
 
 std::string Line_Of(void (*text)(int8_t), int8_t step) {
@@ -97,23 +89,8 @@ protected:
                sys_joutai.computer_turn == 1 && sys_joutai.turn_hold == 0 && siji_sentaku.dialog_open == 0 &&
                siji_sentaku.meirei_bangou_jikkou == 12;
     }
-    // The handler of the question step.
-    static void Handler() {
-        switch (siji_sagyou.siji_step) {
-            case 10:
-                Senryaku_EngunKaitou_Click();
-                break;
-            case 11:
-                Senryaku_EngunKyohiFuka_Click();
-                break;
-            case 12:
-                Senryaku_EngunFuka_Click();
-                break;
-            default:
-                Senryaku_EngunHakenList_Click();
-                break;
-        }
-    }
+    // The strategy screen's routing of a press or a release.
+    static void Handler() { Senryaku_Gamen_Click(); }
 };
 
 // The question steps answer the press; its release changes nothing more.
