@@ -17,17 +17,17 @@
 #include "core/busho.h"
 #include "core/daimyouk.h"
 #include "core/gamen_flag.h"
-#include "core/gamen_work.h"
 #include "core/gamen_kirikae.h"
+#include "core/gamen_work.h"
 #include "core/gun_slot.h"
+#include "core/gunji_gamen_joutai.h"
 #include "core/kassen.h"
 #include "core/mouse_joutai.h"
-#include "core/gunji_gamen_joutai.h"
 #include "core/siji_kouho.h"
-#include "core/sys.h"
 #include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
 #include "core/siro.h"
+#include "core/sys.h"
 #include "core/sys_joutai.h"
 #include "platform/surface.h"
 #include "platform/window.h"
@@ -512,7 +512,6 @@ INSTANTIATE_TEST_SUITE_P(Pictures, SyutujinPicture, ::testing::ValuesIn(kPicture
                              return std::string(i.param.name);
                          });
 
-
 // The set-up a battle opens at step 3 with the battle's castle as target and rally castle: under
 // marker 99 (the player's army for an ally's battle) and marker 100 (a siege's relief).
 class SyutujinBattle : public SyutujinPlay {
@@ -641,7 +640,6 @@ TEST_F(SyutujinBattle, UnderMarker100TheReliefTakesTheFieldOrTheSiegeResumes) {
     EXPECT_EQ(gamen_kirikae.pending, 1);
     EXPECT_EQ(gamen_kirikae.target_code, KIRIKAE_KOUJOUSEN_RESUME);
 }
-
 
 // Played on: the end-of-phase button after the filing leads to the battle phase, where the march is
 // launched and ends unfought, and on to the next turn's politics phase.
