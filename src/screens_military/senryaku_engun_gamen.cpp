@@ -70,6 +70,8 @@ constexpr int kFont = 2;
 constexpr uint8_t kMarked = 1;
 // The house list holds house ids, one row per house at most.
 constexpr int kHouseListRows = DAIMYOUK_MAX;
+// The province list's rows.
+constexpr int kKuniListRows = 65;
 
 int8_t Player() {
     return sys_joutai.player_house;
@@ -93,6 +95,17 @@ int Marked_Count() {
 }
 
 // ---- 援軍要請 ----
+
+// The house of the house list's marked row, none (-1) while no row is marked.
+int8_t Marked_House() {
+    const int n = std::clamp<int>(siji_sagyou.busyo_kazu, 0, kHouseListRows);
+    const uint8_t* marks = siji_sagyou.gyou_sentaku;
+    const uint8_t* m = std::find(marks, marks + n, kMarked);
+    if (m == marks + n)
+        return DAIMYOUK_NONE;
+    const int16_t house = siji_sagyou.busyo_list[m - marks];
+    return Daimyouk_Check(house, "Senryaku_Engun") ? static_cast<int8_t>(house) : DAIMYOUK_NONE;
+}
 
 void Daimyou_List_Draw() {
     for (int i = 0; i < kDaimyouRows; ++i) {
@@ -128,9 +141,9 @@ void Haken_List_Draw() {
         Busyo_Simei_Get(g, text, sizeof text);
         out(text, kNameX);
         const uint8_t grades[] = {b.grade_valour, b.grade_leadership, b.grade_strategy};
-        for (uint8_t k = 0; k < std::size(grades); ++k) {
+        for (size_t k = 0; k < std::size(grades); ++k) {
             char cell[kNouryokuRankTextBytes] = {};
-            Nouryoku_Rank_Draw(cell, g, k, static_cast<int8_t>(grades[k]));
+            Nouryoku_Rank_Draw(cell, g, static_cast<uint8_t>(k), static_cast<int8_t>(grades[k]));
             out(cell, kRankX[k]);
         }
         std::snprintf(text, sizeof text, "%2d", b.rank);
@@ -214,13 +227,23 @@ void Senryaku_EngunIrai_Text(int8_t step) {
 }
 
 void Senryaku_EngunKekka_Text(int8_t step) {
+    // The asked house is the marked row of the house list: the request also made it the partner
+    // house, but the player's turn forgets the partner house at its next frame.
+    const int8_t asked = Marked_House();
     if (step == kStepSyoudaku)
-        Daimyou_Line("%s家は援軍要請を承諾しました", sys_joutai.partner_house);
+        Daimyou_Line("%s家は援軍要請を承諾しました", asked);
     else if (step == kStepKotowari)
-        Daimyou_Line("%s家は援軍要請を断ってきました", sys_joutai.partner_house);
+        Daimyou_Line("%s家は援軍要請を断ってきました", asked);
 }
 
 void Senryaku_EngunKuni_Kettei() {
+    // The house list is made for the row of the province chosen (selection slot 0).
+    const int n = std::clamp<int>(siji_sagyou.province_count, 0, kKuniListRows);
+    const int8_t* list = siji_sagyou.province_list;
+    const int8_t* at = std::find(list, list + n, static_cast<int8_t>(siji_sagyou.selection[0][0]));
+    if (at == list + n)
+        return;
+    siji_sagyou.chosen_province = static_cast<uint8_t>(at - list);
     Senryaku_EngunDaimyouList_Make();
     gunbi::Busyo_List_New();
     hai_iie_flag = 0;
@@ -244,15 +267,10 @@ void Senryaku_EngunDaimyou_Click() {
 void Senryaku_EngunIraiKettei_Click() {
     if (siji_sagyou.siji_step != kStepDaimyou || !syousa::Hai_Release())
         return;
-    const int n = std::clamp<int>(siji_sagyou.busyo_kazu, 0, kHouseListRows);
-    const uint8_t* marks = siji_sagyou.gyou_sentaku;
-    const auto* m = std::find(marks, marks + n, kMarked);
-    if (m == marks + n)
+    const int8_t house = Marked_House();
+    if (house == DAIMYOUK_NONE)
         return;
-    const int16_t house = siji_sagyou.busyo_list[m - marks];
-    if (!Daimyouk_Check(house, "Senryaku_EngunIraiKettei_Click"))
-        return;
-    Senryaku_EngunIrai_Exec(Player(), static_cast<int8_t>(house));
+    Senryaku_EngunIrai_Exec(Player(), house);
     hai_iie_flag = 0;
 }
 

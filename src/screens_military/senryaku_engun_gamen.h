@@ -14,9 +14,10 @@ void Senryaku_EngunIrai_Draw(int8_t step);
 void Senryaku_EngunIrai_Text(int8_t step);
 // The result line of steps 20 (agreed) and 21 (refused) with the asked house's name.
 void Senryaku_EngunKekka_Text(int8_t step);
-// What the shared march handlers do for prompt 11. Step 0, once the province row is chosen on the
-// map: the houses of that province worth asking are listed, marks cleared, scroll reset, step 3
-// and the castle marks on.
+// What the shared march handlers do for prompt 11. Step 0, once the province is chosen on the map
+// (selection slot 0): its row becomes the chosen province row, the houses of that province worth
+// asking are listed, marks cleared, scroll reset, step 3 and the castle marks on. A province not in
+// the list changes nothing.
 void Senryaku_EngunKuni_Kettei();
 // Step 3, a row of the house list (x 368 to 778): on the release it marks that house alone, or
 // unmarks it when it was the marked one.

@@ -17,19 +17,16 @@
 #include "platform/random.h"
 #include "screens_military/gunbi_fixture.h"
 #include "screens_military/senryaku_gamen.h"
+#include "senryaku_input.h"
 
 namespace {
+
+using senryaku_input::Has;
+using senryaku_input::Mouse;
 
 constexpr int8_t kReq = GunbiTest::kOther;  // the house that asks, or that the player asks
 const std::string kIieKakusi = "blit surface0 92,573,122,600 -> back 768,573";
 const std::string kHaiCover = "blit surface0 62,573,91,600 -> back 738,573";
-
-void Mouse(int x, int y, int8_t held) {
-    mouse_joutai.x = static_cast<int16_t>(x);
-    mouse_joutai.y = static_cast<int16_t>(y);
-    siji_sentaku.button_held = held;
-    siji_sentaku.drag_flag = 0;
-}
 
 // A press and a release at the point, each handed to the handler.
 void Click(void (*handler)(), int x, int y) {
@@ -37,11 +34,6 @@ void Click(void (*handler)(), int x, int y) {
     handler();
     Mouse(x, y, 0);
     handler();
-}
-
-bool Has(const std::vector<std::string>& blits, const std::string& prefix) {
-    return std::any_of(blits.begin(), blits.end(),
-                       [&](const std::string& b) { return b.rfind(prefix, 0) == 0; });
 }
 
 std::string Line_Of(void (*text)(int8_t), int8_t step) {
@@ -97,23 +89,8 @@ protected:
                sys_joutai.computer_turn == 1 && sys_joutai.turn_hold == 0 && siji_sentaku.dialog_open == 0 &&
                siji_sentaku.meirei_bangou_jikkou == 12;
     }
-    // The handler of the question step.
-    static void Handler() {
-        switch (siji_sagyou.siji_step) {
-            case 10:
-                Senryaku_EngunKaitou_Click();
-                break;
-            case 11:
-                Senryaku_EngunKyohiFuka_Click();
-                break;
-            case 12:
-                Senryaku_EngunFuka_Click();
-                break;
-            default:
-                Senryaku_EngunHakenList_Click();
-                break;
-        }
-    }
+    // The strategy screen's routing of a press or a release.
+    static void Handler() { Senryaku_Gamen_Click(); }
 };
 
 // The question steps answer the press; its release changes nothing more.
@@ -237,6 +214,34 @@ TEST_F(EngunKaitouGamen, LinesNameTheRequester) {
     EXPECT_EQ(Line_Of(Senryaku_EngunKaitou_Text, 0), "援軍に送る武将を選択して下さい");
 }
 
+// Every line with the longest house name (10 bytes) is drawn whole: each fits the 127 bytes a
+// text may have.
+TEST_F(EngunKaitouGamen, LinesFitWithTheLongestName) {
+    Field(daimyouk_table[kReq].name, DAIMYOUK_NAME_LEN, "長宗我部家");
+    sys_joutai.partner_house = kReq;
+    // The request's result names the house of the marked row.
+    Busyo_List({kOther, kPlayer}, 0);
+    const std::string name = "長宗我部家";
+    struct line_case {
+        void (*text)(int8_t);
+        int8_t step;
+        const char* tail;
+    };
+    const line_case cases[] = {
+        {Senryaku_EngunKaitou_Text, 10, "家から援軍の要請が参りました。いかがいたしますか？"},
+        {Senryaku_EngunKaitou_Text, 11,
+         "家から援軍の要請が参りました。当家とは、盟主関係のため拒否できません"},
+        {Senryaku_EngunKaitou_Text, 12, "家から援軍の要請が参りましたが、援軍可能な武将がいませんでした"},
+        {Senryaku_EngunKekka_Text, 20, "家は援軍要請を承諾しました"},
+        {Senryaku_EngunKekka_Text, 21, "家は援軍要請を断ってきました"},
+    };
+    for (const line_case& c : cases) {
+        const std::string line = Line_Of(c.text, c.step);
+        EXPECT_EQ(line, name + c.tail);
+        EXPECT_LE(line.size(), 127u);
+    }
+}
+
 // The list: header at (490, 282), rows from the top row at y 308 + 19i, marked rows red, guns held
 // at 9999.
 TEST_F(EngunKaitouGamen, TheListIsDrawnInEightRowsUnderItsHeader) {
@@ -301,9 +306,13 @@ protected:
             daimyouk_table[h].keikaku.command_points = 10;
         sys_joutai.meirei_bangou = 11;
         siji_sagyou.siji_step = 0;
+        // Province 1 chosen on the map, at row 0 of the list; the row byte holds what the map
+        // click left in it.
         siji_sagyou.province_list[0] = 1;
-        siji_sagyou.province_count = 1;
-        siji_sagyou.chosen_province = 0;
+        siji_sagyou.province_list[1] = 0;
+        siji_sagyou.province_count = 2;
+        siji_sagyou.chosen_province = 1;
+        siji_sagyou.selection[0][0] = 1;
     }
 };
 
@@ -375,6 +384,7 @@ TEST_F(EngunIraiGamen, YesAsksTheMarkedHouseAndShowsItsAnswer) {
 TEST_F(EngunIraiGamen, TheResultLineHoldsTwoSeconds) {
     siji_sagyou.siji_step = 21;
     sys_joutai.partner_house = kReq;
+    Busyo_List({kPlayer, kReq}, 1);
     EXPECT_EQ(kit::Lines(kit::Texts([] { Senryaku_EngunIrai_Draw(21); })),
               std::vector<std::string>{"北条家は援軍要請を断ってきました"});
     plat::headless::advance_ms(2000);

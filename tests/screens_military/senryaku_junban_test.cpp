@@ -12,17 +12,14 @@
 #include "core/map_gamen.h"
 #include "core/mouse_joutai.h"
 #include "screens_military/gunbi_fixture.h"
+#include "senryaku_input.h"
 
 namespace {
 
-const std::string kHaiCover = "blit surface0 62,573,91,600 -> back 738,573";
+using senryaku_input::Has;
+using senryaku_input::Mouse;
 
-void Mouse(int x, int y, int8_t held) {
-    mouse_joutai.x = static_cast<int16_t>(x);
-    mouse_joutai.y = static_cast<int16_t>(y);
-    siji_sentaku.button_held = held;
-    siji_sentaku.drag_flag = 0;
-}
+const std::string kHaiCover = "blit surface0 62,573,91,600 -> back 738,573";
 
 // A press and a release on row i of the list, each handed to the list's handler and then to Yes,
 // as the strategy screen routes them.
@@ -40,11 +37,6 @@ void Hai() {
         Senryaku_JunbanList_Click();
         Senryaku_JunbanKettei_Click();
     }
-}
-
-bool Has(const std::vector<std::string>& blits, const std::string& prefix) {
-    return std::any_of(blits.begin(), blits.end(),
-                       [&](const std::string& b) { return b.rfind(prefix, 0) == 0; });
 }
 
 class Junban : public GunbiTest {
@@ -170,6 +162,20 @@ TEST_F(Junban, YesSwapsTheTwoArmies) {
     EXPECT_EQ(kit::Lines(t), std::vector<std::string>{"どの軍と、どの軍の順番を組み替えますか？"});
     EXPECT_EQ(siji_kouho.cp_cost, 0);
     EXPECT_EQ(siji_kouho.money_cost, 0);
+}
+
+// The prompt with both armies chosen, with the longest castle names (8 bytes), is drawn whole.
+TEST_F(Junban, TheLongestPromptFits) {
+    Three_Armies();
+    Name(2, "大江戸城");
+    Name(0, "小田原城");
+    Open();
+    Row(0);
+    Row(1);
+    const std::vector<std::string> l = kit::Lines(Texts());
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0], "大江戸城城への軍と、小田原城城への軍の順番を組み替えますか？消費CP 0　消費資金     0");
+    EXPECT_LE(l[0].size(), 127u);
 }
 
 // A step back drops the second army, then the first, then closes the command.
