@@ -4,6 +4,7 @@
 #include "cmdscreen_rules/gunbi_kouho.h"
 #include "commands/gunbi_jikkou.h"
 #include "siege/gozume.h"
+#include "siege_rules/kassen_engun.h"
 
 namespace {
 

@@ -34,6 +34,8 @@ constexpr size_t kSenryakuMarks = 127;
 constexpr int kSourceHatamoto = 4;
 constexpr int kSourceTyokuzoku = 5;
 constexpr uint8_t kSiroMarkList = 0;
+// The relief candidates' mode for the player's own castle under siege.
+constexpr uint8_t kEngunPlayerSiro = 1;
 
 void Marks_Clear() {
     gunbi::Marks_Clear();
@@ -128,7 +130,8 @@ void Back_To_Busyo() {
             Siro_RinsetuBusyo_List(siji_sagyou.attack_castle);
             break;
         case SENRYAKU_SAIKAI_KIRIKAE:
-            gunji_calls.kassen_engunkouho_list();
+            // The relief of the player's castle that a computer house besieges.
+            gunji_calls.kassen_engunkouho_list(kEngunPlayerSiro);
             break;
         default:
             Senryaku_SyutujinKouho_Make(siji_sagyou.rally_castle);

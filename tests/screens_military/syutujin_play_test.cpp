@@ -608,7 +608,7 @@ protected:
         log = &seams;
         gunji_calls.kassen_gozumebutai_set = [](uint8_t kind) { log->push_back(kind); };
         gunji_calls.siro_syutujinkouho_list = [](int16_t) { log->push_back(99); };
-        gunji_calls.kassen_engunkouho_list = [] {
+        gunji_calls.kassen_engunkouho_list = [](uint8_t) {
             log->push_back(100);
             Siro_RinsetuBusyo_List(siji_sagyou.attack_castle);
         };
