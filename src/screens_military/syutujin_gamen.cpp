@@ -141,8 +141,8 @@ void Senryaku_Kuni_Click() {
     const uint8_t hit = Map_Kuni_HitTest();
     if (hit == MAP_KUNI_NASI || !Kuni_Id_Valid(hit))
         return;
-    const int row =
-        gunbi::Index_Of(siji_sagyou.province_list, siji_sagyou.province_count, KUNI_MAX + 1, static_cast<int8_t>(hit));
+    const int row = gunbi::Index_Of(siji_sagyou.province_list, siji_sagyou.province_count, KUNI_MAX + 1,
+                                    static_cast<int8_t>(hit));
     if (row < 0 || Press_Only())
         return;
     const int8_t p = static_cast<int8_t>(hit);
