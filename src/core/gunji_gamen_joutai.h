@@ -8,9 +8,14 @@
 // The result wait's timer: 255 idle, 1 to stamp the clock at the next frame, 0 while it runs.
 constexpr uint8_t GUNBI_KEKKA_TIMER_IDLE = 255;
 extern uint8_t gunbi_kekka_timer;
+// The same for the result line of a strategy request (援軍要請).
+extern uint8_t senryaku_kekka_timer;
 
 // The blink counter of a chosen group's castle marks (0 to 9).
 extern uint8_t jouhou_tenmetu;
+// The blink counter of the strategy screens' target and rally markers (0 to 7), shared by every
+// marker drawn.
+extern uint8_t senryaku_tenmetu;
 
 // The direction toggle of each sortable column: 0 the column's next sort runs in its first
 // direction, 1 in the other. They last for the whole run: neither a new game nor a load resets

@@ -194,7 +194,9 @@ const TableEntry kTables[] = {
     // The armaments dialog's result wait, idle at 255; the information screens' blinking and the
     // sort directions, which only the start of the program resets.
     TABLE(gunbi_kekka_timer, 0xFF, kTableMemoryOnly),
+    TABLE(senryaku_kekka_timer, 0xFF, kTableMemoryOnly),
     TABLE(jouhou_tenmetu, 0, kTableMemoryOnly),
+    TABLE(senryaku_tenmetu, 0, kTableMemoryOnly),
     TABLE(itiran_sort_muki, 0, kTableMemoryOnly),
     TABLE(naisei_kekka, 0, kTableMemoryOnly),
     // The politics dialog's target-cost flag and its result timer (idle 255).

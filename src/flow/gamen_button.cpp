@@ -129,15 +129,6 @@ void Bougyo_Sentaku_Open() {
 
 }  // namespace
 
-void Bougyo_Sentaku_Roujou() {
-    sys_joutai.strategy_resume = SENRYAKU_SAIKAI_NASI;
-    sys_joutai.game_state = sys_joutai.strategy_state;
-    sys_joutai.sub_state = sys_joutai.strategy_sub_state;
-    sys_joutai.meirei_bangou = sys_joutai.strategy_step;
-    gamen_work.yes_pressed = 0;
-    Roujou_Kettei();
-}
-
 void Gamen_EndButton_Up() {
     // Only the player's own phase ends by this button; in another house's turn it is dead.
     if (sys_joutai.acting_house != sys_joutai.player_house)

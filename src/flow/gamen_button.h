@@ -13,9 +13,6 @@ void Gamen_EndButton_Hover();
 // The battle prompt's two buttons (game states 10 and 11): sally out or choose the defenders,
 // or hold the castle.
 void Gamen_KakuninButton_Click();
-// The defenders' choice that Yes opened on the strategy screen, closed as the prompt's No: the
-// battle state comes back and the garrison holds the castle.
-void Bougyo_Sentaku_Roujou();
 // The end-of-game question's two buttons (game state 105), on a press and every movement.
 void Syuuryou_Button_Down();
 // The same on a release: Yes plays on, No ends the game.

@@ -2,6 +2,7 @@
 // lines are formatted with, the general lists in use and the map's mark modes.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "core/busho_types.h"
@@ -30,6 +31,16 @@ bool Kuni_Namae(int province, char (&out)[8]);
 // entry that is no id.
 int16_t Busyo_At(const int16_t* list, int count, int row);
 int16_t Siro_At(const int16_t* list, int count, int row);
+// The row of an id among the first `count` entries of a list (at most `capacity`), -1 none.
+template <typename T>
+int Index_Of(const T* list, int count, int capacity, int id) {
+    const int n = std::clamp(count, 0, capacity);
+    for (int i = 0; i < n; ++i) {
+        if (list[i] == id)
+            return i;
+    }
+    return -1;
+}
 // The general at the chosen row of the general list, and the castle at the chosen row of the
 // castle list.
 int16_t Sentaku_Busyo();

@@ -76,16 +76,6 @@ void Busyo_Make(uint8_t code) {
     gunbi::Busyo_List_New();
 }
 
-template <typename T>
-int Index_Of(const T* list, int count, int capacity, int id) {
-    const int n = std::clamp(count, 0, capacity);
-    for (int i = 0; i < n; ++i) {
-        if (list[i] == id)
-            return i;
-    }
-    return -1;
-}
-
 // The row band holding y among the rows, -1 none.
 int Row_Band(int rows) {
     for (int i = 0; i < rows; ++i) {
@@ -326,8 +316,8 @@ void Gunbi_Kuni_Click() {
         return;
     const uint8_t hit = Map_Kuni_HitTest();
     if (hit == MAP_KUNI_NASI || !Kuni_Id_Valid(hit) ||
-        Index_Of(siji_sagyou.province_list, siji_sagyou.province_count, KUNI_MAX + 1,
-                 static_cast<int8_t>(hit)) < 0)
+        gunbi::Index_Of(siji_sagyou.province_list, siji_sagyou.province_count, KUNI_MAX + 1,
+                        static_cast<int8_t>(hit)) < 0)
         return;
     siji_sagyou.chosen_province = hit;
     if (Osare()) {
@@ -353,7 +343,7 @@ void Gunbi_Siro_Click() {
     const int16_t first = gunbi::Siro_At(list, count, 0);
     if (first != SIRO_NONE) {
         const int16_t c = Map_Siro_HitTest(mouse_joutai.x, mouse_joutai.y, siro_table[first].province);
-        const int i = c == SIRO_NONE ? -1 : Index_Of(list, count, SIRO_MAX, c);
+        const int i = c == SIRO_NONE ? -1 : gunbi::Index_Of(list, count, SIRO_MAX, c);
         if (i >= 0)
             row = i + siji_sagyou.castle_top;
     }

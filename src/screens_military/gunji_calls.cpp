@@ -1,8 +1,10 @@
 #include "screens_military/gunji_calls.h"
 
+#include "battle_rules/kassen_kouho.h"
 #include "cmdscreen_rules/gunbi_kouho.h"
 #include "commands/gunbi_jikkou.h"
 #include "siege/gozume.h"
+#include "siege_rules/kassen_engun.h"
 
 namespace {
 
@@ -13,6 +15,8 @@ constexpr gunji_call_list Gunji_Calls_Default() {
     c.meirei_jikkoukuni_list = Meirei_JikkouKuni_List;
     c.gunbi_command_jikkou = Gunbi_Command_Jikkou;
     c.kassen_gozumebutai_set = Kassen_GozumeButai_Set;
+    c.siro_syutujinkouho_list = Siro_SyutujinKouho_List;
+    c.kassen_engunkouho_list = Kassen_EngunKouho_List;
     return c;
 }
 

@@ -11,6 +11,8 @@ struct gunji_call_list {
     void (*meirei_jikkoukuni_list)(uint8_t code);
     uint8_t (*gunbi_command_jikkou)(int n);
     void (*kassen_gozumebutai_set)(uint8_t kind);
+    void (*siro_syutujinkouho_list)(int16_t castle);
+    void (*kassen_engunkouho_list)(uint8_t mode);
 };
 extern gunji_call_list gunji_calls;
 extern const gunji_call_list gunji_calls_start;

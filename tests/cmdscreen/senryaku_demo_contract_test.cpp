@@ -1,9 +1,8 @@
 // What scenario 1 of the demo world holds for the strategy screens' tests, which play house
 // kHouse in the first strategy phase of a new game: attack targets by road and by sea, a friendly
 // house worth asking for reinforcements, a general who holds more than three castles, a house
-// guard pool to hand out, and commanders for two armies. (No target of the house belongs to a
-// house it has a non-aggression pact with yet: a pact written into the scenario moves the acting
-// order that the armaments screens' tests rely on.)
+// guard pool to hand out, commanders for two armies, and a target of a house it keeps a
+// non-aggression pact with.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,11 +33,12 @@ struct Senryaku_Keisei {
     bool many_castles = false;
     bool guard = false;
     bool two_armies = false;
-    bool All() const { return road && sea && engun && many_castles && guard && two_armies; }
+    bool pact = false;
+    bool All() const { return road && sea && pact && engun && many_castles && guard && two_armies; }
     std::string Text() const {
         return std::string(road ? "" : " no-road") + (sea ? "" : " no-sea") + (engun ? "" : " no-engun") +
                (many_castles ? "" : " no-lord-of-four") + (guard ? "" : " no-guard") +
-               (two_armies ? "" : " no-two-armies");
+               (two_armies ? "" : " no-two-armies") + (pact ? "" : " no-pact-target");
     }
 };
 
@@ -62,6 +62,9 @@ Senryaku_Keisei Keisei(int8_t house) {
             const int16_t c = siji_sagyou.castle_list[i];
             k.road = k.road || Has(siji_kouho.road_neighbours, siji_kouho.road_neighbour_count, c);
             k.sea = k.sea || Has(siji_kouho.sea_castles, siji_kouho.sea_castle_count, c);
+            const int8_t owner = siro_table[c].house;
+            k.pact = k.pact || (owner >= 0 && owner < DAIMYOUK_MAX &&
+                                daimyouk_table[house].kankei[owner].kind == KANKEI_FUSEN);
         }
     }
     Senryaku_EngunKouho_Make();

@@ -7,11 +7,13 @@
 #include "cmdscreen_rules/siji_kanou.h"
 #include "cmdscreen_rules/siji_rule_calls.h"
 #include "core/daimyouk.h"
+#include "core/mouse_joutai.h"
 #include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
 #include "core/siro.h"
 #include "core/sys_joutai.h"
 #include "flow/turn_fixture.h"
+#include "screens_military/senryaku_gamen.h"
 #include "support/fixture_world.h"
 
 namespace {
@@ -47,7 +49,7 @@ TEST_F(TurnGameEngun, TheFirstStrategyPhaseOffersTheMarchAndGreysTheOrder) {
     EXPECT_EQ(Senryaku_JunbanKanou_Check(), kFukanou);
 }
 
-TEST_F(TurnGameEngun, APendingAnswerEndsInTheSameFrameAndTheTurnGoesOn) {
+TEST_F(TurnGameEngun, APendingAnswerWaitsForThePlayerAndNoGivesTheTurnBack) {
     Game_Start(1, 3);
     Senryaku_Enter();
     const int8_t req = sys_joutai.acting_house;
@@ -81,7 +83,20 @@ TEST_F(TurnGameEngun, APendingAnswerEndsInTheSameFrameAndTheTurnGoesOn) {
     ASSERT_EQ(sys_joutai.meirei_bangou, 10);
     ASSERT_EQ(sys_joutai.acting_house, player);
     ASSERT_EQ(sys_joutai.turn_hold, 1);
+    // The answer screen waits for the player.
     Frame();
+    Frame();
+    ASSERT_EQ(sys_joutai.meirei_bangou, 10);
+    ASSERT_EQ(sys_joutai.acting_house, player);
+    // No refuses at once; with no general to send (step 12), Yes is the only answer.
+    ASSERT_TRUE(siji_sagyou.siji_step == 10 || siji_sagyou.siji_step == 12);
+    mouse_joutai.x = siji_sagyou.siji_step == 12 ? 755 : 785;
+    mouse_joutai.y = 587;
+    siji_sentaku.button_held = 1;
+    Senryaku_Gamen_Click();
+    siji_sentaku.button_held = 0;
+    Senryaku_Gamen_Click();
+    siji_sentaku.button_held = -1;
     EXPECT_EQ(sys_joutai.game_state, GAME_STATE_SENRYAKU);
     EXPECT_EQ(sys_joutai.acting_house, req);
     EXPECT_EQ(sys_joutai.meirei_bangou, 0);

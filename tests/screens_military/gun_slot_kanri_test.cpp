@@ -19,7 +19,6 @@
 #include "core/sys_joutai.h"
 #include "core/table_registry.h"
 #include "screens_military/engun_kaitou.h"
-#include "screens_military/senryaku_gamen.h"
 #include "support/fixture_world.h"
 
 namespace {
@@ -143,36 +142,6 @@ protected:
 TEST_F(EngunKaitou, TheEndGivesTheTurnBackToTheRequester) {
     Senryaku_EngunKaitou_End();
     Expect_Given_Back();
-}
-
-TEST_F(EngunKaitou, UntilTheAnswerScreenThePendingAnswerIsARefusalAtOnce) {
-    Senryaku_Phase_Frame();
-    Expect_Given_Back();
-}
-
-TEST_F(EngunKaitou, UntilTheDefendersChoiceTheGarrisonHoldsTheCastle) {
-    // What the battle prompt's Yes left with no army to meet the attack.
-    sys_joutai.acting_house = 1;
-    sys_joutai.partner_house = 2;
-    sys_joutai.strategy_resume = SENRYAKU_SAIKAI_KAKUNIN;
-    sys_joutai.strategy_state = GAME_STATE_KASSEN_GUNSLOT;
-    sys_joutai.strategy_sub_state = SUB_KASSEN_HAPPYOU;
-    sys_joutai.strategy_step = 106;
-    sys_joutai.meirei_bangou = 12;
-    siji_sentaku.meirei_bangou_jikkou = 10;
-    gamen_work.yes_pressed = 1;
-    kassen.jidou_kassen = KASSEN_KIND_YASEN;
-    Senryaku_Phase_Frame();
-    EXPECT_EQ(sys_joutai.strategy_resume, SENRYAKU_SAIKAI_NASI);
-    EXPECT_EQ(sys_joutai.game_state, GAME_STATE_KASSEN_GUNSLOT);
-    EXPECT_EQ(sys_joutai.sub_state, SUB_KASSEN_HAPPYOU);
-    EXPECT_EQ(sys_joutai.meirei_bangou, 107);
-    EXPECT_EQ(kassen.jidou_kassen, KASSEN_KIND_KOUJOUSEN);
-    EXPECT_EQ(gamen_work.no_pressed, 1);
-    EXPECT_EQ(sys_joutai.acting_house, 2);
-    EXPECT_EQ(sys_joutai.computer_turn, 1);
-    EXPECT_EQ(sys_joutai.turn_hold, 0);
-    EXPECT_EQ(siji_sentaku.dialog_open, 0);
 }
 
 }  // namespace

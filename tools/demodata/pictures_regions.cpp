@@ -473,6 +473,37 @@ constexpr PictureRegion kRegions[] = {
     {"kfz\\kit_0#g.bmp", {0, 72, 96, 96}, Look::Button, "拒否"},
     {"kfz\\kit_0#g.bmp", {0, 272, 96, 296}, Look::ButtonPressed, "拒否"},
 
+    // The strategy screens. Kit f: the 28-row list window (header, a row band with its inner strip,
+    // footer) and the set-up panel of one general; kit g: the share buttons (none, half, all) with
+    // their pressed looks, the piece of a source without a castle, the three source buttons
+    // (peasant castles, house guard, house-direct castle; normal, pressed, unavailable) and the
+    // fixed piece beside them.
+    {"kfz\\kit_0#f.bmp",
+     {320, 536, 760, 558},
+     Look::Strip,
+     "10:武将名|128:身分|172:武|188:統|204:知|220:Lv|238:忠|264:兵士数|308:鉄砲|336:所在"},
+    {"kfz\\kit_0#f.bmp", {320, 559, 760, 574}, Look::Band, ""},
+    {"kfz\\kit_0#f.bmp", {327, 559, 736, 574}, Look::Part, ""},
+    {"kfz\\kit_0#f.bmp", {320, 574, 760, 600}, Look::Panel, ""},
+    {"kfz\\kit_0#f.bmp", {0, 0, 318, 266}, Look::Panel, "出陣設定"},
+    {"kfz\\kit_0#g.bmp", {184, 168, 244, 188}, Look::Button, "無"},
+    {"kfz\\kit_0#g.bmp", {124, 168, 184, 188}, Look::Button, "半"},
+    {"kfz\\kit_0#g.bmp", {64, 168, 124, 188}, Look::Button, "全"},
+    {"kfz\\kit_0#g.bmp", {184, 368, 244, 388}, Look::ButtonPressed, "無"},
+    {"kfz\\kit_0#g.bmp", {124, 368, 184, 388}, Look::ButtonPressed, "半"},
+    {"kfz\\kit_0#g.bmp", {64, 368, 124, 388}, Look::ButtonPressed, "全"},
+    {"kfz\\kit_0#g.bmp", {64, 568, 124, 588}, Look::ButtonDisabled, ""},
+    {"kfz\\kit_0#g.bmp", {0, 0, 144, 24}, Look::Button, "農兵"},
+    {"kfz\\kit_0#g.bmp", {144, 0, 288, 24}, Look::Button, "旗本"},
+    {"kfz\\kit_0#g.bmp", {288, 0, 432, 24}, Look::Button, "直属城"},
+    {"kfz\\kit_0#g.bmp", {0, 200, 144, 224}, Look::ButtonPressed, "農兵"},
+    {"kfz\\kit_0#g.bmp", {144, 200, 288, 224}, Look::ButtonPressed, "旗本"},
+    {"kfz\\kit_0#g.bmp", {288, 200, 432, 224}, Look::ButtonPressed, "直属城"},
+    {"kfz\\kit_0#g.bmp", {0, 400, 144, 424}, Look::ButtonDisabled, "農兵"},
+    {"kfz\\kit_0#g.bmp", {144, 400, 288, 424}, Look::ButtonDisabled, "旗本"},
+    {"kfz\\kit_0#g.bmp", {288, 400, 432, 424}, Look::ButtonDisabled, "直属城"},
+    {"kfz\\kit_0#g.bmp", {432, 400, 576, 424}, Look::Plate, "兵を集める"},
+
     // The history battle panel, its panel pictures and the viewer's buttons.
     {"movie\\kasen.bmp", {0, 0, 360, 208}, Look::Panel, "合戦の記録"},
     {"movie\\kasen.bmp", {0, 208, 350, 408}, Look::Panel, "野戦"},
@@ -493,6 +524,8 @@ constexpr PictureRegion kRegions[] = {
 
 // Where two regions of one file overlap on purpose; the later one in the table covers the earlier.
 constexpr PictureOverlap kOverlaps[] = {
+    // Kit f's inner strip lies inside its row band.
+    {"kfz\\kit_0#f.bmp", {320, 559, 760, 574}, {327, 559, 736, 574}},
     // The title plate lies on the top bar.
     {KIT_ABCD, {0, 0, 800, 92}, {690, 2, 798, 22}},
     // Kind 1's band takes the top band's last two rows.

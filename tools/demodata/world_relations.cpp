@@ -96,6 +96,7 @@ void ScenarioBuilder::Relations() {
     // The first scenario offers every diplomacy command to some house.
     if (p_.number == 1) {
         DiplomacyShowcase();
+        StrategyShowcase();
     }
     // Each house's top lord: its overlord, or itself.
     for (int h = 0; h < DAIMYOUK_MAX; ++h) {
@@ -109,6 +110,18 @@ void ScenarioBuilder::Relations() {
         s_.system.top_lord[h] = static_cast<int8_t>(top);
         s_.system.independent[h] = top == h ? 1 : 0;
     }
+}
+
+// The strategy screens' house of the first scenario (house 8) keeps a pact with its neighbour house
+// 2, so that one of its attack targets asks before the attack. Among the pacts it could keep, this
+// one leaves the first turn's acting orders as the other screens' tests play them.
+void ScenarioBuilder::StrategyShowcase() {
+    constexpr int kSenryakuHouse = 8;
+    constexpr int kPactHouse = 2;
+    if (s_.houses[kSenryakuHouse].extinct || s_.houses[kPactHouse].extinct ||
+        s_.houses[kSenryakuHouse].kankei[kPactHouse].kind != KANKEI_NASI)
+        return;
+    SetRelation(kSenryakuHouse, kPactHouse, KANKEI_FUSEN, KANKEI_FUSEN, 90);
 }
 
 }  // namespace demo

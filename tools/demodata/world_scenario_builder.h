@@ -90,6 +90,7 @@ private:
     void Future();
     void Relations();
     void DiplomacyShowcase();
+    void StrategyShowcase();
     void Provinces();
     void Governors();
     void Seas();
