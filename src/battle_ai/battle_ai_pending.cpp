@@ -1,9 +1,11 @@
 // Unwatched-battle functions the shell, the battle launch and the update phase call before the
 // battle AI is built.
 #include "battle_ai/jidou_kassen.h"
+#include "battle_ai/koujousen_sikou.h"
 #include "battle_ai/kousin_suigun.h"
 #include "battle_ai/syutugeki.h"
 #include "core/debug_hook.h"
+#include "core/gamen_work.h"
 #include "core/geigeki_gun.h"
 #include "core/gun_slot.h"
 #include "core/kassen.h"
@@ -83,3 +85,17 @@ void Kassen_SyutugekiList_Hantei(int16_t record, int16_t castle) {
         Debug_Trace_Out("Kassen_SyutugekiList_Hantei", record, castle);
     geigeki_gun.found = 0;
 }
+// The computer attacker retreats at once, so a siege against the player ends rather than waiting
+// for a choice that never comes.
+void Koujousen_Sikou() {
+    kassen.koujousen_koudou = 5;
+    gamen_work.dialog_phase = 9;
+}
+// No relief army comes.
+int Kassen_Engun_Kettei(int16_t /*house*/) {
+    return 0;
+}
+void Kassen_Kasei_Check(uint8_t /*side*/) {}
+void Kassen_RinjiButai_SikouHensei() {}
+void Koujousen_Kousan_Kanou_Set() {}
+void Koujousen_KousanList_Seiri() {}

@@ -177,7 +177,8 @@ struct kassen_rec {
     uint8_t map_takasa[99];                          // terrain of cell (column c, row r) at c x 9 + r
     uint8_t spare_2489;
     kassen_button gamen_button[30];  // the battle screens' buttons and panels
-    uint8_t reserved_2670[66];       // spare; keeps the report lines and castles at their places
+    char syubihei_mei[16];           // the siege's garrison unit's name; no NUL when all 16 bytes are used
+    uint8_t reserved_2686[50];       // spare; keeps the report lines and castles at their places
     uint8_t houkoku_kazu;            // report lines in use, 0 to 3
     char houkoku[3][128];            // report lines (also the personnel commands' result lines)
     uint8_t kougeki_ke;              // attacking house, 255 for a general group's sortie
@@ -259,6 +260,7 @@ static_assert(offsetof(kassen_rec, taihi_butai) == 1296);
 static_assert(offsetof(kassen_rec, view_origin) == 2388);
 static_assert(offsetof(kassen_rec, map_takasa) == 2390);
 static_assert(offsetof(kassen_rec, gamen_button) == 2490);
+static_assert(offsetof(kassen_rec, syubihei_mei) == 2670);
 static_assert(offsetof(kassen_rec, houkoku_kazu) == 2736);
 static_assert(offsetof(kassen_rec, houkoku) == 2737);
 static_assert(offsetof(kassen_rec, houkoku[1]) == 2865);

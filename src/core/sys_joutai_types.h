@@ -55,9 +55,23 @@ enum sub_state_code : int8_t {
     SUB_KESSEN_SLIDE = 1,         // final-battle set-up: the prologue slides
     SUB_KESSEN_SENTAKU = 2,       // final-battle set-up: the choice of a camp
     SUB_YASEN_KAISI = 21,         // the field battle opens
-    SUB_KOUJOUSEN_KAISI = 60,     // the siege opens
-    SUB_KOUJOUSEN_YASEN_GO = 67,  // the siege after a relief battle
-    SUB_KOUJOUSEN_JIDOU = 70,     // a siege run without its screen
+    SUB_KOUJOUSEN_KAISI = 60,     // '<' the siege opens
+    SUB_KOUJOUSEN_YASEN_GO = 67,  // 'C' the siege after a relief battle; the siege ends, outcome judged
+    SUB_KOUJOUSEN_JIDOU = 70,     // 'F' a siege run without its screen; the relief army's notice
+    SUB_KOUJOUSEN_TURN = 61,      // '=' a new siege turn
+    SUB_KOUJOUSEN_SENTAKU = 62,   // '>' the turn's siege action is chosen
+    SUB_KOUJOUSEN_KOUDOU = 65,    // 'A' the action runs
+    SUB_KOUJOUSEN_TUGI = 66,      // 'B' after the action: next turn, relief army or end
+    SUB_KOUJOUSEN_MAE = 68,       // 'D' before the first turn
+    SUB_KOUJOUSEN_KYOUSYUU = 69,  // 'E' one more assault, or the end
+    SUB_KOUJOUSEN_SAISYUU = 71,   // 'G' the last turn's notice
+    SUB_KOUJOUSEN_KEKKA = 72,     // 'H' the outcome, then the end work
+    SUB_KOUJOUSEN_TAIKYAKU = 74,  // 'J' the retreat results
+    SUB_KOUJOUSEN_KAKUNIN = 76,   // 'L' the player confirms a siege fort or a retreat
+    SUB_KOUJOUSEN_KOUSAN = 80,    // 'P' surrender or castle-opening negotiation
+    SUB_KOUJOUSEN_NYUUJOU = 86,   // 'V' the units that enter the captured castle are picked
+    SUB_KOUJOUSEN_TOUYOU = 87,    // 'W' surrendered generals are recruited
+    SUB_KOUJOUSEN_RINJI = 100,    // 'd' the offer of a temporary unit
     SUB_KASSEN_SYUTUJIN = 103,    // the next battle of the army slots is launched
     SUB_KASSEN_HAPPYOU = 104,     // the battle's announcements; the strategy phase resumed
     SUB_SYUURYOU = 105,           // end of the turn
@@ -65,6 +79,19 @@ enum sub_state_code : int8_t {
     SUB_EVENT_GAZOU_YOMI = 0,    // the event's picture is still to be loaded
     SUB_EVENT_GAZOU_HYOUJI = 2,  // it is shown
     SUB_EVENT_GAZOU_OWARI = 4,   // the event is over: its highlights are cleared
+};
+
+// sys_joutai.meirei_bangou during a siege: the outcome step of sub-states 'C', 'H' and 'J', and
+// the temporary-unit steps of sub-state 'd'.
+enum koujou_step_code : int8_t {
+    KOUJOU_STEP_NASI = 0,
+    KOUJOU_STEP_MOTIKOTAE = 82,       // 'R' the castle holds
+    KOUJOU_STEP_KAIJOU = 83,          // 'S' the castle opens
+    KOUJOU_STEP_RAKUJOU = 84,         // 'T' the castle falls by force, or the siege fort is destroyed
+    KOUJOU_STEP_RINJI_HANTEI = 101,   // 'e' whether to offer a temporary unit
+    KOUJOU_STEP_RINJI_TEIAN = 102,    // 'f' the offer
+    KOUJOU_STEP_RINJI_TAISYOU = 104,  // 'h' its leader is chosen
+    KOUJOU_STEP_RINJI_BUTAI = 105,    // 'i' its members are chosen
 };
 
 // sys_joutai.strategy_resume.

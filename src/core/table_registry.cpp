@@ -33,6 +33,7 @@
 #include "core/kassen_syutujin_joutai.h"
 #include "core/kougeki_siro.h"
 #include "core/kouho_sagyou.h"
+#include "core/koujousen.h"
 #include "core/kousin_jiken_joutai.h"
 #include "core/kousin_sinkou.h"
 #include "core/kousin_step_joutai.h"
@@ -215,6 +216,10 @@ const TableEntry kTables[] = {
     TABLE(kessen_siro_keikaku, 0xFF, kTableMemoryOnly),
     TABLE(kassen, 0, kTableMemoryOnly),
     TABLE(geigeki_gun, 0, kTableMemoryOnly),
+    // The siege's participants and recruit lists; its screen's wait idle.
+    TABLE_START(kassen_sankasya, 0, kTableMemoryOnly | kTableStartValues, Kassen_Sankasya_Clear),
+    TABLE(kousan_touyou, 0, kTableMemoryOnly),
+    TABLE(koujou_timer, 0xFF, kTableMemoryOnly),
     // The field battle's temporary units and deployment grid, and the launch's state between
     // frames.
     TABLE_START(rinji_hensei, 0, kTableMemoryOnly | kTableStartValues, Rinji_Hensei_StartValues_Set),

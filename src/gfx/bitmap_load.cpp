@@ -106,7 +106,7 @@ inline uint16_t Pixel_Pack(unsigned red, unsigned green, unsigned blue, unsigned
 
 int Koujousen_Haikei_Index() {
     if (!Siro_Id_Valid(kassen.kassen_siro)) {
-        Debug_Trace_Out("Koujousen_Haikei_Load", kassen.kassen_siro, 0);
+        Debug_Trace_Out("Koujousen_KihonHaikei_Load", kassen.kassen_siro, 0);
         return -1;
     }
     return siro_table[kassen.kassen_siro].terrain;
@@ -304,7 +304,7 @@ int Gazou_Taitoru_Reload() {
                : 0;
 }
 
-int Koujousen_Haikei_Load() {
+int Koujousen_KihonHaikei_Load() {
     static const char* const kTerrain[] = {"mountain", "fmountain", "flat", "water", "sea"};
     const int terrain = Koujousen_Haikei_Index();
     if (terrain < 0 || terrain > 4) {
@@ -318,6 +318,6 @@ int Koujousen_Haikei_Load() {
 }
 
 int Koujousen_Gazou_Reload() {
-    Koujousen_Haikei_Load();
+    Koujousen_KihonHaikei_Load();
     return Gazou_KitPlayer_Load();
 }

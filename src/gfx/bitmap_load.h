@@ -55,9 +55,9 @@ int Gazou_Kit_Load(int rank, int surface);
 int Gazou_KitPlayer_Load();
 int Gazou_Taitoru_Reload();
 int Koujousen_Gazou_Reload();
-// The siege background of the battle's castle into surface 1. 1, 0 when it failed (nothing is
+// The undamaged siege background of the battle's castle into surface 1. 1, 0 when it failed (nothing is
 // destroyed: the siege goes on without it).
-int Koujousen_Haikei_Load();
+int Koujousen_KihonHaikei_Load();
 // The whole-country map of the current mode: "map\zmap2.bmp" in final-battle mode, else
 // "map\zmap.bmp".
 const char* Gazou_Zmap_Path();

@@ -27,6 +27,7 @@
 #include "shell/transition.h"
 #include "shell/transition_setup.h"
 #include "shell/winmain.h"
+#include "siege_rules/koujousen_calls.h"
 #include "sound/ongaku.h"
 
 namespace {
@@ -120,6 +121,7 @@ void Call_Tables_Reset() {
     syuuryou_calls = syuuryou_calls_start;
     teban_calls = teban_calls_start;
     kassen_calls = kassen_calls_start;
+    Koujousen_Calls_Reset();
     yasen_rule_calls = yasen_rule_calls_start;
     kirikae_setup_calls = kirikae_setup_calls_start;
     sys_frame_calls = sys_frame_calls_start;

@@ -40,7 +40,7 @@
 #include "map/map_mark.h"
 #include "map/map_view.h"
 #include "shell/transition.h"
-#include "siege/koujousen_butai.h"
+#include "siege_rules/koujousen_syubi.h"
 #include "sound/ongaku.h"
 
 namespace {
@@ -56,7 +56,7 @@ void Bgm_Select_Current() {
 
 // The siege screen's pictures: its background (a failure is ignored) and the frame kit.
 void Koujousen_Gazou_Load() {
-    Koujousen_Haikei_Load();
+    Koujousen_KihonHaikei_Load();
     Gazou_KitPlayer_Load();
 }
 
@@ -156,8 +156,9 @@ void Koujousen_Scene_Enter2() {
     }
     sys_joutai.meirei_bangou = static_cast<int8_t>(step);
     gamen_work.dialog_phase = static_cast<uint8_t>(line);
-    // The attacking side's units put aside for the field battle come back.
-    const int side = player_attacks ? 0 : 1;
+    // The side the relief army took the place of comes back: side 1 when the player attacks (the
+    // defenders made way for their relief), side 0 when he defends (his garrison made way for his).
+    const int side = player_attacks ? 1 : 0;
     const int count = std::min<int>(kassen.taihi_kazu[side], kKassenButaiCount);
     kassen.butai_kazu[side] = static_cast<uint8_t>(count);
     for (int i = 0; i < count; ++i) {
@@ -225,7 +226,7 @@ void Koujousen_Scene_Resume() {
 }
 
 void Koujousen_Scene_Enter3() {
-    Koujousen_Haikei_Load();
+    Koujousen_KihonHaikei_Load();
     sys_joutai.game_state = GAME_STATE_KOUJOUSEN;
     sys_joutai.sub_state = SUB_KOUJOUSEN_JIDOU;
     kassen.jidou_kassen = KASSEN_KIND_KOUJOUSEN;

@@ -7,6 +7,3 @@
 // generals in. Kind 0: the same for side 1, with the work record's generals written in, the
 // relief-battle flag set and the screen change requested.
 void Kassen_GozumeButai_Set(uint8_t kind);
-// The relief candidates of the siege's castle: the player's generals who may march to its relief,
-// into the work general list with its count (top row 0).
-void Kassen_EngunKouho_List();

@@ -2,10 +2,7 @@
 #include "battle/kassen_calls.h"
 #include "battle/kassen_syutujin.h"
 #include "core/gamen_kirikae.h"
-#include "core/siji_sagyou.h"
-#include "siege/gozume.h"
 #include "siege/kassen_atosyori.h"
-#include "siege/koujousen_butai.h"
 #include "siege/koujousen_mouse.h"
 #include "siege/koujousen_state.h"
 
@@ -17,16 +14,8 @@ void Koujousen_State_Dispatch() {
     kassen_calls.koujousen_jidou_main();
     Kassen_Gamen_Modoru();
 }
-void Koujousen_Butai_Seiretsu(int /*side*/) {}
 void Koujousen_Mouse_Down() {}
 void Koujousen_Mouse_Click(int16_t /*x*/, int16_t /*y*/) {}
 void Koujousen_Mouse_Move() {}
 // No aftermath: a battle's losses, gains and relations are not booked yet.
 void Kassen_Atosyori_Run() {}
-// No relief army takes the field yet: the sides stay as they are.
-void Kassen_GozumeButai_Set(uint8_t /*kind*/) {}
-// No relief candidates yet: the work general list is empty.
-void Kassen_EngunKouho_List() {
-    siji_sagyou.busyo_kazu = 0;
-    siji_sagyou.busyo_top = 0;
-}

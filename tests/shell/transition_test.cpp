@@ -13,6 +13,8 @@
 #include "platform/surface.h"
 #include "platform/window.h"
 #include "shell/shell_fixture.h"
+#include "shell/transition_setup.h"
+#include "support/hook_expect.h"
 
 namespace {
 
@@ -172,6 +174,34 @@ TEST_F(TransitionTest, BattleShakeFlashesAndComesBackInFourSteps) {
     Gamen_BackBuffer_Present();
     EXPECT_EQ(plat::headless::present_offset().x, 0);
     EXPECT_EQ(plat::headless::present_offset().y, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Back from a relief battle by code 17: the side the relief army stood in for gets its units back,
+// side 1 when the player attacks, side 0 when he defends.
+TEST_F(TransitionTest, ReliefBattleReturnBringsBackTheSidePutAside) {
+    const Hook_Allow_Any pictures;  // the siege pictures of an empty folder
+    for (const uint8_t s : {uint8_t{0}, uint8_t{1}}) {
+        kassen = kassen_rec{};
+        kassen.sikou_kougeki = s;
+        const int side = s == 0 ? 1 : 0;
+        kassen.taihi_kazu[side] = 2;
+        kassen.taihi_butai[side][0].busyo = 31;
+        kassen.taihi_butai[side][1].busyo = 32;
+        kassen.butai_kazu[side] = 1;
+        kassen.side[side].butai[0].busyo = 40;  // the relief army's unit
+        kassen.butai_kazu[1 - side] = 1;
+        kassen.side[1 - side].butai[0].busyo = 50;  // the side that fought stays
+        Koujousen_Scene_Enter2();
+        ASSERT_EQ(kassen.butai_kazu[side], 2) << int{s};
+        EXPECT_EQ(kassen.side[side].butai[0].busyo, 31) << int{s};
+        EXPECT_EQ(kassen.side[side].butai[1].busyo, 32) << int{s};
+        EXPECT_EQ(kassen.side[1 - side].butai[0].busyo, 50) << int{s};
+        EXPECT_EQ(kassen.tukejiro, 1);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#include "siege_rules/koujousen_calls.h"
+
+#include "battle_ai/koujousen_sikou.h"
+
+constexpr koujousen_call_list koujousen_calls_start = {
+    .koujousen_sikou = Koujousen_Sikou,
+    .kassen_engun_kettei = Kassen_Engun_Kettei,
+    .kassen_rinjibutai_sikouhensei = Kassen_RinjiButai_SikouHensei,
+    .kassen_kasei_check = Kassen_Kasei_Check,
+    .koujousen_kousan_kanou_set = Koujousen_Kousan_Kanou_Set,
+};
+koujousen_call_list koujousen_calls = koujousen_calls_start;
+
+void Koujousen_Calls_Reset() {
+    koujousen_calls = koujousen_calls_start;
+}
