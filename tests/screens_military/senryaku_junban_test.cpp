@@ -190,7 +190,8 @@ TEST_F(Junban, StepBacksDropTheSecondThenTheFirst) {
     EXPECT_EQ(siji_sagyou.gyou_sentaku[0], 0);
     EXPECT_EQ(kit::Lines(Texts()),
               std::vector<std::string>{"躑躅城への軍と、どの軍の順番を組み替えますか？"});
-    const kit::text* red = kit::Text_At(Texts(), 490, 150);
+    const std::vector<kit::text> t = Texts();
+    const kit::text* red = kit::Text_At(t, 490, 150);
     ASSERT_NE(red, nullptr);
     EXPECT_EQ(red->g, 0);
     Senryaku_Junban_Modoru();
