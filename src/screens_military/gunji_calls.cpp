@@ -16,8 +16,7 @@ constexpr gunji_call_list Gunji_Calls_Default() {
     c.gunbi_command_jikkou = Gunbi_Command_Jikkou;
     c.kassen_gozumebutai_set = Kassen_GozumeButai_Set;
     c.siro_syutujinkouho_list = Siro_SyutujinKouho_List;
-    // The relief offered to the player when his castle is besieged (the candidates of mode 1).
-    c.kassen_engunkouho_list = [] { Kassen_EngunKouho_List(1); };
+    c.kassen_engunkouho_list = Kassen_EngunKouho_List;
     return c;
 }
 
