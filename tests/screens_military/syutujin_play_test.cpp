@@ -36,6 +36,7 @@
 #include "screens_military/syutujin_gamen.h"
 #include "support/dialog_kit.h"
 #include "support/golden.h"
+#include "support/yasen_gamen_driver.h"
 
 namespace {
 
@@ -712,7 +713,8 @@ TEST_F(SyutujinBattle, UnderMarker100TheReliefTakesTheFieldOrTheSiegeResumes) {
 }
 
 // Played on: the end-of-phase button after the filing leads to the battle phase, where the march is
-// launched and ends unfought, and on to the next turn's politics phase.
+// launched and fought on the battle screen, the player signalling the retreat, and on to the next
+// turn's politics phase.
 TEST_F(SyutujinPlay, TheFiledMarchIsLaunchedAndTheGameGoesOnToTheNextTurn) {
     ASSERT_TRUE(Open());
     To_Member();
@@ -735,6 +737,7 @@ TEST_F(SyutujinPlay, TheFiledMarchIsLaunchedAndTheGameGoesOnToTheNextTurn) {
             kit::Click(kit::kOwari);
         Update_Questions_Answer();
         Battle_Announcement_Answer(last_sub, last_step);
+        Yasen_Script_Taikyaku();
         Step();
     }
     ASSERT_TRUE(politics) << int(sys_joutai.game_state) << " " << int(sys_joutai.sub_state) << " "
