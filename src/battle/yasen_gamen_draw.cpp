@@ -12,6 +12,7 @@
 #include "battle_rules/yasen_command.h"
 #include "battle_rules/yasen_haichi.h"
 #include "battle_rules/yasen_joutai.h"
+#include "battle_rules/yasen_senjou.h"
 #include "cmdscreen/nouryoku_rank.h"
 #include "core/busho.h"
 #include "core/bushog.h"
@@ -184,14 +185,9 @@ void Yasen_Joukyou_Draw() {
 
 void Yasen_SenjouMei_Text(char (&text)[16]) {
     text[0] = '\0';
-    const kassen_butai* first = Kassen_Butai_Get(0, 0);
-    int16_t a = first != nullptr ? first->mokuteki_siro : int16_t{-1};
-    int16_t b = first != nullptr ? first->moto_siro : int16_t{-1};
-    if (a == b) {
-        const kassen_butai* other = Kassen_Butai_Get(1, 0);
-        a = other != nullptr ? other->mokuteki_siro : int16_t{-1};
-        b = other != nullptr ? other->moto_siro : int16_t{-1};
-    }
+    int16_t a = -1;
+    int16_t b = -1;
+    Yasen_Senjou_Siro_Get(a, b);
     if (!Siro_Id_Valid(a))
         return;
     const siro_rinsetu* link = &siro_table[a].rinsetu[0];

@@ -59,17 +59,23 @@ uint8_t Kibo_Kettei(uint8_t tikei, uint32_t t, int r, bool big, uint8_t old) {
 
 }  // namespace
 
-int Yasen_Senjou_Kettei() {
-    Kassen_Soudaisyou_Sentei(0);
-    Kassen_Soudaisyou_Sentei(1);
+void Yasen_Senjou_Siro_Get(int16_t& a, int16_t& b) {
     const kassen_butai* first = Kassen_Butai_Get(0, 0);
-    int16_t a = first != nullptr ? first->mokuteki_siro : int16_t{-1};
-    int16_t b = first != nullptr ? first->moto_siro : int16_t{-1};
+    a = first != nullptr ? first->mokuteki_siro : int16_t{-1};
+    b = first != nullptr ? first->moto_siro : int16_t{-1};
     if (a == b) {
         const kassen_butai* other = Kassen_Butai_Get(1, 0);
         a = other != nullptr ? other->mokuteki_siro : int16_t{-1};
         b = other != nullptr ? other->moto_siro : int16_t{-1};
     }
+}
+
+int Yasen_Senjou_Kettei() {
+    Kassen_Soudaisyou_Sentei(0);
+    Kassen_Soudaisyou_Sentei(1);
+    int16_t a = -1;
+    int16_t b = -1;
+    Yasen_Senjou_Siro_Get(a, b);
     if (Siro_Id_Valid(a)) {
         for (const siro_rinsetu& r : siro_table[a].rinsetu) {
             if (r.neighbour == b && b != -1)

@@ -12,6 +12,9 @@ constexpr size_t kYasenMapMeiLen = 32;
 // when the battle is shown (the acting house is the player's, or the player is attacked), so its
 // caller loads the battle map.
 int Yasen_Senjou_Kettei();
+// The road the battle is fought on: side 0's first unit's target and home castle, or side 1's when
+// those two are one castle (-1 for a missing unit).
+void Yasen_Senjou_Siro_Get(int16_t& a, int16_t& b);
 // The battle map's file name for the size class, terrain and weather (with the fog and the snow
 // on the ground) into a buffer of 32: "Battlemap\" + terrain + weather + size + ".bmp". False,
 // and an empty name, for a terrain, weather or size class off the tables.

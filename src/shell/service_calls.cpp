@@ -4,6 +4,7 @@
 // reset of every call table.
 #include "shell/service_calls.h"
 
+#include "ai_phase/sikou_calls.h"
 #include "battle/kassen_calls.h"
 #include "battle/yasen_map.h"
 #include "battle_rules/yasen_rule_calls.h"
@@ -122,6 +123,7 @@ void Call_Tables_Reset() {
     teban_calls = teban_calls_start;
     kassen_calls = kassen_calls_start;
     Koujousen_Calls_Reset();
+    Sikou_Calls_Reset();
     yasen_rule_calls = yasen_rule_calls_start;
     kirikae_setup_calls = kirikae_setup_calls_start;
     sys_frame_calls = sys_frame_calls_start;

@@ -1,0 +1,20 @@
+// The computer houses' calls into the command executors during their politics, diplomacy and
+// armaments turns; replaceable so a test can record the commands a house gives, or a soak count them.
+#pragma once
+
+#include <cstdint>
+
+struct sikou_call_list {
+    // Politics.
+
+    // Diplomacy.
+
+    // Armaments.
+
+    // Unused: keeps the list non-empty while a family has no entry.
+    void (*none)();
+};
+extern sikou_call_list sikou_calls;
+// The game's functions (Call_Tables_Reset puts them back).
+extern const sikou_call_list sikou_calls_start;
+void Sikou_Calls_Reset();
