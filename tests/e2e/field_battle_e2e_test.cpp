@@ -140,6 +140,7 @@ TEST_F(E2eFieldBattle, MarchBattleRetreatAndTheNextTurn) {
 
     const DriverRun second = Run("second");
     ASSERT_EQ(second.status, 0) << second.err;
+    EXPECT_EQ(second.err, "");
     EXPECT_EQ(second.out, first.out) << "a second run takes another path";
     for (const battle_shot& s : kShots) {
         const auto a = Shot("first", s);
