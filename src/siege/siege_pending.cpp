@@ -19,3 +19,5 @@ void Koujousen_Mouse_Click(int16_t /*x*/, int16_t /*y*/) {}
 void Koujousen_Mouse_Move() {}
 // No aftermath: a battle's losses, gains and relations are not booked yet.
 void Kassen_Atosyori_Run() {}
+// The screen steps come with the siege's steps.
+void Koujousen_Step_Run() {}
