@@ -406,7 +406,8 @@ void Rinji_Click(int x, int y) {
             }
             break;
         case KOUJOU_STEP_RINJI_TAISYOU:
-            if (g != -1 && Kassen_BusyoSirei_Check(g) == 1 && Samurai(g) && Kassen_RinjiDaihyou_Check(g) == 1) {
+            if (g != -1 && Kassen_BusyoSirei_Check(g) == 1 && Samurai(g) &&
+                Kassen_RinjiDaihyou_Check(g) == 1) {
                 kassen.sentaku_butai = static_cast<uint8_t>(u);
             } else if (hai && kassen.sentaku_butai != kNasi) {
                 Step() = KOUJOU_STEP_RINJI_BUTAI;
