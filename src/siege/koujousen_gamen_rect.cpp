@@ -23,11 +23,11 @@ const koujou_rect koujou_rects[KOUJOU_RECT_COUNT] = {
     {kKoujouKitSurface, 0, 618, 480, 680, 506, 1, 0, "block: the disabled pair"},
     {kKoujouKitSurface, 0, 620, 480, 680, 506, 1, 0, "cover: both hidden"},
     {kKoujouKitSurface, 0, 650, 480, 676, 504, 1, 0, "cover: No hidden"},
-    {kKoujouSokuPanelSurface, 0, 0, 0, 88, 320, 1, 0, "side panel"},
-    {kKoujouListSurface, 0, 0, 0, 424, 320, 1, 0, "list window"},
-    {kKoujouListButtonSurface, 0, 0, 0, 72, 22, 1, 0, "select-all pressed"},
-    {kKoujouListButtonSurface, 0, 72, 0, 144, 22, 1, 0, "clear-all pressed"},
-    {kKoujouListButtonSurface, 0, 144, 0, 172, 24, 1, 0, "OK pressed"},
+    {kKoujouSokuPanelSurface, 0, 680, 0, 768, 320, 1, 0, "side panel"},
+    {kKoujouListSurface, 0, 336, 216, 760, 536, 1, 0, "list window"},
+    {kKoujouListButtonSurface, 0, 440, 440, 512, 462, 1, 0, "select-all pressed"},
+    {kKoujouListButtonSurface, 0, 520, 440, 592, 462, 1, 0, "clear-all pressed"},
+    {kKoujouListButtonSurface, 0, 600, 440, 628, 464, 1, 0, "OK pressed"},
 };
 // clang-format on
 
