@@ -557,7 +557,7 @@ constexpr PictureRegion kRegions[] = {
     // Kits e, f and g, the siege's lists: the side panel of the recruit list; the list window with
     // its column labels and its select-all and clear-all buttons; their pressed looks and the
     // pressed OK.
-    {"kfz\\kit_0#e.bmp", {680, 0, 768, 320}, Look::Panel, "登用"},
+    {"kfz\\kit_0#e.bmp", {680, 0, 768, 280}, Look::Panel, "評価"},
     {"kfz\\kit_0#f.bmp", {336, 216, 760, 536}, Look::Panel, ""},
     {"kfz\\kit_0#f.bmp",
      {340, 236, 756, 254},
