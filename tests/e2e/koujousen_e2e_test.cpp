@@ -196,13 +196,21 @@ TEST_F(E2eSiege, SavedMarchFieldBattleSiegeToTheFallAndOn) {
                             [state](const auto& s) { return s.first == state; }) -
                states.begin();
     };
-    // Loaded into the strategy phase; the field battle; the siege entered at its set-up.
+    // Loaded into the strategy phase; the player's battle announced and fought on the field-battle
+    // screen (the battles before it run unwatched); the siege entered at its set-up from there.
     const size_t senryaku = static_cast<size_t>(at(GAME_STATE_SENRYAKU, 0));
-    const size_t yasen = static_cast<size_t>(at(GAME_STATE_YASEN, senryaku));
+    size_t yasen = senryaku;
+    while (yasen + 1 < states.size() &&
+           !(states[yasen] == std::pair<int, int>{GAME_STATE_KASSEN_GUNSLOT, SUB_KASSEN_HAPPYOU} &&
+             states[yasen + 1].first == GAME_STATE_YASEN))
+        ++yasen;
+    ASSERT_LT(yasen + 1, states.size()) << trace;
+    ++yasen;
     const size_t siege = static_cast<size_t>(at(GAME_STATE_KOUJOUSEN, yasen));
     ASSERT_LT(siege, states.size()) << trace;
     EXPECT_EQ(states[siege].second, SUB_KOUJOUSEN_KAISI);
-    EXPECT_EQ(states[siege - 1].first, GAME_STATE_YASEN) << "the siege comes out of the field battle";
+    for (size_t k = yasen; k < siege; ++k)
+        EXPECT_EQ(states[k].first, GAME_STATE_YASEN) << "the siege comes out of the field battle";
     // Every change of the siege's sub-state is one its screen allows; it ends from 'V'.
     size_t i = siege;
     for (; i + 1 < states.size() && states[i + 1].first == GAME_STATE_KOUJOUSEN; ++i)
