@@ -23,6 +23,7 @@
 #include "platform/random.h"
 #include "shell/frame_dispatch.h"
 #include "shell/service_calls.h"
+#include "shell/transition_setup.h"
 #include "support/koujousen_world.h"
 #include "support/platform_fixture.h"
 
@@ -245,18 +246,20 @@ TEST_F(ShownSiege, DefendingRefusingReliefTheCastleOpens) {
     EXPECT_EQ(gun_slot_table[kSeme].slot[kTekiSlot].state, 255);
 }
 
-// (c) Back from a relief battle by code 17 with the field battle's result: the siege ends through
-// the outcome ('C', then 'H') with its closing record unless the castle opened to the player's units.
+// (c) Back from a relief battle by code 17 with the field battle's result: the defenders put aside
+// come back, the step follows the result, and the siege ends through the outcome ('C', then 'H'),
+// with its closing record unless the castle opened and the player's units entered it.
 TEST_F(ShownSiege, BackFromTheReliefBattle) {
     struct Case {
         uint8_t yasen_kekka;
-        int8_t step;  // as code 17 leaves it
-        int ayumi;    // closing records
+        int8_t step;
+        uint8_t kekka;
+        int ayumi;  // closing records
     };
     const Case cases[] = {
-        {1, KOUJOU_STEP_KAIJOU, 0},
-        {2, KOUJOU_STEP_MOTIKOTAE, 1},
-        {3, KOUJOU_STEP_MOTIKOTAE, 1},
+        {1, KOUJOU_STEP_KAIJOU, 11, 0},
+        {2, KOUJOU_STEP_MOTIKOTAE, 10, 1},
+        {3, KOUJOU_STEP_MOTIKOTAE, 12, 1},
     };
     bool first = true;
     for (const Case& c : cases) {
@@ -265,20 +268,28 @@ TEST_F(ShownSiege, BackFromTheReliefBattle) {
             Again();
         first = false;
         path.clear();
+        steps.clear();
+        Allow_Hook("Gamen_Bmp_Load");
         const int before = Ayumi_Kazu();
         Seme();
-        Butai(1, 0, kTaisyou);
+        // The defenders stood aside while the relief army fought the player's units.
+        kassen.taihi_kazu[1] = 1;
+        kassen.taihi_butai[1][0] = Butai(1, 0, kTaisyou);
+        kassen.butai_kazu[1] = 0;
         kassen.saisyuu_turn = 5;
         kassen.turn = 2;
         kassen.yasen_kekka = c.yasen_kekka;
         kassen.gozume_sen = 1;
-        kassen.tukejiro = 1;
         ayumi_kassen.kind = AYUMI_KASSEN_KOUJOU;
-        sys_joutai.sub_state = SUB_KOUJOUSEN_YASEN_GO;
-        sys_joutai.meirei_bangou = c.step;
+        Koujousen_Scene_Enter2();
+        EXPECT_EQ(sys_joutai.sub_state, SUB_KOUJOUSEN_YASEN_GO);
+        EXPECT_EQ(sys_joutai.meirei_bangou, c.step);
+        EXPECT_EQ(gamen_work.dialog_phase, c.kekka);
+        EXPECT_EQ(kassen.butai_kazu[1], 1);
         Play();
         EXPECT_TRUE(Left()) << path;
         EXPECT_EQ(path.substr(0, 1), "H") << path;
+        EXPECT_EQ(steps.substr(0, 1), std::string(1, static_cast<char>(c.step))) << path;
         EXPECT_EQ(Ayumi_Kazu() - before, c.ayumi) << path;
     }
 }
@@ -291,6 +302,7 @@ TEST_F(ShownSiege, AbandonedCastleAtTheSetUp) {
         if (!engun)
             Again();
         path.clear();
+        steps.clear();
         Seme();
         Mujin();
         siro_table[kSiro].abandoned = 1;
@@ -348,6 +360,7 @@ TEST_F(ShownSiege, StarvedCastleOffersToOpen) {
         if (!hai)
             Again();
         path.clear();
+        steps.clear();
         Seme();
         siro_table[kSiro].provisions = 0;
         answer = [hai](ShownSiege&) {
@@ -389,6 +402,7 @@ TEST_F(ShownSiege, UprisingSiegeLeavesItsOutcome) {
         if (!otiru)
             Again();
         path.clear();
+        steps.clear();
         Mamori();
         Mujin();
         kassen.kassen_kigen = KASSEN_KIGEN_IKKI;
