@@ -26,6 +26,7 @@
 #include "shell/transition_setup.h"
 #include "support/koujousen_world.h"
 #include "support/platform_fixture.h"
+#include "support/test_display.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ protected:
         std::filesystem::create_directories(root / "rhist");
         ASSERT_TRUE(plat::init(plat::InitOptions{plat::Backend::Headless, root}));
         plat::headless::reset();
+        Test_Display_Open();
         plat::rand_seed(5);
         Allow_Hook("Koujousen_Haikei_Load");
         sys_frame_calls.kirikae_syori = Kirikae_Kiroku;
@@ -282,6 +284,8 @@ TEST_F(ShownSiege, BackFromTheReliefBattle) {
         kassen.gozume_sen = 1;
         ayumi_kassen.kind = AYUMI_KASSEN_KOUJOU;
         Koujousen_Scene_Enter2();
+        // The siege pictures are missing here and their load gives up the display: open it again.
+        Test_Display_Open();
         EXPECT_EQ(sys_joutai.sub_state, SUB_KOUJOUSEN_YASEN_GO);
         EXPECT_EQ(sys_joutai.meirei_bangou, c.step);
         EXPECT_EQ(gamen_work.dialog_phase, c.kekka);
