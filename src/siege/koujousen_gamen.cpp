@@ -139,7 +139,7 @@ int8_t Koujousen_KoudouKanou_Count() {
     int8_t n = 0;
     for (int i = 0; i < Kassen_ButaiKazu_Get(0); ++i) {
         const kassen_butai& b = kassen.side[0].butai[i];
-        if (b.haisou == 0 && b.turn_joutai == 0)
+        if (b.haisou == 0 && b.tired_flag == 0)
             ++n;
     }
     return n;

@@ -33,7 +33,7 @@ void Koujousen_Hiyou_Draw();
 void Koujousen_List_Draw(uint8_t s, uint8_t mode);
 // The band of a unit's soldiers: 2 when total is 0, else 0 from 66 percent, 1 from 33, else 2.
 uint8_t Koujousen_HeisuuIro_Get(uint16_t total, uint16_t part);
-// Side 0's units that are neither routed nor marked.
+// Side 0's units that may join a relief battle: not routed, and not tired (their first state flag).
 int8_t Koujousen_KoudouKanou_Count();
 
 // --- builders ---

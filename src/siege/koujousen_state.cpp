@@ -1,6 +1,7 @@
 #include "siege/koujousen_state.h"
 
 #include "battle/yasen_step.h"
+#include "battle_rules/yasen_command.h"
 #include "core/gamen_kirikae.h"
 #include "core/gamen_work.h"
 #include "core/kassen.h"
@@ -8,8 +9,12 @@
 #include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
 #include "core/sys_joutai.h"
+#include "gfx/font_text.h"
+#include "siege/koujousen_gamen.h"
+#include "siege/koujousen_gamen_rect.h"
 #include "siege/koujousen_haikei.h"
 #include "siege/koujousen_junbi.h"
+#include "siege/koujousen_mes.h"
 #include "siege/koujousen_owari.h"
 #include "siege_rules/koujousen_kekka.h"
 #include "siege_rules/koujousen_koudou.h"
@@ -17,6 +22,7 @@
 #include "siege_rules/koujousen_turn.h"
 #include "sound/ongaku.h"
 #include "ui/keyboard_timing.h"
+#include "ui/list_scroll.h"
 #include "ui/list_window.h"
 #include "ui/mes_window.h"
 
@@ -36,6 +42,22 @@ constexpr uint8_t kTouyouListKind = 77;
 constexpr int16_t kTouyouBarX = 584;
 constexpr int16_t kTouyouBarTop = 212;
 constexpr int16_t kTouyouBarBottom = 422;
+constexpr int16_t kTouyouGyouKazu = 12;
+// Where the step pictures stand.
+constexpr int kMesBandY = 572;
+constexpr int kHaiOsiX = 740;
+constexpr int kIieOsiX = 770;
+constexpr int kOsiY = 574;
+constexpr int kKakusiX = 740;
+constexpr int kKakusiY = 572;
+constexpr int kIieKakusiX = 770;
+constexpr int kListWindowX = 188;
+constexpr int kListWindowY = 160;
+constexpr int kSokuPanelX = 524;
+constexpr int kSokuPanelY = 160;
+constexpr int kZenOsiX = 436;
+constexpr int kKaijoOsiX = 528;
+constexpr int kListOsiY = 446;
 
 int8_t& Sub() {
     return sys_joutai.sub_state;
@@ -71,7 +93,36 @@ void Touyou_Thumb() {
                                 siji_sagyou.busyo_kazu);
 }
 
+void Mes_Band() {
+    Koujousen_Rect_Blt(KOUJOU_RECT_MES_BAND, 0, 0, kMesBandY);
+}
+// A text drawing of the message line, in its bracket.
+void Mes(void (*draw)()) {
+    Moji_Byouga_Begin();
+    draw();
+    Moji_Byouga_End();
+}
+// The pressed Yes or No of the prompts; the relief notice's pictures are two rows shorter.
+void YesNo_Osi(bool hai, bool iie, bool engun) {
+    if (hai)
+        Koujousen_Rect_Blt(engun ? KOUJOU_RECT_HAI_OSI_F : KOUJOU_RECT_HAI_OSI, 0, kHaiOsiX, kOsiY);
+    else if (iie)
+        Koujousen_Rect_Blt(engun ? KOUJOU_RECT_IIE_OSI_F : KOUJOU_RECT_IIE_OSI, 0, kIieOsiX, kOsiY);
+}
+// The list window of 'W' and 'V' with the pressed looks of its three buttons.
+void ListWindow_Draw() {
+    Koujousen_Rect_Blt(KOUJOU_RECT_LIST_WINDOW, 0, kListWindowX, kListWindowY);
+    if (gamen_work.no_pressed == 1)
+        Koujousen_Rect_Blt(KOUJOU_RECT_ZEN_OSI, 0, kZenOsiX, kListOsiY);
+    if (gamen_work.button_pressed[0] == 1)
+        Koujousen_Rect_Blt(KOUJOU_RECT_KAIJO_OSI, 0, kKaijoOsiX, kListOsiY);
+    if (gamen_work.yes_pressed == 1)
+        Koujousen_Rect_Blt(KOUJOU_RECT_OK_OSI, 0, kHaiOsiX, kOsiY);
+}
+
 void Saisyuu_Step() {
+    Mes_Band();
+    Mes(Koujousen_SaisyuuTurnMes_Draw);
     if (Matu(Skippable, kSaisyuuTurnMatu)) {
         koujou_timer = -1;
         Sub() = SUB_KOUJOUSEN_SENTAKU;
@@ -81,6 +132,7 @@ void Saisyuu_Step() {
 void Koudou_Step() {
     if (kassen.koujousen_koudou == 1)
         Koujousen_KyousyuuHyouji_Set(siji_sagyou.siji_step);
+    Koujousen_KoudouMes_Draw();
     if (!Matu(Fixed, kKoudouMatu))
         return;
     koujou_timer = -1;
@@ -107,8 +159,21 @@ void Koudou_Step() {
     }
 }
 
+void Engun_Draw() {
+    // The buttons stay covered while the notice's pages are read.
+    if (kassen.hyouji_step < kEngunPageKazu)
+        Koujousen_Rect_Blt(KOUJOU_RECT_BLOCK_KAKUSI, 0, kKakusiX, kKakusiY);
+    Moji_Byouga_Begin();
+    Koujousen_List_Draw(kassen.sikou_kougeki, kKoujouListGozume);
+    Moji_Byouga_End();
+    YesNo_Osi(gamen_work.yes_pressed == 1, gamen_work.no_pressed == 1, true);
+}
+
 void Engun_Step() {
-    if (Pending() || kassen.hyouji_step == kEngunPageKazu)
+    if (Pending())
+        return;
+    Engun_Draw();
+    if (kassen.hyouji_step == kEngunPageKazu)
         return;
     if (koujou_timer == -1) {
         koujou_timer = 1;
@@ -126,7 +191,16 @@ void Engun_Step() {
     }
 }
 
+void Kakunin_Step() {
+    Mes(Koujousen_KakuninMes_Draw);
+    YesNo_Osi(kassen.gamen_button[YASEN_BTN_HAI].pressed == 1,
+              kassen.gamen_button[YASEN_BTN_IIE].pressed == 1, false);
+}
+
 void Kousan_Step() {
+    Mes_Band();
+    YesNo_Osi(gamen_work.yes_pressed == 1, gamen_work.no_pressed == 1, false);
+    Mes(Koujousen_KousanMes_Draw);
     if (kassen.sikou_kougeki != 1)
         return;
     // The defending player is only told that the enemy refused to negotiate; the timer keeps its
@@ -140,6 +214,8 @@ void Kousan_Step() {
 void Kekka_Step() {
     if (Pending())
         return;
+    Mes_Band();
+    Mes(Koujousen_KekkaMes_Draw);
     if (!Matu(Skippable, kKekkaMatu))
         return;
     koujou_timer = -1;
@@ -148,12 +224,37 @@ void Kekka_Step() {
 }
 
 void TaikyakuKekka_Step() {
+    Mes_Band();
+    Mes(Koujousen_TaikyakuKekkaMes_Draw);
     if (!Matu(Skippable, kTaikyakuKekkaMatu))
         return;
     Koujousen_TaikyakuKekka_Tugi();
     // The next result's wait starts at once.
     koujou_timer = Sub() == SUB_KOUJOUSEN_TAIKYAKU ? 1 : -1;
     Touyou_Thumb();
+}
+
+void Touyou_Step() {
+    if (Pending())
+        return;
+    ListWindow_Draw();
+    Koujousen_Rect_Blt(KOUJOU_RECT_SOKU_PANEL, 0, kSokuPanelX, kSokuPanelY);
+    Mes_Band();
+    Mes(Koujousen_TouyouList_Draw);
+    List_Wheel_Apply(kTouyouListKind, kListKindNone);
+    List_ScrollThumb_Draw(kTouyouListKind, 0, siji_sagyou.busyo_kazu, kTouyouGyouKazu);
+    List_ScrollButton_Draw(kTouyouListKind);
+}
+
+void Nyuujou_Step() {
+    if (Pending())
+        return;
+    ListWindow_Draw();
+    Mes_Band();
+    Moji_Byouga_Begin();
+    Koujousen_List_Draw(kassen.sikou_kougeki, kKoujouListTyuuryuu);
+    Moji_Byouga_End();
+    Koujousen_Rect_Blt(KOUJOU_RECT_IIE_KAKUSI, 0, kIieKakusiX, kKakusiY);
 }
 
 }  // namespace
@@ -189,7 +290,7 @@ void Koujousen_State_Dispatch() {
         default:
             break;
     }
-    Koujousen_Step_Run();
+    Koujousen_Gamen_Draw();
 }
 
 void Koujousen_Step_Run() {
@@ -204,6 +305,7 @@ void Koujousen_Step_Run() {
             Engun_Step();
             break;
         case SUB_KOUJOUSEN_KAKUNIN:
+            Kakunin_Step();
             break;
         case SUB_KOUJOUSEN_KOUSAN:
             Kousan_Step();
@@ -215,7 +317,10 @@ void Koujousen_Step_Run() {
             TaikyakuKekka_Step();
             break;
         case SUB_KOUJOUSEN_TOUYOU:
+            Touyou_Step();
+            break;
         case SUB_KOUJOUSEN_NYUUJOU:
+            Nyuujou_Step();
             break;
         default:
             break;

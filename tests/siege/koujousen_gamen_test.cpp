@@ -222,7 +222,7 @@ TEST_F(KoujouGamenTest, ReliefTotalsRoundUpToHundreds) {
 TEST_F(KoujouGamenTest, ReliefPagesForEitherPlayer) {
     Butai(0, 0, 11);
     Butai(0, 1, 12).haisou = 1;
-    Butai(0, 2, 13).turn_joutai = 1;
+    Butai(0, 2, 13).tired_flag = 1;
     Butai(1, 0, kTaisyou);
     kassen.heisuu_goukei[0] = 1234;
     kassen.heisuu_goukei[1] = 0;

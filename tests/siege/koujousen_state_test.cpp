@@ -23,8 +23,10 @@
 #include "platform/random.h"
 #include "shell/frame_dispatch.h"
 #include "shell/service_calls.h"
+#include "shell/transition_setup.h"
 #include "support/koujousen_world.h"
 #include "support/platform_fixture.h"
+#include "support/test_display.h"
 
 namespace {
 
@@ -76,6 +78,7 @@ protected:
         std::filesystem::create_directories(root / "rhist");
         ASSERT_TRUE(plat::init(plat::InitOptions{plat::Backend::Headless, root}));
         plat::headless::reset();
+        Test_Display_Open();
         plat::rand_seed(5);
         Allow_Hook("Koujousen_Haikei_Load");
         sys_frame_calls.kirikae_syori = Kirikae_Kiroku;
@@ -245,18 +248,20 @@ TEST_F(ShownSiege, DefendingRefusingReliefTheCastleOpens) {
     EXPECT_EQ(gun_slot_table[kSeme].slot[kTekiSlot].state, 255);
 }
 
-// (c) Back from a relief battle by code 17 with the field battle's result: the siege ends through
-// the outcome ('C', then 'H') with its closing record unless the castle opened to the player's units.
+// (c) Back from a relief battle by code 17 with the field battle's result: the defenders put aside
+// come back, the step follows the result, and the siege ends through the outcome ('C', then 'H'),
+// with its closing record unless the castle opened and the player's units entered it.
 TEST_F(ShownSiege, BackFromTheReliefBattle) {
     struct Case {
         uint8_t yasen_kekka;
-        int8_t step;  // as code 17 leaves it
-        int ayumi;    // closing records
+        int8_t step;
+        uint8_t kekka;
+        int ayumi;  // closing records
     };
     const Case cases[] = {
-        {1, KOUJOU_STEP_KAIJOU, 0},
-        {2, KOUJOU_STEP_MOTIKOTAE, 1},
-        {3, KOUJOU_STEP_MOTIKOTAE, 1},
+        {1, KOUJOU_STEP_KAIJOU, 11, 0},
+        {2, KOUJOU_STEP_MOTIKOTAE, 10, 1},
+        {3, KOUJOU_STEP_MOTIKOTAE, 12, 1},
     };
     bool first = true;
     for (const Case& c : cases) {
@@ -265,20 +270,30 @@ TEST_F(ShownSiege, BackFromTheReliefBattle) {
             Again();
         first = false;
         path.clear();
+        steps.clear();
+        Allow_Hook("Gamen_Bmp_Load");
         const int before = Ayumi_Kazu();
         Seme();
-        Butai(1, 0, kTaisyou);
+        // The defenders stood aside while the relief army fought the player's units.
+        kassen.taihi_kazu[1] = 1;
+        kassen.taihi_butai[1][0] = Butai(1, 0, kTaisyou);
+        kassen.butai_kazu[1] = 0;
         kassen.saisyuu_turn = 5;
         kassen.turn = 2;
         kassen.yasen_kekka = c.yasen_kekka;
         kassen.gozume_sen = 1;
-        kassen.tukejiro = 1;
         ayumi_kassen.kind = AYUMI_KASSEN_KOUJOU;
-        sys_joutai.sub_state = SUB_KOUJOUSEN_YASEN_GO;
-        sys_joutai.meirei_bangou = c.step;
+        Koujousen_Scene_Enter2();
+        // The siege pictures are missing here and their load gives up the display: open it again.
+        Test_Display_Open();
+        EXPECT_EQ(sys_joutai.sub_state, SUB_KOUJOUSEN_YASEN_GO);
+        EXPECT_EQ(sys_joutai.meirei_bangou, c.step);
+        EXPECT_EQ(gamen_work.dialog_phase, c.kekka);
+        EXPECT_EQ(kassen.butai_kazu[1], 1);
         Play();
         EXPECT_TRUE(Left()) << path;
         EXPECT_EQ(path.substr(0, 1), "H") << path;
+        EXPECT_EQ(steps.substr(0, 1), std::string(1, static_cast<char>(c.step))) << path;
         EXPECT_EQ(Ayumi_Kazu() - before, c.ayumi) << path;
     }
 }
@@ -291,6 +306,7 @@ TEST_F(ShownSiege, AbandonedCastleAtTheSetUp) {
         if (!engun)
             Again();
         path.clear();
+        steps.clear();
         Seme();
         Mujin();
         siro_table[kSiro].abandoned = 1;
@@ -348,6 +364,7 @@ TEST_F(ShownSiege, StarvedCastleOffersToOpen) {
         if (!hai)
             Again();
         path.clear();
+        steps.clear();
         Seme();
         siro_table[kSiro].provisions = 0;
         answer = [hai](ShownSiege&) {
@@ -389,6 +406,7 @@ TEST_F(ShownSiege, UprisingSiegeLeavesItsOutcome) {
         if (!otiru)
             Again();
         path.clear();
+        steps.clear();
         Mamori();
         Mujin();
         kassen.kassen_kigen = KASSEN_KIGEN_IKKI;
