@@ -18,7 +18,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -45,7 +44,7 @@ constexpr int16_t kTarget = 30;
 constexpr int kMembers = 3;
 constexpr uint32_t kSeed = 7;
 // The run ends once the next turn's update phase has begun.
-constexpr int kFrames = 1300;
+constexpr int kFrames = 1360;
 
 // A move, a press and a release at one point from frame `frame` on.
 std::string Click(int frame, int x, int y) {
@@ -59,28 +58,25 @@ std::string Click(int frame, int x, int y) {
 // unwatched until the player's, whose announcement stands until frame 466. The field battle: the
 // first formation and Yes; each general onto a slot of the formation (the first offered at once,
 // the others picked from the list first) and Yes; the third unit's field menu and its advance.
-// The judgement enters the siege ('>' at frame 834): the assault button in turns 1 and 2; the
-// castle falls and OK confirms the entering units.
+// The judgement enters the siege ('>' from frame 834, its screen wiped in): the assault button in
+// turns 1 and 2; the castle falls and OK confirms the entering units.
 std::string Script() {
+    struct Press {
+        int frame, x, y;
+    };
+    static const Press kPresses[] = {
+        {80, 400, 200},   {130, 400, 118}, {140, 755, 587},  // load
+        {200, 783, 587},                                     // phase end
+        {560, 755, 308},  {575, 755, 587},                   // formation
+        {610, 592, 130},  {620, 500, 455}, {630, 592, 210},  // generals
+        {640, 500, 472},  {650, 592, 290}, {670, 755, 587},  // placed
+        {710, 586, 292},  {740, 691, 297},                   // advance
+        {880, 48, 586},   {1003, 48, 586},                   // assaults
+        {1155, 755, 587},                                    // OK
+    };
     std::string s = "10 ldown 400 300\n11 lup 400 300\n";
-    for (const auto& [frame, x, y] : std::vector<std::tuple<int, int, int>>{{80, 400, 200},
-                                                                            {130, 400, 118},
-                                                                            {140, 755, 587},  // load
-                                                                            {200, 783, 587},  // phase end
-                                                                            {560, 755, 308},
-                                                                            {575, 755, 587},  // formation
-                                                                            {610, 592, 130},
-                                                                            {620, 500, 455},
-                                                                            {630, 592, 210},
-                                                                            {640, 500, 472},
-                                                                            {650, 592, 290},  // generals
-                                                                            {670, 755, 587},  // placed
-                                                                            {710, 586, 292},
-                                                                            {740, 691, 297},  // advance
-                                                                            {850, 48, 586},
-                                                                            {973, 48, 586},     // assaults
-                                                                            {1125, 755, 587}})  // OK
-        s += Click(frame, x, y);
+    for (const Press& p : kPresses)
+        s += Click(p.frame, p.x, p.y);
     return s;
 }
 
@@ -162,7 +158,7 @@ protected:
         const fs::path events = work / "events.txt";
         std::ofstream(events) << Script();
         // The field battle's judgement, the siege's first choice, the assault and the entering.
-        const int frames[] = {776, 840, 880, 1115};
+        const int frames[] = {776, 875, 910, 1145};
         std::string args = "--frames " + std::to_string(kFrames) + " --seed 7 --trace --events '" +
                            events.string() + "' --audio '" + (work / "audio.wav").string() + "'";
         for (int f : frames)
