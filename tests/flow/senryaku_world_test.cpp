@@ -23,6 +23,7 @@
 #include "core/sys.h"
 #include "data/busho_rules.h"
 #include "flow/turn_fixture.h"
+#include "support/koujousen_driver.h"
 
 namespace {
 
@@ -280,6 +281,8 @@ protected:
             last_sub = sys_joutai.sub_state;
             last_step = sys_joutai.meirei_bangou;
             Update_Questions_Answer();
+            // A siege of his castle is played on its screen, the script answering.
+            Koujousen_Script_Answer();
             const int8_t acting = sys_joutai.acting_house;
             const bool computer_turn = state == GAME_STATE_SENRYAKU && first_phase && Computer(acting);
             std::vector<bool> in_use(kGunSlotPlanCount, false);
