@@ -101,9 +101,9 @@ void Siege_Paint(Canvas& c, const PictureFile& f) {
 
 // The damage of stage 1 to 4 over a siege background: a breach in the castle's stone base per
 // stage, smoke over the castle rising higher and fires at its foot as the stage grows, and the
-// stage written under the label.
-void Damage_Paint(Canvas& c, int stage) {
-    static constexpr const char* kDankai[5] = {"", "損害　一", "損害　二", "損害　三", "損害　四"};
+// terrain, side and stage written below the top bar.
+void Damage_Paint(Canvas& c, const PictureFile& f, int stage) {
+    static constexpr const char* kDankai[5] = {"", "　損害一", "　損害二", "　損害三", "　損害四"};
     stage = stage < 1 ? 1 : stage > 4 ? 4 : stage;
     for (int i = 0; i < stage; ++i) {
         const int x = 352 + 26 * i;
@@ -115,7 +115,8 @@ void Damage_Paint(Canvas& c, int stage) {
         c.gradient({x, top, x + 30, 330}, {70, 70, 74}, {150, 146, 140});
         c.fill({x + 4, 360, x + 26, 380}, {230, static_cast<uint8_t>(110 + 20 * (i % 3)), 30});
     }
-    c.label({0, 52, 800, 84}, kDankai[stage], {150, 20, 20}, 24);
+    // Written again below the top bar, where the siege screen shows the picture.
+    c.label({0, 66, 800, 96}, std::string(f.label) + kDankai[stage], {150, 20, 20}, 24);
 }
 
 void Backdrop_Paint(Canvas& c, const PictureFile& f, int rank, const std::string& file) {
@@ -152,7 +153,7 @@ void Backdrop_Paint(Canvas& c, const PictureFile& f, int rank, const std::string
             break;
         case Backdrop::SiegeDamaged:
             Siege_Paint(c, f);
-            Damage_Paint(c, file.size() >= 5 ? file[file.size() - 5] - '0' : 1);
+            Damage_Paint(c, f, file.size() >= 5 ? file[file.size() - 5] - '0' : 1);
             break;
         case Backdrop::Siege:
             Siege_Paint(c, f);
