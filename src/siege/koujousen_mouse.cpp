@@ -18,6 +18,7 @@
 #include "core/siro.h"
 #include "core/sys_joutai.h"
 #include "siege/gozume.h"
+#include "siege/koujousen_gamen_rect.h"
 #include "siege_rules/busyo_unmei.h"
 #include "siege_rules/koujousen_gawa.h"
 #include "siege_rules/koujousen_junban.h"
@@ -149,17 +150,17 @@ bool Rinji_YesNo_Live() {
            (step == KOUJOU_STEP_RINJI_TAISYOU && kassen.sentaku_butai != kNasi);
 }
 void Buttons_Release() {
-    for (int i = 0; i < kKoudouButtonCount; ++i) {
+    for (int i = 0; i < kKoujouButtonCount; ++i) {
         if (siji_sentaku.bar_open[i] == 1)
             siji_sentaku.bar_open[i] = 0;
     }
 }
 
-// The action button k under x, -1 between and beside the buttons.
+// The action button k under x as the buttons are drawn, -1 between and beside them.
 int Button_At(int x) {
-    for (int k = 0; k < kKoudouButtonCount; ++k) {
-        const int left = kKoudouButtonLeft + kKoudouButtonPitch * k;
-        if (x >= left && x < left + kKoudouButtonWidth)
+    for (int k = 0; k < kKoujouButtonCount; ++k) {
+        const int left = Koujousen_ButtonX_Get(k);
+        if (x >= left && x < left + kKoujouButtonHaba)
             return k;
     }
     return -1;
@@ -171,7 +172,7 @@ void Sentaku_Click(int x, int y) {
     // A defending player's release chooses nothing.
     if (!Jike_Seme() || !kButtonRow.In(x, y))
         return;
-    for (int i = 0; i < kKoudouButtonCount; ++i) {
+    for (int i = 0; i < kKoujouButtonCount; ++i) {
         if (siji_sentaku.bar_open[i] != 1)
             continue;
         kassen.koujousen_koudou = static_cast<uint8_t>(i + 1);
@@ -447,7 +448,7 @@ void Rinji_Click(int x, int y) {
 }  // namespace
 
 void Koujousen_KoudouButton_Hit(int16_t x, int16_t /*y*/) {
-    for (int i = 0; i < kKoudouButtonCount; ++i) {
+    for (int i = 0; i < kKoujouButtonCount; ++i) {
         if (siji_sentaku.bar_open[i] != 2)
             siji_sentaku.bar_open[i] = 0;
     }

@@ -10,14 +10,8 @@ void Koujousen_Mouse_Click(int16_t x, int16_t y);
 // The move while the button is held: the pressed marks follow the pointer.
 void Koujousen_Mouse_Move();
 
-// The five action buttons stand at x 8 + 86 k, 80 wide, as they are drawn.
-constexpr int kKoudouButtonCount = 5;
-constexpr int kKoudouButtonLeft = 8;
-constexpr int kKoudouButtonPitch = 86;
-constexpr int kKoudouButtonWidth = 80;
-
 // Every action button that is not unavailable released; then the first available one whose x
-// range holds x pressed (with the click sound). y is not read.
+// range, as the button is drawn, holds x pressed (with the click sound). y is not read.
 void Koujousen_KoudouButton_Hit(int16_t x, int16_t y);
 // In 'V' the marks of the entering side's units, in 'W' those of the surrendered generals: all set,
 // or all cleared.

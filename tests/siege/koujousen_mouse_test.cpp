@@ -11,6 +11,7 @@
 #include "core/rinji_hensei.h"
 #include "core/siji_sentaku.h"
 #include "flow/mouse_dispatch.h"
+#include "siege/koujousen_gamen_rect.h"
 #include "support/koujousen_world.h"
 
 namespace {
@@ -38,7 +39,7 @@ protected:
         Up(x, y);
     }
     static int Pressed() {
-        for (int i = 0; i < kKoudouButtonCount; ++i) {
+        for (int i = 0; i < kKoujouButtonCount; ++i) {
             if (siji_sentaku.bar_open[i] == 1)
                 return i;
         }
@@ -63,19 +64,19 @@ TEST_F(KoujousenMouse, ActionButtonsPressWhereTheyAreDrawn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
-        std::fill_n(siji_sentaku.bar_open, kKoudouButtonCount, int8_t{0});
+        std::fill_n(siji_sentaku.bar_open, kKoujouButtonCount, int8_t{0});
         click_oto_flag = 0;
         Koujousen_KoudouButton_Hit(static_cast<int16_t>(c.x), 0);
         EXPECT_EQ(Pressed(), c.pressed);
         EXPECT_EQ(click_oto_flag, c.pressed == -1 ? 0 : 1);
         // The button drawn there is the one the drawing puts at that x.
         if (c.pressed != -1) {
-            EXPECT_GE(c.x, kKoudouButtonLeft + kKoudouButtonPitch * c.pressed);
-            EXPECT_LT(c.x, kKoudouButtonLeft + kKoudouButtonPitch * c.pressed + kKoudouButtonWidth);
+            EXPECT_GE(c.x, Koujousen_ButtonX_Get(c.pressed));
+            EXPECT_LT(c.x, Koujousen_ButtonX_Get(c.pressed) + kKoujouButtonHaba);
         }
     }
     // An unavailable button stays unavailable and presses nothing.
-    std::fill_n(siji_sentaku.bar_open, kKoudouButtonCount, int8_t{0});
+    std::fill_n(siji_sentaku.bar_open, kKoujouButtonCount, int8_t{0});
     siji_sentaku.bar_open[2] = 2;
     siji_sentaku.bar_open[1] = 1;
     Koujousen_KoudouButton_Hit(200, 0);

@@ -351,6 +351,7 @@ TEST_F(ShownSiege, RetreatEndsTheSiegeHeld) {
     Play();
     EXPECT_TRUE(Left()) << path;
     EXPECT_NE(path.find("LABCH"), std::string::npos) << path;
+    EXPECT_EQ(steps, "R") << path;
     EXPECT_EQ(ayumi_koujou_kekka, AYUMI_KOUJOU_MAMOTTA);
     EXPECT_EQ(Ayumi_Kazu(), 1);
     EXPECT_EQ(gun_slot_table[kSeme].slot[kJikeSlot].state, 255);
@@ -376,6 +377,7 @@ TEST_F(ShownSiege, StarvedCastleOffersToOpen) {
         Play();
         EXPECT_TRUE(Left()) << path;
         EXPECT_NE(path.find(hai ? "PCH" : "PE"), std::string::npos) << path;
+        EXPECT_EQ(steps.substr(0, hai ? 2 : 1), hai ? "SS" : "S") << path;
     }
 }
 
