@@ -1,6 +1,5 @@
 #include "siege/koujousen_gamen_rect.h"
 
-#include "core/gamen_work.h"
 #include "gfx/gamen_device.h"
 
 // clang-format off
@@ -56,27 +55,4 @@ void Koujousen_Rect_Blt(koujou_rect_id id, int look, int x, int y) {
     Koujousen_Rect_Get(id, look, r);
     Gamen_Surface_Blt(x, y, koujou_rects[id < KOUJOU_RECT_COUNT ? id : 0].surface, r[0], r[1], r[2], r[3],
                       koujou_rects[id < KOUJOU_RECT_COUNT ? id : 0].keyed);
-}
-
-void Koujousen_MesBand_Draw() {
-    Koujousen_Rect_Blt(KOUJOU_RECT_MES_BAND, 0, 0, 572);
-}
-
-void Koujousen_YesNoOsare_Draw(bool yes, bool no, bool question) {
-    if (yes)
-        Koujousen_Rect_Blt(question ? KOUJOU_RECT_HAI_OSI : KOUJOU_RECT_HAI_OSI_F, 0, 740, 574);
-    if (no)
-        Koujousen_Rect_Blt(question ? KOUJOU_RECT_IIE_OSI : KOUJOU_RECT_IIE_OSI_F, 0, 770, 574);
-}
-
-void Koujousen_ListWindow_Draw(bool side_panel) {
-    Koujousen_Rect_Blt(KOUJOU_RECT_LIST_WINDOW, 0, 188, 160);
-    if (side_panel)
-        Koujousen_Rect_Blt(KOUJOU_RECT_SOKU_PANEL, 0, 524, 160);
-    if (gamen_work.no_pressed == 1)
-        Koujousen_Rect_Blt(KOUJOU_RECT_ZEN_OSI, 0, 436, 446);
-    if (gamen_work.button_pressed[0] == 1)
-        Koujousen_Rect_Blt(KOUJOU_RECT_KAIJO_OSI, 0, 528, 446);
-    if (gamen_work.yes_pressed == 1)
-        Koujousen_Rect_Blt(KOUJOU_RECT_OK_OSI, 0, 740, 574);
 }

@@ -78,13 +78,3 @@ koujou_rect_id Koujousen_ButtonRect_Get(int k);
 void Koujousen_Rect_Get(koujou_rect_id id, int look, int16_t out[4]);
 // Copies look `look` of a piece to (x, y) of the back buffer, keyed as the table says.
 void Koujousen_Rect_Blt(koujou_rect_id id, int look, int x, int y);
-
-// Piece groups the screen steps draw:
-// the message band at (0, 572), where the texts stand at (8, 580);
-void Koujousen_MesBand_Draw();
-// the pressed Yes at (740, 574) and the pressed No at (770, 574) where asked; the question's looks
-// are two rows taller than the relief notice's and the prompt's;
-void Koujousen_YesNoOsare_Draw(bool yes, bool no, bool question);
-// the list window at (188, 160) with, in recruiting, the side panel at (524, 160), then the pressed
-// select-all (436, 446), clear-all (528, 446) and OK (740, 574) from their pressed marks.
-void Koujousen_ListWindow_Draw(bool side_panel);

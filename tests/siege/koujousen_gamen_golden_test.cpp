@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "core/gamen_work.h"
 #include "core/koujousen.h"
@@ -99,7 +100,7 @@ protected:
         Gamen_WorkSurface_Release();
         plat::headless::reset();
     }
-    // The player defends: his castle 2 besieged by house 2... seen from the defenders' side.
+    // House 2 plays and defends castle 2 against house 1: the sides swapped, the defenders' background.
     static void Mamori() {
         kassen.sikou_kougeki = 1;
         sys_joutai.player_house = kMamori;
@@ -179,6 +180,52 @@ TEST_F(SiegeDemoGamen, GoldenOutcomeOverAStageTwoBackground) {
     Frame(SUB_KOUJOUSEN_KEKKA);
     EXPECT_EQ(sys_joutai.sub_state, SUB_KOUJOUSEN_KEKKA);
     EXPECT_TRUE(Golden_Match(plat::back_buffer(), "koujousen_f_kekka"));
+}
+
+// The picture that closes the bottom right after the screen step: the greyed pair while an action
+// is chosen, the disabled pair for the defending player, the hidden pair where no answer is asked,
+// nothing in the steps that answer there.
+TEST_F(SiegeDemoGamen, BottomRightPictureBySubState) {
+    enum Kakusi : uint8_t { Nasi, Sentaku, Mamori_, Kakusi_, MamoriKakusi };
+    struct Case {
+        int8_t sub;
+        uint8_t s;
+        Kakusi kakusi;
+    } const cases[] = {
+        {SUB_KOUJOUSEN_SENTAKU, 0, Sentaku}, {SUB_KOUJOUSEN_SENTAKU, 1, Sentaku},
+        {SUB_KOUJOUSEN_TURN, 0, Kakusi_},    {SUB_KOUJOUSEN_TURN, 1, MamoriKakusi},
+        {SUB_KOUJOUSEN_KAKUNIN, 0, Nasi},    {SUB_KOUJOUSEN_KAKUNIN, 1, Mamori_},
+        {SUB_KOUJOUSEN_RINJI, 1, Nasi},      {SUB_KOUJOUSEN_JIDOU, 1, Nasi},
+        {SUB_KOUJOUSEN_NYUUJOU, 0, Nasi},    {SUB_KOUJOUSEN_TUGI, 0, Kakusi_},
+    };
+    // 1 when the screen at (x, y) shows the kit's piece from (left, top) over w by h pixels.
+    const auto shows = [](int x, int y, int left, int top, int w, int h) {
+        const plat::Surface& kit = *Gamen_Surface_Get(kKoujouKitSurface);
+        for (int j = 0; j < h; ++j) {
+            for (int i = 0; i < w; ++i) {
+                if (plat::back_buffer().pixel(x + i, y + j) != kit.pixel(left + i, top + j))
+                    return false;
+            }
+        }
+        return true;
+    };
+    for (const Case& c : cases) {
+        Again();
+        if (c.s == 1)
+            Mamori();
+        kassen.hyouji_step = 3;
+        koujou_timer = 1;
+        Frame(c.sub);
+        SCOPED_TRACE(std::to_string(c.sub) + " s " + std::to_string(c.s));
+        // The disabled pair at 738 and the hidden pair at 740 cut the same columns from 620 on; only
+        // the disabled pair brings its first two.
+        const bool sentaku = shows(738, 572, 556, 480, 62, 26);
+        const bool pair = shows(740, 572, 620, 480, 60, 26);
+        const bool edge = shows(738, 572, 618, 480, 2, 26);
+        EXPECT_EQ(sentaku, c.kakusi == Sentaku);
+        EXPECT_EQ(pair, c.kakusi == Mamori_ || c.kakusi == Kakusi_ || c.kakusi == MamoriKakusi);
+        EXPECT_EQ(edge, c.kakusi == Mamori_ || c.kakusi == MamoriKakusi);
+    }
 }
 
 }  // namespace
