@@ -6,6 +6,15 @@
 
 struct sikou_call_list {
     // Politics.
+    // The executors of politics commands 1 to 8.
+    void (*naisei_honjou_idou)();
+    void (*naisei_kaikon)();
+    void (*naisei_rakuiti)();
+    void (*naisei_kouzan)();
+    void (*naisei_tikkou)();
+    void (*naisei_heinou)();
+    void (*naisei_yasen)();
+    void (*naisei_munabetu)();
 
     // Diplomacy.
 
