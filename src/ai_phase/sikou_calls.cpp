@@ -1,9 +1,13 @@
 #include "ai_phase/sikou_calls.h"
 
+#include "ai_phase/sikou_gaikou_meirei.h"
+
 constexpr sikou_call_list sikou_calls_start = {
     // Politics.
 
     // Diplomacy.
+    .gaikou_exec = Sikou_Gaikou_Executor,
+    .gaikou_hantei = Sikou_Gaikou_Hantei,
 
     // Armaments.
 
