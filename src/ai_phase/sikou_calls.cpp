@@ -1,5 +1,6 @@
 #include "ai_phase/sikou_calls.h"
 
+#include "ai_phase/sikou_gaikou_meirei.h"
 #include "commands/naisei_jikkou.h"
 
 constexpr sikou_call_list sikou_calls_start = {
@@ -14,6 +15,8 @@ constexpr sikou_call_list sikou_calls_start = {
     .naisei_munabetu = Naisei_Munabetu_Exec,
 
     // Diplomacy.
+    .gaikou_exec = Sikou_Gaikou_Executor,
+    .gaikou_hantei = Sikou_Gaikou_Hantei,
 
     // Armaments.
 

@@ -17,6 +17,10 @@ struct sikou_call_list {
     void (*naisei_munabetu)();
 
     // Diplomacy.
+    // The executor of a diplomacy command number; the judgement of a command toward the partner
+    // (house, or group for 35 to 40), nonzero when it passes.
+    void (*gaikou_exec)(int command);
+    int (*gaikou_hantei)(int command, int8_t house, int16_t partner);
 
     // Armaments.
 
