@@ -23,6 +23,22 @@ struct sikou_call_list {
     int (*gaikou_hantei)(int command, int8_t house, int16_t partner);
 
     // Armaments.
+    void (*gunbi_bosyuu)(uint8_t second_pass);
+    void (*gunbi_teppou_kounyuu)();
+    void (*gunbi_husin)();
+    void (*gunbi_hyourou)();
+    void (*gunbi_siro_hakai)();
+    void (*gunbi_hyourou_gensyou)();
+    void (*gunbi_siro_konran)();
+    void (*gunbi_gunsen)();
+    void (*gunbi_ataka)();
+    void (*gunbi_tekkou)();
+    void (*gunbi_tyuuryuu)();
+    void (*gunbi_naiou)();
+    void (*gunbi_naiou_keizoku)();
+    void (*gunbi_samurai_tyouryaku)();
+    void (*gunbi_jousyu_tyouryaku)();
+    void (*gunbi_huon)();
 
     // Unused: keeps the list non-empty while a family has no entry.
     void (*none)();
