@@ -6,6 +6,7 @@
 #include <array>
 
 #include "ai_phase/sikou_calls.h"
+#include "ai_phase/sikou_gaikou_meirei.h"
 #include "ai_phase/sikou_jinji.h"
 #include "ai_phase/sikou_list.h"
 #include "ai_phase/sikou_phase.h"
@@ -163,26 +164,10 @@ int16_t Link_Filter(int8_t house, siro_span out, Test test) {
     return n;
 }
 
-// The politics pick among candidate generals: mode 0 the greatest effective politics, mode 1 the
-// smallest, the lowest id among equals.
-int16_t Seiji_Pick(busho_list& list, int mode) {
-    const int n = Kazu(list);
-    if (n == 0)
-        return BUSHO_NONE;
-    if (n == 1)
-        return list[0];
-    int16_t best = BUSHO_NONE;
-    int best_key = 0;
-    for (int i = 0; i < n; ++i) {
-        const int16_t g = list[i];
-        const int key = Busyo_Nouryoku_Kouka(g, NOURYOKU2_SEIJI);
-        const bool better = mode == 0 ? key > best_key : key < best_key;
-        if (best == BUSHO_NONE || better || (key == best_key && g < best)) {
-            best = g;
-            best_key = key;
-        }
-    }
-    return best;
+// The politics pick: the best politician, but the worst for the separation of soldiers and farmers
+// (kept on purpose).
+int Seiji_Mode(int command) {
+    return command == 6 ? SISYA_SAITEI : SISYA_SAIKOU;
 }
 
 // Whether one castle of the command is paid by the shares: CP from the development share, money
@@ -362,7 +347,7 @@ void Sikou_HonjouIdou_Jikkou(int8_t house) {
     if (Naisei_JikkouBusyo_List(house, 1, candidates) == 0)
         return;
     // The planned castle is not tested against where the candidates stand.
-    const int16_t g = Seiji_Pick(candidates, 0);
+    const int16_t g = Gaikou_SisyaSaikou_Select(candidates, SISYA_SAIKOU);
     if (g == BUSHO_NONE)
         return;
     Sikou_NaiseiTaisyou_Set(g, castle);
@@ -640,7 +625,7 @@ int16_t Sikou_JikkouBusyo_SiroSelect(int command, int8_t house, int16_t castle) 
             candidates[n++] = g;
     }
     std::fill(candidates.begin() + n, candidates.end(), BUSHO_NONE);
-    return Seiji_Pick(candidates, command == 6 ? 1 : 0);
+    return Gaikou_SisyaSaikou_Select(candidates, Seiji_Mode(command));
 }
 
 int16_t Sikou_JikkouBusyo_KuniSelect(int command, int8_t house,
@@ -652,7 +637,7 @@ int16_t Sikou_JikkouBusyo_KuniSelect(int command, int8_t house,
     std::copy(castles.begin(), castles.end(), targets.begin());
     busho_list kept;
     Naisei_JikkouBusyo_Filter(house, command, targets, candidates, kept);
-    return Seiji_Pick(kept, command == 6 ? 1 : 0);
+    return Gaikou_SisyaSaikou_Select(kept, Seiji_Mode(command));
 }
 
 // ---- The work record ----
