@@ -101,20 +101,26 @@ TEST_F(SikouGunbiTest, OrderOfEveryPosture) {
 // work records stand after the turn as they stood once the territory lists were built.
 TEST_F(SikouGunbiTest, TurnOrderAndWorkRecordsKept) {
     const struct {
+        bool bloc;
         uint8_t situation;
         bool main_link;
         std::vector<int> commands;
     } cases[] = {
+        // Posture 0: works, then the plot.
+        {false, 2, false, {13, 15}},
+        // Posture 2: works, then the plot.
+        {true, 1, false, {13, 15}},
         // Posture 3: works (13 provisions), recruiting (9), the plot (15) last of these three.
-        {2, false, {13, 9, 15}},
+        {true, 2, false, {13, 9, 15}},
         // Posture 4: the main castle's stationing (22), recruiting, works, then the plot.
-        {2, true, {22, 9, 13, 15}},
+        {true, 2, true, {22, 9, 13, 15}},
         // Posture 1: works, then the plot; no recruiting.
-        {0, false, {13, 15}},
+        {true, 0, false, {13, 15}},
     };
     for (const auto& c : cases) {
         SetUp();
-        Hostile(kTeki);
+        if (c.bloc)
+            Hostile(kTeki);
         Keikaku().situation = c.situation;
         if (c.main_link)
             Fixture_Link(0, 2);
