@@ -6,9 +6,6 @@
 uint8_t Sikou_Gaikou_Main(int8_t /*house*/) {
     return 1;
 }
-void Sikou_Gunbi_Main(int8_t /*house*/) {}
-void Daimyouk_Gun_Seiri(int8_t /*house*/) {}
-void Busyo_Teppou_Clamp() {}
 // Local clans' free captains stay unattached until the computer houses' personnel rules land.
 void Sikou_BushoG_Yoriki_Haibi() {}
 void Sikou_BushoG_Yoriki_Haibi2() {}

@@ -5,9 +5,11 @@
 
 #include <cstdint>
 
+#include "core/busho_types.h"
 #include "core/gamen_work.h"
 #include "core/kuni_types.h"
 #include "core/siji_sagyou.h"
+#include "core/siro_types.h"
 #include "core/sys_joutai.h"
 
 // The posture: 0 quiet, 1 to 3 bordering hostile blocs while superior, balanced or inferior, 4 a
@@ -63,6 +65,28 @@ void Sikou_SentakuSiro_Set(int16_t castle);
 void Sikou_SentakuBusyo_Set(int16_t general);
 void Sikou_SentakuBusyo2_Set(int16_t general);
 void Sikou_TaisyouSiro_Set(int16_t castle);
+
+// Who stands at each castle (Busyo_Siro_Get), in general-id order; built once for a scan over
+// castles so that no scan walks every general for every castle.
+class Sikou_Siro_Busyo {
+public:
+    Sikou_Siro_Busyo();
+    template <typename F>
+    void Each(int16_t castle, F f) const {
+        if (castle < 0 || castle >= SIRO_MAX)
+            return;
+        for (int16_t g = head_[castle]; g != -1; g = next_[g])
+            f(g);
+    }
+
+private:
+    int16_t head_[SIRO_MAX];
+    int16_t next_[BUSHO_MAX];
+};
+
+// The castles of the province (its castle range, each castle whose province byte agrees), in
+// castle-id order.
+void Sikou_KuniSiro_Range(int8_t province, int16_t* first, int16_t* end);
 
 // Keeps the work records (siji_sagyou, gamen_work) and the prompt number as they stand and puts
 // them back when it goes, so every sub-decision finds them as the turn's start left them.
