@@ -23,7 +23,12 @@
 namespace {
 
 constexpr uint32_t kSeed = 4747;
+// Sixty turns a scenario; twenty under the sanitizers, which run the game several times slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kTurns = 20;
+#else
 constexpr int kTurns = 60;
+#endif
 constexpr int kSameSeedTurns = 4;
 
 double Seconds_Now() {
@@ -61,14 +66,17 @@ protected:
             ++frames;
             const int8_t now = sys_joutai.game_state;
             if (now != state) {
-                const std::string when = "turn " + std::to_string(done + 1) + ", state " + std::to_string(state) +
-                                         " -> " + std::to_string(now);
+                const std::string when = "turn " + std::to_string(done + 1) + ", state " +
+                                         std::to_string(state) + " -> " + std::to_string(now);
                 fuhen.Check(when, ihan);
-                // A castle's net kokudaka and worth are refreshed by the update phase alone: every
-                // command phase (the player's as well) leaves them as they were until the next one.
+                // A castle's net kokudaka and worth are refreshed by the update phase alone, and a
+                // ship built adds to the castle town past its maximum until the update phase: every
+                // command phase (the player's as well) leaves them so until the next one.
                 if (state != GAME_STATE_KOUSIN)
                     std::erase_if(ihan, [](const SoakFuhen::Ihan& i) {
-                        return i.name == "net kokudaka" || i.name == "worth";
+                        return i.name == "net kokudaka" || i.name == "worth" ||
+                               (i.name == "castle at most its maximums" &&
+                                i.text.find("castle town") != std::string::npos);
                     });
                 Soak_Phase_Fuhen(state, hooks, ihan);
                 hooks = Debug_Hook_Count();
@@ -86,8 +94,9 @@ protected:
             }
             if (frames > SOAK_TURN_FRAME_MAX) {
                 failures += "turn " + std::to_string(done + 1) + ": " + std::to_string(SOAK_TURN_FRAME_MAX) +
-                            " frames without a completed turn (state " + std::to_string(sys_joutai.game_state) +
-                            ", sub-state " + std::to_string(sys_joutai.sub_state) + ", acting house " +
+                            " frames without a completed turn (state " +
+                            std::to_string(sys_joutai.game_state) + ", sub-state " +
+                            std::to_string(sys_joutai.sub_state) + ", acting house " +
                             std::to_string(sys_joutai.acting_house) + ")\n";
             }
         }

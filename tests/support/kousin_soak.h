@@ -199,7 +199,7 @@ private:
 // The computer houses' invariants after a phase of the whole turn (`left` the game state the game
 // just left): every relation kind 0 to 8 (255 toward itself) and no money below 0 for a house in
 // play; after the diplomacy phase no posting open (dialog closed, turn not held, no proposing house);
-// after the armaments phase every active general's guns within his limit; betrayal lists packed at
+// after the armaments phase every present general's guns within his limit; betrayal lists packed at
 // the front and naming no general of the list's own house; and none of the texts the computer
 // houses pass for impossible states since `hook_from` (the debug hook's call number).
 void Soak_Phase_Fuhen(int8_t left, unsigned hook_from, std::vector<SoakFuhen::Ihan>& out);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "ai_phase/sikou_calls.h"
+#include "ai_phase/sikou_gunbi.h"
 #include "core/busho.h"
 #include "core/daimyouk.h"
 #include "core/debug_hook.h"
@@ -65,7 +66,8 @@ constexpr const char* kImpossible[] = {
     "不正なエリアを通過しました！",
 };
 
-void Ihan(std::vector<SoakFuhen::Ihan>& out, const char* name, const char* format, int a, int b = 0, int c = 0) {
+void Ihan(std::vector<SoakFuhen::Ihan>& out, const char* name, const char* format, int a, int b = 0,
+          int c = 0) {
     char text[160];
     std::snprintf(text, sizeof text, format, a, b, c);
     out.push_back({name, text});
@@ -170,7 +172,7 @@ void Soak_Phase_Fuhen(int8_t left, unsigned hook_from, std::vector<SoakFuhen::Ih
              sys_joutai.turn_hold, sys_joutai.partner_house);
     if (left == GAME_STATE_GUNBI) {
         for (int16_t g = 0; g < BUSHO_MAX; ++g) {
-            if (Busyo_IsKatudou(g) && busho_table[g].guns > Busyo_TeppouJougen_Get(g))
+            if (Sikou_Busyo_Genzon(g) && busho_table[g].guns > Busyo_TeppouJougen_Get(g))
                 Ihan(out, "guns", "general %d: %d guns, limit %d", g, busho_table[g].guns,
                      static_cast<int>(Busyo_TeppouJougen_Get(g)));
         }
@@ -181,7 +183,8 @@ void Soak_Phase_Fuhen(int8_t left, unsigned hook_from, std::vector<SoakFuhen::Ih
             continue;
         for (const char* text : kImpossible) {
             if (std::strcmp(call->where, text) == 0)
-                Ihan(out, "impossible state", "debug text %d of the phase left (state %d)", static_cast<int>(n), left);
+                Ihan(out, "impossible state", "debug text %d of the phase left (state %d)",
+                     static_cast<int>(n), left);
         }
     }
 }
