@@ -1,8 +1,8 @@
 // Speed of the computer houses' phase turns: one house's whole politics turn (Sikou_Naisei_Main)
-// for every house in play on demo scenario 1, after the game's first real update phase. Each
-// iteration starts from the same tables and seed, put back outside the timed region. Target: each
-// house's turn under 4 ms at the 95th percentile and no house above 16 ms (a turn runs inside one
-// 32 ms frame), in the release build.
+// and armaments turn (Sikou_Gunbi_Main) for every house in play on demo scenario 1, after the game's first
+// real update phase. Each iteration starts from the same tables and seed, put back outside the timed region.
+// Target: each house's turn under 4 ms at the 95th percentile and no house above 16 ms (a turn runs inside
+// one 32 ms frame), in the release build.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -71,5 +71,13 @@ void BM_Sikou_Naisei_Main(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Sikou_Naisei_Main)->DenseRange(0, 101)->Unit(benchmark::kMicrosecond);
+
+// The armaments turn measured from the same tables: the politics phase's shares and the update
+// phase's plans are those it finds in play.
+void BM_Sikou_Gunbi_Main(benchmark::State& state) {
+    Phase_Turn(state, [](int8_t house) { Sikou_Gunbi_Main(house); });
+}
+
+BENCHMARK(BM_Sikou_Gunbi_Main)->DenseRange(0, 101)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "commands/naisei_world.h"
 #include "core/debug_hook.h"
 #include "core/sys.h"
+#include "platform/random.h"
 #include "support/hook_expect.h"
 
 namespace {
@@ -90,7 +91,7 @@ void Every_Command() {
     Naisei_Busyo(204, 14, 200);
 }
 
-// The mode and the order of the development commands it runs.
+// The mode and the order of the development commands it runs, with no draw of its own.
 TEST_F(SikouNaiseiTest, OrderByMode) {
     const struct {
         int8_t stage;
@@ -108,8 +109,11 @@ TEST_F(SikouNaiseiTest, OrderByMode) {
         if (c.bloc)
             daimyouk_table[kIe].keikaku.bloc_leader[7] = 7;
         EXPECT_EQ(Sikou_Naisei_Mode_Get(kIe), c.mode) << int{c.stage} << c.bloc;
+        const uint32_t before = plat::rand_state();
         Sikou_Naisei_Kaihatu(kIe);
         EXPECT_EQ(Commands(), c.order) << int{c.stage} << c.bloc;
+        // The choices draw nothing: every draw of the turn is an executor's.
+        EXPECT_EQ(Fixture_Ransuu_Kaisuu(before), 0);
     }
 }
 

@@ -170,7 +170,7 @@ struct SoakSnapshot {
 constexpr int SOAK_TURN_FRAME_MAX = 50000;
 
 // The commands the computer houses gave: by phase (game state 5, 6 or 7) and command number (the
-// diplomacy's command number; the executor's place in the seam for politics and armaments).
+// execution numbers of the armaments commands).
 struct SoakMeireiKazu {
     std::map<std::pair<int, int>, int> counts;
     // One line a phase: "politics 2:14 7:30 ...".

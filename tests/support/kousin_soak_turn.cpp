@@ -6,6 +6,7 @@
 
 #include "ai_phase/sikou_calls.h"
 #include "ai_phase/sikou_gunbi.h"
+#include "commands/gunbi_bangou.h"
 #include "core/busho.h"
 #include "core/daimyouk.h"
 #include "core/debug_hook.h"
@@ -40,7 +41,7 @@ void Gaikou_Kazoe(int command) {
 }
 
 void Bosyuu_Kazoe(uint8_t second_pass) {
-    Kazoe(GAME_STATE_GUNBI, 1);
+    Kazoe(GAME_STATE_GUNBI, GUNBI_BOSYUU);
     sikou_calls_start.gunbi_bosyuu(second_pass);
 }
 
@@ -102,21 +103,27 @@ void Soak_Meirei_Kazoe(SoakMeireiKazu* kazu) {
     sikou_calls.gaikou_exec = Gaikou_Kazoe;
     constexpr int G = GAME_STATE_GUNBI;
     sikou_calls.gunbi_bosyuu = Bosyuu_Kazoe;
-    sikou_calls.gunbi_teppou_kounyuu = Kazoe_Void<&sikou_call_list::gunbi_teppou_kounyuu, G, 2>::Call;
-    sikou_calls.gunbi_husin = Kazoe_Void<&sikou_call_list::gunbi_husin, G, 3>::Call;
-    sikou_calls.gunbi_hyourou = Kazoe_Void<&sikou_call_list::gunbi_hyourou, G, 4>::Call;
-    sikou_calls.gunbi_siro_hakai = Kazoe_Void<&sikou_call_list::gunbi_siro_hakai, G, 5>::Call;
-    sikou_calls.gunbi_hyourou_gensyou = Kazoe_Void<&sikou_call_list::gunbi_hyourou_gensyou, G, 6>::Call;
-    sikou_calls.gunbi_siro_konran = Kazoe_Void<&sikou_call_list::gunbi_siro_konran, G, 7>::Call;
-    sikou_calls.gunbi_gunsen = Kazoe_Void<&sikou_call_list::gunbi_gunsen, G, 8>::Call;
-    sikou_calls.gunbi_ataka = Kazoe_Void<&sikou_call_list::gunbi_ataka, G, 9>::Call;
-    sikou_calls.gunbi_tekkou = Kazoe_Void<&sikou_call_list::gunbi_tekkou, G, 10>::Call;
-    sikou_calls.gunbi_tyuuryuu = Kazoe_Void<&sikou_call_list::gunbi_tyuuryuu, G, 11>::Call;
-    sikou_calls.gunbi_naiou = Kazoe_Void<&sikou_call_list::gunbi_naiou, G, 12>::Call;
-    sikou_calls.gunbi_naiou_keizoku = Kazoe_Void<&sikou_call_list::gunbi_naiou_keizoku, G, 13>::Call;
-    sikou_calls.gunbi_samurai_tyouryaku = Kazoe_Void<&sikou_call_list::gunbi_samurai_tyouryaku, G, 14>::Call;
-    sikou_calls.gunbi_jousyu_tyouryaku = Kazoe_Void<&sikou_call_list::gunbi_jousyu_tyouryaku, G, 15>::Call;
-    sikou_calls.gunbi_huon = Kazoe_Void<&sikou_call_list::gunbi_huon, G, 16>::Call;
+    sikou_calls.gunbi_teppou_kounyuu =
+        Kazoe_Void<&sikou_call_list::gunbi_teppou_kounyuu, G, GUNBI_TEPPOU>::Call;
+    sikou_calls.gunbi_husin = Kazoe_Void<&sikou_call_list::gunbi_husin, G, GUNBI_HUSIN>::Call;
+    sikou_calls.gunbi_hyourou = Kazoe_Void<&sikou_call_list::gunbi_hyourou, G, GUNBI_HYOUROU>::Call;
+    sikou_calls.gunbi_siro_hakai = Kazoe_Void<&sikou_call_list::gunbi_siro_hakai, G, GUNBI_SIRO_HAKAI>::Call;
+    sikou_calls.gunbi_hyourou_gensyou =
+        Kazoe_Void<&sikou_call_list::gunbi_hyourou_gensyou, G, GUNBI_HYOUROU_GENSYOU>::Call;
+    sikou_calls.gunbi_siro_konran =
+        Kazoe_Void<&sikou_call_list::gunbi_siro_konran, G, GUNBI_SIRO_KONRAN>::Call;
+    sikou_calls.gunbi_gunsen = Kazoe_Void<&sikou_call_list::gunbi_gunsen, G, GUNBI_GUNSEN>::Call;
+    sikou_calls.gunbi_ataka = Kazoe_Void<&sikou_call_list::gunbi_ataka, G, GUNBI_ATAKA>::Call;
+    sikou_calls.gunbi_tekkou = Kazoe_Void<&sikou_call_list::gunbi_tekkou, G, GUNBI_TEKKOU>::Call;
+    sikou_calls.gunbi_tyuuryuu = Kazoe_Void<&sikou_call_list::gunbi_tyuuryuu, G, GUNBI_TYUURYUU>::Call;
+    sikou_calls.gunbi_naiou = Kazoe_Void<&sikou_call_list::gunbi_naiou, G, GUNBI_NAIOU>::Call;
+    sikou_calls.gunbi_naiou_keizoku =
+        Kazoe_Void<&sikou_call_list::gunbi_naiou_keizoku, G, GUNBI_NAIOU_YOTEI>::Call;
+    sikou_calls.gunbi_samurai_tyouryaku =
+        Kazoe_Void<&sikou_call_list::gunbi_samurai_tyouryaku, G, GUNBI_SAMURAI_TYOURYAKU>::Call;
+    sikou_calls.gunbi_jousyu_tyouryaku =
+        Kazoe_Void<&sikou_call_list::gunbi_jousyu_tyouryaku, G, GUNBI_JOUSYU_TYOURYAKU>::Call;
+    sikou_calls.gunbi_huon = Kazoe_Void<&sikou_call_list::gunbi_huon, G, GUNBI_HUON>::Call;
 }
 
 void SoakGaikouKotae::Mae() {
