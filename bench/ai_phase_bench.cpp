@@ -1,5 +1,6 @@
 // Speed of the computer houses' phase turns: one house's whole politics turn (Sikou_Naisei_Main)
-// and armaments turn (Sikou_Gunbi_Main) for every house in play on demo scenario 1, after the game's first
+// armaments turn (Sikou_Gunbi_Main) and diplomacy turn (Sikou_Gaikou_Main, postings closed at
+// once) for every house in play on demo scenario 1, after the game's first
 // real update phase. Each iteration starts from the same tables and seed, put back outside the timed region.
 // Target: each house's turn under 4 ms at the 95th percentile and no house above 16 ms (a turn runs inside
 // one 32 ms frame), in the release build.
@@ -9,10 +10,13 @@
 
 #include "ai_phase/sikou_phase.h"
 #include "bench_world.h"
+#include "core/siji_sagyou.h"
+#include "core/siji_sentaku.h"
 #include "core/sys_joutai.h"
 #include "data/query_list.h"
 #include "platform/files.h"
 #include "platform/random.h"
+#include "screens_politics/gaikou_teian.h"
 #include "support/kousin_soak.h"
 
 namespace {
@@ -79,5 +83,21 @@ void BM_Sikou_Gunbi_Main(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Sikou_Gunbi_Main)->DenseRange(0, 101)->Unit(benchmark::kMicrosecond);
+
+// A whole diplomacy turn: the entry called until it reports the turn done, every posting closed at
+// once with the answer 0, as the screen closes it.
+constexpr int kGaikouCallMax = 1000;
+void BM_Sikou_Gaikou_Main(benchmark::State& state) {
+    Phase_Turn(state, [](int8_t house) {
+        for (int call = 0; call < kGaikouCallMax && Sikou_Gaikou_Main(house) == 0; ++call) {
+            if (siji_sentaku.dialog_open == 1) {
+                siji_sagyou.target2 = 0;
+                Gaikou_Sirase_End();
+            }
+        }
+    });
+}
+
+BENCHMARK(BM_Sikou_Gaikou_Main)->DenseRange(0, 101)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

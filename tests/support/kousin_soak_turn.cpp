@@ -81,8 +81,12 @@ std::string SoakMeireiKazu::Text() const {
     for (int phase : {GAME_STATE_NAISEI, GAME_STATE_GAIKOU, GAME_STATE_GUNBI}) {
         all += Phase_Name(phase);
         for (const auto& [key, n] : counts) {
-            if (key.first == phase)
-                all += " " + std::to_string(key.second) + ":" + std::to_string(n);
+            if (key.first != phase)
+                continue;
+            all += ' ';
+            all += std::to_string(key.second);
+            all += ':';
+            all += std::to_string(n);
         }
         all += "\n";
     }
