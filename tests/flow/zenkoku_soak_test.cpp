@@ -23,13 +23,15 @@
 namespace {
 
 constexpr uint32_t kSeed = 4747;
-// Sixty turns a scenario; twenty under the sanitizers, which run the game several times slower.
+// Sixty turns a scenario (four for the same-seed pair); a third of that under the sanitizers, which
+// run the game several times slower.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int kTurns = 20;
+constexpr int kSameSeedTurns = 2;
 #else
 constexpr int kTurns = 60;
-#endif
 constexpr int kSameSeedTurns = 4;
+#endif
 
 double Seconds_Now() {
     timespec t{};
