@@ -3,9 +3,6 @@
 #include "ai_phase/sikou_phase.h"
 
 void Sikou_Naisei_Main(int8_t /*house*/) {}
-uint8_t Sikou_Gaikou_Main(int8_t /*house*/) {
-    return 1;
-}
 void Sikou_Gunbi_Main(int8_t /*house*/) {}
 void Daimyouk_Gun_Seiri(int8_t /*house*/) {}
 void Busyo_Teppou_Clamp() {}

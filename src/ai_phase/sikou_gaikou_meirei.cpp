@@ -42,10 +42,14 @@ uint64_t Power(int8_t house) {
     return Siro_KatiGoukei_Calc(SIRO_KATI_SYOYUU, house);
 }
 
-// The house that pays and acts: the acting house of the system record, when it is one.
-bool Acting(int8_t* house) {
+// The house that pays and acts: the acting house of the system record. While a group act is
+// posted it is 255 and names no house: nothing is carried out, priced or paid then.
+bool Acting(int8_t* house, const char* where, int command) {
     *house = sys_joutai.acting_house;
-    return Daimyouk_Id_Valid(*house);
+    if (Daimyouk_Id_Valid(*house))
+        return true;
+    Debug_Trace_Out(where, *house, command);
+    return false;
 }
 
 int16_t Envoy() {
@@ -161,7 +165,10 @@ bool Gaikou_Daimyouk_Kanou_Check(int command) {
         case GAIKOU_KONIN:
             return !sensou && !Has_Overlord(b) && daimyouk_table[a].marriages >= 1 && cell.marriage == 0;
         case GAIKOU_JUUZOKU_YOUKYUU:
-            return !sensou && !Has_Overlord(a) && !Daimyouk_Kasin_Exists(b);
+            // Never toward house 100 or the temple sect: a subordinate shogunate would name its
+            // protector without the backing command, and the sect serves no house.
+            return !sensou && !Has_Overlord(a) && !Daimyouk_Kasin_Exists(b) && b != DAIMYOUK_SYOUGUN &&
+                   b != DAIMYOUK_JISYA;
         default:
             return false;
     }
@@ -287,6 +294,9 @@ int16_t Gaikou_SisyaSaikou_Select(busho_view list, int mode) {
 }
 
 void Sikou_GaikouDaimyouk_Exec(int command) {
+    int8_t house = -1;
+    if (!Acting(&house, "Sikou_GaikouDaimyouk_Exec", command))
+        return;
     int n = command;
     Gaikou_CommandNo_Get(&n);
     if (Daimyouk_Known(n))
@@ -294,10 +304,8 @@ void Sikou_GaikouDaimyouk_Exec(int command) {
     else
         Debug_Mes_Out("不正なコマンド№(対大名)です！");
     Gaikou_DaimyoukCost_Set(n);
-    int8_t house = -1;
-    const bool acting = Acting(&house);
     // A fief change is paid by the command points the planning pass reserved for it.
-    if (n != GAIKOU_KUNIGAE && acting)
+    if (n != GAIKOU_KUNIGAE)
         Shiharai(house);
     const int16_t envoy = Envoy();
     Sisya_Mark(envoy);
@@ -309,7 +317,8 @@ void Sikou_GaikouDaimyouk_Exec(int command) {
 
 void Sikou_GaikouBushog_Exec(int command) {
     int8_t house = -1;
-    Acting(&house);
+    if (!Acting(&house, "Sikou_GaikouBushog_Exec", command))
+        return;
     const bool known = command >= 35 && command <= 40;
     if (known) {
         sikou_calls.gaikou_exec(command);
@@ -327,7 +336,8 @@ void Sikou_GaikouBushog_Exec(int command) {
 
 void Sikou_GaikouJiin_Exec(int command) {
     int8_t house = -1;
-    Acting(&house);
+    if (!Acting(&house, "Sikou_GaikouJiin_Exec", command))
+        return;
     if (command == 44 || command == 45)
         sikou_calls.gaikou_exec(command);
     else
@@ -338,7 +348,8 @@ void Sikou_GaikouJiin_Exec(int command) {
 
 void Sikou_GaikouTyoutei_Exec(int command) {
     int8_t house = -1;
-    Acting(&house);
+    if (!Acting(&house, "Sikou_GaikouTyoutei_Exec", command))
+        return;
     if (command == 47 || command == 49)
         sikou_calls.gaikou_exec(command);
     else
@@ -349,7 +360,8 @@ void Sikou_GaikouTyoutei_Exec(int command) {
 
 void Sikou_GaikouBakufu_Exec(int command) {
     int8_t house = -1;
-    Acting(&house);
+    if (!Acting(&house, "Sikou_GaikouBakufu_Exec", command))
+        return;
     if (command >= 51 && command <= 53)
         sikou_calls.gaikou_exec(command);
     else
