@@ -27,6 +27,7 @@
 #include "data/atai.h"
 #include "data/query_busyo_list.h"
 #include "data/query_list.h"
+#include "data/slot_list.h"
 #include "data/sort.h"
 #include "data/syuukei.h"
 
@@ -89,6 +90,11 @@ void Sisya_Mark(int16_t envoy) {
         busho_table[envoy].acted = 1;
 }
 
+bool Bushog_Slot_Ari(int16_t group, int8_t house) {
+    return Bushog_Id_Valid(group) && Daimyouk_Id_Valid(house) &&
+           Slot_Kensaku(bushog_table[group].house_slots, house) < BUSHOG_HOUSE_SLOT_MAX;
+}
+
 bool Daimyouk_Known(int n) {
     switch (n) {
         case GAIKOU_WAGI:
@@ -132,6 +138,16 @@ void Sonota_Tail(int8_t house) {
 }
 
 }  // namespace
+
+Bushog_Row_Scope::Bushog_Row_Scope() : count_(siji_sagyou.castle_count2) {
+    const int16_t row = siji_sagyou.chosen_castle2;
+    if (row >= 0 && row < SIRO_LIST_MAX && siji_sagyou.castle_count2 <= row)
+        siji_sagyou.castle_count2 = static_cast<int16_t>(row + 1);
+}
+
+Bushog_Row_Scope::~Bushog_Row_Scope() {
+    siji_sagyou.castle_count2 = count_;
+}
 
 bool Gaikou_Daimyouk_Kanou_Check(int command) {
     const int8_t a = sys_joutai.acting_house;
@@ -211,6 +227,7 @@ bool Gaikou_DaimyoukYosan_Check(int8_t house, int command) {
 }
 
 bool Gaikou_BushogYosan_Check(int8_t house, int command) {
+    const Bushog_Row_Scope rows;
     if (command >= 35 && command <= 38)
         Gaikou_GouzokuCost_Set(command);
     else if (command == 39 || command == 40)
@@ -316,6 +333,7 @@ void Sikou_GaikouDaimyouk_Exec(int command) {
 }
 
 void Sikou_GaikouBushog_Exec(int command) {
+    const Bushog_Row_Scope rows;
     int8_t house = -1;
     if (!Acting(&house, "Sikou_GaikouBushog_Exec", command))
         return;
@@ -457,6 +475,12 @@ void Sikou_Gaikou_Executor(int command) {
 }
 
 int Sikou_Gaikou_Hantei(int command, int8_t house, int16_t partner) {
+    const Bushog_Row_Scope rows;
+    // A group without a slot toward the house cannot be won or reconciled: no judgement to ask.
+    if (command >= 35 && command <= 40 && !Bushog_Slot_Ari(partner, house))
+        return 0;
+    if (command == 38 && Bushog_Id_Valid(partner) && !Bushog_Slot_Ari(partner, bushog_table[partner].house))
+        return 0;
     switch (command) {
         case GAIKOU_WAGI:
             return Gaikou_WagiHantei_Calc(0);

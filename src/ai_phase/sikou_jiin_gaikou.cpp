@@ -212,6 +212,7 @@ bool Jiin_Tozamaka_Hantei(int8_t sect, int16_t group) {
         return false;
     siji_sagyou.target2 = 1;
     Gaikou_Taisyou_BushoG_Set(group, daimyouk_table[sect].head);
+    const Bushog_Row_Scope rows;
     sikou_calls.gaikou_exec(SOKUJI_TOZAMAKA);
     return true;
 }

@@ -460,3 +460,27 @@ TEST_F(GaikouKouiSikou, BondsByPower) {
 }
 
 }  // namespace
+
+namespace {
+
+// The command rules' own executors and judgements read the group a computer house names: made
+// hereditary, the group serves A as lords; a group without A's slot is judged no without a report.
+TEST_F(GaikouKouiSikou, GroupActsReachTheRealRules) {
+    Sikou_Calls_Reset();
+    sikou_calls.gaikou_hantei = Sikou_Kiroku_Hantei;
+    Gouzoku(BUSHOG_TOZAMA, kA, 0);
+    ASSERT_EQ(Sikou_Gaikou_Fudaika(kA, kGroup, kEnvoy), KOUI_TEIJI);
+    EXPECT_EQ(siji_sagyou.castle_count2, 0) << "a group is the target";
+    EXPECT_EQ(Sikou_Gaikou_Fudaika(kA, kGroup, kEnvoy), KOUI_JIKKOU);
+    EXPECT_EQ(bushog_table[kGroup].state, BUSHOG_LORD);
+    EXPECT_EQ(bushog_table[kGroup].house, kA);
+    EXPECT_EQ(bushog_table[kGroup].approached, 1);
+
+    Sikou_Calls_Reset();
+    Fixture_Group(51, BUSHOG_GOUZOKU, -1, 701);
+    Gaikou_Taisyou_BushoG_Set(51, kEnvoy);
+    for (const int command : {35, 37, 38, 40})
+        EXPECT_EQ(Sikou_Gaikou_Hantei(command, kA, 51), 0) << command;
+}
+
+}  // namespace
