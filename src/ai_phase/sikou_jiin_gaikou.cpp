@@ -133,8 +133,10 @@ void Sikou_JiinGaikou_Bushog() {
     const int16_t n = Siro_RinsetuBushog_List(siro_view(castles), bushog_span(groups));
     for (int16_t i = 0; i < n; ++i) {
         const int16_t g = groups[i];
-        if (Slot(g, T) != nullptr)
-            Jiin_BushogKankei_Hendou(T, g);
+        // A group that keeps no slot toward the sect is passed over.
+        if (Slot(g, T) == nullptr)
+            continue;
+        Jiin_BushogKankei_Hendou(T, g);
         if (!Jiin_BushogWagi_Hantei(T, g))
             Jiin_Tozamaka_Hantei(T, g);
     }

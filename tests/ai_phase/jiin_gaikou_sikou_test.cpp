@@ -157,4 +157,21 @@ TEST_F(JiinGaikouSikou, WholeTurn) {
     EXPECT_EQ(sikou_gaikou_joutai.jiin_step, 0);
 }
 
+// A group by road: its drift, then its peace roll; a group at war that makes peace is not taken in
+// the same turn; a group keeping no slot toward the sect is passed over without a draw.
+TEST_F(JiinGaikouSikou, GroupsByRoad) {
+    Fixture_Province(52, 520, 521);
+    Fixture_Group(kGroup, BUSHOG_GOUZOKU, -1, 700);
+    Fixture_Castle(520, 52, -1, 700, kGroup);
+    Fixture_Link(Castle_Of(kT), 520);
+    Fixture_GroupSlot(kGroup, kT, KANKEI_KOUSEN, 200);
+    auto report = Scripted({0, 0, 0, 0}, [] { Sikou_JiinGaikou_Bushog(); });
+    EXPECT_EQ(report.used, 3u);
+    EXPECT_EQ(bushog_table[kGroup].house_slots[0].kind, KANKEI_NASI);
+    EXPECT_TRUE(sikou_kiroku.empty());
+    bushog_table[kGroup].house_slots[0].house = -1;
+    report = Scripted({0}, [] { Sikou_JiinGaikou_Bushog(); });
+    EXPECT_EQ(report.used, 0u);
+}
+
 }  // namespace
