@@ -3,9 +3,6 @@
 #include "ai_phase/sikou_jinji.h"
 #include "ai_phase/sikou_phase.h"
 
-uint8_t Sikou_Gaikou_Main(int8_t /*house*/) {
-    return 1;
-}
 // Local clans' free captains stay unattached until the computer houses' personnel rules land.
 void Sikou_BushoG_Yoriki_Haibi() {}
 void Sikou_BushoG_Yoriki_Haibi2() {}

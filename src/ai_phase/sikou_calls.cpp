@@ -1,5 +1,6 @@
 #include "ai_phase/sikou_calls.h"
 
+#include "ai_phase/sikou_gaikou_junjo.h"
 #include "ai_phase/sikou_gaikou_meirei.h"
 #include "commands/gunbi_bouryaku.h"
 #include "commands/gunbi_gunsen.h"
@@ -24,6 +25,7 @@ constexpr sikou_call_list sikou_calls_start = {
     // Diplomacy.
     .gaikou_exec = Sikou_Gaikou_Executor,
     .gaikou_hantei = Sikou_Gaikou_Hantei,
+    .gaikou_aite = Sikou_GaikouAite_Call,
 
     // Armaments.
     .gunbi_bosyuu = Gunbi_Bosyuu_Jikkou,

@@ -21,6 +21,8 @@ struct sikou_call_list {
     // (house, or group for 35 to 40), nonzero when it passes.
     void (*gaikou_exec)(int command);
     int (*gaikou_hantei)(int command, int8_t house, int16_t partner);
+    // The partner routine of an ordered-diplomacy step; true when done with the partner.
+    bool (*gaikou_aite)(int step, int8_t house, int16_t partner);
 
     // Armaments.
     void (*gunbi_bosyuu)(uint8_t second_pass);

@@ -27,6 +27,7 @@
 #include "data/atai.h"
 #include "data/query_busyo_list.h"
 #include "data/query_list.h"
+#include "data/slot_list.h"
 #include "data/sort.h"
 #include "data/syuukei.h"
 
@@ -42,10 +43,14 @@ uint64_t Power(int8_t house) {
     return Siro_KatiGoukei_Calc(SIRO_KATI_SYOYUU, house);
 }
 
-// The house that pays and acts: the acting house of the system record, when it is one.
-bool Acting(int8_t* house) {
+// The house that pays and acts: the acting house of the system record. While a group act is
+// posted it is 255 and names no house: nothing is carried out, priced or paid then.
+bool Acting(int8_t* house, const char* where, int command) {
     *house = sys_joutai.acting_house;
-    return Daimyouk_Id_Valid(*house);
+    if (Daimyouk_Id_Valid(*house))
+        return true;
+    Debug_Trace_Out(where, *house, command);
+    return false;
 }
 
 int16_t Envoy() {
@@ -83,6 +88,11 @@ void Shiharai(int8_t house) {
 void Sisya_Mark(int16_t envoy) {
     if (Busho_Id_Valid(envoy))
         busho_table[envoy].acted = 1;
+}
+
+bool Bushog_Slot_Ari(int16_t group, int8_t house) {
+    return Bushog_Id_Valid(group) && Daimyouk_Id_Valid(house) &&
+           Slot_Kensaku(bushog_table[group].house_slots, house) < BUSHOG_HOUSE_SLOT_MAX;
 }
 
 bool Daimyouk_Known(int n) {
@@ -129,6 +139,16 @@ void Sonota_Tail(int8_t house) {
 
 }  // namespace
 
+Bushog_Row_Scope::Bushog_Row_Scope() : count_(siji_sagyou.castle_count2) {
+    const int16_t row = siji_sagyou.chosen_castle2;
+    if (row >= 0 && row < SIRO_LIST_MAX && siji_sagyou.castle_count2 <= row)
+        siji_sagyou.castle_count2 = static_cast<int16_t>(row + 1);
+}
+
+Bushog_Row_Scope::~Bushog_Row_Scope() {
+    siji_sagyou.castle_count2 = count_;
+}
+
 bool Gaikou_Daimyouk_Kanou_Check(int command) {
     const int8_t a = sys_joutai.acting_house;
     const int8_t b = siji_sagyou.target_house;
@@ -161,7 +181,10 @@ bool Gaikou_Daimyouk_Kanou_Check(int command) {
         case GAIKOU_KONIN:
             return !sensou && !Has_Overlord(b) && daimyouk_table[a].marriages >= 1 && cell.marriage == 0;
         case GAIKOU_JUUZOKU_YOUKYUU:
-            return !sensou && !Has_Overlord(a) && !Daimyouk_Kasin_Exists(b);
+            // Never toward house 100 or the temple sect: a subordinate shogunate would name its
+            // protector without the backing command, and the sect serves no house.
+            return !sensou && !Has_Overlord(a) && !Daimyouk_Kasin_Exists(b) && b != DAIMYOUK_SYOUGUN &&
+                   b != DAIMYOUK_JISYA;
         default:
             return false;
     }
@@ -204,6 +227,7 @@ bool Gaikou_DaimyoukYosan_Check(int8_t house, int command) {
 }
 
 bool Gaikou_BushogYosan_Check(int8_t house, int command) {
+    const Bushog_Row_Scope rows;
     if (command >= 35 && command <= 38)
         Gaikou_GouzokuCost_Set(command);
     else if (command == 39 || command == 40)
@@ -287,6 +311,9 @@ int16_t Gaikou_SisyaSaikou_Select(busho_view list, int mode) {
 }
 
 void Sikou_GaikouDaimyouk_Exec(int command) {
+    int8_t house = -1;
+    if (!Acting(&house, "Sikou_GaikouDaimyouk_Exec", command))
+        return;
     int n = command;
     Gaikou_CommandNo_Get(&n);
     if (Daimyouk_Known(n))
@@ -294,10 +321,8 @@ void Sikou_GaikouDaimyouk_Exec(int command) {
     else
         Debug_Mes_Out("不正なコマンド№(対大名)です！");
     Gaikou_DaimyoukCost_Set(n);
-    int8_t house = -1;
-    const bool acting = Acting(&house);
     // A fief change is paid by the command points the planning pass reserved for it.
-    if (n != GAIKOU_KUNIGAE && acting)
+    if (n != GAIKOU_KUNIGAE)
         Shiharai(house);
     const int16_t envoy = Envoy();
     Sisya_Mark(envoy);
@@ -308,8 +333,10 @@ void Sikou_GaikouDaimyouk_Exec(int command) {
 }
 
 void Sikou_GaikouBushog_Exec(int command) {
+    const Bushog_Row_Scope rows;
     int8_t house = -1;
-    Acting(&house);
+    if (!Acting(&house, "Sikou_GaikouBushog_Exec", command))
+        return;
     const bool known = command >= 35 && command <= 40;
     if (known) {
         sikou_calls.gaikou_exec(command);
@@ -327,7 +354,8 @@ void Sikou_GaikouBushog_Exec(int command) {
 
 void Sikou_GaikouJiin_Exec(int command) {
     int8_t house = -1;
-    Acting(&house);
+    if (!Acting(&house, "Sikou_GaikouJiin_Exec", command))
+        return;
     if (command == 44 || command == 45)
         sikou_calls.gaikou_exec(command);
     else
@@ -338,7 +366,8 @@ void Sikou_GaikouJiin_Exec(int command) {
 
 void Sikou_GaikouTyoutei_Exec(int command) {
     int8_t house = -1;
-    Acting(&house);
+    if (!Acting(&house, "Sikou_GaikouTyoutei_Exec", command))
+        return;
     if (command == 47 || command == 49)
         sikou_calls.gaikou_exec(command);
     else
@@ -349,7 +378,8 @@ void Sikou_GaikouTyoutei_Exec(int command) {
 
 void Sikou_GaikouBakufu_Exec(int command) {
     int8_t house = -1;
-    Acting(&house);
+    if (!Acting(&house, "Sikou_GaikouBakufu_Exec", command))
+        return;
     if (command >= 51 && command <= 53)
         sikou_calls.gaikou_exec(command);
     else
@@ -445,6 +475,12 @@ void Sikou_Gaikou_Executor(int command) {
 }
 
 int Sikou_Gaikou_Hantei(int command, int8_t house, int16_t partner) {
+    const Bushog_Row_Scope rows;
+    // A group without a slot toward the house cannot be won or reconciled: no judgement to ask.
+    if (command >= 35 && command <= 40 && !Bushog_Slot_Ari(partner, house))
+        return 0;
+    if (command == 38 && Bushog_Id_Valid(partner) && !Bushog_Slot_Ari(partner, bushog_table[partner].house))
+        return 0;
     switch (command) {
         case GAIKOU_WAGI:
             return Gaikou_WagiHantei_Calc(0);

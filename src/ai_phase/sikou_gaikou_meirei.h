@@ -26,6 +26,20 @@ bool Gaikou_SonotaYosan_Check(int8_t house, int command);    // 44, 45, 47, 49, 
 
 // ---- Target set-up ----
 
+// The command rules take the group of a group command from the id list's cursor only while the
+// cursor stands below the list's count; a computer house's group target keeps that count at 0 (it
+// marks that no house is the target), so while one lives the count covers the cursor's row.
+class Bushog_Row_Scope {
+public:
+    Bushog_Row_Scope();
+    ~Bushog_Row_Scope();
+    Bushog_Row_Scope(const Bushog_Row_Scope&) = delete;
+    Bushog_Row_Scope& operator=(const Bushog_Row_Scope&) = delete;
+
+private:
+    int16_t count_;
+};
+
 // The envoy at row 0 of the general list and the target house; a count of castles given of 0
 // becomes 1 (a house is the target).
 void Gaikou_Taisyou_Daimyouk_Set(int8_t target, int16_t envoy);
