@@ -106,7 +106,7 @@ set(HADOU4_TEST_TIMEOUT 300)
 # the whole demo world, the end-to-end runs (the headless driver's and the game's) and the runs on a
 # real window. They carry the label slow, so `ctest -LE slow` runs the others.
 set(HADOU4_SLOW_TESTS
-    "(^|/)(KousinSoak|KousinSoakDeterminism|SikouWorld[0-9]|SikouWorldDeterminism[0-9]|SenryakuWorld[0-9](Late)?|SenryakuWorldDeterminism[0-9]|SyuufukuSoak|TurnGameScenario|TurnGameTest|E2eNewGame|AudioRunTest|SlideRealTest|GaikouDemoWalk|GunbiWorld|GunbiReplayAll|NaiseiDemoReplayAll|GaikouDemoReplayAll)\\.|^e2e_|_headless_shot$")
+    "(^|/)(KousinSoak|KousinSoakDeterminism|SikouWorld[0-9]|SikouWorldDeterminism[0-9]|SenryakuWorld[0-9](Late)?|SenryakuWorldDeterminism[0-9]|SyuufukuSoak|TurnGameScenario|TurnGameTest|E2eNewGame|E2eFieldBattle|E2eSiege|AudioRunTest|SlideRealTest|GaikouDemoWalk|GunbiWorld|GunbiReplayAll|NaiseiDemoReplayAll|GaikouDemoReplayAll)\\.|^e2e_|_headless_shot$")
 # Called once all tests are registered, with the targets whose tests are discovered: every test's
 # time limit, multiplied when CTest lists the tests, and the slow label, from a file CTest reads
 # after every test (cmake/test_late).

@@ -89,6 +89,9 @@ void Yasen_DougaWindow_Place() {
     // Where the picture stands after each step: moved by (-3, -3), (+3, +3), (+3, -3), (-3, +3)
     // in turn, so it is back in place after step 3.
     static constexpr int kOffset[4][2] = {{-3, -3}, {0, 0}, {3, -3}, {0, 0}};
+    // Only a hit shakes the screen: without one the battle area is left as drawn and in place.
+    if (kassen.hidan != 1)
+        return;
     const int step = yasen_shake_step[0] & 3;
     if (step == 0 || step == 2) {
         // A one-colour flash over the battle area.

@@ -1,6 +1,8 @@
 // Siege rules that built code calls before they are written; each answers the empty result of its
 // contract.
+#include "core/siji_kouho.h"
 #include "siege_rules/busyo_unmei.h"
+#include "siege_rules/koujousen_senryou.h"
 #include "siege_rules/koujousen_taikyaku.h"
 
 // Nothing happens to the fallen general until the fates are applied.
@@ -8,17 +10,25 @@ void Yasen_Busyo_Unmei(int /*f*/, int /*unit*/) {}
 void Kassen_Busyo_Unmei() {}
 void Unmei_Yoriki_Exec2(int16_t /*general*/) {}
 void Busyo_Sibou_Seiri(int16_t /*general*/) {}
-// Nobody dies in the fallen castle and nobody retreats until the aftermath is built.
+// Nobody dies in the fallen castle and nobody retreats until the aftermath is built: the fate
+// report is left empty (the candidate list it shares its cells with is not a report).
 void Koujousen_RakujouSibou_Hantei(uint8_t /*s*/) {}
-void Kassen_Taikyaku_Run(uint8_t /*s*/) {}
+void Kassen_Taikyaku_Run(uint8_t /*s*/) {
+    siji_kouho.general_count = 0;
+}
 // The castle changes no hands and no winner's unit is thinned until the aftermath is built.
 void Kassen_Syuuryou(uint8_t /*s*/) {}
 void Kassen_Siro_Senryou(uint8_t /*s*/) {}
-// Nobody surrenders.
+// Nobody surrenders and nobody retreats: the fate report is left empty.
 int Koujousen_Taikyaku_Run(uint8_t /*s*/) {
+    siji_kouho.general_count = 0;
     return 0;
 }
 void Koujousen_Taikyaku_Ryougun(uint8_t /*s*/) {}
 void Koujousen_SyouriButai_Seiri(uint8_t /*s*/) {}
 void Koujousen_KouhoSiro_Make(int16_t /*castle*/) {}
 void Koujousen_KousanList_Make() {}
+// Nobody enters the captured castle and nobody submits until the capture is built.
+void Koujousen_Nyuujou_Exec(uint8_t /*s*/) {}
+void Kassen_BushogKouhuku_Exec(uint8_t /*s*/) {}
+void Kassen_DaimyoukJuuzoku_Exec(uint8_t /*s*/) {}

@@ -384,9 +384,9 @@ TEST_F(LaunchTest, InterimEnds) {
 }
 
 // The player's battles end from their screens' frames (the field battle played on its screen, the
-// player signalling the retreat; the siege by its interim end), then ask for the screen after a
-// battle (code 22) and give the acting house back to the attacker when the player defended; while
-// a screen change is pending the frame waits.
+// player signalling the retreat; the siege played on its screen, the attackers withdrawing), then
+// ask for the screen after a battle (code 22) and give the acting house back to the attacker when
+// the player defended; while a screen change is pending the frame waits.
 TEST_F(LaunchTest, ShownBattlesEndThroughTheScreenAfterABattle) {
     struct Case {
         const char* what;
@@ -414,8 +414,17 @@ TEST_F(LaunchTest, ShownBattlesEndThroughTheScreenAfterABattle) {
         geigeki_gun = c.geigeki ? geigeki_gun_rec{1, kJike, -1, 2} : geigeki_gun_rec{0, -1, -1, -1};
         sys_joutai.game_state = c.siege ? GAME_STATE_KOUJOUSEN : GAME_STATE_YASEN;
         const auto frame = c.siege ? Koujousen_State_Dispatch : Yasen_Step_Run;
-        if (!c.siege) {
-            Test_Display_Open();
+        Test_Display_Open();
+        if (c.siege) {
+            // The siege of his castle from its set-up; the attackers' placeholder choice withdraws.
+            Allow_Hook("Koujousen_Haikei_Load");
+            sys_joutai.sub_state = SUB_KOUJOUSEN_KAISI;
+            kassen.kassen_siro = kassen.mokuteki_siro = kassen.mokuteki_siro2 = kJikeSiro;
+            kassen.bougyo_ke = kJike;
+            kassen.rinji_butai[0] = kassen.rinji_butai[1] = -1;
+            Fixture_Butai(1, 0, 21);
+            kassen.butai_kazu[1] = 1;
+        } else {
             sys_joutai.sub_state = kYasenSubTaikyaku;
             kassen.gamen_button[YASEN_BTN_HAI].pressed = 1;
             Yasen_Taikyaku_Check();
@@ -426,8 +435,9 @@ TEST_F(LaunchTest, ShownBattlesEndThroughTheScreenAfterABattle) {
         EXPECT_EQ(sys_joutai.game_state, c.siege ? GAME_STATE_KOUJOUSEN : GAME_STATE_YASEN);
         EXPECT_EQ(kassen.sentou_tyuu, 1);
         gamen_kirikae.pending = 0;
-        // The retreat's report line stands for 2,000 ms before the close.
-        for (int i = 0; i < 4 && gamen_kirikae.pending == 0; ++i) {
+        // The retreat's report line stands for 2,000 ms before the close; the siege takes its steps
+        // one a frame.
+        for (int i = 0; i < (c.siege ? 40 : 4) && gamen_kirikae.pending == 0; ++i) {
             frame();
             plat::headless::advance_ms(2001);
         }
@@ -439,10 +449,10 @@ TEST_F(LaunchTest, ShownBattlesEndThroughTheScreenAfterABattle) {
             continue;
         }
         EXPECT_EQ(gamen_kirikae.target_code, KIRIKAE_BATTLE_AFTER);
-        // The interim siege ends in the battle phase's state; the played battle leaves it to the
-        // screen change.
-        EXPECT_EQ(sys_joutai.game_state, c.siege ? GAME_STATE_KASSEN_GUNSLOT : GAME_STATE_YASEN);
-        EXPECT_EQ(kassen.sentou_tyuu, 0);
+        // The played battles leave their state to the screen change.
+        EXPECT_EQ(sys_joutai.game_state, c.siege ? GAME_STATE_KOUJOUSEN : GAME_STATE_YASEN);
+        // The siege's battle closes when the screen after a battle is entered.
+        EXPECT_EQ(kassen.sentou_tyuu, c.siege ? 1 : 0);
         EXPECT_EQ(sys_joutai.acting_house, c.player_attacks ? kJike : kTeki);
         EXPECT_EQ(Slot(kTeki, 3).state, c.player_attacks ? 1 : kGunSlotEmpty);
         EXPECT_EQ(Slot(kJike, 2).state, c.player_attacks ? kGunSlotEmpty : 1);

@@ -1,7 +1,8 @@
-// The field battle's pictures in the demo folder: the battle map of every terrain, size class and
-// weather the battles can reach, the hill tiles and cursor frame where the battle screen cuts
-// them, the battle castle's mark among the map marks, every piece of the battle screen's table of
-// rectangles, and the unit sheet's strips.
+// The battle pictures in the demo folder: the battle map of every terrain, size class and weather
+// the battles can reach, the hill tiles and cursor frame where the battle screen cuts them, the
+// battle castle's mark among the map marks, every piece of the battle screen's table of
+// rectangles, and the unit sheet's strips; every piece of the siege screen's table and the damaged
+// siege backgrounds.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -14,6 +15,7 @@
 #include "battle_rules/yasen_senjou.h"
 #include "demo_folder.h"
 #include "pictures.h"
+#include "siege/koujousen_gamen_rect.h"
 
 namespace demo_test {
 namespace {
@@ -206,6 +208,82 @@ TEST(DemoBattlePictures, UnitSheetStrips) {
         }
         for (int f = 1; f < kYasenStripFrames; ++f)
             EXPECT_NE(frames[f], frames[f - 1]) << "strip " << k << " frame " << f;
+    }
+}
+
+// The pictures of a work surface of the siege screen: the frame kits d, e, f and g of every rank.
+std::vector<std::string> Koujou_Pictures(uint8_t surface) {
+    switch (surface) {
+        case kKoujouKitSurface:
+            return Demo_Picture_Names("kfz\\kit_0#d.bmp");
+        case kKoujouSokuPanelSurface:
+            return Demo_Picture_Names("kfz\\kit_0#e.bmp");
+        case kKoujouListSurface:
+            return Demo_Picture_Names("kfz\\kit_0#f.bmp");
+        case kKoujouListButtonSurface:
+            return Demo_Picture_Names("kfz\\kit_0#g.bmp");
+        default:
+            return {};
+    }
+}
+
+class DemoKoujouRect : public ::testing::TestWithParam<int> {};
+
+// Every look of every piece the siege screen cuts lies inside a region the demo table paints on
+// each of its pictures and is drawn; a keyed piece is black only where it is transparent (no
+// opaque pixel turns black in 16 bits).
+TEST_P(DemoKoujouRect, EveryLookLiesOnAPaintedRegion) {
+    const auto id = static_cast<koujou_rect_id>(GetParam());
+    const koujou_rect& r = koujou_rects[id];
+    SCOPED_TRACE(r.purpose);
+    const std::vector<std::string> pictures = Koujou_Pictures(r.surface);
+    ASSERT_EQ(pictures.size(), 7u);
+    for (const std::string& file : pictures) {
+        const Bmp b = Read(file);
+        for (int look = 0; look < r.looks; ++look) {
+            int16_t box[4];
+            Koujousen_Rect_Get(id, look, box);
+            SCOPED_TRACE(file + " look " + std::to_string(look));
+            EXPECT_TRUE(Drawn(b, box[0], box[1], box[2], box[3]));
+            EXPECT_TRUE(In_Region(file, box[0], box[1], box[2], box[3]));
+            for (int y = box[1]; r.keyed == 1 && y < box[3]; ++y) {
+                for (int x = box[0]; x < box[2]; ++x) {
+                    const auto p = b.At(x, y);
+                    if (!Black(p)) {
+                        ASSERT_TRUE(p[0] >= 8 || p[1] >= 4 || p[2] >= 8) << x << "," << y;
+                    }
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pieces, DemoKoujouRect, ::testing::Range(0, static_cast<int>(KOUJOU_RECT_COUNT)));
+
+// The damaged siege backgrounds: every terrain, side and stage 1 to 4, 800 by 600 in 24 bits
+// without a transparent pixel, and no two alike.
+TEST(DemoSiegePictures, DamagedBackgroundsTellTerrainSideAndStageApart) {
+    static constexpr const char* kTikei[] = {"mountain", "fmountain", "flat", "riverbank", "sea"};
+    std::set<std::vector<uint8_t>> seen;
+    for (const char* tikei : kTikei) {
+        for (const char side : {'c', 'd'}) {
+            for (int stage = 1; stage <= 4; ++stage) {
+                const std::string name =
+                    std::string("kfz\\") + tikei + "_" + side + std::to_string(stage) + ".bmp";
+                SCOPED_TRACE(name);
+                const Bmp b = Read(name);
+                ASSERT_EQ(b.width, 800);
+                ASSERT_EQ(b.height, 600);
+                uint16_t bits = 0;
+                std::memcpy(&bits, &b.bytes[28], 2);
+                EXPECT_EQ(bits, 24);
+                for (int y = 0; y < 600; y += 7) {
+                    for (int x = 0; x < 800; x += 5)
+                        ASSERT_FALSE(Black(b.At(x, y))) << x << "," << y;
+                }
+                EXPECT_TRUE(seen.insert(b.bytes).second);
+            }
+        }
     }
 }
 

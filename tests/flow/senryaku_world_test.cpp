@@ -23,6 +23,7 @@
 #include "core/sys.h"
 #include "data/busho_rules.h"
 #include "flow/turn_fixture.h"
+#include "support/koujousen_driver.h"
 
 namespace {
 
@@ -259,14 +260,20 @@ protected:
         int8_t last_sub = -1;
         int8_t last_step = -1;
         for (int i = 0; i < 40000; ++i) {
-            const int8_t state = sys_joutai.game_state;
+            int8_t state = sys_joutai.game_state;
             if (left && state == GAME_STATE_NAISEI)
                 return;
             left = left || state != GAME_STATE_NAISEI;
             // The player ends his turns at once; a request for reinforcements he answers is ended by
-            // the strategy screen itself.
-            if (Player_Acts() && !(state == GAME_STATE_SENRYAKU && sys_joutai.turn_hold == 1))
+            // the strategy screen itself. When his turn was the last of the armaments phase, the
+            // strategy phase starts here, before its first house acts in the next frame.
+            if (Player_Acts() && !(state == GAME_STATE_SENRYAKU && sys_joutai.turn_hold == 1)) {
                 Teban_Next();
+                if (sys_joutai.game_state == GAME_STATE_SENRYAKU && state != GAME_STATE_SENRYAKU) {
+                    Phase_Start();
+                    state = GAME_STATE_SENRYAKU;
+                }
+            }
             if (state == GAME_STATE_SENRYAKU && sys_joutai.meirei_bangou == 10 && !prompt_seen) {
                 ++f.requests;
                 prompt_seen = true;
@@ -280,6 +287,8 @@ protected:
             last_sub = sys_joutai.sub_state;
             last_step = sys_joutai.meirei_bangou;
             Update_Questions_Answer();
+            // A siege of his castle is played on its screen, the script answering.
+            Koujousen_Script_Answer();
             const int8_t acting = sys_joutai.acting_house;
             const bool computer_turn = state == GAME_STATE_SENRYAKU && first_phase && Computer(acting);
             std::vector<bool> in_use(kGunSlotPlanCount, false);

@@ -1,7 +1,7 @@
 // The battle phases in whole turns on the demo scenarios, through the real frame dispatch: the
 // sorties' battles of both passes before the army slots', the houses in their order, the
-// announcements of the player's battles answered with the mouse, and every battle ending unfought
-// by its interim route; the same battles in the all-computer mode, none announced.
+// announcements of the player's battles answered with the mouse, his battles played on their
+// screens and the others ending unfought; the same battles in the all-computer mode, none announced.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -14,6 +14,7 @@
 #include "core/teban_junban.h"
 #include "flow/turn_fixture.h"
 #include "support/fixture_world.h"
+#include "support/koujousen_driver.h"
 #include "support/yasen_gamen_driver.h"
 
 namespace {
@@ -172,9 +173,11 @@ protected:
             last_sub = sys_joutai.sub_state;
             last_step = sys_joutai.meirei_bangou;
             const bool fresh = kassen.sentou_tyuu == 0 && kassen.gamen_nasi == 0;
-            // The player's own battle is fought on its screen: he signals the retreat.
-            const bool watched =
-                Yasen_Script_Taikyaku() || (state == GAME_STATE_YASEN && kassen.gamen_nasi == 0);
+            // The player's own battle is fought on its screen: he signals the retreat; a siege of his
+            // castle is played on its screen, the script answering its questions.
+            const bool watched = Yasen_Script_Taikyaku() || Koujousen_Script_Answer() ||
+                                 (state == GAME_STATE_YASEN && kassen.gamen_nasi == 0) ||
+                                 state == GAME_STATE_KOUJOUSEN;
             Loop_Frame();
             const int8_t now = sys_joutai.game_state;
             // A launch: the battle handed to the battle AI, or announced to the player.
@@ -218,8 +221,8 @@ protected:
 };
 
 // The sorties' battles before any army slot's, the houses in the order of state 20, the attack on
-// the player's castle announced in state 10 and ended through the siege's interim route and code
-// 22 back to state 10; the trace 20, 10, ..., 11, ..., 105.
+// the player's castle announced in state 10, played on the siege screen and back by code 22 to state
+// 10; the trace 20, 10, ..., 11, ..., 105.
 TEST_F(TurnGameBattles, SortiesFirstThenTheHousesInTheirOrder) {
     Game_Start(1, 11);
     Until_Strategy();

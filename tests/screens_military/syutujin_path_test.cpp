@@ -1,7 +1,8 @@
 // 出陣 walked through the headless driver's loop from a new game of scenario 1 (house 8, the first
 // strategy phase): a target that asks no warning, the first rally castle, a leader and one more
 // general, one visit of the first member's panel setting a share and the house guard, and the
-// filing; the events file replayed through the driver's program with the same trace. And the
+// filing; the events file replayed through the driver's program with the same trace. Two marches
+// filed one after the other and their order swapped with 順番組替, replayed the same way. And the
 // set-up left with the right button from its last step changes nothing but what it keeps.
 #include <gtest/gtest.h>
 
@@ -123,6 +124,49 @@ TEST(SyutujinReplay, TheMarchReplaysThroughTheDriver) {
     const path::command command{"syutujin", 1, kHouse, kSeed, GAME_STATE_SENRYAKU, 0, 1};
     auto w = std::make_shared<syutujin_walk>();
     path::Walk_And_Replay(command, {[w] { return Next(*w); }, [w] { return w->filed; }}, "senryaku");
+}
+
+// 順番組替 over the two armies filed: the first two rows chosen, Yes pressed, then the command left
+// with the right button. Carried out when the two slots' first members have changed places.
+struct junban_walk {
+    int rows = 0;
+    bool pressed = false;
+    int16_t first[2] = {-1, -1};  // the slots' first members when the command opened
+};
+
+bool Junban_Swapped(const junban_walk& w) {
+    const gun_slot* s = gun_slot_table[kHouse].slot;
+    return w.pressed && w.first[0] != w.first[1] && s[0].members[0] == w.first[1] &&
+           s[1].members[0] == w.first[0];
+}
+
+std::optional<kit::input> Junban_Next(junban_walk& w) {
+    if (sys_joutai.meirei_bangou != 13 || siji_sentaku.dialog_open != 1)
+        return std::nullopt;
+    if (w.pressed)
+        return kit::input{true, {300, 300}};
+    if (w.rows == 0) {
+        w.first[0] = gun_slot_table[kHouse].slot[0].members[0];
+        w.first[1] = gun_slot_table[kHouse].slot[1].members[0];
+    }
+    if (w.rows < 2)
+        return At(600, 118 + 16 * w.rows++ + 7);
+    w.pressed = true;
+    return kit::input{false, kit::kHai};
+}
+
+TEST(SyutujinReplay, TwoMarchesAndTheirOrderReplayThroughTheDriver) {
+    const path::command command{"junban", 1, kHouse, kSeed, GAME_STATE_SENRYAKU, 0, 1};
+    auto first = std::make_shared<syutujin_walk>();
+    auto second = std::make_shared<syutujin_walk>();
+    second->panel = true;  // the second march is filed without a visit of the panel
+    auto order = std::make_shared<junban_walk>();
+    path::Walk_And_Replay(
+        command,
+        {{0, 1, {[first] { return Next(*first); }, [first] { return first->filed; }}},
+         {0, 1, {[second] { return Next(*second); }, [second] { return second->filed; }}},
+         {0, 2, {[order] { return Junban_Next(*order); }, [order] { return Junban_Swapped(*order); }}}},
+        "senryaku");
 }
 
 // The scenario's tables that differ between two copies, leaving out what a set-up keeps when it is

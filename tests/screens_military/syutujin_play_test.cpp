@@ -36,6 +36,7 @@
 #include "screens_military/syutujin_gamen.h"
 #include "support/dialog_kit.h"
 #include "support/golden.h"
+#include "support/koujousen_driver.h"
 #include "support/yasen_gamen_driver.h"
 
 namespace {
@@ -713,8 +714,8 @@ TEST_F(SyutujinBattle, UnderMarker100TheReliefTakesTheFieldOrTheSiegeResumes) {
 }
 
 // Played on: the end-of-phase button after the filing leads to the battle phase, where the march is
-// launched and fought on the battle screen, the player signalling the retreat, and on to the next
-// turn's politics phase.
+// launched and fought on the battle screen, the player signalling the retreat (a siege of his on
+// the siege screen, the script answering), and on to the next turn's politics phase.
 TEST_F(SyutujinPlay, TheFiledMarchIsLaunchedAndTheGameGoesOnToTheNextTurn) {
     ASSERT_TRUE(Open());
     To_Member();
@@ -738,6 +739,7 @@ TEST_F(SyutujinPlay, TheFiledMarchIsLaunchedAndTheGameGoesOnToTheNextTurn) {
         Update_Questions_Answer();
         Battle_Announcement_Answer(last_sub, last_step);
         Yasen_Script_Taikyaku();
+        Koujousen_Script_Answer();
         Step();
     }
     ASSERT_TRUE(politics) << int(sys_joutai.game_state) << " " << int(sys_joutai.sub_state) << " "

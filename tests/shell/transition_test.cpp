@@ -161,6 +161,17 @@ namespace {
 
 TEST_F(TransitionTest, BattleShakeFlashesAndComesBackInFourSteps) {
     gamen_surface[0]->fill_rect({616, 440, 618, 442}, 0x07E0);
+    // Without a hit the screen neither flashes nor moves, frame after frame.
+    kassen.hidan = 0;
+    for (int frame = 0; frame < 4; ++frame) {
+        plat::back_buffer().fill(0);
+        Yasen_DougaWindow_Place();
+        Gamen_BackBuffer_Present();
+        EXPECT_EQ(plat::back_buffer().pixel(400, 200), 0) << frame;
+        EXPECT_EQ(plat::headless::present_offset().x, 0) << frame;
+        EXPECT_EQ(plat::headless::present_offset().y, 0) << frame;
+    }
+    EXPECT_EQ(yasen_shake_step[0], 0);
     kassen.hidan = 1;
     const int flashes[4] = {1, 0, 1, 0};
     for (int step = 0; step < 4; ++step) {

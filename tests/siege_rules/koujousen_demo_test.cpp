@@ -67,19 +67,22 @@ protected:
         }
         EXPECT_EQ(seme.size(), 3u);
         plat::rand_seed(1);
+        int fought = 0;
         for (int16_t c = 0; c < SIRO_MAX; ++c) {
             if (!Kuni_Id_Valid(siro_table[c].province))
                 continue;
             sekai.Modosu();
-            Siege(c, house, seme);
+            fought += Siege(c, house, seme) ? 1 : 0;
         }
+        EXPECT_GT(fought, 0) << "some siege costs the attackers soldiers";
         std::string bytes(reinterpret_cast<const char*>(siro_table), sizeof siro_table);
         bytes.append(reinterpret_cast<const char*>(busho_table), sizeof busho_table);
         bytes.append(reinterpret_cast<const char*>(daimyouk_table), sizeof daimyouk_table);
         return bytes;
     }
 
-    static void Siege(int16_t c, int8_t house, const std::vector<int16_t>& seme) {
+    // true when the attackers lost soldiers.
+    static bool Siege(int16_t c, int8_t house, const std::vector<int16_t>& seme) {
         std::memset(&kassen, 0, sizeof kassen);
         kassen.kassen_siro = kassen.mokuteki_siro = kassen.mokuteki_siro2 = c;
         kassen.rinji_butai[0] = kassen.rinji_butai[1] = -1;
@@ -118,6 +121,10 @@ protected:
             Koujousen_Syuuryou_Check(0);
             Bounds(where);
         }
+        int64_t left = 0;
+        for (int i = 0; i < kassen.butai_kazu[0]; ++i)
+            left += kassen.side[0].butai[i].heisuu;
+        return left < 3 * 2000;
     }
 
     static void Bounds(const std::string& where) {
@@ -130,7 +137,18 @@ protected:
         EXPECT_EQ(syubihei[0], 0) << where;
         EXPECT_LE(syubihei[1], 1) << where;
         EXPECT_LE(kassen.koujousen_koudou, 5) << where;
+        for (int side = 0; side < 2; ++side) {
+            for (int i = 0; i < kassen.butai_kazu[side]; ++i) {
+                // The counts are unsigned: a loss taken past 0 would show as a rise.
+                const kassen_butai& u = kassen.side[side].butai[i];
+                EXPECT_LE(u.heisuu, u.heisuu_kaisi) << where << " side " << side << " unit " << i;
+                EXPECT_LE(u.hirou, 100) << where << " side " << side << " unit " << i;
+            }
+        }
         const siro& s = siro_table[kassen.kassen_siro];
+        // The walls only fall during these turns; the level is unsigned, so a fall past 0 would
+        // show as a rise.
+        EXPECT_LE(s.level, kassen.kaisi_siro_level) << where;
         EXPECT_GE(s.provisions, 0) << where;
         EXPECT_LE(s.siege_fort_level, 99) << where;
         for (const daimyouk& d : daimyouk_table)

@@ -6,6 +6,7 @@
 #include "core/daimyouk.h"
 #include "core/gamen_work.h"
 #include "core/siji_kouho.h"
+#include "siege_rules/koujousen_taikyaku.h"
 #include "support/koujousen_world.h"
 
 namespace {
@@ -231,6 +232,34 @@ TEST_F(KekkaTest, RetreatResultsTakeTheFallenGeneralsOnce) {
     ASSERT_EQ(siji_kouho.general_count, 2);
     EXPECT_EQ(siji_kouho.generals[1], 21);
     EXPECT_EQ(siji_kouho.plot_target[1], 0);
+}
+
+// A castle that nobody but its garrison held, stormed or opened: the disposition of its generals
+// reports nobody, whatever the turn's candidate generals left in the cells the report shares.
+TEST_F(KekkaTest, AnEmptyCastleEndsWithAnEmptyRetreatReport) {
+    struct Case {
+        const char* end;
+        void (*run)();
+    };
+    static const Case kCases[] = {
+        {"stormed", [] { Koujousen_Haiboku_Syori(0); }},
+        {"opened", [] { Koujousen_Taikyaku_Run(0); }},
+    };
+    for (const Case& c : kCases) {
+        Again();
+        for (int16_t g : {kYotugi, kByouki, kYoriki, kTaisyou, kTyuuton, kJousyu})
+            busho_table[g].residence = 3;
+        siro_table[kSiro].lord = -1;
+        kassen_butai& syubihei = Butai(1, 0, kKassenSyubihei);
+        syubihei.haisou = syubihei.zenmetu = 1;
+        siji_kouho.general_count = 40;
+        for (int16_t i = 0; i < 40; ++i) {
+            siji_kouho.generals[i] = i;
+            siji_kouho.plot_target[i] = 0;
+        }
+        c.run();
+        EXPECT_EQ(siji_kouho.general_count, 0) << c.end;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "cmdscreen/siji_menu.h"
@@ -42,7 +43,7 @@ constexpr kit::point kMesSecond = {475, 331};
 // The player of one command: decides, after each frame, the input of the next.
 class Player {
 public:
-    Player(const command& c, const walker& next) : c_(c), next_(next) {}
+    Player(const command& c, std::vector<leg> legs) : c_(c), legs_(std::move(legs)) {}
 
     // The input for the frame after `frame`, queued and written down; false when `frame` is the
     // run's last.
@@ -126,21 +127,22 @@ private:
     // The command opened as a player opens it: the bar button, the menu risen, the row (or the
     // submenu's opener and its entry) lit and clicked.
     void Open(int next) {
-        const kit::menu_path m = kit::Command_Menu_Path(c_.state, c_.group, c_.item);
-        const bool risen = siji_sentaku.open_menu == SIJI_MENU_KIND_FIRST + c_.group &&
+        const int group = legs_[leg_].group;
+        const kit::menu_path m = kit::Command_Menu_Path(c_.state, group, legs_[leg_].item);
+        const bool risen = siji_sentaku.open_menu == SIJI_MENU_KIND_FIRST + group &&
                            siji_sentaku.menu_opening == siji_sentaku.item_count &&
                            siji_sentaku.item_count > 0;
         if (!risen) {
             if (next - last_press_ >= kRepress) {
-                Click(next, kit::Bar_Point(c_.group));
+                Click(next, kit::Bar_Point(group));
                 last_press_ = next;
                 ++bar_presses_;
                 if (bar_presses_ > 4)
-                    Fail("the menu of bar button " + std::to_string(c_.group) + " does not rise");
+                    Fail("the menu of bar button " + std::to_string(group) + " does not rise");
             }
             return;
         }
-        const kit::point row = kit::Menu_Row_Point(c_.group, m.row);
+        const kit::point row = kit::Menu_Row_Point(group, m.row);
         switch (open_step_) {
             case 0:
                 Move(next, row);
@@ -182,18 +184,30 @@ private:
 
     // The open dialog: the walker's input, until it has closed after its confirmation.
     void Dialog(int next) {
+        const walker& w = legs_[leg_].next;
         if (siji_sentaku.dialog_open != 1) {
-            if (!confirmed_ && !next_.result()) {
+            if (!confirmed_ && !w.result()) {
                 Fail("the dialog closed before its confirmation, at step " + std::to_string(last_step_));
+                return;
+            }
+            if (leg_ + 1 < legs_.size()) {
+                // The next command is opened afresh.
+                ++leg_;
+                opened_ = false;
+                confirmed_ = false;
+                open_step_ = 0;
+                bar_presses_ = 0;
+                dialog_inputs_ = 0;
+                last_step_ = -1;
                 return;
             }
             done_ = true;
             return;
         }
         last_step_ = siji_sagyou.siji_step;
-        if (next_.result())
+        if (w.result())
             confirmed_ = true;
-        const std::optional<kit::input> in = next_.next();
+        const std::optional<kit::input> in = w.next();
         if (!in)
             return;
         if (in->at.x < 0) {
@@ -236,7 +250,8 @@ private:
     }
 
     const command& c_;
-    const walker& next_;
+    std::vector<leg> legs_;
+    size_t leg_ = 0;
     std::string events_;
     std::string why_;
     int frame_count_ = 0;
@@ -266,9 +281,13 @@ std::string File_Bytes(const std::filesystem::path& p) {
 }  // namespace
 
 void Walk_And_Replay(const command& c, const walker& next, const std::string& family) {
+    Walk_And_Replay(c, std::vector<leg>{{c.group, c.item, next}}, family);
+}
+
+void Walk_And_Replay(const command& c, const std::vector<leg>& legs, const std::string& family) {
     if (!Demo_Folder_Present(Demo_Folder()))
         GTEST_SKIP() << "no demo folder at " << Demo_Folder();
-    const run walked = Walk(c, next, Events_Folder(family) / (std::string(c.name) + ".events"));
+    const run walked = Walk(c, legs, Events_Folder(family) / (std::string(c.name) + ".events"));
     ASSERT_EQ(walked.status, 0) << c.name;
     ASSERT_TRUE(walked.done) << c.name << ": " << walked.why;
     const run replayed = Replay(c, walked);
@@ -288,7 +307,11 @@ std::filesystem::path Events_Folder(const std::string& family) {
 }
 
 run Walk(const command& c, const walker& next, const std::filesystem::path& events) {
-    Player player(c, next);
+    return Walk(c, std::vector<leg>{{c.group, c.item, next}}, events);
+}
+
+run Walk(const command& c, const std::vector<leg>& legs, const std::filesystem::path& events) {
+    Player player(c, legs);
     run r;
     r.events = events;
     HeadlessOptions options;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "support/dialog_kit.h"
 
@@ -23,6 +24,13 @@ namespace path {
 struct walker {
     std::function<std::optional<kit::input>()> next;
     std::function<bool()> result;
+};
+
+// One command of a walk: the bar button, Siji_Menu_Select's item and the walker of its dialog.
+struct leg {
+    int group;
+    int item;
+    walker next;
 };
 
 struct command {
@@ -47,6 +55,9 @@ struct run {
 // The command walked in-process with the family's walker; its events file written to `events`
 // (folders made), with the line that replays it in a comment at its head.
 run Walk(const command& c, const walker& next, const std::filesystem::path& events);
+// Several commands of the command's phase walked one after the other, each opened once the one
+// before has closed after its confirmation (the command's own group and item are not used).
+run Walk(const command& c, const std::vector<leg>& legs, const std::filesystem::path& events);
 // The events file replayed through the driver's program on the demo folder, with the same start,
 // seed and frame count: its exit status, trace (stdout) and stderr.
 run Replay(const command& c, const run& walked);
@@ -54,6 +65,7 @@ run Replay(const command& c, const run& walked);
 // The test of a command path: walked (exit 0, confirmed and closed), its events file kept under
 // the family's folder, then replayed with exit 0 and the walk's trace. Skips without a demo folder.
 void Walk_And_Replay(const command& c, const walker& next, const std::string& family);
+void Walk_And_Replay(const command& c, const std::vector<leg>& legs, const std::string& family);
 
 // Province 0's map is split: a click takes its main part or its inset, and the castle step shows
 // only the part taken. When the castle a walk wants is not on the part shown, the walk steps back

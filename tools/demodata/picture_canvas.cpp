@@ -412,6 +412,12 @@ void Paint_Look(Canvas& c, Box b, Look look, std::string_view label, Rgb8 tint) 
         case Look::Sprite:
             Sprite_Paint(c, b, label);
             return;
+        case Look::RowFrame:
+            c.fill(b, kTransparent);
+            c.fill({b.left, b.top, b.left + 2, b.bottom}, Shade(tint, 130));
+            c.fill({b.right - 2, b.top, b.right, b.bottom}, Shade(tint, 130));
+            c.fill({b.left + 2, b.bottom - 1, b.right - 2, b.bottom}, Shade(tint, 70));
+            return;
     }
 }
 

@@ -88,6 +88,8 @@ enum class Look : uint8_t {
     ListPanel,  // the battle screen's lower panel: the two unit lists' frames
     Sprite,     // a strip of four 64 x 40 unit frames on black; the label is the strip's number (0 to 12
                 // side 0, 13 to 25 its commander, 26 to 38 side 1, 39 to 51 its commander)
+    // The siege screen's kit:
+    RowFrame,  // a keyed row of a unit panel: its two side edges and a hairline at its foot, black between
 };
 
 // Paints a region of `look` with its label; `tint` gives the colour family (rank, screen).

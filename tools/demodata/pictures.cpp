@@ -85,7 +85,41 @@ void Castle(Canvas& c, int cx, int base, int size, Rgb8 roof) {
     c.fill({cx - size / 2, base - size * 5 / 2, cx + size / 2, base - size * 9 / 4}, roof);
 }
 
-void Backdrop_Paint(Canvas& c, const PictureFile& f, int rank) {
+// A siege background: sky, the ground of the terrain (water and sea in blue), hills and the
+// castle, and the terrain and side written at the top.
+void Siege_Paint(Canvas& c, const PictureFile& f) {
+    c.gradient({0, 0, 800, 360}, {90, 130, 200}, {200, 210, 230});
+    c.fill({0, 360, 800, 600}, f.tint);
+    if (f.tint.b > 100) {
+        c.gradient({0, 360, 800, 600}, {60, 100, 170}, {30, 60, 120});  // water and sea
+    } else {
+        Hills(c, 380, f.tint.g > 105 ? 30 : 140, 300, Shade(f.tint, 80));
+    }
+    Castle(c, 400, 380, 60, {60, 70, 90});
+    c.label({0, 8, 800, 48}, f.label, {40, 30, 20}, 28);
+}
+
+// The damage of stage 1 to 4 over a siege background: a breach in the castle's stone base per
+// stage, smoke over the castle rising higher and fires at its foot as the stage grows, and the
+// terrain, side and stage written below the top bar.
+void Damage_Paint(Canvas& c, const PictureFile& f, int stage) {
+    static constexpr const char* kDankai[5] = {"", "　損害一", "　損害二", "　損害三", "　損害四"};
+    stage = stage < 1 ? 1 : stage > 4 ? 4 : stage;
+    for (int i = 0; i < stage; ++i) {
+        const int x = 352 + 26 * i;
+        c.fill({x, 356, x + 16, 380}, {40, 32, 28});
+    }
+    for (int i = 0; i < stage * 2; ++i) {
+        const int x = 300 + 50 * i - 25 * stage;
+        const int top = 250 - 30 * stage + 10 * (i % 2);
+        c.gradient({x, top, x + 30, 330}, {70, 70, 74}, {150, 146, 140});
+        c.fill({x + 4, 360, x + 26, 380}, {230, static_cast<uint8_t>(110 + 20 * (i % 3)), 30});
+    }
+    // Written again below the top bar, where the siege screen shows the picture.
+    c.label({0, 66, 800, 96}, std::string(f.label) + kDankai[stage], {150, 20, 20}, 24);
+}
+
+void Backdrop_Paint(Canvas& c, const PictureFile& f, int rank, const std::string& file) {
     const Rgb8 tint = rank >= 0 ? Demo_Rank_Tint(rank) : f.tint;
     const Box all = {0, 0, c.width(), c.height()};
     switch (f.backdrop) {
@@ -117,16 +151,12 @@ void Backdrop_Paint(Canvas& c, const PictureFile& f, int rank) {
             }
             c.label({0, 0, 800, 40}, "屋敷の壁", Shade(tint, 40), 24);
             break;
+        case Backdrop::SiegeDamaged:
+            Siege_Paint(c, f);
+            Damage_Paint(c, f, file.size() >= 5 ? file[file.size() - 5] - '0' : 1);
+            break;
         case Backdrop::Siege:
-            c.gradient({0, 0, 800, 360}, {90, 130, 200}, {200, 210, 230});
-            c.fill({0, 360, 800, 600}, f.tint);
-            if (f.tint.b > 100) {
-                c.gradient({0, 360, 800, 600}, {60, 100, 170}, {30, 60, 120});  // water and sea
-            } else {
-                Hills(c, 380, f.tint.g > 105 ? 30 : 140, 300, Shade(f.tint, 80));
-            }
-            Castle(c, 400, 380, 60, {60, 70, 90});
-            c.label({0, 8, 800, 48}, f.label, {40, 30, 20}, 28);
+            Siege_Paint(c, f);
             break;
         case Backdrop::Panel:
             Paint_Look(c, all, Look::Panel, "", tint);
@@ -161,7 +191,7 @@ void Demo_Write_Pictures(const std::filesystem::path& out) {
     for (const PictureFile& f : Demo_Picture_Files()) {
         for (const Expanded& e : Expand(f.file)) {
             Canvas c(f.width, f.height, kTransparent);
-            Backdrop_Paint(c, f, e.rank);
+            Backdrop_Paint(c, f, e.rank, e.file);
             const Rgb8 tint = e.rank >= 0 ? Demo_Rank_Tint(e.rank) : f.tint;
             for (const PictureRegion& r : Demo_Picture_Regions()) {
                 if (Matches(r.file, e.file)) {

@@ -21,12 +21,14 @@ struct PictureRegion {
 
 // How a file's background is painted before its regions.
 enum class Backdrop : uint8_t {
-    Plain,  // one dark colour of the tint
-    Kit,    // the frame kit of a rank
-    Title,  // the title background
-    Wall,   // the house wall of a rank
-    Siege,  // a siege background (the terrain word in the label)
-    Panel,  // a labelled panel for screens not built yet
+    Plain,         // one dark colour of the tint
+    Kit,           // the frame kit of a rank
+    Title,         // the title background
+    Wall,          // the house wall of a rank
+    Siege,         // a siege background (the terrain word in the label)
+    SiegeDamaged,  // a siege background of damage stage 1 to 4 (the digit before ".bmp"): smoke, fire and
+                   // breaches growing with the stage
+    Panel,         // a labelled panel for screens not built yet
 };
 
 struct PictureFile {

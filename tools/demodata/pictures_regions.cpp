@@ -48,6 +48,11 @@ constexpr Rgb8 kSheetTint = {70, 56, 96};
 // A row icon of the battle screen's unit lists, 20 by 18.
 #define YASEN_ICON(i, label) \
     { KIT_D, {20 * (i), 440, 20 * (i) + 20, 458}, Look::Button, label }
+// An action button of the siege screen, 80 by 20: normal, pressed 20 rows lower.
+#define SIEGE_BAR(sx, label)                                         \
+    {KIT_D, {sx, 304, (sx) + 80, 324}, Look::Button, label}, {       \
+        KIT_D, {sx, 324, (sx) + 80, 344}, Look::ButtonPressed, label \
+    }
 // A strip of the unit sheet: four 64 x 40 frames from its origin.
 #define STRIP(n, x, y) \
     { "kfz\\general.bmp", {x, y, (x) + 256, (y) + 40}, Look::Sprite, #n }
@@ -68,6 +73,17 @@ constexpr PictureFile kFiles[] = {
     {"kfz\\water_d.bmp", 800, 600, Backdrop::Siege, {60, 100, 120}, "水城　守り手"},
     {"kfz\\sea_c.bmp", 800, 600, Backdrop::Siege, {40, 80, 140}, "海城　攻め手"},
     {"kfz\\sea_d.bmp", 800, 600, Backdrop::Siege, {40, 80, 140}, "海城　守り手"},
+    // The damaged backgrounds of the siege by terrain (terrain 3 is the riverbank), side and stage.
+    {"kfz\\mountain_c[1234].bmp", 800, 600, Backdrop::SiegeDamaged, {70, 110, 60}, "山城　攻め手"},
+    {"kfz\\mountain_d[1234].bmp", 800, 600, Backdrop::SiegeDamaged, {70, 110, 60}, "山城　守り手"},
+    {"kfz\\fmountain_c[1234].bmp", 800, 600, Backdrop::SiegeDamaged, {90, 100, 60}, "平山城　攻め手"},
+    {"kfz\\fmountain_d[1234].bmp", 800, 600, Backdrop::SiegeDamaged, {90, 100, 60}, "平山城　守り手"},
+    {"kfz\\flat_c[1234].bmp", 800, 600, Backdrop::SiegeDamaged, {110, 120, 60}, "平城　攻め手"},
+    {"kfz\\flat_d[1234].bmp", 800, 600, Backdrop::SiegeDamaged, {110, 120, 60}, "平城　守り手"},
+    {"kfz\\riverbank_c[1234].bmp", 800, 600, Backdrop::SiegeDamaged, {60, 100, 120}, "水城　攻め手"},
+    {"kfz\\riverbank_d[1234].bmp", 800, 600, Backdrop::SiegeDamaged, {60, 100, 120}, "水城　守り手"},
+    {"kfz\\sea_c[1234].bmp", 800, 600, Backdrop::SiegeDamaged, {40, 80, 140}, "海城　攻め手"},
+    {"kfz\\sea_d[1234].bmp", 800, 600, Backdrop::SiegeDamaged, {40, 80, 140}, "海城　守り手"},
     {"map\\wall0%.bmp", 800, 600, Backdrop::Wall, kKitTint, ""},
     {"movie\\kasen.bmp", 800, 600, Backdrop::Plain, {80, 60, 50}, ""},
 };
@@ -520,6 +536,38 @@ constexpr PictureRegion kRegions[] = {
     // held looks, thumb and arrows that lie on them.
     {KIT_D, {742, 280, 768, 302}, Look::Button, "はい"},
     {KIT_D, {772, 280, 798, 302}, Look::Button, "いいえ"},
+    // Kit d, the siege screen: the header strip of the top bar with the labels of the castle's
+    // figures, of the actions' costs and of the money (the screen draws the figures under them);
+    // the action buttons beside the field battle's retreat, normal and pressed; the keyed pieces of
+    // the two unit panels (column labels, one row, bottom edge); the two greyed halves that lie
+    // over the band's Yes and No while an action is chosen.
+    {KIT_D,
+     {0, 25, 800, 62},
+     Look::Strip,
+     "14:城|126:規模|184:兵糧|266:付城|440:強襲|514:包囲|586:計略|656:付城|744:金"},
+    SIEGE_BAR(480, "強襲"),
+    SIEGE_BAR(560, "包囲"),
+    SIEGE_BAR(640, "計略"),
+    SIEGE_BAR(720, "付城"),
+    {KIT_D, {548, 368, 800, 392}, Look::Strip, "8:武将|112:兵数|168:士気|216:疲労"},
+    {KIT_D, {548, 392, 800, 412}, Look::RowFrame, ""},
+    {KIT_D, {548, 432, 800, 440}, Look::Cap, ""},
+    {KIT_D, {560, 482, 586, 504}, Look::ButtonDisabled, "はい"},
+    {KIT_D, {590, 482, 616, 504}, Look::ButtonDisabled, "いいえ"},
+    // Kits e, f and g, the siege's lists: the side panel of the recruit list; the list window with
+    // its column labels and its select-all and clear-all buttons; their pressed looks and the
+    // pressed OK.
+    {"kfz\\kit_0#e.bmp", {680, 0, 768, 280}, Look::Panel, "評価"},
+    {"kfz\\kit_0#f.bmp", {336, 216, 760, 536}, Look::Panel, ""},
+    {"kfz\\kit_0#f.bmp",
+     {340, 236, 756, 254},
+     Look::Strip,
+     "12:武将名|108:年齢|148:武|190:統|230:知|270:政|306:Lv|350:評価・兵数"},
+    {"kfz\\kit_0#f.bmp", {584, 502, 656, 524}, Look::Button, "全選択"},
+    {"kfz\\kit_0#f.bmp", {676, 502, 748, 524}, Look::Button, "全解除"},
+    {"kfz\\kit_0#g.bmp", {440, 440, 512, 462}, Look::ButtonPressed, "全選択"},
+    {"kfz\\kit_0#g.bmp", {520, 440, 592, 462}, Look::ButtonPressed, "全解除"},
+    {"kfz\\kit_0#g.bmp", {600, 440, 628, 464}, Look::ButtonPressed, "はい"},
 };
 
 // Where two regions of one file overlap on purpose; the later one in the table covers the earlier.
@@ -606,6 +654,16 @@ constexpr PictureOverlap kOverlaps[] = {
     {KIT_D, {556, 480, 680, 506}, {650, 482, 677, 505}},
     // The peace answer window's last rows are the slider's first (the slider is drawn over them).
     {"kfz\\kit_0#e.bmp", {0, 268, 320, 372}, {0, 368, 324, 408}},
+    // The siege's header strip lies in the top bar (over the top panel and the lower panel's first
+    // row); the greyed halves lie on the bottom-right blocks; the list window holds its labels and
+    // buttons.
+    {KIT_D, {0, 0, 800, 92}, {0, 25, 800, 62}},
+    {KIT_D, {0, 61, 800, 276}, {0, 25, 800, 62}},
+    {KIT_D, {556, 480, 680, 506}, {560, 482, 586, 504}},
+    {KIT_D, {556, 480, 680, 506}, {590, 482, 616, 504}},
+    {"kfz\\kit_0#f.bmp", {336, 216, 760, 536}, {340, 236, 756, 254}},
+    {"kfz\\kit_0#f.bmp", {336, 216, 760, 536}, {584, 502, 656, 524}},
+    {"kfz\\kit_0#f.bmp", {336, 216, 760, 536}, {676, 502, 748, 524}},
 };
 
 // The pictures of the update phase's events.

@@ -1,0 +1,153 @@
+// A whole field battle played through the headless driver with the script tests/e2e/battle.ev: a
+// new game of scenario 1 with house 21, whose army marches out of its main castle against the
+// neighbour in the first strategy phase and is fought on the battle screen, the player ending two
+// order phases and signalling the retreat in the third; the game then goes on to the next turn.
+// The trace is a golden file and the shots of the screens golden pictures; a second run gives the
+// same trace and shots, and the (sanitized) driver writes nothing on stderr.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "e2e/driver_run.h"
+#include "platform/png.h"
+#include "support/demo_dir.h"
+#include "support/golden.h"
+#include "support/platform_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kFrames = 2055;
+
+// The frames shot, each compared with its golden picture.
+struct battle_shot {
+    const char* golden;
+    int frame;
+};
+constexpr battle_shot kShots[] = {
+    {"e2e_battle_announcement", 1420},  // the march announced on the province map
+    {"e2e_battle_formation", 1521},     // the formation menu, the third formation previewed
+    {"e2e_battle_orders", 1619},        // the first order phase, its banner over
+    {"e2e_battle_retreat", 1772},       // the retreat question
+    {"e2e_battle_retreat_line", 1800},  // the report line of the retreat
+};
+
+struct trace_line {
+    int frame = 0;
+    int state = 0;
+    int sub = 0;
+};
+
+std::vector<trace_line> Trace_Lines(const std::string& out) {
+    std::vector<trace_line> lines;
+    std::istringstream in(out);
+    std::string line;
+    while (std::getline(in, line)) {
+        trace_line t;
+        int scene = 0;
+        if (std::sscanf(line.c_str(), "frame %d scene %d state %d sub %d", &t.frame, &scene, &t.state,
+                        &t.sub) == 4)
+            lines.push_back(t);
+    }
+    return lines;
+}
+
+class E2eFieldBattle : public ::testing::Test {
+protected:
+    void SetUp() override {
+        demo_ = Demo_Folder();
+        if (!Demo_Folder_Present(demo_))
+            GTEST_SKIP() << "no demo folder at " << demo_;
+    }
+
+    // One run of the script into its own folder: the driver's output and the shots.
+    DriverRun Run(const std::string& name) {
+        const fs::path work = temp_.path() / name;
+        fs::create_directories(work);
+        std::string args = "--start 1:21 --seed 7 --frames " + std::to_string(kFrames) +
+                           " --trace --events '" +
+                           (fs::path(HADOU4_SOURCE_DIR) / "tests" / "e2e" / "battle.ev").string() + "'";
+        for (const battle_shot& s : kShots)
+            args += " --shot '" + std::to_string(s.frame) + ":" + (work / s.golden).string() + ".png'";
+        return Driver_Run(demo_, args, work);
+    }
+    std::unique_ptr<plat::Surface> Shot(const std::string& run, const battle_shot& s) const {
+        return plat::read_png(temp_.path() / run / (std::string(s.golden) + ".png"));
+    }
+
+    plat_test::TempFolder temp_;
+    fs::path demo_;
+};
+
+TEST_F(E2eFieldBattle, MarchBattleRetreatAndTheNextTurn) {
+    const DriverRun first = Run("first");
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.err, "") << "the driver reported on stderr";
+    EXPECT_TRUE(Golden_Bytes_Match(first.out, "e2e", "battle.trace"));
+
+    // The path of the game in the trace, in order (the computer houses' battles pass through
+    // states 9, 10 and 11 between these lines): the strategy phase and the battle phase; the
+    // announcement of the march; the battle screen from its forming to the player's first order
+    // phase; three order phases, the retreat question, the report lines and the close; the rest of
+    // the battle phase, the end of the turn and the next turn's update phase.
+    const std::vector<trace_line> lines = Trace_Lines(first.out);
+    struct state_sub {
+        int state;
+        int sub;  // -1 any
+    };
+    const state_sub path[] = {
+        {8, -1}, {20, -1}, {10, -1}, {11, 104}, {9, 21}, {9, 20}, {9, 22},   {9, 23},   {9, 24},
+        {9, 44}, {9, 26},  {9, 100}, {9, 27},   {9, 28}, {9, 29}, {9, 32},   {9, 25},   {9, 29},
+        {9, 32}, {9, 25},  {9, 29},  {9, 42},   {9, 40}, {9, 33}, {11, 103}, {105, -1}, {4, -1},
+    };
+    size_t at = 0;
+    for (const state_sub& want : path) {
+        while (at < lines.size() &&
+               (lines[at].state != want.state || (want.sub != -1 && lines[at].sub != want.sub)))
+            ++at;
+        ASSERT_LT(at, lines.size()) << "no state " << want.state << " sub " << want.sub
+                                    << " where it should come";
+        ++at;
+    }
+    // Up to the end of the turn: the player's march is the only battle announced to him (no
+    // computer army marches on his castles), and he has three order phases, none after the retreat.
+    int announced = 0;
+    int order_phases = 0;
+    int after_retreat = 0;
+    bool retreated = false;
+    for (size_t i = 0; i < lines.size() && lines[i].state != 105; ++i) {
+        const bool orders = lines[i].state == 9 && lines[i].sub == 29;
+        announced += lines[i].sub == 104 ? 1 : 0;
+        order_phases += orders ? 1 : 0;
+        after_retreat += retreated && orders ? 1 : 0;
+        retreated = retreated || (lines[i].state == 9 && lines[i].sub == 42);
+    }
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(order_phases, 3);
+    EXPECT_EQ(after_retreat, 0);
+
+    for (const battle_shot& s : kShots) {
+        const auto shot = Shot("first", s);
+        ASSERT_TRUE(shot) << s.golden;
+        EXPECT_TRUE(Golden_Match(*shot, s.golden));
+    }
+
+    const DriverRun second = Run("second");
+    ASSERT_EQ(second.status, 0) << second.err;
+    EXPECT_EQ(second.err, "");
+    EXPECT_EQ(second.out, first.out) << "a second run takes another path";
+    for (const battle_shot& s : kShots) {
+        const auto a = Shot("first", s);
+        const auto b = Shot("second", s);
+        ASSERT_TRUE(a && b) << s.golden;
+        EXPECT_TRUE(Same_Pixels(*a, *b)) << s.golden;
+    }
+}
+
+}  // namespace
