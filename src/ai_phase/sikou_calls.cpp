@@ -44,8 +44,6 @@ constexpr sikou_call_list sikou_calls_start = {
     .gunbi_samurai_tyouryaku = Gunbi_SamuraiTyouryaku_Exec,
     .gunbi_jousyu_tyouryaku = Gunbi_JousyuTyouryaku_Exec,
     .gunbi_huon = Gunbi_Huon_Exec,
-
-    .none = nullptr,
 };
 sikou_call_list sikou_calls = sikou_calls_start;
 

@@ -41,9 +41,6 @@ struct sikou_call_list {
     void (*gunbi_samurai_tyouryaku)();
     void (*gunbi_jousyu_tyouryaku)();
     void (*gunbi_huon)();
-
-    // Unused: keeps the list non-empty while a family has no entry.
-    void (*none)();
 };
 extern sikou_call_list sikou_calls;
 // The game's functions (Call_Tables_Reset puts them back).

@@ -17,6 +17,7 @@
 #include "core/debug_hook.h"
 #include "core/sys_joutai.h"
 #include "flow/turn_fixture.h"
+#include "flow/turn_loop.h"
 #include "platform/files.h"
 #include "support/kousin_soak.h"
 
@@ -47,6 +48,7 @@ protected:
         if (HasFatalFailure())
             return "the game did not start";
         auto_mode_flag = 1;
+        Teban_Sikou_Kidou();
         Soak_Meirei_Kazoe(&kazu);
         SoakKotae kotae(kSeed);
         SoakGaikouKotae gaikou(kSeed);
@@ -105,6 +107,7 @@ protected:
         turns_done_ = done;
         clicks_ = gaikou.clicks;
         Sikou_Calls_Reset();
+        teban_calls = teban_calls_start;
         auto_mode_flag = 0;
         return failures;
     }
