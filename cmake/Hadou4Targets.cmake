@@ -245,6 +245,7 @@ endif()
 if(HADOU4_TESTS OR HADOU4_BENCH)
   add_library(hadou4_update_soak STATIC ${PROJECT_SOURCE_DIR}/tests/support/kousin_soak.cpp
                                         ${PROJECT_SOURCE_DIR}/tests/support/kousin_soak_busyo.cpp
+                                        ${PROJECT_SOURCE_DIR}/tests/support/kousin_soak_turn.cpp
                                         ${PROJECT_SOURCE_DIR}/tests/support/yasen_sikou_driver.cpp
                                         ${PROJECT_SOURCE_DIR}/tests/support/yasen_gamen_driver.cpp)
   target_include_directories(hadou4_update_soak PUBLIC ${PROJECT_SOURCE_DIR}/tests)

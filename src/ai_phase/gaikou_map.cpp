@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/bushog.h"
 #include "core/daimyouk.h"
 #include "core/map_gamen.h"
 #include "core/siji_sagyou.h"
@@ -36,4 +37,19 @@ void Gaikou_TeianHyouji_Set(int8_t proposer, int8_t target) {
     sys_joutai.turn_hold = 1;
     siji_sagyou.siji_step = 0;
     siji_sentaku.dialog_open = 1;
+}
+
+void Map_HonjouBushog_Kuni_Set(int8_t house, int16_t group) {
+    std::fill(std::begin(map_gamen.highlight), std::end(map_gamen.highlight), int8_t{-1});
+    map_gamen.highlight[0] = Honjou_Kuni(house);
+    int8_t province = -1;
+    if (Bushog_Id_Valid(group) && Siro_Id_Valid(bushog_table[group].main_castle))
+        province = siro_table[bushog_table[group].main_castle].province;
+    map_gamen.highlight[1] = province;
+    map_gamen.highlight_count = 2;
+}
+
+void Map_Highlight_Clear() {
+    std::fill(std::begin(map_gamen.highlight), std::end(map_gamen.highlight), int8_t{-1});
+    map_gamen.highlight_count = 0;
 }

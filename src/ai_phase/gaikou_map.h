@@ -7,6 +7,10 @@
 // The map view's highlight list holds the province of A's main castle and that of B's, and
 // nothing else (a house without a main castle leaves its entry free).
 void Map_Honjou_Kuni_Set(int8_t house_a, int8_t house_b);
+// The same with the group's main castle as the second entry.
+void Map_HonjouBushog_Kuni_Set(int8_t house, int16_t group);
+// No province highlighted.
+void Map_Highlight_Clear();
 
 // Posts the proposer's act to the diplomacy screen: the proposer is remembered as the proposing
 // house, the shown house becomes the target when a house is the target (the work record counts

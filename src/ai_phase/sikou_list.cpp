@@ -274,15 +274,51 @@ int16_t Sikou_Taihaou_Siro_List(int8_t house, siro_span out) {
     return Castles_Owned_By([&kept](int8_t owner) { return kept[owner]; }, out);
 }
 
-bool Sikou_KuniSiro_Kougeki_Kanou(int8_t house, int8_t province, int8_t owner) {
-    std::array<int16_t, KUNI_SIRO_LIST_MAX> castles{};
-    const uint8_t n = Daimyouk_KuniSiroList_Make(owner, province, castles);
-    for (int i = 0; i < n; ++i) {
-        const uint8_t reach = Sikou_Siro_Tonari(house, castles[i]);
+bool Sikou_Kuni_MikataSihai_Check(int8_t house, int8_t province) {
+    if (!Daimyouk_Check(house, "Sikou_Kuni_MikataSihai_Check"))
+        return false;
+    std::array<uint8_t, DAIMYOUK_LIST_MAX> friends{};
+    const uint8_t f = Daimyouk_Mikata_List(house, friends);
+    const int n = std::min<int>(f, DAIMYOUK_LIST_MAX - 1);
+    friends[n] = static_cast<uint8_t>(house);
+    const auto used = std::span(friends).first(static_cast<size_t>(n) + 1);
+    int16_t first = 0;
+    int16_t end = 0;
+    Kuni_SiroRange_Get(province, &first, &end);
+    for (int16_t c = std::max<int16_t>(first, 0); c < end && c < SIRO_MAX; ++c) {
+        const int8_t owner = siro_table[c].house;
+        if (!Daimyouk_Id_Valid(owner) || std::ranges::find(used, static_cast<uint8_t>(owner)) == used.end())
+            return false;
+    }
+    return true;
+}
+
+namespace {
+
+// True at the first listed castle the house reaches by sea or by land.
+bool Reaches_One(int8_t house, std::span<const int16_t, KUNI_SIRO_LIST_MAX> castles) {
+    for (int16_t c : castles) {
+        if (c == SIRO_NONE)
+            break;
+        const uint8_t reach = Sikou_Siro_Tonari(house, c);
         if (reach == 1 || reach == 2)
             return true;
     }
     return false;
+}
+
+}  // namespace
+
+bool Sikou_KuniSiro_Kougeki_Kanou(int8_t house, int8_t province, int8_t owner) {
+    std::array<int16_t, KUNI_SIRO_LIST_MAX> castles{};
+    Daimyouk_KuniSiroList_Make(owner, province, castles);
+    return Reaches_One(house, castles);
+}
+
+bool Sikou_KuniBushoG_Kougeki_Kanou(int8_t house, int8_t province, int16_t general) {
+    std::array<int16_t, KUNI_SIRO_LIST_MAX> castles{};
+    Busyo_KuniJousyuSiro_List(general, province, castles);
+    return Reaches_One(house, castles);
 }
 
 int16_t Sikou_SyuuketuSiro_Kettei(int8_t house, int16_t castle) {

@@ -32,8 +32,13 @@ int16_t Sikou_TekiSiro_List(int8_t house, siro_span out);
 // The castles of the regional hegemons it fights. The count.
 int16_t Sikou_Taihaou_Siro_List(int8_t house, siro_span out);
 
+// True when every castle of the province belongs to it or a friend (a province without castles
+// is); an unowned castle is no friend's.
+bool Sikou_Kuni_MikataSihai_Check(int8_t house, int8_t province);
 // True when it reaches one of the owner's castles of the province by land or sea.
 bool Sikou_KuniSiro_Kougeki_Kanou(int8_t house, int8_t province, int8_t owner);
+// True when it reaches one of the castles of the province whose lord is the general.
+bool Sikou_KuniBushoG_Kougeki_Kanou(int8_t house, int8_t province, int16_t general);
 // Where it would gather against the castle: a port by sea, the nearest own castle by land; -1
 // when it cannot reach it.
 int16_t Sikou_SyuuketuSiro_Kettei(int8_t house, int16_t castle);

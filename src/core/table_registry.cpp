@@ -56,6 +56,7 @@
 #include "core/siji_kouho.h"
 #include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
+#include "core/sikou_gaikou_joutai.h"
 #include "core/sikou_gundan.h"
 #include "core/sikou_junban.h"
 #include "core/sinario_file.h"
@@ -229,6 +230,8 @@ const TableEntry kTables[] = {
                 Kassen_Syutujin_Joutai_StartValues_Set),
     TABLE_START(kousin_sinkou, 0, kTableMemoryOnly | kTableStartValues, Kousin_Sinkou_StartValues_Set),
     // The planning order of update step 17: empty, its cursor at the front.
+    // Where each computer house stands in its diplomacy turn; never saved.
+    TABLE(sikou_gaikou_joutai, 0, kTableMemoryOnly),
     TABLE_START(sikou_junban, 0xFF, kTableMemoryOnly | kTableStartValues, Sikou_Junban_StartValues_Set),
     // The acting order and the strategy phase's order are saved; the fought-castle lists and
     // the wait before the next turn live in memory.

@@ -138,7 +138,7 @@ void Zenkoku_SiroMark_Show() {
     gamen_flag.kuni_mark = 0;
 }
 
-void Map_Highlight_Clear() {
+void Sentaku_Highlight_Clear() {
     std::fill(std::begin(map_gamen.highlight), std::end(map_gamen.highlight), int8_t{-1});
     map_gamen.highlight_count = 0;
     map_gamen.event_province = kNone8;
@@ -158,7 +158,7 @@ void Question_Return(bool ask_again) {
         mes_format_flag = 1;
     }
     siji_sagyou.siji_step = 0;
-    Map_Highlight_Clear();
+    Sentaku_Highlight_Clear();
     siji_sentaku.dialog_open = 0;
     Zenkoku_SiroMark_Show();
     siji_sagyou.target_house = KUNI_NONE;

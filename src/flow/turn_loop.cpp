@@ -450,11 +450,31 @@ void Teban_Saisyo_Set() {
     }
 }
 
+namespace {
+
+// The passed turns of the game's table.
+void Naisei_Pass(int8_t /*house*/) {}
+uint8_t Gaikou_Pass(int8_t /*house*/) {
+    return 1;
+}
+void Gunbi_Pass(int8_t /*house*/) {}
+
+}  // namespace
+
 constexpr teban_call_list teban_calls_start = {
     .random_draw = plat::rand_next,
     .kougeki_kuni_make = Senryaku_KougekiKuni_Make,
+    .sikou_naisei = Naisei_Pass,
+    .sikou_gaikou = Gaikou_Pass,
+    .sikou_gunbi = Gunbi_Pass,
 };
 teban_call_list teban_calls = teban_calls_start;
+
+void Teban_Sikou_Kidou() {
+    teban_calls.sikou_naisei = Sikou_Naisei_Main;
+    teban_calls.sikou_gaikou = Sikou_Gaikou_Main;
+    teban_calls.sikou_gunbi = Sikou_Gunbi_Main;
+}
 
 void Daimyouk_Junban_Make(int kind) {
     for (teban_pair& p : teban_junban) {
@@ -506,15 +526,15 @@ void Daimyouk_Junban_Make(int kind) {
 int Teban_Phase_Run(int game_state, int8_t house) {
     switch (game_state) {
         case GAME_STATE_NAISEI:
-            Sikou_Naisei_Main(house);
+            teban_calls.sikou_naisei(house);
             return 1;
         case GAME_STATE_GAIKOU:
             if (siji_sentaku.dialog_open == 1) {
                 return 0;
             }
-            return Sikou_Gaikou_Main(house) == 1 ? 1 : 0;
+            return teban_calls.sikou_gaikou(house) == 1 ? 1 : 0;
         case GAME_STATE_GUNBI:
-            Sikou_Gunbi_Main(house);
+            teban_calls.sikou_gunbi(house);
             return 1;
         case GAME_STATE_SENRYAKU:
             Sikou_Syutujin_Main(house);

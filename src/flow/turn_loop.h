@@ -39,11 +39,21 @@ void Teban_KassenPhase_Set();
 void Teban_Saisyo_Set();
 
 // The draw of the acting order and the player's attack-target list of the second-strategy test,
-// replaceable so a test can script the draws and the list.
+// replaceable so a test can script the draws and the list; and a computer house's politics,
+// diplomacy and armaments turns. Until the player's screens and their scripted runs answer what
+// the computer houses now put to the player there, the game's table passes those three turns
+// (the house does nothing, its diplomacy is done at once); Teban_Sikou_Kidou puts the computer
+// players in their place, as the whole-world runs do.
 struct teban_call_list {
-    int (*random_draw)();         // the shared random source, 0 to 32767
-    void (*kougeki_kuni_make)();  // the strategy phase's attack-target provinces
+    int (*random_draw)();                   // the shared random source, 0 to 32767
+    void (*kougeki_kuni_make)();            // the strategy phase's attack-target provinces
+    void (*sikou_naisei)(int8_t house);     // the politics turn, in one call
+    uint8_t (*sikou_gaikou)(int8_t house);  // one frame of the diplomacy turn; 1 when done
+    void (*sikou_gunbi)(int8_t house);      // the armaments turn, in one call
 };
 extern teban_call_list teban_calls;
 // The game's functions (Call_Tables_Reset puts them back).
 extern const teban_call_list teban_calls_start;
+// The computer houses play their politics, diplomacy and armaments turns (until the tables are
+// reset).
+void Teban_Sikou_Kidou();

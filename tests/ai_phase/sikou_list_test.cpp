@@ -261,3 +261,38 @@ TEST_F(SikouListTest, Sums) {
 }
 
 }  // namespace
+
+namespace {
+
+// A province is all-friendly when every castle belongs to the house or a friend; one unowned
+// castle makes it not; a province without castles is.
+TEST_F(SikouListTest, ProvinceAllFriendly) {
+    Fixture_Province(1, 0, 2);
+    Fixture_Province(2, 2, 4);
+    Fixture_Province(3, 4, 4);
+    Fixture_House(1, BUSHO_NONE, 0);
+    Fixture_House(2, BUSHO_NONE, 1);
+    Fixture_Castle(0, 1, 1);
+    Fixture_Castle(1, 1, 2);
+    Fixture_Castle(2, 2, 1);
+    Fixture_Castle(3, 2, DAIMYOUK_NONE);
+    EXPECT_FALSE(Sikou_Kuni_MikataSihai_Check(1, 1));
+    Fixture_Kankei(1, 2, KANKEI_DOUMEI, KANKEI_DOUMEI);
+    EXPECT_TRUE(Sikou_Kuni_MikataSihai_Check(1, 1));
+    EXPECT_FALSE(Sikou_Kuni_MikataSihai_Check(1, 2));
+    EXPECT_TRUE(Sikou_Kuni_MikataSihai_Check(1, 3));
+}
+
+// A general's castles of a province are reached when any of them is reached by land or sea; a
+// general who holds none there is not.
+TEST_F(SikouBlocTest, GeneralsCastlesReached) {
+    Fixture_General(300, 3);
+    Fixture_General(301, 3);
+    siro_table[3].lord = 300;
+    EXPECT_FALSE(Sikou_KuniBushoG_Kougeki_Kanou(1, 0, 300));
+    Fixture_Link(0, 1);
+    EXPECT_TRUE(Sikou_KuniBushoG_Kougeki_Kanou(1, 0, 300));
+    EXPECT_FALSE(Sikou_KuniBushoG_Kougeki_Kanou(1, 0, 301));
+}
+
+}  // namespace

@@ -113,6 +113,11 @@ protected:
     // One frame of the game, then 32 ms pass. Before it, the player's turn in a command phase
     // ends when `player_ends` says so.
     void Frame() {
+        // The clicks the answerer queued for the diplomacy screen's postings.
+        plat::Event e;
+        while (plat::peek_event() && plat::get_event(e)) {
+            Sys_WndProc(e);
+        }
         Sys_Scene_Frame();
         plat::headless::advance_ms(kSysFrameMs);
         ++frames_;
@@ -158,6 +163,7 @@ protected:
             }
             Update_Questions_Answer();
             Battle_Announcement_Answer(last_sub, last_step);
+            gaikou_kotae_.Mae();
             Frame();
             note();
             if (left && sys_joutai.game_state == state) {
@@ -172,6 +178,8 @@ protected:
     }
 
     int frames_ = 0;
+    // What the computer houses put to the player on the diplomacy screen, answered with clicks.
+    SoakGaikouKotae gaikou_kotae_{4242};
 };
 
 // Two runs of a scenario from one seed give the same tables each time the loop reaches a state,

@@ -214,16 +214,20 @@ protected:
 };
 
 TEST_F(GunbiJunban, TheHouseFirstInTheArmamentsOrderHoldsThePhasesLists) {
-    ASSERT_TRUE(Player_Turn(1, kSeed, kHouse, GAME_STATE_GUNBI));
-    ASSERT_EQ(teban_junban[0].house, kHouse) << "the case needs the house first in the order";
+    // Every order by house id, so the first house in play acts first whatever the computer houses
+    // drew in the phases before.
+    teban_calls.random_draw = [] { return 0; };
+    ASSERT_TRUE(Player_Turn(1, kSeed, kFirstOfferedHouse, GAME_STATE_GUNBI));
+    const int8_t house = sys_joutai.player_house;
+    ASSERT_EQ(teban_junban[0].house, house) << "the case needs the house first in the order";
     int marked = 0;
     for (uint8_t m : siji_kouho.plot_target)
         marked += m;
     EXPECT_GT(marked, 0);
-    Phase_Lists_Expect(kHouse);
+    Phase_Lists_Expect(house);
     static ryouchi_list_rec lists;
     lists = ryouchi_list;
-    Daimyouk_Ryouchi_List_Make(kHouse);
+    Daimyouk_Ryouchi_List_Make(house);
     EXPECT_EQ(std::memcmp(&lists, &ryouchi_list, sizeof lists), 0);
 }
 

@@ -489,3 +489,26 @@ int8_t Largest_House() {
     }
     return static_cast<int8_t>(best);
 }
+
+daimyouk_keikaku& Fixture_Keikaku(int8_t house, uint8_t cp_development, uint8_t cp_personnel,
+                                  uint8_t cp_diplomacy, uint8_t cp_armaments, uint32_t armaments_budget) {
+    daimyouk_keikaku& k = daimyouk_table[house].keikaku;
+    std::ranges::fill(k.bloc_leader, KEIKAKU_HOUSE_NONE);
+    std::ranges::fill(k.camp, 0);
+    std::ranges::fill(k.target_castles, SIRO_NONE);
+    std::ranges::fill(k.rally_castles, SIRO_NONE);
+    std::ranges::fill(k.naisei7_castles, SIRO_NONE);
+    std::ranges::fill(k.naisei8_castles, SIRO_NONE);
+    std::ranges::fill(k.gun_castles, SIRO_NONE);
+    k.move_castle = SIRO_NONE;
+    k.target_house = KEIKAKU_HOUSE_NONE;
+    for (uint8_t* p : {&k.propose_vassal, &k.propose_subordinate2, &k.propose_subordinate, &k.propose_pact,
+                       &k.propose_alliance, &k.propose_lord_line, &k.bloc_target1, &k.bloc_target2})
+        *p = KEIKAKU_HOUSE_NONE;
+    k.cp_development = cp_development;
+    k.cp_personnel = cp_personnel;
+    k.cp_diplomacy = cp_diplomacy;
+    k.cp_armaments = cp_armaments;
+    k.armaments_budget = armaments_budget;
+    return k;
+}

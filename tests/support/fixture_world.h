@@ -63,6 +63,12 @@ void Fixture_Rinkoku(int8_t a, int8_t b);
 // value is its kokudaka.
 void Fixture_Strength(int16_t castle, int32_t kokudaka, int32_t atai84 = 0);
 
+// The house's planning block as the planning pass leaves it with no plan: no hostile bloc, camp,
+// target, rally castle, planned castle or proposal; the CP shares and the money share given.
+daimyouk_keikaku& Fixture_Keikaku(int8_t house, uint8_t cp_development, uint8_t cp_personnel = 0,
+                                  uint8_t cp_diplomacy = 0, uint8_t cp_armaments = 0,
+                                  uint32_t armaments_budget = 0);
+
 // ---- Commands toward groups, the temple sect, the court and the shogunate ----
 
 // The court titles as the class table has them: every title of classes 0 to 18 carries its class

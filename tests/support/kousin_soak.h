@@ -10,7 +10,9 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/daimyouk_types.h"
@@ -157,3 +159,47 @@ struct SoakSnapshot {
     // program's handles at the head of sys_joutai are left out, and so is the random source.
     std::string Difference(const SoakSnapshot& other) const;
 };
+
+// ---- Whole turns in the all-computer mode: the whole-world soak ----
+// A game started as a player starts it is played with auto_mode_flag set through the real frame
+// loop, turn after turn; the harness answers with clicks what the game still puts to the house that
+// was the player's, counts the computer houses' commands at their executor seam and checks the
+// invariants of the computer houses' phases after every phase.
+
+// Frames a whole turn may take before the soak gives up on it.
+constexpr int SOAK_TURN_FRAME_MAX = 50000;
+
+// The commands the computer houses gave: by phase (game state 5, 6 or 7) and command number (the
+// execution numbers of the armaments commands).
+struct SoakMeireiKazu {
+    std::map<std::pair<int, int>, int> counts;
+    // One line a phase: "politics 2:14 7:30 ...".
+    std::string Text() const;
+};
+// Puts a counter in front of every executor of the computer houses' seam (Sikou_Calls_Reset takes
+// them out again).
+void Soak_Meirei_Kazoe(SoakMeireiKazu* kazu);
+
+// Answers the diplomacy screen's postings to the house that was the player's, before each frame:
+// while a posting is open it clicks, every eighth frame, at one of the places where the screen
+// takes an answer (the bottom Yes and No, the four buttons of the peace panel, the fief change's
+// page and its Yes and No), chosen by a generator of its own. A click where no answer is taken does
+// nothing.
+class SoakGaikouKotae {
+public:
+    explicit SoakGaikouKotae(uint32_t seed) : state_(seed == 0 ? 0x2545F491u : seed) {}
+    void Mae();
+    int clicks = 0;
+
+private:
+    uint32_t state_;
+    int wait_ = 0;
+};
+
+// The computer houses' invariants after a phase of the whole turn (`left` the game state the game
+// just left): every relation kind 0 to 8 (255 toward itself) and no money below 0 for a house in
+// play; after the diplomacy phase no posting open (dialog closed, turn not held, no proposing house);
+// after the armaments phase every present general's guns within his limit; betrayal lists packed at
+// the front and naming no general of the list's own house; and none of the texts the computer
+// houses pass for impossible states since `hook_from` (the debug hook's call number).
+void Soak_Phase_Fuhen(int8_t left, unsigned hook_from, std::vector<SoakFuhen::Ihan>& out);

@@ -1,0 +1,201 @@
+// The whole-world soak's pieces: the command counters at the computer houses' executor seam, the
+// click answerer of the diplomacy screen's postings, and the invariants of the computer houses'
+// phases.
+#include <cstdio>
+#include <cstring>
+
+#include "ai_phase/sikou_calls.h"
+#include "ai_phase/sikou_gunbi.h"
+#include "commands/gunbi_bangou.h"
+#include "core/busho.h"
+#include "core/daimyouk.h"
+#include "core/debug_hook.h"
+#include "core/siji_sentaku.h"
+#include "core/sys_joutai.h"
+#include "data/busho_rules.h"
+#include "data/query_list.h"
+#include "platform/headless.h"
+#include "support/kousin_soak.h"
+
+namespace {
+
+SoakMeireiKazu* kazu_now = nullptr;
+
+void Kazoe(int phase, int number) {
+    if (kazu_now != nullptr)
+        ++kazu_now->counts[{phase, number}];
+}
+
+// A counter in front of the seam's entry at `Member`, numbered N in its phase.
+template <auto Member, int Phase, int N>
+struct Kazoe_Void {
+    static void Call() {
+        Kazoe(Phase, N);
+        (sikou_calls_start.*Member)();
+    }
+};
+
+void Gaikou_Kazoe(int command) {
+    Kazoe(GAME_STATE_GAIKOU, command);
+    sikou_calls_start.gaikou_exec(command);
+}
+
+void Bosyuu_Kazoe(uint8_t second_pass) {
+    Kazoe(GAME_STATE_GUNBI, GUNBI_BOSYUU);
+    sikou_calls_start.gunbi_bosyuu(second_pass);
+}
+
+const char* Phase_Name(int state) {
+    switch (state) {
+        case GAME_STATE_NAISEI:
+            return "politics";
+        case GAME_STATE_GAIKOU:
+            return "diplomacy";
+        case GAME_STATE_GUNBI:
+            return "armaments";
+        default:
+            return "?";
+    }
+}
+
+// The texts the computer houses pass only for states that cannot happen.
+constexpr const char* kImpossible[] = {
+    "関数「Naisei_JikkkouBusyo_Select」への引数が間違っています。",
+    "不正なコマンド№です！",
+    "不正なコマンド№(対大名)です！",
+    "不正なコマンド№(対武将グループ)です！",
+    "不正なエリアを通過しました！",
+};
+
+void Ihan(std::vector<SoakFuhen::Ihan>& out, const char* name, const char* format, int a, int b = 0,
+          int c = 0) {
+    char text[160];
+    std::snprintf(text, sizeof text, format, a, b, c);
+    out.push_back({name, text});
+}
+
+}  // namespace
+
+std::string SoakMeireiKazu::Text() const {
+    std::string all;
+    for (int phase : {GAME_STATE_NAISEI, GAME_STATE_GAIKOU, GAME_STATE_GUNBI}) {
+        all += Phase_Name(phase);
+        for (const auto& [key, n] : counts) {
+            if (key.first != phase)
+                continue;
+            all += ' ';
+            all += std::to_string(key.second);
+            all += ':';
+            all += std::to_string(n);
+        }
+        all += "\n";
+    }
+    return all;
+}
+
+void Soak_Meirei_Kazoe(SoakMeireiKazu* kazu) {
+    kazu_now = kazu;
+    constexpr int P = GAME_STATE_NAISEI;
+    sikou_calls.naisei_honjou_idou = Kazoe_Void<&sikou_call_list::naisei_honjou_idou, P, 1>::Call;
+    sikou_calls.naisei_kaikon = Kazoe_Void<&sikou_call_list::naisei_kaikon, P, 2>::Call;
+    sikou_calls.naisei_rakuiti = Kazoe_Void<&sikou_call_list::naisei_rakuiti, P, 3>::Call;
+    sikou_calls.naisei_kouzan = Kazoe_Void<&sikou_call_list::naisei_kouzan, P, 4>::Call;
+    sikou_calls.naisei_tikkou = Kazoe_Void<&sikou_call_list::naisei_tikkou, P, 5>::Call;
+    sikou_calls.naisei_heinou = Kazoe_Void<&sikou_call_list::naisei_heinou, P, 6>::Call;
+    sikou_calls.naisei_yasen = Kazoe_Void<&sikou_call_list::naisei_yasen, P, 7>::Call;
+    sikou_calls.naisei_munabetu = Kazoe_Void<&sikou_call_list::naisei_munabetu, P, 8>::Call;
+    sikou_calls.gaikou_exec = Gaikou_Kazoe;
+    constexpr int G = GAME_STATE_GUNBI;
+    sikou_calls.gunbi_bosyuu = Bosyuu_Kazoe;
+    sikou_calls.gunbi_teppou_kounyuu =
+        Kazoe_Void<&sikou_call_list::gunbi_teppou_kounyuu, G, GUNBI_TEPPOU>::Call;
+    sikou_calls.gunbi_husin = Kazoe_Void<&sikou_call_list::gunbi_husin, G, GUNBI_HUSIN>::Call;
+    sikou_calls.gunbi_hyourou = Kazoe_Void<&sikou_call_list::gunbi_hyourou, G, GUNBI_HYOUROU>::Call;
+    sikou_calls.gunbi_siro_hakai = Kazoe_Void<&sikou_call_list::gunbi_siro_hakai, G, GUNBI_SIRO_HAKAI>::Call;
+    sikou_calls.gunbi_hyourou_gensyou =
+        Kazoe_Void<&sikou_call_list::gunbi_hyourou_gensyou, G, GUNBI_HYOUROU_GENSYOU>::Call;
+    sikou_calls.gunbi_siro_konran =
+        Kazoe_Void<&sikou_call_list::gunbi_siro_konran, G, GUNBI_SIRO_KONRAN>::Call;
+    sikou_calls.gunbi_gunsen = Kazoe_Void<&sikou_call_list::gunbi_gunsen, G, GUNBI_GUNSEN>::Call;
+    sikou_calls.gunbi_ataka = Kazoe_Void<&sikou_call_list::gunbi_ataka, G, GUNBI_ATAKA>::Call;
+    sikou_calls.gunbi_tekkou = Kazoe_Void<&sikou_call_list::gunbi_tekkou, G, GUNBI_TEKKOU>::Call;
+    sikou_calls.gunbi_tyuuryuu = Kazoe_Void<&sikou_call_list::gunbi_tyuuryuu, G, GUNBI_TYUURYUU>::Call;
+    sikou_calls.gunbi_naiou = Kazoe_Void<&sikou_call_list::gunbi_naiou, G, GUNBI_NAIOU>::Call;
+    sikou_calls.gunbi_naiou_keizoku =
+        Kazoe_Void<&sikou_call_list::gunbi_naiou_keizoku, G, GUNBI_NAIOU_YOTEI>::Call;
+    sikou_calls.gunbi_samurai_tyouryaku =
+        Kazoe_Void<&sikou_call_list::gunbi_samurai_tyouryaku, G, GUNBI_SAMURAI_TYOURYAKU>::Call;
+    sikou_calls.gunbi_jousyu_tyouryaku =
+        Kazoe_Void<&sikou_call_list::gunbi_jousyu_tyouryaku, G, GUNBI_JOUSYU_TYOURYAKU>::Call;
+    sikou_calls.gunbi_huon = Kazoe_Void<&sikou_call_list::gunbi_huon, G, GUNBI_HUON>::Call;
+}
+
+void SoakGaikouKotae::Mae() {
+    // The answer places: the bottom Yes and No; the peace panel's four buttons; the fief change's
+    // page (anywhere) and its Yes and No.
+    static constexpr int kPlaces[][2] = {
+        {755, 587}, {785, 587}, {338, 337}, {468, 337}, {338, 367}, {468, 367}, {362, 326}, {442, 326},
+    };
+    if (sys_joutai.game_state != GAME_STATE_GAIKOU || siji_sentaku.dialog_open != 1) {
+        wait_ = 0;
+        return;
+    }
+    if (++wait_ % 8 != 0)
+        return;
+    state_ = state_ * 1103515245u + 12345u;
+    const auto& p = kPlaces[(state_ >> 16) % std::size(kPlaces)];
+    const int frame = plat::headless::frames_done();
+    plat::headless::queue_event(frame, plat::Event{plat::EventKind::MouseMove, p[0], p[1], 0});
+    plat::headless::queue_event(frame, plat::Event{plat::EventKind::LDown, p[0], p[1], 0});
+    plat::headless::queue_event(frame, plat::Event{plat::EventKind::LUp, p[0], p[1], 0});
+    ++clicks;
+}
+
+void Soak_Phase_Fuhen(int8_t left, unsigned hook_from, std::vector<SoakFuhen::Ihan>& out) {
+    for (int h = 0; h < DAIMYOUK_MAX; ++h) {
+        if (!Daimyouk_InPlay(static_cast<int8_t>(h)))
+            continue;
+        const daimyouk& d = daimyouk_table[h];
+        for (int k = 0; k < DAIMYOUK_MAX; ++k) {
+            const int kind = static_cast<uint8_t>(d.kankei[k].kind);
+            const bool ok = k == h ? kind == 255 : kind <= 8;
+            if (!ok)
+                Ihan(out, "relation kind", "house %d toward %d: kind %d", h, k, kind);
+        }
+        if (d.money < 0)
+            Ihan(out, "money", "house %d: money %d", h, d.money);
+        bool free_seen = false;
+        for (int i = 0; i < DAIMYOUK_NAIOU_MAX; ++i) {
+            const int16_t g = d.naiou[i].general;
+            if (g == BUSHO_NONE) {
+                free_seen = true;
+                continue;
+            }
+            if (free_seen)
+                Ihan(out, "betrayal list", "house %d: entry %d after a free entry", h, i);
+            if (Busho_Id_Valid(g) && busho_table[g].house == h)
+                Ihan(out, "betrayal list", "house %d: entry %d names its own general %d", h, i, g);
+        }
+    }
+    if (left == GAME_STATE_GAIKOU &&
+        (siji_sentaku.dialog_open != 0 || sys_joutai.turn_hold != 0 || sys_joutai.partner_house != -1))
+        Ihan(out, "posting closed", "dialog %d, turn held %d, proposing house %d", siji_sentaku.dialog_open,
+             sys_joutai.turn_hold, sys_joutai.partner_house);
+    if (left == GAME_STATE_GUNBI) {
+        for (int16_t g = 0; g < BUSHO_MAX; ++g) {
+            if (Sikou_Busyo_Genzon(g) && busho_table[g].guns > Busyo_TeppouJougen_Get(g))
+                Ihan(out, "guns", "general %d: %d guns, limit %d", g, busho_table[g].guns,
+                     static_cast<int>(Busyo_TeppouJougen_Get(g)));
+        }
+    }
+    for (unsigned n = hook_from; n < Debug_Hook_Count(); ++n) {
+        const debug_hook_call* call = Debug_Hook_Call(n);
+        if (call == nullptr)
+            continue;
+        for (const char* text : kImpossible) {
+            if (std::strcmp(call->where, text) == 0)
+                Ihan(out, "impossible state", "debug text %d of the phase left (state %d)",
+                     static_cast<int>(n), left);
+        }
+    }
+}
