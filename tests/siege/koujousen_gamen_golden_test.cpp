@@ -26,12 +26,6 @@
 
 namespace {
 
-template <size_t N>
-void Name(char (&field)[N], const char* text) {
-    std::memset(field, 0, N);
-    std::memcpy(field, text, std::min(N, std::strlen(text)));
-}
-
 class SiegeDemoGamen : public KoujousenWorld {
 protected:
     void SetUp() override {

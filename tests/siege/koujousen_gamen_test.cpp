@@ -17,23 +17,11 @@
 
 namespace {
 
-template <size_t N>
-void Name(char (&field)[N], const char* text) {
-    std::memset(field, 0, N);
-    std::memcpy(field, text, std::min(N, std::strlen(text)));
-}
-
 class KoujouGamenTest : public KoujousenWorld {
 protected:
     void SetUp() override {
         KoujousenWorld::SetUp();
-        for (int16_t g = 0; g < 30; ++g) {
-            Name(busho_table[g].family_name, "武田");
-            Name(busho_table[g].given_name, "信玄");
-        }
-        Name(busho_table[kTaisyou].family_name, "真田");
-        Name(busho_table[kTaisyou].given_name, "幸隆");
-        Name(siro_table[kSiro].name, "岩櫃");
+        Names_Set();
         Name(siro_table[0].name, "躑躅ヶ崎");
         sys_joutai.sub_state = SUB_KOUJOUSEN_SENTAKU;
         gamen_work.dialog_phase = 0;

@@ -16,23 +16,11 @@
 
 namespace {
 
-template <size_t N>
-void Name(char (&field)[N], const char* text) {
-    std::memset(field, 0, N);
-    std::memcpy(field, text, std::min(N, std::strlen(text)));
-}
-
 class KoujouMesTest : public KoujousenWorld {
 protected:
     void SetUp() override {
         KoujousenWorld::SetUp();
-        for (int16_t g = 0; g < 30; ++g) {
-            Name(busho_table[g].family_name, "武田");
-            Name(busho_table[g].given_name, "信玄");
-        }
-        Name(busho_table[kTaisyou].family_name, "真田");
-        Name(busho_table[kTaisyou].given_name, "幸隆");
-        Name(siro_table[kSiro].name, "岩櫃");
+        Names_Set();
         Name(daimyouk_table[kMamori].name, "上杉");
         std::memcpy(kassen.syubihei_mei, "岩櫃城守備兵岩櫃", 16);  // all 16 bytes, no NUL
         kassen.saisyuu_turn = 5;

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "core/debug_hook.h"
@@ -39,6 +41,24 @@ protected:
     static constexpr int16_t kJousyu = 29;  // lord of castle 2
     static constexpr int16_t kGroup = 7;
     static constexpr int16_t kSiro = 2;
+
+    // A fixed-width name, zero-filled and cut to the field.
+    template <size_t N>
+    static void Name(char (&field)[N], const char* text) {
+        std::memset(field, 0, N);
+        std::memcpy(field, text, std::min(N, std::strlen(text)));
+    }
+    // The names the text tests read: every general of the world 武田信玄, the army leader 真田幸隆,
+    // the besieged castle 岩櫃.
+    static void Names_Set() {
+        for (int16_t g = 0; g < 30; ++g) {
+            Name(busho_table[g].family_name, "武田");
+            Name(busho_table[g].given_name, "信玄");
+        }
+        Name(busho_table[kTaisyou].family_name, "真田");
+        Name(busho_table[kTaisyou].given_name, "幸隆");
+        Name(siro_table[kSiro].name, "岩櫃");
+    }
 
     void SetUp() override {
         Fixture_World_Reset();
