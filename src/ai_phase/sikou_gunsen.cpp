@@ -20,7 +20,7 @@
 
 namespace {
 
-struct Gunsen_Syurui {
+struct gunsen_syurui {
     int meirei;      // execution number
     int code;        // the prompt number the limits are asked with
     uint32_t tanka;  // price of one ship
@@ -28,7 +28,7 @@ struct Gunsen_Syurui {
 };
 
 // The strongest ship first.
-constexpr std::array<Gunsen_Syurui, 3> kGunsenJun = {{
+constexpr std::array<gunsen_syurui, 3> kGunsenJun = {{
     {GUNBI_TEKKOU, 15, 5000, &sikou_call_list::gunbi_tekkou},
     {GUNBI_ATAKA, 14, 500, &sikou_call_list::gunbi_ataka},
     {GUNBI_GUNSEN, 13, 100, &sikou_call_list::gunbi_gunsen},
@@ -142,7 +142,7 @@ int16_t Sikou_ZousenSiro_Select(int8_t house) {
 }
 
 void Sikou_Gunsen_Jikkou(int8_t house, int16_t general, int16_t castle) {
-    for (const Gunsen_Syurui& k : kGunsenJun) {
+    for (const gunsen_syurui& k : kGunsenJun) {
         const int m = Gunbi_GunsenJougen_Get(k.code, general, castle);
         if (m <= 0)
             continue;

@@ -279,9 +279,11 @@ void Sikou_Husin_Hyourou(int8_t house) {
     for (int passes = 0;;) {
         const int16_t c = Sikou_HusinSiro_Next(house, order);
         if (c != SIRO_NONE) {
-            if (Sikou_GunbiCp_Get(house) > 0 && Sikou_Husin_Jikkou(house, c) == 1)
-                ++successes;
-            else if (Sikou_GunbiCp_Get(house) > 0 && Sikou_Hyourou_Jikkou(house, c) == 1)
+            // Works first; provisions when no works were done there.
+            bool done = Sikou_GunbiCp_Get(house) > 0 && Sikou_Husin_Jikkou(house, c) == 1;
+            if (!done)
+                done = Sikou_GunbiCp_Get(house) > 0 && Sikou_Hyourou_Jikkou(house, c) == 1;
+            if (done)
                 ++successes;
         }
         ++passes;

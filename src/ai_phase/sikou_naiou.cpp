@@ -77,7 +77,7 @@ void Group_Counts(int8_t house, int* generals, int* castles, uint32_t* ability) 
             ++*castles;
 }
 
-struct Naiou_Kouho {
+struct naiou_kouho {
     int16_t general;
     uint8_t code;
     int16_t score;
@@ -119,7 +119,7 @@ void Sikou_NaiouTaisyou_Select(int8_t house, int16_t (&slots)[2]) {
         return;
     const daimyouk& d = daimyouk_table[house];
     const uint32_t own = Daimyouk_Siro_Senryoku(house);
-    std::array<Naiou_Kouho, kNaiouKouhoMax> kouho{};
+    std::array<naiou_kouho, kNaiouKouhoMax> kouho{};
     int n = 0;
     Tasya_Busyo_Each(house, [&](int16_t g) {
         const busho& b = busho_table[g];
