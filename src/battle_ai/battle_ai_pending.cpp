@@ -1,8 +1,8 @@
 // Unwatched-battle functions the shell, the battle launch and the update phase call before the
 // battle AI is built.
+#include "battle_ai/engun_kettei.h"
 #include "battle_ai/jidou_kassen.h"
 #include "battle_ai/koujousen_sikou.h"
-#include "battle_ai/kousin_suigun.h"
 #include "battle_ai/syutugeki.h"
 #include "battle_ai/yasen_sikou.h"
 #include "battle_rules/yasen_teban.h"
@@ -59,9 +59,6 @@ void Koujousen_Jidou_Main() {
 }
 int Kassen_Butai_Saikeisan() {
     return 0;
-}
-uint8_t Kousin_Suigun_Main() {
-    return 1;
 }
 // The castle held.
 uint8_t Koujousen_Jiken_Kaisi(int16_t /*castle*/, int16_t /*general*/) {

@@ -1,5 +1,6 @@
 #include "siege_rules/koujousen_calls.h"
 
+#include "battle_ai/engun_kettei.h"
 #include "battle_ai/koujousen_sikou.h"
 #include "battle_ai/yasen_sikou.h"
 

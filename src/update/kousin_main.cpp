@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "ai_plan/sikou_senryaku.h"
-#include "battle_ai/kousin_suigun.h"
 #include "commands/naisei_jikkou.h"
 #include "core/ayumi_joutai.h"
 #include "core/gamen_kirikae.h"
@@ -24,6 +23,7 @@
 #include "platform/clock.h"
 #include "sound/ongaku.h"
 #include "update/kousin_steps.h"
+#include "update/kousin_suigun.h"
 #include "update/sikou_hyouji.h"
 #include "update_rules/kousin_turn.h"
 #include "update_rules/kuni_sihai.h"

@@ -1,0 +1,17 @@
+// The interim behaviour the game keeps playing on until the battle scripts are re-pointed at the
+// computer's real choices; the seam tables' game defaults point here meanwhile.
+#pragma once
+
+#include <cstdint>
+
+// The defenders sally with no army (battle kind 1).
+void Kassen_Syutugeki_Hantei_Kari(int8_t house, int8_t slot, int16_t castle);
+void Kassen_SyutugekiList_Hantei_Kari(int16_t record, int16_t castle);
+// The computer besieger retreats at once.
+void Koujousen_Sikou_Kari();
+// No relief army comes.
+int Kassen_Engun_Kettei_Kari(int16_t house);
+// Nobody stays in a captured castle.
+void Kassen_Kasei_Check_Kari(uint8_t side);
+// The surrendered generals' marks as the siege has played so far.
+void Koujousen_Kousan_Kanou_Set_Kari();
