@@ -31,3 +31,22 @@ int Kassen_SyutugekiHiritu_Check();
 // 1 when the house sends a relief army to the battle's target castle (the work list then holds
 // it, with its sources), else 0; pays nothing. 0 for house -1.
 int Kassen_Engun_Kettei(int16_t house);
+
+// ---- The work list as these choices share it ----
+
+constexpr int kKouhoJougen = 12;  // generals a side weighs at most
+
+// Empties the work list.
+void Kassen_Kouho_Clear();
+// Cuts the work list to its first n generals.
+void Kassen_Kouho_Cut(int n);
+// Appends a general to the work list (nothing past its capacity).
+void Kassen_Kouho_Add(int16_t general);
+// Clears the castles a general draws soldiers from (sources 1, 2, 3 and 5).
+void Kassen_KouhoHeisi_Clear(int16_t general);
+// Empties the castle list, its costs and the row marks.
+void Kassen_KouhoSiro_Clear();
+// Appends a castle with its route cost to the castle list.
+void Kassen_KouhoSiro_Add(int16_t castle, int16_t cost);
+// 1 when the general may take the field: alive, appeared, present, not ill.
+int Kassen_Busyo_Kadou(int16_t general);

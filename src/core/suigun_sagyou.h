@@ -61,11 +61,11 @@ struct suigun_kantai_rec {
 
 // The step's progress between frames.
 struct suigun_joutai_rec {
-    uint8_t step;         // 0 start, 1 gather and fight a position, 2 show its results
-    uint8_t position;     // 0 to 23
-    uint8_t picture;      // 1 once an area had a hostile pair: the event picture is shown
-    int8_t wait;          // the message wait, -1 when none runs
-    uint8_t kekka_index;  // the result being shown
+    uint8_t step;          // 0 start, 1 gather and fight a position, 2 show its results
+    uint8_t position;      // 0 to 23
+    uint8_t picture;       // 1 once an area had a hostile pair: the event picture is shown
+    int8_t wait;           // the message wait, -1 when none runs
+    uint16_t kekka_index;  // the result being shown
 };
 
 // Per position of the visiting order; written by the naval step.
