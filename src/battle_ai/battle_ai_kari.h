@@ -15,3 +15,5 @@ int Kassen_Engun_Kettei_Kari(int16_t house);
 void Kassen_Kasei_Check_Kari(uint8_t side);
 // The surrendered generals' marks as the siege has played so far.
 void Koujousen_Kousan_Kanou_Set_Kari();
+// Update step 5 done at once: no naval battle, sea rights as they stand.
+uint8_t Kousin_Suigun_Main_Kari();

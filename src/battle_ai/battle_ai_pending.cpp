@@ -56,6 +56,11 @@ void Yasen_Jidou_Main() {
 void Koujousen_Jidou_Main() {
     Kassen_Misen_Owari();
 }
+// The update phase's naval step until the scripted whole-game runs are re-timed for its frames and
+// its messages; Kousin_Suigun_Main takes its place then.
+uint8_t Kousin_Suigun_Main_Kari() {
+    return 1;
+}
 // The castle held.
 uint8_t Koujousen_Jiken_Kaisi(int16_t /*castle*/, int16_t /*general*/) {
     return 0;

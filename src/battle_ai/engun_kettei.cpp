@@ -314,7 +314,9 @@ uint32_t Kassen_BusyoSenryoku_Get(int16_t general, int16_t castle) {
         const int16_t src = b.troop_sources[k].castle;
         if (!Siro_Id_Valid(src))
             continue;
-        const int d = Siro_Id_Valid(castle) ? Kyori(Siro_Route_Search(src, castle, general)) : -1;
+        // A general of no house has no route: the walk would answer so and report it.
+        const bool walks = Siro_Id_Valid(castle) && b.house != -1;
+        const int d = walks ? Kyori(Siro_Route_Search(src, castle, general)) : -1;
         if (d < 0 || d > kKyoriJougen)
             continue;
         const siro& c = siro_table[src];
