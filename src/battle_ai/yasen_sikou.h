@@ -16,6 +16,10 @@ void Yasen_Sikou_Taisei_Kettei();
 void Yasen_Sikou_Jinkei_Haichi();
 // The first army's ambush on a mountain pass, else its detached-sally count (kassen.cpu_mark).
 void Yasen_Sikou_Fukuhei_Haichi();
+// The ambush on a mountain pass, else the detached-sally count `betudou` set to 3; only while
+// Yasen_Sikou_Yobi_Check holds.
+void Yasen_Sikou_Fukuhei_Run(uint8_t& betudou);
+constexpr uint8_t kSikouBetudouKazu = 3;
 // Mode 0 sorts side 1 by soldiers at start (most first, then lower general id); mode 1 re-seats
 // side 1 by strength on the cells it holds. Nothing with exactly two side-1 units.
 void Yasen_Sikou_Butai_Seiretu(uint8_t mode);

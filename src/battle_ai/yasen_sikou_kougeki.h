@@ -14,6 +14,7 @@ int Yasen_Sikou_Kougeki_Meirei(uint8_t kind, uint8_t unit, uint8_t target);
 // The strongest enemy ahead when the unit is a match for it (mode 0: own x 10 >= enemy x 8, mode
 // 1: own >= enemy), 100 to give way, 255 when no enemy stands ahead.
 uint8_t Yasen_Sikou_Senryoku_Hikaku(uint8_t unit, uint8_t mode);
+constexpr uint8_t kSikouYuzuru = 100;  // the comparison's answer: give way
 // The detached unit that strikes nothing advances; 1 when an order was issued.
 int Yasen_Sikou_Betudou_Idou(uint8_t unit);
 // The three scores of the order choice (low 8 bits of the truncated value).

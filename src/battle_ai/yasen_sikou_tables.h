@@ -22,10 +22,6 @@ struct sikou_jinkei_entry {
     sikou_masu masu[kSikouMasuMax];
 };
 
-// [code - 1][size class][unit-count case][variant]; codes 3 and 4 repeat variant 0 as variant 1.
-extern const sikou_jinkei_entry sikou_jinkei_table[kSikouJinkeiCount][kSikouKiboCount][kSikouKazuCase]
-                                                  [kSikouVariant];
-
 // The unit-count case of the size class for a side of `kazu` units: the counts the size class
 // names get their own case (size 0: 1, 2; size 1: 2, 3; size 2: 2, 3, 4; size 3: 3, 4, 5;
 // size 4: 3, 4, 5, 6), every other count the last case.
