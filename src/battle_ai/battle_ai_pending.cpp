@@ -3,7 +3,6 @@
 #include "battle_ai/battle_ai_kari.h"
 #include "battle_ai/jidou_kassen.h"
 #include "battle_ai/koujousen_sikou.h"
-#include "battle_ai/yasen_sikou.h"
 #include "battle_rules/yasen_teban.h"
 #include "core/debug_hook.h"
 #include "core/gamen_work.h"
@@ -100,9 +99,9 @@ void Kassen_Kasei_Check_Kari(uint8_t /*side*/) {}
 void Koujousen_Kousan_Kanou_Set_Kari() {}
 void Koujousen_KousanList_Seiri() {}
 // The computer places nothing and forms no temporary unit.
-void Yasen_Sikou_Haichi(uint8_t /*mode*/) {}
-void Kassen_RinjiButai_SikouHensei() {}
+void Yasen_Sikou_Haichi_Kari(uint8_t /*mode*/) {}
+void Kassen_RinjiButai_SikouHensei_Kari() {}
 // The computer gives no order: its phase is handed over at once.
-void Yasen_Sikou_Turn() {
+void Yasen_Sikou_Turn_Kari() {
     Yasen_Teban_Koutai(kassen.sente, 1);
 }
