@@ -9,6 +9,7 @@
 #include "battle_ai/syutugeki.h"
 #include "core/busho.h"
 #include "core/daimyouk.h"
+#include "core/geigeki_gun.h"
 #include "core/gun_slot.h"
 #include "core/kassen.h"
 #include "core/siji_sagyou.h"
@@ -176,8 +177,10 @@ TEST_F(EngunTest, SallyOrHold) {
     for (int16_t g = 0; g < 14; ++g)
         General(static_cast<int16_t>(70 + g), kDef, kCastle, static_cast<uint16_t>(1000 - g), MIBUN_KAROU);
     siro_table[kCastle].siege_fort_level = 1;
+    geigeki_gun.found = 1;
     Kassen_Syutugeki_Hantei(kAtt, 0, kCastle);
     EXPECT_EQ(kassen.jidou_kassen, KASSEN_KIND_KOUJOUSEN);
+    EXPECT_EQ(geigeki_gun.found, 0);
     const gun_slot& d = gun_slot_table[kGunSlotBattleBlock].slot[kGunSlotPlayerSpecial];
     ASSERT_EQ(d.member_count, 12);
     EXPECT_EQ(d.members[0], 83);
@@ -206,8 +209,11 @@ TEST_F(EngunTest, SallyOrHold) {
     kassen.bougyo_group = 7;
     siro_table[kCastle].siege_fort_level = 1;
     sys_joutai.battle_source = BATTLE_SOURCE_SYUTUJIN;
+    geigeki_gun.found = 1;
     Kassen_SyutugekiList_Hantei(3, kCastle);
     EXPECT_EQ(kassen.jidou_kassen, KASSEN_KIND_YASEN);
+    // Only the army-slot form clears the encounter flag.
+    EXPECT_EQ(geigeki_gun.found, 1);
     EXPECT_EQ(syutujin_table[3].defence.member_count, 1);
     EXPECT_EQ(syutujin_table[3].defence.members[0], 95);
 }

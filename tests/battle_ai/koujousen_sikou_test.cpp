@@ -104,6 +104,36 @@ TEST_F(KoujousenSikouTest, ActionOfTheTurn) {
     }
 }
 
+// The unwatched action step makes the same choice with the same draws as the siege screen's, then
+// carries it out and goes on to sub-state 'B'.
+TEST_F(KoujousenSikouTest, UnwatchedActionStepChoosesAlike) {
+    struct Case {
+        int32_t money;
+        uint8_t turn;
+    };
+    const Case cases[] = {{1000000, 1}, {0, 1}, {1000000, 2}};
+    for (const Case& c : cases) {
+        Siege_World();
+        kassen.turn = c.turn;
+        daimyouk_table[kAtt].money = c.money;
+        plat::rand_seed(4);
+        Koujousen_Sikou();
+        const uint8_t watched = kassen.koujousen_koudou;
+        const uint32_t after = plat::rand_state();
+        Siege_World();
+        kassen.turn = c.turn;
+        daimyouk_table[kAtt].money = c.money;
+        plat::rand_seed(4);
+        sys_joutai.sub_state = SUB_KOUJOUSEN_SENTAKU;
+        Koujousen_SikouKoudou_Run();
+        EXPECT_EQ(kassen.koujousen_koudou, watched) << c.money << "/" << int{c.turn};
+        EXPECT_EQ(sys_joutai.sub_state, SUB_KOUJOUSEN_TUGI);
+        if (watched == 5) {
+            EXPECT_EQ(plat::rand_state(), after);
+        }
+    }
+}
+
 // Provisions of at most 500 and twice the defenders' fighting soldiers: no assault, whatever the
 // number of turns.
 TEST_F(KoujousenSikouTest, AssaultEstimateQuickAnswers) {

@@ -244,7 +244,7 @@ TEST_F(SuigunStepTest, FramesOfTheStep) {
         Port(30, kC, kArea, 1);
         daimyouk_table[kA].main_castle = 10;
         daimyouk_table[kB].main_castle = 20;
-        siro_table[20].province = 0;
+        siro_table[20].province = 5;
         if (c.wars >= 1)
             Fixture_Kankei(kA, kB, KANKEI_KOUSEN, KANKEI_KOUSEN);
         if (c.wars >= 2)
@@ -256,6 +256,12 @@ TEST_F(SuigunStepTest, FramesOfTheStep) {
         EXPECT_EQ(sys_joutai.meirei_bangou, 0);
         EXPECT_EQ(suiiki_table[kArea].command[kA], 1);
         EXPECT_EQ(suiiki_table[kArea].command[kB], c.wars >= 1 ? 0 : 1);
+        if (c.wars == 1) {
+            // The last line shown: the loser's main castle's province first, then the winner's.
+            EXPECT_EQ(map_gamen.highlight_count, 2);
+            EXPECT_EQ(map_gamen.highlight[0], 5);
+            EXPECT_EQ(map_gamen.highlight[1], 0);
+        }
     }
 }
 
