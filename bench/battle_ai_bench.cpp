@@ -66,7 +66,7 @@ bool Sally_Find(int16_t* castle, int8_t* attacker, int16_t* origin) {
 }
 
 void BM_Syutugeki_Hantei(benchmark::State& state) {
-    if (!Bench_Scenario_Load(0)) {
+    if (!Bench_Scenario_Load(1)) {
         state.SkipWithError("demo scenario not loaded");
         return;
     }
@@ -107,7 +107,7 @@ void BM_Syutugeki_Hantei(benchmark::State& state) {
 BENCHMARK(BM_Syutugeki_Hantei)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_Suigun_BusiestArea(benchmark::State& state) {
-    if (!Bench_Scenario_Load(0)) {
+    if (!Bench_Scenario_Load(1)) {
         state.SkipWithError("demo scenario not loaded");
         return;
     }
