@@ -148,4 +148,3 @@ void BM_Suigun_BusiestArea(benchmark::State& state) {
 BENCHMARK(BM_Suigun_BusiestArea)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
-

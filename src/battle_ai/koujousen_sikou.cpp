@@ -205,22 +205,24 @@ uint16_t Hyouka(const kassen_butai& b) {
 void Koujousen_Sikou() {
     enum class Course { Kyousyuu, Houi, Tukejiro, Taikyaku };
     const int8_t h = Koujousen_SoudaisyouIe_Get(1);
-    Course course;
-    if (Koujousen_Kyousyuu_Yosoku(1) == 1) {
-        course = Course::Kyousyuu;
-    } else if (Koujousen_Houi_Yosoku() == 1) {
-        course = Course::Houi;
-    } else if (h == -1 || sys_joutai.battle_source != BATTLE_SOURCE_GUNSLOT) {
-        course = Course::Kyousyuu;
-    } else if (kassen.turn == 1 && Koujousen_Bougyoryoku_Get(1) <= Kane(h)) {
-        course = Course::Tukejiro;
-    } else if (Koujousen_Kyousyuu_Yosoku(4) == 1 || Koujousen_Kyousyuu_Yosoku(1) == 1) {
-        course = Course::Kyousyuu;
-    } else if (Koujousen_HouiHiyou_Yosoku() == 1) {
-        course = Course::Houi;
-    } else {
-        course = Course::Taikyaku;
-    }
+    // The tests in the game's order: each estimate is made (and draws) only when the ones before
+    // it failed.
+    auto choose = [h]() {
+        if (Koujousen_Kyousyuu_Yosoku(1) == 1)
+            return Course::Kyousyuu;
+        if (Koujousen_Houi_Yosoku() == 1)
+            return Course::Houi;
+        if (h == -1 || sys_joutai.battle_source != BATTLE_SOURCE_GUNSLOT)
+            return Course::Kyousyuu;
+        if (kassen.turn == 1 && Koujousen_Bougyoryoku_Get(1) <= Kane(h))
+            return Course::Tukejiro;
+        if (Koujousen_Kyousyuu_Yosoku(4) == 1 || Koujousen_Kyousyuu_Yosoku(1) == 1)
+            return Course::Kyousyuu;
+        if (Koujousen_HouiHiyou_Yosoku() == 1)
+            return Course::Houi;
+        return Course::Taikyaku;
+    };
+    const Course course = choose();
     switch (course) {
         case Course::Kyousyuu:
             kassen.koujousen_koudou = Koujousen_Kyousyuu_Kanou() == 1 ? KOUDOU_KYOUSYUU : KOUDOU_TAIKYAKU;

@@ -64,8 +64,8 @@ void Heisi_Set(int8_t owner) {
         siro& c = siro_table[k];
         c.march_mark = 2;
         const uint64_t v =
-            uint64_t{c.garrison} * static_cast<uint64_t>(100 - 2 * d) / 100 * (c.march_mark / 2);
-        const uint64_t r = static_cast<uint64_t>(Draw(21) + 60 + (Tozama(g) ? 0 : 20));
+            uint64_t{c.garrison} * static_cast<uint64_t>(100 - (2 * d)) / 100 * (c.march_mark / 2U);
+        const uint64_t r = uint64_t{60} + static_cast<uint64_t>(Draw(21)) + (Tozama(g) ? 0U : 20U);
         busho_troop_source& s = busho_table[g].troop_sources[slot];
         s.castle = k;
         s.soldiers = static_cast<uint16_t>(std::min<uint64_t>(v * r / 100, 65535));
