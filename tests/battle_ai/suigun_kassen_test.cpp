@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "core/daimyouk.h"
@@ -15,6 +17,7 @@
 #include "core/suigun_sagyou.h"
 #include "core/suiiki.h"
 #include "core/sys_joutai.h"
+#include "gfx/font_text.h"
 #include "platform/headless.h"
 #include "platform/random.h"
 #include "support/fixture_world.h"
@@ -206,6 +209,7 @@ protected:
         Test_Display_Open();
         Allow_Hook("Event_Gazou_Show");
         SuigunTest::SetUp();
+        Font_All_Create();
         suigun_joutai = {};
         suigun_joutai.wait = -1;
         auto_mode_flag = 1;
@@ -249,8 +253,18 @@ TEST_F(SuigunStepTest, FramesOfTheStep) {
             Fixture_Kankei(kA, kB, KANKEI_KOUSEN, KANKEI_KOUSEN);
         if (c.wars >= 2)
             Fixture_Kankei(kA, kC, KANKEI_KOUSEN, KANKEI_KOUSEN);
+        std::snprintf(daimyouk_table[kA].name, sizeof daimyouk_table[kA].name, "%s", "武田");
+        std::snprintf(daimyouk_table[kB].name, sizeof daimyouk_table[kB].name, "%s", "今川");
+        std::snprintf(suiiki_table[kArea].name, sizeof suiiki_table[kArea].name, "%s", "駿河");
+        plat::headless::log_texts(true);
         std::vector<int> meirei;
         EXPECT_EQ(Frames(&meirei), c.frames);
+        int lines = 0;
+        const std::string line = std::string(" 8,580 255,255,255 ") +
+                                 reinterpret_cast<const char*>(u8"今川家が武田家に駿河海域で敗れました");
+        for (const std::string& l : plat::headless::call_log())
+            lines += l.rfind("text ", 0) == 0 && l.find(line) != std::string::npos ? 1 : 0;
+        EXPECT_EQ(lines, c.wars >= 1 ? 1 : 0);
         for (int m : meirei)
             EXPECT_EQ(m, 3);
         EXPECT_EQ(sys_joutai.meirei_bangou, 0);
