@@ -329,6 +329,16 @@ TEST_F(YasenSikouTurnTest, DetachedSally) {
             EXPECT_EQ(Yasen_Sikou_Betudou_Syutugeki(), 1) << what;
         }
     }
+    // A detached unit already sent (now off the field, still role 3) keeps any other in reserve.
+    Kassen_Clear();
+    kassen.gamen_nasi = 0;
+    kassen.cpu_mark = 3;
+    Butai(1, 0, 1, 3, 1000);
+    Butai(1, 1, kKassenNasi, kKassenNasi, 900).haiti_kind = 3;
+    Butai(1, 2, kKassenNasi, kKassenNasi, 800);
+    EXPECT_EQ(Yasen_Sikou_Betudou_Syutugeki(), 1);
+    EXPECT_EQ(kassen.side[1].butai[2].map_x, kKassenNasi);
+    EXPECT_EQ(kassen.side[1].butai[2].turn_joutai, 1);
     // Without the screen the second army's allowance is one sally at most; on the screen it is the
     // player's and stays.
     for (const uint8_t nasi : {uint8_t{0}, uint8_t{1}}) {
@@ -395,6 +405,7 @@ TEST_F(YasenSikouTurnFaultTest, GivingWayIsOneOrder) {
     EXPECT_EQ(sys_joutai.sub_state, kYasenSubJikkou);
     EXPECT_EQ(sys_joutai.battle_step, kYasenSubCpu);
     EXPECT_EQ(kassen.side[1].butai[0].meirei, MEIREI_KOUTAI);
+    EXPECT_EQ(kassen.side[1].butai[0].turn_joutai, 0);  // no movement rule ran after it
     Frame(Yasen_Sikou_Turn);
     EXPECT_EQ(sys_joutai.sub_state, kYasenSubCpu);
     ASSERT_EQ(meirei_log().size(), 1u);
