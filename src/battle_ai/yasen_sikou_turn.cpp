@@ -215,10 +215,11 @@ void Yasen_Sikou_Zensin() {
         const uint8_t row = Yasen_Sikou_Sinnyuu_Gyou();
         if (row == 0 || row > kassen.kibo + 3)
             return;
+        // A unit out of the battle still standing on the row keeps the reserve out this pass.
+        bool aki = true;
         for (int i = 0; i < Kazu(); ++i)
-            if (Butai(i).map_x == row)
-                return;
-        for (int i = 0; i < Kazu(); ++i) {
+            aki = aki && Butai(i).map_x != row;
+        for (int i = 0; aki && i < Kazu(); ++i) {
             kassen_butai& b = Butai(i);
             if (b.map_x != kKassenNasi || Yasen_Sikou_Taijou(b))
                 continue;
