@@ -88,7 +88,10 @@ void Yasen_Sikou_Meirei(uint8_t unit, uint8_t code, uint8_t target) {
     if (u == nullptr)
         return;
     kassen.koudou_butai = unit;
-    sys_joutai.battle_step = sys_joutai.sub_state;
+    // A second order before the first was carried out keeps the phase to return to, so the
+    // execution never returns into itself.
+    if (sys_joutai.sub_state != kYasenSubJikkou)
+        sys_joutai.battle_step = sys_joutai.sub_state;
     sys_joutai.sub_state = kYasenSubJikkou;
     u->meirei = code;
     if (code >= MEIREI_ZENSIN) {
@@ -212,10 +215,11 @@ void Yasen_Sikou_Zensin() {
         const uint8_t row = Yasen_Sikou_Sinnyuu_Gyou();
         if (row == 0 || row > kassen.kibo + 3)
             return;
+        // A unit out of the battle still standing on the row keeps the reserve out this pass.
+        bool aki = true;
         for (int i = 0; i < Kazu(); ++i)
-            if (Butai(i).map_x == row)
-                return;
-        for (int i = 0; i < Kazu(); ++i) {
+            aki = aki && Butai(i).map_x != row;
+        for (int i = 0; aki && i < Kazu(); ++i) {
             kassen_butai& b = Butai(i);
             if (b.map_x != kKassenNasi || Yasen_Sikou_Taijou(b))
                 continue;
@@ -306,7 +310,9 @@ int Yasen_Sikou_Butai_Koudou() {
     if (unit >= Kazu())
         return 0;
     Yasen_Sikou_Kougeki(0, unit);
-    if (Butai(unit).turn_joutai != 0) {
+    // A unit that fell back when it gave way has issued its order without being marked as acted:
+    // it moves no further this phase.
+    if (Butai(unit).turn_joutai != 0 || Meirei_Dasita()) {
         Iti_Set(unit);
         return 0;
     }

@@ -66,8 +66,8 @@ protected:
     // Records the pending order and hands back as the execution does, the units staying put.
     static void Recorder(int8_t unit, int8_t target, uint8_t side) {
         const kassen_butai* a = Kassen_Butai_Get(side, unit);
-        meirei_log().push_back({unit, a != nullptr && a->meirei <= MEIREI_SYAGEKI ? target : -1,
-                                a != nullptr ? a->meirei : -1});
+        meirei_log().push_back(
+            {unit, a != nullptr && a->meirei <= MEIREI_SYAGEKI ? target : -1, a != nullptr ? a->meirei : -1});
         if (a != nullptr)
             Kassen_Butai_Get(side, unit)->meirei = MEIREI_NASI;
         if (kassen_butai* b = Kassen_Butai_Get(1 - side, target))

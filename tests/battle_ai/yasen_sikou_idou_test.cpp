@@ -88,8 +88,8 @@ TEST_F(YasenSikouIdouTest, RisingGround) {
 // candidates stronger than another.
 TEST_F(YasenSikouIdouTest, Relief) {
     struct Case {
-        uint8_t fatigue;     // the unit's; the reserve is fresh
-        uint16_t reserve;    // soldiers of the reserve (the unit has 1000)
+        uint8_t fatigue;   // the unit's; the reserve is fresh
+        uint16_t reserve;  // soldiers of the reserve (the unit has 1000)
         int relieved;
     } const cases[] = {{11, 1000, 1}, {10, 1000, 0}, {50, 501, 1}, {50, 500, 0}};
     for (const Case& c : cases) {
@@ -144,7 +144,7 @@ TEST_F(YasenSikouIdouTest, GiveWay) {
         int meirei;
         bool relieved;
     } const cases[] = {
-        {4, true, 0, 1, MEIREI_NASI, true},  {4, true, 80, 1, MEIREI_KIJIN, false},
+        {4, true, 0, 1, MEIREI_NASI, true},     {4, true, 80, 1, MEIREI_KIJIN, false},
         {4, false, 0, 0, MEIREI_KOUTAI, false}, {1, true, 0, 0, MEIREI_NASI, false},
         {1, false, 0, 0, MEIREI_NASI, false},
     };
@@ -190,7 +190,7 @@ TEST_F(YasenSikouIdouTest, GunnerRelief) {
         kassen_butai& u = Butai(1, 0, 2, 4, 1000, 10);
         u.hirou = fatigue;
         u.turn_joutai = 1;
-        Butai(1, 1, kKassenNasi, kKassenNasi, 3000, 0);    // strong, no guns
+        Butai(1, 1, kKassenNasi, kKassenNasi, 3000, 0);   // strong, no guns
         Butai(1, 2, kKassenNasi, kKassenNasi, 1000, 20);  // a better gunner
         Butai(1, 3, kKassenNasi, kKassenNasi, 2000, 0);
         Yasen_Sikou_Idou(0);
@@ -209,8 +209,9 @@ TEST_F(YasenSikouIdouTest, FireAndRoom) {
         bool reserve_gunner;
         int meirei;
     } const cases[] = {
-        {10, 0, 3, false, MEIREI_SYAGEKI}, {60, 10, 3, false, MEIREI_KOUTAI}, {60, 10, 1, false, MEIREI_SYAGEKI},
-        {60, 10, 3, true, MEIREI_KIJIN},   {60, 70, 3, true, MEIREI_SYAGEKI},
+        {10, 0, 3, false, MEIREI_SYAGEKI},  {60, 10, 3, false, MEIREI_KOUTAI},
+        {60, 10, 1, false, MEIREI_SYAGEKI}, {60, 10, 3, true, MEIREI_KIJIN},
+        {60, 70, 3, true, MEIREI_SYAGEKI},
     };
     for (const Case& c : cases) {
         Kassen_Clear();

@@ -24,8 +24,8 @@ TEST_F(YasenSikouKougekiTest, TargetSlots) {
         uint16_t guns;
         int target;
     } const cases[] = {
-        {{10, 20, 30, -1}, 0, 2},   {{30, 20, 30, -1}, 0, 0},   {{10, 30, 30, -1}, 0, 1},
-        {{-1, -1, -1, 50}, 0, 255}, {{-1, -1, -1, 50}, 5, 3},   {{10, 10, 10, 10}, 5, 0},
+        {{10, 20, 30, -1}, 0, 2},   {{30, 20, 30, -1}, 0, 0}, {{10, 30, 30, -1}, 0, 1},
+        {{-1, -1, -1, 50}, 0, 255}, {{-1, -1, -1, 50}, 5, 3}, {{10, 10, 10, 10}, 5, 0},
         {{10, 10, 10, 11}, 5, 3},   {{-1, 20, -1, 90}, 0, 1},
     };
     const uint8_t cells[4][2] = {{2, 4}, {3, 4}, {4, 4}, {3, 5}};
@@ -43,7 +43,8 @@ TEST_F(YasenSikouKougekiTest, TargetSlots) {
             Butai(0, n++, cells[k][0], cells[k][1]).hirou = static_cast<uint8_t>(c.fatigue[k]);
         }
         const uint8_t got = Yasen_Sikou_Mokuhyou_Sentaku(0, 0);
-        EXPECT_EQ(got, c.target == 255 ? 255 : index[c.target]) << c.fatigue[0] << c.fatigue[1] << c.fatigue[2];
+        EXPECT_EQ(got, c.target == 255 ? 255 : index[c.target])
+            << c.fatigue[0] << c.fatigue[1] << c.fatigue[2];
     }
 }
 
@@ -57,8 +58,8 @@ TEST_F(YasenSikouKougekiTest, SameColumnTargets) {
         uint8_t turn;
         int target;
     } const cases[] = {
-        {3, {50, 20, 20}, 1, 1},       {3, {100, 120}, 1, 255},        {2, {50, 59}, 1, 255},
-        {2, {70, 60, 70}, 1, 0},       {2, {10, 20, 30, 40, 99}, 1, 255}, {2, {61, 62}, 9, 1},
+        {3, {50, 20, 20}, 1, 1}, {3, {100, 120}, 1, 255},           {2, {50, 59}, 1, 255},
+        {2, {70, 60, 70}, 1, 0}, {2, {10, 20, 30, 40, 99}, 1, 255}, {2, {61, 62}, 9, 1},
     };
     for (const Case& c : cases) {
         Kassen_Clear();
@@ -66,9 +67,11 @@ TEST_F(YasenSikouKougekiTest, SameColumnTargets) {
         kassen.kibo = 4;
         Butai(1, 0, 0, 5).haiti_kind = c.kind;
         for (size_t k = 0; k < c.fatigue.size(); ++k)
-            Butai(0, static_cast<int>(k), static_cast<uint8_t>(k + 1), 5).hirou = static_cast<uint8_t>(c.fatigue[k]);
+            Butai(0, static_cast<int>(k), static_cast<uint8_t>(k + 1), 5).hirou =
+                static_cast<uint8_t>(c.fatigue[k]);
         Butai(0, static_cast<int>(c.fatigue.size()), 1, 6).hirou = 99;  // another column
-        EXPECT_EQ(Yasen_Sikou_Mokuhyou_Sentaku(c.kind, 0), c.target) << int{c.kind} << " " << c.fatigue.size();
+        EXPECT_EQ(Yasen_Sikou_Mokuhyou_Sentaku(c.kind, 0), c.target)
+            << int{c.kind} << " " << c.fatigue.size();
     }
 }
 
@@ -123,10 +126,8 @@ TEST_F(YasenSikouKougekiTest, OrderChoice) {
         int meirei;
     } const cases[] = {
         {0, 3, 4, 0, 0, MEIREI_TOTUGEKI},  // charge ties or beats the attack: the later choice
-        {0, 2, 4, 0, 0, MEIREI_KOUGEKI},
-        {0, 3, 6, 0, 0, MEIREI_NASI},
-        {0, 3, 6, 60000, 0, MEIREI_SYAGEKI},
-        {0, 3, 6, 60000, 3, MEIREI_NASI},  // no fire in rain
+        {0, 2, 4, 0, 0, MEIREI_KOUGEKI},     {0, 3, 6, 0, 0, MEIREI_NASI},
+        {0, 3, 6, 60000, 0, MEIREI_SYAGEKI}, {0, 3, 6, 60000, 3, MEIREI_NASI},  // no fire in rain
         {0, 3, 7, 60000, 0, MEIREI_NASI},  // beyond the range of 1560 (3 columns)
         {2, 3, 3, 0, 0, MEIREI_SYAGEKI},   // a fire score of 0 ties a melee score of 0
     };
@@ -160,8 +161,8 @@ TEST_F(YasenSikouKougekiTest, TiredUnitCompares) {
         bool strikes;
         int hikaku;  // the comparison's answer: the enemy (0) or give way (100)
     } const cases[] = {
-        {0, 800, 1000, 0, true, 0},   {0, 790, 1000, 0, false, 100}, {0, 100, 1000, 76, true, 100},
-        {1, 1000, 1000, 0, true, 0},  {1, 999, 1000, 0, false, 100}, {1, 100, 1000, 76, false, 100},
+        {0, 800, 1000, 0, true, 0},  {0, 790, 1000, 0, false, 100}, {0, 100, 1000, 76, true, 100},
+        {1, 1000, 1000, 0, true, 0}, {1, 999, 1000, 0, false, 100}, {1, 100, 1000, 76, false, 100},
     };
     for (const Case& c : cases) {
         Kassen_Clear();
@@ -172,12 +173,13 @@ TEST_F(YasenSikouKougekiTest, TiredUnitCompares) {
         u.hirou = 51;
         u.heisuu = static_cast<uint16_t>((c.own * 100 + 48) / 49);  // strength = own at fatigue 51
         Butai(0, 0, 3, 4, c.enemy).hirou = c.enemy_fatigue;
-        kassen.side[0].butai[0].heisuu = static_cast<uint16_t>((c.enemy * 100 + 99 - c.enemy_fatigue) / (100 - c.enemy_fatigue));
+        kassen.side[0].butai[0].heisuu =
+            static_cast<uint16_t>((c.enemy * 100 + 99 - c.enemy_fatigue) / (100 - c.enemy_fatigue));
         Yasen_Sikou_Kougeki(0, 0);
-        EXPECT_EQ(kassen.side[1].butai[0].meirei != MEIREI_NASI && kassen.side[1].butai[0].meirei <= 3, c.strikes)
+        EXPECT_EQ(kassen.side[1].butai[0].meirei != MEIREI_NASI && kassen.side[1].butai[0].meirei <= 3,
+                  c.strikes)
             << int{c.stance} << " " << c.own << " " << c.enemy;
-        EXPECT_EQ(Yasen_Sikou_Senryoku_Hikaku(0, c.stance), c.hikaku)
-            << int{c.stance} << " " << c.own;
+        EXPECT_EQ(Yasen_Sikou_Senryoku_Hikaku(0, c.stance), c.hikaku) << int{c.stance} << " " << c.own;
     }
     // Nobody ahead: no comparison.
     Kassen_Clear();

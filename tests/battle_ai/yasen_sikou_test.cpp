@@ -34,8 +34,9 @@ TEST_F(YasenSikouTest, SeatingFollowsTheTables) {
                         const ScriptedDraws draws{kCodeDraw[code], variant};
                         Yasen_Sikou_Jinkei_Haichi();
                     }
-                    const std::string what = std::to_string(code) + " size " + std::to_string(kibo) + " units " +
-                                             std::to_string(n) + " variant " + std::to_string(variant);
+                    const std::string what = std::to_string(code) + " size " + std::to_string(kibo) +
+                                             " units " + std::to_string(n) + " variant " +
+                                             std::to_string(variant);
                     ASSERT_EQ(kassen.jinkei[1], code) << what;
                     const sikou_jinkei_entry* e = Yasen_Sikou_Jinkei_Entry(code, kibo, n, variant);
                     ASSERT_NE(e, nullptr) << what;
@@ -94,7 +95,8 @@ TEST_F(YasenSikouTest, SingleUnitInSizeClassOne) {
     struct Case {
         int draw, variant;
         const char* cell;
-    } const cases[] = {{0, 0, "2/3"}, {0, 1, "3/3"}, {1, 0, "2/4"}, {1, 1, "3/4"}, {4, 0, "2/3"}, {3, 1, "3/3"}};
+    } const cases[] = {{0, 0, "2/3"}, {0, 1, "3/3"}, {1, 0, "2/4"},
+                       {1, 1, "3/4"}, {4, 0, "2/3"}, {3, 1, "3/3"}};
     for (const Case& c : cases) {
         Kassen_Clear();
         kassen.kibo = 1;
@@ -133,8 +135,8 @@ TEST_F(YasenSikouTest, StanceScore) {
         uint32_t ratio;
         int score;
     } const cases[] = {
-        {0, 0},   {50, 0},  {51, 2},  {70, 2},  {71, 3},   {74, 3},   {75, 3},   {76, 4},    {89, 4},
-        {90, 4},  {91, 5},  {109, 5}, {110, 5}, {111, 6},  {119, 6},  {120, 6},  {121, 7},   {124, 7},
+        {0, 0},   {50, 0},  {51, 2},  {70, 2},  {71, 3},   {74, 3},   {75, 3},   {76, 4},  {89, 4},
+        {90, 4},  {91, 5},  {109, 5}, {110, 5}, {111, 6},  {119, 6},  {120, 6},  {121, 7}, {124, 7},
         {125, 7}, {126, 8}, {149, 8}, {150, 8}, {151, 10}, {400, 10}, {~0u, 10},
     };
     int last = 0;
@@ -198,8 +200,8 @@ TEST_F(YasenSikouTest, UnitStrength) {
         uint8_t fatigue, morale;
         uint32_t raw;
     } const cases[] = {
-        {1000, 0, 0, 200, 1000},  {1000, 10, 0, 200, 1200}, {1000, 0, 50, 200, 500},
-        {1000, 0, 100, 200, 0},   {1000, 0, 0, 1, 0},       {999, 0, 1, 2, 9},  // 989 x 1 / 100
+        {1000, 0, 0, 200, 1000}, {1000, 10, 0, 200, 1200}, {1000, 0, 50, 200, 500},
+        {1000, 0, 100, 200, 0},  {1000, 0, 0, 1, 0},       {999, 0, 1, 2, 9},  // 989 x 1 / 100
     };
     for (const Case& c : cases) {
         kassen_butai& b = Butai(1, 1, 2, 3, c.soldiers, c.guns);
@@ -219,11 +221,11 @@ TEST_F(YasenSikouTest, UnitStrength) {
 TEST_F(YasenSikouTest, TemporaryUnits) {
     struct Case {
         int captains;
-        int left;        // side-1 units afterwards, the commander's included
+        int left;            // side-1 units afterwards, the commander's included
         int group0, group1;  // generals in lists 0 and 1, 0 when unused
     } const cases[] = {
-        {0, 1, 0, 0},  {1, 2, 0, 0},  {2, 2, 2, 0},  {3, 2, 3, 0},  {5, 2, 5, 0},   {6, 3, 5, 0},  {7, 3, 5, 2},
-        {8, 3, 5, 3},  {10, 3, 5, 5}, {11, 4, 5, 5}, {12, 4, 5, 6},
+        {0, 1, 0, 0}, {1, 2, 0, 0}, {2, 2, 2, 0},  {3, 2, 3, 0},  {5, 2, 5, 0},  {6, 3, 5, 0},
+        {7, 3, 5, 2}, {8, 3, 5, 3}, {10, 3, 5, 5}, {11, 4, 5, 5}, {12, 4, 5, 6},
     };
     for (const Case& c : cases) {
         Kassen_Clear();
@@ -250,7 +252,8 @@ TEST_F(YasenSikouTest, TemporaryUnits) {
         for (int list = 0; list < 2; ++list)
             for (int m = 1; m < kRinjiKumiBusyo; ++m)
                 for (int i = 0; i < Kassen_ButaiKazu_Get(1); ++i)
-                    EXPECT_NE(kassen.side[1].butai[i].busyo, rinji_hensei.kumi[1].rinji_kumi[list][m]) << what;
+                    EXPECT_NE(kassen.side[1].butai[i].busyo, rinji_hensei.kumi[1].rinji_kumi[list][m])
+                        << what;
     }
 }
 
@@ -265,7 +268,7 @@ TEST_F(YasenSikouTest, TemporaryUnitCandidates) {
         bool commander_captain;
         int left;
     } const cases[] = {
-        {GAME_STATE_KOUJOUSEN, 2, 255, false, 3},  // the routed captain stays apart
+        {GAME_STATE_KOUJOUSEN, 2, 255, false, 3},       // the routed captain stays apart
         {GAME_STATE_KASSEN_GUNSLOT, 2, 255, false, 2},  // a routed captain counts in the field
         {GAME_STATE_KOUJOUSEN, 255, 3, false, 2},
         {GAME_STATE_KASSEN_GUNSLOT, 255, 3, false, 3},  // out of the formation: not a candidate
@@ -302,11 +305,9 @@ TEST_F(YasenSikouTest, AmbushAndDetachedSally) {
         uint8_t count;
         const char* cell;  // of the reserve unit afterwards
     } const cases[] = {
-        {0, true, 0, {}, 3, "255/255"},
-        {1, false, 0, {}, 0, "-"},
-        {0, true, 1, {}, 0, "255/255"},
-        {3, true, 0, {24, 2}, 0, "0/8"},   // 149 below 150
-        {3, true, 0, {25}, 0, "255/255"},  // 150 not below 150
+        {0, true, 0, {}, 3, "255/255"},   {1, false, 0, {}, 0, "-"},
+        {0, true, 1, {}, 0, "255/255"},   {3, true, 0, {24, 2}, 0, "0/8"},  // 149 below 150
+        {3, true, 0, {25}, 0, "255/255"},                                   // 150 not below 150
         {3, false, 0, {}, 0, "-"},
     };
     for (const Case& c : cases) {

@@ -194,12 +194,12 @@ TEST_F(YasenSikouTurnTest, EntryRow) {
         {{3}, {}, 3},
         {{2, 5}, {0}, 2},
         {{2, 5}, {1}, 5},
-        {{1, 3, 5}, {}, 5},              // no run of three: the highest
-        {{5, 6, 7}, {}, 5},              // run of three: the third counted down from 7
-        {{1, 2, 3}, {}, 2},              // fewer counted than asked: the last counted
+        {{1, 3, 5}, {}, 5},  // no run of three: the highest
+        {{5, 6, 7}, {}, 5},  // run of three: the third counted down from 7
+        {{1, 2, 3}, {}, 2},  // fewer counted than asked: the last counted
         {{1, 2, 3, 5}, {}, 2},
-        {{1, 2, 3, 4}, {0}, 4},          // run of four: draw 0 → the first counted
-        {{1, 2, 3, 4}, {7}, 2},          // 7 % 4 + 1 = 4: fewer counted, the last
+        {{1, 2, 3, 4}, {0}, 4},           // run of four: draw 0 → the first counted
+        {{1, 2, 3, 4}, {7}, 2},           // 7 % 4 + 1 = 4: fewer counted, the last
         {{1, 2, 3, 4, 5, 6, 7}, {9}, 5},  // 9 % 7 + 1 = 3: 7, 6, 5
     };
     for (const Case& c : cases) {
@@ -329,6 +329,16 @@ TEST_F(YasenSikouTurnTest, DetachedSally) {
             EXPECT_EQ(Yasen_Sikou_Betudou_Syutugeki(), 1) << what;
         }
     }
+    // A detached unit already sent (now off the field, still role 3) keeps any other in reserve.
+    Kassen_Clear();
+    kassen.gamen_nasi = 0;
+    kassen.cpu_mark = 3;
+    Butai(1, 0, 1, 3, 1000);
+    Butai(1, 1, kKassenNasi, kKassenNasi, 900).haiti_kind = 3;
+    Butai(1, 2, kKassenNasi, kKassenNasi, 800);
+    EXPECT_EQ(Yasen_Sikou_Betudou_Syutugeki(), 1);
+    EXPECT_EQ(kassen.side[1].butai[2].map_x, kKassenNasi);
+    EXPECT_EQ(kassen.side[1].butai[2].turn_joutai, 1);
     // Without the screen the second army's allowance is one sally at most; on the screen it is the
     // player's and stays.
     for (const uint8_t nasi : {uint8_t{0}, uint8_t{1}}) {
@@ -372,6 +382,34 @@ TEST_F(YasenSikouTurnTest, SideExchange) {
     kassen.butai_kazu[0] = 40;
     Kassen_Jinei_Koukan();
     EXPECT_EQ(kassen.butai_kazu[1], 13);
+}
+
+}  // namespace
+
+namespace {
+
+class YasenSikouTurnFaultTest : public BattleAiWorld {};
+
+// A tired unit that gives way with no reserve falls back (order 9) without being marked as acted;
+// it then moves no further, and the execution returns to the order phase.
+TEST_F(YasenSikouTurnFaultTest, GivingWayIsOneOrder) {
+    kassen.stance[1] = 1;
+    kassen_butai& u = Butai(1, 0, 2, 4, 500);
+    u.hirou = 60;
+    Butai(0, 0, 2, 5, 5000);
+    Phase_Open(kYasenSubCpu, kSikouStepKoudou);
+    kassen.cpu_work[0] = 0;
+    for (int i = 1; i < 13; ++i)
+        kassen.cpu_work[i] = kKassenNasi;
+    EXPECT_EQ(Yasen_Sikou_Butai_Koudou(), 0);
+    EXPECT_EQ(sys_joutai.sub_state, kYasenSubJikkou);
+    EXPECT_EQ(sys_joutai.battle_step, kYasenSubCpu);
+    EXPECT_EQ(kassen.side[1].butai[0].meirei, MEIREI_KOUTAI);
+    EXPECT_EQ(kassen.side[1].butai[0].turn_joutai, 0);  // no movement rule ran after it
+    Frame(Yasen_Sikou_Turn);
+    EXPECT_EQ(sys_joutai.sub_state, kYasenSubCpu);
+    ASSERT_EQ(meirei_log().size(), 1u);
+    EXPECT_EQ(meirei_log()[0].meirei, MEIREI_KOUTAI);
 }
 
 }  // namespace
