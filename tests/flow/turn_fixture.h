@@ -47,8 +47,7 @@ inline SoakGaikouKotae& Posting_Kotae() {
 // A diplomacy posting of a computer house stands open (the player's house may be the acting house
 // while it does, but it is not his turn).
 inline bool Posting_Open() {
-    return sys_joutai.game_state == GAME_STATE_GAIKOU && siji_sentaku.dialog_open == 1 &&
-           sys_joutai.partner_house != DAIMYOUK_NONE;
+    return SoakGaikouKotae::Open();
 }
 
 // One pass of the main loop while active: the postings answered, the waiting events to the window

@@ -64,11 +64,11 @@ private:
             return;
         ++frame_count_;
         // What the computer houses post to the player's house on the diplomacy screen is answered
-        // whatever the walk is doing.
-        if (const std::optional<std::pair<int, int>> p = posting_.Basyo()) {
+        // whatever the walk is doing, and nothing else is done while it stands.
+        if (const std::optional<std::pair<int, int>> p = posting_.Basyo())
             Click(frame + 1, kit::point{p->first, p->second});
+        if (SoakGaikouKotae::Open())
             return;
-        }
         if (done_) {
             // After the command, the phase is ended with the end-of-phase button, and the run goes
             // on a few frames into the next phase: the trace shows when it began.

@@ -190,6 +190,9 @@ void Soak_Meirei_Kazoe(SoakMeireiKazu* kazu);
 class SoakGaikouKotae {
 public:
     explicit SoakGaikouKotae(uint32_t seed) : state_(seed == 0 ? 0x2545F491u : seed) {}
+    // A posting stands open (the player's house may be the acting house while it does, but it is
+    // not his turn).
+    static bool Open();
     // Where to click before the next frame (x, y), or none.
     std::optional<std::pair<int, int>> Basyo();
     // Basyo's click queued for the next frame of the headless back-end.

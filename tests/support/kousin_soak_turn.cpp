@@ -130,14 +130,18 @@ void Soak_Meirei_Kazoe(SoakMeireiKazu* kazu) {
     sikou_calls.gunbi_huon = Kazoe_Void<&sikou_call_list::gunbi_huon, G, GUNBI_HUON>::Call;
 }
 
+bool SoakGaikouKotae::Open() {
+    return sys_joutai.game_state == GAME_STATE_GAIKOU && siji_sentaku.dialog_open == 1 &&
+           sys_joutai.partner_house != DAIMYOUK_NONE;
+}
+
 std::optional<std::pair<int, int>> SoakGaikouKotae::Basyo() {
     // The answer places: the bottom Yes and No; the peace panel's four buttons; the fief change's
     // page (anywhere) and its Yes and No.
     static constexpr int kPlaces[][2] = {
         {755, 587}, {785, 587}, {338, 337}, {468, 337}, {338, 367}, {468, 367}, {362, 326}, {442, 326},
     };
-    if (sys_joutai.game_state != GAME_STATE_GAIKOU || siji_sentaku.dialog_open != 1 ||
-        sys_joutai.partner_house == DAIMYOUK_NONE) {
+    if (!Open()) {
         wait_ = 0;
         return std::nullopt;
     }
