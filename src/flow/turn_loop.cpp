@@ -450,31 +450,14 @@ void Teban_Saisyo_Set() {
     }
 }
 
-namespace {
-
-// The passed turns of the game's table.
-void Naisei_Pass(int8_t /*house*/) {}
-uint8_t Gaikou_Pass(int8_t /*house*/) {
-    return 1;
-}
-void Gunbi_Pass(int8_t /*house*/) {}
-
-}  // namespace
-
 constexpr teban_call_list teban_calls_start = {
     .random_draw = plat::rand_next,
     .kougeki_kuni_make = Senryaku_KougekiKuni_Make,
-    .sikou_naisei = Naisei_Pass,
-    .sikou_gaikou = Gaikou_Pass,
-    .sikou_gunbi = Gunbi_Pass,
+    .sikou_naisei = Sikou_Naisei_Main,
+    .sikou_gaikou = Sikou_Gaikou_Main,
+    .sikou_gunbi = Sikou_Gunbi_Main,
 };
 teban_call_list teban_calls = teban_calls_start;
-
-void Teban_Sikou_Kidou() {
-    teban_calls.sikou_naisei = Sikou_Naisei_Main;
-    teban_calls.sikou_gaikou = Sikou_Gaikou_Main;
-    teban_calls.sikou_gunbi = Sikou_Gunbi_Main;
-}
 
 void Daimyouk_Junban_Make(int kind) {
     for (teban_pair& p : teban_junban) {

@@ -40,10 +40,7 @@ void Teban_Saisyo_Set();
 
 // The draw of the acting order and the player's attack-target list of the second-strategy test,
 // replaceable so a test can script the draws and the list; and a computer house's politics,
-// diplomacy and armaments turns. Until the player's screens and their scripted runs answer what
-// the computer houses now put to the player there, the game's table passes those three turns
-// (the house does nothing, its diplomacy is done at once); Teban_Sikou_Kidou puts the computer
-// players in their place, as the whole-world runs do.
+// diplomacy and armaments turns, which a test may replace by its own.
 struct teban_call_list {
     int (*random_draw)();                   // the shared random source, 0 to 32767
     void (*kougeki_kuni_make)();            // the strategy phase's attack-target provinces
@@ -54,6 +51,3 @@ struct teban_call_list {
 extern teban_call_list teban_calls;
 // The game's functions (Call_Tables_Reset puts them back).
 extern const teban_call_list teban_calls_start;
-// The computer houses play their politics, diplomacy and armaments turns (until the tables are
-// reset).
-void Teban_Sikou_Kidou();

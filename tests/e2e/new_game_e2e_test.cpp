@@ -267,15 +267,16 @@ TEST_F(E2eNewGame, TheTimeLimitEndsTheGameWithItsSlides) {
            << "202 lup " << game->x << " " << game->y << "\n"
            << "210 move 200 156\n211 ldown 200 156\n212 lup 200 156\n"
            << "230 move 755 587\n231 ldown 755 587\n232 lup 755 587\n";
-    // The end-of-phase button, pressed now and then: it ends each of the player's phases.
-    for (int frame = 300; frame < 1000; frame += 20)
+    // The end-of-phase button, pressed now and then: it ends each of the player's phases, and the
+    // same place answers No to what the computer houses put to the player in the diplomacy phase.
+    for (int frame = 300; frame < 1600; frame += 20)
         script << frame << " move 783 587\n"
                << frame + 1 << " ldown 783 587\n"
                << frame + 2 << " lup 783 587\n";
     script.close();
-    // The first turn ends near frame 1000; the ending slides, unclicked, run their own time (about
-    // 1,500 frames) before the title.
-    const DriverRun r = Driver_On(data, "--frames 3000 --trace --events '" + events.string() + "'");
+    // The first turn ends near frame 1500; the ending slides run their own time (about 1,500 frames)
+    // before the title.
+    const DriverRun r = Driver_On(data, "--frames 4000 --trace --events '" + events.string() + "'");
     ASSERT_EQ(r.status, 0) << r.out << r.err;
     size_t at = 0;
     // The ending slides come at once (scene 5 in state 105), without the history screen.

@@ -16,6 +16,7 @@
 #include "core/daimyouk.h"
 #include "core/gamen_kirikae.h"
 #include "core/siji_sagyou.h"
+#include "core/siji_sentaku.h"
 #include "core/siro.h"
 #include "core/sys_joutai.h"
 #include "flow/scenario_start.h"
@@ -36,9 +37,23 @@ inline void Turn_End_Checks_Done() {
     Kousin_Phase_Start();
 }
 
-// One pass of the main loop while active: the waiting events to the window procedure, then a frame
-// and its wait.
+// What the computer houses post to the player's house on the diplomacy screen, answered with
+// clicks before each frame the tests run (TurnGameTest's set-up starts it afresh).
+inline SoakGaikouKotae& Posting_Kotae() {
+    static SoakGaikouKotae kotae{4242};
+    return kotae;
+}
+
+// A diplomacy posting of a computer house stands open (the player's house may be the acting house
+// while it does, but it is not his turn).
+inline bool Posting_Open() {
+    return SoakGaikouKotae::Open();
+}
+
+// One pass of the main loop while active: the postings answered, the waiting events to the window
+// procedure, then a frame and its wait.
 inline void Loop_Frame() {
+    Posting_Kotae().Mae();
     plat::Event e;
     while (plat::peek_event() && plat::get_event(e))
         Sys_WndProc(e);
@@ -67,6 +82,7 @@ protected:
         ASSERT_EQ(Sys_Window_Create(1, 1), 1);
         ASSERT_EQ(Sys_Init(), 1);
         sys_frame_calls.syuuryou_hantei_run = Turn_End_Checks_Done;
+        Posting_Kotae() = SoakGaikouKotae{4242};
     }
     void TearDown() override {
         if (plat::window_exists()) {
@@ -113,7 +129,8 @@ protected:
     // One frame of the game, then 32 ms pass. Before it, the player's turn in a command phase
     // ends when `player_ends` says so.
     void Frame() {
-        // The clicks the answerer queued for the diplomacy screen's postings.
+        // The postings answered: the clicks queued for this frame.
+        Posting_Kotae().Mae();
         plat::Event e;
         while (plat::peek_event() && plat::get_event(e)) {
             Sys_WndProc(e);
@@ -125,7 +142,8 @@ protected:
 
     bool Player_Acts() const {
         const int state = sys_joutai.game_state;
-        return state >= 5 && state <= 8 && sys_joutai.acting_house == sys_joutai.player_house;
+        return state >= 5 && state <= 8 && sys_joutai.acting_house == sys_joutai.player_house &&
+               !Posting_Open();
     }
 
     // The update phase's questions answered as a player would with a click: No.
@@ -163,7 +181,6 @@ protected:
             }
             Update_Questions_Answer();
             Battle_Announcement_Answer(last_sub, last_step);
-            gaikou_kotae_.Mae();
             Frame();
             note();
             if (left && sys_joutai.game_state == state) {
@@ -178,8 +195,6 @@ protected:
     }
 
     int frames_ = 0;
-    // What the computer houses put to the player on the diplomacy screen, answered with clicks.
-    SoakGaikouKotae gaikou_kotae_{4242};
 };
 
 // Two runs of a scenario from one seed give the same tables each time the loop reaches a state,

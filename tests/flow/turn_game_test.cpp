@@ -114,9 +114,12 @@ protected:
 
 // A turn runs 4, 5, 6, 7, 8, 20, 10, 11, 105, 4. In each command phase every house of the drawn
 // order acts in turn, a computer house for one frame, the player's house until Teban_Next; the
-// jingle starts in the frame in which another house hands the turn to the player's house.
+// jingle starts in the frame in which another house hands the turn to the player's house. A
+// computer house's diplomacy takes a frame for each of its acts and waits on what it puts to the
+// player, so here it is one that finishes at once: the order is what is checked.
 TEST_F(TurnGame, OneTurnActsTheDrawnOrderPhaseByPhase) {
     Game_Start(1, 11);
+    teban_calls.sikou_gaikou = [](int8_t) -> uint8_t { return 1; };
     constexpr int kPlayerFrames = 3;
     States seen{sys_joutai.game_state};
     std::vector<Stretch> acted;

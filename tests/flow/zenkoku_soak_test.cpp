@@ -48,10 +48,10 @@ protected:
         if (HasFatalFailure())
             return "the game did not start";
         auto_mode_flag = 1;
-        Teban_Sikou_Kidou();
         Soak_Meirei_Kazoe(&kazu);
         SoakKotae kotae(kSeed);
-        SoakGaikouKotae gaikou(kSeed);
+        SoakGaikouKotae& gaikou = Posting_Kotae();
+        gaikou = SoakGaikouKotae(kSeed);
         SoakFuhen fuhen;
         std::vector<SoakFuhen::Ihan> ihan;
         std::string failures;
@@ -64,7 +64,6 @@ protected:
         while (done < turns && failures.empty()) {
             if (sys_joutai.game_state == GAME_STATE_KOUSIN)
                 kotae.Mae();
-            gaikou.Mae();
             Soak_Kassen_Happyou_Iie(last_sub, last_step);
             Loop_Frame();
             ++frames;

@@ -9,6 +9,7 @@
 #include "flow/turn_loop.h"
 #include "screens_politics/gaikou_fixture.h"
 #include "screens_politics/gaikou_namae.h"
+#include "support/fixture_world.h"
 
 namespace {
 
@@ -21,6 +22,10 @@ protected:
         GaikouDialogTest::SetUp();
         Gaikou_House(kOther);
         Gaikou_House(DAIMYOUK_JISYA);
+        // Once a posting is closed the proposing house plays on with its diplomacy turn: its
+        // planning block as the planning leaves it with nothing planned and no shares.
+        for (const int8_t h : {kH, kA, kOther})
+            Fixture_Keikaku(h, 0);
         gaikou_calls.gaikou_kaitou_kakuritu = [](int rule, int8_t a, int8_t b) {
             Calls().push_back({'k', rule * 10000 + a * 100 + b});
             return Agrees();

@@ -22,6 +22,7 @@
 #include "platform/headless.h"
 #include "shell/service_calls.h"
 #include "support/demo_dir.h"
+#include "support/kousin_soak.h"
 
 namespace path {
 
@@ -62,6 +63,12 @@ private:
         if (over_)
             return;
         ++frame_count_;
+        // What the computer houses post to the player's house on the diplomacy screen is answered
+        // whatever the walk is doing, and nothing else is done while it stands.
+        if (const std::optional<std::pair<int, int>> p = posting_.Basyo())
+            Click(frame + 1, kit::point{p->first, p->second});
+        if (SoakGaikouKotae::Open())
+            return;
         if (done_) {
             // After the command, the phase is ended with the end-of-phase button, and the run goes
             // on a few frames into the next phase: the trace shows when it began.
@@ -251,6 +258,7 @@ private:
 
     const command& c_;
     std::vector<leg> legs_;
+    SoakGaikouKotae posting_{c_.seed};
     size_t leg_ = 0;
     std::string events_;
     std::string why_;

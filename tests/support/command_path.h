@@ -2,7 +2,8 @@
 // own loop run in-process (`Headless_Run`) from `--start S:H --seed N`, its input written as the
 // driver's events file, then that file replayed through the driver's program with the trace
 // compared. The player answers the update phase's questions (No; the second of three buttons;
-// the first entry of a choice window), ends the phases before the command's with the end-of-phase
+// the first entry of a choice window) and what the computer houses post to him on the diplomacy
+// screen (SoakGaikouKotae's clicks), ends the phases before the command's with the end-of-phase
 // button, opens the command through the bar button and its menu, and leaves each step of the
 // dialog to the screen family's walker until the dialog has closed after its confirmation.
 #pragma once

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -180,14 +181,21 @@ struct SoakMeireiKazu {
 // them out again).
 void Soak_Meirei_Kazoe(SoakMeireiKazu* kazu);
 
-// Answers the diplomacy screen's postings to the house that was the player's, before each frame:
-// while a posting is open it clicks, every eighth frame, at one of the places where the screen
-// takes an answer (the bottom Yes and No, the four buttons of the peace panel, the fief change's
-// page and its Yes and No), chosen by a generator of its own. A click where no answer is taken does
-// nothing.
+// Answers what the computer houses post to the player's house on the diplomacy screen (a posting
+// open: the diplomacy phase, the dialog open, a proposing house): every eighth frame of a posting it
+// clicks at one of the places where the screen takes an answer (the bottom Yes and No, the four
+// buttons of the peace panel, the fief change's page and its Yes and No), chosen by a generator of
+// its own. A click where no answer is taken does nothing. The soaks queue the click themselves
+// (Mae); a harness that writes its input down asks for the place (Basyo) and clicks there.
 class SoakGaikouKotae {
 public:
     explicit SoakGaikouKotae(uint32_t seed) : state_(seed == 0 ? 0x2545F491u : seed) {}
+    // A posting stands open (the player's house may be the acting house while it does, but it is
+    // not his turn).
+    static bool Open();
+    // Where to click before the next frame (x, y), or none.
+    std::optional<std::pair<int, int>> Basyo();
+    // Basyo's click queued for the next frame of the headless back-end.
     void Mae();
     int clicks = 0;
 

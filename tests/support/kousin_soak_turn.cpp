@@ -130,25 +130,37 @@ void Soak_Meirei_Kazoe(SoakMeireiKazu* kazu) {
     sikou_calls.gunbi_huon = Kazoe_Void<&sikou_call_list::gunbi_huon, G, GUNBI_HUON>::Call;
 }
 
-void SoakGaikouKotae::Mae() {
+bool SoakGaikouKotae::Open() {
+    return sys_joutai.game_state == GAME_STATE_GAIKOU && siji_sentaku.dialog_open == 1 &&
+           sys_joutai.partner_house != DAIMYOUK_NONE;
+}
+
+std::optional<std::pair<int, int>> SoakGaikouKotae::Basyo() {
     // The answer places: the bottom Yes and No; the peace panel's four buttons; the fief change's
     // page (anywhere) and its Yes and No.
     static constexpr int kPlaces[][2] = {
         {755, 587}, {785, 587}, {338, 337}, {468, 337}, {338, 367}, {468, 367}, {362, 326}, {442, 326},
     };
-    if (sys_joutai.game_state != GAME_STATE_GAIKOU || siji_sentaku.dialog_open != 1) {
+    if (!Open()) {
         wait_ = 0;
-        return;
+        return std::nullopt;
     }
     if (++wait_ % 8 != 0)
-        return;
+        return std::nullopt;
     state_ = state_ * 1103515245u + 12345u;
     const auto& p = kPlaces[(state_ >> 16) % std::size(kPlaces)];
-    const int frame = plat::headless::frames_done();
-    plat::headless::queue_event(frame, plat::Event{plat::EventKind::MouseMove, p[0], p[1], 0});
-    plat::headless::queue_event(frame, plat::Event{plat::EventKind::LDown, p[0], p[1], 0});
-    plat::headless::queue_event(frame, plat::Event{plat::EventKind::LUp, p[0], p[1], 0});
     ++clicks;
+    return std::pair<int, int>{p[0], p[1]};
+}
+
+void SoakGaikouKotae::Mae() {
+    const std::optional<std::pair<int, int>> p = Basyo();
+    if (!p)
+        return;
+    const int frame = plat::headless::frames_done();
+    plat::headless::queue_event(frame, plat::Event{plat::EventKind::MouseMove, p->first, p->second, 0});
+    plat::headless::queue_event(frame, plat::Event{plat::EventKind::LDown, p->first, p->second, 0});
+    plat::headless::queue_event(frame, plat::Event{plat::EventKind::LUp, p->first, p->second, 0});
 }
 
 void Soak_Phase_Fuhen(int8_t left, unsigned hook_from, std::vector<SoakFuhen::Ihan>& out) {
