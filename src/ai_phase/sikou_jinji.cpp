@@ -124,6 +124,8 @@ bool Sikou_Jinji_Jikkou(int command) {
 void Sikou_JinjiBusyo_Set(int16_t general) {
     siji_sagyou.chosen_row = 0;
     siji_sagyou.busyo_list[0] = general;
+    // The executors read the chosen row only within the list's count.
+    siji_sagyou.busyo_kazu = 1;
 }
 
 void Sikou_Inkyo_Kettei(int8_t house) {

@@ -84,7 +84,7 @@ void Tyuusei_Sort(busho_span list, int16_t n) {
         return;
     const int32_t rows = Sort_Kaisi(list.data(), n);
     for (int32_t i = 0; i < rows; ++i)
-        sort_key_table[i].key1 = Sikou_Onsyou_Tyuusei_Get(sort_key_table[i].id);
+        sort_key_table[i] = sort_key{list[i], Sikou_Onsyou_Tyuusei_Get(list[i]), 0, 0, 0};
     Sort_Jikkou(SORT_SYOUJUN, 1, list.data());
 }
 
