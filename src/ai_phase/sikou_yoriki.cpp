@@ -41,7 +41,6 @@ constexpr int TOURYOU_YORIKI_MAX = 9;  // a clan leader with this many takes no 
 constexpr int YORIKI_HAIBI_KOUHO = 10;
 constexpr int32_t BUSHOG_YORIOYA_HEISUU = 1500;  // a local clan's receiver leads at most this
 constexpr int BUSHOG_YORIOYA_MAX = 10;
-constexpr uint8_t SIEGE_FORT_NONE = 255;
 
 int Yoriki_Kazu(int16_t general) {
     const auto& a = busho_table[general].attached;
@@ -208,7 +207,7 @@ void Sikou_Yoriki_Haibi(int8_t house) {
     if (!Daimyouk_Check(house, "Sikou_Yoriki_Haibi"))
         return;
     const daimyouk& d = daimyouk_table[house];
-    if (Siro_Id_Valid(d.main_castle) && siro_table[d.main_castle].siege_fort_house != SIEGE_FORT_NONE)
+    if (Siro_Id_Valid(d.main_castle) && siro_table[d.main_castle].siege_fort_house != DAIMYOUK_NONE)
         return;
     if (d.keikaku.cp_personnel == 0)
         return;
