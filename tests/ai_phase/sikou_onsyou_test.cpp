@@ -256,8 +256,15 @@ INSTANTIATE_TEST_SUITE_P(
         Taisyu{"Rank3", [] { daimyouk_table[JINJI_IE].rank = 3; }, {14}},
         // g + p = 1 + 1 is not below h = 2.
         Taisyu{"HeadWouldHoldNoMore", [] { siro_table[11].lord = -1, siro_table[30].lord = -1; }, {14}},
-        // A budget of 1 cannot pay 3 CP: the chain ends there.
-        Taisyu{"BudgetOf1", [] { daimyouk_table[JINJI_IE].keikaku.cp_personnel = 1; }, {}}),
+        // A budget of 1 cannot pay 3 CP: the chain ends there, but a captain with no room for
+        // raises still marries.
+        Taisyu{"BudgetOf1",
+               [] {
+                   daimyouk_table[JINJI_IE].keikaku.cp_personnel = 1;
+                   Paid_Captain();
+                   Tyuusei(201, 2, 20, MIBUN_SAMURAI);
+               },
+               {14}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SikouOnsyouTest, TitleOneClassUpAtLeastTwoBelowTheHeadAndFreeOfMoney) {
