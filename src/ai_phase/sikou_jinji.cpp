@@ -1,6 +1,8 @@
 // The personnel turn of a computer house.
 #include "ai_phase/sikou_jinji.h"
 
+#include "ai_phase/sikou_onsyou.h"
+#include "ai_phase/sikou_yoriki.h"
 #include "core/daimyouk.h"
 #include "core/id_check.h"
 #include "data/atai.h"
