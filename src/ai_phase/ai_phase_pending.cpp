@@ -13,6 +13,3 @@ void Sikou_Inkyo_Kettei(int8_t /*house*/) {}
 void Sikou_Yoriki_Main(int8_t /*house*/) {}
 void Sikou_Onsyou_Main(int8_t /*house*/) {}
 void Sikou_Haiti_Main(int8_t /*house*/) {}
-bool Sikou_JiinNaisei_Main(int8_t /*house*/) {
-    return true;
-}
