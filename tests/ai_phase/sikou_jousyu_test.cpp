@@ -156,6 +156,14 @@ TEST_F(SikouJousyuTest, BelowTheRadius) {
     EXPECT_EQ((std::vector<int16_t>(list.begin(), list.begin() + 4)), (std::vector<int16_t>{10, 11, 12, -1}));
     EXPECT_EQ(Sikou_JousyuSiro_Search2(HAITI_IE, 5), -1);
     EXPECT_EQ(Sikou_JousyuSiro_Search2(HAITI_IE, 6), 10);
+    // The routes of a house without a head answer 255: no route, below no radius.
+    daimyouk_table[HAITI_IE].head = BUSHO_NONE;
+    list.fill(-1);
+    list[0] = 20;
+    EXPECT_FALSE(Sikou_MokuhyouKinrin_Check(HAITI_IE, siro_view(list), T1, 41));
+    list[1] = 10;
+    Sikou_SiroKyori_Filter(HAITI_IE, siro_span(list), T1, 41);
+    EXPECT_EQ(list[0], -1);
 }
 
 // The new lord: which gates stop him, and what becomes of the captain.
