@@ -111,7 +111,7 @@ int16_t Saikou_Busyo(int8_t house, Test test) {
 // The route costs a castle choice reads, measured once: from each target (slot order) to every
 // head-held castle, and to the nearest castle of the general (no general: none). The costs do not
 // depend on the radius, so one table serves every radius the choice widens through.
-struct Kinrin_Hyou {
+struct kinrin_hyou {
     int kazu = 0;  // targets
     int16_t target[KEIKAKU_TARGET_SLOT_MAX];
     uint8_t own[KEIKAKU_TARGET_SLOT_MAX];  // the general's nearest castle
@@ -119,7 +119,7 @@ struct Kinrin_Hyou {
     int16_t castle[SIRO_LIST_MAX];
     uint8_t cost[KEIKAKU_TARGET_SLOT_MAX][SIRO_LIST_MAX];
 
-    Kinrin_Hyou(int8_t house, int16_t general) {
+    kinrin_hyou(int8_t house, int16_t general) {
         std::array<int16_t, KEIKAKU_TARGET_SLOT_MAX> targets;
         Sikou_MokuhyouSiro_List(house, mokuhyou_span(targets));
         siro_list held;
@@ -182,7 +182,7 @@ struct Kinrin_Hyou {
 };
 
 // The first castle the search finds as its radius widens.
-int16_t Hirogeru(const Kinrin_Hyou& hyou, bool by_lord) {
+int16_t Hirogeru(const kinrin_hyou& hyou, bool by_lord) {
     for (uint8_t r : HANKEI) {
         const int16_t c = hyou.Search(by_lord, r, by_lord ? JOUSYU_KINRIN : r);
         if (c != -1)
@@ -343,7 +343,7 @@ int16_t Sikou_JousyuSiro_Select(int8_t house, int16_t general) {
     if (!Daimyouk_Check(house, "Sikou_JousyuSiro_Select") || !Busho_Check(general, "Sikou_JousyuSiro_Select"))
         return -1;
     const bool lord = Siro_Kazu_Calc(4, general) != 0;
-    const auto hyou = std::make_unique<Kinrin_Hyou>(house, lord ? general : int16_t{-1});
+    const auto hyou = std::make_unique<kinrin_hyou>(house, lord ? general : int16_t{-1});
     int16_t castle = -1;
     if (lord)
         castle = Hirogeru(*hyou, true);
@@ -355,26 +355,26 @@ int16_t Sikou_JousyuSiro_Select(int8_t house, int16_t general) {
 int16_t Sikou_SinJousyuSiro_Select(int8_t house) {
     if (!Daimyouk_Check(house, "Sikou_SinJousyuSiro_Select"))
         return -1;
-    return Hirogeru(*std::make_unique<Kinrin_Hyou>(house, int16_t{-1}), false);
+    return Hirogeru(*std::make_unique<kinrin_hyou>(house, int16_t{-1}), false);
 }
 
 int16_t Sikou_ZouJousyuSiro_Select(int8_t house, int16_t general) {
     if (!Daimyouk_Check(house, "Sikou_ZouJousyuSiro_Select") ||
         !Busho_Check(general, "Sikou_ZouJousyuSiro_Select"))
         return -1;
-    return Hirogeru(*std::make_unique<Kinrin_Hyou>(house, general), true);
+    return Hirogeru(*std::make_unique<kinrin_hyou>(house, general), true);
 }
 
 int16_t Sikou_JousyuSiro_Search(int8_t house, int16_t general, uint8_t radius) {
     if (!Daimyouk_Check(house, "Sikou_JousyuSiro_Search") || !Busho_Check(general, "Sikou_JousyuSiro_Search"))
         return -1;
-    return std::make_unique<Kinrin_Hyou>(house, general)->Search(true, radius, JOUSYU_KINRIN);
+    return std::make_unique<kinrin_hyou>(house, general)->Search(true, radius, JOUSYU_KINRIN);
 }
 
 int16_t Sikou_JousyuSiro_Search2(int8_t house, uint8_t radius) {
     if (!Daimyouk_Check(house, "Sikou_JousyuSiro_Search2"))
         return -1;
-    return std::make_unique<Kinrin_Hyou>(house, int16_t{-1})->Search(false, radius, radius);
+    return std::make_unique<kinrin_hyou>(house, int16_t{-1})->Search(false, radius, radius);
 }
 
 void Sikou_JousyuSiro_Filter(int16_t general, siro_span castles) {

@@ -85,7 +85,7 @@ int16_t Saikou_Busyo(busho_view candidates, Test test) {
 }
 
 // The castle of smallest key; among equals the greater value, then the lower id.
-struct Erabi {
+struct erabi {
     int16_t castle = -1;
     uint32_t key = 0;
     int32_t value = 0;
@@ -172,7 +172,7 @@ int16_t Sikou_KyojouSiro_Select(int8_t house, int16_t general) {
     siro_list own;
     Jibun_Siro(general, own);
     const mokuhyou_list targets = Mokuhyou(house);
-    Erabi best;
+    erabi best;
     for (int16_t c : own) {
         if (c == -1)
             break;
@@ -202,7 +202,7 @@ int16_t Sikou_KyojouSiro_Select2(int8_t house, int16_t general) {
         return -1;
     siro_list own;
     Jibun_Siro(general, own);
-    Erabi best;
+    erabi best;
     for (int16_t c : own) {
         if (c == -1)
             break;

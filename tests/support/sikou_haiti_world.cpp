@@ -114,6 +114,7 @@ void Haiti_Recorder_Install(bool acts) {
 
 std::vector<int> Haiti_Commands() {
     std::vector<int> out;
+    out.reserve(haiti_kiroku_list.size());
     for (const haiti_kiroku& k : haiti_kiroku_list)
         out.push_back(k.command);
     return out;
