@@ -251,7 +251,9 @@ void Sikou_SinJousyu_Ninmei(int8_t house) {
     if (castle == -1)
         return;
     Sikou_JousyuTaisyou_Set(general, castle);
-    Sikou_Jinji_Jikkou(JINJI_JOUSYU);
+    // A refused appointment leaves him where he was: still attached, his role unchanged.
+    if (!Sikou_Jinji_Jikkou(JINJI_JOUSYU))
+        return;
     Sikou_Yoriki_Kaijo(general);
     Kubun_Syuryoku(general, true);
 }
@@ -275,8 +277,8 @@ void Sikou_ZouJousyu_Ninmei(int8_t house) {
     if (castle == -1)
         return;
     Sikou_JousyuTaisyou_Set(general, castle);
-    Sikou_Jinji_Jikkou(JINJI_JOUSYU);
-    Kubun_Syuryoku(general, false);
+    if (Sikou_Jinji_Jikkou(JINJI_JOUSYU))
+        Kubun_Syuryoku(general, false);
 }
 
 void Sikou_YotugiJousyu_Kettei(int8_t house) {
@@ -293,8 +295,8 @@ void Sikou_YotugiJousyu_Kettei(int8_t house) {
     if (castle == -1)
         return;
     Sikou_JousyuTaisyou_Set(general, castle);
-    Sikou_Jinji_Jikkou(JINJI_JOUSYU);
-    Kubun_Syuryoku(general, false);
+    if (Sikou_Jinji_Jikkou(JINJI_JOUSYU))
+        Kubun_Syuryoku(general, false);
 }
 
 int16_t Sikou_SinJousyu_Select(int8_t house) {

@@ -222,6 +222,16 @@ TEST_F(SikouJousyuTest, CaptainBecomesLord) {
     }
 }
 
+// A refused appointment leaves the captain attached and his role as it was.
+TEST_F(SikouJousyuTest, RefusedAppointmentChangesNothing) {
+    Haiti_Recorder_Install(false);
+    Sikou_SinJousyu_Kettei(HAITI_IE);
+    ASSERT_EQ(Haiti_Commands(), std::vector<int>{10});
+    EXPECT_EQ(busho_table[KAPITAN].attached_to, OYA);
+    EXPECT_EQ(busho_table[OYA].attached[0], KAPITAN);
+    EXPECT_EQ(busho_table[KAPITAN].sikou_busyo_kubun, 4);
+}
+
 // With the real executor: the captain without a group founds one around his new castle, leaves
 // his general, carries the acted mark and is paid for from the shares.
 TEST_F(SikouJousyuTest, CaptainFoundsAClan) {
