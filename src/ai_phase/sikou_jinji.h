@@ -31,7 +31,7 @@ extern const haiti_kettei haiti_kettei_table[HAITI_KETTEI_KAZU];
 // receiver and every general attached) carries the acted mark 3. A command that did nothing costs
 // nothing and marks no one. True when the executor acted.
 bool Sikou_Jinji_Jikkou(int command);
-// The work record's general list holds the general at its chosen row 0.
+// The work record's general list holds the general alone, at its chosen row 0.
 void Sikou_JinjiBusyo_Set(int16_t general);
 
 // Narrows retirement candidates in place: no main-force or short-of-troops general, none of the

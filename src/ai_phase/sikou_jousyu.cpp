@@ -10,6 +10,7 @@
 #include "ai_phase/sikou_calls.h"
 #include "ai_phase/sikou_jinji.h"
 #include "ai_phase/sikou_list.h"
+#include "ai_phase/sikou_onsyou.h"
 #include "commands/jinji.h"
 #include "commands/jinji_sikaku.h"
 #include "commands/meirei_hiyou.h"
@@ -41,11 +42,6 @@ constexpr int8_t KUBUN_SYURYOKU = 1;
 constexpr int8_t KUBUN_NIBAN = 2;
 constexpr int8_t KUBUN_HEIBUSOKU = 3;
 constexpr int8_t KUBUN_YORIKI = 4;
-
-// The reward link's answers.
-constexpr int KETTEI_HUKA = 0;    // not affordable
-constexpr int KETTEI_SUMI = 1;    // done
-constexpr int KETTEI_GAITOU = 2;  // not applicable: the chain goes on
 
 constexpr uint8_t KOUDOU_JINJI = 3;  // the acted mark of a computer house's personnel command
 
@@ -201,35 +197,35 @@ void Kubun_Syuryoku(int16_t general, bool from_yoriki) {
 
 int Sikou_Jousyu_Kettei(int8_t house, int16_t general, uint8_t& budget) {
     if (!Daimyouk_Check(house, "Sikou_Jousyu_Kettei") || !Busho_Check(general, "Sikou_Jousyu_Kettei"))
-        return KETTEI_GAITOU;
+        return ONSYOU_GAITOUGAI;
     if (Naibu_Kumi_Member(general))
-        return KETTEI_GAITOU;
+        return ONSYOU_GAITOUGAI;
     daimyouk_keikaku& k = daimyouk_table[house].keikaku;
     Jinji_Cost_Set(JINJI_JOUSYU);
     if (budget < Meirei_Cp_Get() || k.armaments_budget < Meirei_Kane_Get())
-        return KETTEI_HUKA;
+        return ONSYOU_SHIPPAI;
     siro_list lordless;
     if (!Sikou_Mokuhyou_Ari(house) || Jousyunasi(house, lordless) == 0)
-        return KETTEI_GAITOU;
+        return ONSYOU_GAITOUGAI;
     if (busho_table[general].mibun == MIBUN_SAMURAI && !Group_Ari(general))
-        return KETTEI_GAITOU;
+        return ONSYOU_GAITOUGAI;
     if (!Jousyu_Sikaku(house, general))
-        return KETTEI_GAITOU;
+        return ONSYOU_GAITOUGAI;
     const int16_t castle = Sikou_JousyuSiro_Select(house, general);
     if (castle == -1)
-        return KETTEI_GAITOU;
+        return ONSYOU_GAITOUGAI;
     Sikou_JousyuTaisyou_Set(general, castle);
     // An appointment the executor refuses is no reward: nothing is paid or marked and the chain
     // goes on, as the player's command charges nothing for a command that did nothing.
     if (!sikou_calls.jinji_jousyu())
-        return KETTEI_GAITOU;
+        return ONSYOU_GAITOUGAI;
     busho_table[general].acted = KOUDOU_JINJI;
     Kubun_Syuryoku(general, false);
     Jinji_Cost_Set(JINJI_JOUSYU);
     const uint8_t cp = Meirei_Cp_Get();
     budget = static_cast<uint8_t>(budget > cp ? budget - cp : 0);
     Meirei_Hiyou_CpuSiharai(house, BUMON_JINJI, true, true);
-    return KETTEI_SUMI;
+    return ONSYOU_SEIKOU;
 }
 
 void Sikou_SinJousyu_Kettei(int8_t house) {

@@ -57,10 +57,10 @@ bool Sikou_BushogHouroku_Fusoku_Check(int8_t house, int16_t group);
 
 // The reward links: 1 done, 0 not affordable, 2 not applicable. The budget is lowered by the CP
 // spent (the raise spends the personnel share only).
-int Sikou_Taisyu_Kettei(int8_t house, int16_t general, uint8_t* budget);
-int Sikou_Konin_Kettei(int8_t house, int16_t general, uint8_t* budget);
-int Sikou_Kansyoku_Kettei(int8_t house, int16_t general, uint8_t* budget);
-int Sikou_Kazou_Kettei(int8_t house, int16_t general, uint8_t* budget);
+int Sikou_Taisyu_Kettei(int8_t house, int16_t general, uint8_t& budget);
+int Sikou_Konin_Kettei(int8_t house, int16_t general, uint8_t& budget);
+int Sikou_Kansyoku_Kettei(int8_t house, int16_t general, uint8_t& budget);
+int Sikou_Kazou_Kettei(int8_t house, int16_t general, uint8_t& budget);
 // The head still holds more castles than a new governor of the province would (g + p < h).
 bool Sikou_TaisyuSiro_Check(int8_t house, int16_t general, int8_t province);
 // Work-record set-up of a governorship.
