@@ -281,6 +281,8 @@ if(HADOU4_TESTS)
                                        ${PROJECT_SOURCE_DIR}/tests/support/jinji_sikou.cpp
                                        ${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp)
   target_link_libraries(hadou4_test_world PUBLIC hadou4_game hadou4_test_support hadou4_update_soak)
+  # The placement decisions' small world (castle lords, residences, fief transfers).
+  target_sources(hadou4_test_world PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/sikou_haiti_world.cpp)
   hadou4_test_text_guard(hadou4_test_world)
   # The dialog test kit of the command screens and the command-path harness over the headless
   # driver's loop (game code: CP932 texts).
