@@ -3,17 +3,21 @@
 // once) for every house in play on demo scenario 1, after the game's first
 // real update phase. Each iteration starts from the same tables and seed, put back outside the timed region.
 // Target: each house's turn under 4 ms at the 95th percentile and no house above 16 ms (a turn runs inside
-// one 32 ms frame), in the release build.
+// one 32 ms frame), in the release build. The personnel turn alone (Sikou_Jinji_Main), which shares the
+// politics turn's frame: under 6 ms at the 95th percentile and no house above 20 ms; its counter
+// "routes" gives the shortest-route queries one call asks.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "ai_phase/sikou_jinji.h"
 #include "ai_phase/sikou_phase.h"
 #include "bench_world.h"
 #include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
 #include "core/sys_joutai.h"
 #include "data/query_list.h"
+#include "data/siro_route.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "screens_politics/gaikou_teian.h"
@@ -75,6 +79,23 @@ void BM_Sikou_Naisei_Main(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Sikou_Naisei_Main)->DenseRange(0, 101)->Unit(benchmark::kMicrosecond);
+
+// The personnel turn measured from the politics phase's start: the shares are those the planning
+// left, before the development adds its remainder.
+void BM_Sikou_Jinji_Main(benchmark::State& state) {
+    uint64_t calls = 0;
+    uint64_t routes = 0;
+    Phase_Turn(state, [&](int8_t house) {
+        const uint64_t before = Siro_RouteSaitan_Kaisuu();
+        Sikou_Jinji_Main(house);
+        routes += Siro_RouteSaitan_Kaisuu() - before;
+        ++calls;
+    });
+    if (calls != 0)
+        state.counters["routes"] = static_cast<double>(routes) / static_cast<double>(calls);
+}
+
+BENCHMARK(BM_Sikou_Jinji_Main)->DenseRange(0, 101)->Unit(benchmark::kMicrosecond);
 
 // The armaments turn measured from the same tables: the politics phase's shares and the update
 // phase's plans are those it finds in play.

@@ -278,8 +278,11 @@ if(HADOU4_TESTS)
   # did not expect (tests/support/hook_expect.h).
   add_library(hadou4_test_world STATIC ${PROJECT_SOURCE_DIR}/tests/support/fixture_world.cpp
                                        ${PROJECT_SOURCE_DIR}/tests/support/hook_expect.cpp
+                                       ${PROJECT_SOURCE_DIR}/tests/support/jinji_sikou.cpp
                                        ${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp)
   target_link_libraries(hadou4_test_world PUBLIC hadou4_game hadou4_test_support hadou4_update_soak)
+  # The placement decisions' small world (castle lords, residences, fief transfers).
+  target_sources(hadou4_test_world PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/sikou_haiti_world.cpp)
   hadou4_test_text_guard(hadou4_test_world)
   # The dialog test kit of the command screens and the command-path harness over the headless
   # driver's loop (game code: CP932 texts).

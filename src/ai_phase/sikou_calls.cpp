@@ -9,6 +9,8 @@
 #include "commands/gunbi_naiou.h"
 #include "commands/gunbi_siro.h"
 #include "commands/gunbi_tyouryaku.h"
+#include "commands/jinji_kouka.h"
+#include "commands/jinji_tenpu.h"
 #include "commands/naisei_jikkou.h"
 
 constexpr sikou_call_list sikou_calls_start = {
@@ -44,6 +46,17 @@ constexpr sikou_call_list sikou_calls_start = {
     .gunbi_samurai_tyouryaku = Gunbi_SamuraiTyouryaku_Exec,
     .gunbi_jousyu_tyouryaku = Gunbi_JousyuTyouryaku_Exec,
     .gunbi_huon = Gunbi_Huon_Exec,
+
+    // Personnel.
+    .jinji_jousyu = Jinji_Jousyu_Exec,
+    .jinji_taisyu = Jinji_Taisyu_Exec,
+    .jinji_kyojou = Jinji_Kyojou_Exec,
+    .jinji_tenpu = Jinji_Tenpu_Exec,
+    .jinji_konin = Jinji_Konin_Exec,
+    .jinji_kazou = Jinji_Kazou_Exec,
+    .jinji_kansyoku = Jinji_Kansyoku_Exec,
+    .jinji_yoriki = Jinji_Yoriki_Exec,
+    .jinji_inkyo = Jinji_Inkyo_Exec,
 };
 sikou_call_list sikou_calls = sikou_calls_start;
 

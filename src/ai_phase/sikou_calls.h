@@ -41,6 +41,18 @@ struct sikou_call_list {
     void (*gunbi_samurai_tyouryaku)();
     void (*gunbi_jousyu_tyouryaku)();
     void (*gunbi_huon)();
+
+    // Personnel.
+    // The executors of personnel commands 10 to 17 and 19, each true when it acted.
+    bool (*jinji_jousyu)();
+    bool (*jinji_taisyu)();
+    bool (*jinji_kyojou)();
+    bool (*jinji_tenpu)();
+    bool (*jinji_konin)();
+    bool (*jinji_kazou)();
+    bool (*jinji_kansyoku)();
+    bool (*jinji_yoriki)();
+    bool (*jinji_inkyo)();
 };
 extern sikou_call_list sikou_calls;
 // The game's functions (Call_Tables_Reset puts them back).

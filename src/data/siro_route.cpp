@@ -138,7 +138,16 @@ uint8_t Siro_Route_Kyori(int16_t castle_a, int16_t castle_b, int8_t house) {
     return best;
 }
 
+namespace {
+uint64_t route_saitan_kaisuu = 0;  // a figure for the benchmarks; no rule reads it
+}  // namespace
+
+uint64_t Siro_RouteSaitan_Kaisuu() {
+    return route_saitan_kaisuu;
+}
+
 uint8_t Siro_RouteSaitan_Get(int16_t castle_a, int16_t castle_b, int8_t house) {
+    ++route_saitan_kaisuu;
     if (!Daimyouk_Check(house, "Siro_RouteSaitan_Get") || daimyouk_table[house].head == -1)
         return ROUTE_NASI;
     const route_kekka answers[] = {

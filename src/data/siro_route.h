@@ -33,6 +33,8 @@ uint8_t Siro_RouteKyori_Get(int16_t castle_a, int16_t castle_b, int8_t house);
 uint8_t Siro_Route_Kyori(int16_t castle_a, int16_t castle_b, int8_t house);
 // The smallest answer from 0 to 40 of four walks, 41 when none, 255 for a house without a head.
 uint8_t Siro_RouteSaitan_Get(int16_t castle_a, int16_t castle_b, int8_t house);
+// How many times the query above was asked since the program started (the benchmarks' figure).
+uint64_t Siro_RouteSaitan_Kaisuu();
 // Keeps the castle ids among the first count entries of the list, in order, at its front and fills
 // the rest with -1; the number kept.
 int Siro_List_Tumeru(int count, siro_span list);

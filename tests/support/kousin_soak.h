@@ -171,10 +171,15 @@ struct SoakSnapshot {
 constexpr int SOAK_TURN_FRAME_MAX = 50000;
 
 // The commands the computer houses gave: by phase (game state 5, 6 or 7) and command number (the
-// execution numbers of the armaments commands).
+// execution numbers of the armaments commands; the personnel commands 10 to 19 in the politics
+// phase). The clans' free attachments count apart, under SOAK_KUMI: SOAK_KUMI_IE those of a house's
+// clans, SOAK_KUMI_GOUZOKU those of the local clans.
+constexpr int SOAK_KUMI = 100;
+constexpr int SOAK_KUMI_IE = 1;
+constexpr int SOAK_KUMI_GOUZOKU = 2;
 struct SoakMeireiKazu {
     std::map<std::pair<int, int>, int> counts;
-    // One line a phase: "politics 2:14 7:30 ...".
+    // One line a phase: "politics 2:14 7:30 ...", then "clans 1:3 2:40".
     std::string Text() const;
 };
 // Puts a counter in front of every executor of the computer houses' seam (Sikou_Calls_Reset takes
@@ -209,5 +214,8 @@ private:
 // play; after the diplomacy phase no posting open (dialog closed, turn not held, no proposing house);
 // after the armaments phase every present general's guns within his limit; betrayal lists packed at
 // the front and naming no general of the list's own house; and none of the texts the computer
-// houses pass for impossible states since `hook_from` (the debug hook's call number).
+// houses pass for impossible states since `hook_from` (the debug hook's call number). After the
+// politics phase also every attachment mutual, never to oneself and without a cycle; every castle
+// lord an active general of the castle's house or ruling group; every heir cell a general of the
+// house; every role byte 0 to 4.
 void Soak_Phase_Fuhen(int8_t left, unsigned hook_from, std::vector<SoakFuhen::Ihan>& out);

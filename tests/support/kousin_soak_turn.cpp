@@ -1,6 +1,7 @@
 // The whole-world soak's pieces: the command counters at the computer houses' executor seam, the
 // click answerer of the diplomacy screen's postings, and the invariants of the computer houses'
 // phases.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -8,9 +9,12 @@
 #include "ai_phase/sikou_gunbi.h"
 #include "commands/gunbi_bangou.h"
 #include "core/busho.h"
+#include "core/bushog.h"
 #include "core/daimyouk.h"
 #include "core/debug_hook.h"
+#include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
+#include "core/siro.h"
 #include "core/sys_joutai.h"
 #include "data/busho_rules.h"
 #include "data/query_list.h"
@@ -35,6 +39,32 @@ struct Kazoe_Void {
     }
 };
 
+// A counter in front of a personnel executor of the politics phase.
+template <auto Member, int N>
+struct Kazoe_Bool {
+    static bool Call() {
+        Kazoe(GAME_STATE_NAISEI, N);
+        return (sikou_calls_start.*Member)();
+    }
+};
+
+// Command 17 or a clan's free attachment: the clans attach members of the receiver's own clan, which
+// command 17 never offers.
+bool Yoriki_Kazoe() {
+    const int16_t receiver = siji_sagyou.castle_list[0];
+    const int16_t group = Busho_Id_Valid(receiver) ? busho_table[receiver].group : BUSHOG_NONE;
+    const bool clan =
+        Bushog_Id_Valid(group) && bushog_table[group].state >= BUSHOG_LORD &&
+        bushog_table[group].state <= BUSHOG_GOUZOKU &&
+        std::all_of(siji_sagyou.castle_list2, siji_sagyou.castle_list2 + siji_sagyou.castle_count2,
+                    [&](int16_t g) { return Busho_Id_Valid(g) && busho_table[g].group == group; });
+    if (!clan)
+        Kazoe(GAME_STATE_NAISEI, 17);
+    else
+        Kazoe(SOAK_KUMI, bushog_table[group].state == BUSHOG_GOUZOKU ? SOAK_KUMI_GOUZOKU : SOAK_KUMI_IE);
+    return sikou_calls_start.jinji_yoriki();
+}
+
 void Gaikou_Kazoe(int command) {
     Kazoe(GAME_STATE_GAIKOU, command);
     sikou_calls_start.gaikou_exec(command);
@@ -53,6 +83,8 @@ const char* Phase_Name(int state) {
             return "diplomacy";
         case GAME_STATE_GUNBI:
             return "armaments";
+        case SOAK_KUMI:
+            return "clans";
         default:
             return "?";
     }
@@ -65,6 +97,8 @@ constexpr const char* kImpossible[] = {
     "不正なコマンド№(対大名)です！",
     "不正なコマンド№(対武将グループ)です！",
     "不正なエリアを通過しました！",
+    "チェックミスです！",
+    "攻撃的転封で処理ミスしました！",
 };
 
 void Ihan(std::vector<SoakFuhen::Ihan>& out, const char* name, const char* format, int a, int b = 0,
@@ -74,11 +108,61 @@ void Ihan(std::vector<SoakFuhen::Ihan>& out, const char* name, const char* forma
     out.push_back({name, text});
 }
 
+// What the personnel decisions must leave: attachments, castle lords, heirs and roles.
+void Jinji_Fuhen(std::vector<SoakFuhen::Ihan>& out) {
+    for (int16_t g = 0; g < BUSHO_MAX; ++g) {
+        const busho& b = busho_table[g];
+        for (const int16_t a : b.attached) {
+            if (a == BUSHO_NONE)
+                continue;
+            if (a == g || !Busho_Id_Valid(a) || busho_table[a].attached_to != g)
+                Ihan(out, "attachment", "general %d lists %d, who is not attached to him", g, a);
+        }
+        if (b.attached_to != BUSHO_NONE) {
+            const int16_t m = b.attached_to;
+            if (!Busho_Id_Valid(m) ||
+                std::ranges::find(busho_table[m].attached, g) == std::end(busho_table[m].attached))
+                Ihan(out, "attachment", "general %d attached to %d, who does not list him", g, m);
+            int16_t up = m;
+            for (int step = 0; step < BUSHO_MAX && Busho_Id_Valid(up); ++step) {
+                if (up == g) {
+                    Ihan(out, "attachment", "general %d attached in a cycle", g);
+                    break;
+                }
+                up = busho_table[up].attached_to;
+            }
+        }
+        if (Busyo_IsKatudou(g) && (b.sikou_busyo_kubun < 0 || b.sikou_busyo_kubun > 4))
+            Ihan(out, "role", "general %d: role %d", g, b.sikou_busyo_kubun);
+    }
+    for (int16_t c = 0; c < SIRO_MAX; ++c) {
+        const siro& s = siro_table[c];
+        if (s.lord == BUSHO_NONE)
+            continue;
+        const bool ok = Busho_Id_Valid(s.lord) && Busyo_IsKatudou(s.lord) &&
+                        ((s.house != DAIMYOUK_NONE && busho_table[s.lord].house == s.house) ||
+                         (s.group != BUSHOG_NONE && busho_table[s.lord].group == s.group));
+        if (!ok)
+            Ihan(out, "castle lord", "castle %d: lord %d of house %d", c, s.lord,
+                 Busho_Id_Valid(s.lord) ? busho_table[s.lord].house : -2);
+    }
+    for (int h = 0; h < DAIMYOUK_MAX; ++h) {
+        if (!Daimyouk_InPlay(static_cast<int8_t>(h)))
+            continue;
+        for (const int16_t g : daimyouk_table[h].heirs) {
+            if (g != BUSHO_NONE && (!Busho_Id_Valid(g) || busho_table[g].house != h))
+                Ihan(out, "heir", "house %d: heir %d of house %d", h, g,
+                     Busho_Id_Valid(g) ? busho_table[g].house : -2);
+        }
+    }
+}
+
 }  // namespace
 
 std::string SoakMeireiKazu::Text() const {
     std::string all;
-    for (int phase : {GAME_STATE_NAISEI, GAME_STATE_GAIKOU, GAME_STATE_GUNBI}) {
+    for (const int phase :
+         {int{GAME_STATE_NAISEI}, int{GAME_STATE_GAIKOU}, int{GAME_STATE_GUNBI}, SOAK_KUMI}) {
         all += Phase_Name(phase);
         for (const auto& [key, n] : counts) {
             if (key.first != phase)
@@ -128,6 +212,15 @@ void Soak_Meirei_Kazoe(SoakMeireiKazu* kazu) {
     sikou_calls.gunbi_jousyu_tyouryaku =
         Kazoe_Void<&sikou_call_list::gunbi_jousyu_tyouryaku, G, GUNBI_JOUSYU_TYOURYAKU>::Call;
     sikou_calls.gunbi_huon = Kazoe_Void<&sikou_call_list::gunbi_huon, G, GUNBI_HUON>::Call;
+    sikou_calls.jinji_jousyu = Kazoe_Bool<&sikou_call_list::jinji_jousyu, 10>::Call;
+    sikou_calls.jinji_taisyu = Kazoe_Bool<&sikou_call_list::jinji_taisyu, 11>::Call;
+    sikou_calls.jinji_kyojou = Kazoe_Bool<&sikou_call_list::jinji_kyojou, 12>::Call;
+    sikou_calls.jinji_tenpu = Kazoe_Bool<&sikou_call_list::jinji_tenpu, 13>::Call;
+    sikou_calls.jinji_konin = Kazoe_Bool<&sikou_call_list::jinji_konin, 14>::Call;
+    sikou_calls.jinji_kazou = Kazoe_Bool<&sikou_call_list::jinji_kazou, 15>::Call;
+    sikou_calls.jinji_kansyoku = Kazoe_Bool<&sikou_call_list::jinji_kansyoku, 16>::Call;
+    sikou_calls.jinji_yoriki = Yoriki_Kazoe;
+    sikou_calls.jinji_inkyo = Kazoe_Bool<&sikou_call_list::jinji_inkyo, 19>::Call;
 }
 
 bool SoakGaikouKotae::Open() {
@@ -200,6 +293,8 @@ void Soak_Phase_Fuhen(int8_t left, unsigned hook_from, std::vector<SoakFuhen::Ih
                      static_cast<int>(Busyo_TeppouJougen_Get(g)));
         }
     }
+    if (left == GAME_STATE_NAISEI)
+        Jinji_Fuhen(out);
     for (unsigned n = hook_from; n < Debug_Hook_Count(); ++n) {
         const debug_hook_call* call = Debug_Hook_Call(n);
         if (call == nullptr)
