@@ -20,6 +20,8 @@
 #include "siege_rules/busyo_unmei.h"
 #include "siege_rules/koujousen_calls.h"
 #include "siege_rules/koujousen_kekka.h"
+#include "siege_rules/koujousen_senryou.h"
+#include "siege_rules/koujousen_syouri.h"
 #include "siege_rules/koujousen_syubi.h"
 #include "siege_rules/koujousen_taikyaku.h"
 

@@ -18,5 +18,3 @@ void Koujousen_RakujouSibou_Hantei(uint8_t s);
 void Kassen_Taikyaku_Run(uint8_t s);
 // The close of a siege that did not take the castle: wounds, the fates pass, castle values.
 void Kassen_Syuuryou(uint8_t s);
-// The castle taken: its change of owner and what follows.
-void Kassen_Siro_Senryou(uint8_t s);
