@@ -1,6 +1,7 @@
 // Unwatched-battle functions the shell, the battle launch and the update phase call before the
 // battle AI is built.
 #include <algorithm>
+#include <iterator>
 
 #include "battle_ai/jidou_kassen.h"
 #include "battle_ai/koujousen_sikou.h"
@@ -103,7 +104,8 @@ int Kassen_Engun_Kettei(int16_t /*house*/) {
 void Kassen_Kasei_Check(uint8_t /*side*/) {}
 // Nobody is taken in: every surrendered general is let go.
 void Koujousen_Kousan_Kanou_Set() {
-    const int rows = std::clamp<int>(siji_sagyou.busyo_kazu, 0, static_cast<int>(std::size(siji_sagyou.gyou_sentaku)));
+    const int rows =
+        std::clamp<int>(siji_sagyou.busyo_kazu, 0, static_cast<int>(std::size(siji_sagyou.gyou_sentaku)));
     std::fill_n(siji_sagyou.gyou_sentaku, rows, uint8_t{2});
     Koujousen_KousanList_Seiri();
 }

@@ -1,5 +1,6 @@
 // The surrendered generals the winner of an opened castle takes in.
 #include <algorithm>
+#include <iterator>
 
 #include "battle_ai/koujousen_sikou.h"
 #include "core/busho_types.h"
@@ -7,7 +8,8 @@
 #include "core/siji_sagyou.h"
 
 void Koujousen_KousanList_Seiri() {
-    const int rows = std::clamp<int>(siji_sagyou.busyo_kazu, 0, static_cast<int>(std::size(siji_sagyou.gyou_sentaku)));
+    const int rows =
+        std::clamp<int>(siji_sagyou.busyo_kazu, 0, static_cast<int>(std::size(siji_sagyou.gyou_sentaku)));
     uint8_t marks[std::size(siji_sagyou.gyou_sentaku)];
     std::copy_n(siji_sagyou.gyou_sentaku, rows, marks);
     const int16_t* list_end = siji_sagyou.busyo_list + rows;
@@ -16,7 +18,9 @@ void Koujousen_KousanList_Seiri() {
     int kept = 0;
     for (int i = 0; i < n; ++i) {
         const int16_t g = p.sankasya_busyo[i];
-        const int16_t* at = g == BUSHO_NONE ? list_end : std::find(siji_sagyou.busyo_list, list_end, g);
+        const int16_t* at = g == BUSHO_NONE
+                                ? list_end
+                                : std::find(static_cast<const int16_t*>(siji_sagyou.busyo_list), list_end, g);
         if (at == list_end)
             continue;
         p.sankasya_busyo[kept] = g;

@@ -1,6 +1,8 @@
 #include "siege_rules/kousan_taikyaku.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <iterator>
 
 #include "core/busho.h"
 #include "core/bushog.h"
@@ -40,12 +42,12 @@ enum class nigeru : uint8_t {
 enum class kousan_block : uint8_t { House, Heir, Group, Follower, Single };
 
 enum kousan_flag : uint8_t {
-    KF_RELEASE = 1 << 0,      // heir: his attached generals released
-    KF_MEMBER = 1 << 1,       // leaving his group he is taken off its member list
-    KF_LOYALTY = 1 << 2,      // group: loyalty 200, ceiling 100
-    KF_NO_FOLLOW = 1 << 3,    // group: his attached generals neither follow nor are released
-    KF_ALL_AWAY = 1 << 4,     // group: every other member leaves, whatever his house
-    KF_GOUZOKU = 1 << 5,      // leaving the group needs only a winning house
+    KF_RELEASE = 1 << 0,    // heir: his attached generals released
+    KF_MEMBER = 1 << 1,     // leaving his group he is taken off its member list
+    KF_LOYALTY = 1 << 2,    // group: loyalty 200, ceiling 100
+    KF_NO_FOLLOW = 1 << 3,  // group: his attached generals neither follow nor are released
+    KF_ALL_AWAY = 1 << 4,   // group: every other member leaves, whatever his house
+    KF_GOUZOKU = 1 << 5,    // leaving the group needs only a winning house
 };
 
 struct kousan_gyou {
@@ -148,8 +150,8 @@ void Yoriki_Kousan(const kousan_ba& ba, int16_t d, bool group) {
 // He leaves his group when he goes over to another house.
 void Group_Ridatu(const kousan_ba& ba, const kousan_gyou& row, bool follower) {
     const bool leave = (row.flags & KF_GOUZOKU) ? ba.win_house != DAIMYOUK_NONE
-                                               : ba.win_house != DAIMYOUK_NONE && ba.house != DAIMYOUK_NONE &&
-                                                     ba.win_house != ba.house;
+                                                : ba.win_house != DAIMYOUK_NONE &&
+                                                      ba.house != DAIMYOUK_NONE && ba.win_house != ba.house;
     if (!leave)
         return;
     busho& b = busho_table[ba.general];
@@ -332,7 +334,8 @@ int Kisoku_Hantei(const kousan_ba& ba, const kousan_gyou& row) {
                              (k >= TAIKYAKU_GOUZOKU_LEADER && k <= TAIKYAKU_GOUZOKU_SONOTA);
     bool group_gone = false;
     if (group_class && Bushog_Set_Check(b.group, "Busyo_KousanTaikyaku_Exec"))
-        group_gone = bushog_table[b.group].state == BUSHOG_UNUSED || bushog_table[b.group].state == BUSHOG_HOUSE;
+        group_gone =
+            bushog_table[b.group].state == BUSHOG_UNUSED || bushog_table[b.group].state == BUSHOG_HOUSE;
     if (b.absent == 1 || group_gone)
         return Taikyaku(ba);
     if (b.stationed == 1 && b.stationed_castle != ba.castle)
@@ -382,8 +385,10 @@ int8_t Win_House() {
 
 int16_t Kousan_Ikisaki_Get(int8_t win_house, int16_t win_group) {
     if (win_house != DAIMYOUK_NONE)
-        return Daimyouk_Check(win_house, "Kousan_Ikisaki_Get") ? daimyouk_table[win_house].main_castle : SIRO_NONE;
-    return Bushog_Set_Check(win_group, "Kousan_Ikisaki_Get") ? bushog_table[win_group].main_castle : SIRO_NONE;
+        return Daimyouk_Check(win_house, "Kousan_Ikisaki_Get") ? daimyouk_table[win_house].main_castle
+                                                               : SIRO_NONE;
+    return Bushog_Set_Check(win_group, "Kousan_Ikisaki_Get") ? bushog_table[win_group].main_castle
+                                                             : SIRO_NONE;
 }
 
 int Busyo_KousanTaikyaku_Exec(uint8_t s, int8_t house, int16_t general, int16_t castle, int8_t win_house,
@@ -448,8 +453,9 @@ int Koujousen_Taikyaku_Run(uint8_t s) {
                 Kekka_Add(g, elsewhere[i] ? TAIKYAKU_KEKKA_TASIRO : TAIKYAKU_KEKKA_SEPPUKU);
                 continue;
             }
-            const int r = Busyo_KousanTaikyaku_Exec(s, house, g, castle, Win_House(), kassen.kougeki_group,
-                                                    siji_sagyou.gyou_sentaku[i], kassen_sankasya.sankasya_bunrui[i]);
+            const int r =
+                Busyo_KousanTaikyaku_Exec(s, house, g, castle, Win_House(), kassen.kougeki_group,
+                                          siji_sagyou.gyou_sentaku[i], kassen_sankasya.sankasya_bunrui[i]);
             if (r == 0) {
                 if (siji_sagyou.busyo_kazu < static_cast<int16_t>(std::size(siji_sagyou.busyo_list)))
                     siji_sagyou.busyo_list[siji_sagyou.busyo_kazu++] = g;
@@ -477,13 +483,15 @@ void Koujousen_Taikyaku_Ryougun(uint8_t s) {
     constexpr struct {
         uint8_t butai_skip;
         uint8_t mark_skip;
-    } kSweeps[] = {{0, KOUSAN_MARK_HANASU}, {1, KOUSAN_MARK_HANASU}, {0, KOUSAN_MARK_TOUYOU}, {1, KOUSAN_MARK_TOUYOU}};
+    } kSweeps[] = {
+        {0, KOUSAN_MARK_HANASU}, {1, KOUSAN_MARK_HANASU}, {0, KOUSAN_MARK_TOUYOU}, {1, KOUSAN_MARK_TOUYOU}};
     for (const auto& sweep : kSweeps) {
         for (int i = 0; i < n; ++i) {
             const int16_t g = kassen_sankasya.sankasya_busyo[i];
             const uint8_t mark = siji_sagyou.gyou_sentaku[i];
-            if (kassen_sankasya.sankasya_butai[i] == sweep.butai_skip || mark == sweep.mark_skip || g == BUSHO_NONE ||
-                g == kKassenSyubihei || !Busho_Check(g, "Koujousen_Taikyaku_Ryougun") || busho_table[g].dead == 1)
+            if (kassen_sankasya.sankasya_butai[i] == sweep.butai_skip || mark == sweep.mark_skip ||
+                g == BUSHO_NONE || g == kKassenSyubihei || !Busho_Check(g, "Koujousen_Taikyaku_Ryougun") ||
+                busho_table[g].dead == 1)
                 continue;
             Busyo_KousanTaikyaku_Exec(s, house, g, castle, Win_House(), kassen.kougeki_group, mark,
                                       kassen_sankasya.sankasya_bunrui[i]);

@@ -1,6 +1,8 @@
 #include "siege_rules/taikyaku_bunrui.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <iterator>
 
 #include "core/busho.h"
 #include "core/bushog.h"
@@ -14,10 +16,10 @@
 #include "data/syoyuu_seiri.h"
 #include "data/syuufuku_bushog.h"
 #include "platform/random.h"
+#include "siege_rules/bushog_honjou.h"
 #include "siege_rules/bushog_kankei.h"
 #include "siege_rules/busyo_unmei.h"
 #include "siege_rules/daimyouk_metubou.h"
-#include "siege_rules/koujousen_senryou.h"
 #include "siege_rules/koujousen_syubi.h"
 #include "siege_rules/taikyaku_bunrui_table.h"
 #include "siege_rules/taikyaku_kiso.h"
@@ -54,7 +56,9 @@ int16_t Saki_Get(taikyaku_saki saki, const taikyaku_ba& ba, int* slot) {
         case taikyaku_saki::Kr:
             return Siro_Betu(b.serving_castle, c) ? b.serving_castle : SIRO_NONE;
         case taikyaku_saki::HouseMain: {
-            const int16_t m = Daimyouk_Set_Check(h, "Busyo_TaikyakuBunrui_Exec") ? daimyouk_table[h].main_castle : SIRO_NONE;
+            const int16_t m = Daimyouk_Set_Check(h, "Busyo_TaikyakuBunrui_Exec")
+                                  ? daimyouk_table[h].main_castle
+                                  : SIRO_NONE;
             return Siro_Betu(m, c) ? m : SIRO_NONE;
         }
         case taikyaku_saki::RinHonjou:
@@ -156,7 +160,8 @@ void Taisyou_Kekka(const taikyaku_ba& ba, int16_t p) {
 }
 
 int16_t Honjou_Of(int8_t house) {
-    return Daimyouk_Set_Check(house, "Busyo_TaikyakuBunrui_Exec") ? daimyouk_table[house].main_castle : SIRO_NONE;
+    return Daimyouk_Set_Check(house, "Busyo_TaikyakuBunrui_Exec") ? daimyouk_table[house].main_castle
+                                                                  : SIRO_NONE;
 }
 
 // GJ: the group joins the house without castles; then whoever still stands at the lost castle
@@ -368,8 +373,9 @@ void Busyo_SaiHaiti() {
             continue;
         const int16_t honjou = Honjou_Of(b.house);
         if (b.attached_to != BUSHO_NONE) {
-            const int16_t held = Busho_Check(b.attached_to, "Busyo_Taikyaku_Exec") ? busho_table[b.attached_to].residence
-                                                                                    : SIRO_NONE;
+            const int16_t held = Busho_Check(b.attached_to, "Busyo_Taikyaku_Exec")
+                                     ? busho_table[b.attached_to].residence
+                                     : SIRO_NONE;
             if (held != SIRO_NONE)
                 b.serving_castle = held;
             else
@@ -381,7 +387,8 @@ void Busyo_SaiHaiti() {
                 b.serving_castle = honjou;
             else
                 b.absent = 1;
-        } else if (Bushog_Check(b.group, "Busyo_Taikyaku_Exec") && Siro_Betu(bushog_table[b.group].main_castle, castle)) {
+        } else if (Bushog_Check(b.group, "Busyo_Taikyaku_Exec") &&
+                   Siro_Betu(bushog_table[b.group].main_castle, castle)) {
             b.serving_castle = bushog_table[b.group].main_castle;
         } else if (b.house == DAIMYOUK_NONE || !Siro_Betu(honjou, castle)) {
             b.absent = 1;

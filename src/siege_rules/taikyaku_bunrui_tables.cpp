@@ -13,25 +13,32 @@ constexpr taikyaku_te kGR{S::Nasi, K::GR, TF_A};
 constexpr taikyaku_te kMetubou{S::Nasi, K::Metubou, 0};
 
 // A house group's member holding a castle, or its castle lord (classes 5, 6, 10, 11).
-constexpr taikyaku_gyou kJousyu{P::GoneGroup, kWA,
+constexpr taikyaku_gyou kJousyu{P::GoneGroup,
+                                kWA,
                                 {{S::Kh, K::KH, 0},
                                  {S::RinJousyu, K::HC, 0},
                                  {S::ZenJousyu, K::HC, 0},
                                  {S::RinGroupHonjou, K::CP, 0},
                                  {S::ZenGroupHonjou, K::CP, 0},
                                  {S::ZenHonjou, K::CP, 0}},
-                                kWA, false};
+                                kWA,
+                                false};
 // The same for a local clan: no house castle is tried (classes 18, 19).
-constexpr taikyaku_gyou kGouzokuJousyu{P::GoneGroup, kWA,
+constexpr taikyaku_gyou kGouzokuJousyu{P::GoneGroup,
+                                       kWA,
                                        {{S::Kh, K::KH, 0},
                                         {S::RinJousyu, K::HC, 0},
                                         {S::ZenJousyu, K::HC, 0},
                                         {S::RinGroupHonjou, K::CP, 0},
                                         {S::ZenGroupHonjou, K::CP, 0}},
-                                       kWA, false};
+                                       kWA,
+                                       false};
 // A member or other general of a house or outside-vassal group (classes 7, 8, 12).
-constexpr taikyaku_gyou kMember{
-    P::GoneGroup, kW, {{S::Kr, K::KR, 0}, {S::ZenGroupHonjou, K::RS, 0}, {S::ZenHonjou, K::RS, 0}}, kW, false};
+constexpr taikyaku_gyou kMember{P::GoneGroup,
+                                kW,
+                                {{S::Kr, K::KR, 0}, {S::ZenGroupHonjou, K::RS, 0}, {S::ZenHonjou, K::RS, 0}},
+                                kW,
+                                false};
 // A member or other general of a local clan (classes 20, 21).
 constexpr taikyaku_gyou Gouzoku(taikyaku_te pre_w) {
     return {P::GoneGroup, pre_w, {{S::Kr, K::KR, 0}, {S::ZenGroupHonjou, K::RS, 0}}, kW, false};

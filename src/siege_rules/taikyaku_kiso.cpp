@@ -8,7 +8,7 @@
 #include "core/id_check.h"
 #include "core/kassen.h"
 #include "core/koujousen.h"
-#include "siege_rules/kassen_butai_taijin.h"
+#include "siege_rules/kassen_syuuryou.h"
 
 namespace {
 
@@ -139,8 +139,9 @@ int Bushog_MemberList_Pack(int16_t group) {
 int Busyo_BougyoButai_Get(uint8_t s, int16_t general) {
     const int n = std::clamp<int>(kassen_sankasya.sankasya_kazu, 0, kSankasyaMax);
     const int16_t* end = kassen_sankasya.sankasya_busyo + n;
-    const int16_t* at = std::find(kassen_sankasya.sankasya_busyo, end, general);
-    if (general == BUSHO_NONE || at == end || kassen_sankasya.sankasya_butai[at - kassen_sankasya.sankasya_busyo] == 0)
+    const int16_t* at = std::find(static_cast<const int16_t*>(kassen_sankasya.sankasya_busyo), end, general);
+    if (general == BUSHO_NONE || at == end ||
+        kassen_sankasya.sankasya_butai[at - kassen_sankasya.sankasya_busyo] == 0)
         return -1;
     // Side code 0: the defenders are side 1; 1: they are side 0.
     const kassen_side& side = kassen.side[s == 0 ? 1 : 0];

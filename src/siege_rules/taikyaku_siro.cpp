@@ -1,5 +1,7 @@
 #include "siege_rules/taikyaku_siro.h"
 
+#include <initializer_list>
+
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
@@ -10,7 +12,6 @@
 #include "siege_rules/taikyaku_kiso.h"
 
 namespace {
-
 
 // Calls f(c) for the castles a picker looks at: the lost castle's road links in link order (empty
 // links skipped, all eight read), or every other castle in id order.
@@ -86,19 +87,22 @@ int16_t Jousyu_Get(bool near, int16_t general, int16_t castle, bool own_group) {
     const int16_t group = busho_table[general].group;
     if (own_group && group == BUSHOG_NONE)
         return SIRO_NONE;
-    return Best_Get(near, castle, [=](const siro& s) { return s.lord == general && (!own_group || s.group == group); });
+    return Best_Get(near, castle,
+                    [=](const siro& s) { return s.lord == general && (!own_group || s.group == group); });
 }
 
 int16_t GroupHonjou_Get(bool near, int16_t group, int16_t castle) {
     if (!Bushog_Set_Check(group, "TaikyakuSiro"))
         return SIRO_NONE;
-    return Exact_Get(near, castle, bushog_table[group].main_castle, [group](const siro& s) { return s.group == group; });
+    return Exact_Get(near, castle, bushog_table[group].main_castle,
+                     [group](const siro& s) { return s.group == group; });
 }
 
 int16_t Group_Get(bool near, int16_t group, int16_t castle) {
     if (!Bushog_Set_Check(group, "TaikyakuSiro"))
         return SIRO_NONE;
-    return Best_Get(near, castle, [group](const siro& s) { return s.group == group && s.lord != BUSHO_NONE; });
+    return Best_Get(near, castle,
+                    [group](const siro& s) { return s.group == group && s.lord != BUSHO_NONE; });
 }
 
 uint8_t Floor_Sub(uint8_t v, uint8_t d) {
@@ -271,7 +275,8 @@ void Tousyu_Honjou_Move(uint8_t s, int8_t house, int16_t head, int16_t /*castle*
 void Tousyu_YotugiSiro_Move(uint8_t s, int8_t house, int16_t head, int16_t castle, int16_t p, int slot) {
     if (!Move_Check(house, head, p, "Tousyu_YotugiSiro_Move"))
         return;
-    const int16_t heir = slot >= 0 && slot < DAIMYOUK_YOTUGI_MAX ? daimyouk_table[house].heirs[slot] : BUSHO_NONE;
+    const int16_t heir =
+        slot >= 0 && slot < DAIMYOUK_YOTUGI_MAX ? daimyouk_table[house].heirs[slot] : BUSHO_NONE;
     Honjou_Utusu(house, head, p);
     Siro_Hairu(s, head, p);
     if (Busho_Set_Check(heir, "Tousyu_YotugiSiro_Move") && heir != head)
