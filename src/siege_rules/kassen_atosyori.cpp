@@ -1,0 +1,3 @@
+#include "siege_rules/kassen_atosyori.h"
+
+void Kassen_Atosyori_Run() {}
