@@ -360,15 +360,6 @@ int Kisoku_Hantei(const kousan_ba& ba, const kousan_gyou& row) {
     return Taikyaku(ba);
 }
 
-void Kekka_Add(int16_t general, uint8_t code) {
-    int16_t& n = siji_kouho.general_count;
-    if (n < 0 || n >= static_cast<int16_t>(std::size(siji_kouho.generals)))
-        return;
-    siji_kouho.generals[n] = general;
-    siji_kouho.plot_target[n] = code;
-    ++n;
-}
-
 int Sankasya_Kazu() {
     return std::clamp<int>(kassen_sankasya.sankasya_kazu, 0, kSankasyaMax);
 }
@@ -450,7 +441,7 @@ int Koujousen_Taikyaku_Run(uint8_t s) {
                 continue;
             const busho& b = busho_table[g];
             if (b.dead == 1) {
-                Kekka_Add(g, elsewhere[i] ? TAIKYAKU_KEKKA_TASIRO : TAIKYAKU_KEKKA_SEPPUKU);
+                Taikyaku_Kekka_Add(g, elsewhere[i]);
                 continue;
             }
             const int r =
@@ -461,14 +452,7 @@ int Koujousen_Taikyaku_Run(uint8_t s) {
                     siji_sagyou.busyo_list[siji_sagyou.busyo_kazu++] = g;
                 continue;
             }
-            uint8_t code = TAIKYAKU_KEKKA_TAIKYAKU;
-            if (elsewhere[i])
-                code = TAIKYAKU_KEKKA_TASIRO;
-            else if (b.dead == 1)
-                code = TAIKYAKU_KEKKA_SEPPUKU;
-            else if (b.absent == 1)
-                code = TAIKYAKU_KEKKA_TOUSOU;
-            Kekka_Add(g, code);
+            Taikyaku_Kekka_Add(g, elsewhere[i]);
         }
     }
     Marks_Clear();

@@ -398,16 +398,25 @@ void Busyo_SaiHaiti() {
     }
 }
 
-void Kekka_Add(int16_t general, uint8_t code) {
+}  // namespace
+
+void Taikyaku_Kekka_Add(int16_t general, bool elsewhere) {
     int16_t& n = siji_kouho.general_count;
-    if (n < 0 || n >= static_cast<int16_t>(std::size(siji_kouho.generals)))
+    if (n < 0 || n >= static_cast<int16_t>(std::size(siji_kouho.generals)) ||
+        !Busho_Check(general, "Taikyaku_Kekka_Add"))
         return;
+    const busho& b = busho_table[general];
+    uint8_t code = TAIKYAKU_KEKKA_TAIKYAKU;
+    if (elsewhere)
+        code = TAIKYAKU_KEKKA_TASIRO;
+    else if (b.dead == 1)
+        code = TAIKYAKU_KEKKA_SEPPUKU;
+    else if (b.absent == 1)
+        code = TAIKYAKU_KEKKA_TOUSOU;
     siji_kouho.generals[n] = general;
     siji_kouho.plot_target[n] = code;
     ++n;
 }
-
-}  // namespace
 
 int16_t Busyo_Kyoten_Get(int16_t general) {
     if (!Busho_Check(general, "Busyo_Kyoten_Get"))
@@ -479,17 +488,10 @@ void Kassen_Taikyaku_Run(uint8_t s) {
             if (kassen_sankasya.sankasya_butai[i] == skip || g == BUSHO_NONE || g == kKassenSyubihei ||
                 !Busho_Check(g, "Kassen_Taikyaku_Run"))
                 continue;
-            const busho& b = busho_table[g];
-            if (b.dead != 1)
+            // The dead are reported without a handler.
+            if (busho_table[g].dead != 1)
                 Busyo_Taikyaku_Exec(s, house, g, castle, kassen_sankasya.sankasya_bunrui[i]);
-            uint8_t code = TAIKYAKU_KEKKA_TAIKYAKU;
-            if (elsewhere[i])
-                code = TAIKYAKU_KEKKA_TASIRO;
-            else if (b.dead == 1)
-                code = TAIKYAKU_KEKKA_SEPPUKU;
-            else if (b.absent == 1)
-                code = TAIKYAKU_KEKKA_TOUSOU;
-            Kekka_Add(g, code);
+            Taikyaku_Kekka_Add(g, elsewhere[i]);
         }
     }
     Siro_Syoyuu_Seiri();

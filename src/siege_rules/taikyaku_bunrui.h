@@ -12,6 +12,9 @@ constexpr uint8_t TAIKYAKU_KEKKA_TAIKYAKU = 1;
 constexpr uint8_t TAIKYAKU_KEKKA_TOUSOU = 2;  // gone from the map
 constexpr uint8_t TAIKYAKU_KEKKA_TASIRO = 3;  // his home castle is another castle: no message
 
+// Appends the general to the fate report (siji_kouho's retreat results) with his code: 3 when his
+// home castle was elsewhere, else 0 dead, 2 gone, 1 retreated.
+void Taikyaku_Kekka_Add(int16_t general, bool elsewhere);
 // His home castle: the stationed castle while stationed, else the castle he holds, else his
 // residence.
 int16_t Busyo_Kyoten_Get(int16_t general);

@@ -273,14 +273,14 @@ TEST_F(KousanTaikyaku, LeavingHisGroupForAnotherHouse) {
 }
 
 TEST_F(KousanTaikyaku, HeirAndGroupBlocks) {
-    daimyouk_table[D].standing = 0;
+    daimyouk_table[D].standing = 3;
     Fixture_Heir(D, G);
     Fixture_Attach(G, 31);
     busho_table[31].attached_to = G;
     busho_table[G].allegiance_house = D;
     Exec(G, TAIKYAKU_YOTUGI_JOUSYU, KOUSAN_MARK_TOUYOU);
     EXPECT_EQ(daimyouk_table[D].heirs[0], -1);
-    EXPECT_EQ(daimyouk_table[D].standing, 0);
+    EXPECT_EQ(daimyouk_table[D].standing, 2);
     EXPECT_EQ(busho_table[G].allegiance_house, -1);
     EXPECT_EQ(busho_table[G].stipend, 10000);
     EXPECT_EQ(busho_table[31].house, W);
