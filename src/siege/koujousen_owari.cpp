@@ -21,6 +21,8 @@
 #include "siege_rules/kassen_syuuryou.h"
 #include "siege_rules/koujousen_calls.h"
 #include "siege_rules/koujousen_kekka.h"
+#include "siege_rules/koujousen_senryou.h"
+#include "siege_rules/koujousen_syouri.h"
 #include "siege_rules/koujousen_syubi.h"
 #include "siege_rules/koujousen_taikyaku.h"
 

@@ -50,5 +50,3 @@ void Busyo_Sibou_Seiri(int16_t general);
 void Busyo_SibouList_Sakujo(int8_t house, int16_t group, int16_t general);
 // The retreat of every participant of a lost castle, by retreat class.
 void Kassen_Taikyaku_Run(uint8_t s);
-// The castle taken: its change of owner and what follows.
-void Kassen_Siro_Senryou(uint8_t s);

@@ -2,7 +2,9 @@
 // contract.
 #include "core/siji_kouho.h"
 #include "siege_rules/busyo_unmei.h"
+#include "siege_rules/koujousen_nyuujou.h"
 #include "siege_rules/koujousen_senryou.h"
+#include "siege_rules/koujousen_syouri.h"
 #include "siege_rules/koujousen_taikyaku.h"
 
 // Nothing happens to the fallen general until the fates are applied.
