@@ -7,19 +7,8 @@
 #include "siege_rules/koujousen_syouri.h"
 #include "siege_rules/koujousen_taikyaku.h"
 
-// Nobody retreats until the aftermath is built: the fate report is left empty (the candidate list
-// it shares its cells with is not a report).
-void Kassen_Taikyaku_Run(uint8_t /*s*/) {
-    siji_kouho.general_count = 0;
-}
 // The castle changes no hands and no winner's unit is thinned until the aftermath is built.
 void Kassen_Siro_Senryou(uint8_t /*s*/) {}
-// Nobody surrenders and nobody retreats: the fate report is left empty.
-int Koujousen_Taikyaku_Run(uint8_t /*s*/) {
-    siji_kouho.general_count = 0;
-    return 0;
-}
-void Koujousen_Taikyaku_Ryougun(uint8_t /*s*/) {}
 void Koujousen_SyouriButai_Seiri(uint8_t /*s*/) {}
 void Koujousen_KouhoSiro_Make(int16_t /*castle*/) {}
 void Koujousen_KousanList_Make() {}
