@@ -2,9 +2,6 @@
 // contract.
 #include "core/siji_kouho.h"
 #include "siege_rules/busyo_unmei.h"
-#include "siege_rules/koujousen_nyuujou.h"
-#include "siege_rules/koujousen_senryou.h"
-#include "siege_rules/koujousen_syouri.h"
 #include "siege_rules/koujousen_taikyaku.h"
 
 // Nothing happens to the fallen general until the fates are applied.
@@ -20,17 +17,9 @@ void Kassen_Taikyaku_Run(uint8_t /*s*/) {
 }
 // The castle changes no hands and no winner's unit is thinned until the aftermath is built.
 void Kassen_Syuuryou(uint8_t /*s*/) {}
-void Kassen_Siro_Senryou(uint8_t /*s*/) {}
 // Nobody surrenders and nobody retreats: the fate report is left empty.
 int Koujousen_Taikyaku_Run(uint8_t /*s*/) {
     siji_kouho.general_count = 0;
     return 0;
 }
 void Koujousen_Taikyaku_Ryougun(uint8_t /*s*/) {}
-void Koujousen_SyouriButai_Seiri(uint8_t /*s*/) {}
-void Koujousen_KouhoSiro_Make(int16_t /*castle*/) {}
-void Koujousen_KousanList_Make() {}
-// Nobody enters the captured castle and nobody submits until the capture is built.
-void Koujousen_Nyuujou_Exec(uint8_t /*s*/) {}
-void Kassen_BushogKouhuku_Exec(uint8_t /*s*/) {}
-void Kassen_DaimyoukJuuzoku_Exec(uint8_t /*s*/) {}
