@@ -14,6 +14,7 @@
 #include "data/query_bushog_list.h"
 #include "platform/random.h"
 #include "siege_rules/bushog_honjou.h"
+#include "siege_rules/kassen_syuuryou.h"
 #include "siege_rules/koujousen_gawa.h"
 
 namespace {
@@ -93,8 +94,16 @@ void Kankei_Juuzoku(daimyouk_kankei& k, int8_t kind) {
     k.act_counter = Hiku(k.act_counter, kJuuzokuKaisuu);
 }
 
-// The beaten defenders' units train their castles and grow, in unit order, each pass over all.
-void Koujousen_Haisya_Seityou(uint8_t /*s*/) {}
+// The beaten defenders' units train their castles, then grow, each pass over all in unit order
+// (the side code s names the defending side); a unit withdrawn earlier was booked then and is
+// skipped by the routines themselves.
+void Koujousen_Haisya_Seityou(uint8_t s) {
+    const int n = Kassen_ButaiKazu_Get(Koujousen_BougyoGawa(s));
+    for (int i = 0; i < n; ++i)
+        Kassen_SiroKunren_Zouka(s, i);
+    for (int i = 0; i < n; ++i)
+        Kassen_BusyoSeityou_Exec(s, i);
+}
 
 }  // namespace
 

@@ -9,14 +9,11 @@ void Yasen_Busyo_Unmei(int /*f*/, int /*unit*/) {}
 void Kassen_Busyo_Unmei() {}
 void Unmei_Yoriki_Exec2(int16_t /*general*/) {}
 void Busyo_Sibou_Seiri(int16_t /*general*/) {}
-// Nobody dies in the fallen castle and nobody retreats until the aftermath is built: the fate
-// report is left empty (the candidate list it shares its cells with is not a report).
-void Koujousen_RakujouSibou_Hantei(uint8_t /*s*/) {}
+// Nobody retreats until the aftermath is built: the fate report is left empty (the candidate list
+// it shares its cells with is not a report).
 void Kassen_Taikyaku_Run(uint8_t /*s*/) {
     siji_kouho.general_count = 0;
 }
-// The castle changes no hands and no winner's unit is thinned until the aftermath is built.
-void Kassen_Syuuryou(uint8_t /*s*/) {}
 // Nobody surrenders and nobody retreats: the fate report is left empty.
 int Koujousen_Taikyaku_Run(uint8_t /*s*/) {
     siji_kouho.general_count = 0;
