@@ -8,10 +8,8 @@
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
-#include "core/debug_hook.h"
 #include "core/kuni.h"
 #include "core/siro.h"
-#include "core/sys_joutai.h"
 #include "data/atotugi.h"
 #include "data/busho_rules.h"
 #include "data/syuufuku_bushog.h"
@@ -201,9 +199,7 @@ void Unmei_Tousyu_Exec(int /*f*/, int16_t general) {
         successor = Daimyouk_Atotugi_Sentaku(house);
     if (successor == -1)
         return;
-    Debug_Value_Out(sys_joutai.game_state, successor);
     Daimyouk_Katoku_Souzoku(house, successor, kind);
-    Debug_Value_Out(sys_joutai.game_state, house);
 }
 
 void Unmei_Atotugi_Exec(int /*f*/, int16_t general) {
