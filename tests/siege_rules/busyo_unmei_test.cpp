@@ -120,6 +120,38 @@ TEST_F(UnmeiTest, EveryRoutineClearsTheFallenAndPassesHisCastles) {
     }
 }
 
+// A fallen group leader: the group chooses its next leader and loses loyalty, his attached
+// generals go to his house's main castle; a group left without anybody gives his castles to the
+// house head, out of the group.
+TEST_F(UnmeiTest, AFallenGroupLeader) {
+    bushog& g = bushog_table[kGroup];
+    g.main_castle = 4;
+    g.loyalty = 50;
+    g.loyalty_ceiling = 3;
+    siro_table[4].lord = kGroupTousyu;
+    Fixture_Attach(kGroupTousyu, 11);
+    busho_table[11].attached_to = kGroupTousyu;
+    Fallen(0, kGroupTousyu);
+    Kassen_Busyo_Unmei();
+    Expect_Cleared(kGroupTousyu);
+    EXPECT_EQ(g.leader, kGroupMember);
+    EXPECT_EQ(g.loyalty, 40);
+    EXPECT_EQ(g.loyalty_ceiling, 0);
+    EXPECT_EQ(busho_table[11].serving_castle, 3);
+    EXPECT_EQ(busho_table[11].attached_to, -1);
+
+    Again();
+    bushog_table[kGroup].main_castle = 4;
+    bushog_table[kGroup].members[0] = -1;
+    busho_table[kGroupMember].group = -1;
+    siro_table[4].lord = kGroupTousyu;
+    Fallen(0, kGroupTousyu);
+    Kassen_Busyo_Unmei();
+    EXPECT_EQ(bushog_table[kGroup].leader, -1);
+    EXPECT_EQ(siro_table[4].lord, kMamoriTousyu);
+    EXPECT_EQ(siro_table[4].group, -1);
+}
+
 // A member leaves his group's slots, those behind him closing up; an attached general leaves his
 // superior's, the others keeping their order.
 TEST_F(UnmeiTest, ListsCloseUpBehindTheFallen) {

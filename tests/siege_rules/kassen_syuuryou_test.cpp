@@ -195,6 +195,36 @@ TEST_F(SyuuryouTest, AUnitIsWithdrawnOnce) {
     EXPECT_EQ(Kassen_Kiroku_Mark(kassen.side[1].butai[12]), 0);
 }
 
+// The close of a siege that held: the routed of the defending side are wounded first, then the
+// attackers', each once; the fallen meet their fates; the castle suffers.
+TEST_F(SyuuryouTest, TheCloseOfASiegeThatHeld) {
+    for (uint8_t s : {0, 1}) {
+        SCOPED_TRACE(s);
+        Again();
+        kassen.sikou_kougeki = s;
+        const int16_t seme = 11;
+        const int16_t mamori = kByouki;
+        busho_table[mamori].illness = 0;
+        Butai(s == 0 ? 0 : 1, 0, seme).haisou = 1;
+        Butai(s == 0 ? 1 : 0, 0, mamori).haisou = 1;
+        kassen_butai& fallen = Butai(s == 0 ? 1 : 0, 1, kTaisyou);
+        fallen.haisou = fallen.zenmetu = 1;
+        siro_table[kSiro].town = 1000;
+        {
+            // The defender's wound and life, the fallen's, the attacker's; then town and harvest.
+            ScriptedDraws draws({0, 0, 0, 1, 1, 0, 0, 0});
+            Kassen_Syuuryou(s);
+        }
+        EXPECT_EQ(busho_table[mamori].illness, 2);
+        EXPECT_EQ(busho_table[seme].illness, 3);
+        EXPECT_EQ(busho_table[kTaisyou].dead, 1);
+        EXPECT_EQ(siro_table[kSiro].town, 900);
+        Kassen_Syuuryou(s);
+        EXPECT_EQ(busho_table[mamori].illness, 2);
+        EXPECT_EQ(busho_table[seme].illness, 3);
+    }
+}
+
 // The besieged castle after a siege that held: town x (900 - r) / 1000, support -5 and order -10
 // floored, harvest x (800 - r) / 1000.
 TEST_F(SyuuryouTest, TheBesiegedCastleSuffers) {
