@@ -31,3 +31,11 @@ int Kassen_RinsetuSiro_Check(int8_t house);
 // The temporary unit of the leader dissolved: the members' soldiers leave its start count and the
 // guns are shared back by the battle's loss; 1 when it was one, else 0 (nothing changed).
 int Kassen_RinjiButai_Kaisan(uint8_t side_code, int16_t leader, int unit);
+
+// The troop-source entries that name castles (entry 0 is the general's own troops, 4 his house's).
+inline constexpr int kHeisiMotoSiro[] = {1, 2, 3, 5};
+// A loss of `loss` soldiers charged to the general's troop sources, each by its soldiers x (300 -
+// its training): his own troops' share spread over him and his attached generals by their soldiers
+// (the whole loss when he has any), the castles' shares taken from their garrisons, the house's
+// from his entry of the house's troops. Castle ids off the table weigh nothing; floors at 0.
+void Kassen_Sonsitu_Haibun(int16_t general, uint32_t loss);
