@@ -31,12 +31,15 @@ namespace {
 constexpr int kSaiHaitiBusyoMax = 2900;
 constexpr int32_t kRouninHouroku = 1000;  // a wanderer's stipend per level
 
-// One handler call: who retreats from which castle, for which side and house.
+// One handler call: who retreats from which castle, for which side and house, and the group he
+// leads or belongs to as the call begins (the group row of a head keeps the group his house's
+// wind-up took from him).
 struct taikyaku_ba {
     uint8_t s;
     int8_t house;
     int16_t general;
     int16_t castle;
+    int16_t group;
 };
 
 bool Siro_Betu(int16_t c, int16_t castle) {
@@ -84,13 +87,13 @@ int16_t Saki_Get(taikyaku_saki saki, const taikyaku_ba& ba, int* slot) {
         case taikyaku_saki::ZenJousyuGroup:
             return TaikyakuSiro_ZenJousyuGroup_Get(ba.general, c);
         case taikyaku_saki::RinGroupHonjou:
-            return TaikyakuSiro_RinGroupHonjou_Get(b.group, c);
+            return TaikyakuSiro_RinGroupHonjou_Get(ba.group, c);
         case taikyaku_saki::ZenGroupHonjou:
-            return TaikyakuSiro_ZenGroupHonjou_Get(b.group, c);
+            return TaikyakuSiro_ZenGroupHonjou_Get(ba.group, c);
         case taikyaku_saki::RinGroup:
-            return TaikyakuSiro_RinGroup_Get(b.group, c);
+            return TaikyakuSiro_RinGroup_Get(ba.group, c);
         case taikyaku_saki::ZenGroup:
-            return TaikyakuSiro_ZenGroup_Get(b.group, c);
+            return TaikyakuSiro_ZenGroup_Get(ba.group, c);
     }
     return SIRO_NONE;
 }
@@ -110,9 +113,8 @@ int Kekka_Atai(taikyaku_kekka k, int16_t general) {
     }
 }
 
-bushog* Group_Of(int16_t general) {
-    const int16_t g = busho_table[general].group;
-    return Bushog_Set_Check(g, "Busyo_TaikyakuBunrui_Exec") ? &bushog_table[g] : nullptr;
+bushog* Group_Of(const taikyaku_ba& ba) {
+    return Bushog_Set_Check(ba.group, "Busyo_TaikyakuBunrui_Exec") ? &bushog_table[ba.group] : nullptr;
 }
 
 // W: he leaves the map as a wanderer; `wait` -1 draws his wait, else it is given.
@@ -167,8 +169,8 @@ int16_t Honjou_Of(int8_t house) {
 // GJ: the group joins the house without castles; then whoever still stands at the lost castle
 // moves to his group's or his house's main castle.
 void Kanyuu_Kekka(const taikyaku_ba& ba, int16_t p, uint16_t flags) {
-    const int16_t group_id = busho_table[ba.general].group;
-    bushog* grp = Group_Of(ba.general);
+    const int16_t group_id = ba.group;
+    bushog* grp = Group_Of(ba);
     if (grp != nullptr) {
         grp->state = BUSHOG_INSIDE;
         grp->main_castle = SIRO_NONE;
@@ -264,12 +266,12 @@ void Kekka_Jikkou(const taikyaku_te& te, const taikyaku_ba& ba, int16_t p, int s
             return;
         case taikyaku_kekka::GD: {
             int wait = -1;
-            if (bushog* grp = Group_Of(g)) {
+            if (bushog* grp = Group_Of(ba)) {
                 grp->state = BUSHOG_UNUSED;
                 grp->main_castle = SIRO_NONE;
                 grp->house = DAIMYOUK_NONE;
                 grp->wait_count2 = static_cast<uint8_t>(1 + plat::rand_next() % 6);
-                Bushog_Kankei_Clear(b.group);
+                Bushog_Kankei_Clear(ba.group);
                 wait = grp->wait_count2;
             }
             Rounin_Kekka(ba, te.flags, wait);
@@ -277,13 +279,13 @@ void Kekka_Jikkou(const taikyaku_te& te, const taikyaku_ba& ba, int16_t p, int s
         }
         case taikyaku_kekka::GR: {
             int wait = -1;
-            if (bushog* grp = Group_Of(g)) {
+            if (bushog* grp = Group_Of(ba)) {
                 grp->state = BUSHOG_HOUSE;
                 grp->main_castle = SIRO_NONE;
                 grp->house = DAIMYOUK_NONE;
                 grp->wait_count = static_cast<int8_t>(6 + plat::rand_next() % 7);
                 grp->wait_count2 = 0;
-                Bushog_Kankei_Clear(b.group);
+                Bushog_Kankei_Clear(ba.group);
                 wait = grp->wait_count2;
             }
             Rounin_Kekka(ba, te.flags, wait);
@@ -293,7 +295,7 @@ void Kekka_Jikkou(const taikyaku_te& te, const taikyaku_ba& ba, int16_t p, int s
             Kanyuu_Kekka(ba, p, te.flags);
             return;
         case taikyaku_kekka::GM:
-            if (bushog* grp = Group_Of(g))
+            if (bushog* grp = Group_Of(ba))
                 grp->main_castle = p;
             Jousyu_Kekka(ba, p);
             return;
@@ -311,7 +313,7 @@ void Kekka_Jikkou(const taikyaku_te& te, const taikyaku_ba& ba, int16_t p, int s
             Daimyouk_Metubou_Run(ba.s, ba.house, g, ba.castle);
             return;
         case taikyaku_kekka::GroupHonjou:
-            if (bushog* grp = Group_Of(g))
+            if (bushog* grp = Group_Of(ba))
                 grp->main_castle = p;
             Busyo_Butai_Withdraw(ba.s, g);
             return;
@@ -320,14 +322,14 @@ void Kekka_Jikkou(const taikyaku_te& te, const taikyaku_ba& ba, int16_t p, int s
     }
 }
 
-bool Pre_Check(taikyaku_pre pre, int16_t general) {
+bool Pre_Check(taikyaku_pre pre, const taikyaku_ba& ba) {
     if (pre == taikyaku_pre::Nasi)
         return false;
-    if (busho_table[general].absent == 1)
+    if (busho_table[ba.general].absent == 1)
         return true;
     if (pre != taikyaku_pre::GoneGroup)
         return false;
-    const bushog* grp = Group_Of(general);
+    const bushog* grp = Group_Of(ba);
     return grp != nullptr && (grp->state == BUSHOG_UNUSED || grp->state == BUSHOG_HOUSE);
 }
 
@@ -338,7 +340,7 @@ int Gyou_Run(int gyou, const taikyaku_ba& ba, uint8_t dry_run) {
     const taikyaku_te* te = &row.sonota;
     int16_t p = SIRO_NONE;
     int slot = -1;
-    if (dry_run == 0 && Pre_Check(row.pre, ba.general)) {
+    if (dry_run == 0 && Pre_Check(row.pre, ba)) {
         te = &row.pre_te;
     } else {
         for (const taikyaku_te& t : row.te) {
@@ -357,7 +359,7 @@ int Gyou_Run(int gyou, const taikyaku_ba& ba, uint8_t dry_run) {
     Kekka_Jikkou(*te, ba, p, slot);
     const busho& b = busho_table[ba.general];
     if (row.leader_honjou && result == 1 && b.residence != SIRO_NONE) {
-        if (bushog* grp = Group_Of(ba.general))
+        if (bushog* grp = Group_Of(ba))
             grp->main_castle = b.residence;
     }
     return result;
@@ -444,7 +446,7 @@ int Tousyu_GroupSiro_Check(int16_t general) {
 void Busyo_Rounin_Set(uint8_t s, int16_t general) {
     if (!Busho_Check(general, "Busyo_Rounin_Set"))
         return;
-    Rounin_Kekka({s, DAIMYOUK_NONE, general, kassen.kassen_siro}, 0, -1);
+    Rounin_Kekka({s, DAIMYOUK_NONE, general, kassen.kassen_siro, busho_table[general].group}, 0, -1);
 }
 
 int Busyo_TaikyakuBunrui_Exec(uint8_t s, int8_t house, int16_t general, int16_t castle, uint8_t bunrui,
@@ -456,7 +458,7 @@ int Busyo_TaikyakuBunrui_Exec(uint8_t s, int8_t house, int16_t general, int16_t 
             Busyo_Rounin_Set(s, general);
         return 1;
     }
-    return Gyou_Run(bunrui, {s, house, general, castle}, dry_run);
+    return Gyou_Run(bunrui, {s, house, general, castle, busho_table[general].group}, dry_run);
 }
 
 int Busyo_Taikyaku_Exec(uint8_t s, int8_t house, int16_t general, int16_t castle, uint8_t bunrui) {
@@ -464,9 +466,10 @@ int Busyo_Taikyaku_Exec(uint8_t s, int8_t house, int16_t general, int16_t castle
         return 0;
     Tousyu_Zaijou_Clear();
     const int group_siro = Tousyu_GroupSiro_Check(general);
+    const int16_t group = busho_table[general].group;
     const int result = Busyo_TaikyakuBunrui_Exec(s, house, general, castle, bunrui, 0);
     if (bunrui == TAIKYAKU_TOUSYU && group_siro == 1)
-        Gyou_Run(TAIKYAKU_GYOU_TOUSYU_GROUP, {s, house, general, castle}, 0);
+        Gyou_Run(TAIKYAKU_GYOU_TOUSYU_GROUP, {s, house, general, castle, group}, 0);
     Tousyu_Zaijou_Clear();
     Busyo_SaiHaiti();
     return result;

@@ -347,6 +347,8 @@ TEST_F(KousanTaikyaku, HeadGivesHimselfUpWithHisHouse) {
         EXPECT_EQ(Exec(kTousyu, TAIKYAKU_TOUSYU, KOUSAN_MARK_TOUYOU), 1);
     }
     const daimyouk& d = daimyouk_table[D];
+    EXPECT_EQ(siro_table[4].house, -1) << "the house's castles released";
+    EXPECT_EQ(siro_table[2].house, D) << "but the lost one";
     EXPECT_EQ(d.head, -1);
     EXPECT_EQ(d.standing, 0);
     EXPECT_EQ(d.kankei[5].kind, 0);

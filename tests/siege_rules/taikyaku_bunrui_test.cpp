@@ -28,6 +28,7 @@ struct BunruiCase {
     bool pre;                // the pre-condition holds: the dry answer is the steps' alone
     std::vector<int> draws;  // the live run's draws
     std::function<void()> check;
+    bool loose = false;  // the live run draws more than the row scripts (a house wound up)
 };
 
 // A group of the defending house (or a local clan) with G as its leader or as a member.
@@ -128,7 +129,12 @@ TEST_F(TaikyakuBunrui, EveryClassRowLiveAndDry) {
          0,
          false,
          {},
-         [] {}},
+         [] {
+             EXPECT_EQ(B(kTousyu).absent, 1);
+             EXPECT_EQ(siro_table[4].house, -1) << "the house's castles released";
+             EXPECT_EQ(siro_table[2].house, D) << "but the lost one";
+         },
+         true},
         {"heir to another castle he holds",
          TAIKYAKU_YOTUGI_JOUSYU,
          G,
@@ -578,7 +584,10 @@ TEST_F(TaikyakuBunrui, EveryClassRowLiveAndDry) {
         EXPECT_EQ(before.Difference(after), "") << c.name << ": the dry run changed a byte";
         EXPECT_EQ(after.random, before.random) << c.name << ": the dry run drew";
         int live = -1;
-        {
+        if (c.loose) {
+            plat::rand_seed(5);
+            live = Busyo_Taikyaku_Exec(0, D, c.general, kSiro, c.bunrui);
+        } else {
             ScriptedDraws draws(c.draws);
             live = Busyo_Taikyaku_Exec(0, D, c.general, kSiro, c.bunrui);
             draws.Check();
