@@ -12,13 +12,13 @@
 
 namespace {
 
-constexpr uint8_t kKakakuGen = 3;         // standing lost by the ruined house
-constexpr int kMetubouYasumi = 15;        // rest 6 + r % 15 turns
+constexpr uint8_t kKakakuGen = 3;   // standing lost by the ruined house
+constexpr int kMetubouYasumi = 15;  // rest 6 + r % 15 turns
 constexpr int kMetubouYasumiKiso = 6;
-constexpr int kMatiKaisuu = 6;            // waits 1 + r % 6 turns
-constexpr int32_t kKyuuryouTani = 1000;   // stipend per level of a general leaving the map
-constexpr int8_t kJousyuDokuritu = 7;     // holder code of a senior general holding on his own
-constexpr int8_t kHolderTyokkatu = 6;     // holder codes of released castles
+constexpr int kMatiKaisuu = 6;           // waits 1 + r % 6 turns
+constexpr int32_t kKyuuryouTani = 1000;  // stipend per level of a general leaving the map
+constexpr int8_t kJousyuDokuritu = 7;    // holder code of a senior general holding on his own
+constexpr int8_t kHolderTyokkatu = 6;    // holder codes of released castles
 constexpr int8_t kHolderKyuuTyokkatu = 8;
 constexpr int8_t kHolderKyuuGroup = 5;
 
@@ -115,8 +115,8 @@ void Daimyouk_Metubou_Run(uint8_t s, int8_t house, int16_t head, int16_t lost_ca
             b.absent = 1;
             b.wait_count = g->wait_count2;
             Saru_Ato(b);
-        } else if (g != nullptr && g->house == house && g->state == BUSHOG_LORD && Busho_Id_Valid(b.attached_to) &&
-                   b.attached_to == g->leader) {
+        } else if (g != nullptr && g->house == house && g->state == BUSHOG_LORD &&
+                   Busho_Id_Valid(b.attached_to) && b.attached_to == g->leader) {
             b.house = DAIMYOUK_NONE;
             b.group = busho_table[b.attached_to].group;
         }

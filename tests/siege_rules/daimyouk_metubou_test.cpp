@@ -12,10 +12,10 @@ protected:
     static constexpr int16_t kInside = 9;  // a group serving the house without castles
     static constexpr int16_t kInsideLeader = 40;
     static constexpr int16_t kInsideMember = 41;
-    static constexpr int16_t kSyukusyou = 42;   // senior general, lord of castle 5
-    static constexpr int16_t kTeate = 43;       // attached to the head, no castle
+    static constexpr int16_t kSyukusyou = 42;    // senior general, lord of castle 5
+    static constexpr int16_t kTeate = 43;        // attached to the head, no castle
     static constexpr int16_t kTeateJousyu = 44;  // attached to the head, lord of castle 6
-    static constexpr int16_t kMuen = 12;        // of the attacking house, no castle at all
+    static constexpr int16_t kMuen = 12;         // of the attacking house, no castle at all
 
     void SetUp() override {
         KoujousenWorld::SetUp();
