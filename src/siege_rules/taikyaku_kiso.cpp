@@ -113,7 +113,7 @@ void Busyo_YorikiRounin_Set(int16_t general) {
 }
 
 void Daimyouk_Yotugi_Remove(int8_t house, int16_t general) {
-    if (!Daimyouk_Check(house, "Daimyouk_Yotugi_Remove"))
+    if (!Daimyouk_Set_Check(house, "Daimyouk_Yotugi_Remove"))
         return;
     Slots_Remove(daimyouk_table[house].heirs, general);
 }
@@ -125,7 +125,7 @@ int Daimyouk_YotugiList_Pack(int8_t house) {
 }
 
 void Bushog_Member_Remove(int16_t group, int16_t general) {
-    if (!Bushog_Check(group, "Bushog_Member_Remove"))
+    if (!Bushog_Set_Check(group, "Bushog_Member_Remove"))
         return;
     Slots_Remove(bushog_table[group].members, general);
 }

@@ -21,11 +21,11 @@ void Busyo_Yoriki_Follow(int16_t general);
 // The attached generals who still name him as superior become masterless and leave the map (wait
 // and stipend untouched); every slot emptied. Nothing for -1.
 void Busyo_YorikiRounin_Set(int16_t general);
-// Every heir slot of the house holding him emptied, the sixteen slots packed.
+// Every heir slot of the house holding him emptied, the sixteen slots packed; nothing for -1.
 void Daimyouk_Yotugi_Remove(int8_t house, int16_t general);
 // The sixteen heir slots packed in their order; the number filled.
 int Daimyouk_YotugiList_Pack(int8_t house);
-// Every member slot of the group holding him emptied, the eight slots packed.
+// Every member slot of the group holding him emptied, the eight slots packed; nothing for -1.
 void Bushog_Member_Remove(int16_t group, int16_t general);
 // The eight member slots packed in their order; the number filled.
 int Bushog_MemberList_Pack(int16_t group);
