@@ -36,8 +36,9 @@ struct Pt {
 };
 inline constexpr Pt kHai = {750, 586};
 inline constexpr Pt kIie = {785, 586};
-inline constexpr Pt kKyousyuu = {40, 586};  // assault
-inline constexpr Pt kHoui = {126, 586};     // encirclement
+inline constexpr Pt kKyousyuu = {40, 586};   // assault
+inline constexpr Pt kHoui = {126, 586};      // encirclement
+inline constexpr Pt kTaikyaku = {390, 586};  // retreat
 inline constexpr Pt kZenSentaku = {470, 456};
 
 // The screen change the siege requested at its end, -1 while none; the fixture puts Kirikae_Note
@@ -63,6 +64,7 @@ struct Play {
     // The caller's answer in a sub-state before the default one; true when it answered.
     std::function<bool()> answer;
     bool select_all_done = false;
+    int sentaku_tries = 0;  // clicks in '>' that chose nothing (an action not offered)
 
     // The default player: no temporary unit, no relief army, the chosen action every turn when he
     // attacks, confirms, and in 'W' and 'V' first selects all, then OK.
@@ -82,7 +84,9 @@ struct Play {
             case SUB_KOUJOUSEN_SENTAKU:
                 if (!seme || kassen.koujousen_koudou != 0)
                     return false;
-                Click(action);
+                // The chosen action, else an assault, else the retreat when neither is offered.
+                Click(sentaku_tries == 0 ? action : sentaku_tries == 1 ? kKyousyuu : kTaikyaku);
+                ++sentaku_tries;
                 return true;
             case SUB_KOUJOUSEN_KAKUNIN:
                 Click(kHai);
@@ -106,10 +110,15 @@ struct Play {
                 return false;
         }
     }
+    void Turn_Begun(Letter to) {
+        if (to != SUB_KOUJOUSEN_SENTAKU)
+            sentaku_tries = 0;
+    }
 
     void Uturi(Letter from, Letter to) {
         if (from == to)
             return;
+        Turn_Begun(to);
         path.push_back(static_cast<char>(to));
         if (to == SUB_KOUJOUSEN_KEKKA)
             steps.push_back(static_cast<char>(sys_joutai.meirei_bangou));
