@@ -1,22 +1,31 @@
 // Speed of a battle's end work on the demo world. The aftermath after 13 units against 13: losses
 // booked against every unit's troop sources, the supplying castles, growth, wounds, the relations
-// and the holdings passes. Target: 0.5 ms median. Tables and the random source are put back
-// outside the timed region.
+// and the holdings passes. Target: 0.5 ms median. The end work of a stormed castle with its
+// participants (fates, the beaten defenders with their retreats, the aftermath, the capture).
+// Target: 2 ms median. Tables and the random source are put back outside the timed region.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
+#include "battle_rules/kassen_hensei.h"
 #include "bench_world.h"
 #include "core/busho.h"
 #include "core/kassen.h"
+#include "core/koujousen.h"
 #include "core/siro.h"
 #include "core/sys_joutai.h"
 #include "platform/random.h"
 #include "shell/service_calls.h"
+#include "siege_rules/busyo_unmei.h"
 #include "siege_rules/kassen_atosyori.h"
 #include "siege_rules/koujousen_calls.h"
+#include "siege_rules/koujousen_kekka.h"
+#include "siege_rules/koujousen_senryou.h"
+#include "siege_rules/koujousen_syubi.h"
+#include "siege_rules/koujousen_turn.h"
 #include "support/kousin_soak.h"
 
 namespace {
@@ -111,5 +120,113 @@ void BM_Kassen_Atosyori_Run(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Kassen_Atosyori_Run)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The siege of castle c by the house's first 13 generals, set up as the siege opens (the defenders'
+// units, the garrison, the participants list), then ended by force: every attacking unit stands,
+// the defenders routed, every third fallen. The participants' count.
+int Storm_Set(int16_t c, int8_t house) {
+    std::memset(&kassen, 0, sizeof kassen);
+    kassen.kassen_siro = kassen.mokuteki_siro = kassen.mokuteki_siro2 = c;
+    kassen.rinji_butai[0] = kassen.rinji_butai[1] = -1;
+    kassen.rinji_modori[0] = kassen.rinji_modori[1] = -1;
+    kassen.kougeki_ke = static_cast<uint8_t>(house);
+    kassen.bougyo_ke = static_cast<uint8_t>(siro_table[c].house);
+    kassen.kougeki_group = -1;
+    kassen.bougyo_group = siro_table[c].group;
+    kassen.gamen_nasi = 1;
+    kassen.kaisi_siro_level = siro_table[c].level;
+    kassen.kaisi_hyourou = static_cast<uint32_t>(std::max(siro_table[c].provisions, 0));
+    const std::vector<int16_t> seme = Generals_Of(house, kButai);
+    for (int i = 0; i < kButai; ++i) {
+        kassen_butai& u = kassen.side[0].butai[i];
+        u.busyo = seme[static_cast<size_t>(i)];
+        u.heisuu_kaisi = 3000;
+        u.heisuu = u.sentou_heisuu = u.sentou_jougen = 2500;
+        u.mokuteki_siro = u.moto_siro = c;
+    }
+    kassen.butai_kazu[0] = kButai;
+    Koujousen_Syubigun_Hensei(0);
+    Koujousen_Butai_SeiretsuAll();
+    Koujousen_Syubihei_Hensei();
+    Koujousen_TurnSuu_Kettei();
+    Kassen_Soudaisyou_Sentei(0);
+    Kassen_Soudaisyou_Sentei(1);
+    Kassen_SoudaisyouBusyo_Set();
+    for (int i = 0; i < kassen.butai_kazu[1]; ++i) {
+        kassen_butai& u = kassen.side[1].butai[i];
+        u.heisuu = static_cast<uint16_t>(u.heisuu / 4);
+        u.haisou = 1;
+        u.zenmetu = i % 3 == 2 ? 1 : 0;
+    }
+    sys_joutai.meirei_bangou = 'T';
+    return kassen_sankasya.sankasya_kazu;
+}
+
+// The 'T' end work as the siege runs it after a castle falls to the player.
+void Storm_End() {
+    Kassen_Busyo_Unmei();
+    Koujousen_Haiboku_Syori(0);
+    Kassen_Atosyori_Run();
+    Koujousen_Butai_Seiretsu(0);
+    Kassen_Siro_Senryou(0);
+}
+
+void BM_Koujousen_Rakujou_End(benchmark::State& state) {
+    if (!Bench_Scenario_Load(1)) {
+        state.SkipWithError("no demo world");
+        return;
+    }
+    Call_Tables_Reset();
+    Koujousen_Calls_Reset();
+    const int8_t house = Bench_Largest_House();
+    sys_joutai.player_house = house;
+    sys_joutai.acting_house = house;
+    plat::rand_seed(1);
+    if (Generals_Of(house, kButai).size() < kButai) {
+        state.SkipWithError("the largest house has fewer than 13 generals");
+        return;
+    }
+    // The neighbouring castle of another house with the most participants once set up.
+    SoakSnapshot world;
+    world.Take();
+    int16_t best = -1;
+    int most = 0;
+    for (int16_t c = 0; c < SIRO_MAX; ++c) {
+        if (siro_table[c].house != house)
+            continue;
+        for (const siro_rinsetu& l : siro_table[c].rinsetu) {
+            const int16_t n = l.neighbour;
+            if (!Siro_Id_Valid(n) || siro_table[n].house == house || !Daimyouk_Id_Valid(siro_table[n].house))
+                continue;
+            const int count = Storm_Set(n, house);
+            world.Restore();
+            if (count > most) {
+                most = count;
+                best = n;
+            }
+        }
+    }
+    if (best == -1) {
+        state.SkipWithError("the largest house has no neighbour to storm");
+        return;
+    }
+    most = Storm_Set(best, house);
+    SoakSnapshot before;
+    before.Take();
+    for (auto _ : state) {
+        Storm_End();
+        state.PauseTiming();
+        before.Restore();
+        state.ResumeTiming();
+    }
+    // The defenders listed for the end work (the siege lists at most a side's units), besides the
+    // 13 attacking units.
+    state.counters["participants"] = most;
+    state.counters["attackers"] = kButai;
+}
+BENCHMARK(BM_Koujousen_Rakujou_End)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

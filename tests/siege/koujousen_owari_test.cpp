@@ -85,7 +85,12 @@ TEST_F(OwariTest, EndWorkByOutcome) {
             kassen.tukejiro_sen = 1;
             siro_table[kSiro].siege_fort_level = 3;
         }
-        siji_sagyou.busyo_kazu = c.surrendered;
+        siji_sagyou.busyo_kazu = 0;
+        if (c.surrendered != 0) {
+            // The house keeps no other castle to retreat to: some of its generals give themselves up.
+            siro_table[3].house = siro_table[4].house = -1;
+            daimyouk_table[kMamori].main_castle = -1;
+        }
         if (c.step == 'S' && c.sub == SUB_KOUJOUSEN_NYUUJOU) {
             // Stationed at another castle, nobody of the castle gives himself up: all retreat.
             for (int16_t g = kMamoriTousyu; g < 30; ++g) {
