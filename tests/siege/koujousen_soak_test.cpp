@@ -231,6 +231,13 @@ TEST_F(SiegeDemoSoak, SiegesKeepTheTablesSound) {
                     continue;
                 const busho& b = busho_table[u.busyo];
                 EXPECT_EQ(b.dead, 1) << where << ": the general of a destroyed unit " << u.busyo;
+                // A fallen head is only marked dead; anyone else leaves his posts.
+                const int8_t h = mae.b[static_cast<size_t>(u.busyo)].house;
+                if (Daimyouk_Id_Valid(h) && daimyouk_table[h].head == u.busyo)
+                    continue;
+                EXPECT_EQ(b.house, -1) << where << ": house of the fallen " << u.busyo;
+                EXPECT_EQ(b.group, -1) << where << ": group of the fallen " << u.busyo;
+                EXPECT_EQ(b.residence, -1) << where << ": castle of the fallen " << u.busyo;
             }
         }
         for (int16_t g = 0; g < BUSHO_MAX; ++g) {
