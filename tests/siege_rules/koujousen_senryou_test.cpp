@@ -305,6 +305,21 @@ TEST_F(SenryouTest, MarkedUnitsEnterTheCastleAndTheForceIsBookedForASecondSortie
     EXPECT_EQ(siji_sagyou.castle_list[2], 3);
 }
 
+TEST_F(SenryouTest, DefendingPlayerLosingTheCastleStationsTheMarkedAttackers) {
+    kassen.sikou_kougeki = 1;
+    Butai(0, 0, kTaisyou);
+    Butai(0, 1, kJousyu);
+    Butai(1, 0, 11);
+    Butai(1, 1, 12);
+    siji_sagyou.gyou_sentaku[1] = 1;
+    Koujousen_Nyuujou_Exec(1);
+    EXPECT_EQ(kassen.butai_kazu[0], 2) << "side 0's count restored";
+    EXPECT_EQ(busho_table[12].stationed, 1);
+    EXPECT_EQ(busho_table[12].stationed_castle, kSiro);
+    EXPECT_EQ(busho_table[11].stationed, 0);
+    EXPECT_EQ(siji_sagyou.castle_count, 4);
+}
+
 TEST_F(SenryouTest, SortieTableFullBooksNothing) {
     for (senryaku_syutujin_rec& r : senryaku_syutujin)
         r.castle = 0;
