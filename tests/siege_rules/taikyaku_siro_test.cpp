@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "siege_rules/bushog_kankei.h"
+#include "siege_rules/kassen_kiroku_mark.h"
 #include "siege_rules/taikyaku_kiso.h"
 #include "support/taikyaku_world_r.h"
 
@@ -244,6 +245,27 @@ TEST_F(TaikyakuSiro, DisplacedLordMovesOnOrLivesInTheCastleAsCaptain) {
         EXPECT_EQ(l.attached[0], other ? 23 : -1) << "without his followers";
         EXPECT_EQ(busho_table[23].attached_to, other ? 22 : -1) << other;
     }
+}
+
+TEST_F(TaikyakuSiro, DisplacedLordIsBookedOnceWithoutHisUnitLeaving) {
+    Fixture_Group(7, BUSHOG_LORD, kMamori, 21);
+    Zaijou(21);
+    GroupSiro(4, 7);
+    Jousyu(22, 4);
+    Sanka(21, TAIKYAKU_LORD_LEADER, 1);
+    Sanka(22, TAIKYAKU_LORD_JOUSYU, 1);
+    Fixture_Butai(1, 0, 50, 255, 255, 800).heisuu = 500;
+    Fixture_Butai(1, 1, 21);
+    Fixture_Butai(1, 2, 22);
+    Bushog_TouryouSiro_Take(0, kMamori, 21, kSiro, 4);
+    const kassen_side& side = kassen.side[1];
+    EXPECT_EQ(side.butai[0].busyo, 50) << "the first unit put back";
+    EXPECT_EQ(side.butai[0].heisuu, 500);
+    EXPECT_EQ(Kassen_Kiroku_Mark(side.butai[0]), 0);
+    EXPECT_EQ(Kassen_Kiroku_Mark(side.butai[1]) & KIROKU_TAIJIN, KIROKU_TAIJIN)
+        << "the leader's unit withdrawn";
+    EXPECT_EQ(Kassen_Kiroku_Mark(side.butai[2]), 0) << "the displaced lord's unit stays in the battle";
+    EXPECT_GT(busho_table[22].experience, 0) << "yet he was booked as one leaving";
 }
 
 TEST_F(TaikyakuSiro, SlotListsPackInOrder) {
