@@ -2,7 +2,7 @@
 
 #include "battle_ai/battle_ai_kari.h"
 #include "battle_ai/jidou_kassen.h"
-#include "siege/kassen_atosyori.h"
+#include "siege_rules/kassen_atosyori.h"
 
 constexpr kassen_call_list kassen_calls_start = {
     // The defenders' real choice (Kassen_Syutugeki_Hantei, Kassen_SyutugekiList_Hantei) takes

@@ -1,5 +1,8 @@
 // Unwatched-battle functions the shell, the battle launch and the update phase call before the
 // battle AI is built.
+#include <algorithm>
+#include <iterator>
+
 #include "battle_ai/battle_ai_kari.h"
 #include "battle_ai/jidou_kassen.h"
 #include "battle_ai/koujousen_sikou.h"
@@ -9,6 +12,7 @@
 #include "core/geigeki_gun.h"
 #include "core/gun_slot.h"
 #include "core/kassen.h"
+#include "core/siji_sagyou.h"
 #include "core/sys_joutai.h"
 
 namespace {
@@ -96,8 +100,13 @@ int Kassen_Engun_Kettei_Kari(int16_t /*house*/) {
     return 0;
 }
 void Kassen_Kasei_Check_Kari(uint8_t /*side*/) {}
-void Koujousen_Kousan_Kanou_Set_Kari() {}
-void Koujousen_KousanList_Seiri() {}
+// Nobody is taken in: every surrendered general is let go.
+void Koujousen_Kousan_Kanou_Set_Kari() {
+    const int rows =
+        std::clamp<int>(siji_sagyou.busyo_kazu, 0, static_cast<int>(std::size(siji_sagyou.gyou_sentaku)));
+    std::fill_n(siji_sagyou.gyou_sentaku, rows, uint8_t{2});
+    Koujousen_KousanList_Seiri();
+}
 // The computer places nothing and forms no temporary unit.
 void Yasen_Sikou_Haichi_Kari(uint8_t /*mode*/) {}
 void Kassen_RinjiButai_SikouHensei_Kari() {}

@@ -23,6 +23,7 @@
 #include "siege_rules/koujousen_gawa.h"
 #include "siege_rules/koujousen_junban.h"
 #include "siege_rules/koujousen_kekka.h"
+#include "siege_rules/koujousen_nyuujou.h"
 #include "siege_rules/koujousen_senryou.h"
 #include "siege_rules/koujousen_taikyaku.h"
 #include "ui/list_scroll.h"

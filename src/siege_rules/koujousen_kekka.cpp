@@ -13,6 +13,7 @@
 #include "platform/random.h"
 #include "siege_rules/busyo_unmei.h"
 #include "siege_rules/kassen_engun.h"
+#include "siege_rules/kassen_syuuryou.h"
 #include "siege_rules/koujousen_calls.h"
 #include "siege_rules/koujousen_gawa.h"
 #include "siege_rules/koujousen_junban.h"

@@ -31,6 +31,7 @@
 #include "shell/winmain.h"
 #include "sound/ongaku.h"
 #include "sound/sound_player.h"
+#include "support/koujousen_driver.h"
 #include "support/kousin_soak.h"
 
 inline void Turn_End_Checks_Done() {
@@ -181,6 +182,8 @@ protected:
             }
             Update_Questions_Answer();
             Battle_Announcement_Answer(last_sub, last_step);
+            // A siege of one of the player's castles is played on its screen, the script answering.
+            Koujousen_Script_Answer();
             Frame();
             note();
             if (left && sys_joutai.game_state == state) {

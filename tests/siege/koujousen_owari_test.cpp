@@ -85,9 +85,26 @@ TEST_F(OwariTest, EndWorkByOutcome) {
             kassen.tukejiro_sen = 1;
             siro_table[kSiro].siege_fort_level = 3;
         }
-        siji_sagyou.busyo_kazu = c.surrendered;
+        siji_sagyou.busyo_kazu = 0;
+        if (c.surrendered != 0) {
+            // The house keeps no other castle to retreat to: some of its generals give themselves up.
+            siro_table[3].house = siro_table[4].house = -1;
+            daimyouk_table[kMamori].main_castle = -1;
+        }
+        if (c.step == 'S' && c.sub == SUB_KOUJOUSEN_NYUUJOU) {
+            // Stationed at another castle, nobody of the castle gives himself up: all retreat.
+            for (int16_t g = kMamoriTousyu; g < 30; ++g) {
+                busho_table[g].stationed = 1;
+                busho_table[g].stationed_castle = 3;
+            }
+        }
         sys_joutai.meirei_bangou = c.step;
         Koujousen_Owari_Run();
+        // The defenders' retreat results are shown one by one before the end work goes on.
+        for (int n = 0; n < 300 && c.sub != SUB_KOUJOUSEN_TAIKYAKU &&
+                        sys_joutai.sub_state == SUB_KOUJOUSEN_TAIKYAKU && gamen_kirikae.pending == 0;
+             ++n)
+            Koujousen_TaikyakuKekka_Tugi();
         const bool left = c.sub == 0;
         EXPECT_EQ(gamen_kirikae.pending == 1 && gamen_kirikae.target_code == KIRIKAE_BATTLE_AFTER, left)
             << c.what;

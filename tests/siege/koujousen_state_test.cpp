@@ -518,6 +518,8 @@ TEST_F(ShownSiege, ReliefPagesAndRetreatResultsOneByOne) {
 
     Again();
     Seme();
+    // No follow-on march: the candidate lists, whose cells the results share, are not rebuilt.
+    gun_slot_table[kSeme].slot[kJikeSlot].follow_on = 1;
     siji_kouho.general_count = 3;
     siji_kouho.plot_target[0] = 1;
     siji_kouho.plot_target[1] = 3;
