@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <iterator>
 
+#include "battle_ai/battle_ai_kari.h"
 #include "battle_ai/jidou_kassen.h"
 #include "battle_ai/koujousen_sikou.h"
 #include "battle_ai/kousin_suigun.h"
 #include "battle_ai/syutugeki.h"
-#include "battle_ai/yasen_sikou.h"
 #include "battle_rules/yasen_teban.h"
 #include "core/debug_hook.h"
 #include "core/gamen_work.h"
@@ -110,9 +110,9 @@ void Koujousen_Kousan_Kanou_Set() {
     Koujousen_KousanList_Seiri();
 }
 // The computer places nothing and forms no temporary unit.
-void Yasen_Sikou_Haichi(uint8_t /*mode*/) {}
-void Kassen_RinjiButai_SikouHensei() {}
+void Yasen_Sikou_Haichi_Kari(uint8_t /*mode*/) {}
+void Kassen_RinjiButai_SikouHensei_Kari() {}
 // The computer gives no order: its phase is handed over at once.
-void Yasen_Sikou_Turn() {
+void Yasen_Sikou_Turn_Kari() {
     Yasen_Teban_Koutai(kassen.sente, 1);
 }

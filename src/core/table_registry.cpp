@@ -73,6 +73,7 @@
 #include "core/system_popup.h"
 #include "core/syuuryou_joutai.h"
 #include "core/teban_junban.h"
+#include "core/yasen_sikou_joutai.h"
 
 namespace {
 
@@ -226,6 +227,8 @@ const TableEntry kTables[] = {
     TABLE_START(rinji_hensei, 0, kTableMemoryOnly | kTableStartValues, Rinji_Hensei_StartValues_Set),
     TABLE(haichi_waku, 0xFF, kTableMemoryOnly),
     TABLE(haichi_ten, 0xFF, kTableMemoryOnly),
+    // The computer side's banner wait of a watched field battle, idle.
+    TABLE(yasen_sikou_wait, 0xFF, kTableMemoryOnly),
     TABLE_START(kassen_syutujin_joutai, 0, kTableMemoryOnly | kTableStartValues,
                 Kassen_Syutujin_Joutai_StartValues_Set),
     TABLE_START(kousin_sinkou, 0, kTableMemoryOnly | kTableStartValues, Kousin_Sinkou_StartValues_Set),

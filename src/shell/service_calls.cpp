@@ -7,11 +7,14 @@
 #include "ai_phase/sikou_calls.h"
 #include "battle/kassen_calls.h"
 #include "battle/yasen_map.h"
+#include "battle/yasen_mes.h"
+#include "battle_ai/battle_ai_calls.h"
 #include "battle_rules/yasen_rule_calls.h"
 #include "cmdscreen/siji_calls.h"
 #include "cmdscreen_rules/siji_rule_calls.h"
 #include "core/gamen_kirikae.h"
 #include "core/sys_joutai.h"
+#include "flow/ayumi_kiroku.h"
 #include "flow/end_check.h"
 #include "flow/gazou_set.h"
 #include "flow/mes_sentaku.h"
@@ -30,6 +33,7 @@
 #include "shell/winmain.h"
 #include "siege_rules/koujousen_calls.h"
 #include "sound/ongaku.h"
+#include "ui/mes_window.h"
 
 namespace {
 
@@ -105,6 +109,9 @@ void Service_Calls_Install() {
     mouse_scene_calls = kMouseSceneCalls;
     yasen_rule_calls.effect_sound = EffectSound_Play;
     yasen_rule_calls.map_load = Yasen_Map_Load;
+    battle_ai_calls.ayumi_kassen_kiroku = Ayumi_Kassen_Kiroku;
+    battle_ai_calls.kougeki_banner = Yasen_KougekiBanner_Draw;
+    battle_ai_calls.time_wait = Time_Wait;
 }
 
 void Call_Tables_Reset() {
@@ -125,6 +132,7 @@ void Call_Tables_Reset() {
     Koujousen_Calls_Reset();
     Sikou_Calls_Reset();
     yasen_rule_calls = yasen_rule_calls_start;
+    battle_ai_calls = battle_ai_calls_start;
     kirikae_setup_calls = kirikae_setup_calls_start;
     sys_frame_calls = sys_frame_calls_start;
     sys_init_steps = sys_init_steps_start;

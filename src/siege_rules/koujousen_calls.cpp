@@ -1,12 +1,14 @@
 #include "siege_rules/koujousen_calls.h"
 
+#include "battle_ai/battle_ai_kari.h"
 #include "battle_ai/koujousen_sikou.h"
-#include "battle_ai/yasen_sikou.h"
 
 constexpr koujousen_call_list koujousen_calls_start = {
     .koujousen_sikou = Koujousen_Sikou,
     .kassen_engun_kettei = Kassen_Engun_Kettei,
-    .kassen_rinjibutai_sikouhensei = Kassen_RinjiButai_SikouHensei,
+    // Interim: the computer's real temporary units (Kassen_RinjiButai_SikouHensei) take this place
+    // when the battle scripts are re-pointed.
+    .kassen_rinjibutai_sikouhensei = Kassen_RinjiButai_SikouHensei_Kari,
     .kassen_kasei_check = Kassen_Kasei_Check,
     .koujousen_kousan_kanou_set = Koujousen_Kousan_Kanou_Set,
 };
