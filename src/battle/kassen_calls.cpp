@@ -2,12 +2,13 @@
 
 #include "battle_ai/battle_ai_kari.h"
 #include "battle_ai/jidou_kassen.h"
-#include "battle_ai/syutugeki.h"
 #include "siege_rules/kassen_atosyori.h"
 
 constexpr kassen_call_list kassen_calls_start = {
-    .syutugeki_hantei = Kassen_Syutugeki_Hantei,
-    .syutugeki_list_hantei = Kassen_SyutugekiList_Hantei,
+    // The defenders' real choice (Kassen_Syutugeki_Hantei, Kassen_SyutugekiList_Hantei) takes
+    // these places when the battle scripts are re-pointed.
+    .syutugeki_hantei = Kassen_Syutugeki_Hantei_Kari,
+    .syutugeki_list_hantei = Kassen_SyutugekiList_Hantei_Kari,
     .yasen_jidou_main = Yasen_Jidou_Main,
     .koujousen_jidou_main = Koujousen_Jidou_Main,
     .kassen_atosyori_run = Kassen_Atosyori_Run,

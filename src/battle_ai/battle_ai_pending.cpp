@@ -6,8 +6,6 @@
 #include "battle_ai/battle_ai_kari.h"
 #include "battle_ai/jidou_kassen.h"
 #include "battle_ai/koujousen_sikou.h"
-#include "battle_ai/kousin_suigun.h"
-#include "battle_ai/syutugeki.h"
 #include "battle_rules/yasen_teban.h"
 #include "core/debug_hook.h"
 #include "core/gamen_work.h"
@@ -61,10 +59,9 @@ void Yasen_Jidou_Main() {
 void Koujousen_Jidou_Main() {
     Kassen_Misen_Owari();
 }
-int Kassen_Butai_Saikeisan() {
-    return 0;
-}
-uint8_t Kousin_Suigun_Main() {
+// The update phase's naval step until the scripted whole-game runs are re-timed for its frames and
+// its messages; Kousin_Suigun_Main takes its place then.
+uint8_t Kousin_Suigun_Main_Kari() {
     return 1;
 }
 // The castle held.
@@ -77,33 +74,34 @@ uint8_t Yasen_Jiken_Kaisi(int8_t /*house*/, jiken_kassen_list /*defenders*/, jik
     return 2;
 }
 // The defenders sally with no army: a field battle, fought on the field rather than sent to the
-// siege.
-void Kassen_Syutugeki_Hantei(int8_t /*house*/, int8_t /*slot*/, int16_t castle) {
+// siege. The defenders' real choice takes its place when the battle scripts are re-pointed.
+void Kassen_Syutugeki_Hantei_Kari(int8_t /*house*/, int8_t /*slot*/, int16_t castle) {
     kassen.jidou_kassen = KASSEN_KIND_YASEN;
     Bougyo_Gun_Empty(gun_slot_table[kGunSlotBattleBlock].slot[kGunSlotPlayerSpecial], castle);
     geigeki_gun.found = 0;
 }
-void Kassen_SyutugekiList_Hantei(int16_t record, int16_t castle) {
+void Kassen_SyutugekiList_Hantei_Kari(int16_t record, int16_t castle) {
     kassen.jidou_kassen = KASSEN_KIND_YASEN;
     if (record >= 0 && record < kSyutujinCount)
         Bougyo_Gun_Empty(syutujin_table[record].defence, castle);
     else
-        Debug_Trace_Out("Kassen_SyutugekiList_Hantei", record, castle);
+        Debug_Trace_Out("Kassen_SyutugekiList_Hantei_Kari", record, castle);
     geigeki_gun.found = 0;
 }
 // The computer attacker retreats at once, so a siege against the player ends rather than waiting
-// for a choice that never comes.
-void Koujousen_Sikou() {
+// for a choice that never comes. The computer's real choices below take their places when the
+// battle scripts are re-pointed.
+void Koujousen_Sikou_Kari() {
     kassen.koujousen_koudou = 5;
     gamen_work.dialog_phase = 9;
 }
 // No relief army comes.
-int Kassen_Engun_Kettei(int16_t /*house*/) {
+int Kassen_Engun_Kettei_Kari(int16_t /*house*/) {
     return 0;
 }
-void Kassen_Kasei_Check(uint8_t /*side*/) {}
+void Kassen_Kasei_Check_Kari(uint8_t /*side*/) {}
 // Nobody is taken in: every surrendered general is let go.
-void Koujousen_Kousan_Kanou_Set() {
+void Koujousen_Kousan_Kanou_Set_Kari() {
     const int rows =
         std::clamp<int>(siji_sagyou.busyo_kazu, 0, static_cast<int>(std::size(siji_sagyou.gyou_sentaku)));
     std::fill_n(siji_sagyou.gyou_sentaku, rows, uint8_t{2});

@@ -10,8 +10,6 @@
 void Yasen_Jidou_Main();
 // The frame of an unwatched siege.
 void Koujousen_Jidou_Main();
-// Recomputes the battle units when a battle scene is re-entered; 1 when a field battle resumes.
-int Kassen_Butai_Saikeisan();
 
 using jiken_kassen_list = std::span<const int16_t, JIKEN_KASSEN_BUSYO_MAX>;
 

@@ -1,18 +1,37 @@
-// The computer houses' choices in a siege: the attacker's action, a relief army, a neighbour's
-// help, the temporary units and the surrendered generals.
+// The computer houses' choices in a siege: the besiegers' action, their answer to a relief army,
+// the surrendered generals the winner takes in and the general left in a captured castle. Side 1
+// is the besieging force, side 0 the castle's side.
 #pragma once
 
 #include <cstdint>
 
-// The computer attacker's action of the turn into kassen.koujousen_koudou (0 none yet); for the
-// retreat the outcome code 9 too.
+// The besiegers' action of the turn into kassen.koujousen_koudou; for the retreat the outcome
+// code 9 too.
 void Koujousen_Sikou();
-// 1 when the house sends a relief army (its generals then in the work list), else 0; pays
-// nothing. 0 for -1.
-int Kassen_Engun_Kettei(int16_t house);
-// For a battle of an army slot: an allied castle next to the besieged castle may join the side.
-void Kassen_Kasei_Check(uint8_t side);
+// The action step of an unwatched siege: the choice, carried out; sub-state 'B' after it.
+void Koujousen_SikouKoudou_Run();
+// 1 when an assault looks worth it over the given turns (1 or 4).
+int Koujousen_Kyousyuu_Yosoku(uint8_t turns);
+// 1 when encirclement looks worth it (the action is set to 2 on the way).
+int Koujousen_Houi_Yosoku();
+// The same weighed on the attacking house's purse (which it may raise) and the castle side's.
+int Koujousen_HouiHiyou_Yosoku();
+// 1 when the besiegers are fit to assault.
+int Koujousen_Kyousyuu_Kanou();
+// 1 for a stratagem, 0 for encirclement.
+int Koujousen_Keiryaku_Hantei();
+// The besiegers' answer to the relief army the player set up (side 0): 1 they meet it in the
+// field, 0 they withdraw.
+int Kassen_Butai_Saikeisan();
 // Marks whether the winning house may take each surrendered general in (1) or not (2).
 void Koujousen_Kousan_Kanou_Set();
 // Keeps in the surrendered list only the generals of the work list, with their marks.
 void Koujousen_KousanList_Seiri();
+// After a capture from an army slot next to enemies: the best unit's general of the side stays
+// in the castle.
+void Kassen_Kasei_Check(uint8_t side);
+// 1 when a road neighbour of the castle belongs to an enemy of the house.
+int Kassen_TekiRinsetu_Check(int8_t house, int16_t castle);
+// The best unit's general of the side, when he serves the attacking house, is stationed in the
+// castle of the battle.
+void Kassen_SenryouSiro_Tyuuryuu(uint8_t side);

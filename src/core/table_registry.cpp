@@ -64,6 +64,7 @@
 #include "core/siro_mark.h"
 #include "core/slide_sequence.h"
 #include "core/sort_key.h"
+#include "core/suigun_sagyou.h"
 #include "core/suiiki.h"
 #include "core/suiteiti_syokika.h"
 #include "core/syougunke_kouho.h"
@@ -232,6 +233,11 @@ const TableEntry kTables[] = {
     TABLE_START(kassen_syutujin_joutai, 0, kTableMemoryOnly | kTableStartValues,
                 Kassen_Syutujin_Joutai_StartValues_Set),
     TABLE_START(kousin_sinkou, 0, kTableMemoryOnly | kTableStartValues, Kousin_Sinkou_StartValues_Set),
+    // The naval battles of update step 5: each position's gathering, the two fleets, the step's
+    // progress (no message wait running).
+    TABLE(suigun_kaiiki, 0, kTableMemoryOnly),
+    TABLE(suigun_kantai, 0, kTableMemoryOnly),
+    TABLE_START(suigun_joutai, 0, kTableMemoryOnly | kTableStartValues, Suigun_Joutai_StartValues_Set),
     // The planning order of update step 17: empty, its cursor at the front.
     // Where each computer house stands in its diplomacy turn; never saved.
     TABLE(sikou_gaikou_joutai, 0, kTableMemoryOnly),

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "battle/yasen_gamen.h"
-#include "battle_ai/jidou_kassen.h"
+#include "battle_ai/koujousen_sikou.h"
 #include "cmdscreen_rules/jikoku_list_make.h"
 #include "cmdscreen_rules/kuni_toukei.h"
 #include "core/ayumi_joutai.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "ai_plan/sikou_senryaku.h"
-#include "battle_ai/kousin_suigun.h"
+#include "battle_ai/battle_ai_kari.h"
 #include "commands/naisei_jikkou.h"
 #include "core/ayumi_joutai.h"
 #include "core/gamen_kirikae.h"
@@ -74,7 +74,9 @@ void Kousin_Step_Run() {
             Kuni_Sihai_Keisan();
             break;
         case 5:
-            k.step_done = Kousin_Suigun_Main();
+            // The naval battles (Kousin_Suigun_Main) take this place when the whole-game scripts
+            // are re-timed for their frames and messages.
+            k.step_done = Kousin_Suigun_Main_Kari();
             break;
         case 6:
             k.step_done = Kousin_Gaikou_Main();

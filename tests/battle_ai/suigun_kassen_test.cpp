@@ -1,0 +1,282 @@
+// The naval battles of update step 5 on small worlds: who gathers on an area, who attacks whom, the
+// bouts of one battle with scripted draws, the ships lost, the rights granted, the fleets' bounds
+// and the step's frames.
+#include "battle_ai/suigun_kassen.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/daimyouk.h"
+#include "core/map_gamen.h"
+#include "core/siji_sagyou.h"
+#include "core/siji_sentaku.h"
+#include "core/siro.h"
+#include "core/suigun_sagyou.h"
+#include "core/suiiki.h"
+#include "core/sys_joutai.h"
+#include "gfx/font_text.h"
+#include "platform/headless.h"
+#include "platform/random.h"
+#include "support/fixture_world.h"
+#include "support/hook_expect.h"
+#include "support/scripted_draws.h"
+#include "support/test_display.h"
+#include "update/kousin_suigun.h"
+
+namespace {
+
+constexpr uint8_t kArea = 3;
+constexpr uint8_t kLink = 4;
+constexpr int8_t kA = 1;
+constexpr int8_t kB = 2;
+constexpr int8_t kC = 3;
+constexpr int8_t kJisya = 101;
+
+// A castle of the house with a port on the area and its ships (warships, large, ironclads).
+void Port(int16_t castle, int8_t house, uint8_t area, int16_t w, int16_t l = 0, int16_t i = 0) {
+    Fixture_Castle(castle, 0, house);
+    Fixture_Port(castle, 1, static_cast<int8_t>(area));
+    siro_table[castle].ships[0] = w;
+    siro_table[castle].ships[1] = l;
+    siro_table[castle].ships[2] = i;
+}
+
+void Suigun_World() {
+    Fixture_World_Reset();
+    Fixture_Province(0, 0, 600);
+    for (int8_t h : {kA, kB, kC, kJisya})
+        Fixture_House(h, BUSHO_NONE, SIRO_NONE);
+    for (int16_t k = 0; k < SIRO_MAX; ++k)
+        siro_table[k].port_level = -1;
+}
+
+class SuigunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Suigun_World();
+        plat::rand_seed(11);
+    }
+    // Gathers the area into position 0 and fights it, as step 1 does.
+    static void Fight() {
+        suigun_kaiiki[0].kaiiki = kArea;
+        Suigun_Kekka_Clear();
+        Suigun_Kaiiki_List(0, kArea);
+        if (suigun_kaiiki[0].ie_kazu >= 2 && Suigun_Tekitai_Set(0)) {
+            Suigun_Kaiiki_Kassen(0, kArea);
+            Suigun_Seikai_SetHoji(0);
+        } else {
+            Suigun_Seikai_SetAll(0);
+        }
+    }
+    static int Results() {
+        int n = 0;
+        while (n < 600 && siji_sagyou.castle_list[n] != -1)
+            ++n;
+        return n;
+    }
+};
+
+TEST_F(SuigunTest, GatheringAndRights) {
+    struct Case {
+        const char* name;
+        bool war;
+        bool b_on_link;
+        int8_t b_house;
+        std::vector<uint8_t> rights;  // of A and of the second house after the area
+        int results;
+    };
+    const Case cases[] = {
+        {"houses at peace both keep the area", false, false, kB, {1, 1}, 0},
+        {"ships on a linked area fight and can lose", true, true, kB, {1, 0}, 1},
+        {"the temple sect is never gathered", true, false, kJisya, {1, 0}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        suiiki_table[kArea].neighbours[0] = kLink;
+        Port(10, kA, kArea, 0, 0, 5);
+        Port(20, c.b_house, c.b_on_link ? kLink : kArea, 1);
+        if (c.war)
+            Fixture_Kankei(kA, c.b_house, KANKEI_KOUSEN, KANKEI_KOUSEN);
+        Suigun_Seikai_Clear();
+        // A decided first bout: A's ironclads sink B's one warship at once.
+        plat::rand_seed(3);
+        Fight();
+        EXPECT_EQ(suiiki_table[kArea].command[kA], c.rights[0]);
+        EXPECT_EQ(suiiki_table[kArea].command[c.b_house], c.rights[1]);
+        EXPECT_EQ(Results(), c.results);
+    }
+}
+
+// The stronger house attacks (weights 1, 12, 70); of equals the house gathered first.
+TEST_F(SuigunTest, AttackerIsTheStrongerHouseOrTheFirstGathered) {
+    struct Case {
+        int16_t a_large, b_ironclads;
+        int16_t attacker_castle;
+    };
+    const Case cases[] = {{5, 1, 20}, {6, 1, 10}, {35, 6, 10}};
+    for (const Case& c : cases) {
+        SetUp();
+        Port(10, kA, kArea, 0, c.a_large);
+        Port(20, kB, kArea, 0, 0, c.b_ironclads);
+        Fixture_Kankei(kA, kB, KANKEI_KOUSEN, KANKEI_KOUSEN);
+        Fight();
+        EXPECT_EQ(suigun_kantai.kan[0][0].siro, c.attacker_castle) << c.a_large << "/" << c.b_ironclads;
+    }
+}
+
+// Two fleets of ironclads: the first bout misses, then neither has a warship afloat, so a draw of
+// 100 decides with no ship lost.
+TEST_F(SuigunTest, IroncladsAloneEndOnAnEvenDraw) {
+    for (int last : {10, 60}) {
+        SetUp();
+        Port(10, kA, kArea, 0, 0, 1);
+        Port(20, kB, kArea, 0, 0, 1);
+        Suigun_Kaiiki_List(0, kArea);
+        Suigun_Kantai_Hensei(0, kA, 0);
+        Suigun_Kantai_Hensei(0, kB, 1);
+        {
+            ScriptedDraws draws({5, 0, 5, 0, last});
+            EXPECT_EQ(Suigun_Kassen_Exec(0), last < 50);
+        }
+        EXPECT_EQ(siro_table[10].ships[2], 1);
+        EXPECT_EQ(siro_table[20].ships[2], 1);
+    }
+}
+
+// A decisive defeat costs every sunk ship, but a castle keeps its last ship of a kind.
+TEST_F(SuigunTest, DecisiveDefeatKeepsTheLastShip) {
+    Port(10, kA, kArea, 0, 0, 1);
+    Port(20, kB, kArea, 2);
+    Suigun_Kaiiki_List(0, kArea);
+    Suigun_Kantai_Hensei(0, kA, 0);
+    Suigun_Kantai_Hensei(0, kB, 1);
+    {
+        // A's ironclad sinks warship 0 (187); warship 1 hits it and it sinks warship 1 in return.
+        ScriptedDraws draws({0, 100, 0, 0, 100});
+        EXPECT_TRUE(Suigun_Kassen_Exec(0));
+    }
+    EXPECT_EQ(siro_table[20].ships[0], 1);
+    EXPECT_EQ(siro_table[10].ships[2], 1);
+}
+
+// A fleet takes its house's ten weakest castles of the area, ironclads first in each; ships past
+// 2,500 entries stay ashore; big areas and many candidates stay in their bounds.
+TEST_F(SuigunTest, FleetsAndListsStayInBounds) {
+    for (int16_t k = 0; k < 12; ++k)
+        Port(static_cast<int16_t>(100 + k), kA, kArea, static_cast<int16_t>(12 - k));
+    Port(200, kB, kArea, 999, 999, 999);
+    for (int16_t k = 1; k < 10; ++k)
+        Port(static_cast<int16_t>(200 + k), kB, kArea, 999, 999, 999);
+    for (int16_t k = 300; k < 500; ++k)
+        Port(k, static_cast<int8_t>(4 + k % 60), kArea, 1);
+    Fixture_Kankei(kA, kB, KANKEI_KOUSEN, KANKEI_KOUSEN);
+    for (int8_t h = 4; h < 64; ++h) {
+        Fixture_House(h, BUSHO_NONE, SIRO_NONE);
+        Fixture_Kankei(kA, h, KANKEI_KOUSEN, KANKEI_KOUSEN);
+    }
+    suigun_kaiiki[0].kaiiki = kArea;
+    Suigun_Kaiiki_List(0, kArea);
+    EXPECT_EQ(suigun_kaiiki[0].siro_kazu, 12 + 10 + 200);
+    EXPECT_EQ(suigun_kaiiki[0].ie_kazu, 2 + 60);
+    Suigun_Kantai_Hensei(0, kA, 0);
+    // Castles 111 (1 warship) up to 102 (10), castles 101 and 100 left out.
+    EXPECT_EQ(suigun_kantai.kan[0][0].siro, 111);
+    EXPECT_EQ(suigun_kantai.kan[0][1].siro, 110);
+    int used = 0;
+    for (const suigun_kan& s : suigun_kantai.kan[0])
+        used += s.kind != 255 ? 1 : 0;
+    EXPECT_EQ(used, 55);
+    Suigun_Kantai_Hensei(0, kB, 1);
+    EXPECT_EQ(suigun_kantai.kan[1][0].kind, 2);
+    EXPECT_EQ(suigun_kantai.kan[1][2499].kind, 0);
+    EXPECT_EQ(suigun_kantai.kan[1][2499].siro, 200);
+    ASSERT_TRUE(Suigun_Tekitai_Set(0));
+    EXPECT_NE(Suigun_Aite_Select(0, kA), 255);
+    Suigun_Kekka_Clear();
+    Suigun_Kaiiki_Kassen(0, kArea);
+    for (int16_t k = 200; k < 210; ++k)
+        EXPECT_GE(siro_table[k].ships[2], 1);
+}
+
+class SuigunStepTest : public SuigunTest {
+protected:
+    void SetUp() override {
+        plat::headless::reset();
+        Test_Display_Open();
+        Allow_Hook("Event_Gazou_Show");
+        SuigunTest::SetUp();
+        Font_All_Create();
+        suigun_joutai = {};
+        suigun_joutai.wait = -1;
+        auto_mode_flag = 1;
+    }
+    void TearDown() override {
+        auto_mode_flag = 0;
+        plat::headless::reset();
+    }
+    // Frames until the step answers 1; the command number of each frame before it.
+    static int Frames(std::vector<int>* meirei) {
+        for (int f = 1; f <= 2000; ++f) {
+            if (Kousin_Suigun_Main() == 1)
+                return f;
+            meirei->push_back(sys_joutai.meirei_bangou);
+        }
+        return -1;
+    }
+};
+
+TEST_F(SuigunStepTest, FramesOfTheStep) {
+    struct Case {
+        const char* name;
+        int wars;  // A at war with B, then with C too
+        int frames;
+    };
+    const Case cases[] = {
+        {"no battle", 0, 49},
+        {"one result", 1, 49},
+        {"two results on one area", 2, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Port(10, kA, kArea, 0, 0, 9);
+        Port(20, kB, kArea, 1);
+        Port(30, kC, kArea, 1);
+        daimyouk_table[kA].main_castle = 10;
+        daimyouk_table[kB].main_castle = 20;
+        siro_table[20].province = 5;
+        if (c.wars >= 1)
+            Fixture_Kankei(kA, kB, KANKEI_KOUSEN, KANKEI_KOUSEN);
+        if (c.wars >= 2)
+            Fixture_Kankei(kA, kC, KANKEI_KOUSEN, KANKEI_KOUSEN);
+        std::snprintf(daimyouk_table[kA].name, sizeof daimyouk_table[kA].name, "%s", "武田");
+        std::snprintf(daimyouk_table[kB].name, sizeof daimyouk_table[kB].name, "%s", "今川");
+        std::snprintf(suiiki_table[kArea].name, sizeof suiiki_table[kArea].name, "%s", "駿河");
+        plat::headless::log_texts(true);
+        std::vector<int> meirei;
+        EXPECT_EQ(Frames(&meirei), c.frames);
+        int lines = 0;
+        const std::string line = std::string(" 8,580 255,255,255 ") +
+                                 reinterpret_cast<const char*>(u8"今川家が武田家に駿河海域で敗れました");
+        for (const std::string& l : plat::headless::call_log())
+            lines += l.rfind("text ", 0) == 0 && l.find(line) != std::string::npos ? 1 : 0;
+        EXPECT_EQ(lines, c.wars >= 1 ? 1 : 0);
+        for (int m : meirei)
+            EXPECT_EQ(m, 3);
+        EXPECT_EQ(sys_joutai.meirei_bangou, 0);
+        EXPECT_EQ(suiiki_table[kArea].command[kA], 1);
+        EXPECT_EQ(suiiki_table[kArea].command[kB], c.wars >= 1 ? 0 : 1);
+        if (c.wars == 1) {
+            // The last line shown: the loser's main castle's province first, then the winner's.
+            EXPECT_EQ(map_gamen.highlight_count, 2);
+            EXPECT_EQ(map_gamen.highlight[0], 5);
+            EXPECT_EQ(map_gamen.highlight[1], 0);
+        }
+    }
+}
+
+}  // namespace
