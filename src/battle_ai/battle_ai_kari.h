@@ -4,6 +4,10 @@
 
 #include <cstdint>
 
+// A battle without its screen ends unfought in the frame it is handed over: its entry emptied,
+// no history record, no aftermath, no wait.
+void Yasen_Jidou_Main_Kari();
+void Koujousen_Jidou_Main_Kari();
 // The computer side of a watched field battle places nothing, forms no temporary unit and hands
 // its order phase over at once.
 void Yasen_Sikou_Haichi_Kari(uint8_t mode);
