@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "battle_ai/battle_ai_calls.h"
+#include "battle_ai/jidou_kassen.h"
 #include "battle_ai/suigun_kassen.h"
 #include "battle_ai/syutugeki.h"
 #include "battle_ai/yasen_sikou.h"
@@ -282,5 +283,98 @@ void BM_Suigun_BusiestArea(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Suigun_BusiestArea)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+// An unwatched battle of the demo world's first front of 12 against 12 (the soldiers raised so the
+// battlefield is of size class 4): the field battle fought to its end from its forming, and the
+// siege of the same castle from its set-up (target: each under 5 ms). The world is reloaded
+// between runs, outside the timing.
+namespace {
+
+constexpr int kJidouSlot = 3;
+
+// The front's army filed in the attacking house's slot and the castle's defenders in the battle
+// block, launched without the screen; false when the world has no such front.
+bool Jidou_Launch(benchmark::State& state, uint8_t kind) {
+    int16_t own = -1;
+    int16_t enemy = -1;
+    if (!Bench_Scenario_Load(1) || !Front_Find(&own, &enemy)) {
+        state.SkipWithError("the demo world has no front of 12 against 12");
+        return false;
+    }
+    Call_Tables_Reset();
+    const int8_t house = siro_table[own].house;
+    const std::vector<int16_t> a = Army_Of(house, own);
+    const std::vector<int16_t> d = Army_Of(siro_table[enemy].house, enemy);
+    for (const std::vector<int16_t>* army : {&a, &d}) {
+        for (const int16_t g : *army)
+            busho_table[g].soldiers = 4000;
+    }
+    auto fill = [](gun_slot& s, int16_t target, int16_t rally, const std::vector<int16_t>& members) {
+        Gun_Slot_Empty(s);
+        s.state = 1;
+        s.target_castle = target;
+        s.rally_castle = rally;
+        for (const int16_t g : members)
+            s.members[s.member_count++] = g;
+    };
+    fill(gun_slot_table[house].slot[kJidouSlot], enemy, own, a);
+    fill(gun_slot_table[kGunSlotBattleBlock].slot[kGunSlotPlayerSpecial], enemy, enemy, d);
+    kassen = {};
+    kassen.kougeki_ke = static_cast<uint8_t>(house);
+    kassen.bougyo_ke = static_cast<uint8_t>(siro_table[enemy].house);
+    kassen.bougyo_group = siro_table[enemy].group;
+    kassen.kougeki_group = -1;
+    kassen.mokuteki_siro = kassen.mokuteki_siro2 = kassen.mokuteki_siro3 = kassen.kassen_siro = enemy;
+    kassen.moto_siro = own;
+    kassen.gamen_nasi = 1;
+    kassen.sentou_tyuu = 1;
+    kassen.jidou_kassen = kind;
+    sys_joutai.player_house = -1;
+    sys_joutai.acting_house = house;
+    sys_joutai.battle_source = BATTLE_SOURCE_GUNSLOT;
+    sys_joutai.slot_cursor = kJidouSlot;
+    sys_joutai.game_state = GAME_STATE_YASEN;
+    sys_joutai.sub_state = kind == KASSEN_KIND_YASEN ? SUB_YASEN_KAISI : SUB_KOUJOUSEN_KAISI;
+    sys_joutai.meirei_bangou = 0;
+    plat::rand_seed(1);
+    return true;
+}
+
+void BM_Jidou_Yasen(benchmark::State& state) {
+    if (!Jidou_Launch(state, KASSEN_KIND_YASEN))
+        return;
+    int64_t turns = 0;
+    int64_t kibo = 0;
+    for (auto _ : state) {
+        Yasen_Jidou_Sinkou();
+        state.PauseTiming();
+        turns += kassen.turn;
+        kibo += kassen.kibo;
+        Jidou_Launch(state, KASSEN_KIND_YASEN);
+        state.ResumeTiming();
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["turns"] = benchmark::Counter(static_cast<double>(turns) / n);
+    state.counters["size_class"] = benchmark::Counter(static_cast<double>(kibo) / n);
+}
+BENCHMARK(BM_Jidou_Yasen)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_Jidou_Koujousen(benchmark::State& state) {
+    if (!Jidou_Launch(state, KASSEN_KIND_KOUJOUSEN))
+        return;
+    int64_t turns = 0;
+    for (auto _ : state) {
+        Koujousen_Jidou_Sinkou();
+        state.PauseTiming();
+        turns += kassen.turn;
+        Jidou_Launch(state, KASSEN_KIND_KOUJOUSEN);
+        state.ResumeTiming();
+    }
+    state.counters["turns"] =
+        benchmark::Counter(static_cast<double>(turns) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_Jidou_Koujousen)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -64,6 +64,16 @@ void Koujousen_Jidou_Main_Kari() {
 uint8_t Kousin_Suigun_Main_Kari() {
     return 1;
 }
+// The update phase's uprising siege and event field battle are not fought: the castle held, the
+// field battle undecided. The real entries (Koujousen_Jiken_Kaisi, Yasen_Jiken_Kaisi) take their
+// places when the battle scripts are re-pointed.
+uint8_t Koujousen_Jiken_Kaisi_Kari(int16_t /*castle*/, int16_t /*general*/) {
+    return 0;
+}
+uint8_t Yasen_Jiken_Kaisi_Kari(int8_t /*house*/, jiken_kassen_list /*defenders*/,
+                               jiken_kassen_list /*attackers*/, int16_t /*castle_a*/, int16_t /*castle_b*/) {
+    return 2;
+}
 // The defenders sally with no army: a field battle, fought on the field rather than sent to the
 // siege. The defenders' real choice takes its place when the battle scripts are re-pointed.
 void Kassen_Syutugeki_Hantei_Kari(int8_t /*house*/, int8_t /*slot*/, int16_t castle) {

@@ -235,6 +235,33 @@ TEST_F(JidouKassenTest, SiegeEndings) {
     }
 }
 
+// Defenders who gave in on the first turn (sub-state P): their house becomes the winner's vassal,
+// or, with no house, their ruling group submits; the castle itself is not taken.
+TEST_F(JidouKassenTest, SurrenderOnTheFirstTurn) {
+    for (const bool house : {true, false}) {
+        SCOPED_TRACE(house ? "a house" : "a group only");
+        Again();
+        Launch(BATTLE_SOURCE_GUNSLOT, KASSEN_KIND_KOUJOUSEN);
+        Koujousen_Jidou_Kaisi();
+        kassen.turn = 1;
+        if (!house) {
+            kassen.bougyo_ke = kGunSlotEmpty;
+            kassen.bougyo_group = kGroup;
+        }
+        sys_joutai.sub_state = SUB_KOUJOUSEN_KOUSAN;
+        sys_joutai.meirei_bangou = KOUJOU_STEP_MOTIKOTAE;
+        Koujousen_Jidou_Syuuryou();
+        EXPECT_EQ(siro_table[kSiro].house, kMamori);
+        if (house) {
+            EXPECT_EQ(daimyouk_table[kMamori].kankei[kSeme].kind, KANKEI_MEISYU);
+            EXPECT_EQ(daimyouk_table[kSeme].kankei[kMamori].kind, KANKEI_JUUZOKU);
+        } else {
+            EXPECT_EQ(siro_table[4].house, kSeme);
+            EXPECT_EQ(bushog_table[kGroup].house, kSeme);
+        }
+    }
+}
+
 // Whole sieges through the handler: the set-up forms both sides and records the start (2), the
 // end record (3) follows the outcome, and the entry is freed once.
 TEST_F(JidouKassenTest, SiegeThroughTheHandler) {
