@@ -286,10 +286,10 @@ BENCHMARK(BM_Suigun_BusiestArea)->Unit(benchmark::kMicrosecond)->Repetitions(5)-
 
 }  // namespace
 
-// An unwatched battle of the demo world's first front of 12 against 12 (the soldiers raised so the
-// battlefield is of size class 4): the field battle fought to its end from its forming, and the
-// siege of the same castle from its set-up (target: each under 5 ms). The world is reloaded
-// between runs, outside the timing.
+// An unwatched battle of the demo world's first front of 12 against 12 (every general's soldiers
+// raised to 9,000; the size class the battlefield gets is reported): the field battle fought to its end from
+// its forming, and the siege of the same castle from its set-up (target: each under 5 ms). The world is
+// reloaded between runs, outside the timing.
 namespace {
 
 constexpr int kJidouSlot = 3;
@@ -309,7 +309,7 @@ bool Jidou_Launch(benchmark::State& state, uint8_t kind) {
     const std::vector<int16_t> d = Army_Of(siro_table[enemy].house, enemy);
     for (const std::vector<int16_t>* army : {&a, &d}) {
         for (const int16_t g : *army)
-            busho_table[g].soldiers = 4000;
+            busho_table[g].soldiers = 9000;
     }
     auto fill = [](gun_slot& s, int16_t target, int16_t rally, const std::vector<int16_t>& members) {
         Gun_Slot_Empty(s);
