@@ -286,10 +286,10 @@ BENCHMARK(BM_Suigun_BusiestArea)->Unit(benchmark::kMicrosecond)->Repetitions(5)-
 
 }  // namespace
 
-// An unwatched battle of the demo world's first front of 12 against 12 (every general's soldiers
-// raised to 9,000; the size class the battlefield gets is reported): the field battle fought to its end from
-// its forming, and the siege of the same castle from its set-up (target: each under 5 ms). The world is
-// reloaded between runs, outside the timing.
+// An unwatched battle of the demo world's first front of 12 against 12, every general's soldiers
+// raised to 9,000 (the size class the battlefield gets is reported): the field battle fought to
+// its end from its forming, and the siege of the same castle from its set-up (target: each under
+// 5 ms). The world is reloaded between runs, outside the timing.
 namespace {
 
 constexpr int kJidouSlot = 3;
