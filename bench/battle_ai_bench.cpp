@@ -1,10 +1,9 @@
-// Speed of the computer's battle choices on the demo world. The sally-or-hold choice of the castle
+// Speed of the computer's battle choices on the demo world: the sally-or-hold choice of the castle
 // where most generals stand, against the strongest army of 12 generals a neighbour house can send
 // (target: under 1 ms); the naval battles of the busiest sea area with every house on it at war
-// with every other (target: under 5 ms). The computer side of a field battle, 12 units against 12 at size
-// class 4: its deployment (stance, formation seating, ambush or detached allowance) and one whole
-// order phase without the screen (reserves, strikes, movement and relief, every order carried out
-// by the battle engine, the hand-over and the side exchange).
+// with every other (target: under 5 ms); the computer side of a field battle, 12 units against 12:
+// its deployment and one whole order phase without the screen; and whole battles fought without
+// the screen, a field battle and the siege it leads to (target: 5 ms each).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "battle_ai/battle_ai_calls.h"
+#include "battle_ai/jidou_kassen.h"
 #include "battle_ai/suigun_kassen.h"
 #include "battle_ai/syutugeki.h"
 #include "battle_ai/yasen_sikou.h"
@@ -33,6 +33,130 @@
 #include "platform/random.h"
 #include "shell/service_calls.h"
 #include "support/yasen_sikou_driver.h"
+
+namespace {
+
+std::vector<int16_t> Army_Of(int8_t house, int16_t castle) {
+    std::vector<int16_t> first;
+    std::vector<int16_t> rest;
+    for (int16_t g = 0; g < BUSHO_MAX; ++g) {
+        const busho& b = busho_table[g];
+        if (b.house != house || b.appeared != 1 || b.dead != 0 || b.absent != 0)
+            continue;
+        (Busyo_Siro_Get(g) == castle ? first : rest).push_back(g);
+    }
+    first.insert(first.end(), rest.begin(), rest.end());
+    if (first.size() > 12)
+        first.resize(12);
+    return first;
+}
+
+bool Front_Find(int16_t* own, int16_t* enemy) {
+    for (int16_t c = 0; c < SIRO_MAX; ++c) {
+        const int8_t house = siro_table[c].house;
+        if (!Daimyouk_Id_Valid(house) || Army_Of(house, c).size() < 12)
+            continue;
+        for (const siro_rinsetu& l : siro_table[c].rinsetu) {
+            const int16_t n = l.neighbour;
+            if (Siro_Id_Valid(n) && Daimyouk_Id_Valid(siro_table[n].house) && siro_table[n].house != house &&
+                Army_Of(siro_table[n].house, n).size() >= 12) {
+                *own = c;
+                *enemy = n;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The battle formed and opened, 12 against 12 at size class 4 on open ground; false when the
+// demo world has no such front.
+bool Battle_Form(benchmark::State& state) {
+    int16_t own = -1;
+    int16_t enemy = -1;
+    if (!Bench_Scenario_Load(1) || !Front_Find(&own, &enemy)) {
+        state.SkipWithError("the demo world has no front of 12 against 12");
+        return false;
+    }
+    Call_Tables_Reset();
+    const std::vector<int16_t> a = Army_Of(siro_table[own].house, own);
+    const std::vector<int16_t> d = Army_Of(siro_table[enemy].house, enemy);
+    plat::rand_seed(1);
+    yasen_driver_setup s;
+    s.house = siro_table[own].house;
+    s.from = own;
+    s.target = enemy;
+    s.attackers = a;
+    s.defenders = d;
+    s.tikei = 0;
+    s.kibo = 4;
+    if (Yasen_Driver_Setup(s) != 1 || kassen.butai_kazu[0] != 12 || kassen.butai_kazu[1] != 12) {
+        state.SkipWithError("the battle did not form 12 against 12");
+        return false;
+    }
+    return true;
+}
+
+void BM_Sikou_Haichi(benchmark::State& state) {
+    if (!Battle_Form(state))
+        return;
+    for (int i = 0; i < 12; ++i) {
+        kassen.side[1].butai[i].map_x = kKassenNasi;
+        kassen.side[1].butai[i].map_y = kKassenNasi;
+    }
+    kassen.sente = 1;
+    const auto record = std::make_unique<kassen_rec>(kassen);
+    const uint32_t seed = plat::rand_state();
+    for (auto _ : state) {
+        Yasen_Sikou_Haichi(0);
+        Yasen_Sikou_Haichi(1);
+        Yasen_Sikou_Haichi(3);
+        benchmark::DoNotOptimize(kassen.jinkei[1]);
+        state.PauseTiming();
+        kassen = *record;
+        plat::rand_set_state(seed);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Sikou_Haichi)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_Sikou_Turn(benchmark::State& state) {
+    if (!Battle_Form(state))
+        return;
+    Yasen_Butai_Kaihuku();
+    const auto record = std::make_unique<kassen_rec>(kassen);
+    const auto generals = std::make_unique<busho[]>(BUSHO_MAX);
+    std::memcpy(generals.get(), busho_table, sizeof busho_table);
+    const uint32_t seed = plat::rand_state();
+    int64_t orders = 0;
+    for (auto _ : state) {
+        sys_joutai.sub_state = kYasenSubCpu;
+        sys_joutai.battle_step = kYasenSubCpu;
+        sys_joutai.meirei_bangou = kSikouStepTaisei;
+        for (int n = 0; n < 200; ++n) {
+            const int8_t sub = sys_joutai.sub_state;
+            if (sub == kYasenSubJikkou) {
+                ++orders;
+                battle_ai_calls.yasen_turn_jikkou(static_cast<int8_t>(kassen.koudou_butai),
+                                                  static_cast<int8_t>(kassen.taisyou_butai), 1);
+            } else if (sub == kYasenSubCpu) {
+                Yasen_Sikou_Turn_Jidou();
+            } else {
+                break;
+            }
+        }
+        state.PauseTiming();
+        kassen = *record;
+        std::memcpy(busho_table, generals.get(), sizeof busho_table);
+        plat::rand_set_state(seed);
+        state.ResumeTiming();
+    }
+    state.counters["orders"] =
+        benchmark::Counter(static_cast<double>(orders) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_Sikou_Turn)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
 
 namespace {
 
@@ -160,44 +284,17 @@ BENCHMARK(BM_Suigun_BusiestArea)->Unit(benchmark::kMicrosecond)->Repetitions(5)-
 
 }  // namespace
 
+// An unwatched battle of the demo world's first front of 12 against 12, every general's soldiers
+// raised to 9,000 (the size class the battlefield gets is reported): the field battle fought to
+// its end from its forming, and the siege of the same castle from its set-up (target: each under
+// 5 ms). The world is reloaded between runs, outside the timing.
 namespace {
 
-std::vector<int16_t> Army_Of(int8_t house, int16_t castle) {
-    std::vector<int16_t> first;
-    std::vector<int16_t> rest;
-    for (int16_t g = 0; g < BUSHO_MAX; ++g) {
-        const busho& b = busho_table[g];
-        if (b.house != house || b.appeared != 1 || b.dead != 0 || b.absent != 0)
-            continue;
-        (Busyo_Siro_Get(g) == castle ? first : rest).push_back(g);
-    }
-    first.insert(first.end(), rest.begin(), rest.end());
-    if (first.size() > 12)
-        first.resize(12);
-    return first;
-}
+constexpr int kJidouSlot = 3;
 
-bool Front_Find(int16_t* own, int16_t* enemy) {
-    for (int16_t c = 0; c < SIRO_MAX; ++c) {
-        const int8_t house = siro_table[c].house;
-        if (!Daimyouk_Id_Valid(house) || Army_Of(house, c).size() < 12)
-            continue;
-        for (const siro_rinsetu& l : siro_table[c].rinsetu) {
-            const int16_t n = l.neighbour;
-            if (Siro_Id_Valid(n) && Daimyouk_Id_Valid(siro_table[n].house) && siro_table[n].house != house &&
-                Army_Of(siro_table[n].house, n).size() >= 12) {
-                *own = c;
-                *enemy = n;
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-// The battle formed and opened, 12 against 12 at size class 4 on open ground; false when the
-// demo world has no such front.
-bool Battle_Form(benchmark::State& state) {
+// The front's army filed in the attacking house's slot and the castle's defenders in the battle
+// block, launched without the screen; false when the world has no such front.
+bool Jidou_Launch(benchmark::State& state, uint8_t kind) {
     int16_t own = -1;
     int16_t enemy = -1;
     if (!Bench_Scenario_Load(1) || !Front_Find(&own, &enemy)) {
@@ -205,81 +302,77 @@ bool Battle_Form(benchmark::State& state) {
         return false;
     }
     Call_Tables_Reset();
-    const std::vector<int16_t> a = Army_Of(siro_table[own].house, own);
+    const int8_t house = siro_table[own].house;
+    const std::vector<int16_t> a = Army_Of(house, own);
     const std::vector<int16_t> d = Army_Of(siro_table[enemy].house, enemy);
-    plat::rand_seed(1);
-    yasen_driver_setup s;
-    s.house = siro_table[own].house;
-    s.from = own;
-    s.target = enemy;
-    s.attackers = a;
-    s.defenders = d;
-    s.tikei = 0;
-    s.kibo = 4;
-    if (Yasen_Driver_Setup(s) != 1 || kassen.butai_kazu[0] != 12 || kassen.butai_kazu[1] != 12) {
-        state.SkipWithError("the battle did not form 12 against 12");
-        return false;
+    for (const std::vector<int16_t>* army : {&a, &d}) {
+        for (const int16_t g : *army)
+            busho_table[g].soldiers = 9000;
     }
+    auto fill = [](gun_slot& s, int16_t target, int16_t rally, const std::vector<int16_t>& members) {
+        Gun_Slot_Empty(s);
+        s.state = 1;
+        s.target_castle = target;
+        s.rally_castle = rally;
+        for (const int16_t g : members)
+            s.members[s.member_count++] = g;
+    };
+    fill(gun_slot_table[house].slot[kJidouSlot], enemy, own, a);
+    fill(gun_slot_table[kGunSlotBattleBlock].slot[kGunSlotPlayerSpecial], enemy, enemy, d);
+    kassen = {};
+    kassen.kougeki_ke = static_cast<uint8_t>(house);
+    kassen.bougyo_ke = static_cast<uint8_t>(siro_table[enemy].house);
+    kassen.bougyo_group = siro_table[enemy].group;
+    kassen.kougeki_group = -1;
+    kassen.mokuteki_siro = kassen.mokuteki_siro2 = kassen.mokuteki_siro3 = kassen.kassen_siro = enemy;
+    kassen.moto_siro = own;
+    kassen.gamen_nasi = 1;
+    kassen.sentou_tyuu = 1;
+    kassen.jidou_kassen = kind;
+    sys_joutai.player_house = -1;
+    sys_joutai.acting_house = house;
+    sys_joutai.battle_source = BATTLE_SOURCE_GUNSLOT;
+    sys_joutai.slot_cursor = kJidouSlot;
+    sys_joutai.game_state = GAME_STATE_YASEN;
+    sys_joutai.sub_state = kind == KASSEN_KIND_YASEN ? SUB_YASEN_KAISI : SUB_KOUJOUSEN_KAISI;
+    sys_joutai.meirei_bangou = 0;
+    plat::rand_seed(1);
     return true;
 }
 
-void BM_Sikou_Haichi(benchmark::State& state) {
-    if (!Battle_Form(state))
+void BM_Jidou_Yasen(benchmark::State& state) {
+    if (!Jidou_Launch(state, KASSEN_KIND_YASEN))
         return;
-    for (int i = 0; i < 12; ++i) {
-        kassen.side[1].butai[i].map_x = kKassenNasi;
-        kassen.side[1].butai[i].map_y = kKassenNasi;
-    }
-    kassen.sente = 1;
-    const auto record = std::make_unique<kassen_rec>(kassen);
-    const uint32_t seed = plat::rand_state();
+    int64_t turns = 0;
+    int64_t kibo = 0;
     for (auto _ : state) {
-        Yasen_Sikou_Haichi(0);
-        Yasen_Sikou_Haichi(1);
-        Yasen_Sikou_Haichi(3);
-        benchmark::DoNotOptimize(kassen.jinkei[1]);
+        Yasen_Jidou_Sinkou();
         state.PauseTiming();
-        kassen = *record;
-        plat::rand_set_state(seed);
+        turns += kassen.turn;
+        kibo += kassen.kibo;
+        Jidou_Launch(state, KASSEN_KIND_YASEN);
         state.ResumeTiming();
     }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["turns"] = benchmark::Counter(static_cast<double>(turns) / n);
+    state.counters["size_class"] = benchmark::Counter(static_cast<double>(kibo) / n);
 }
-BENCHMARK(BM_Sikou_Haichi)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Jidou_Yasen)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-void BM_Sikou_Turn(benchmark::State& state) {
-    if (!Battle_Form(state))
+void BM_Jidou_Koujousen(benchmark::State& state) {
+    if (!Jidou_Launch(state, KASSEN_KIND_KOUJOUSEN))
         return;
-    Yasen_Butai_Kaihuku();
-    const auto record = std::make_unique<kassen_rec>(kassen);
-    const auto generals = std::make_unique<busho[]>(BUSHO_MAX);
-    std::memcpy(generals.get(), busho_table, sizeof busho_table);
-    const uint32_t seed = plat::rand_state();
-    int64_t orders = 0;
+    int64_t turns = 0;
     for (auto _ : state) {
-        sys_joutai.sub_state = kYasenSubCpu;
-        sys_joutai.battle_step = kYasenSubCpu;
-        sys_joutai.meirei_bangou = kSikouStepTaisei;
-        for (int n = 0; n < 200; ++n) {
-            const int8_t sub = sys_joutai.sub_state;
-            if (sub == kYasenSubJikkou) {
-                ++orders;
-                battle_ai_calls.yasen_turn_jikkou(static_cast<int8_t>(kassen.koudou_butai),
-                                                  static_cast<int8_t>(kassen.taisyou_butai), 1);
-            } else if (sub == kYasenSubCpu) {
-                Yasen_Sikou_Turn_Jidou();
-            } else {
-                break;
-            }
-        }
+        Koujousen_Jidou_Sinkou();
         state.PauseTiming();
-        kassen = *record;
-        std::memcpy(busho_table, generals.get(), sizeof busho_table);
-        plat::rand_set_state(seed);
+        turns += kassen.turn;
+        Jidou_Launch(state, KASSEN_KIND_KOUJOUSEN);
         state.ResumeTiming();
     }
-    state.counters["orders"] =
-        benchmark::Counter(static_cast<double>(orders) / static_cast<double>(state.iterations()));
+    state.counters["turns"] =
+        benchmark::Counter(static_cast<double>(turns) / static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_Sikou_Turn)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Jidou_Koujousen)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -17,9 +17,9 @@
 
 namespace {
 
-// Until the battles are fought, every battle ends unfought in the frame it is handed over: its
-// army slot or sortie record is emptied, the battle's flags and result cleared and the launches
-// go on; no history record, no aftermath, no wait, and castles and houses keep their ground.
+// The interim end of the battles without their screen: every battle ends unfought in the frame it is handed
+// over: its army slot or sortie record is emptied, the battle's flags and result cleared and the launches go
+// on; no history record, no aftermath, no wait, and castles and houses keep their ground.
 void Kassen_Misen_Owari() {
     if (sys_joutai.battle_source == BATTLE_SOURCE_GUNSLOT) {
         const bool player_attacked = kassen.gamen_nasi == 0 && kassen.sikou_kougeki == 0;
@@ -53,10 +53,10 @@ void Bougyo_Gun_Empty(gun_slot& s, int16_t castle) {
 
 }  // namespace
 
-void Yasen_Jidou_Main() {
+void Yasen_Jidou_Main_Kari() {
     Kassen_Misen_Owari();
 }
-void Koujousen_Jidou_Main() {
+void Koujousen_Jidou_Main_Kari() {
     Kassen_Misen_Owari();
 }
 // The update phase's naval step until the scripted whole-game runs are re-timed for its frames and
@@ -64,13 +64,14 @@ void Koujousen_Jidou_Main() {
 uint8_t Kousin_Suigun_Main_Kari() {
     return 1;
 }
-// The castle held.
-uint8_t Koujousen_Jiken_Kaisi(int16_t /*castle*/, int16_t /*general*/) {
+// The update phase's uprising siege and event field battle are not fought: the castle held, the
+// field battle undecided. The real entries (Koujousen_Jiken_Kaisi, Yasen_Jiken_Kaisi) take their
+// places when the battle scripts are re-pointed.
+uint8_t Koujousen_Jiken_Kaisi_Kari(int16_t /*castle*/, int16_t /*general*/) {
     return 0;
 }
-// No battle fought: undecided.
-uint8_t Yasen_Jiken_Kaisi(int8_t /*house*/, jiken_kassen_list /*defenders*/, jiken_kassen_list /*attackers*/,
-                          int16_t /*castle_a*/, int16_t /*castle_b*/) {
+uint8_t Yasen_Jiken_Kaisi_Kari(int8_t /*house*/, jiken_kassen_list /*defenders*/,
+                               jiken_kassen_list /*attackers*/, int16_t /*castle_a*/, int16_t /*castle_b*/) {
     return 2;
 }
 // The defenders sally with no army: a field battle, fought on the field rather than sent to the

@@ -6,10 +6,25 @@
 
 #include "core/kousin_types.h"
 
-// The frame of an unwatched field battle.
+// The most steps an unwatched field battle or siege takes; a run that reaches it ends undecided
+// (the castle not taken) and the debug hook is told. Sound battles end far below it.
+constexpr int kYasenJidouStepMax = 50000;
+constexpr int kKoujouJidouStepMax = 2000;
+
+// The frame of an unwatched field battle: the battle fought on the first frame, then two seconds
+// of waiting before the battle phase goes on (game state 11 for the army slots, else 10); a field
+// battle won by the side that marched hands over to the siege at once.
 void Yasen_Jidou_Main();
-// The frame of an unwatched siege.
+// The frame of an unwatched siege: fought on the first frame, then the wait and the return.
 void Koujousen_Jidou_Main();
+// Fights the formed-to-be field battle (sub-state 21) to its end: 1 for an event's battle, else 0.
+int Yasen_Jidou_Sinkou();
+// Fights the siege (sub-state '<') to its end and frees its entry; 1.
+int Koujousen_Jidou_Sinkou();
+// The set-up of an unwatched siege (sub-state '<').
+void Koujousen_Jidou_Kaisi();
+// The end work of an unwatched siege by its outcome, and its history record.
+void Koujousen_Jidou_Syuuryou();
 
 using jiken_kassen_list = std::span<const int16_t, JIKEN_KASSEN_BUSYO_MAX>;
 

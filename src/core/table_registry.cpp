@@ -24,6 +24,7 @@
 #include "core/gunbi_kouho_joutai.h"
 #include "core/gunji_gamen_joutai.h"
 #include "core/haichi_waku.h"
+#include "core/jidou_kassen_joutai.h"
 #include "core/jikoku_list.h"
 #include "core/kaibs.h"
 #include "core/kaisr.h"
@@ -230,6 +231,9 @@ const TableEntry kTables[] = {
     TABLE(haichi_ten, 0xFF, kTableMemoryOnly),
     // The computer side's banner wait of a watched field battle, idle.
     TABLE(yasen_sikou_wait, 0xFF, kTableMemoryOnly),
+    // The frame handlers of the battles fought without their screen: idle, nothing fought.
+    TABLE_START(jidou_kassen_joutai, 0, kTableMemoryOnly | kTableStartValues,
+                Jidou_Kassen_Joutai_StartValues_Set),
     TABLE_START(kassen_syutujin_joutai, 0, kTableMemoryOnly | kTableStartValues,
                 Kassen_Syutujin_Joutai_StartValues_Set),
     TABLE_START(kousin_sinkou, 0, kTableMemoryOnly | kTableStartValues, Kousin_Sinkou_StartValues_Set),

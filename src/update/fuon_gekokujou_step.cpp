@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "battle_ai/battle_ai_kari.h"  // the battles' interim until the battle scripts are re-pointed
 #include "cmdscreen/event_gazou.h"
 #include "core/daimyouk.h"
 #include "core/kassen.h"
@@ -99,7 +100,7 @@ void Kassen() {
     }
     const int16_t castle = Gekokujou_Syutujin_Siro(house, Clan());
     const uint8_t outcome =
-        Yasen_Jiken_Kaisi(house, w.defenders, w.attackers, daimyouk_table[house].main_castle, castle);
+        Yasen_Jiken_Kaisi_Kari(house, w.defenders, w.attackers, daimyouk_table[house].main_castle, castle);
     // The player's battle is fought on its screen: its outcome is read when the step resumes.
     if (Player())
         w.after_battle = 1;

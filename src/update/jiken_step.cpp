@@ -5,7 +5,7 @@
 #include <iterator>
 #include <span>
 
-#include "battle_ai/jidou_kassen.h"
+#include "battle_ai/battle_ai_kari.h"  // the battles' interim until the battle scripts are re-pointed
 #include "core/busho.h"
 #include "core/daimyouk.h"
 #include "core/id_check.h"
@@ -277,7 +277,7 @@ uint8_t Ikki_Entry_Code(int index) {
             // and the show resumes at the outcome.
             if (Player_House(ikki_owner[a]))
                 return KOUSIN_ENTRY_MES;
-            ikki_result[a] = Koujousen_Jiken_Kaisi(k.siro, k.busho);
+            ikki_result[a] = Koujousen_Jiken_Kaisi_Kari(k.siro, k.busho);
             return KOUSIN_ENTRY_TOBASU;
         case IKKI_ENTRY_KEKKA: {
             const bool player = Player_House(ikki_owner[a]);
@@ -310,7 +310,7 @@ uint8_t Ikki_Message(int index, uint8_t /*answer*/, uint8_t first) {
                               Mes_Jikan_Get(Player_Castle(castle) ? 1 : 0, pi, j.kuni_count));
         case IKKI_ENTRY_KOUJOU:
             if (first == 1) {
-                ikki_result[a] = Koujousen_Jiken_Kaisi(castle, ikki_kougeki[a].busho);
+                ikki_result[a] = Koujousen_Jiken_Kaisi_Kari(castle, ikki_kougeki[a].busho);
                 return 0;
             }
             return 1;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "battle_ai/battle_ai_kari.h"  // the battles' interim until the battle scripts are re-pointed
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
@@ -549,8 +550,8 @@ uint8_t Muhon_Entry(int index) {
             // and the show resumes at the outcome.
             if (player)
                 return KOUSIN_ENTRY_MES;
-            m.outcome = Yasen_Jiken_Kaisi(m.house, m.defenders, m.rebels, daimyouk_table[m.house].main_castle,
-                                          m.castle);
+            m.outcome = Yasen_Jiken_Kaisi_Kari(m.house, m.defenders, m.rebels,
+                                               daimyouk_table[m.house].main_castle, m.castle);
             return KOUSIN_ENTRY_TOBASU;
         case MUHON_ENTRY_KEKKA:
             if (m.fought == 1) {
@@ -585,8 +586,8 @@ uint8_t Muhon_Message(int index, uint8_t /*answer*/, uint8_t first) {
         case MUHON_ENTRY_KASSEN:
             if (first == 1) {
                 m.fought = 1;
-                Yasen_Jiken_Kaisi(m.house, m.defenders, m.rebels, daimyouk_table[m.house].main_castle,
-                                  m.castle);
+                Yasen_Jiken_Kaisi_Kari(m.house, m.defenders, m.rebels, daimyouk_table[m.house].main_castle,
+                                       m.castle);
                 return 0;
             }
             return 1;

@@ -8,7 +8,7 @@
 
 #include "battle/kassen_calls.h"
 #include "battle/yasen_step.h"
-#include "battle_ai/jidou_kassen.h"
+#include "battle_ai/battle_ai_kari.h"
 #include "battle_rules/kassen_world.h"
 #include "battle_rules/yasen_command.h"
 #include "battle_rules/yasen_joutai.h"
@@ -294,7 +294,7 @@ TEST_F(LaunchTest, SortiePasses) {
         answers.push_back(r);
         if (r == 1 && sys_joutai.game_state == GAME_STATE_YASEN) {
             launched.push_back(sys_joutai.slot_cursor);
-            Yasen_Jidou_Main();
+            Yasen_Jidou_Main_Kari();
             EXPECT_EQ(sys_joutai.game_state, GAME_STATE_KASSEN_SYUTUJIN);
         }
     }
@@ -325,7 +325,7 @@ TEST_F(LaunchTest, SortiesFailingTheirCheck) {
     Teban_KassenPhase_Set();
     ASSERT_EQ(Kassen_SyutujinList_Start(-1), 1);
     EXPECT_EQ(sys_joutai.slot_cursor, 0);
-    Yasen_Jidou_Main();
+    Yasen_Jidou_Main_Kari();
     siro_table[kTekiSiro].siege_fort_level = 2;
     EXPECT_EQ(Kassen_SyutujinList_Start(-1), 0);
     // Record 0 fought; 1 of another group now, 2 with a dead member, 3 before a siege fort.
@@ -333,8 +333,9 @@ TEST_F(LaunchTest, SortiesFailingTheirCheck) {
         EXPECT_EQ(syutujin_table[k].attack.state, kGunSlotEmpty) << k;
 }
 
-// The interim ends: the battle's army slot or sortie record, and only it, is emptied; the battle's
-// flags and result cleared; back to the battle phase it came from.
+// The interim ends the game keeps until the battle scripts are re-pointed: the battle's army slot or sortie
+// record, and only it, is emptied; the battle's flags and result cleared; back to the battle phase it came
+// from.
 TEST_F(LaunchTest, InterimEnds) {
     struct Case {
         const char* what;
@@ -365,9 +366,9 @@ TEST_F(LaunchTest, InterimEnds) {
         kassen.yasen_kekka = 2;
         const siro before = siro_table[300];
         if (c.siege)
-            Koujousen_Jidou_Main();
+            Koujousen_Jidou_Main_Kari();
         else
-            Yasen_Jidou_Main();
+            Yasen_Jidou_Main_Kari();
         const bool slot = c.source == BATTLE_SOURCE_GUNSLOT;
         EXPECT_EQ(sys_joutai.game_state, slot ? GAME_STATE_KASSEN_GUNSLOT : GAME_STATE_KASSEN_SYUTUJIN);
         EXPECT_EQ(kassen.gamen_nasi, 0);
