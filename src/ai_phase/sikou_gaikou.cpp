@@ -116,6 +116,7 @@ uint8_t Sikou_Gaikou_Main(int8_t house) {
             if (!j.stage_result)
                 return static_cast<uint8_t>(Stage_Posting(house));
             // The temple sect keeps its diplomacy share: nothing is carried over.
+            Taisyou_Clear();
             j.stage = 0;
             return 1;
         }
@@ -127,6 +128,9 @@ uint8_t Sikou_Gaikou_Main(int8_t house) {
     j.stage_result = Sikou_Gaikou_Jikkou(house) ? 1 : 0;
     if (!j.stage_result)
         return static_cast<uint8_t>(Stage_Posting(house));
+    // The screens keep the diplomacy lists between the houses' turns: a finished turn leaves no
+    // target behind (a house-target mark over an empty id list misleads the next dialog).
+    Taisyou_Clear();
     j.stage = 0;
     daimyouk_keikaku& k = daimyouk_table[house].keikaku;
     Atai_Kasan(&k.cp_armaments, k.cp_diplomacy, 255);

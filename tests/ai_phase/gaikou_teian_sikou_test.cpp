@@ -244,6 +244,28 @@ TEST_F(GaikouTeianSikou, EndOfThePhase) {
     }
 }
 
+// A phase that acted toward a house leaves no target behind: the player's own dialog, opened on the
+// lists the houses' turns keep, finds no house-target mark over an empty id list.
+TEST_F(GaikouTeianSikou, FinishedPhaseLeavesNoTarget) {
+    Cell(kA, kB).kind = KANKEI_FUSEN;
+    daimyouk_table[kA].keikaku.propose_pact = kB;
+    ASSERT_EQ(Sikou_Gaikou_Main(kA), 0);
+    EXPECT_NE(siji_sagyou.castle_count2, 0);
+    Answer(1);
+    uint8_t done = 0;
+    for (int call = 0; call < 20 && done == 0; ++call) {
+        done = Sikou_Gaikou_Main(kA);
+        if (done == 0)
+            Answer(1);
+    }
+    ASSERT_EQ(done, 1);
+    ASSERT_FALSE(sikou_kiroku.empty());
+    EXPECT_EQ(sikou_kiroku[0].command, 102);
+    EXPECT_EQ(siji_sagyou.target_house, DAIMYOUK_NONE);
+    EXPECT_EQ(siji_sagyou.castle_count2, 0);
+    EXPECT_EQ(siji_sagyou.castle_list2[0], -1);
+}
+
 // A house on the castle-less list finishes at its first call and leaves the stage at 0.
 TEST_F(GaikouTeianSikou, CastleLessHouse) {
     std::fill(std::begin(kousin_sinkou.siro_nasi_list), std::end(kousin_sinkou.siro_nasi_list), 255);
