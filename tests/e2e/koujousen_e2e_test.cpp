@@ -59,7 +59,7 @@ std::string Click(int frame, int x, int y) {
 // first formation and Yes; each general onto a slot of the formation (the first offered at once,
 // the others picked from the list first) and Yes; the third unit's field menu and its advance.
 // The judgement enters the siege ('>' from frame 834, its screen wiped in): the assault button in
-// turns 1 and 2; the castle falls and OK confirms the entering units.
+// turns 1 to 3; the castle falls in the third and OK confirms the entering units.
 std::string Script() {
     struct Press {
         int frame, x, y;
@@ -71,8 +71,8 @@ std::string Script() {
         {610, 592, 130},  {620, 500, 455}, {630, 592, 210},  // generals
         {640, 500, 472},  {650, 592, 290}, {670, 755, 587},  // placed
         {710, 586, 292},  {740, 691, 297},                   // advance
-        {880, 48, 586},   {1003, 48, 586},                   // assaults
-        {1155, 755, 587},                                    // OK
+        {880, 48, 586},   {1003, 48, 586}, {1126, 48, 586},  // assaults
+        {1220, 755, 587},                                    // OK
     };
     std::string s = "10 ldown 400 300\n11 lup 400 300\n";
     for (const Press& p : kPresses)
@@ -158,7 +158,7 @@ protected:
         const fs::path events = work / "events.txt";
         std::ofstream(events) << Script();
         // The field battle's judgement, the siege's first choice, the assault and the entering.
-        const int frames[] = {776, 875, 910, 1145};
+        const int frames[] = {776, 875, 910, 1215};
         std::string args = "--frames " + std::to_string(kFrames) + " --seed 7 --trace --events '" +
                            events.string() + "' --audio '" + (work / "audio.wav").string() + "'";
         for (int f : frames)
@@ -217,8 +217,8 @@ TEST_F(E2eSiege, SavedMarchFieldBattleSiegeToTheFallAndOn) {
     EXPECT_EQ(std::count(states.begin() + static_cast<std::ptrdiff_t>(siege),
                          states.begin() + static_cast<std::ptrdiff_t>(i + 1),
                          std::pair<int, int>{GAME_STATE_KOUJOUSEN, '>'}),
-              2)
-        << "two turns of assaults";
+              3)
+        << "three turns of assaults";
     // Back to the battles of the army slots, and on through the end of the turn to the next
     // update phase.
     EXPECT_EQ(states[i + 1], (std::pair<int, int>{GAME_STATE_KASSEN_GUNSLOT, 103}));
