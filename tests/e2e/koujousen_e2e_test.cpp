@@ -6,7 +6,9 @@
 // title, ends the phase, watches the battle's announcement, fights the field battle that comes
 // first (the defenders come out with no army: the army is deployed and one unit advances, and the
 // judgement after it sends the battle to the siege), assaults until the castle falls and confirms
-// the entering units; the turn then goes on to the next update phase.
+// the entering units; the turn then goes on to the next update phase, whose windows the
+// end-of-phase button answers, and in the politics phase the player opens the province of the
+// castle taken, whose mark now shows it as his house's castle.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -30,7 +33,9 @@
 #include "e2e/driver_run.h"
 #include "flow/save_file.h"
 #include "flow/turn_fixture.h"
+#include "platform/png.h"
 #include "screens_military/syutujin_kettei.h"
+#include "support/golden.h"
 #include "support/platform_fixture.h"
 
 namespace {
@@ -43,8 +48,8 @@ constexpr int16_t kRally = 10;
 constexpr int16_t kTarget = 30;
 constexpr int kMembers = 3;
 constexpr uint32_t kSeed = 7;
-// The run ends once the next turn's update phase has begun.
-constexpr int kFrames = 1360;
+// The run ends in the next turn's politics phase, with the taken castle's province map shown.
+constexpr int kFrames = 2070;
 
 // A move, a press and a release at one point from frame `frame` on.
 std::string Click(int frame, int x, int y) {
@@ -59,7 +64,10 @@ std::string Click(int frame, int x, int y) {
 // first formation and Yes; each general onto a slot of the formation (the first offered at once,
 // the others picked from the list first) and Yes; the third unit's field menu and its advance.
 // The judgement enters the siege ('>' from frame 834, its screen wiped in): the assault button in
-// turns 1 and 2; the castle falls and OK confirms the entering units.
+// turns 1 to 3; the castle falls in the third and OK confirms the entering units. The next
+// update phase: the end-of-phase button every 20 frames until the politics phase has come (from
+// frame 1983). Politics: a click on the whole-country map's piece of the province the taken castle
+// lies in opens that province's map, and a click on the castle's mark its panel.
 std::string Script() {
     struct Press {
         int frame, x, y;
@@ -71,12 +79,15 @@ std::string Script() {
         {610, 592, 130},  {620, 500, 455}, {630, 592, 210},  // generals
         {640, 500, 472},  {650, 592, 290}, {670, 755, 587},  // placed
         {710, 586, 292},  {740, 691, 297},                   // advance
-        {880, 48, 586},   {1003, 48, 586},                   // assaults
-        {1155, 755, 587},                                    // OK
+        {880, 48, 586},   {1003, 48, 586}, {1126, 48, 586},  // assaults
+        {1220, 755, 587},                                    // OK
     };
     std::string s = "10 ldown 400 300\n11 lup 400 300\n";
     for (const Press& p : kPresses)
         s += Click(p.frame, p.x, p.y);
+    for (int f = 1360; f <= 1980; f += 20)
+        s += Click(f, 783, 587);
+    s += Click(2010, 660, 250) + Click(2030, 440, 142);
     return s;
 }
 
@@ -145,6 +156,18 @@ protected:
         ASSERT_EQ(Save_Slot_Write(0), 1);
     }
 
+    // Shots compared with golden pictures: the first frame after the siege that draws a map with
+    // castle marks (the battle phase and the update phase show the whole-country map only), the
+    // taken castle's province in the politics phase, and the castle's panel naming its house.
+    struct Golden_Shot {
+        int frame;
+        const char* golden;
+    };
+    static constexpr Golden_Shot kGoldens[] = {
+        {2013, "e2e_siege_taken_castle_map"},
+        {2060, "e2e_siege_taken_castle_panel"},
+    };
+
     struct Run {
         DriverRun driver;
         std::vector<std::string> shots;
@@ -158,16 +181,21 @@ protected:
         const fs::path events = work / "events.txt";
         std::ofstream(events) << Script();
         // The field battle's judgement, the siege's first choice, the assault and the entering.
-        const int frames[] = {776, 875, 910, 1145};
+        const int frames[] = {776, 875, 910, 1215};
         std::string args = "--frames " + std::to_string(kFrames) + " --seed 7 --trace --events '" +
                            events.string() + "' --audio '" + (work / "audio.wav").string() + "'";
         for (int f : frames)
             args +=
                 " --shot '" + std::to_string(f) + ":" + (work / (std::to_string(f) + ".png")).string() + "'";
+        for (const Golden_Shot& g : kGoldens)
+            args += " --shot '" + std::to_string(g.frame) + ":" +
+                    (work / (std::to_string(g.frame) + ".png")).string() + "'";
         Run r;
         r.driver = Driver_Run(folder_.path(), args, work);
         for (int f : frames)
             r.shots.push_back(File_Bytes(work / (std::to_string(f) + ".png")));
+        for (const Golden_Shot& g : kGoldens)
+            r.shots.push_back(File_Bytes(work / (std::to_string(g.frame) + ".png")));
         r.audio = File_Bytes(work / "audio.wav");
         return r;
     }
@@ -217,14 +245,23 @@ TEST_F(E2eSiege, SavedMarchFieldBattleSiegeToTheFallAndOn) {
     EXPECT_EQ(std::count(states.begin() + static_cast<std::ptrdiff_t>(siege),
                          states.begin() + static_cast<std::ptrdiff_t>(i + 1),
                          std::pair<int, int>{GAME_STATE_KOUJOUSEN, '>'}),
-              2)
-        << "two turns of assaults";
+              3)
+        << "three turns of assaults";
     // Back to the battles of the army slots, and on through the end of the turn to the next
     // update phase.
     EXPECT_EQ(states[i + 1], (std::pair<int, int>{GAME_STATE_KASSEN_GUNSLOT, 103}));
     const size_t owari = static_cast<size_t>(at(GAME_STATE_SYUURYOU, i + 1));
     ASSERT_LT(owari, states.size()) << trace;
-    EXPECT_LT(static_cast<size_t>(at(GAME_STATE_KOUSIN, owari)), states.size()) << trace;
+    const size_t kousin = static_cast<size_t>(at(GAME_STATE_KOUSIN, owari));
+    ASSERT_LT(kousin, states.size()) << trace;
+    EXPECT_LT(static_cast<size_t>(at(GAME_STATE_NAISEI, kousin)), states.size()) << trace;
+    // The taken castle on the politics phase's province map, as the player's house's castle.
+    for (const Golden_Shot& g : kGoldens) {
+        const std::unique_ptr<plat::Surface> shot =
+            plat::read_png(work_.path() / "first" / (std::to_string(g.frame) + ".png"));
+        ASSERT_TRUE(shot) << g.golden;
+        EXPECT_TRUE(Golden_Match(*shot, g.golden));
+    }
 
     const Run second = Play("second");
     ASSERT_EQ(second.driver.status, 0) << second.driver.err;
