@@ -30,6 +30,9 @@ namespace {
 using States = std::vector<int>;
 
 const States kTurn = {4, 5, 6, 7, 8, 20, 10, 11, 105, 4};
+// A turn in which an army took a castle and its victors march on: a second strategy phase and a
+// second battle phase follow the first.
+const States kTurnSecondStrategy = {4, 5, 6, 7, 8, 20, 10, 11, 8, 20, 10, 11, 105, 4};
 
 // The states seen with the battles the computer houses' armies fight left out: each goes from the
 // launch state to a battle state and back.
@@ -102,12 +105,16 @@ protected:
         }
         FAIL() << "state " << state << " not reached";
     }
-    // The last house's turn ends: the player's by the button, a computer house's in its frame.
+    // The last house's turn ends: the player's by the button, a computer house's in its frames.
+    // A computer house's diplomacy takes a frame for each of its acts, and what it puts to the
+    // player is answered first, so the frames run until the phase moves on.
     void End_Last_Turn() {
-        if (Player_Acts()) {
-            Teban_Next();
-        } else {
-            Frame();
+        const int state = sys_joutai.game_state;
+        for (int i = 0; i < 2000 && sys_joutai.game_state == state; ++i) {
+            if (Player_Acts())
+                Teban_Next();
+            else
+                Frame();
         }
     }
 };
@@ -369,6 +376,8 @@ TEST_F(TurnGame, EveryUpdatePhaseAppendsATurnEntry) {
 // The records each phase's end leaves: checked just before the last house's turn ends.
 TEST_F(TurnGame, PhaseEndsCleanUpTheirRecords) {
     Game_Start(1, 21);
+    // The records are what is checked: the computer houses' diplomacy finishes at once.
+    teban_calls.sikou_gaikou = [](int8_t) -> uint8_t { return 1; };
     Run_To_Last_House(5);
     sys_joutai.news_pause = 1;
     Repair_Marks();
@@ -441,7 +450,9 @@ TEST_P(TurnGameScenario, TwelveTurns) {
     const uint16_t year = sys.year;
     const uint8_t month = sys.turn;
     for (int turn = 0; turn < 12; ++turn) {
-        ASSERT_EQ(Without_Battles(Run_Until_State(4)), kTurn) << "turn " << turn;
+        const States seen = Without_Battles(Run_Until_State(4));
+        ASSERT_TRUE(seen == kTurn || seen == kTurnSecondStrategy)
+            << "turn " << turn << ": " << ::testing::PrintToString(seen);
     }
     EXPECT_EQ(sys.year, year + 2);
     EXPECT_EQ(sys.turn, month);
