@@ -31,11 +31,11 @@ struct battle_shot {
     int frame;
 };
 constexpr battle_shot kShots[] = {
-    {"e2e_battle_announcement", 1752},  // the march announced on the province map
-    {"e2e_battle_formation", 1853},     // the formation menu, the third formation previewed
-    {"e2e_battle_orders", 1954},        // the first order phase, its banner over
-    {"e2e_battle_retreat", 2108},       // the retreat question
-    {"e2e_battle_retreat_line", 2136},  // the report line of the retreat
+    {"e2e_battle_announcement", 1721},  // the march announced on the province map
+    {"e2e_battle_formation", 1822},     // the formation menu, the third formation previewed
+    {"e2e_battle_orders", 1923},        // the first order phase, its banner over
+    {"e2e_battle_retreat", 2077},       // the retreat question
+    {"e2e_battle_retreat_line", 2105},  // the report line of the retreat
 };
 
 struct trace_line {
@@ -94,19 +94,21 @@ TEST_F(E2eFieldBattle, MarchBattleRetreatAndTheNextTurn) {
     // The path of the game in the trace, in order (the computer houses' battles pass through
     // states 9, 10 and 11 between these lines): the strategy phase and the battle phase; the
     // announcement of the march; the battle screen from its forming to the player's first order
-    // phase; three rounds, in each the other side's order phase before the player's (whose end
-    // ends the round in the same frame, so the round's end test is not a line of its own); the
-    // retreat question, the report lines and the close; the rest of the battle phase, the end of
-    // the turn and the next turn's update phase.
+    // phase; three rounds, in each who orders first decided and the player's order phase (the
+    // other side's comes before it or after it as that decision falls, and after it the other
+    // side's phase and the round's end test may pass within the frame the player ends his, so
+    // neither is a line of its own), the next round beginning; the retreat question, the report
+    // lines and the close; the rest of the battle phase, the end of the turn and the next turn's
+    // update phase.
     const std::vector<trace_line> lines = Trace_Lines(first.out);
     struct state_sub {
         int state;
         int sub;  // -1 any
     };
     const state_sub path[] = {
-        {8, -1}, {20, -1}, {10, -1}, {11, 104}, {9, 21}, {9, 20},   {9, 22},   {9, 23}, {9, 24}, {9, 44},
-        {9, 26}, {9, 100}, {9, 27},  {9, 28},   {9, 30}, {9, 29},   {9, 25},   {9, 30}, {9, 29}, {9, 25},
-        {9, 30}, {9, 29},  {9, 42},  {9, 40},   {9, 33}, {11, 103}, {105, -1}, {4, -1},
+        {8, -1}, {20, -1}, {10, -1}, {11, 104}, {9, 21}, {9, 20}, {9, 22},   {9, 23},   {9, 24},
+        {9, 44}, {9, 26},  {9, 100}, {9, 27},   {9, 28}, {9, 29}, {9, 25},   {9, 28},   {9, 29},
+        {9, 25}, {9, 28},  {9, 29},  {9, 42},   {9, 40}, {9, 33}, {11, 103}, {105, -1}, {4, -1},
     };
     size_t at = 0;
     for (const state_sub& want : path) {
