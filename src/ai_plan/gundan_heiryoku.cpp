@@ -311,12 +311,30 @@ void Gundan_Busyo_Saihaibun(int8_t house, int8_t n, std::span<const uint8_t, kSi
     const int groups = std::clamp<int>(n, 0, kSikouGundanCount);
     std::array<int16_t, kSaihaibunMax> pool{};
     int count = 0;
+    // A dropped group keeps its member list, so a general handed on before is listed again by
+    // every later call, and by each dropped group he passed through: he is free only while no
+    // group still in play holds him, and he enters the pool once. Otherwise he would join two
+    // groups, and the later one's evaluation would rewrite the troops of the march he already
+    // belongs to (a released group's guard troops riding with a committed one, never paid).
+    const auto in_play = [&](int16_t m) {
+        for (int j = 0; j < groups; ++j) {
+            const sikou_gundan_rec& r = sikou_gundan[j];
+            if (done[j] != 0 || r.target_castle == SIRO_NONE)
+                continue;
+            const int n_members = std::clamp<int>(r.count, 0, kSikouGundanBusyoMax);
+            if (std::find(r.generals, r.generals + n_members, m) != r.generals + n_members)
+                return true;
+        }
+        return false;
+    };
     for (int i = 0; i < groups; ++i) {
         if (done[i] == 0 || sikou_gundan[i].target_castle != SIRO_NONE)
             continue;
         Each_Member(static_cast<int8_t>(i), [&](int16_t m) {
-            if (busho_table[m].engaged == 0 && count < kSaihaibunMax)
-                pool[count++] = m;
+            if (busho_table[m].engaged != 0 || count >= kSaihaibunMax || in_play(m) ||
+                std::find(pool.begin(), pool.begin() + count, m) != pool.begin() + count)
+                return;
+            pool[count++] = m;
         });
     }
     for (int j = 0; j < groups; ++j) {

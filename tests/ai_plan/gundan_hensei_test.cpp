@@ -2,6 +2,7 @@
 // groups, the troops they raise, and the marches filed into its army slots.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <functional>
@@ -488,6 +489,31 @@ TEST_F(Gundan, HandOnPool) {
     Gundan_Busyo_Saihaibun(kHouse, 7, done, method);
     EXPECT_EQ(sikou_gundan[6].count, 12);
     EXPECT_EQ(sikou_gundan[6].generals[0], 1000);
+}
+
+// A general listed by several dropped groups, or still held by a group in play, is handed on at
+// most once: every general sits in one group in play.
+TEST_F(Gundan, HandOnGivesEachGeneralOneGroup) {
+    std::array<uint8_t, kSikouGundanCount> done{};
+    std::array<uint8_t, kSikouGundanCount> method{};
+    for (int16_t g : {101, 102, 103})
+        General(g, kHouse, 1, 100);
+    Group(0, SIRO_NONE, 1, {101, 102}, 1);  // dropped
+    Group(1, SIRO_NONE, 1, {101}, 1);       // dropped, holding 101 again
+    Group(2, 2, 1, {}, 1);                  // in play, nearest
+    Group(3, 2, 1, {103}, 1);               // in play, holding 103
+    Group(4, SIRO_NONE, 1, {103}, 1);       // dropped, holding 103 too
+    done[0] = done[1] = done[4] = 1;
+    Gundan_Busyo_Saihaibun(kHouse, 5, done, method);
+    for (int16_t g : {101, 102, 103}) {
+        int seats = 0;
+        for (int j : {2, 3})
+            seats += static_cast<int>(
+                std::count(sikou_gundan[j].generals, sikou_gundan[j].generals + sikou_gundan[j].count, g));
+        EXPECT_EQ(seats, 1) << "general " << g;
+    }
+    EXPECT_EQ(sikou_gundan[2].count, 2);
+    EXPECT_EQ(sikou_gundan[3].count, 1);
 }
 
 // ---- The marches ----
