@@ -330,7 +330,9 @@ void Koujou_Syuuryou(bool motikotae) {
     } else {
         if (!motikotae && kassen.kassen_kigen != KASSEN_KIGEN_IKKI && kassen.turn <= 1)
             step = KOUJOU_STEP_KAIJOU;
-        if (step == KOUJOU_STEP_KAIJOU && fort) {
+        const bool otiru = step == KOUJOU_STEP_KAIJOU || step == KOUJOU_STEP_RAKUJOU;
+        if (otiru && fort) {
+            // A fight at a siege fort: the fort falls, whichever way.
             Kassen_Busyo_Unmei();
             Kassen_Atosyori_Run();
             Kassen_Siro_Senryou(s);
@@ -344,10 +346,6 @@ void Koujou_Syuuryou(bool motikotae) {
             Kassen_Siro_Senryou(s);
             Kassen_Kasei_Check(0);
             Kassen_Atosyori_Run();
-        } else if (step == KOUJOU_STEP_RAKUJOU && fort) {
-            Kassen_Busyo_Unmei();
-            Kassen_Atosyori_Run();
-            Kassen_Siro_Senryou(s);
         } else if (step == KOUJOU_STEP_RAKUJOU) {
             Koujousen_Haiboku_Syori(s);
             Kassen_Siro_Senryou(s);
