@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 
+#include "core/busho_types.h"
 #include "core/daimyouk_keikaku_types.h"
 #include "core/query_list_types.h"
 
@@ -43,6 +44,25 @@ int16_t Sikou_InkyoBusyo_Select(busho_view list);
 // A general's worth: 2 x (bravery + leadership + intellect) + politics, effective values helped by
 // his attached generals (at most 1785); 0 for an id that is no general.
 int16_t Sikou_Busyo_Hyouka(int16_t general);
+// Of the candidates (up to the first -1) that pass the test, the one of greatest worth, the lowest
+// id among equals; -1 when none passes.
+template <typename Test>
+int16_t Sikou_SaikouBusyo_Select(busho_view candidates, Test test) {
+    int16_t best = -1;
+    int best_worth = 0;
+    for (int16_t g : candidates) {
+        if (g == -1)
+            break;
+        if (!Busho_Id_Valid(g) || !test(g))
+            continue;
+        const int worth = Sikou_Busyo_Hyouka(g);
+        if (best == -1 || worth > best_worth || (worth == best_worth && g < best)) {
+            best = g;
+            best_worth = worth;
+        }
+    }
+    return best;
+}
 // The house's target castles (the slots that are neither free nor closed) in slot order, -1 filled;
 // returns their number.
 using mokuhyou_span = std::span<int16_t, KEIKAKU_TARGET_SLOT_MAX>;

@@ -65,25 +65,6 @@ uint32_t Juuyoudo_Key(int8_t house, int8_t province) {
     return static_cast<uint32_t>(static_cast<int32_t>(static_cast<int8_t>(rank)));
 }
 
-// Of the candidates that pass the test, the one of greatest worth (lowest id among equals).
-template <typename Test>
-int16_t Saikou_Busyo(busho_view candidates, Test test) {
-    int16_t best = -1;
-    int best_worth = 0;
-    for (int16_t g : candidates) {
-        if (g == -1)
-            break;
-        if (!Busho_Id_Valid(g) || !test(g))
-            continue;
-        const int worth = Sikou_Busyo_Hyouka(g);
-        if (best == -1 || worth > best_worth || (worth == best_worth && g < best)) {
-            best = g;
-            best_worth = worth;
-        }
-    }
-    return best;
-}
-
 // The castle of smallest key; among equals the greater value, then the lower id.
 struct erabi {
     int16_t castle = -1;
@@ -146,7 +127,7 @@ void Sikou_Kyojou_Kettei2(int8_t house) {
 int16_t Sikou_KyojouBusyo_Select(int8_t house, busho_view candidates) {
     if (!Daimyouk_Check(house, "Sikou_KyojouBusyo_Select"))
         return -1;
-    return Saikou_Busyo(candidates, [house](int16_t g) {
+    return Sikou_SaikouBusyo_Select(candidates, [house](int16_t g) {
         return busho_table[g].sikou_busyo_kubun == KUBUN_SYURYOKU &&
                Sikou_KyojouEnkaku_Check(house, g, KYOJOU_HANKEI) &&
                Sikou_KyojouKinrin_Check(house, g, KYOJOU_HANKEI);
@@ -156,7 +137,7 @@ int16_t Sikou_KyojouBusyo_Select(int8_t house, busho_view candidates) {
 int16_t Sikou_KyojouBusyo_Select2(int8_t house, busho_view candidates) {
     if (!Daimyouk_Check(house, "Sikou_KyojouBusyo_Select2"))
         return -1;
-    return Saikou_Busyo(candidates, [house](int16_t g) {
+    return Sikou_SaikouBusyo_Select(candidates, [house](int16_t g) {
         const busho& b = busho_table[g];
         if (b.sikou_busyo_kubun != KUBUN_HISENTOU && b.sikou_busyo_kubun != KUBUN_NIBAN)
             return false;

@@ -68,24 +68,6 @@ uint8_t Kyori(int8_t house, int16_t a, int16_t b) {
     return Siro_RouteSaitan_Get(a, b, house);
 }
 
-template <typename Test>
-int16_t Saikou_Busyo(busho_view candidates, Test test) {
-    int16_t best = -1;
-    int best_worth = 0;
-    for (int16_t g : candidates) {
-        if (g == -1)
-            break;
-        if (!Busho_Id_Valid(g) || !test(g))
-            continue;
-        const int worth = Sikou_Busyo_Hyouka(g);
-        if (best == -1 || worth > best_worth || (worth == best_worth && g < best)) {
-            best = g;
-            best_worth = worth;
-        }
-    }
-    return best;
-}
-
 bool Hiyou_Ari(int8_t house) {
     const daimyouk_keikaku& k = daimyouk_table[house].keikaku;
     Jinji_Cost_Set(JINJI_TENPU);
@@ -176,7 +158,7 @@ int16_t Sikou_TenpuBusyo_Select(int8_t house, busho_view candidates, uint8_t& ki
         return -1;
     // Each candidate's kind as his test gives it, by general id.
     std::array<uint8_t, BUSHO_MAX> kinds{};
-    const int16_t best = Saikou_Busyo(candidates, [&](int16_t g) {
+    const int16_t best = Sikou_SaikouBusyo_Select(candidates, [&](int16_t g) {
         if (busho_table[g].sikou_busyo_kubun != KUBUN_SYURYOKU)
             return false;
         if (Sikou_TenpuBundan_Check(house, g))
@@ -194,7 +176,7 @@ int16_t Sikou_TenpuBusyo_Select2(int8_t house, busho_view candidates) {
     if (!Daimyouk_Check(house, "Sikou_TenpuBusyo_Select2"))
         return -1;
     const bool targets = Sikou_Mokuhyou_Ari(house);
-    return Saikou_Busyo(candidates, [&](int16_t g) {
+    return Sikou_SaikouBusyo_Select(candidates, [&](int16_t g) {
         const int8_t role = busho_table[g].sikou_busyo_kubun;
         if (role != KUBUN_HISENTOU && role != KUBUN_NIBAN)
             return false;

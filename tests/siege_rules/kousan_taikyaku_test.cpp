@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle_ai/koujousen_sikou.h"
+#include "siege_rules/koujousen_calls.h"
 #include "siege_rules/koujousen_taikyaku.h"
 #include "siege_rules/taikyaku_bunrui.h"
 #include "support/taikyaku_world_r.h"
@@ -478,9 +479,9 @@ TEST_F(KousanTaikyaku, SurrenderListKeepsTheWorkListsGeneralsWithTheirMarks) {
     }
     EXPECT_EQ(kassen_sankasya.sankasya_busyo[3], -1);
 
-    // Until the computer judges whom to take in, nobody is.
+    // Until the game calls the computer's judgement of whom to take in, nobody is.
     siji_sagyou.gyou_sentaku[1] = 1;
-    Koujousen_Kousan_Kanou_Set();
+    koujousen_calls.koujousen_kousan_kanou_set();
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(siji_sagyou.gyou_sentaku[i], 2) << i;
 }
