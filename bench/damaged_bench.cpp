@@ -99,6 +99,10 @@ bool New_Game() {
 // The slowest of 600 frames, the player ending his turns at once and declining every question.
 double Worst_Frame_Seconds() {
     double worst = 0;
+    // What the computer houses put to the player on the diplomacy screen is answered with clicks.
+    SoakGaikouKotae gaikou{4242};
+    int8_t last_sub = -1;
+    int8_t last_step = -1;
     for (int i = 0; i < kFrames && plat::window_exists(); ++i) {
         const double start = Seconds_Now();
         const int state = sys_joutai.game_state;
@@ -106,6 +110,8 @@ double Worst_Frame_Seconds() {
             sys_joutai.acting_house == sys_joutai.player_house)
             Teban_Next();
         Soak_Kotae_Iie();
+        gaikou.Mae();
+        Soak_Kassen_Happyou_Iie(last_sub, last_step);
         Sys_Scene_Frame();
         worst = std::max(worst, Seconds_Now() - start);
         plat::headless::advance_ms(SOAK_FRAME_MS);

@@ -74,12 +74,18 @@ const PhaseStart* Phase_Start() {
     Gamen_Kirikae_Setup(9);
     sys_frame_calls.syuuryou_hantei_run = Turn_End_Checks_Done;
     plat::rand_seed(1);
+    // What the computer houses put to the player on the diplomacy screen is answered with clicks.
+    SoakGaikouKotae gaikou{4242};
+    int8_t last_sub = -1;
+    int8_t last_step = -1;
     for (int frames = 0; sys_joutai.game_state != GAME_STATE_SENRYAKU; ++frames) {
         if (frames == kFrameLimit)
             return nullptr;
         if (Player_Acts())
             Teban_Next();
         Soak_Kotae_Iie();
+        gaikou.Mae();
+        Soak_Kassen_Happyou_Iie(last_sub, last_step);
         Sys_Scene_Frame();
         plat::headless::advance_ms(SOAK_FRAME_MS);
     }

@@ -49,6 +49,9 @@ void Frame() {
         Teban_Next();
     }
     Soak_Kotae_Iie();
+    // What the computer houses put to the player on the diplomacy screen is answered with clicks.
+    static SoakGaikouKotae gaikou{4242};
+    gaikou.Mae();
     static int8_t last_sub = -1;
     static int8_t last_step = -1;
     Soak_Kassen_Happyou_Iie(last_sub, last_step);
