@@ -262,6 +262,76 @@ TEST_F(KoujousenSikouTest, AssaultEstimateQuickAnswers) {
     }
 }
 
+// Kept as the game has it: an assault estimate during which a side counts as wiped out (at the
+// siege fort, the castle's level below the fort's) lowers the castle's level, for each castle-side
+// unit after the first by twice the besiegers' loss over the castle side's loss so far (0 to 3).
+// Every draw 0: each unit's loss is half of a quarter-thousandth of the castle side's power.
+TEST_F(KoujousenSikouTest, AssaultEstimateLowersTheLevelOfABrokenCastle) {
+    struct Case {
+        const char* name;
+        uint8_t fort;        // fight at the siege fort
+        uint8_t fort_level;  // of the siege fort
+        int units;           // castle-side units of 40,000 soldiers, garrison power 1 each
+        uint8_t level;       // the castle's level after the estimate
+    };
+    const Case cases[] = {
+        {"broken, two units: 2", 1, 12, 2, 8},
+        {"broken, three units: 2 then 1", 1, 12, 3, 7},
+        {"fort level reached: not broken", 1, 10, 2, 10},
+        {"no fight at the fort", 0, 12, 2, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Siege_World();
+        siro& x = siro_table[kCastle];
+        x.provisions = 1000000;
+        x.level = 10;
+        x.siege_fort_level = c.fort_level;
+        x.siege_fort_house = -1;
+        kassen.tukejiro_sen = c.fort;
+        kassen.syubihei_nouryoku[0] = 0;
+        kassen.butai_kazu[0] = 0;
+        for (int i = 0; i < c.units; ++i)
+            Fixture_Butai(0, i, kKassenSyubihei, 255, 255, 40000).hinsitu = 1;
+        // Three draws a unit: its loss, and the morale and gun losses not weighed.
+        ScriptedDraws draws(std::vector<int>(3 * (1 + c.units), 0));
+        EXPECT_EQ(Koujousen_Kyousyuu_Yosoku(1), 0);
+        EXPECT_EQ(x.level, c.level);
+    }
+}
+
+// Kept as the game has it: the encirclement estimate weighed on the purse tops up the attacking
+// house's money by the five turns' cost so far (a hundredth of the besiegers' soldiers a turn, 200
+// here) at each turn it could not pay it, once the castle's provisions are at or below the
+// estimate; the plain estimate and a castle still fed leave it.
+TEST_F(KoujousenSikouTest, EncirclementCostEstimateTopsUpThePurse) {
+    struct Case {
+        const char* name;
+        bool hiyou;
+        int32_t money;
+        uint16_t defenders;  // soldiers of the castle's unit; its provisions are 100
+        int32_t after;
+        int answer;
+    };
+    const Case cases[] = {
+        {"no money: 200, 400, 800 added", true, 0, 0, 1400, 1},
+        {"short at the last turn", true, 999, 0, 1999, 1},
+        {"could pay all along", true, 1000, 0, 1000, 1},
+        {"the plain estimate", false, 0, 0, 0, 0},
+        {"the castle still fed", true, 0, 1000, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Siege_World(c.defenders);
+        siro_table[kCastle].kind = 0;
+        daimyouk_table[kAtt].money = c.money;
+        EXPECT_EQ(c.hiyou ? Koujousen_HouiHiyou_Yosoku() : Koujousen_Houi_Yosoku(), c.answer);
+        EXPECT_EQ(daimyouk_table[kAtt].money, c.after);
+        EXPECT_EQ(daimyouk_table[kDef].money, 1000000);
+        EXPECT_EQ(kassen.koujousen_koudou, 2);
+    }
+}
+
 TEST_F(KoujousenSikouTest, FitnessToAssault) {
     struct Case {
         std::vector<uint8_t> fatigue;  // side 1's units; unit 1 is the commander's
