@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -115,7 +116,7 @@ TEST_F(KoujousenSikouTest, ActionOfTheTurn) {
 // side `seme`: on the siege screen the computer's besiegers stand on side 1, in a siege without the
 // screen on side 0; the houses and castles of the record are the launch's either way. Three units a
 // side and the row's figures.
-struct Sentaku_Row {
+struct sentaku_row {
     const char* name;
     uint16_t besiegers;  // soldiers of each besieging unit
     uint16_t defenders;  // of each defending unit
@@ -128,7 +129,7 @@ struct Sentaku_Row {
     uint8_t action;
 };
 
-void Siege_Sides(const Sentaku_Row& r, int seme) {
+void Siege_Sides(const sentaku_row& r, int seme) {
     Siege_World();
     const int mamori = 1 - seme;
     daimyouk_table[kAtt].money = r.att_money;
@@ -170,22 +171,22 @@ void Siege_Sides(const Sentaku_Row& r, int seme) {
 }
 
 // What a choice and its action leave.
-struct Sentaku_Kekka {
+struct sentaku_kekka {
     uint8_t action = 0;
     int draws = 0;
     uint8_t outcome = 0;
-    kassen_rec record{};
+    std::array<unsigned char, sizeof(kassen_rec)> record{};
     siro castle{};
     siro home{};
     int32_t money[2] = {};
 };
 
-Sentaku_Kekka Sentaku_Kekka_Get(uint32_t before) {
-    Sentaku_Kekka k;
+sentaku_kekka Sentaku_Kekka_Get(uint32_t before) {
+    sentaku_kekka k;
     k.action = kassen.koujousen_koudou;
     k.draws = Fixture_Ransuu_Kaisuu(before);
     k.outcome = gamen_work.dialog_phase;
-    k.record = kassen;
+    std::memcpy(k.record.data(), &kassen, sizeof kassen);
     k.castle = siro_table[kCastle];
     k.home = siro_table[5];
     k.money[0] = daimyouk_table[kAtt].money;
@@ -198,7 +199,7 @@ Sentaku_Kekka Sentaku_Kekka_Get(uint32_t before) {
 // step (the sides exchanged around it, the computer-attacks flag set meanwhile); the two leave the
 // same units, castles and purses, and the unwatched record its houses and castles as launched.
 TEST_F(KoujousenSikouTest, UnwatchedActionStepChoosesAlike) {
-    const Sentaku_Row rows[] = {
+    const sentaku_row rows[] = {
         {"fort on turn 1", 20000, 1000, 100, 1000000, 1000000, 1, 0, 60, 60, 4},
         {"encirclement weighed with draws", 9000, 6000, 30000, 1000000, 1000000, 2, 0, 60, 60, 2},
         {"stratagem", 9000, 6000, 30000, 1000000, 1000000, 2, 0, 80, 20, 3},
@@ -208,7 +209,7 @@ TEST_F(KoujousenSikouTest, UnwatchedActionStepChoosesAlike) {
         {"assault at the fort", 9000, 6000, 30000, 0, 0, 2, 5, 60, 60, 1},
     };
     koujousen_calls.koujousen_sikou = Koujousen_Sikou;
-    for (const Sentaku_Row& r : rows) {
+    for (const sentaku_row& r : rows) {
         for (uint32_t seed : {1u, 2u}) {
             SCOPED_TRACE(std::string(r.name) + ", seed " + std::to_string(seed));
             Siege_Sides(r, 1);
@@ -220,7 +221,7 @@ TEST_F(KoujousenSikouTest, UnwatchedActionStepChoosesAlike) {
                 Koujousen_Koudou_Jikkou(1, siji_sagyou.siji_step == 1 ? 1 : 0);
             else if (a >= 2 && a <= 4)
                 Koujousen_Koudou_Jikkou(static_cast<int8_t>(a), 0);
-            const Sentaku_Kekka gamen = Sentaku_Kekka_Get(before);
+            const sentaku_kekka gamen = Sentaku_Kekka_Get(before);
             EXPECT_EQ(gamen.action, r.action);
             EXPECT_EQ(gamen.outcome, r.action == 5 ? 9 : 0);
 
@@ -239,11 +240,11 @@ TEST_F(KoujousenSikouTest, UnwatchedActionStepChoosesAlike) {
             Kassen_Jinei_Koukan();
             Kassen_IeSiro_Koukan();
             kassen.sikou_kougeki = 1;
-            const Sentaku_Kekka jidou = Sentaku_Kekka_Get(before);
+            const sentaku_kekka jidou = Sentaku_Kekka_Get(before);
             EXPECT_EQ(jidou.action, gamen.action);
             EXPECT_EQ(jidou.draws, gamen.draws);
             EXPECT_EQ(jidou.outcome, gamen.outcome);
-            EXPECT_EQ(std::memcmp(&jidou.record, &gamen.record, sizeof gamen.record), 0);
+            EXPECT_TRUE(jidou.record == gamen.record);
             EXPECT_EQ(std::memcmp(&jidou.castle, &gamen.castle, sizeof gamen.castle), 0);
             EXPECT_EQ(std::memcmp(&jidou.home, &gamen.home, sizeof gamen.home), 0);
             EXPECT_EQ(jidou.money[0], gamen.money[0]);

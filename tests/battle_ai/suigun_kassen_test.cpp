@@ -256,7 +256,8 @@ TEST_F(SuigunTest, BothFleetsPastHalf) {
         for (int i = 0; i < c.d_sunk; ++i)
             suigun_kantai.kan[1][2 + i] = Kan(0, 0, 20, 1);
         std::vector<int> script = {0, 100, 0, 0, 100};
-        script.insert(script.end(), static_cast<size_t>(2 + c.a_sunk + c.d_sunk), 30);
+        const int losses = 2 + c.a_sunk + c.d_sunk;
+        script.insert(script.end(), static_cast<size_t>(losses), 30);
         {
             ScriptedDraws draws(script);
             EXPECT_EQ(Suigun_Kassen_Exec(0), c.attacker_won);
