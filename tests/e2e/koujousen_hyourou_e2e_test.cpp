@@ -8,8 +8,9 @@
 // with no army: the army is deployed and one unit advances, and the judgement sends the battle to
 // the siege), encircles in the first turn, accepts the defenders' offer to open the castle, watches
 // the lord's flight, marks both captains who gave themselves up on the recruit list, confirms them
-// and the entering units; the turn then goes on to the update phase. The driver's clock seed (1)
-// is the one under which both captains give themselves up.
+// and the entering units; the turn then goes on to the update phase. Should the defenders hold
+// instead, the siege waits on its action choice from about frame 500, where the field battle's
+// clicks choose nothing, and the rest of the script keeps its frames.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,6 +52,8 @@ constexpr int16_t kTarget = 24;
 constexpr int kRows[] = {1, 2, 3};
 constexpr int32_t kProvisions = 20;
 constexpr uint32_t kSeed = 7;
+// The driver's clock seed, under which both captains give themselves up.
+constexpr int kClockSeed = 1;
 // The run ends in the update phase after the battles.
 constexpr int kFrames = 1400;
 // The recruit list with both captains marked.
@@ -174,8 +177,9 @@ protected:
         std::ofstream(events) << Script();
         // The siege's first choice, the offer to open, the flight, the recruit list, the entering.
         const int frames[] = {910, 1030, 1140, kWShot, 1260};
-        std::string args = "--frames " + std::to_string(kFrames) + " --seed 1 --trace --events '" +
-                           events.string() + "' --audio '" + (work / "audio.wav").string() + "'";
+        std::string args = "--frames " + std::to_string(kFrames) + " --seed " + std::to_string(kClockSeed) +
+                           " --trace --events '" + events.string() + "' --audio '" +
+                           (work / "audio.wav").string() + "'";
         for (int f : frames)
             args +=
                 " --shot '" + std::to_string(f) + ":" + (work / (std::to_string(f) + ".png")).string() + "'";
