@@ -7,8 +7,9 @@
 // loads the game, ends the phase, fights the field battle that comes first (the defenders come out
 // with no army: the army is deployed and one unit advances, and the judgement sends the battle to
 // the siege), encircles in the first turn, accepts the defenders' offer to open the castle, watches
-// the lord's flight, marks both captains who gave themselves up on the recruit list, confirms them
-// and the entering units; the turn then goes on to the update phase. Should the defenders hold
+// the lord's flight, marks both captains who gave themselves up on the recruit list, confirms them,
+// and sends every unit into the castle. The generals who entered give the player a second strategy
+// phase, which he ends; the turn then goes on to the update phase. Should the defenders hold
 // instead, the siege waits on its action choice from about frame 500, where the field battle's
 // clicks choose nothing, and the rest of the script keeps its frames.
 #include <gtest/gtest.h>
@@ -55,7 +56,7 @@ constexpr uint32_t kSeed = 7;
 // The driver's clock seed, under which both captains give themselves up.
 constexpr int kClockSeed = 1;
 // The run ends in the update phase after the battles.
-constexpr int kFrames = 1400;
+constexpr int kFrames = 1450;
 // The recruit list with both captains marked.
 constexpr int kWShot = 1230;
 
@@ -71,7 +72,8 @@ std::string Click(int frame, int x, int y) {
 // onto a slot of the formation and Yes; the third unit's field menu and its advance. The judgement
 // enters the siege (its choice from frame 894): the encirclement button; the castle's provisions
 // run out and its defenders offer to open it (from frame 1022): Yes. The lord's flight is shown,
-// then the recruit list (from frame 1171): its two rows, and OK; the entering units: OK.
+// then the recruit list (from frame 1171): its two rows, and OK; the entering units: select all
+// and OK. The second strategy phase (from frame 1332): the end-of-phase button.
 std::string Script() {
     struct Press {
         int frame, x, y;
@@ -86,7 +88,8 @@ std::string Script() {
         {920, 130, 586},                                       // encirclement
         {1040, 755, 587},                                      // the castle opens
         {1200, 300, 210}, {1215, 300, 230}, {1240, 755, 587},  // recruits
-        {1280, 755, 587},                                      // entering
+        {1250, 470, 457}, {1280, 755, 587},                    // entering
+        {1350, 783, 587},                                      // phase end
     };
     std::string s = "10 ldown 400 300\n11 lup 400 300\n";
     for (const Press& p : kPresses)
@@ -223,9 +226,14 @@ TEST_F(E2eSiegeHyourou, StarvedOutTwoRecruited) {
     // lord's flight is shown, then the recruit list and the entering units.
     EXPECT_EQ(letters, "<Dd=>ABCHPHJWV");
     EXPECT_EQ(states[i + 1], (std::pair<int, int>{GAME_STATE_KASSEN_GUNSLOT, 103}));
-    EXPECT_NE(std::find(states.begin() + static_cast<std::ptrdiff_t>(i), states.end(),
-                        std::pair<int, int>{GAME_STATE_KOUSIN, 0}),
-              states.end())
+    // The generals who entered the castle act again in the second strategy phase; then the update
+    // phase.
+    const auto senryaku = std::find_if(states.begin() + static_cast<std::ptrdiff_t>(i + 1), states.end(),
+                                       [](const auto& s) { return s.first == GAME_STATE_SENRYAKU; });
+    ASSERT_NE(senryaku, states.end()) << trace;
+    EXPECT_NE(
+        std::find_if(senryaku, states.end(), [](const auto& s) { return s.first == GAME_STATE_KOUSIN; }),
+        states.end())
         << trace;
 
     const std::unique_ptr<plat::Surface> shot =
