@@ -11,7 +11,9 @@
 // and sends every unit into the castle. The generals who entered give the player a second strategy
 // phase, which he ends; the turn then goes on to the update phase. Should the defenders hold
 // instead, the siege waits on its action choice from about frame 500, where the field battle's
-// clicks choose nothing, and the rest of the script keeps its frames.
+// clicks choose nothing, and the rest of the script keeps its frames. The trace is a golden file
+// and the recruit list with both captains marked a golden picture; a second run gives the same
+// trace, sound and shots, and the (sanitized) driver reports nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -206,6 +208,7 @@ TEST_F(E2eSiegeHyourou, StarvedOutTwoRecruited) {
     EXPECT_EQ(first.driver.err.find("runtime error"), std::string::npos) << first.driver.err;
     EXPECT_EQ(first.driver.err.find("Sanitizer"), std::string::npos) << first.driver.err;
     const std::string& trace = first.driver.out;
+    EXPECT_TRUE(Golden_Bytes_Match(trace, "e2e", "siege_starved.trace"));
 
     const std::vector<std::pair<int, int>> states = States(trace);
     const auto siege_at = std::find_if(states.begin(), states.end(),
