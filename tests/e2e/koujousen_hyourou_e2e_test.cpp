@@ -53,7 +53,9 @@ constexpr int16_t kRally = 25;
 constexpr int16_t kTarget = 24;
 // Rows of the march list taken: three senior generals after the house head in row 0.
 constexpr int kRows[] = {1, 2, 3};
+// The target's provisions as the saved game records them: one encirclement empties them.
 constexpr int32_t kProvisions = 20;
+// The random source of the game played to the saved march.
 constexpr uint32_t kSeed = 7;
 // The driver's clock seed, under which both captains give themselves up.
 constexpr int kClockSeed = 1;
