@@ -9,10 +9,8 @@ constexpr kassen_call_list kassen_calls_start = {
     // these places when the battle scripts are re-pointed.
     .syutugeki_hantei = Kassen_Syutugeki_Hantei_Kari,
     .syutugeki_list_hantei = Kassen_SyutugekiList_Hantei_Kari,
-    // The interim ends of the battles without their screen; the real ones (Yasen_Jidou_Main,
-    // Koujousen_Jidou_Main) take these places when the battle scripts are re-pointed.
-    .yasen_jidou_main = Yasen_Jidou_Main_Kari,
-    .koujousen_jidou_main = Koujousen_Jidou_Main_Kari,
+    .yasen_jidou_main = Yasen_Jidou_Main,
+    .koujousen_jidou_main = Koujousen_Jidou_Main,
     .kassen_atosyori_run = Kassen_Atosyori_Run,
     // The computer's interim side of a watched field battle; its real routines
     // (Yasen_Sikou_Haichi, Kassen_RinjiButai_SikouHensei, Yasen_Sikou_Turn) take these places

@@ -4,17 +4,6 @@
 
 #include <cstdint>
 
-#include "battle_ai/jidou_kassen.h"
-
-// A battle without its screen ends unfought in the frame it is handed over: its entry emptied,
-// no history record, no aftermath, no wait.
-void Yasen_Jidou_Main_Kari();
-void Koujousen_Jidou_Main_Kari();
-// The update phase's uprising siege is not fought (0, the castle held), nor the event field battle
-// (2, undecided).
-uint8_t Koujousen_Jiken_Kaisi_Kari(int16_t castle, int16_t general);
-uint8_t Yasen_Jiken_Kaisi_Kari(int8_t house, jiken_kassen_list defenders, jiken_kassen_list attackers,
-                               int16_t castle_a, int16_t castle_b);
 // The computer side of a watched field battle places nothing, forms no temporary unit and hands
 // its order phase over at once.
 void Yasen_Sikou_Haichi_Kari(uint8_t mode);
@@ -31,5 +20,3 @@ int Kassen_Engun_Kettei_Kari(int16_t house);
 void Kassen_Kasei_Check_Kari(uint8_t side);
 // The surrendered generals' marks as the siege has played so far.
 void Koujousen_Kousan_Kanou_Set_Kari();
-// Update step 5 done at once: no naval battle, sea rights as they stand.
-uint8_t Kousin_Suigun_Main_Kari();
