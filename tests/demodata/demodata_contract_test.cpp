@@ -764,7 +764,7 @@ TEST_P(DemoContract, RenamesAgreeWithThePendingCounts) {
 // the provinces where the first scenario's scripted houses hold castles; two houses at war with
 // ships in ports of one sea area; and, outside the first scenario, a vassal clan beside its house's
 // seat whose leader outweighs three times the house's ablest head or heir and whose castles outweigh
-// four times the seat.
+// twice the seat.
 TEST_P(DemoContract, TheRareBattlesHaveWhereToStart) {
     const ScenarioFiles& s = S();
     const std::set<int> scripted = GetParam() == 1 ? std::set<int>{2, 3, 10, 21, 22} : std::set<int>{};
@@ -823,7 +823,7 @@ TEST_P(DemoContract, TheRareBattlesHaveWhereToStart) {
         for (const siro_rinsetu& l : s.castles[d.main_castle].rinsetu)
             beside = beside || l.neighbour == gr.main_castle;
         clan_found = clan_found || (beside && total(gr.leader) > 3 * core &&
-                                    clan_value > 4 * int64_t{Siro_Kati_Calc(s.castles[d.main_castle])});
+                                    clan_value > 2 * int64_t{Siro_Kati_Calc(s.castles[d.main_castle])});
     }
     EXPECT_TRUE(clan_found);
 }

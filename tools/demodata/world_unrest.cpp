@@ -30,16 +30,18 @@ constexpr uint8_t kRestlessSupport = 5;
 constexpr uint8_t kFirstTestTurn = 4;
 constexpr int kTestSpread = 4;  // the first tests are spread over turns 4 to 7
 
-// The restless clan: its leader a great general, the house's head and heirs of ordinary ability
-// (the overthrow weighs the leader's ability total against three times the ablest of them), its
-// loyalty falling toward a low mark (the lower, the likelier the rising), and the castles the head
-// held himself in its hands (the overthrow weighs the clan's castles against twice the seat and the
+// The restless clan: its leader a general of the greatest ability, the house's head and heirs of
+// ordinary ability (the overthrow weighs the leader's ability total against three times the ablest
+// of them), its loyalty low (the lower, the likelier the rising), and the castles the head held
+// himself in its hands (the overthrow weighs the clan's castles against twice the seat and the
 // castles the head holds around it).
-constexpr uint8_t kRebelAbility = 240;
+constexpr uint8_t kRebelAbility = 255;
 constexpr uint8_t kRebelLevel = 10;
 constexpr uint8_t kCoreAbilityMax = 70;
-constexpr uint8_t kRestlessLoyalty = 120;      // one above a vassal rebellion's line; it falls a point
-constexpr uint8_t kRestlessLoyaltyMark = 110;  // a turn toward this mark
+// Loyalty low enough to rise (below 120 the overthrow's chance opens with a loose rein), high
+// enough that the house does not hurry to win the clan back.
+constexpr uint8_t kRestlessLoyalty = 110;
+constexpr uint8_t kRestlessLoyaltyMark = 110;
 // The house keeps its clans on a loose rein (the overthrow's chance falls with the discipline).
 constexpr uint8_t kLooseRein = 0;
 constexpr uint8_t kClanHolderCode = MIBUN_SYUKUSYOU;  // the leader's standing
@@ -104,9 +106,19 @@ int ScenarioBuilder::RestlessHouse() const {
     // holds himself (the clan takes it and sits there, next to the seat): the capital's ruler when
     // it qualifies and the scripts leave it alone, else the greatest such house (the highest rank,
     // then the most castles, then the lowest id).
-    auto fits = [this](int h) {
+    // The tests' whole games play the house of the first castle with an owner, or the lowest house
+    // in play, as the player: neither is the restless house.
+    int first_owner = -1;
+    for (int c = 0; c < SIRO_MAX && first_owner < 0; ++c) {
+        first_owner = s_.castles[c].house;
+    }
+    int lowest = 0;
+    while (lowest < DAIMYOUK_KATUDOU_MAX && s_.houses[lowest].extinct) {
+        ++lowest;
+    }
+    auto fits = [this, first_owner, lowest](int h) {
         const daimyouk& d = s_.houses[h];
-        if (d.extinct || Scripted(h) || d.main_castle < 0) {
+        if (d.extinct || Scripted(h) || d.main_castle < 0 || h == first_owner || h == lowest) {
             return false;
         }
         const bool clan = std::any_of(s_.groups.begin(), s_.groups.end(), [h](const bushog& gr) {
