@@ -139,9 +139,14 @@ void Jinji_Fuhen(std::vector<SoakFuhen::Ihan>& out) {
         const siro& s = siro_table[c];
         if (s.lord == BUSHO_NONE)
             continue;
+        // A senior general without a group whose house was wound up after a lost castle holds his
+        // castles on his own: neither the castle nor he has a house or a group.
+        const bool on_his_own = s.house == DAIMYOUK_NONE && s.group == BUSHOG_NONE &&
+                                Busho_Id_Valid(s.lord) && busho_table[s.lord].house == DAIMYOUK_NONE &&
+                                busho_table[s.lord].group == BUSHOG_NONE;
         const bool ok = Busho_Id_Valid(s.lord) && Busyo_IsKatudou(s.lord) &&
                         ((s.house != DAIMYOUK_NONE && busho_table[s.lord].house == s.house) ||
-                         (s.group != BUSHOG_NONE && busho_table[s.lord].group == s.group));
+                         (s.group != BUSHOG_NONE && busho_table[s.lord].group == s.group) || on_his_own);
         if (!ok)
             Ihan(out, "castle lord", "castle %d: lord %d of house %d", c, s.lord,
                  Busho_Id_Valid(s.lord) ? busho_table[s.lord].house : -2);
