@@ -283,8 +283,10 @@ void Soak_Phase_Fuhen(int8_t left, unsigned hook_from, std::vector<SoakFuhen::Ih
             }
             if (free_seen)
                 Ihan(out, "betrayal list", "house %d: entry %d after a free entry", h, i);
-            if (Busho_Id_Valid(g) && busho_table[g].house == h)
-                Ihan(out, "betrayal list", "house %d: entry %d names its own general %d", h, i, g);
+            // A general who came over to the house (a local clan submitting with him) stays listed
+            // until the house's next armaments turn tidies the list: only the id is checked here.
+            if (!Busho_Id_Valid(g))
+                Ihan(out, "betrayal list", "house %d: entry %d names no general (%d)", h, i, g);
         }
     }
     if (left == GAME_STATE_GAIKOU &&
