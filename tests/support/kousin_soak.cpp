@@ -9,6 +9,7 @@
 #include "core/bushog.h"
 #include "core/daimyouk.h"
 #include "core/gamen_kirikae.h"
+#include "core/kassen.h"
 #include "core/kousin_jiken_joutai.h"
 #include "core/kousin_sinkou.h"
 #include "core/kousin_step_joutai.h"
@@ -312,6 +313,12 @@ bool Soak_Phase_Run(SoakKotae& kotae, SoakKiroku& kiroku, int frame_limit, SoakK
             kansoku->Mae();
         const ToukeiMae toukei = Toukei_Mae();
         Kousin_Sinkou_Main();
+        if (gamen_kirikae.pending == 1 && gamen_kirikae.target_code == KIRIKAE_KOUJOUSEN) {
+            // An uprising besieges the player's castle: the update phase alone plays no siege
+            // screen, so the castle holds and the step goes on as after the screen.
+            gamen_kirikae.pending = 0;
+            kassen.kassen_kigen = 0;
+        }
         Toukei_Ato(toukei);
         if (kansoku != nullptr)
             kansoku->Ato();
