@@ -37,6 +37,11 @@ constexpr int kTestSpread = 4;  // the first tests are spread over turns 4 to 7
 // castles the head holds around it).
 constexpr uint8_t kRebelAbility = 255;
 constexpr uint8_t kRebelLevel = 10;
+// The leader in his prime: a general long past his decline age loses levels and abilities, and
+// his level would stand above what his years allow.
+constexpr int kRebelAge = 40;
+constexpr uint8_t kRebelDeclineAge = 60;
+constexpr uint8_t kRebelLifeSpan = 75;
 constexpr uint8_t kCoreAbilityMax = 70;
 // Loyalty low enough to rise (below 120 the overthrow's chance opens with a loose rein), high
 // enough that the house does not hurry to win the clan back.
@@ -206,6 +211,10 @@ void ScenarioBuilder::RestlessClan() {
         *a = kRebelAbility;
     }
     leader.rank = kRebelLevel;
+    leader.birth_year = static_cast<uint16_t>(year_ - kRebelAge);
+    leader.appear_year = static_cast<uint16_t>(leader.birth_year + 15);
+    leader.decline_age = kRebelDeclineAge;
+    leader.life_span = kRebelLifeSpan;
     const uint8_t rebel_grade = GradeOf(kRebelAbility, grades);
     leader.grade_valour = leader.grade_leadership = leader.grade_strategy = leader.grade_politics =
         rebel_grade;
