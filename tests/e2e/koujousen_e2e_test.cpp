@@ -48,7 +48,7 @@ constexpr int16_t kTarget = 30;
 constexpr int kMembers = 3;
 constexpr uint32_t kSeed = 7;
 // The run ends in the next turn's politics phase, with the taken castle's province map shown.
-constexpr int kFrames = 1770;
+constexpr int kFrames = 8008;
 
 // A move, a press and a release at one point from frame `frame` on.
 std::string Click(int frame, int x, int y) {
@@ -59,11 +59,13 @@ std::string Click(int frame, int x, int y) {
 
 // The script. The opening ends; the title's continue item, slot 0 of the load screen and Yes; the
 // strategy phase's end-of-phase button. The battles of the sortie list and the army slots run
-// unwatched until the player's, whose announcement stands until frame 511, when the siege opens
-// ('>' from frame 515, its screen wiped in): the assault button in turns 1 and 2; the castle falls
-// in the second and OK confirms the entering units. The next update phase: the end-of-phase button
-// every 20 frames until its last window (the politics phase comes at frame 1645, the player's turn
-// in it after the houses before him). Politics: a click on the whole-country map's piece of the
+// unwatched, each result standing 2000 ms, until the player's, announced at frame 4284, whose
+// announcement stands until frame 4358, when the siege opens ('>' from frame 4363, its screen wiped
+// in): the assault button in turns 1 and 2; the castle falls in the second and OK confirms the
+// entering units. The rest of the battle phase runs unwatched, the turn ends (frame 6695), and the
+// next update phase (from frame 6760): the end-of-phase button every 20 frames until its last
+// window (the politics phase comes at frame 7883, the player's turn in it after the houses before
+// him). Politics: a click on the whole-country map's piece of the
 // province the taken castle lies in opens that province's map, and a click on the castle's mark
 // its panel.
 std::string Script() {
@@ -71,17 +73,17 @@ std::string Script() {
         int frame, x, y;
     };
     static const Press kPresses[] = {
-        {80, 400, 200},  {130, 400, 118}, {140, 755, 587},  // load
-        {200, 783, 587},                                    // phase end
-        {560, 48, 586},  {712, 48, 586},                    // assaults
-        {940, 755, 587},                                    // OK
+        {80, 400, 200},   {130, 400, 118}, {140, 755, 587},  // load
+        {200, 783, 587},                                     // phase end
+        {4408, 48, 586},  {4560, 48, 586},                   // assaults
+        {4788, 755, 587},                                    // OK
     };
     std::string s = "10 ldown 400 300\n11 lup 400 300\n";
     for (const Press& p : kPresses)
         s += Click(p.frame, p.x, p.y);
-    for (int f = 1080; f <= 1620; f += 20)
+    for (int f = 6780; f <= 7880; f += 20)
         s += Click(f, 783, 587);
-    s += Click(1710, 660, 250) + Click(1730, 440, 142);
+    s += Click(7948, 660, 250) + Click(7968, 440, 142);
     return s;
 }
 
@@ -158,8 +160,8 @@ protected:
         const char* golden;
     };
     static constexpr Golden_Shot kGoldens[] = {
-        {1713, "e2e_siege_taken_castle_map"},
-        {1760, "e2e_siege_taken_castle_panel"},
+        {7951, "e2e_siege_taken_castle_map"},
+        {7998, "e2e_siege_taken_castle_panel"},
     };
 
     struct Run {
@@ -175,7 +177,7 @@ protected:
         const fs::path events = work / "events.txt";
         std::ofstream(events) << Script();
         // The siege's first choice, the first and the second assault and the entering.
-        const int frames[] = {555, 570, 725, 860};
+        const int frames[] = {4403, 4418, 4573, 4708};
         std::string args = "--frames " + std::to_string(kFrames) + " --seed 7 --trace --events '" +
                            events.string() + "' --audio '" + (work / "audio.wav").string() + "'";
         for (int f : frames)
