@@ -107,6 +107,12 @@ set(HADOU4_TEST_TIMEOUT 300)
 # real window. They carry the label slow, so `ctest -LE slow` runs the others.
 set(HADOU4_SLOW_TESTS
     "(^|/)(KousinSoak|KousinSoakDeterminism|SikouWorld[0-9]|SikouWorldDeterminism[0-9]|SenryakuWorld[0-9](Late)?|SenryakuWorldDeterminism[0-9]|SyuufukuSoak|TurnGameScenario|TurnGameTest|E2eNewGame|E2eFieldBattle|E2eSiege|AudioRunTest|SlideRealTest|GaikouDemoWalk|GunbiWorld|GunbiReplayAll|NaiseiDemoReplayAll|GaikouDemoReplayAll)\\.|^e2e_|_headless_shot$")
+# The whole-game tests, by name: each plays many turns of a scenario (or of every scenario) through
+# the frame loop with every battle fought, and takes minutes under the sanitizers on a busy machine,
+# so their time limit is HADOU4_LONG_TEST_TIMEOUT instead (before the scale multiplies it).
+set(HADOU4_LONG_TESTS
+    "(^|/)(KousinSoak|KousinSoakDeterminism|SikouWorld[0-9]|SikouWorldDeterminism[0-9]|SenryakuWorld[0-9](Late)?|SenryakuWorldDeterminism[0-9]|ZenkokuSoak|GunbiWorld)\\.")
+set(HADOU4_LONG_TEST_TIMEOUT 1500)
 # Called once all tests are registered, with the targets whose tests are discovered: every test's
 # time limit, multiplied when CTest lists the tests, and the slow label, from a file CTest reads
 # after every test (cmake/test_late).
@@ -114,7 +120,9 @@ function(hadou4_test_late_properties)
   list(TRANSFORM ARGN APPEND _TESTS OUTPUT_VARIABLE lists)
   set(text "include(\"${PROJECT_SOURCE_DIR}/tests/support/timeout_scale.cmake\")
 math(EXPR _limit \"${HADOU4_TEST_TIMEOUT} * \${HADOU4_TIMEOUT_SCALE}\")
+math(EXPR _long_limit \"${HADOU4_LONG_TEST_TIMEOUT} * \${HADOU4_TIMEOUT_SCALE}\")
 set(_slow \"\")
+set(_long \"\")
 foreach(_list IN ITEMS ${lists})
   if(\${_list})
     set_tests_properties(\${\${_list}} PROPERTIES TIMEOUT \${_limit})
@@ -122,9 +130,15 @@ foreach(_list IN ITEMS ${lists})
       if(_t MATCHES [=[${HADOU4_SLOW_TESTS}]=])
         list(APPEND _slow \"\${_t}\")
       endif()
+      if(_t MATCHES [=[${HADOU4_LONG_TESTS}]=])
+        list(APPEND _long \"\${_t}\")
+      endif()
     endforeach()
   endif()
 endforeach()
+if(_long)
+  set_tests_properties(\${_long} PROPERTIES TIMEOUT \${_long_limit})
+endif()
 ")
   get_property(tests DIRECTORY PROPERTY TESTS)
   set(bases "")
