@@ -383,7 +383,10 @@ bool DialogKitTest::Player_Turn(int scenario, uint32_t seed, int8_t house, int s
         Map_Kuni_Load(map_gamen.current_province);
         return true;
     }
-    if (!Player_Until(state))
+    // The first turn's update phase (the naval step shows each sea's result for 2 s) and the
+    // computer houses' diplomacy postings before the player's own phase take over 8000 frames in
+    // the demo scenarios.
+    if (!Player_Until(state, 30000))
         return false;
     cache.push_back({scenario, seed, house, state, kit::Snapshot_Take()});
     return true;
