@@ -2,23 +2,21 @@
 
 #include "battle_ai/battle_ai_kari.h"
 #include "battle_ai/jidou_kassen.h"
+#include "battle_ai/syutugeki.h"
+#include "battle_ai/yasen_sikou.h"
+#include "battle_ai/yasen_sikou_turn.h"
 #include "siege_rules/kassen_atosyori.h"
 
 constexpr kassen_call_list kassen_calls_start = {
-    // The defenders' real choice (Kassen_Syutugeki_Hantei, Kassen_SyutugekiList_Hantei) takes
-    // these places when the battle scripts are re-pointed.
-    .syutugeki_hantei = Kassen_Syutugeki_Hantei_Kari,
-    .syutugeki_list_hantei = Kassen_SyutugekiList_Hantei_Kari,
+    .syutugeki_hantei = Kassen_Syutugeki_Hantei,
+    .syutugeki_list_hantei = Kassen_SyutugekiList_Hantei,
     // The interim ends of the battles without their screen; the real ones (Yasen_Jidou_Main,
     // Koujousen_Jidou_Main) take these places when the battle scripts are re-pointed.
     .yasen_jidou_main = Yasen_Jidou_Main_Kari,
     .koujousen_jidou_main = Koujousen_Jidou_Main_Kari,
     .kassen_atosyori_run = Kassen_Atosyori_Run,
-    // The computer's interim side of a watched field battle; its real routines
-    // (Yasen_Sikou_Haichi, Kassen_RinjiButai_SikouHensei, Yasen_Sikou_Turn) take these places
-    // when the battle scripts are re-pointed.
-    .yasen_sikou_haichi = Yasen_Sikou_Haichi_Kari,
-    .rinji_sikou_hensei = Kassen_RinjiButai_SikouHensei_Kari,
-    .yasen_sikou_turn = Yasen_Sikou_Turn_Kari,
+    .yasen_sikou_haichi = Yasen_Sikou_Haichi,
+    .rinji_sikou_hensei = Kassen_RinjiButai_SikouHensei,
+    .yasen_sikou_turn = Yasen_Sikou_Turn,
 };
 kassen_call_list kassen_calls = kassen_calls_start;

@@ -15,21 +15,5 @@ void Koujousen_Jidou_Main_Kari();
 uint8_t Koujousen_Jiken_Kaisi_Kari(int16_t castle, int16_t general);
 uint8_t Yasen_Jiken_Kaisi_Kari(int8_t house, jiken_kassen_list defenders, jiken_kassen_list attackers,
                                int16_t castle_a, int16_t castle_b);
-// The computer side of a watched field battle places nothing, forms no temporary unit and hands
-// its order phase over at once.
-void Yasen_Sikou_Haichi_Kari(uint8_t mode);
-void Kassen_RinjiButai_SikouHensei_Kari();
-void Yasen_Sikou_Turn_Kari();
-// The defenders sally with no army (battle kind 1).
-void Kassen_Syutugeki_Hantei_Kari(int8_t house, int8_t slot, int16_t castle);
-void Kassen_SyutugekiList_Hantei_Kari(int16_t record, int16_t castle);
-// The computer besieger retreats at once.
-void Koujousen_Sikou_Kari();
-// No relief army comes.
-int Kassen_Engun_Kettei_Kari(int16_t house);
-// Nobody stays in a captured castle.
-void Kassen_Kasei_Check_Kari(uint8_t side);
-// The surrendered generals' marks as the siege has played so far.
-void Koujousen_Kousan_Kanou_Set_Kari();
 // Update step 5 done at once: no naval battle, sea rights as they stand.
 uint8_t Kousin_Suigun_Main_Kari();

@@ -15,6 +15,7 @@
 #include "battle_rules/yasen_kekka.h"
 #include "core/busho.h"
 #include "core/gamen_kirikae.h"
+#include "core/gamen_work.h"
 #include "core/geigeki_gun.h"
 #include "core/gun_slot.h"
 #include "core/kassen_syutujin_joutai.h"
@@ -28,6 +29,7 @@
 #include "platform/headless.h"
 #include "shell/service_calls.h"
 #include "siege/koujousen_state.h"
+#include "siege_rules/koujousen_calls.h"
 #include "support/hook_expect.h"
 #include "support/test_display.h"
 
@@ -417,8 +419,12 @@ TEST_F(LaunchTest, ShownBattlesEndThroughTheScreenAfterABattle) {
         const auto frame = c.siege ? Koujousen_State_Dispatch : Yasen_Step_Run;
         Test_Display_Open();
         if (c.siege) {
-            // The siege of his castle from its set-up; the attackers' placeholder choice withdraws.
+            // The siege of his castle from its set-up; the attackers withdraw on their first turn.
             Allow_Hook("Koujousen_Haikei_Load");
+            koujousen_calls.koujousen_sikou = [] {
+                kassen.koujousen_koudou = 5;
+                gamen_work.dialog_phase = 9;
+            };
             sys_joutai.sub_state = SUB_KOUJOUSEN_KAISI;
             kassen.kassen_siro = kassen.mokuteki_siro = kassen.mokuteki_siro2 = kJikeSiro;
             kassen.bougyo_ke = kJike;

@@ -1,9 +1,11 @@
 // A whole field battle played through the headless driver with the script tests/e2e/battle.ev: a
 // new game of scenario 1 with house 21, whose army marches out of its main castle against the
-// neighbour in the first strategy phase and is fought on the battle screen, the player ending two
-// order phases and signalling the retreat in the third; the game then goes on to the next turn.
-// The trace is a golden file and the shots of the screens golden pictures; a second run gives the
-// same trace and shots, and the (sanitized) driver writes nothing on stderr.
+// neighbour in the first strategy phase; the neighbour's defenders meet it in the field with an
+// army of their own, which the computer deploys and orders. The battle is fought on the battle
+// screen, the player ending two order phases and signalling the retreat in the third; the game
+// then goes on to the next turn. The trace is a golden file and the shots of the screens golden
+// pictures; a second run gives the same trace and shots, and the (sanitized) driver writes nothing
+// on stderr.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -23,7 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kFrames = 2450;
+constexpr int kFrames = 2985;
 
 // The frames shot, each compared with its golden picture.
 struct battle_shot {
@@ -33,9 +35,9 @@ struct battle_shot {
 constexpr battle_shot kShots[] = {
     {"e2e_battle_announcement", 1721},  // the march announced on the province map
     {"e2e_battle_formation", 1822},     // the formation menu, the third formation previewed
-    {"e2e_battle_orders", 1923},        // the first order phase, its banner over
-    {"e2e_battle_retreat", 2077},       // the retreat question
-    {"e2e_battle_retreat_line", 2105},  // the report line of the retreat
+    {"e2e_battle_orders", 2607},        // the third order phase, the defenders' units in view
+    {"e2e_battle_retreat", 2612},       // the retreat question
+    {"e2e_battle_retreat_line", 2640},  // the report line of the retreat
 };
 
 struct trace_line {
@@ -93,11 +95,9 @@ TEST_F(E2eFieldBattle, MarchBattleRetreatAndTheNextTurn) {
 
     // The path of the game in the trace, in order (the computer houses' battles pass through
     // states 9, 10 and 11 between these lines): the strategy phase and the battle phase; the
-    // announcement of the march; the battle screen from its forming to the player's first order
-    // phase; three rounds, in each who orders first decided and the player's order phase (the
-    // other side's comes before it or after it as that decision falls, and after it the other
-    // side's phase and the round's end test may pass within the frame the player ends his, so
-    // neither is a line of its own), the next round beginning; the retreat question, the report
+    // announcement of the march; the battle screen from its forming to the first round; three
+    // rounds, in each who orders first decided, the computer's order phase carrying out orders
+    // and the player's order phase, the next round beginning; the retreat question, the report
     // lines and the close; the rest of the battle phase, the end of the turn and the next turn's
     // update phase.
     const std::vector<trace_line> lines = Trace_Lines(first.out);
@@ -106,9 +106,10 @@ TEST_F(E2eFieldBattle, MarchBattleRetreatAndTheNextTurn) {
         int sub;  // -1 any
     };
     const state_sub path[] = {
-        {8, -1}, {20, -1}, {10, -1}, {11, 104}, {9, 21}, {9, 20}, {9, 22},   {9, 23},   {9, 24},
-        {9, 44}, {9, 26},  {9, 100}, {9, 27},   {9, 28}, {9, 29}, {9, 25},   {9, 28},   {9, 29},
-        {9, 25}, {9, 28},  {9, 29},  {9, 42},   {9, 40}, {9, 33}, {11, 103}, {105, -1}, {4, -1},
+        {8, -1}, {20, -1}, {10, -1}, {11, 104}, {9, 21},   {9, 20}, {9, 22}, {9, 23}, {9, 24},
+        {9, 44}, {9, 26},  {9, 100}, {9, 27},   {9, 28},   {9, 30}, {9, 36}, {9, 29}, {9, 25},
+        {9, 28}, {9, 30},  {9, 36},  {9, 29},   {9, 25},   {9, 28}, {9, 30}, {9, 36}, {9, 29},
+        {9, 42}, {9, 40},  {9, 33},  {11, 103}, {105, -1}, {4, -1},
     };
     size_t at = 0;
     for (const state_sub& want : path) {
@@ -121,20 +122,38 @@ TEST_F(E2eFieldBattle, MarchBattleRetreatAndTheNextTurn) {
     }
     // Up to the end of the turn: the player's march is the only battle announced to him (no
     // computer army marches on his castles), and he has three order phases, none after the retreat.
+    // The defenders are deployed and ordered by the computer: in each round its order phase
+    // carries out at least one order before the player's.
     int announced = 0;
     int order_phases = 0;
     int after_retreat = 0;
     bool retreated = false;
+    int phase = -1;  // the sub-state of the order phase the trace is in, -1 none
+    int computer_orders = 0;
+    std::vector<int> computer_orders_by_round;
     for (size_t i = 0; i < lines.size() && lines[i].state != 105; ++i) {
-        const bool orders = lines[i].state == 9 && lines[i].sub == 29;
+        const bool battle = lines[i].state == 9;
+        const bool orders = battle && lines[i].sub == 29;
         announced += lines[i].sub == 104 ? 1 : 0;
         order_phases += orders ? 1 : 0;
         after_retreat += retreated && orders ? 1 : 0;
-        retreated = retreated || (lines[i].state == 9 && lines[i].sub == 42);
+        retreated = retreated || (battle && lines[i].sub == 42);
+        if (battle && lines[i].sub == 30)
+            phase = 30;
+        else if (battle && lines[i].sub == 36)
+            computer_orders += phase == 30 ? 1 : 0;
+        else if (orders) {
+            computer_orders_by_round.push_back(computer_orders);
+            computer_orders = 0;
+            phase = 29;
+        }
     }
     EXPECT_EQ(announced, 1);
     EXPECT_EQ(order_phases, 3);
     EXPECT_EQ(after_retreat, 0);
+    ASSERT_EQ(computer_orders_by_round.size(), 3u);
+    for (int n : computer_orders_by_round)
+        EXPECT_GE(n, 1) << "a round in which the computer carried out no order";
 
     for (const battle_shot& s : kShots) {
         const auto shot = Shot("first", s);

@@ -3,11 +3,10 @@
 // start to its first strategy phase, where one army of the first three generals the march
 // set-up lists for castle 10 marches on its road neighbour castle 30 of house 3, which no general
 // holds, fixed, paid and filed as the march command does it. The script loads the game from the
-// title, ends the phase, watches the battle's announcement, fights the field battle that comes
-// first (the defenders come out with no army: the army is deployed and one unit advances, and the
-// judgement after it sends the battle to the siege), assaults until the castle falls and confirms
-// the entering units; the turn then goes on to the next update phase, whose windows the
-// end-of-phase button answers, and in the politics phase the player opens the province of the
+// title, ends the phase and watches the battle's announcement; the castle's garrison holds, so the
+// march goes to the siege with no field battle first. The player assaults until the castle falls
+// and confirms the entering units; the turn then goes on to the next update phase, whose windows
+// the end-of-phase button answers, and in the politics phase the player opens the province of the
 // castle taken, whose mark now shows it as his house's castle.
 #include <gtest/gtest.h>
 
@@ -49,7 +48,7 @@ constexpr int16_t kTarget = 30;
 constexpr int kMembers = 3;
 constexpr uint32_t kSeed = 7;
 // The run ends in the next turn's politics phase, with the taken castle's province map shown.
-constexpr int kFrames = 2070;
+constexpr int kFrames = 1770;
 
 // A move, a press and a release at one point from frame `frame` on.
 std::string Click(int frame, int x, int y) {
@@ -60,34 +59,29 @@ std::string Click(int frame, int x, int y) {
 
 // The script. The opening ends; the title's continue item, slot 0 of the load screen and Yes; the
 // strategy phase's end-of-phase button. The battles of the sortie list and the army slots run
-// unwatched until the player's, whose announcement stands until frame 466. The field battle: the
-// first formation and Yes; each general onto a slot of the formation (the first offered at once,
-// the others picked from the list first) and Yes; the third unit's field menu and its advance.
-// The judgement enters the siege ('>' from frame 834, its screen wiped in): the assault button in
-// turns 1 to 3; the castle falls in the third and OK confirms the entering units. The next
-// update phase: the end-of-phase button every 20 frames until the politics phase has come (from
-// frame 1983). Politics: a click on the whole-country map's piece of the province the taken castle
-// lies in opens that province's map, and a click on the castle's mark its panel.
+// unwatched until the player's, whose announcement stands until frame 511, when the siege opens
+// ('>' from frame 515, its screen wiped in): the assault button in turns 1 and 2; the castle falls
+// in the second and OK confirms the entering units. The next update phase: the end-of-phase button
+// every 20 frames until its last window (the politics phase comes at frame 1645, the player's turn
+// in it after the houses before him). Politics: a click on the whole-country map's piece of the
+// province the taken castle lies in opens that province's map, and a click on the castle's mark
+// its panel.
 std::string Script() {
     struct Press {
         int frame, x, y;
     };
     static const Press kPresses[] = {
-        {80, 400, 200},   {130, 400, 118}, {140, 755, 587},  // load
-        {200, 783, 587},                                     // phase end
-        {560, 755, 308},  {575, 755, 587},                   // formation
-        {610, 592, 130},  {620, 500, 455}, {630, 592, 210},  // generals
-        {640, 500, 472},  {650, 592, 290}, {670, 755, 587},  // placed
-        {710, 586, 292},  {740, 691, 297},                   // advance
-        {880, 48, 586},   {1003, 48, 586}, {1126, 48, 586},  // assaults
-        {1220, 755, 587},                                    // OK
+        {80, 400, 200},  {130, 400, 118}, {140, 755, 587},  // load
+        {200, 783, 587},                                    // phase end
+        {560, 48, 586},  {712, 48, 586},                    // assaults
+        {940, 755, 587},                                    // OK
     };
     std::string s = "10 ldown 400 300\n11 lup 400 300\n";
     for (const Press& p : kPresses)
         s += Click(p.frame, p.x, p.y);
-    for (int f = 1360; f <= 1980; f += 20)
+    for (int f = 1080; f <= 1620; f += 20)
         s += Click(f, 783, 587);
-    s += Click(2010, 660, 250) + Click(2030, 440, 142);
+    s += Click(1710, 660, 250) + Click(1730, 440, 142);
     return s;
 }
 
@@ -164,8 +158,8 @@ protected:
         const char* golden;
     };
     static constexpr Golden_Shot kGoldens[] = {
-        {2013, "e2e_siege_taken_castle_map"},
-        {2060, "e2e_siege_taken_castle_panel"},
+        {1713, "e2e_siege_taken_castle_map"},
+        {1760, "e2e_siege_taken_castle_panel"},
     };
 
     struct Run {
@@ -180,8 +174,8 @@ protected:
         fs::create_directories(work);
         const fs::path events = work / "events.txt";
         std::ofstream(events) << Script();
-        // The field battle's judgement, the siege's first choice, the assault and the entering.
-        const int frames[] = {776, 875, 910, 1215};
+        // The siege's first choice, the first and the second assault and the entering.
+        const int frames[] = {555, 570, 725, 860};
         std::string args = "--frames " + std::to_string(kFrames) + " --seed 7 --trace --events '" +
                            events.string() + "' --audio '" + (work / "audio.wav").string() + "'";
         for (int f : frames)
@@ -203,7 +197,7 @@ protected:
     plat_test::TempFolder work_;
 };
 
-TEST_F(E2eSiege, SavedMarchFieldBattleSiegeToTheFallAndOn) {
+TEST_F(E2eSiege, SavedMarchSiegeToTheFallAndOn) {
     Saved_March_Write();
     if (HasFatalFailure())
         return;
@@ -220,21 +214,22 @@ TEST_F(E2eSiege, SavedMarchFieldBattleSiegeToTheFallAndOn) {
                             [state](const auto& s) { return s.first == state; }) -
                states.begin();
     };
-    // Loaded into the strategy phase; the player's battle announced and fought on the field-battle
-    // screen (the battles before it run unwatched); the siege entered at its set-up from there.
+    // Loaded into the strategy phase; the player's battle announced, and the siege entered at its
+    // set-up straight from the announcement: the defenders hold, no field battle comes first (the
+    // computer houses' battles before it run unwatched).
     const size_t senryaku = static_cast<size_t>(at(GAME_STATE_SENRYAKU, 0));
-    size_t yasen = senryaku;
-    while (yasen + 1 < states.size() &&
-           !(states[yasen] == std::pair<int, int>{GAME_STATE_KASSEN_GUNSLOT, SUB_KASSEN_HAPPYOU} &&
-             states[yasen + 1].first == GAME_STATE_YASEN))
-        ++yasen;
-    ASSERT_LT(yasen + 1, states.size()) << trace;
-    ++yasen;
-    const size_t siege = static_cast<size_t>(at(GAME_STATE_KOUJOUSEN, yasen));
-    ASSERT_LT(siege, states.size()) << trace;
+    size_t happyou = senryaku;
+    while (happyou + 1 < states.size() &&
+           !(states[happyou] == std::pair<int, int>{GAME_STATE_KASSEN_GUNSLOT, SUB_KASSEN_HAPPYOU} &&
+             states[happyou + 1].first == GAME_STATE_KOUJOUSEN))
+        ++happyou;
+    ASSERT_LT(happyou + 1, states.size()) << trace;
+    const size_t siege = happyou + 1;
     EXPECT_EQ(states[siege].second, SUB_KOUJOUSEN_KAISI);
-    for (size_t k = yasen; k < siege; ++k)
-        EXPECT_EQ(states[k].first, GAME_STATE_YASEN) << "the siege comes out of the field battle";
+    EXPECT_EQ(std::count(states.begin() + static_cast<std::ptrdiff_t>(senryaku), states.end(),
+                         std::pair<int, int>{GAME_STATE_KASSEN_GUNSLOT, SUB_KASSEN_HAPPYOU}),
+              1)
+        << "one battle announced to the player";
     // Every change of the siege's sub-state is one its screen allows; it ends from 'V'.
     size_t i = siege;
     for (; i + 1 < states.size() && states[i + 1].first == GAME_STATE_KOUJOUSEN; ++i)
@@ -245,8 +240,8 @@ TEST_F(E2eSiege, SavedMarchFieldBattleSiegeToTheFallAndOn) {
     EXPECT_EQ(std::count(states.begin() + static_cast<std::ptrdiff_t>(siege),
                          states.begin() + static_cast<std::ptrdiff_t>(i + 1),
                          std::pair<int, int>{GAME_STATE_KOUJOUSEN, '>'}),
-              3)
-        << "three turns of assaults";
+              2)
+        << "two turns of assaults";
     // Back to the battles of the army slots, and on through the end of the turn to the next
     // update phase.
     EXPECT_EQ(states[i + 1], (std::pair<int, int>{GAME_STATE_KASSEN_GUNSLOT, 103}));

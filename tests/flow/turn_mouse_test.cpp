@@ -1,6 +1,7 @@
 // A game played with the mouse: twelve turns of a demo scenario in which the player's house ends
 // every one of its phases by a press and release on the end-of-phase button, delivered through
-// the headless back-end's event queue and the window procedure as the real loop delivers them.
+// the headless back-end's event queue and the window procedure as the real loop delivers them
+// (the battles brought to his castles answered by the battle scripts).
 #include <algorithm>
 #include <iterator>
 #include <memory>
@@ -17,6 +18,8 @@
 #include "flow/turn_fixture.h"
 #include "platform/surface.h"
 #include "support/golden.h"
+#include "support/koujousen_driver.h"
+#include "support/yasen_gamen_driver.h"
 
 namespace {
 
@@ -43,6 +46,10 @@ TEST_F(TurnGameTest, TwelveTurnsEndedByTheEndOfPhaseButton) {
         if (Player_Acts())
             turn_state = sys_joutai.game_state;
         Update_Questions_Answer();
+        // The battles the computer houses bring to the player's castles are played on their
+        // screens, the scripts answering their questions.
+        Yasen_Script_Taikyaku();
+        Koujousen_Script_Answer();
         Loop_Frame();
         if (turn_state != -1 && !(Player_Acts() && sys_joutai.game_state == turn_state)) {
             ++(clicked ? ended_by_click : ended_otherwise);

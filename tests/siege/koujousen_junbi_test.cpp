@@ -12,6 +12,7 @@ namespace {
 class JunbiTest : public KoujousenWorld {
 protected:
     static int Engun_Ari(int16_t) { return 1; }
+    static int Engun_Nasi(int16_t) { return 0; }
 };
 
 TEST_F(JunbiTest, FirstSubStateAndTheSidesFormed) {
@@ -34,8 +35,8 @@ TEST_F(JunbiTest, FirstSubStateAndTheSidesFormed) {
     for (const Case& c : cases) {
         Again();
         plat::rand_seed(3);
-        if (c.engun)
-            koujousen_calls.kassen_engun_kettei = Engun_Ari;
+        // Whether a relief army comes is scripted.
+        koujousen_calls.kassen_engun_kettei = c.engun ? Engun_Ari : Engun_Nasi;
         Butai(0, 0, 11, 2000).sentou_heisuu = 0;
         sys_joutai.meirei_bangou = 0;
         if (c.mamori) {

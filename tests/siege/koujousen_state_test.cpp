@@ -415,7 +415,10 @@ TEST_F(ShownSiege, UprisingSiegeLeavesItsOutcome) {
         if (otiru)
             siro_table[kSiro].provisions = 0;
         else
-            Koujousen_Calls_Reset();  // the attackers withdraw at once
+            koujousen_calls.koujousen_sikou = [] {  // the attackers withdraw at once
+                kassen.koujousen_koudou = 5;
+                gamen_work.dialog_phase = 9;
+            };
         Play();
         EXPECT_TRUE(Left()) << path;
         EXPECT_EQ(kassen.kassen_kigen, otiru ? 1 : 0) << path;

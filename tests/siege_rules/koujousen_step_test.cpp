@@ -26,6 +26,7 @@ protected:
     static inline uint8_t sikou_choice = 0;
     static void Sikou() { kassen.koujousen_koudou = sikou_choice; }
     static int Engun_Ari(int16_t) { return 1; }
+    static int Engun_Nasi(int16_t) { return 0; }
 };
 
 TEST_F(StepTest, BeforeTheFirstTurn) {
@@ -99,8 +100,8 @@ TEST_F(StepTest, AfterTheAction) {
     };
     for (const Case& c : cases) {
         Again();
-        if (c.engun)
-            koujousen_calls.kassen_engun_kettei = Engun_Ari;
+        // Whether a relief army comes is scripted.
+        koujousen_calls.kassen_engun_kettei = c.engun ? Engun_Ari : Engun_Nasi;
         kassen.turn = c.turn;
         kassen.koujousen_koudou = c.koudou;
         kassen.gozume_sen = c.gozume_totugeki ? 1 : 0;

@@ -479,11 +479,15 @@ TEST_F(KousanTaikyaku, SurrenderListKeepsTheWorkListsGeneralsWithTheirMarks) {
     }
     EXPECT_EQ(kassen_sankasya.sankasya_busyo[3], -1);
 
-    // Until the game calls the computer's judgement of whom to take in, nobody is.
+    // The game's call is the computer's judgement of whom the winner takes in: a houseless
+    // attacker takes nobody in, and the list stays as it was kept.
+    kassen.kougeki_ke = static_cast<uint8_t>(-1);
     siji_sagyou.gyou_sentaku[1] = 1;
     koujousen_calls.koujousen_kousan_kanou_set();
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(siji_sagyou.gyou_sentaku[i], 2) << i;
+        EXPECT_EQ(kassen_sankasya.sankasya_busyo[i], kept[i]) << i;
+    }
 }
 
 }  // namespace
