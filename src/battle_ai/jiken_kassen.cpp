@@ -27,10 +27,16 @@ int8_t Player_Ie() {
     return auto_mode_flag != 0 ? int8_t{-1} : sys_joutai.player_house;
 }
 
+// The sub-state and step of the update phase, kept in the saved pair of the system record too: a
+// battle handed to its screen returns to the update phase at that step.
 struct saved_steps {
     int8_t sub_state = sys_joutai.sub_state;
     int8_t step = sys_joutai.meirei_bangou;
     int8_t battle_step = sys_joutai.battle_step;
+    saved_steps() {
+        sys_joutai.return_sub_state = sub_state;
+        sys_joutai.return_step = step;
+    }
     void Restore() const {
         sys_joutai.sub_state = sub_state;
         sys_joutai.meirei_bangou = step;

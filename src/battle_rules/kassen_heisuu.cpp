@@ -41,6 +41,17 @@ int Morale_Term(int morale, int rest) {
     return std::max(0, morale * rest / 100);
 }
 
+// The road costs of a general of no house: the local clans' men march without one, and so does a
+// general whom an earlier battle of the round left masterless while his old house's army still
+// lists him. No house's roads are his, so a castle counts as reached only when it is the castle
+// measured to (0); any other is beyond every route, as a query that finds no route answers.
+int Musyozoku_Kyori(int16_t castle, int16_t target) {
+    return castle == target ? 0 : kKyoriMax;
+}
+int Musyozoku_Route(int16_t castle, int16_t target) {
+    return castle == target ? 0 : -1;
+}
+
 }  // namespace
 
 void Kassen_Butai_Heisuu_Keisan(int side, int unit) {
@@ -85,8 +96,11 @@ void Kassen_Butai_Heisuu_Keisan(int side, int unit) {
         if (src.castle == -1)
             continue;
         const siro& sc = siro_table[src.castle];
-        const int d =
-            b.stationed == 1 ? kStationedKyori : Siro_Route_Kyori(src.castle, kassen.kassen_siro, b.house);
+        int d = kStationedKyori;
+        if (b.stationed != 1) {
+            d = Daimyouk_Id_Valid(b.house) ? Siro_Route_Kyori(src.castle, kassen.kassen_siro, b.house)
+                                           : Musyozoku_Kyori(src.castle, kassen.kassen_siro);
+        }
         if (d < 0 || d > kKyoriMax)
             continue;
         const auto garrison = static_cast<uint16_t>(sc.garrison * (100 - 2 * d) / 100);
@@ -117,8 +131,11 @@ void Kassen_Butai_Heisuu_Keisan(int side, int unit) {
         const int16_t castle = b.troop_sources[k].castle;
         if (s[k] == 0 || !Siro_Id_Valid(castle))
             continue;
-        const route_kekka walk = Siro_Route_Search(castle, u.moto_siro, g);
-        const int t = walk == ROUTE_NASI ? -1 : walk;
+        int t = Musyozoku_Route(castle, u.moto_siro);
+        if (has_house) {
+            const route_kekka walk = Siro_Route_Search(castle, u.moto_siro, g);
+            t = walk == ROUTE_NASI ? -1 : walk;
+        }
         int m = 0;
         if (k <= 3) {
             const siro& sc = siro_table[castle];

@@ -4,7 +4,6 @@
 #include "battle/kassen_syutujin.h"
 #include "battle/yasen_gamen.h"
 #include "battle/yasen_step.h"
-#include "battle_ai/battle_ai_kari.h"
 #include "battle_ai/jidou_kassen.h"
 #include "cmdscreen/siji_gamen.h"
 #include "core/ayumi_joutai.h"
@@ -354,10 +353,8 @@ constexpr sys_frame_call_list sys_frame_calls_start = {
     .koujousen_state_dispatch = Koujousen_State_Dispatch,
     .teban_kassen_phase_set = Teban_KassenPhase_Set,
     .syuuryou_hantei_run = Syuuryou_Hantei_Run,
-    // The interim ends of the battles without their screen; the real ones (Yasen_Jidou_Main,
-    // Koujousen_Jidou_Main) take these places when the battle scripts are re-pointed.
-    .yasen_jidou_main = Yasen_Jidou_Main_Kari,
-    .koujousen_jidou_main = Koujousen_Jidou_Main_Kari,
+    .yasen_jidou_main = Yasen_Jidou_Main,
+    .koujousen_jidou_main = Koujousen_Jidou_Main,
     .yasen_gamen_draw = Yasen_Gamen_Draw,
     .yasen_step_run = Yasen_Step_Run,
     .yasen_douga_window_place = Yasen_DougaWindow_Place,

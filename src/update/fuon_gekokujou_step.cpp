@@ -4,9 +4,10 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "battle_ai/battle_ai_kari.h"  // the battles' interim until the battle scripts are re-pointed
+#include "battle_ai/jidou_kassen.h"
 #include "cmdscreen/event_gazou.h"
 #include "core/daimyouk.h"
+#include "core/gamen_kirikae.h"
 #include "core/kassen.h"
 #include "core/kousin_sinkou.h"
 #include "core/map_gamen.h"
@@ -100,12 +101,16 @@ void Kassen() {
     }
     const int16_t castle = Gekokujou_Syutujin_Siro(house, Clan());
     const uint8_t outcome =
-        Yasen_Jiken_Kaisi_Kari(house, w.defenders, w.attackers, daimyouk_table[house].main_castle, castle);
-    // The player's battle is fought on its screen: its outcome is read when the step resumes.
-    if (Player())
+        Yasen_Jiken_Kaisi(house, w.defenders, w.attackers, daimyouk_table[house].main_castle, castle);
+    // The player's battle is fought on its screen, to the battles' music: its outcome is read when
+    // the step resumes.
+    if (Player()) {
         w.after_battle = 1;
-    else
+        if (gamen_kirikae.pending == 1)
+            Ongaku_Bgm_Select(sys_joutai.scene, GAME_STATE_YASEN, sys_joutai.player_house);
+    } else {
         w.result = outcome;
+    }
 }
 
 void Kekka_Junbi() {

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <span>
 
-#include "battle_ai/battle_ai_kari.h"  // the battles' interim until the battle scripts are re-pointed
+#include "battle_ai/jidou_kassen.h"
 #include "core/busho.h"
 #include "core/daimyouk.h"
 #include "core/id_check.h"
@@ -21,6 +21,8 @@
 #include "data/query_list.h"
 #include "flow/end_check.h"
 #include "map/kuni_piece.h"
+#include "map/map_mark.h"
+#include "map/map_view.h"
 #include "platform/random.h"
 #include "update/kousin_steps.h"
 #include "update_rules/ikki.h"
@@ -262,6 +264,18 @@ uint8_t Jiken_Step() {
 
 // ---- The uprising show's hooks ----
 
+// The uprising's siege of the castle; a castle that changed hands is redrawn on the map.
+uint8_t Ikki_Koujou(int16_t castle, int16_t general) {
+    const uint8_t fell = Koujousen_Jiken_Kaisi(castle, general);
+    if (fell == 1) {
+        Map_SiroMark_Reset(castle);
+        const int province = siro_table[castle].province;
+        if (province == map_gamen.current_province)
+            Map_Kuni_Load(province);
+    }
+    return fell;
+}
+
 uint8_t Ikki_Entry_Code(int index) {
     const int16_t e = J().list[index];
     const int a = Entry_Attack(e);
@@ -277,7 +291,7 @@ uint8_t Ikki_Entry_Code(int index) {
             // and the show resumes at the outcome.
             if (Player_House(ikki_owner[a]))
                 return KOUSIN_ENTRY_MES;
-            ikki_result[a] = Koujousen_Jiken_Kaisi_Kari(k.siro, k.busho);
+            ikki_result[a] = Ikki_Koujou(k.siro, k.busho);
             return KOUSIN_ENTRY_TOBASU;
         case IKKI_ENTRY_KEKKA: {
             const bool player = Player_House(ikki_owner[a]);
@@ -310,7 +324,7 @@ uint8_t Ikki_Message(int index, uint8_t /*answer*/, uint8_t first) {
                               Mes_Jikan_Get(Player_Castle(castle) ? 1 : 0, pi, j.kuni_count));
         case IKKI_ENTRY_KOUJOU:
             if (first == 1) {
-                ikki_result[a] = Koujousen_Jiken_Kaisi_Kari(castle, ikki_kougeki[a].busho);
+                ikki_result[a] = Ikki_Koujou(castle, ikki_kougeki[a].busho);
                 return 0;
             }
             return 1;

@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "ai_plan/sikou_senryaku.h"
-#include "battle_ai/battle_ai_kari.h"
 #include "commands/naisei_jikkou.h"
 #include "core/ayumi_joutai.h"
 #include "core/gamen_kirikae.h"
@@ -24,6 +23,7 @@
 #include "platform/clock.h"
 #include "sound/ongaku.h"
 #include "update/kousin_steps.h"
+#include "update/kousin_suigun.h"
 #include "update/sikou_hyouji.h"
 #include "update_rules/kousin_turn.h"
 #include "update_rules/kuni_sihai.h"
@@ -74,9 +74,7 @@ void Kousin_Step_Run() {
             Kuni_Sihai_Keisan();
             break;
         case 5:
-            // The naval battles (Kousin_Suigun_Main) take this place when the whole-game scripts
-            // are re-timed for their frames and messages.
-            k.step_done = Kousin_Suigun_Main_Kari();
+            k.step_done = Kousin_Suigun_Main();
             break;
         case 6:
             k.step_done = Kousin_Gaikou_Main();

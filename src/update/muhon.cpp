@@ -4,10 +4,11 @@
 #include <algorithm>
 #include <iterator>
 
-#include "battle_ai/battle_ai_kari.h"  // the battles' interim until the battle scripts are re-pointed
+#include "battle_ai/jidou_kassen.h"
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
+#include "core/gamen_kirikae.h"
 #include "core/id_check.h"
 #include "core/kassen.h"
 #include "core/kousin_sinkou.h"
@@ -31,6 +32,7 @@
 #include "flow/mes_youkyuu.h"
 #include "platform/clock.h"
 #include "platform/random.h"
+#include "sound/ongaku.h"
 #include "update/muhon_haiboku.h"
 #include "update/player_kirikae.h"
 #include "update/seiji_step.h"
@@ -532,6 +534,12 @@ enum muhon_entry : int16_t {
     MUHON_ENTRY_TOU = 3,     // the player's choice after a lost rebellion
 };
 
+// A battle handed to the battle screen plays the battles' music from the update phase on.
+void Kassen_Bgm() {
+    if (gamen_kirikae.pending == 1)
+        Ongaku_Bgm_Select(sys_joutai.scene, GAME_STATE_YASEN, sys_joutai.player_house);
+}
+
 uint8_t Muhon_Entry(int index) {
     muhon_joutai_rec& m = muhon_joutai;
     const bool player = Player_House(m.house);
@@ -550,8 +558,8 @@ uint8_t Muhon_Entry(int index) {
             // and the show resumes at the outcome.
             if (player)
                 return KOUSIN_ENTRY_MES;
-            m.outcome = Yasen_Jiken_Kaisi_Kari(m.house, m.defenders, m.rebels,
-                                               daimyouk_table[m.house].main_castle, m.castle);
+            m.outcome = Yasen_Jiken_Kaisi(m.house, m.defenders, m.rebels, daimyouk_table[m.house].main_castle,
+                                          m.castle);
             return KOUSIN_ENTRY_TOBASU;
         case MUHON_ENTRY_KEKKA:
             if (m.fought == 1) {
@@ -586,8 +594,9 @@ uint8_t Muhon_Message(int index, uint8_t /*answer*/, uint8_t first) {
         case MUHON_ENTRY_KASSEN:
             if (first == 1) {
                 m.fought = 1;
-                Yasen_Jiken_Kaisi_Kari(m.house, m.defenders, m.rebels, daimyouk_table[m.house].main_castle,
-                                       m.castle);
+                Yasen_Jiken_Kaisi(m.house, m.defenders, m.rebels, daimyouk_table[m.house].main_castle,
+                                  m.castle);
+                Kassen_Bgm();
                 return 0;
             }
             return 1;

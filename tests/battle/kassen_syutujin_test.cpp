@@ -8,7 +8,6 @@
 
 #include "battle/kassen_calls.h"
 #include "battle/yasen_step.h"
-#include "battle_ai/battle_ai_kari.h"
 #include "battle_rules/kassen_world.h"
 #include "battle_rules/yasen_command.h"
 #include "battle_rules/yasen_joutai.h"
@@ -52,6 +51,14 @@ void ListHantei(int16_t record, int16_t castle) {
     g_calls.push_back("sortie " + std::to_string(record) + " " + std::to_string(castle));
     kassen.jidou_kassen = g_kind;
     geigeki_gun.found = 0;
+}
+
+// The launched sortie's battle ended by hand: its entry emptied, back to the sortie phase.
+void Sortie_End() {
+    Gun_Slot_Empty(syutujin_table[sys_joutai.slot_cursor].attack);
+    Gun_Slot_Empty(syutujin_table[sys_joutai.slot_cursor].defence);
+    kassen.sentou_tyuu = 0;
+    sys_joutai.game_state = GAME_STATE_KASSEN_SYUTUJIN;
 }
 
 class LaunchTest : public KassenWorld {
@@ -296,7 +303,7 @@ TEST_F(LaunchTest, SortiePasses) {
         answers.push_back(r);
         if (r == 1 && sys_joutai.game_state == GAME_STATE_YASEN) {
             launched.push_back(sys_joutai.slot_cursor);
-            Yasen_Jidou_Main_Kari();
+            Sortie_End();
             EXPECT_EQ(sys_joutai.game_state, GAME_STATE_KASSEN_SYUTUJIN);
         }
     }
@@ -327,63 +334,12 @@ TEST_F(LaunchTest, SortiesFailingTheirCheck) {
     Teban_KassenPhase_Set();
     ASSERT_EQ(Kassen_SyutujinList_Start(-1), 1);
     EXPECT_EQ(sys_joutai.slot_cursor, 0);
-    Yasen_Jidou_Main_Kari();
+    Sortie_End();
     siro_table[kTekiSiro].siege_fort_level = 2;
     EXPECT_EQ(Kassen_SyutujinList_Start(-1), 0);
     // Record 0 fought; 1 of another group now, 2 with a dead member, 3 before a siege fort.
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ(syutujin_table[k].attack.state, kGunSlotEmpty) << k;
-}
-
-// The interim ends the game keeps until the battle scripts are re-pointed: the battle's army slot or sortie
-// record, and only it, is emptied; the battle's flags and result cleared; back to the battle phase it came
-// from.
-TEST_F(LaunchTest, InterimEnds) {
-    struct Case {
-        const char* what;
-        int8_t source;
-        bool player_attacks;
-        bool siege;
-    } const cases[] = {
-        {"a computer house's army", 2, false, false},
-        {"a computer house's siege", 2, false, true},
-        {"a sortie", 0, false, false},
-        {"a sortie of the second pass", 1, false, true},
-        {"the player's attack", 2, true, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        SetUp();
-        Fixture_Gun(kTeki, 3, 300, kTekiSiro, {21});
-        Fixture_Gun(kTeki, 4, 300, kTekiSiro, {22});
-        Fixture_Gun(kJike, 3, kTekiSiro, kJikeSiro, {11});
-        Fixture_Syutujin(3, 300, kTekiSiro, {23});
-        Fixture_Syutujin(4, 300, kTekiSiro, {23});
-        sys_joutai.battle_source = c.source;
-        sys_joutai.slot_cursor = 3;
-        sys_joutai.player_army_slot = c.player_attacks ? 3 : -1;
-        kassen.kougeki_ke = c.player_attacks ? kJike : kTeki;
-        kassen.gamen_nasi = c.player_attacks ? 0 : 1;
-        kassen.sentou_tyuu = 1;
-        kassen.yasen_kekka = 2;
-        const siro before = siro_table[300];
-        if (c.siege)
-            Koujousen_Jidou_Main_Kari();
-        else
-            Yasen_Jidou_Main_Kari();
-        const bool slot = c.source == BATTLE_SOURCE_GUNSLOT;
-        EXPECT_EQ(sys_joutai.game_state, slot ? GAME_STATE_KASSEN_GUNSLOT : GAME_STATE_KASSEN_SYUTUJIN);
-        EXPECT_EQ(kassen.gamen_nasi, 0);
-        EXPECT_EQ(kassen.sentou_tyuu, 0);
-        EXPECT_EQ(kassen.yasen_kekka, 0);
-        EXPECT_EQ(Slot(kTeki, 3).state, slot && !c.player_attacks ? kGunSlotEmpty : 1);
-        EXPECT_EQ(Slot(kJike, 3).state, c.player_attacks ? kGunSlotEmpty : 1);
-        EXPECT_EQ(syutujin_table[3].attack.state, slot ? 1 : kGunSlotEmpty);
-        EXPECT_EQ(Slot(kTeki, 4).state, 1);
-        EXPECT_EQ(syutujin_table[4].attack.state, 1);
-        EXPECT_EQ(std::memcmp(&before, &siro_table[300], sizeof before), 0);
-        TearDown();
-    }
 }
 
 // The player's battles end from their screens' frames (the field battle played on its screen, the

@@ -328,6 +328,9 @@ TEST_F(JidouKassenTest, IncidentSiege) {
         EXPECT_EQ(int{static_cast<int8_t>(kassen.kougeki_ke)}, c.leader_class == 3 ? -1 : 101);
         if (c.screen) {
             EXPECT_EQ(r, 0);
+            // The screen after the battle returns to the saved pair.
+            EXPECT_EQ(sys_joutai.return_sub_state, 7);
+            EXPECT_EQ(sys_joutai.return_step, 9);
             EXPECT_EQ(gamen_kirikae.target_code, KIRIKAE_KOUJOUSEN);
             EXPECT_EQ(gamen_kirikae.pending, 1);
             EXPECT_EQ(gamen_kirikae.wipe_flag, 1);
@@ -350,7 +353,8 @@ TEST_F(JidouKassenTest, IncidentSiege) {
 
 // The event field battle: at a computer house fought at once, the answer from the field result,
 // slot 0 and every other slot of the house free afterwards; for the player's house the battle
-// screen is asked for with slot 0 his; bad ids answer at once and write nothing.
+// screen is asked for with slot 0 his and the update step kept to return to; bad ids answer at once and write
+// nothing.
 TEST_F(JidouKassenTest, EventFieldBattle) {
     const int16_t a[JIKEN_KASSEN_BUSYO_MAX] = {20, -1, 24, 29, -1, -1, -1, -1, -1, -1, -1, -1};
     const int16_t b[JIKEN_KASSEN_BUSYO_MAX] = {21, 22, -1, 23, -1, -1, -1, -1, -1, -1, -1, -1};
@@ -372,9 +376,14 @@ TEST_F(JidouKassenTest, EventFieldBattle) {
     }
     EXPECT_GT(answers[0] + answers[1], 0);
 
+    // The update step it left stays in the saved pair, where the screen after the battle returns.
     Again();
     sys_joutai.player_house = kMamori;
+    sys_joutai.sub_state = 7;
+    sys_joutai.meirei_bangou = 9;
     EXPECT_EQ(Yasen_Jiken_Kaisi(kMamori, a, b, 3, kSiro), 0);
+    EXPECT_EQ(sys_joutai.return_sub_state, 7);
+    EXPECT_EQ(sys_joutai.return_step, 9);
     EXPECT_EQ(gamen_kirikae.target_code, KIRIKAE_YASEN);
     EXPECT_EQ(gamen_kirikae.pending, 1);
     const gun_slot& s0 = gun_slot_table[kMamori].slot[0];

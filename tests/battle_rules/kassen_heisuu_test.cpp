@@ -119,6 +119,36 @@ TEST_F(HeisuuTest, ASourceOffTheTableIsReset) {
     EXPECT_EQ(Unit().heisuu_kaisi, 2700);
 }
 
+// A general of no house (a local clan's man, or one an earlier battle of the round left masterless
+// while his old house's army still lists him) walks no house's roads: a source at the castle measured
+// to counts as reached (0), any other as beyond every route (40 for the soldiers, no route term for
+// the morale), and nothing is reported.
+TEST_F(HeisuuTest, AGeneralOfNoHouseWalksNoRoads) {
+    struct Case {
+        const char* what;
+        int16_t battle_castle;
+        uint16_t soldiers;
+        uint8_t morale;
+    } const cases[] = {
+        // 600 from castle 120; its morale term 70 x ((100 + 1) - 10) / 100 = 63.
+        {"a source away from the battle", 250, 2700 + 600, (2700 * 64 + 600 * 63) / 3300 + 10},
+        // The whole garrison: 5,000 x 60 / 100.
+        {"a source at the battle's castle", 120, 2700 + 3000, (2700 * 64 + 3000 * 63) / 5700 + 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        General().house = -1;
+        Source(1, 120);
+        kassen.kassen_siro = c.battle_castle;
+        ScriptedDraws draws({0, 0});
+        EXPECT_EQ(Hooks([] { Kassen_Butai_Heisuu_Keisan(0, 0); }), 0u);
+        EXPECT_EQ(Unit().heisuu_kaisi, c.soldiers);
+        EXPECT_EQ(Unit().siki, c.morale);
+        TearDown();
+    }
+}
+
 // Side 0 of a field battle started by an uprising brings at most 500 soldiers; side 1 and every
 // other battle keep theirs.
 TEST_F(HeisuuTest, AnUprisingsFieldBattleCapsSideZero) {

@@ -15,9 +15,10 @@
 # quiet:    --help prints the usage and exits 0; a run on a machine without a sound device says so
 #           in one line and nothing else.
 # start:    --start 1:10 goes straight to the first update phase of a new game of scenario 1 with
-#           house 10; the politics menu opened at frame 1000 (the update phase shows the turn's
-#           events first and ends near frame 700; politics waits for the player) is the golden
-#           picture drv_politics_menu at frame 1020, and
+#           house 10; the politics menu opened at frame 3000 (the update phase shows the turn's
+#           naval battles and events first, its questions answered No from frame 2200, and ends
+#           near frame 2700; politics waits for the player) is the golden picture
+#           drv_politics_menu at frame 3020, and
 #           タイトルに戻る from the system menu, answered Yes, leads to the title.
 #           (also -DCOMPARE)
 # turns:    --start 1:10 with a click on the end-of-phase button every 20 frames (it ends the
@@ -132,17 +133,25 @@ elseif(MODE STREQUAL "quiet")
     message(FATAL_ERROR "not the one line about sound:\n${err}")
   endif()
 elseif(MODE STREQUAL "start")
+  # No to the update phase's questions (the end-of-phase button) every 20 frames while it runs.
+  set(events "# No to the update phase's questions\n")
+  foreach(f RANGE 2200 2680 20)
+    math(EXPR down "${f} + 1")
+    math(EXPR up "${f} + 3")
+    string(APPEND events "${f} move 783 587\n${down} ldown 783 587\n${up} lup 783 587\n")
+  endforeach()
   file(WRITE "${WORK}/events.txt"
+       "${events}"
        "# the politics menu (bar button 0)\n"
-       "1000 move 48 586\n1001 ldown 48 586\n1003 lup 48 586\n"
+       "3000 move 48 586\n3001 ldown 48 586\n3003 lup 48 586\n"
        "# the system menu, its first submenu, タイトルに戻る\n"
-       "1040 move 392 586\n1041 ldown 392 586\n1043 lup 392 586\n"
-       "1050 move 390 542\n"
-       "1052 move 470 544\n1053 ldown 470 544\n1055 lup 470 544\n"
+       "3040 move 392 586\n3041 ldown 392 586\n3043 lup 392 586\n"
+       "3050 move 390 542\n"
+       "3052 move 470 544\n3053 ldown 470 544\n3055 lup 470 544\n"
        "# Yes\n"
-       "1065 move 755 587\n1066 ldown 755 587\n1068 lup 755 587\n")
-  run_driver(--data "${DATA}" --start 1:10 --seed 7 --frames 1120 --trace --events "${WORK}/events.txt"
-             --shot "1020:${WORK}/menu.png")
+       "3065 move 755 587\n3066 ldown 755 587\n3068 lup 755 587\n")
+  run_driver(--data "${DATA}" --start 1:10 --seed 7 --frames 3120 --trace --events "${WORK}/events.txt"
+             --shot "3020:${WORK}/menu.png")
   expect_status(0)
   # The game scene in the update phase, then politics, then the title after the Yes.
   set(rest "${out}")
@@ -160,7 +169,7 @@ elseif(MODE STREQUAL "start")
   execute_process(COMMAND "${COMPARE}" drv_politics_menu "${WORK}/menu.png"
                   RESULT_VARIABLE status ERROR_VARIABLE err)
   if(NOT status EQUAL 0)
-    message(FATAL_ERROR "frame 1020 is not the golden picture: ${err}")
+    message(FATAL_ERROR "frame 3020 is not the golden picture: ${err}")
   endif()
 elseif(MODE STREQUAL "turns")
   set(events "")

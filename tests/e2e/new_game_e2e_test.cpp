@@ -134,11 +134,14 @@ protected:
 };
 
 // The frame of the first click in the politics phase of the first turn. The update phase before it
-// runs unclicked (a click cuts its messages short), so how long it takes follows from the seed and
-// the messages its steps show: politics begins near frame 1040, and the computer houses drawn to
-// act before the player act first. The player's politics waits for him, so the margin only costs
-// frames.
-constexpr int kPoliticsClicks = 1500;
+// shows its naval battles' messages unclicked (a click cuts them short); its questions are then
+// answered No (the end-of-phase button, every 20 frames from frame 2400 to 2800), so how long it
+// takes follows from the seed and the messages its steps show: politics begins near frame 2860,
+// and the computer houses drawn to act before the player act first. The player's politics waits
+// for him, so the margin only costs frames.
+constexpr int kPoliticsClicks = 3300;
+constexpr int kUpdateAnswerFirst = 2400;
+constexpr int kUpdateAnswerLast = 2800;
 
 // From frame `b` of the first turn's politics: the system menu (bar button 4), its row 0 (ゲーム)
 // once risen, セーブ, Yes; the save screen (from b + 38): slot 0, Yes (the save), then No to the
@@ -164,6 +167,16 @@ std::string Politics_Clicks(int b) {
     return out;
 }
 
+// No to the update phase's questions (the end-of-phase button), every 20 frames after its naval
+// battles' messages (near frame 2390) until before the politics phase begins.
+std::string Update_Answers() {
+    std::string out;
+    for (int f = kUpdateAnswerFirst; f <= kUpdateAnswerLast; f += 20)
+        out += std::to_string(f) + " move 783 587\n" + std::to_string(f + 1) + " ldown 783 587\n" +
+               std::to_string(f + 3) + " lup 783 587\n";
+    return out;
+}
+
 TEST_F(E2eNewGame, TitleHouseChoiceFirstTurnSaveAndLoad) {
     const auto game = Province_Point();
     ASSERT_TRUE(game.has_value());
@@ -175,7 +188,7 @@ TEST_F(E2eNewGame, TitleHouseChoiceFirstTurnSaveAndLoad) {
                           << "202 lup " << game->x << " " << game->y << "\n"
                           << "210 move 200 156\n211 ldown 200 156\n212 lup 200 156\n"  // the first house
                           << "230 move 755 587\n231 ldown 755 587\n232 lup 755 587\n"  // Yes
-                          << Politics_Clicks(kPoliticsClicks);
+                          << Update_Answers() << Politics_Clicks(kPoliticsClicks);
     const fs::path keep = temp_.path() / "kept";
     const DriverRun r =
         Driver("--frames " + std::to_string(kPoliticsClicks + 215) + " --trace --events '" + events.string() +
@@ -268,15 +281,16 @@ TEST_F(E2eNewGame, TheTimeLimitEndsTheGameWithItsSlides) {
            << "210 move 200 156\n211 ldown 200 156\n212 lup 200 156\n"
            << "230 move 755 587\n231 ldown 755 587\n232 lup 755 587\n";
     // The end-of-phase button, pressed now and then: it ends each of the player's phases, and the
-    // same place answers No to what the computer houses put to the player in the diplomacy phase.
-    for (int frame = 300; frame < 1600; frame += 20)
+    // same place answers No to the update phase's questions and to what the computer houses put to
+    // the player in the diplomacy phase.
+    for (int frame = 300; frame < 4000; frame += 20)
         script << frame << " move 783 587\n"
                << frame + 1 << " ldown 783 587\n"
                << frame + 2 << " lup 783 587\n";
     script.close();
-    // The first turn ends near frame 1500; the ending slides run their own time (about 1,500 frames)
-    // before the title.
-    const DriverRun r = Driver_On(data, "--frames 4000 --trace --events '" + events.string() + "'");
+    // The first turn ends near frame 3650 (its update phase shows the naval battles' messages); the
+    // ending slides run their own time (about 1,500 frames) before the title.
+    const DriverRun r = Driver_On(data, "--frames 7000 --trace --events '" + events.string() + "'");
     ASSERT_EQ(r.status, 0) << r.out << r.err;
     size_t at = 0;
     // The ending slides come at once (scene 5 in state 105), without the history screen.

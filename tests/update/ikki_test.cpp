@@ -392,24 +392,27 @@ TEST_F(IkkiTest, TheSectRisesAgainAtTheCastleItTook) {
 }
 
 // An uprising at the player's only castle: the province's and the castle's messages, the siege
-// (nothing asked of the screens), then by the battle's outcome byte either the castle held, or
-// its fall told and the game over (step 9 stops with the incident back at 0). At a computer
-// house's castle the peasants' force is fought without a castle message and held.
+// handed to its screen (the scene change asked once, the screen's outcome read from the battle
+// record), then by that outcome either the castle held, or its fall told and the game over (step 9
+// stops with the incident back at 0). At a computer house's castle the peasants' force is fought at
+// once, without a castle message, and takes the castle.
 TEST_F(IkkiTest, AnUprisingAgainstThePlayersCastle) {
     struct ikki_case {
         int8_t owner;
-        uint8_t outcome;
+        uint8_t outcome;  // the siege screen's outcome for the player's castle
         std::vector<std::string> want;
+        bool fell;
         bool game_over;
     };
     for (const ikki_case& c : {
-             ikki_case{1, 0, {"伊勢国で一揆が起きました", "桑名城で一揆が起きました"}, false},
+             ikki_case{1, 0, {"伊勢国で一揆が起きました", "桑名城で一揆が起きました"}, false, false},
              ikki_case{
                  1,
                  1,
                  {"伊勢国で一揆が起きました", "桑名城で一揆が起きました", "桑名城が一揆の手に落ちました"},
+                 true,
                  true},
-             ikki_case{2, 1, {"伊勢国で一揆が起きました"}, false},
+             ikki_case{2, 0, {"伊勢国で一揆が起きました"}, true, false},
          }) {
         SetUp();
         SCOPED_TRACE(int{c.owner});
@@ -418,7 +421,6 @@ TEST_F(IkkiTest, AnUprisingAgainstThePlayersCastle) {
         siro& s = Castle(0, 2, c.owner, 0);
         std::memcpy(s.name, "桑名", 5);
         s.kokudaka = 10'000;
-        kassen.kassen_kigen = c.outcome;
         // No earthquake; castle 0 rises (draw 2) and raises a force (draw 8).
         const uint32_t state = Fixture_Ransuu_Sagasu(
             9, [](const int* d) { return d[0] % 100 >= 2 && d[2] % 101 > 40 && d[8] % 201 > 150; });
@@ -428,22 +430,29 @@ TEST_F(IkkiTest, AnUprisingAgainstThePlayersCastle) {
         std::memset(kousin_mes, 0, sizeof kousin_mes);
         uint8_t done = 0;
         int frame = 0;
+        int sieges_shown = 0;
         for (; frame < 3000 && done == 0 && kousin_sinkou.game_over == 0; ++frame) {
             done = Kousin_Jiken_Main();
+            if (gamen_kirikae.pending == 1 && gamen_kirikae.target_code == KIRIKAE_KOUJOUSEN) {
+                // The siege screen plays the battle and leaves its outcome in the record.
+                ++sieges_shown;
+                gamen_kirikae.pending = 0;
+                kassen.kassen_kigen = static_cast<int8_t>(c.outcome);
+            }
             if (kousin_mes[0] != '\0' && (texts.empty() || texts.back() != kousin_mes))
                 texts.push_back(kousin_mes);
             plat::headless::advance_ms(32);
         }
         EXPECT_EQ(texts, c.want);
+        EXPECT_EQ(sieges_shown, c.owner == 1 ? 1 : 0);
         EXPECT_EQ(kousin_sinkou.game_over == 1, c.game_over);
         EXPECT_EQ(done, c.game_over ? 0 : 1);
         EXPECT_EQ(jiken_joutai.sub_step, 0);
-        EXPECT_EQ(kassen.kassen_kigen, c.owner == 1 ? 0 : c.outcome);
-        if (c.game_over) {
+        EXPECT_EQ(kassen.kassen_kigen, 0);
+        if (c.fell) {
             EXPECT_EQ(s.house, -1);
             EXPECT_EQ(s.lord, IKKI_BUSYO_FIRST);
         } else {
-            EXPECT_EQ(gamen_kirikae.pending, 0);
             EXPECT_EQ(s.house, c.owner);
             EXPECT_EQ(busho_table[IKKI_BUSYO_FIRST].absent, 1);
         }

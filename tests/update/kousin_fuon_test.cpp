@@ -348,9 +348,9 @@ TEST_F(KousinFuonTest, ThePlayerAnswersAPlot) {
     }
 }
 
-// An overthrow of a computer house with the battle left undecided: the defence held and the clan is
-// banished; of the player's house, the outcome byte of no battle: the usurper beaten. Neither asks
-// for a screen change.
+// An overthrow of a computer house, fought at once: the usurper beaten and the clan banished; of the
+// player's house, handed to the battle screen (asked once, to the battles' music), whose outcome
+// byte says the usurper was beaten.
 TEST_F(KousinFuonTest, OverthrowsHeldOrBeaten) {
     for (const int8_t house : {int8_t{2}, int8_t{1}}) {
         SCOPED_TRACE(int{house});
@@ -365,9 +365,21 @@ TEST_F(KousinFuonTest, OverthrowsHeldOrBeaten) {
         Fuon_Abilities(70, 100);
         Fixture_Link(castle, static_cast<int16_t>(castle + 3), 5);
         plat::rand_set_state(Fixture_Ransuu_Sagasu(3, [](const int* d) { return d[2] % 201 < 120; }));
-        kassen.kassen_kigen = 0;
-        const run_log r = Run(Fuon_Gekokujou_Step, [](int) { sys_joutai.news_pause = 1; });
+        int shown = 0;
+        const run_log r = Run(Fuon_Gekokujou_Step, [&](int) {
+            sys_joutai.news_pause = 1;
+            if (gamen_kirikae.pending == 1 && gamen_kirikae.target_code == KIRIKAE_YASEN) {
+                // The battle screen plays the battle, leaves its outcome in the record and returns
+                // to the update phase at the saved step.
+                ++shown;
+                gamen_kirikae.pending = 0;
+                kassen.kassen_kigen = 0;
+                sys_joutai.sub_state = 0;
+                sys_joutai.meirei_bangou = sys_joutai.return_step;
+            }
+        });
         EXPECT_EQ(r.done, 1);
+        EXPECT_EQ(shown, house == 1 ? 1 : 0);
         EXPECT_EQ(gamen_kirikae.pending, 0);
         ASSERT_EQ(r.texts.size(), 3u);
         EXPECT_EQ(r.texts[2],
@@ -375,7 +387,11 @@ TEST_F(KousinFuonTest, OverthrowsHeldOrBeaten) {
                              : "斎藤軍を合戦で破りました　下克上は失敗に終わり、斎藤一族は追放されました");
         EXPECT_EQ(r.pictures[0], Gazou(42));
         EXPECT_EQ(clan.state, BUSHOG_HOUSE);
-        EXPECT_EQ(Tracks(), std::vector<std::string>{kWarui});
+        const std::vector<std::string> tracks = house == 1
+                                                    ? std::vector<std::string>{kWarui, "Bgmsound\\Kassen.wav"}
+                                                    : std::vector<std::string>{kWarui};
+        EXPECT_EQ(Tracks(), tracks);
+        Tracks().clear();
         EXPECT_EQ(sys_joutai.player_house, 1);
     }
 }

@@ -298,17 +298,17 @@ TEST_F(MuhonTest, RelationsCool) {
     EXPECT_EQ(daimyouk_table[4].kankei[1].kind, KANKEI_MEISYU);
 }
 
-// A computer house's rebellion with the battle undecided (no battle is fought yet): the clan
-// stands alone, the messages name the commander and the leader.
+// A computer house's rebellion, fought at once: the house's commander beats the rebels, whose
+// clan is crushed; the messages name the commander and the leader.
 TEST_F(MuhonTest, AComputerHousesRebellion) {
     plat::rand_set_state(Rising_State(true));
     const std::vector<std::string> texts = Step_Texts();
     const std::vector<std::string> want = {
         "三好 長慶が謀反を起こしました　三好軍は、山城の勝竜寺城に攻撃をかけました",
-        "細川 晴元が迎え撃ち、合戦は勝敗が付きませんでした　三好 長慶は居城で独立したもようです"};
+        "細川 晴元が迎え撃ち、合戦に勝ちました　三好 長慶は敗れ、討ち取られたもようです"};
     EXPECT_EQ(texts, want);
-    EXPECT_EQ(bushog_table[20].state, BUSHOG_GOUZOKU);
-    EXPECT_EQ(siro_table[301].house, -1);
+    EXPECT_EQ(bushog_table[20].state, BUSHOG_HOUSE);
+    EXPECT_EQ(siro_table[301].house, 1);
     EXPECT_EQ(sys.one_time_event, 1);
     EXPECT_EQ(gamen_kirikae.pending, 0);
 }
@@ -364,6 +364,7 @@ protected:
     struct kekka {
         std::vector<std::string> texts;
         int prompts = 0;
+        int battles = 0;
         bool done = false;
     };
     kekka Run(uint8_t outcome, uint8_t answer, bool release = true) {
@@ -371,9 +372,15 @@ protected:
         plat::rand_set_state(Rising_State(true));
         std::memset(kousin_mes, 0, sizeof kousin_mes);
         for (int frame = 0; frame < 4000 && kousin_sinkou.game_over == 0; ++frame) {
-            // The battle leaves its outcome once it was handed over.
-            if (muhon_joutai.fought == 1 && seiji_joutai.list[seiji_joutai.index] == 1)
-                kassen.kassen_kigen = outcome;
+            // The battle screen plays the battle handed to it, leaves its outcome in the record
+            // and returns to the update phase at the saved step.
+            if (gamen_kirikae.pending == 1 && gamen_kirikae.target_code == KIRIKAE_YASEN) {
+                ++k.battles;
+                gamen_kirikae.pending = 0;
+                kassen.kassen_kigen = static_cast<int8_t>(outcome);
+                sys_joutai.sub_state = 0;
+                sys_joutai.meirei_bangou = sys_joutai.return_step;
+            }
             if (sys_joutai.meirei_bangou == MES_STEP_BUTTON3) {
                 ++k.prompts;
                 mes_joutai.answer = answer;
@@ -394,12 +401,13 @@ protected:
     }
 };
 
-// Won: crushed, nothing asked, no screen change left pending. Lost: the three choices, or two
-// when the house was ruined; 1 goes on with the rebels' house (its kit and wall loaded), 3 ends
-// the game, 2 ends it only when the house was ruined.
+// The battle handed to the screen once. Won: crushed, nothing asked, no screen change left pending. Lost: the
+// three choices, or two when the house was ruined; 1 goes on with the rebels' house (its kit and wall
+// loaded), 3 ends the game, 2 ends it only when the house was ruined.
 TEST_F(MuhonPlayerTest, ThePlayersRebellion) {
     kekka won = Run(0, 0);
     EXPECT_TRUE(won.done);
+    EXPECT_EQ(won.battles, 1);
     EXPECT_EQ(won.prompts, 0);
     EXPECT_EQ(won.texts, (std::vector<std::string>{
                              "三好 長慶が謀反を起こしました　三好軍が、山城の勝竜寺城に攻撃をかけてきました",
@@ -421,6 +429,7 @@ TEST_F(MuhonPlayerTest, ThePlayersRebellion) {
         if (c.ruined)
             busho_table[12].dead = 1;  // the head falls at his castle and no heir is left
         kekka lost = Run(1, c.answer);
+        EXPECT_EQ(lost.battles, 1);
         EXPECT_EQ(lost.prompts, 1);
         EXPECT_EQ(mes_joutai.button_lock, c.ruined ? 1 : 0);
         EXPECT_EQ(sys_joutai.player_house, c.player);
