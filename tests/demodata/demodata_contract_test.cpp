@@ -14,6 +14,7 @@
 #include "core/fixed_ids.h"
 #include "data/kaiiki_route.h"
 #include "data/koyomi.h"
+#include "data/syuukei.h"
 #include "demo_folder.h"
 #include "world_rules.h"
 
@@ -756,6 +757,75 @@ TEST_P(DemoContract, RenamesAgreeWithThePendingCounts) {
         EXPECT_EQ(s.generals[g].rename_pending, general_rows.count(g) ? general_rows[g] - 1 : -1)
             << "general " << g;
     }
+}
+
+// Where the rare battles of the update phase start from: castles of a house whose support lets
+// them raise a force against their lord (below 50), none tested before the fourth turn and none in
+// the provinces where the first scenario's scripted houses hold castles; two houses at war with
+// ships in ports of one sea area; and, outside the first scenario, a vassal clan beside its house's
+// seat whose leader outweighs three times the house's ablest head or heir and whose castles outweigh
+// twice the seat.
+TEST_P(DemoContract, TheRareBattlesHaveWhereToStart) {
+    const ScenarioFiles& s = S();
+    const std::set<int> scripted = GetParam() == 1 ? std::set<int>{2, 3, 10, 21, 22} : std::set<int>{};
+    std::set<int> scripted_provinces;
+    for (const siro& c : s.castles) {
+        if (scripted.count(c.house))
+            scripted_provinces.insert(c.province);
+    }
+    int restless = 0;
+    for (const siro& c : s.castles) {
+        if (c.support >= 60)
+            continue;
+        EXPECT_TRUE(InPlay(c.house)) << c.id;
+        EXPECT_GE(c.uprising_turns, 4) << c.id;
+        EXPECT_EQ(scripted_provinces.count(c.province), 0u) << c.id;
+        restless += c.support < 50 ? 1 : 0;
+    }
+    EXPECT_GE(restless, 8);
+
+    bool rivals = false;
+    for (int area = 0; area < SUIIKI_MAX && !rivals; ++area) {
+        for (const siro& a : s.castles) {
+            for (const siro& b : s.castles) {
+                const int ka =
+                    InPlay(a.house) ? s.houses[a.house].kankei[b.house < 0 ? 0 : b.house].kind : -1;
+                rivals = rivals || (a.port_level >= 0 && b.port_level >= 0 && a.sea_area == area &&
+                                    b.sea_area == area && InPlay(a.house) && InPlay(b.house) &&
+                                    a.house != b.house && a.ships[0] + a.ships[1] + a.ships[2] > 0 &&
+                                    b.ships[0] + b.ships[1] + b.ships[2] > 0 &&
+                                    (ka == KANKEI_KOUSEN || ka == KANKEI_SYUKUTEKI));
+            }
+        }
+    }
+    EXPECT_TRUE(rivals);
+
+    if (GetParam() == 1)
+        return;
+    const auto total = [&](int g) {
+        const busho& b = s.generals[g];
+        return b.valour + b.leadership + b.strategy + b.politics;
+    };
+    bool clan_found = false;
+    for (const bushog& gr : s.groups) {
+        if (gr.free == 1 || gr.state != BUSHOG_LORD || !InPlay(gr.house) || gr.leader < 0)
+            continue;
+        const daimyouk& d = s.houses[gr.house];
+        int core = 0;
+        for (int16_t g : d.heirs) {
+            if (g >= 0)
+                core = std::max(core, total(g));
+        }
+        int64_t clan_value = 0;
+        for (const siro& c : s.castles)
+            clan_value += c.group == gr.id ? Siro_Kati_Calc(c) : 0;
+        bool beside = false;
+        for (const siro_rinsetu& l : s.castles[d.main_castle].rinsetu)
+            beside = beside || l.neighbour == gr.main_castle;
+        clan_found = clan_found || (beside && total(gr.leader) > 3 * core &&
+                                    clan_value > 2 * int64_t{Siro_Kati_Calc(s.castles[d.main_castle])});
+    }
+    EXPECT_TRUE(clan_found);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, DemoContract, testing::Values(1, 2, 3),

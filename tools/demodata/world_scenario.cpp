@@ -434,6 +434,7 @@ Scenario ScenarioBuilder::Build() {
         PoliticsShowcase();
     }
     ScreenFixtures();
+    Unrest();
     // The planning block and the shown kokudaka of every house.
     for (int h = 0; h < DAIMYOUK_MAX; ++h) {
         daimyouk& d = s_.houses[h];
@@ -463,6 +464,7 @@ Scenario ScenarioBuilder::Build() {
             d.keikaku.command_points = static_cast<uint8_t>(std::min(255, 2 * (politics / 10 + 2 * d.rank)));
         }
     }
+    LooseRein();
     return std::move(s_);
 }
 

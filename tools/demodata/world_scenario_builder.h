@@ -99,6 +99,14 @@ private:
     void FillUnused();
     void PoliticsShowcase();
     void ScreenFixtures();
+    // The unrest the rare battles of the update phase start from (world_unrest.cpp).
+    void Unrest();
+    void RestlessClan();
+    void RestlessCastles();
+    void NavalRivals();
+    void LooseRein();  // after the planning block is drawn
+    bool Scripted(int house) const;
+    int RestlessHouse() const;
 
     int NewGeneral(const GeneralSpec& spec);
     int NewGroupId();
@@ -129,6 +137,7 @@ private:
     int shogun_castle_ = -1;
     std::vector<int> sect_castles_;
     std::vector<int> house_of_draft_;  // final house id by draft index
+    int restless_house_ = -1;          // the house whose vassal clan is restless, -1 none
 
     NamePool families_{Family_Names()};
     std::vector<std::string> all_families_ = Family_Names();
