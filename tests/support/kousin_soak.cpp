@@ -1003,7 +1003,8 @@ std::vector<SoakKassenKansoku::Mochinusi> SoakKassenKansoku::Mochinusi_Get() con
 
 void SoakKassenKansoku::Butai_Check(const char* when) {
     for (int side = 0; side < static_cast<int>(std::size(kassen.side)); ++side) {
-        for (int i = 0; i < kKassenButaiCount; ++i) {
+        const int units = std::min<int>(kassen.butai_kazu[side], kKassenButaiCount);
+        for (int i = 0; i < units; ++i) {
             const kassen_butai& b = kassen.side[side].butai[i];
             if (b.heisuu > b.heisuu_kaisi)
                 Ihan(std::string(when) +

@@ -251,14 +251,15 @@ struct SoakKassenKazu {
 // Watches the battles; one watch at a time. Start puts its counters in front of the seams' entries
 // (their present values are called through and put back by Stop); Mae and Ato go around each frame
 // of the loop that runs the game. Checked after every battle: field results 1 to 3 only; a castle
-// changes hands in a battle's frames only as the besieged castle of a siege ending in its capture;
-// no unit's soldiers above its start; the battle's own army slot or sortie entry freed exactly once
-// and no other cell of the two tables touched; the history records paired (a field battle's start
-// with its end, a siege's start or a won field battle with the siege's end); no step cap reached,
-// nor a battle broken off in a sub-state it never enters, nor an entry off its table.
-// When the battle phase is left, no army slot or sortie entry stays in use. After the update phase's
-// naval step, a house holds the right of an area only with ships at a port on it or on a linked
-// area, and every castle's ship counts are 0 to 999.
+// changes hands in a battle's frames only as the besieged castle of a siege ending in its capture,
+// or as a castle the house that lost it lets go when it is ruined there; no unit in use with
+// soldiers above its start; the battle's own army slot or sortie entry freed exactly once and no
+// other cell of the two tables touched; the history records paired (a field battle's start with its
+// end, a siege's start or a won field battle with the siege's end); no step cap reached, nor a battle
+// broken off in a sub-state it never enters, nor an entry off its table. When the battle phase is
+// left, no army slot or sortie entry stays in use. After the update phase's naval step, a house
+// holds the right of an area only with ships at a port on it or on a linked area, and every
+// castle's ship counts are 0 to 999.
 class SoakKassenKansoku {
 public:
     explicit SoakKassenKansoku(SoakKassenKazu& kazu) : kazu_(kazu) {}
