@@ -3,9 +3,12 @@
 // (target: under 1 ms); the naval battles of the busiest sea area with every house on it at war
 // with every other (target: under 5 ms); the computer side of a field battle, 12 units against 12:
 // its deployment and one whole order phase without the screen; and whole battles fought without
-// the screen, a field battle and the siege it leads to (target: 5 ms each).
+// the screen, a field battle and the siege it leads to (target: 5 ms each); and a whole turn of
+// the all-computer mode on each demo scenario (target: a median under 250 ms).
 #include <benchmark/benchmark.h>
+#include <time.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -23,15 +26,29 @@
 #include "bench_world.h"
 #include "core/busho.h"
 #include "core/daimyouk.h"
+#include "core/gamen_kirikae.h"
 #include "core/gun_slot.h"
 #include "core/kassen.h"
+#include "core/siji_sagyou.h"
+#include "core/siji_sentaku.h"
 #include "core/siro.h"
 #include "core/suigun_sagyou.h"
 #include "core/suiiki.h"
 #include "core/sys_joutai.h"
+#include "core/table_registry.h"
 #include "data/busho_rules.h"
+#include "data/scenario_map.h"
+#include "flow/scenario_start.h"
+#include "flow/turn_loop.h"
+#include "gfx/gamen_device.h"
+#include "platform/files.h"
+#include "platform/headless.h"
 #include "platform/random.h"
+#include "platform/window.h"
+#include "shell/frame_dispatch.h"
 #include "shell/service_calls.h"
+#include "shell/transition.h"
+#include "support/kousin_soak.h"
 #include "support/yasen_sikou_driver.h"
 
 namespace {
@@ -374,5 +391,154 @@ void BM_Jidou_Koujousen(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(turns) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_Jidou_Koujousen)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+// A whole turn of the all-computer mode on each demo scenario: the update phase, every house's
+// four phases (the player's house played by the computer) and the battles fought without their
+// screens, from the second turn of a new game on, one turn an iteration (target: a median under
+// 250 ms). The turns' median and slowest, their frames and the battles fought are reported.
+namespace {
+
+constexpr int kZenkokuTurns = 10;
+// A turn's frames stop here: far beyond what a turn of the demo scenarios takes.
+constexpr int kZenkokuFrameMax = 50000;
+
+// Field battles and sieges ended, counted at the battle history seam.
+int64_t g_yasen_owari = 0;
+int64_t g_koujou_owari = 0;
+int (*g_kiroku_moto)(int) = nullptr;
+
+double Ms_Now() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+int Kiroku_Kazoe(int kind) {
+    g_yasen_owari += kind == 1 ? 1 : 0;
+    g_koujou_owari += kind == 3 ? 1 : 0;
+    return g_kiroku_moto(kind);
+}
+
+void Zenkoku_Turn_End() {
+    Kousin_Phase_Start();
+}
+
+// One frame of the all-computer game, then 32 ms pass: what the game still puts to the house that
+// was the player's is answered as the whole-world soak answers it.
+void Zenkoku_Frame() {
+    static SoakGaikouKotae gaikou{4242};
+    static int8_t last_sub = -1;
+    static int8_t last_step = -1;
+    if (sys_joutai.game_state == GAME_STATE_KOUSIN)
+        Soak_Kotae_Iie();
+    gaikou.Mae();
+    Soak_Kassen_Happyou_Iie(last_sub, last_step);
+    siji_sentaku.button_held = sys_joutai.game_state == GAME_STATE_SYUURYOU ? 1 : 0;
+    Sys_Scene_Frame();
+    plat::headless::advance_ms(SOAK_FRAME_MS);
+}
+
+// Frames until the game is in the update phase again after having left it; false at the limit.
+bool Zenkoku_Turn(int& frames) {
+    frames = 0;
+    bool left = false;
+    while (!(left && sys_joutai.game_state == GAME_STATE_KOUSIN)) {
+        if (frames == kZenkokuFrameMax)
+            return false;
+        Zenkoku_Frame();
+        ++frames;
+        left = left || sys_joutai.game_state != GAME_STATE_KOUSIN;
+    }
+    return true;
+}
+
+// A new game of the scenario started as a player starts one, with the house of the first castle
+// that has one, played in the all-computer mode through its first turn: the tables at the second
+// update phase's first frame.
+struct ZenkokuStart {
+    int scenario = 0;
+    SoakSnapshot tables;
+};
+
+const ZenkokuStart* Zenkoku_Start(int scenario) {
+    static std::unique_ptr<ZenkokuStart> current;
+    plat::set_data_root(Bench_Demo_World(true));
+    if (current && current->scenario == scenario)
+        return current.get();
+    current.reset();
+    if (plat::window_exists())
+        plat::destroy_window(0);
+    plat::headless::reset();
+    Table_Registry_ResetAll();
+    if (!plat::create_window("bench", false, 0, 0, [](const plat::Event&) {}) ||
+        plat::display_init(false) != plat::DisplayInit::Ok || Gamen_WorkSurface_Create() != 1 ||
+        Map_Dccf_Load() != 1 || Title_Scene_Data_Load() != 1)
+        return nullptr;
+    siji_sagyou.busyo_list[0] = static_cast<int16_t>(scenario);
+    if (Scenario_NewGame_Load() != 1)
+        return nullptr;
+    int8_t house = -1;
+    for (int c = 0; house < 0 && c < SIRO_MAX; ++c)
+        house = siro_table[c].house;
+    if (!Daimyouk_Id_Valid(house) || !Siro_Id_Valid(daimyouk_table[house].main_castle))
+        return nullptr;
+    gamen_kirikae.choice_province =
+        static_cast<int8_t>(siro_table[daimyouk_table[house].main_castle].province);
+    gamen_kirikae.choice_house[0] = house;
+    gamen_kirikae.choice_row = 0;
+    Gamen_Kirikae_Setup(9);
+    plat::rand_seed(1);
+    auto_mode_flag = 1;
+    sys_frame_calls.syuuryou_hantei_run = Zenkoku_Turn_End;
+    int frames = 0;
+    const bool ok = Zenkoku_Turn(frames);
+    auto_mode_flag = 0;
+    if (!ok)
+        return nullptr;
+    current = std::make_unique<ZenkokuStart>();
+    current->scenario = scenario;
+    current->tables.Take();
+    return current.get();
+}
+
+void BM_Zenkoku_Turn(benchmark::State& state) {
+    const ZenkokuStart* start = Zenkoku_Start(static_cast<int>(state.range(0)));
+    if (start == nullptr) {
+        state.SkipWithError("the demo game did not reach its second turn");
+        return;
+    }
+    start->tables.Restore();
+    auto_mode_flag = 1;
+    sys_frame_calls.syuuryou_hantei_run = Zenkoku_Turn_End;
+    g_kiroku_moto = battle_ai_calls.ayumi_kassen_kiroku;
+    battle_ai_calls.ayumi_kassen_kiroku = Kiroku_Kazoe;
+    g_yasen_owari = g_koujou_owari = 0;
+    std::vector<double> ms;
+    int64_t frames = 0;
+    bool ended = true;
+    for (auto _ : state) {
+        const double t0 = Ms_Now();
+        int f = 0;
+        ended = Zenkoku_Turn(f) && ended;
+        ms.push_back(Ms_Now() - t0);
+        frames += f;
+    }
+    battle_ai_calls.ayumi_kassen_kiroku = g_kiroku_moto;
+    auto_mode_flag = 0;
+    if (!ended) {
+        state.SkipWithError("a turn did not come back to the update phase");
+        return;
+    }
+    std::sort(ms.begin(), ms.end());
+    const auto n = static_cast<double>(ms.size());
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["slowest_ms"] = ms.back();
+    state.counters["frames"] = static_cast<double>(frames) / n;
+    state.counters["field_battles"] = static_cast<double>(g_yasen_owari) / n;
+    state.counters["sieges"] = static_cast<double>(g_koujou_owari) / n;
+}
+BENCHMARK(BM_Zenkoku_Turn)->Arg(1)->Arg(2)->Arg(3)->Iterations(kZenkokuTurns)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -129,6 +129,10 @@ void Sikou_NaiouTaisyou_Select(int8_t house, int16_t (&slots)[2]) {
         if (code != SYOZOKU_TAISYU && code != SYOZOKU_KYOJOU && code != SYOZOKU_SONOTA)
             return;
         const uint32_t t = Daimyouk_Id_Valid(b.house) ? Daimyouk_Siro_Senryoku(b.house) : 0;
+        // Kept as the rules have it: this window holds the strength term of the executor's roll
+        // below 200, and twice an intellect adds at most 510, so a computer house's work on a
+        // general of a house never passes its bar of 750; only masterless generals ever enter its
+        // list, and the work again on a listed general follows only from them.
         const uint32_t q_max = code == SYOZOKU_TAISYU ? 5 : code == SYOZOKU_KYOJOU ? 3 : 1;
         if (t != 0 && own / t > q_max)
             return;
@@ -287,6 +291,8 @@ int16_t Sikou_JousyuTaisyou_Select(int8_t house) {
     return best;
 }
 
+// Kept as the rules have it: only a general whose class byte is 0 is a target. Ordinary generals
+// carry 255 there, so the commanders subverted are generals of class 0 alone.
 int16_t Sikou_SamuraiTaisyou_Select(int8_t house) {
     int16_t best = BUSHO_NONE;
     uint32_t best_value = 0;

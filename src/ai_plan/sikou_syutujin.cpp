@@ -167,9 +167,17 @@ int Gundan_Siro_Make(int8_t house) {
 int Sikou_Syutujin_Main(int8_t house) {
     if (sys_joutai.second_strategy == 1 || !Daimyouk_Id_Valid(house))
         return 1;
-    if (daimyouk_table[house].keikaku.reinforced != 1 &&
-        siji_sentaku.meirei_bangou_jikkou != kEngunKaitouMati)
-        Sikou_Engun_Syokika(house);
+    // A turn resumed after the player's answer keeps what its first call prepared. A fresh turn never
+    // holds a record of this phase: a house that has already answered another house's request this
+    // phase skips the rest of the clearing, but its own record is of a former phase, and the
+    // generals named there, free again since the marching marks are cleared every turn, would
+    // march in its army and in their own house's.
+    if (siji_sentaku.meirei_bangou_jikkou != kEngunKaitouMati) {
+        if (daimyouk_table[house].keikaku.reinforced != 1)
+            Sikou_Engun_Syokika(house);
+        else
+            Engun_Kiroku_Clear(house);
+    }
     if (house != DAIMYOUK_JISYA)
         Sikou_Engun_Irai(house);
     // The player's house has been asked and has not answered yet.

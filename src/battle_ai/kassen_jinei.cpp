@@ -16,10 +16,14 @@ void Kassen_Jinei_Koukan() {
     std::swap(kassen.soudaisyou_butai[2], kassen.soudaisyou_butai[3]);
     std::swap(kassen.rinji_butai[0], kassen.rinji_butai[1]);
     std::swap(kassen.rinji_modori[0], kassen.rinji_modori[1]);
+    Kassen_IeSiro_Koukan();
+    std::swap(kassen.soudaisyou[0], kassen.soudaisyou[1]);
+    std::swap(kassen.soudaisyou[2], kassen.soudaisyou[3]);
+}
+
+void Kassen_IeSiro_Koukan() {
     std::swap(kassen.kougeki_ke, kassen.bougyo_ke);
     std::swap(kassen.kougeki_group, kassen.bougyo_group);
     std::swap(kassen.mokuteki_siro, kassen.moto_siro);
     std::swap(kassen.mokuteki_siro2, kassen.mokuteki_siro3);
-    std::swap(kassen.soudaisyou[0], kassen.soudaisyou[1]);
-    std::swap(kassen.soudaisyou[2], kassen.soudaisyou[3]);
 }

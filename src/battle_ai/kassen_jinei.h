@@ -6,3 +6,5 @@
 // units, houses, groups, castle pairs and commander generals. Stances, formation codes,
 // detached-sally counts, the attacker and first-mover flags stay.
 void Kassen_Jinei_Koukan();
+// Exchanges only the houses, groups and castle pairs, as the side exchange does.
+void Kassen_IeSiro_Koukan();

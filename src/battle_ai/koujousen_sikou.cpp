@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "ai_phase/sikou_naiou.h"
+#include "battle_ai/kassen_jinei.h"
 #include "battle_rules/kassen_butai.h"
 #include "battle_rules/kassen_heisuu.h"
 #include "core/busho.h"
@@ -242,12 +243,17 @@ void Koujousen_Sikou() {
 }
 
 void Koujousen_SikouKoudou_Run() {
+    // The side exchange moved the houses, groups and castles with the sides: the besiegers'
+    // origin castle would stand where the besieged castle is read, and the defending house where
+    // the attacking house is.
+    Kassen_IeSiro_Koukan();
     Koujousen_Sikou();
     const uint8_t a = kassen.koujousen_koudou;
     if (a == KOUDOU_KYOUSYUU)
         Koujousen_Koudou_Jikkou(KOUDOU_KYOUSYUU, siji_sagyou.siji_step == 1 ? 1 : 0);
     else if (a >= KOUDOU_HOUI && a <= KOUDOU_TUKEJIRO && siji_sagyou.siji_step == 0)
         Koujousen_Koudou_Jikkou(static_cast<int8_t>(a), 0);
+    Kassen_IeSiro_Koukan();
     sys_joutai.sub_state = SUB_KOUJOUSEN_TUGI;
 }
 

@@ -8,7 +8,10 @@
 // The besiegers' action of the turn into kassen.koujousen_koudou; for the retreat the outcome
 // code 9 too.
 void Koujousen_Sikou();
-// The action step of an unwatched siege: the choice, carried out; sub-state 'B' after it.
+// The action step of an unwatched siege, run with the sides exchanged (the besiegers on side 1):
+// the choice, carried out; sub-state 'B' after it. The choice and the action read the record's
+// houses and castles as the siege screen has them when the computer attacks (the attacking house,
+// the besieged castle), so they are put back where the launch set them meanwhile.
 void Koujousen_SikouKoudou_Run();
 // 1 when an assault looks worth it over the given turns (1 or 4).
 int Koujousen_Kyousyuu_Yosoku(uint8_t turns);

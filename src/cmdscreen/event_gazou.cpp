@@ -41,6 +41,9 @@ void Event_Gazou_Name(int8_t number, char* out, int size) {
 }
 
 void Event_Gazou_Show(int8_t number, int highlight) {
+    // The all-computer mode shows no event pictures: nothing is loaded, kept or drawn.
+    if (auto_mode_flag != 0)
+        return;
     switch (sys_joutai.sub_state) {
         case SUB_EVENT_GAZOU_YOMI: {
             char path[kNameBytes];

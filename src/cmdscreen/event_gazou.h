@@ -6,7 +6,8 @@
 
 // Sub-state 0: loads "event\eNN.bmp" into work surface 6, keeps `highlight` (-1 none) as the map's
 // event highlight value and moves to 2, then draws as in 2. Sub-state 2: the highlighted provinces,
-// then the picture at (0, 92). Sub-state 4: the highlights are cleared, nothing is drawn.
+// then the picture at (0, 92). Sub-state 4: the highlights are cleared, nothing is drawn. Nothing at
+// all while the all-computer mode is on.
 void Event_Gazou_Show(int8_t number, int highlight);
 // The file name of an event picture ("event\e" + two digits + ".bmp") into `out`.
 void Event_Gazou_Name(int8_t number, char* out, int size);

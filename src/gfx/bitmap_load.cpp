@@ -1,9 +1,12 @@
 // Bitmap loading and the scene picture sets.
 #include "gfx/bitmap_load.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/daimyouk.h"
 #include "core/debug_hook.h"
@@ -90,6 +93,14 @@ inline uint16_t Pixel_Pack(unsigned red, unsigned green, unsigned blue, unsigned
                                        const gamen_pixel_shift& shift, bool roads) {
     const unsigned rl = shift.red_loss, rp = shift.red_pos, gl = shift.green_loss, gp = shift.green_pos,
                    bl = shift.blue_loss, bp = shift.blue_pos;
+    if (!roads) {
+        // No marker to recolour: a loop without the test, which the compiler can run on vectors.
+        for (int x = 0; x < columns; ++x) {
+            const uint8_t* q = p + 3 * x;
+            out[x] = Pixel_Pack(q[2], q[1], q[0], rl, rp, gl, gp, bl, bp);
+        }
+        return;
+    }
     for (int x = 0; x < columns; ++x, p += 3) {
         unsigned red = p[2], green = p[1], blue = p[0];
         if (roads && red != 0 && green == 0 && blue == 0) {
@@ -101,6 +112,80 @@ inline uint16_t Pixel_Pack(unsigned red, unsigned green, unsigned blue, unsigned
             }
         }
         out[x] = Pixel_Pack(red, green, blue, rl, rp, gl, gp, bl, bp);
+    }
+}
+
+// Pictures converted lately, each kept with the file bytes it came from. The frame kits and the
+// map pictures are loaded again whenever the acting house or the phase changes, and converting a
+// full-screen picture costs far more than comparing its file with the one kept. A kept picture is
+// used only for exactly the same file bytes, pixel layout and size, and never for the province
+// map with its road markers (their colours follow the tables). Main thread only; it holds no game
+// state, only what a load would compute again.
+struct Bmp_Memo {
+    std::string path;
+    std::string file;
+    gamen_pixel_shift shift{};
+    int rows = 0;
+    int columns = 0;
+    std::vector<uint16_t> pixels;
+    uint64_t used = 0;
+};
+// What the kept pictures may hold, file bytes and pixels together: a turn's full-screen pictures
+// (the frame kits, the map, its pieces and wall) and its event pictures.
+constexpr size_t kBmpMemoBytes = size_t{40} << 20;
+std::vector<Bmp_Memo> bmp_memo;
+uint64_t bmp_memo_clock = 0;
+
+size_t Bmp_Memo_Size(const Bmp_Memo& m) {
+    return m.file.size() + m.pixels.size() * sizeof(uint16_t);
+}
+
+bool Shift_Same(const gamen_pixel_shift& a, const gamen_pixel_shift& b) {
+    return a.red_pos == b.red_pos && a.green_pos == b.green_pos && a.blue_pos == b.blue_pos &&
+           a.red_loss == b.red_loss && a.green_loss == b.green_loss && a.blue_loss == b.blue_loss;
+}
+
+// The kept picture of this path, or null when there is none for exactly these bytes and layout.
+const Bmp_Memo* Bmp_Memo_Find(const char* path, const gamen_pixel_shift& shift, int rows, int columns) {
+    for (Bmp_Memo& m : bmp_memo) {
+        if (m.path == path && m.rows == rows && m.columns == columns && Shift_Same(m.shift, shift) &&
+            m.file == gamen_bmp_file) {
+            m.used = ++bmp_memo_clock;
+            return &m;
+        }
+    }
+    return nullptr;
+}
+
+// Keeps the picture just converted onto `s` in place of the one of the same path, then lets go
+// of the pictures used longest ago until the kept ones fit their room.
+void Bmp_Memo_Keep(const char* path, const gamen_pixel_shift& shift, int rows, int columns,
+                   const plat::Surface& s) {
+    auto slot =
+        std::find_if(bmp_memo.begin(), bmp_memo.end(), [path](const Bmp_Memo& m) { return m.path == path; });
+    if (slot == bmp_memo.end()) {
+        bmp_memo.emplace_back();
+        slot = bmp_memo.end() - 1;
+    }
+    slot->path = path;
+    slot->file = gamen_bmp_file;
+    slot->shift = shift;
+    slot->rows = rows;
+    slot->columns = columns;
+    slot->pixels.resize(static_cast<size_t>(rows) * static_cast<size_t>(columns));
+    for (int y = 0; y < rows; ++y) {
+        std::memcpy(slot->pixels.data() + static_cast<size_t>(y) * columns, s.row(y),
+                    static_cast<size_t>(columns) * sizeof(uint16_t));
+    }
+    slot->used = ++bmp_memo_clock;
+    size_t total = 0;
+    for (const Bmp_Memo& m : bmp_memo)
+        total += Bmp_Memo_Size(m);
+    while (total > kBmpMemoBytes && bmp_memo.size() > 1) {
+        auto oldest = std::min_element(bmp_memo.begin(), bmp_memo.end(),
+                                       [](const Bmp_Memo& a, const Bmp_Memo& b) { return a.used < b.used; });
+        total -= Bmp_Memo_Size(*oldest);
+        bmp_memo.erase(oldest);
     }
 }
 
@@ -215,8 +300,18 @@ int Gamen_Bmp_Load(int surface, const char* path, int* width, int* height) {
     const bool roads = surface == kMapSurface && map_gamen.road_colour_flag == 1;
     const int rows = std::min(image->height, s->height());
     const int columns = std::min(image->width, s->width());
-    for (int y = 0; y < rows; ++y) {
-        Bmp_Row_Convert(s->row(y), image->row(y), columns, shift, roads);
+    const Bmp_Memo* kept = roads ? nullptr : Bmp_Memo_Find(path, shift, rows, columns);
+    if (kept != nullptr) {
+        for (int y = 0; y < rows; ++y) {
+            std::memcpy(s->row(y), kept->pixels.data() + static_cast<size_t>(y) * columns,
+                        static_cast<size_t>(columns) * sizeof(uint16_t));
+        }
+    } else {
+        for (int y = 0; y < rows; ++y) {
+            Bmp_Row_Convert(s->row(y), image->row(y), columns, shift, roads);
+        }
+        if (!roads)
+            Bmp_Memo_Keep(path, shift, rows, columns, *s);
     }
     if (width != nullptr && height != nullptr) {
         *width = image->width;

@@ -76,6 +76,45 @@ SourceView view_of(const Surface& src, const Surface& dst, Rect r) {
     return v;
 }
 
+// The colour key of a source as a 16-bit range: a pixel is skipped when (pixel - low) wraps to at
+// most `span`, which for pixels of 16 bits is the test low <= pixel <= high. A range that holds
+// no 16-bit value (low above high, or above 0xFFFF) keys nothing.
+struct KeyRange {
+    bool none = false;
+    uint16_t low = 0;
+    uint16_t span = 0;
+};
+
+KeyRange key_range(const Surface& src) {
+    const uint32_t lo = src.colour_key_lo();
+    const uint32_t hi = std::min<uint32_t>(src.colour_key_hi(), 0xFFFF);
+    KeyRange k;
+    if (lo > hi) {
+        k.none = true;
+        return k;
+    }
+    k.low = static_cast<uint16_t>(lo);
+    k.span = static_cast<uint16_t>(hi - lo);
+    return k;
+}
+
+// One row of a keyed blit. Every destination pixel is written, with its own value where the
+// source pixel is keyed, so that the loop runs on whole vectors; source and destination never
+// share pixels (a blit onto its own surface reads a copy).
+void keyed_row(uint16_t* __restrict d, const uint16_t* __restrict s, int w, KeyRange key) {
+    if (key.low == 0 && key.span == 0) {
+        // The game's key: black is transparent.
+        for (int i = 0; i < w; ++i) {
+            d[i] = s[i] != 0 ? s[i] : d[i];
+        }
+        return;
+    }
+    for (int i = 0; i < w; ++i) {
+        const auto offset = static_cast<uint16_t>(s[i] - key.low);
+        d[i] = offset > key.span ? s[i] : d[i];
+    }
+}
+
 }  // namespace
 
 void blit(Surface& dst, int x, int y, const Surface& src, Rect r, bool keyed) {
@@ -117,21 +156,16 @@ void blit(Surface& dst, int x, int y, const Surface& src, Rect r, bool keyed) {
     y = static_cast<int>(dy);
     const SourceView sv = view_of(src, dst, r);
     const int w = r.width();
-    const uint32_t lo = src.colour_key_lo();
-    const uint32_t hi = src.colour_key_hi();
+    const KeyRange key = key_range(src);
     for (int row = 0; row < r.height(); ++row) {
         const uint16_t* s = sv.ptr(r.left, r.top + row);
         uint16_t* d = dst.row(y + row) + x;
-        if (!keyed) {
+        if (!keyed || key.none) {
             // Never the same pixels: a blit onto its own surface reads the copy made above.
             std::memcpy(d, s, static_cast<size_t>(w) * sizeof(uint16_t));
             continue;
         }
-        for (int i = 0; i < w; ++i) {
-            if (s[i] < lo || s[i] > hi) {
-                d[i] = s[i];
-            }
-        }
+        keyed_row(d, s, w, key);
     }
 }
 

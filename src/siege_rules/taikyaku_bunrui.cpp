@@ -13,6 +13,7 @@
 #include "core/siji_kouho.h"
 #include "core/siro.h"
 #include "data/busho_rules.h"
+#include "data/query_list.h"
 #include "data/syoyuu_seiri.h"
 #include "data/syuufuku_bushog.h"
 #include "platform/random.h"
@@ -117,11 +118,33 @@ bushog* Group_Of(const taikyaku_ba& ba) {
     return Bushog_Set_Check(ba.group, "Busyo_TaikyakuBunrui_Exec") ? &bushog_table[ba.group] : nullptr;
 }
 
+// A wanderer is lord of no castle: every castle but the lost one (which changes hands) whose lord
+// he still is passes to the head of his house, held under the head, when it is his house's castle
+// and the head is another general; otherwise it is left without a lord.
+void Jousyu_Hanare(const taikyaku_ba& ba) {
+    const int16_t g = ba.general;
+    const int8_t house = busho_table[g].house;
+    const int16_t head = Daimyouk_Id_Valid(house) ? daimyouk_table[house].head : BUSHO_NONE;
+    const bool to_head = head != g && Busho_Id_Valid(head) && Busyo_IsKatudou(head);
+    for (int16_t c = 0; c < SIRO_MAX; ++c) {
+        siro& s = siro_table[c];
+        if (s.lord != g || c == ba.castle)
+            continue;
+        if (to_head && s.house == house) {
+            s.lord = head;
+            s.holder_code = STANDING_TOUSYU;
+        } else {
+            s.lord = BUSHO_NONE;
+        }
+    }
+}
+
 // W: he leaves the map as a wanderer; `wait` -1 draws his wait, else it is given.
 void Rounin_Kekka(const taikyaku_ba& ba, uint16_t flags, int wait) {
     const int16_t g = ba.general;
     busho& b = busho_table[g];
     Busyo_Butai_Withdraw(ba.s, g);
+    Jousyu_Hanare(ba);
     b.mibun = MIBUN_RONIN;
     b.residence = SIRO_NONE;
     b.serving_castle = SIRO_NONE;

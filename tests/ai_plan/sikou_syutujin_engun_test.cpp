@@ -14,7 +14,9 @@
 #include "core/engun_haken.h"
 #include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
+#include "core/sikou_gundan.h"
 #include "core/siro.h"
+#include "core/sys.h"
 #include "core/sys_joutai.h"
 #include "platform/random.h"
 #include "screens_military/engun_kaitou.h"
@@ -176,6 +178,44 @@ TEST_F(SikouSyutujinEngun, AnAgreement) {
     EXPECT_EQ(sys_joutai.acting_house, kReq);
     EXPECT_EQ(daimyouk_table[kReq].keikaku.command_points, 8);
     EXPECT_EQ(engun_haken[kReq].count, 2);
+}
+
+// The reinforcement record a house's own turn reads is of the current phase. A house that has
+// answered another house's request earlier in the phase opens its turn with its record of a
+// former phase still there: the player's general 100 lent to it then against the same castle, and
+// free again since the marks were reset. The fresh turn drops that record, so its group against
+// the castle does not take him; only a turn resumed after the player's answer keeps the record.
+TEST_F(SikouSyutujinEngun, ARecordOfAFormerPhaseIsNotMarchedWith) {
+    const struct {
+        int8_t jikkou;  // the execution number the turn opens with
+        int count;      // the record's generals after the turn
+    } cases[] = {{-1, 0}, {12, 1}};
+    for (const auto& c : cases) {
+        SetUp();
+        SCOPED_TRACE(c.jikkou);
+        busho& head = busho_table[200];
+        head.soldiers = 3000;
+        engun_haken_rec& e = engun_haken[kReq];
+        e.house = kReq;
+        e.castle = kTarget;
+        e.count = 1;
+        e.generals[0] = 100;
+        daimyouk_table[kReq].keikaku.reinforced = 1;
+        daimyouk_table[kReq].keikaku.rally_castles[0] = kReqSeat;
+        siji_sentaku.meirei_bangou_jikkou = c.jikkou;
+        sys.turn = 0;  // no follow-up march clears the groups afterwards
+        ASSERT_EQ(Sikou_Syutujin_Main(kReq), 1);
+        EXPECT_EQ(engun_haken[kReq].count, c.count);
+        int with_head = 0;
+        int with_lent = 0;
+        for (const sikou_gundan_rec& r : sikou_gundan) {
+            const int n = std::clamp<int>(r.count, 0, kSikouGundanBusyoMax);
+            with_head += static_cast<int>(std::count(r.generals, r.generals + n, int16_t{200}));
+            with_lent += static_cast<int>(std::count(r.generals, r.generals + n, int16_t{100}));
+        }
+        EXPECT_EQ(with_head, 1);  // the group was formed
+        EXPECT_EQ(with_lent, c.count);
+    }
 }
 
 }  // namespace

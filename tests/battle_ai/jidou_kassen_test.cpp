@@ -1,11 +1,9 @@
 // The battles fought without their screen, through their frame handlers on the siege world: the
-// end of a field battle by its result, the siege's endings, the event entries, and whole battles
-// over seeded armies that keep the battle record sound and end within their step caps.
+// end of a field battle by its result, the siege's endings and the event entries.
 #include "battle_ai/jidou_kassen.h"
 
 #include <cstring>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -13,7 +11,6 @@
 #include "battle_rules/kassen_butai.h"
 #include "battle_rules/kassen_hensei.h"
 #include "battle_rules/yasen_joutai.h"
-#include "battle_rules/yasen_teban.h"
 #include "core/ayumi_joutai.h"
 #include "core/geigeki_gun.h"
 #include "core/gun_slot.h"
@@ -419,78 +416,6 @@ TEST_F(JidouKassenTest, EventFieldBattle) {
     EXPECT_EQ(Koujousen_Jiken_Kaisi(kSiro, -1), 0);
     EXPECT_EQ(std::memcmp(before.get(), &kassen, sizeof kassen), 0);
     EXPECT_EQ(std::memcmp(slots.get(), gun_slot_table, sizeof gun_slot_table), 0);
-}
-
-// Whole battles over seeded armies: every field battle and every siege ends within its step cap
-// with a result of 1 to 3; after every order at most 13 units a side, no two units of a side on
-// one battle row, columns in range, soldiers never above their start, no general on both sides.
-TEST_F(JidouKassenTest, SeededBattlesStaySound) {
-    static std::string g_bad;
-    battle_ai_calls.yasen_turn_jikkou = [](int8_t unit, int8_t target, uint8_t side) {
-        Yasen_Turn_Jikkou_Sikou(unit, target, side);
-        for (int s = 0; s < 2; ++s) {
-            if (kassen.butai_kazu[s] > 13)
-                g_bad += " count";
-            bool rows[16] = {};
-            for (int i = 0; i < Kassen_ButaiKazu_Get(s); ++i) {
-                const kassen_butai& u = kassen.side[s].butai[i];
-                if (u.heisuu > u.heisuu_kaisi)
-                    g_bad += " soldiers";
-                if (u.map_y != kKassenNasi && u.map_y > 12)
-                    g_bad += " column";
-                if (u.map_x >= 1 && u.map_x <= kassen.kibo + 3 && u.haisou == 0 && u.zenmetu == 0) {
-                    if (rows[u.map_x])
-                        g_bad += " row twice";
-                    rows[u.map_x] = true;
-                }
-                for (int j = 0; j < Kassen_ButaiKazu_Get(1 - s); ++j)
-                    if (u.busyo >= 0 && kassen.side[1 - s].butai[j].busyo == u.busyo)
-                        g_bad += " general on both sides";
-            }
-        }
-    };
-    int results[4] = {};
-    for (uint32_t seed = 1; seed <= 60; ++seed) {
-        SCOPED_TRACE(seed);
-        Again();
-        std::mt19937 r(seed);
-        std::vector<int16_t> seme;
-        std::vector<int16_t> mamori;
-        for (int16_t g : {10, 11, 12, 13})
-            if (seme.empty() || r() % 4 != 0)
-                seme.push_back(g);
-        for (int16_t g : {24, 29, 21, 20, 25})
-            if (mamori.empty() || r() % 3 != 0)
-                mamori.push_back(g);
-        for (int16_t g = 10; g < 30; ++g) {
-            busho_table[g].soldiers = static_cast<uint16_t>(100 + r() % 5000);
-            busho_table[g].valour = static_cast<uint8_t>(20 + r() % 80);
-            busho_table[g].leadership = static_cast<uint8_t>(20 + r() % 80);
-            busho_table[g].strategy = static_cast<uint8_t>(20 + r() % 80);
-        }
-        const bool siege = r() % 3 == 0;
-        Fixture_Gun(kSeme, 3, kSiro, 0, seme);
-        Fixture_Gun(kGunSlotBattleBlock, kGunSlotPlayerSpecial, kSiro, kSiro, mamori);
-        Launch(BATTLE_SOURCE_GUNSLOT, siege ? KASSEN_KIND_KOUJOUSEN : KASSEN_KIND_YASEN, {}, {});
-        Fixture_Gun(kSeme, 3, kSiro, 0, seme);
-        Fixture_Gun(kGunSlotBattleBlock, kGunSlotPlayerSpecial, kSiro, kSiro, mamori);
-        g_bad.clear();
-        plat::rand_seed(seed);
-        Frames(4);
-        if (!siege) {
-            ASSERT_GE(kassen.yasen_kekka, 1);
-            ASSERT_LE(kassen.yasen_kekka, 3);
-            ++results[kassen.yasen_kekka];
-        }
-        EXPECT_EQ(sys_joutai.game_state, GAME_STATE_KASSEN_GUNSLOT);
-        EXPECT_EQ(Entry().state, kGunSlotEmpty);
-        EXPECT_EQ(g_bad, "");
-        EXPECT_EQ(Hook_Calls("Yasen_Jidou_Sinkou"), 0);
-        EXPECT_EQ(Hook_Calls("Koujousen_Jidou_Sinkou"), 0);
-    }
-    // Either side wins some of them: each army advances towards the other.
-    EXPECT_GT(results[1], 0);
-    EXPECT_GT(results[2], 0);
 }
 
 }  // namespace

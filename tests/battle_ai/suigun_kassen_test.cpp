@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -144,6 +146,124 @@ TEST_F(SuigunTest, IroncladsAloneEndOnAnEvenDraw) {
         }
         EXPECT_EQ(siro_table[10].ships[2], 1);
         EXPECT_EQ(siro_table[20].ships[2], 1);
+    }
+}
+
+// A fleet written directly: its first entries the ships given, the rest empty.
+void Kantai(int fleet, std::initializer_list<suigun_kan> ships) {
+    suigun_kan* f = suigun_kantai.kan[fleet];
+    std::fill(f, f + kSuigunKantaiMax, suigun_kan{255, 1, 0, -1});
+    std::copy(ships.begin(), ships.end(), f);
+}
+
+constexpr suigun_kan Kan(uint8_t kind, int16_t hp, int16_t castle = -1, uint8_t sunk = 0) {
+    return suigun_kan{kind, sunk, hp, castle};
+}
+
+// From the second bout the fleet with more afloat ships of the first kind whose counts differ fires
+// first; with every kind equal (ironclads among them) a draw decides. The first bout misses or
+// wounds; in the second the fleet firing first sinks the other's only ship before it can fire.
+// Damage by the draw d: warship 10, large warship 50, ironclad 125, times (d + 50) / 100.
+TEST_F(SuigunTest, OrderOfFireAfterTheFirstBout) {
+    struct Case {
+        const char* name;
+        std::vector<suigun_kan> a, d;
+        std::vector<int> draws;
+        bool attacker_won;
+    };
+    const Case cases[] = {
+        // Bout 1: A's warship hits (5, return 25), B's large warship hits (25, return 5).
+        {"more warships: the attacker", {Kan(0, 60)}, {Kan(1, 20)}, {0, 0, 0, 0, 0, 0, 100}, true},
+        {"more warships: the defender", {Kan(1, 20)}, {Kan(0, 60)}, {0, 0, 0, 0, 0, 0, 100}, false},
+        // Warships even: the large warship, then the ironclad, decide; the lone warship's first shot
+        // misses, the other two hit it and are hit back.
+        {"more large warships: the attacker",
+         {Kan(1, 500), Kan(0, 100)},
+         {Kan(0, 60)},
+         {0, 0, 0, 0, 5, 0, 100, 0},
+         true},
+        {"more large warships: the defender",
+         {Kan(0, 60)},
+         {Kan(1, 500), Kan(0, 100)},
+         {5, 0, 0, 0, 0, 0, 100, 0},
+         false},
+        {"more ironclads: the attacker",
+         {Kan(2, 5000), Kan(0, 100)},
+         {Kan(0, 100)},
+         {0, 0, 0, 0, 5, 0, 100, 0},
+         true},
+        {"more ironclads: the defender",
+         {Kan(0, 100)},
+         {Kan(2, 5000), Kan(0, 100)},
+         {5, 0, 0, 0, 0, 0, 100, 0},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Kantai(0, {});
+        Kantai(1, {});
+        std::copy(c.a.begin(), c.a.end(), suigun_kantai.kan[0]);
+        std::copy(c.d.begin(), c.d.end(), suigun_kantai.kan[1]);
+        ScriptedDraws draws(c.draws);
+        EXPECT_EQ(Suigun_Kassen_Exec(0), c.attacker_won);
+    }
+
+    // Every kind even, ironclads among them: a draw picks the fleet firing first. Bout 1 misses
+    // throughout; in bout 2 the first fleet's ironclad sinks the other's warship, its warship
+    // wounds the other's ironclad (5) and sinks on the return (187), and the other's ironclad
+    // wounds the first's (62) and takes the return (62). Bout 3, no warship left: a draw ends it.
+    for (const int first : {0, 1}) {
+        SCOPED_TRACE(first);
+        Kantai(0, {Kan(2, 5000), Kan(0, 100)});
+        Kantai(1, {Kan(2, 5000), Kan(0, 100)});
+        {
+            ScriptedDraws draws({5, 0, 5, 0, 5, 0, 5, 0, first, 1, 100, 0, 0, 100, 0, 0, 0, 10});
+            EXPECT_TRUE(Suigun_Kassen_Exec(0));
+        }
+        EXPECT_EQ(suigun_kantai.kan[first][0].hp, 5000 - 62);
+        EXPECT_EQ(suigun_kantai.kan[1 - first][0].hp, 5000 - 5 - 62);
+        EXPECT_EQ(suigun_kantai.kan[0][1].gekitin, 1);
+        EXPECT_EQ(suigun_kantai.kan[1][1].gekitin, 1);
+    }
+}
+
+// Both fleets past half their fighting count in one bout: the attacker loses unless fewer of his
+// ships sank, and not decisively, so each sunk ship is lost only on a draw below 31 (attacker lost)
+// or 26 (attacker won). Ships sunk before the battle count among the sunk. In bout 1 each fleet's
+// first warship sinks the other's first (15 against 10), the attacker's second shot is lost on the
+// sunk entry 0, and every loss draw is 30.
+TEST_F(SuigunTest, BothFleetsPastHalf) {
+    struct Case {
+        const char* name;
+        int a_sunk, d_sunk;  // ships sunk before the battle
+        bool attacker_won;
+        int16_t a_left, d_left;  // of the five warships of each castle
+    };
+    const Case cases[] = {
+        {"equal sunk: the attacker loses", 1, 1, false, 3, 3},
+        {"more of the attacker's sunk", 2, 1, false, 2, 3},
+        {"more of the defender's sunk", 1, 2, true, 5, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Port(10, kA, kArea, 5);
+        Port(20, kB, kArea, 5);
+        Kantai(0, {Kan(0, 10, 10), Kan(0, 100, 10)});
+        Kantai(1, {Kan(0, 10, 20), Kan(0, 100, 20)});
+        for (int i = 0; i < c.a_sunk; ++i)
+            suigun_kantai.kan[0][2 + i] = Kan(0, 0, 10, 1);
+        for (int i = 0; i < c.d_sunk; ++i)
+            suigun_kantai.kan[1][2 + i] = Kan(0, 0, 20, 1);
+        std::vector<int> script = {0, 100, 0, 0, 100};
+        const int losses = 2 + c.a_sunk + c.d_sunk;
+        script.insert(script.end(), static_cast<size_t>(losses), 30);
+        {
+            ScriptedDraws draws(script);
+            EXPECT_EQ(Suigun_Kassen_Exec(0), c.attacker_won);
+        }
+        EXPECT_EQ(siro_table[10].ships[0], c.a_left);
+        EXPECT_EQ(siro_table[20].ships[0], c.d_left);
     }
 }
 

@@ -1,9 +1,10 @@
 // A whole field battle played through the headless driver with the script tests/e2e/battle.ev: a
 // new game of scenario 1 with house 21, whose army marches out of its main castle against the
 // neighbour in the first strategy phase; the neighbour's defenders meet it in the field with an
-// army of their own, which the computer deploys and orders. The battle is fought on the battle
-// screen, the player ending two order phases and signalling the retreat in the third; the game
-// then goes on to the next turn. The trace is a golden file and the shots of the screens golden
+// army of their own, which the computer deploys and orders. The computer houses' battles before
+// and after it are fought unwatched. The battle is fought on the battle screen, the player ending
+// two order phases and signalling the retreat in the third; the game then goes on to the next
+// turn. The trace is a golden file and the shots of the screens golden
 // pictures; a second run gives the same trace and shots, and the (sanitized) driver writes nothing
 // on stderr.
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kFrames = 2985;
+constexpr int kFrames = 8306;
 
 // The frames shot, each compared with its golden picture.
 struct battle_shot {
@@ -33,11 +34,11 @@ struct battle_shot {
     int frame;
 };
 constexpr battle_shot kShots[] = {
-    {"e2e_battle_announcement", 1721},  // the march announced on the province map
-    {"e2e_battle_formation", 1822},     // the formation menu, the third formation previewed
-    {"e2e_battle_orders", 2607},        // the third order phase, the defenders' units in view
-    {"e2e_battle_retreat", 2612},       // the retreat question
-    {"e2e_battle_retreat_line", 2640},  // the report line of the retreat
+    {"e2e_battle_announcement", 5967},  // the march announced on the province map
+    {"e2e_battle_formation", 6068},     // the formation menu, the third formation previewed
+    {"e2e_battle_orders", 6853},        // the player's third order phase, the defenders' units in view
+    {"e2e_battle_retreat", 6858},       // the retreat question
+    {"e2e_battle_retreat_line", 6886},  // the report line of the retreat
 };
 
 struct trace_line {
@@ -93,13 +94,13 @@ TEST_F(E2eFieldBattle, MarchBattleRetreatAndTheNextTurn) {
     EXPECT_EQ(first.err, "") << "the driver reported on stderr";
     EXPECT_TRUE(Golden_Bytes_Match(first.out, "e2e", "battle.trace"));
 
-    // The path of the game in the trace, in order (the computer houses' battles pass through
-    // states 9, 10 and 11 between these lines): the strategy phase and the battle phase; the
-    // announcement of the march; the battle screen from its forming to the first round; three
-    // rounds, in each who orders first decided, the computer's order phase carrying out orders
-    // and the player's order phase, the next round beginning; the retreat question, the report
-    // lines and the close; the rest of the battle phase, the end of the turn and the next turn's
-    // update phase.
+    // The path of the game in the trace, in order (the computer houses' battles, fought unwatched,
+    // pass through states 9, 10 and 11 between these lines): the strategy phase and the battle
+    // phase; the announcement of the march; the battle screen from its forming to the first round;
+    // three rounds, in each who orders first decided: in the first two the player's order phase,
+    // then the computer's carrying out orders and handing over, the next round beginning; in the
+    // third the player's order phase, the retreat question, the report lines and the close; the
+    // rest of the battle phase, the end of the turn and the next turn's update phase.
     const std::vector<trace_line> lines = Trace_Lines(first.out);
     struct state_sub {
         int state;
@@ -107,8 +108,8 @@ TEST_F(E2eFieldBattle, MarchBattleRetreatAndTheNextTurn) {
     };
     const state_sub path[] = {
         {8, -1}, {20, -1}, {10, -1}, {11, 104}, {9, 21},   {9, 20}, {9, 22}, {9, 23}, {9, 24},
-        {9, 44}, {9, 26},  {9, 100}, {9, 27},   {9, 28},   {9, 30}, {9, 36}, {9, 29}, {9, 25},
-        {9, 28}, {9, 30},  {9, 36},  {9, 29},   {9, 25},   {9, 28}, {9, 30}, {9, 36}, {9, 29},
+        {9, 44}, {9, 26},  {9, 100}, {9, 27},   {9, 28},   {9, 29}, {9, 30}, {9, 36}, {9, 32},
+        {9, 25}, {9, 28},  {9, 29},  {9, 30},   {9, 36},   {9, 32}, {9, 25}, {9, 28}, {9, 29},
         {9, 42}, {9, 40},  {9, 33},  {11, 103}, {105, -1}, {4, -1},
     };
     size_t at = 0;
@@ -121,39 +122,56 @@ TEST_F(E2eFieldBattle, MarchBattleRetreatAndTheNextTurn) {
         ++at;
     }
     // Up to the end of the turn: the player's march is the only battle announced to him (no
-    // computer army marches on his castles), and he has three order phases, none after the retreat.
-    // The defenders are deployed and ordered by the computer: in each round its order phase
-    // carries out at least one order before the player's.
+    // computer army marches on his castles). From its announcement to its close he has three order
+    // phases, none after the retreat. The defenders are deployed and ordered by the computer: in
+    // every round in which it has its order phase, that phase carries out at least one order, and
+    // it has one in both rounds the player does not end by the retreat.
     int announced = 0;
+    for (size_t i = 0; i < lines.size() && lines[i].state != 105; ++i)
+        announced += lines[i].sub == 104 ? 1 : 0;
+    EXPECT_EQ(announced, 1);
+    struct battle_round {
+        bool computer = false;  // the computer had its order phase
+        int computer_orders = 0;
+    };
+    std::vector<battle_round> rounds;
     int order_phases = 0;
     int after_retreat = 0;
     bool retreated = false;
     int phase = -1;  // the sub-state of the order phase the trace is in, -1 none
-    int computer_orders = 0;
-    std::vector<int> computer_orders_by_round;
-    for (size_t i = 0; i < lines.size() && lines[i].state != 105; ++i) {
-        const bool battle = lines[i].state == 9;
-        const bool orders = battle && lines[i].sub == 29;
-        announced += lines[i].sub == 104 ? 1 : 0;
-        order_phases += orders ? 1 : 0;
-        after_retreat += retreated && orders ? 1 : 0;
-        retreated = retreated || (battle && lines[i].sub == 42);
-        if (battle && lines[i].sub == 30)
-            phase = 30;
-        else if (battle && lines[i].sub == 36)
-            computer_orders += phase == 30 ? 1 : 0;
-        else if (orders) {
-            computer_orders_by_round.push_back(computer_orders);
-            computer_orders = 0;
+    size_t i = 0;
+    while (i < lines.size() && lines[i].sub != 104)
+        ++i;
+    for (; i < lines.size() && !(lines[i].state == 11 && lines[i].sub == 103); ++i) {
+        if (lines[i].state != 9)
+            continue;
+        const int sub = lines[i].sub;
+        if (sub == 28)
+            rounds.emplace_back();
+        if (sub == 29) {
+            ++order_phases;
+            after_retreat += retreated ? 1 : 0;
             phase = 29;
+        } else if (sub == 30) {
+            phase = 30;
+            if (!rounds.empty())
+                rounds.back().computer = true;
+        } else if (sub == 36 && phase == 30 && !rounds.empty()) {
+            ++rounds.back().computer_orders;
         }
+        retreated = retreated || sub == 42;
     }
-    EXPECT_EQ(announced, 1);
     EXPECT_EQ(order_phases, 3);
     EXPECT_EQ(after_retreat, 0);
-    ASSERT_EQ(computer_orders_by_round.size(), 3u);
-    for (int n : computer_orders_by_round)
-        EXPECT_GE(n, 1) << "a round in which the computer carried out no order";
+    ASSERT_EQ(rounds.size(), 3u);
+    int computer_rounds = 0;
+    for (const battle_round& r : rounds) {
+        computer_rounds += r.computer ? 1 : 0;
+        if (r.computer) {
+            EXPECT_GE(r.computer_orders, 1) << "a round in which the computer carried out no order";
+        }
+    }
+    EXPECT_EQ(computer_rounds, 2);
 
     for (const battle_shot& s : kShots) {
         const auto shot = Shot("first", s);

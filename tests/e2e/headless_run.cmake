@@ -16,8 +16,8 @@
 #           in one line and nothing else.
 # start:    --start 1:10 goes straight to the first update phase of a new game of scenario 1 with
 #           house 10; the politics menu opened at frame 3000 (the update phase shows the turn's
-#           naval battles and events first, its questions answered No from frame 2200, and ends
-#           near frame 2700; politics waits for the player) is the golden picture
+#           naval battles and events first, its questions answered No from frame 2200 to 2640, and ends
+#           near frame 2650; politics waits for the player) is the golden picture
 #           drv_politics_menu at frame 3020, and
 #           タイトルに戻る from the system menu, answered Yes, leads to the title.
 #           (also -DCOMPARE)
@@ -135,7 +135,7 @@ elseif(MODE STREQUAL "quiet")
 elseif(MODE STREQUAL "start")
   # No to the update phase's questions (the end-of-phase button) every 20 frames while it runs.
   set(events "# No to the update phase's questions\n")
-  foreach(f RANGE 2200 2680 20)
+  foreach(f RANGE 2200 2640 20)
     math(EXPR down "${f} + 1")
     math(EXPR up "${f} + 3")
     string(APPEND events "${f} move 783 587\n${down} ldown 783 587\n${up} lup 783 587\n")

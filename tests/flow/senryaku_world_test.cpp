@@ -44,16 +44,15 @@ struct Figures {
     int temple_sorties = 0;
     int group_sorties = 0;
     int rally_not_own = 0;
-    int lent_twice = 0;  // a lent general also filed in his own house's army (an open fault)
     std::string Text(int scenario, int from, int to) const {
         char line[400];
         std::snprintf(
             line, sizeof line,
             "scenario %d turns %d-%d: groups %d, army slots %d, members %d, march money %ld, "
             "requests to the player %d, agreements %d, follow-up marches %d, temple-sect sorties %d, "
-            "group sorties %d, rally castles not owned %d, lent generals also in their own house's army %d\n",
+            "group sorties %d, rally castles not owned %d\n",
             scenario, from, to, groups, slots, members, money, requests, agreements, follow_ups,
-            temple_sorties, group_sorties, rally_not_own, lent_twice);
+            temple_sorties, group_sorties, rally_not_own);
         return line;
     }
 };
@@ -193,16 +192,8 @@ protected:
                         continue;
                     ++f.members;
                     const auto [at, fresh] = listed.emplace(g, h);
-                    if (!fresh) {
-                        // A general lent to another house can still be filed by his own house as
-                        // well: a known fault not yet mended, counted into the log. Any other
-                        // general in two armies fails.
-                        const int8_t own = busho_table[g].house;
-                        if (at->second != own || h != own)
-                            ++f.lent_twice;
-                        else
-                            ADD_FAILURE() << "general " << g << " in two armies";
-                    }
+                    EXPECT_TRUE(fresh) << "general " << g << " in the armies of houses " << int{at->second}
+                                       << " and " << int{h};
                     ASSERT_TRUE(Active(g)) << g;
                     const busho& b = busho_table[g];
                     EXPECT_EQ(b.acted, 1) << g;

@@ -47,6 +47,48 @@ TEST_F(BmpLoadTest, LoadsTopDownAndBottomUpWithPaddingAndTheDataOffset) {
     }
 }
 
+TEST_F(BmpLoadTest, APictureLoadedAgainShowsItsFileAsItIsNow) {
+    // The same path loaded again and again, the file rewritten in between: each load shows the
+    // file's present pixels, whichever surface, size or earlier load came before.
+    struct Case {
+        const char* what;
+        int surface;
+        BmpShape shape;
+    };
+    const auto plain = [](uint32_t c) {
+        return [c](int x, int y) { return c + static_cast<uint32_t>(x * 8 + y); };
+    };
+    const Case cases[] = {
+        {"first load", 3, {4, 2, 24, 0, 0, plain(0x204060)}},
+        {"same file again", 3, {4, 2, 24, 0, 0, plain(0x204060)}},
+        {"same file on another surface", 4, {4, 2, 24, 0, 0, plain(0x204060)}},
+        {"same size, other pixels", 3, {4, 2, 24, 0, 0, plain(0x806040)}},
+        {"one byte changed",
+         3,
+         {4, 2, 24, 0, 0,
+          [](int x, int y) {
+              return x == 3 && y == 1 ? 0xFF0000u : 0x806040u + static_cast<uint32_t>(x * 8 + y);
+          }}},
+        {"other size", 3, {2, 3, 24, 0, 0, plain(0x102030)}},
+        {"back to the first", 3, {4, 2, 24, 0, 0, plain(0x204060)}},
+    };
+    for (const Case& c : cases) {
+        WriteBmp("kfz/again.bmp", c.shape);
+        Surface(c.surface).fill(kOld);
+        ASSERT_EQ(Gamen_Bmp_Load(c.surface, "kfz\\again.bmp"), 1) << c.what;
+        for (int y = 0; y < 3; ++y) {
+            for (int x = 0; x < 5; ++x) {
+                uint16_t want = kOld;
+                if (x < c.shape.width && y < c.shape.height) {
+                    const uint32_t v = c.shape.colour(x, y);
+                    want = plat::rgb565(v >> 16, (v >> 8) & 0xFF, v & 0xFF);
+                }
+                EXPECT_EQ(Surface(c.surface).pixel(x, y), want) << c.what << " " << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST_F(BmpLoadTest, RefusesAnyOtherPictureAndKeepsTheSurface) {
     struct Case {
         const char* what;
@@ -168,6 +210,11 @@ TEST_F(MichiIroTest, RoadsRecolourOnlyTheProvinceMapWhileTheFlagIsOn) {
     map_gamen.road_colour_flag = 0;
     ASSERT_EQ(Gamen_Bmp_Load(5, "map\\map_05.bmp"), 1);
     EXPECT_EQ(Surface(5).pixel(1, 0), plat::rgb565(2, 0, 0));
+    // The same file loaded again after a road's cost changed shows the new colour.
+    map_gamen.road_colour_flag = 1;
+    siro_table[102].rinsetu[2].travel_cost = 1;
+    ASSERT_EQ(Gamen_Bmp_Load(5, "map\\map_05.bmp"), 1);
+    EXPECT_EQ(Surface(5).pixel(1, 0), plat::rgb565(250, 0, 0));
 }
 
 }  // namespace

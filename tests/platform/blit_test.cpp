@@ -114,6 +114,45 @@ TEST(Blit, KeyedSkipsSourcePixelsInTheSourceKeyRange) {
     EXPECT_EQ(dst.pixel(1, 0), 5);
 }
 
+TEST(Blit, KeyedRowsOfEveryLengthAndKeyMatchThePixelRule) {
+    // Rows long enough to be copied in wide steps, with odd lengths and offsets, against the rule
+    // pixel by pixel: a source pixel is skipped exactly when low <= pixel <= high.
+    struct Key {
+        uint32_t low, high;
+    };
+    const Key keys[] = {
+        {0, 0}, {5, 7}, {0xFFFF, 0xFFFF}, {0, 0xFFFF}, {9, 3}, {0x10000, 0x10000}, {0xFFF0, 0x1FFFF}, {1, 0}};
+    Surface src(100, 3);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            // Black, the small values, values near the top and everything between.
+            const uint16_t v = (x % 7 == 0)    ? 0
+                               : (x % 11 == 0) ? static_cast<uint16_t>(0xFFFF - y)
+                                               : static_cast<uint16_t>(x * 613 + y * 97 + x % 9);
+            src.set_pixel(x, y, v);
+        }
+    }
+    for (const Key& k : keys) {
+        src.set_colour_key(k.low, k.high);
+        for (const int width : {1, 7, 8, 9, 31, 64, 99}) {
+            Surface dst(120, 3);
+            dst.fill(0x4242);
+            plat::blit(dst, 3, 0, src, Rect{1, 0, 1 + width, 3}, true);
+            for (int y = 0; y < 3; ++y) {
+                for (int x = 0; x < 120; ++x) {
+                    uint16_t want = 0x4242;
+                    if (x >= 3 && x < 3 + width) {
+                        const uint16_t v = src.pixel(x - 2, y);
+                        want = v >= k.low && v <= k.high ? uint16_t{0x4242} : v;
+                    }
+                    ASSERT_EQ(dst.pixel(x, y), want)
+                        << "key " << k.low << "-" << k.high << " width " << width << " at " << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
 TEST(Blit, OntoItselfReadsThePictureAsItWasBefore) {
     // Overlapping both ways, keyed and not: the result equals a blit from an untouched copy.
     for (bool keyed : {false, true}) {

@@ -607,6 +607,52 @@ TEST_F(TaikyakuBunrui, ClassOutsideTheTableWanders) {
     Expect_Wanderer("class 0", 5000);
 }
 
+// A general who leaves as a wanderer is lord of no castle afterwards: the castles he still held
+// go to his house's head, or are left without a lord; the lost castle is not his to give.
+TEST_F(TaikyakuBunrui, WandererLeavesTheCastlesHeHeld) {
+    struct Case {
+        const char* name;
+        uint8_t bunrui;
+        std::function<void()> set_up;
+        int16_t lord4;   // castle 4's lord afterwards
+        int8_t holder4;  // and its holder code
+    };
+    const Case cases[] = {
+        {"senior general without a group, lord of another castle", TAIKYAKU_NONE, [] {}, kTousyu,
+         STANDING_TOUSYU},
+        {"the same while his house has no head", TAIKYAKU_NONE, [] { daimyouk_table[D].head = -1; }, -1,
+         STANDING_SYUKUSYOU},
+        {"the same, lord of a castle of another house", TAIKYAKU_NONE, [] { siro_table[4].house = kSeme; },
+         -1, STANDING_SYUKUSYOU},
+        {"castle lord of a house group, already gone", TAIKYAKU_LORD_JOUSYU,
+         [] {
+             Group(BUSHOG_LORD, false);
+             GroupSiro(4, kGroup);
+             Gone();
+         },
+         kTousyu, STANDING_TOUSYU},
+    };
+    for (const Case& c : cases) {
+        Again();
+        busho& b = busho_table[G];
+        b.mibun = MIBUN_SYUKUSYOU;
+        Jousyu(G, 4);
+        siro_table[4].holder_code = STANDING_SYUKUSYOU;
+        siro_table[kSiro].lord = G;
+        b.stationed = 1;
+        b.stationed_castle = kSiro;
+        c.set_up();
+        Sanka(G, c.bunrui);
+        plat::rand_seed(5);
+        EXPECT_EQ(Busyo_Taikyaku_Exec(0, D, G, kSiro, c.bunrui), c.bunrui == TAIKYAKU_NONE ? 1 : 0) << c.name;
+        EXPECT_EQ(B().absent, 1) << c.name;
+        EXPECT_EQ(B().residence, -1) << c.name;
+        EXPECT_EQ(siro_table[4].lord, c.lord4) << c.name;
+        EXPECT_EQ(siro_table[4].holder_code, c.holder4) << c.name;
+        EXPECT_EQ(siro_table[kSiro].lord, G) << c.name << ": the lost castle changes hands elsewhere";
+    }
+}
+
 TEST_F(TaikyakuBunrui, HeadWhoseGroupHeldTheCastleAlsoLeadsItOut) {
     bushog& g = Fixture_Group(kGroup, BUSHOG_LORD, D, kTousyu);
     g.main_castle = 2;

@@ -139,9 +139,14 @@ void Jinji_Fuhen(std::vector<SoakFuhen::Ihan>& out) {
         const siro& s = siro_table[c];
         if (s.lord == BUSHO_NONE)
             continue;
+        // A senior general without a group whose house was wound up after a lost castle holds his
+        // castles on his own: neither the castle nor he has a house or a group.
+        const bool on_his_own = s.house == DAIMYOUK_NONE && s.group == BUSHOG_NONE &&
+                                Busho_Id_Valid(s.lord) && busho_table[s.lord].house == DAIMYOUK_NONE &&
+                                busho_table[s.lord].group == BUSHOG_NONE;
         const bool ok = Busho_Id_Valid(s.lord) && Busyo_IsKatudou(s.lord) &&
                         ((s.house != DAIMYOUK_NONE && busho_table[s.lord].house == s.house) ||
-                         (s.group != BUSHOG_NONE && busho_table[s.lord].group == s.group));
+                         (s.group != BUSHOG_NONE && busho_table[s.lord].group == s.group) || on_his_own);
         if (!ok)
             Ihan(out, "castle lord", "castle %d: lord %d of house %d", c, s.lord,
                  Busho_Id_Valid(s.lord) ? busho_table[s.lord].house : -2);
@@ -278,8 +283,10 @@ void Soak_Phase_Fuhen(int8_t left, unsigned hook_from, std::vector<SoakFuhen::Ih
             }
             if (free_seen)
                 Ihan(out, "betrayal list", "house %d: entry %d after a free entry", h, i);
-            if (Busho_Id_Valid(g) && busho_table[g].house == h)
-                Ihan(out, "betrayal list", "house %d: entry %d names its own general %d", h, i, g);
+            // A general who came over to the house (a local clan submitting with him) stays listed
+            // until the house's next armaments turn tidies the list: only the id is checked here.
+            if (!Busho_Id_Valid(g))
+                Ihan(out, "betrayal list", "house %d: entry %d names no general (%d)", h, i, g);
         }
     }
     if (left == GAME_STATE_GAIKOU &&

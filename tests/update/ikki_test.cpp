@@ -403,6 +403,7 @@ TEST_F(IkkiTest, AnUprisingAgainstThePlayersCastle) {
         std::vector<std::string> want;
         bool fell;
         bool game_over;
+        bool all_computer = false;  // the computer plays every house: no screen, the siege fought at once
     };
     for (const ikki_case& c : {
              ikki_case{1, 0, {"伊勢国で一揆が起きました", "桑名城で一揆が起きました"}, false, false},
@@ -413,9 +414,17 @@ TEST_F(IkkiTest, AnUprisingAgainstThePlayersCastle) {
                  true,
                  true},
              ikki_case{2, 0, {"伊勢国で一揆が起きました"}, true, false},
+             ikki_case{
+                 1,
+                 0,
+                 {"伊勢国で一揆が起きました", "桑名城で一揆が起きました", "桑名城が一揆の手に落ちました"},
+                 true,
+                 true,
+                 true},
          }) {
         SetUp();
-        SCOPED_TRACE(int{c.owner});
+        SCOPED_TRACE(int{c.owner} + (c.all_computer ? 10 : 0));
+        auto_mode_flag = c.all_computer ? 1 : 0;
         Province(2, 0, 1, "伊勢");
         Fixture_House(c.owner, -1, 0);
         siro& s = Castle(0, 2, c.owner, 0);
@@ -444,7 +453,7 @@ TEST_F(IkkiTest, AnUprisingAgainstThePlayersCastle) {
             plat::headless::advance_ms(32);
         }
         EXPECT_EQ(texts, c.want);
-        EXPECT_EQ(sieges_shown, c.owner == 1 ? 1 : 0);
+        EXPECT_EQ(sieges_shown, c.owner == 1 && !c.all_computer ? 1 : 0);
         EXPECT_EQ(kousin_sinkou.game_over == 1, c.game_over);
         EXPECT_EQ(done, c.game_over ? 0 : 1);
         EXPECT_EQ(jiken_joutai.sub_step, 0);
@@ -457,6 +466,7 @@ TEST_F(IkkiTest, AnUprisingAgainstThePlayersCastle) {
             EXPECT_EQ(busho_table[IKKI_BUSYO_FIRST].absent, 1);
         }
         kousin_sinkou.game_over = 0;
+        auto_mode_flag = 0;
     }
 }
 
