@@ -1,5 +1,5 @@
 # The whole-turn tests start games on the folder that the demo data fixture writes.
-hadou4_tests_on_demo_folder(test_flow MATCHING "^(TurnGame|SikouWorld|SenryakuWorld|SaveGame|TitleDemo|AyumiDemo|Damaged|Kessen|Demo/ZenkokuSoak)")
+hadou4_tests_on_demo_folder(test_flow MATCHING "^(TurnGame|SikouWorld|SenryakuWorld|SaveGame|TitleDemo|AyumiDemo|Damaged|Kessen|Demo/ZenkokuSoak|Demo/KassenSoak)")
 
 # The later half of each scenario's fifty strategy turns starts from the tables its first half
 # leaves: CTest runs the first half before it.
@@ -12,3 +12,19 @@ file(WRITE ${file} "foreach(n 1 2 3)
 endforeach()
 ")
 set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
+
+# The battle soak plays a hundred turns of each demo scenario in the all-computer mode, a case at a
+# time: slow, and given a time limit of its own. cmake/test_late gives every discovered test the
+# common limit once all are registered; this file is read after that one.
+string(APPEND HADOU4_SLOW_TESTS "|(^|/)KassenSoak\\.")
+set(file ${PROJECT_BINARY_DIR}/test_flow_kassen_soak_timeout.cmake)
+file(WRITE ${file} "include(\"${PROJECT_SOURCE_DIR}/tests/support/timeout_scale.cmake\")
+math(EXPR _limit \"1500 * \${HADOU4_TIMEOUT_SCALE}\")
+foreach(t IN LISTS test_flow_TESTS)
+  if(t MATCHES [=[^Demo/KassenSoak\\.]=])
+    set_tests_properties(\${t} PROPERTIES TIMEOUT \${_limit})
+  endif()
+endforeach()
+")
+cmake_language(DEFER CALL set_property DIRECTORY ${PROJECT_SOURCE_DIR}/cmake/test_late APPEND PROPERTY
+               TEST_INCLUDE_FILES ${file})

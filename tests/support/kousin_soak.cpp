@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <sstream>
 
+#include "battle_ai/battle_ai_calls.h"
+#include "core/ayumi_joutai.h"
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
+#include "core/debug_hook.h"
 #include "core/gamen_kirikae.h"
+#include "core/gun_slot.h"
 #include "core/kassen.h"
 #include "core/kousin_jiken_joutai.h"
 #include "core/kousin_sinkou.h"
@@ -17,6 +22,8 @@
 #include "core/mes_joutai.h"
 #include "core/siji_sagyou.h"
 #include "core/siro.h"
+#include "core/suigun_sagyou.h"
+#include "core/suiiki.h"
 #include "core/sys.h"
 #include "core/sys_joutai.h"
 #include "core/table_registry.h"
@@ -38,6 +45,7 @@
 #include "platform/headless.h"
 #include "platform/random.h"
 #include "platform/window.h"
+#include "shell/frame_dispatch.h"
 #include "shell/transition.h"
 #include "shell/winmain.h"
 #include "update/kousin_jiken.h"
@@ -882,4 +890,434 @@ std::string SoakSnapshot::Difference(const SoakSnapshot& other) const {
         ++i;
     }
     return {};
+}
+
+// ---- The battles of the whole-world soak ----
+
+namespace {
+
+SoakKassenKansoku* kassen_kansoku_now = nullptr;
+
+// The kinds of the battle history's records.
+constexpr int kKirokuYasenKaisi = 0;
+constexpr int kKirokuYasenOwari = 1;
+constexpr int kKirokuKoujouKaisi = 2;
+constexpr int kKirokuKoujouOwari = 3;
+// The update steps that fight: the naval battles, the uprisings' sieges, the rebellion and the
+// overthrow.
+constexpr int kStepSuigun = 5;
+constexpr int kStepIkki = 9;
+constexpr int kStepMuhon = 10;
+constexpr int kStepGekokujou = 14;
+// The sortie records the battles use: those below the ones that double as the plots' table.
+constexpr int kSyutujinKassen = kSyutujinProvinceBase;
+constexpr int kShipMax = 999;
+constexpr uint8_t kKoudouTaikyaku = 5;  // the siege action of a retreat
+constexpr int kSuigunKekkaMax = 600;    // cells of the naval step's result lists
+
+bool Kassen_State(int8_t s) {
+    return s == GAME_STATE_YASEN || s == GAME_STATE_KASSEN_SYUTUJIN || s == GAME_STATE_KASSEN_GUNSLOT ||
+           s == GAME_STATE_KOUJOUSEN;
+}
+
+std::string Fmt(const char* format, int a, int b = 0, int c = 0, int d = 0) {
+    char text[200];
+    std::snprintf(text, sizeof text, format, a, b, c, d);
+    return text;
+}
+
+void Yasen_Jidou_Kansoku() {
+    kassen_kansoku_now->Jidou_Frame(true);
+}
+void Koujousen_Jidou_Kansoku() {
+    kassen_kansoku_now->Jidou_Frame(false);
+}
+void Kousin_Kansoku() {
+    kassen_kansoku_now->Kousin_Frame();
+}
+int Kiroku_Kansoku(int kind) {
+    return kassen_kansoku_now->Kiroku(kind);
+}
+
+// The bytes of the army slots and the sortie records.
+std::vector<unsigned char> Entries_Take() {
+    std::vector<unsigned char> all(sizeof gun_slot_table + sizeof syutujin_table);
+    std::memcpy(all.data(), gun_slot_table, sizeof gun_slot_table);
+    std::memcpy(all.data() + sizeof gun_slot_table, syutujin_table, sizeof syutujin_table);
+    return all;
+}
+
+}  // namespace
+
+std::string SoakKassenKazu::Text() const {
+    std::string all =
+        Fmt("field battles: side 0 won %d, side 1 won %d, undecided %d", yasen[1], yasen[2], yasen[3]);
+    if (yasen[0] != 0)
+        all += Fmt(", other results %d", yasen[0]);
+    all += Fmt("; relief battles %d\nsieges:", gozume);
+    for (const auto& [ending, n] : koujou)
+        all += " " + ending + " " + std::to_string(n) + ",";
+    all += Fmt(" castles taken %d (and %d let go by the houses ruined)\n", siro_toriage, siro_kaihou);
+    all += Fmt("uprising sieges %d (castle fell %d), rebellion battles %d, overthrow battles %d", ikki,
+               ikki_otita, muhon, gekokujou);
+    all += Fmt(" (house won %d, attackers won %d, undecided %d)\n", jiken_kekka[0], jiken_kekka[1],
+               jiken_kekka[2]);
+    all += Fmt("naval battles %d, sea rights granted %d\ncastles changing hands: update phase %d", suigun,
+               seikai, siro_kousin);
+    for (const auto& [state, n] : siro_sonota)
+        all += Fmt(", state %d: %d", state, n);
+    return all + "\n";
+}
+
+void SoakKassenKansoku::Start() {
+    kassen_kansoku_now = this;
+    yasen_jidou_ = sys_frame_calls.yasen_jidou_main;
+    koujousen_jidou_ = sys_frame_calls.koujousen_jidou_main;
+    kousin_ = sys_frame_calls.kousin_sinkou_main;
+    kiroku_ = battle_ai_calls.ayumi_kassen_kiroku;
+    sys_frame_calls.yasen_jidou_main = Yasen_Jidou_Kansoku;
+    sys_frame_calls.koujousen_jidou_main = Koujousen_Jidou_Kansoku;
+    sys_frame_calls.kousin_sinkou_main = Kousin_Kansoku;
+    battle_ai_calls.ayumi_kassen_kiroku = Kiroku_Kansoku;
+    siro_ = Mochinusi_Get();
+    hook_ = Debug_Hook_Count();
+    state_mae_ = sys_joutai.game_state;
+    started_ = true;
+}
+
+void SoakKassenKansoku::Stop() {
+    if (!started_)
+        return;
+    sys_frame_calls.yasen_jidou_main = yasen_jidou_;
+    sys_frame_calls.koujousen_jidou_main = koujousen_jidou_;
+    sys_frame_calls.kousin_sinkou_main = kousin_;
+    battle_ai_calls.ayumi_kassen_kiroku = kiroku_;
+    kassen_kansoku_now = nullptr;
+    started_ = false;
+}
+
+void SoakKassenKansoku::Ihan(const std::string& text) {
+    kazu_.ihan.push_back(text);
+}
+
+std::vector<SoakKassenKansoku::Mochinusi> SoakKassenKansoku::Mochinusi_Get() const {
+    std::vector<Mochinusi> all(SIRO_MAX);
+    for (int c = 0; c < SIRO_MAX; ++c)
+        all[c] = {siro_table[c].house, siro_table[c].group};
+    return all;
+}
+
+void SoakKassenKansoku::Butai_Check(const char* when) {
+    for (int side = 0; side < static_cast<int>(std::size(kassen.side)); ++side) {
+        const int units = std::min<int>(kassen.butai_kazu[side], kKassenButaiCount);
+        for (int i = 0; i < units; ++i) {
+            const kassen_butai& b = kassen.side[side].butai[i];
+            if (b.heisuu > b.heisuu_kaisi)
+                Ihan(std::string(when) +
+                     Fmt(": side %d unit %d (general %d) has %d soldiers", side, i, b.busyo, b.heisuu) +
+                     Fmt(", above its start %d", b.heisuu_kaisi));
+        }
+    }
+}
+
+void SoakKassenKansoku::Hook_Check() {
+    for (unsigned n = hook_; n < Debug_Hook_Count(); ++n) {
+        const debug_hook_call* call = Debug_Hook_Call(n);
+        if (call == nullptr)
+            continue;
+        // The texts the unwatched battles pass when a run reaches its step cap, when the field
+        // battle's machine stands in a sub-state it never enters, and for an entry off its table.
+        for (const char* where :
+             {"Yasen_Jidou_Sinkou", "Koujousen_Jidou_Sinkou", "Yasen_Jidou_Step", "Kassen_Entry"}) {
+            if (std::strcmp(call->where, where) == 0)
+                Ihan(std::string(where) + Fmt(": debug text (%d, %d)", call->value1, call->value2));
+        }
+    }
+    hook_ = Debug_Hook_Count();
+}
+
+void SoakKassenKansoku::Mae() {
+    state_mae_ = sys_joutai.game_state;
+}
+
+void SoakKassenKansoku::Ato() {
+    const std::vector<Mochinusi> now = Mochinusi_Get();
+    for (int c = 0; c < SIRO_MAX; ++c) {
+        if (!now[c].Tewatari(siro_[c]))
+            continue;
+        if (state_mae_ == GAME_STATE_KOUSIN)
+            ++kazu_.siro_kousin;
+        else
+            ++kazu_.siro_sonota[state_mae_];
+    }
+    siro_ = now;
+    if (Kassen_State(state_mae_) && !Kassen_State(sys_joutai.game_state)) {
+        // The battle phase is over: no army waits for a battle.
+        for (int h = 0; h < kGunSlotHouseCount; ++h) {
+            for (int s = 0; s < kGunSlotScanCount; ++s) {
+                const gun_slot& g = gun_slot_table[h].slot[s];
+                if (g.state != kGunSlotEmpty)
+                    Ihan(Fmt("after the battle phase house %d army slot %d is in use (state %d, target %d)",
+                             h, s, g.state, g.target_castle));
+            }
+        }
+        for (int r = 0; r < kSyutujinKassen; ++r) {
+            if (syutujin_table[r].attack.state == 1)
+                Ihan(Fmt("after the battle phase sortie entry %d is in use (target %d)", r,
+                         syutujin_table[r].attack.target_castle));
+        }
+    }
+    Hook_Check();
+}
+
+void SoakKassenKansoku::Jidou_Frame(bool yasen) {
+    if (!kassen_tyuu_) {
+        // The battle's first frame: its own entry, as the launch left it.
+        kassen_tyuu_ = true;
+        freed_ = 0;
+        const int cursor = sys_joutai.slot_cursor;
+        entry_block_ = -1;
+        entry_index_ = -1;
+        if (sys_joutai.battle_source != BATTLE_SOURCE_GUNSLOT) {
+            if (cursor >= 0 && cursor < kSyutujinCount) {
+                entry_kind_ = 1;
+                entry_index_ = cursor;
+            }
+        } else {
+            const int house = static_cast<int8_t>(kassen.kougeki_ke);
+            if (house >= 0 && house < kGunSlotHouseCount && cursor >= 0 && cursor < kGunSlotCount) {
+                entry_kind_ = 0;
+                entry_block_ = house;
+                entry_index_ = cursor;
+            }
+        }
+        if (entry_index_ < 0)
+            Ihan(Fmt("a battle without an entry (source %d, cursor %d, attacking house %d)",
+                     sys_joutai.battle_source, cursor, static_cast<int8_t>(kassen.kougeki_ke)));
+    }
+    // The offset of the entry's state byte in the bytes of the two tables.
+    long state_at = -1;
+    if (entry_index_ >= 0)
+        state_at = entry_kind_ == 0
+                       ? static_cast<long>(reinterpret_cast<unsigned char*>(
+                                               &gun_slot_table[entry_block_].slot[entry_index_]) -
+                                           reinterpret_cast<unsigned char*>(gun_slot_table))
+                       : static_cast<long>(sizeof gun_slot_table + entry_index_ * sizeof(syutujin));
+    const std::vector<unsigned char> before = Entries_Take();
+    const std::vector<Mochinusi> holders = Mochinusi_Get();
+    otita_siro_ = -1;
+    (yasen ? yasen_jidou_ : koujousen_jidou_)();
+    const std::vector<unsigned char> after = Entries_Take();
+    for (size_t i = 0; i < after.size(); ++i) {
+        if (static_cast<long>(i) == state_at || before[i] == after[i])
+            continue;
+        Ihan(Fmt("a battle frame changed byte %d of the army slots and sortie entries (%d -> %d)",
+                 static_cast<int>(i), before[i], after[i]) +
+             Fmt(" (its own entry's state at %d)", static_cast<int>(state_at)));
+        break;
+    }
+    if (state_at >= 0 && before[state_at] != kGunSlotEmpty && after[state_at] == kGunSlotEmpty)
+        ++freed_;
+    // Only the besieged castle changes hands, when it falls; and with it the other castles of the
+    // house that lost it, let go when the house is ruined.
+    const std::vector<Mochinusi> now = Mochinusi_Get();
+    const int8_t loser = static_cast<int8_t>(kassen.bougyo_ke);
+    for (int c = 0; c < SIRO_MAX; ++c) {
+        if (!now[c].Tewatari(holders[c]))
+            continue;
+        if (c == otita_siro_)
+            ++kazu_.siro_toriage;
+        else if (otita_siro_ != -1 && loser != -1 && holders[c].house == loser && now[c].house == -1 &&
+                 now[c].group == holders[c].group)
+            ++kazu_.siro_kaihou;
+        else
+            Ihan(
+                Fmt("castle %d changed hands in a battle frame (house %d -> %d) without falling to its siege",
+                    c, holders[c].house, now[c].house) +
+                Fmt(" (besieged castle %d, fell %d)", kassen.kassen_siro, otita_siro_ != -1));
+    }
+    siro_ = now;
+    Butai_Check(yasen ? "field battle" : "siege");
+    Hook_Check();
+    if (sys_joutai.game_state != GAME_STATE_YASEN) {
+        if (freed_ != 1)
+            Ihan(Fmt("the battle's entry (kind %d, block %d, index %d) was freed %d times", entry_kind_,
+                     entry_block_, entry_index_, freed_));
+        if (yasen_open_ || koujou_open_)
+            Ihan(Fmt("a battle ended with its history open (field %d, siege %d)", yasen_open_, koujou_open_));
+        yasen_open_ = false;
+        koujou_open_ = false;
+        kassen_tyuu_ = false;
+    }
+}
+
+int SoakKassenKansoku::Kiroku(int kind) {
+    const bool kousin = sys_joutai.game_state == GAME_STATE_KOUSIN;
+    const int step = kousin_sinkou.step;
+    switch (kind) {
+        case kKirokuYasenKaisi:
+            if (kassen.gozume_sen == 1) {
+                ++kazu_.gozume;
+                if (!koujou_open_)
+                    Ihan("a relief battle outside a siege");
+                break;
+            }
+            if (yasen_open_ || koujou_open_)
+                Ihan(Fmt("a field battle began with the history open (field %d, siege %d)", yasen_open_,
+                         koujou_open_));
+            yasen_open_ = true;
+            break;
+        case kKirokuYasenOwari: {
+            if (!yasen_open_)
+                Ihan("a field battle's end without its start");
+            yasen_open_ = false;
+            const int r = kassen.yasen_kekka;
+            if (r >= YASEN_KEKKA_SIDE0 && r <= YASEN_KEKKA_HIKIWAKE) {
+                ++kazu_.yasen[r];
+            } else {
+                ++kazu_.yasen[0];
+                Ihan(Fmt("a field battle ended with result %d", r));
+            }
+            if (kousin) {
+                if (kassen.kassen_kigen != KASSEN_KIGEN_EVENT)
+                    Ihan(Fmt("a field battle of update step %d from origin %d", step, kassen.kassen_kigen));
+                if (step == kStepMuhon)
+                    ++kazu_.muhon;
+                else if (step == kStepGekokujou)
+                    ++kazu_.gekokujou;
+                else
+                    Ihan(Fmt("a field battle in update step %d", step));
+                ++kazu_.jiken_kekka[r >= YASEN_KEKKA_SIDE0 && r <= YASEN_KEKKA_HIKIWAKE ? r - 1 : 3];
+                jiken_ie_ = static_cast<int8_t>(kassen.bougyo_ke);
+            } else if (r == YASEN_KEKKA_SIDE0) {
+                // The force that marched won: the siege follows.
+                koujou_open_ = true;
+            }
+            break;
+        }
+        case kKirokuKoujouKaisi:
+            if (yasen_open_ || koujou_open_)
+                Ihan(Fmt("a siege began with the history open (field %d, siege %d)", yasen_open_,
+                         koujou_open_));
+            koujou_open_ = true;
+            if (kousin) {
+                if (kassen.kassen_kigen != KASSEN_KIGEN_IKKI || step != kStepIkki)
+                    Ihan(Fmt("a siege of update step %d from origin %d", step, kassen.kassen_kigen));
+                ++kazu_.ikki;
+                ikki_entry_ = sys_joutai.slot_cursor;
+                ikki_siro_ = kassen.kassen_siro;
+                ikki_mae_ = Siro_Id_Valid(ikki_siro_)
+                                ? Mochinusi{siro_table[ikki_siro_].house, siro_table[ikki_siro_].group}
+                                : Mochinusi{-1, -1};
+            }
+            break;
+        case kKirokuKoujouOwari: {
+            if (!koujou_open_)
+                Ihan("a siege's end without its start or a won field battle");
+            koujou_open_ = false;
+            const bool ikki = kassen.kassen_kigen == KASSEN_KIGEN_IKKI;
+            std::string ending;
+            if (ayumi_koujou_kekka == AYUMI_KOUJOU_MAMOTTA) {
+                ending = kassen.koujousen_koudou == kKoudouTaikyaku ? "withdrew" : "held";
+            } else if (ayumi_koujou_kekka == AYUMI_KOUJOU_OTITA) {
+                if (kassen.tukejiro_sen == 1)
+                    ending = "fort taken";
+                else if (!ikki && kassen.turn <= 1 && sys_joutai.sub_state == SUB_KOUJOUSEN_KOUSAN)
+                    ending = "gave in";
+                else if (ikki || sys_joutai.meirei_bangou == KOUJOU_STEP_RAKUJOU)
+                    ending = "stormed";
+                else
+                    ending = "opened";
+                otita_siro_ = kassen.kassen_siro;
+            } else {
+                ending = "outcome unset";
+                Ihan(Fmt("a siege's end recorded with outcome %d", ayumi_koujou_kekka));
+            }
+            ++kazu_.koujou[ending];
+            if (kousin && ikki && Siro_Id_Valid(ikki_siro_)) {
+                const Mochinusi now{siro_table[ikki_siro_].house, siro_table[ikki_siro_].group};
+                if (now.Tewatari(ikki_mae_)) {
+                    ++kazu_.siro_toriage;
+                    if (ayumi_koujou_kekka != AYUMI_KOUJOU_OTITA)
+                        Ihan(Fmt("castle %d changed hands in an uprising's siege it held (house %d -> %d)",
+                                 ikki_siro_, ikki_mae_.house, now.house));
+                }
+                if (ayumi_koujou_kekka == AYUMI_KOUJOU_OTITA)
+                    ++kazu_.ikki_otita;
+                ikki_siro_ = -1;
+            }
+            break;
+        }
+        default:
+            Ihan(Fmt("a history record of kind %d", kind));
+            break;
+    }
+    Butai_Check("history record");
+    return kiroku_(kind);
+}
+
+void SoakKassenKansoku::Kousin_Frame() {
+    const int8_t step = kousin_sinkou.step;
+    const uint8_t suigun_step = suigun_joutai.step;
+    kousin_();
+    if (step == kStepSuigun && suigun_step == 1 && suigun_joutai.step == 2) {
+        // An area was visited: its battles' results.
+        for (int i = 0; i < kSuigunKekkaMax && siji_sagyou.castle_list[i] != -1; ++i) {
+            ++kazu_.suigun;
+            if (!Daimyouk_Id_Valid(siji_sagyou.busyo_list[i]) ||
+                !Daimyouk_Id_Valid(siji_sagyou.busyo_list2[i]))
+                Ihan(Fmt("naval result %d of area %d: winner %d, loser %d", i, siji_sagyou.castle_list[i],
+                         siji_sagyou.busyo_list[i], siji_sagyou.busyo_list2[i]));
+        }
+    }
+    if (step == kStepSuigun && kousin_sinkou.step != kStepSuigun)
+        Seikai_Check();
+    if (ikki_siro_ != -1)
+        Ihan(Fmt("the uprising's siege of castle %d did not end in its frame", ikki_siro_));
+    ikki_siro_ = -1;
+    // An uprising's siege gives its borrowed sortie entry back in state 0; an event field battle
+    // leaves every army slot of its house empty.
+    if (ikki_entry_ >= 0) {
+        if (ikki_entry_ >= kSyutujinCount || syutujin_table[ikki_entry_].attack.state != 0)
+            Ihan(Fmt("the sortie entry %d an uprising's siege borrowed is left in state %d", ikki_entry_,
+                     ikki_entry_ < kSyutujinCount ? syutujin_table[ikki_entry_].attack.state : -1));
+        ikki_entry_ = -1;
+    }
+    if (jiken_ie_ >= 0) {
+        for (int s = 0; jiken_ie_ < kGunSlotHouseCount && s < kGunSlotScanCount; ++s) {
+            if (gun_slot_table[jiken_ie_].slot[s].state != kGunSlotEmpty)
+                Ihan(Fmt("after an event field battle house %d army slot %d is in use (state %d)", jiken_ie_,
+                         s, gun_slot_table[jiken_ie_].slot[s].state));
+        }
+        jiken_ie_ = -1;
+    }
+}
+
+void SoakKassenKansoku::Seikai_Check() {
+    for (int a = 0; a < SUIIKI_MAX; ++a) {
+        const suiiki& area = suiiki_table[a];
+        for (int h = 0; h < SUIIKI_HOUSE_MAX; ++h) {
+            if (area.command[h] == 0)
+                continue;
+            ++kazu_.seikai;
+            bool ships = false;
+            for (int c = 0; c < SIRO_MAX && !ships; ++c) {
+                const siro& s = siro_table[c];
+                if (s.house != h || s.port_level == -1 || s.ships[0] + s.ships[1] + s.ships[2] <= 0)
+                    continue;
+                ships = s.sea_area == a ||
+                        std::find(std::begin(area.neighbours), std::end(area.neighbours),
+                                  static_cast<uint8_t>(s.sea_area)) != std::end(area.neighbours);
+            }
+            if (!ships)
+                Ihan(Fmt("house %d holds the right of sea area %d without ships on or next to it", h, a));
+        }
+    }
+    for (int c = 0; c < SIRO_MAX; ++c) {
+        for (int k = 0; k < 3; ++k) {
+            const int n = siro_table[c].ships[k];
+            if (n < 0 || n > kShipMax)
+                Ihan(Fmt("castle %d has %d ships of kind %d", c, n, k));
+        }
+    }
 }

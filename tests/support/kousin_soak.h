@@ -219,3 +219,105 @@ private:
 // lord an active general of the castle's house or ruling group; every heir cell a general of the
 // house; every role byte 0 to 4.
 void Soak_Phase_Fuhen(int8_t left, unsigned hook_from, std::vector<SoakFuhen::Ihan>& out);
+
+// ---- The battles of the whole-world soak ----
+// The battles of a game the computer plays for every house, watched through the seams the game has
+// anyway: the frames of the battles fought without their screen (the state-9 handlers of the frame
+// seam), the battle history record (the battle AI's seam), and the update phase's frames (its seam),
+// after which the naval step's results are read from the command work record and its rights from
+// the sea areas. Nothing is added to the game for it.
+
+// What was fought, and what failed, since the watch began.
+struct SoakKassenKazu {
+    std::array<int, 4> yasen{};         // unwatched field battles by result 1 to 3 ([0] any other)
+    int gozume = 0;                     // relief battles
+    std::map<std::string, int> koujou;  // sieges by ending
+    int siro_toriage = 0;               // castles taken by sieges
+    int siro_kaihou = 0;                // castles let go by a house ruined at the fall of its castle
+    int ikki = 0;                       // the update phase's uprising sieges
+    int ikki_otita = 0;                 //   of them, the castle fell
+    int muhon = 0;                      // rebellion battles
+    int gekokujou = 0;                  // overthrow battles
+    std::array<int, 4> jiken_kekka{};   // those event battles by outcome 0 to 2 ([3] any other)
+    int suigun = 0;                     // naval battles
+    int seikai = 0;                     // sea rights granted (area and house), summed over the phases
+    int siro_kousin = 0;                // castles changing hands in the update phase's events
+    std::map<int, int> siro_sonota;     // castles changing hands elsewhere, by game state
+    std::vector<std::string> ihan;      // the checks that failed, one a line
+    // The figures, a few lines.
+    std::string Text() const;
+};
+
+// Watches the battles; one watch at a time. Start puts its counters in front of the seams' entries
+// (their present values are called through and put back by Stop); Mae and Ato go around each frame
+// of the loop that runs the game. Checked after every battle: field results 1 to 3 only; a castle
+// changes hands in a battle's frames only as the besieged castle of a siege ending in its capture,
+// or as a castle the house that lost it lets go when it is ruined there; no unit in use with
+// soldiers above its start; the battle's own army slot or sortie entry freed exactly once and no
+// other cell of the two tables touched; the history records paired (a field battle's start with its
+// end, a siege's start or a won field battle with the siege's end); no step cap reached, nor a battle
+// broken off in a sub-state it never enters, nor an entry off its table. When the battle phase is
+// left, no army slot or sortie entry stays in use. After the update phase's naval step, a house
+// holds the right of an area only with ships at a port on it or on a linked area, and every
+// castle's ship counts are 0 to 999.
+class SoakKassenKansoku {
+public:
+    explicit SoakKassenKansoku(SoakKassenKazu& kazu) : kazu_(kazu) {}
+    ~SoakKassenKansoku() { Stop(); }
+    SoakKassenKansoku(const SoakKassenKansoku&) = delete;
+    SoakKassenKansoku& operator=(const SoakKassenKansoku&) = delete;
+    void Start();
+    void Stop();
+    void Mae();
+    void Ato();
+
+    // The seams' wrappers call these.
+    void Jidou_Frame(bool yasen);
+    int Kiroku(int kind);
+    void Kousin_Frame();
+
+private:
+    // A castle's holder: its house, and its ruling group, which holds it for the house or, with no
+    // house, on its own. A castle changes hands when its house changes, or its group while it has no
+    // house (a group placed over a house's castle or taken off it leaves it in the house's hands).
+    struct Mochinusi {
+        int8_t house;
+        int16_t group;
+        bool Tewatari(const Mochinusi& o) const {
+            return house != o.house || (house == -1 && group != o.group);
+        }
+    };
+    void Ihan(const std::string& text);
+    std::vector<Mochinusi> Mochinusi_Get() const;
+    void Butai_Check(const char* when);
+    void Hook_Check();
+    void Seikai_Check();
+
+    SoakKassenKazu& kazu_;
+    bool started_ = false;
+    void (*yasen_jidou_)() = nullptr;
+    void (*koujousen_jidou_)() = nullptr;
+    void (*kousin_)() = nullptr;
+    int (*kiroku_)(int) = nullptr;
+    int8_t state_mae_ = 0;
+    std::vector<Mochinusi> siro_;
+    unsigned hook_ = 0;
+    // The battle fought in the state-9 frames: its entry (-1 none yet) and how often it was freed.
+    bool kassen_tyuu_ = false;
+    int entry_kind_ = -1;  // 0 an army slot, 1 a sortie entry
+    int entry_block_ = -1;
+    int entry_index_ = -1;
+    int freed_ = 0;
+    // The history's open records: a field battle begun, a siege to end.
+    bool yasen_open_ = false;
+    bool koujou_open_ = false;
+    // A siege ended in this frame: its castle, when it fell.
+    int16_t otita_siro_ = -1;
+    // The uprising siege under way: its castle and its holder at the start.
+    int16_t ikki_siro_ = -1;
+    Mochinusi ikki_mae_{};
+    // The sortie entry an uprising's siege borrowed, and the house of an event field battle, whose
+    // entries are looked at once the update phase's frame is over; -1 none.
+    int ikki_entry_ = -1;
+    int jiken_ie_ = -1;
+};
