@@ -4,16 +4,15 @@
 // generals of castle 25 (no captains, so no temporary unit is offered) marches on its road
 // neighbour castle 24 of house 8, whose lord and two captains hold it. The player's file records
 // the castle's provisions as nearly gone (20), so that one encirclement empties them. The script
-// loads the game, ends the phase, fights the field battle that comes first (the defenders come out
-// with no army: the army is deployed and one unit advances, and the judgement sends the battle to
-// the siege), encircles in the first turn, accepts the defenders' offer to open the castle, watches
-// the lord's flight, marks both captains who gave themselves up on the recruit list, confirms them,
-// and sends every unit into the castle. The generals who entered give the player a second strategy
-// phase, which he ends; the turn then goes on to the update phase. Should the defenders hold
-// instead, the siege waits on its action choice from about frame 500, where the field battle's
-// clicks choose nothing, and the rest of the script keeps its frames. The trace is a golden file
-// and the recruit list with both captains marked a golden picture; a second run gives the same
-// trace, sound and shots, and the (sanitized) driver reports nothing.
+// loads the game and ends the phase; the computer houses' battles are fought unwatched; the
+// castle's defenders hold, so the march goes to the siege with no field battle first. The player
+// encircles in the first turn, accepts the defenders' offer to open the castle, watches the lord's
+// flight, marks both captains who gave themselves up on the recruit list, confirms them, and sends
+// every unit into the castle. The generals who entered give the player a second strategy phase
+// once the rest of the battles are fought, which he ends; the turn then goes on to the update
+// phase. The trace is a golden file and the recruit list with both captains marked a golden
+// picture; a second run gives the same trace, sound and shots, and the (sanitized) driver reports
+// nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -57,12 +56,12 @@ constexpr int kRows[] = {1, 2, 3};
 constexpr int32_t kProvisions = 20;
 // The random source of the game played to the saved march.
 constexpr uint32_t kSeed = 7;
-// The driver's clock seed, under which both captains give themselves up.
-constexpr int kClockSeed = 1;
+// The driver's clock seed, under which the defenders hold and both captains give themselves up.
+constexpr int kClockSeed = 29;
 // The run ends in the update phase after the battles.
-constexpr int kFrames = 1450;
+constexpr int kFrames = 6580;
 // The recruit list with both captains marked.
-constexpr int kWShot = 1230;
+constexpr int kWShot = 4439;
 
 // A move, a press and a release at one point from frame `frame` on.
 std::string Click(int frame, int x, int y) {
@@ -72,12 +71,13 @@ std::string Click(int frame, int x, int y) {
 }
 
 // The script. The opening ends; the title's continue item, slot 0 of the load screen and Yes; the
-// strategy phase's end-of-phase button. The field battle: the first formation and Yes; each general
-// onto a slot of the formation and Yes; the third unit's field menu and its advance. The judgement
-// enters the siege (its choice from frame 894): the encirclement button; the castle's provisions
-// run out and its defenders offer to open it (from frame 1022): Yes. The lord's flight is shown,
-// then the recruit list (from frame 1171): its two rows, and OK; the entering units: select all
-// and OK. The second strategy phase (from frame 1332): the end-of-phase button.
+// strategy phase's end-of-phase button. The battles of the sortie list and the army slots run
+// unwatched, each result standing 2000 ms, until the player's, announced at frame 4024; the siege
+// opens from the announcement (its choice from frame 4103): the encirclement button; the castle's
+// provisions run out and its defenders offer to open it (from frame 4231): Yes. The lord's flight
+// is shown, then the recruit list (from frame 4380): its two rows, and OK; the entering units:
+// select all and OK. The rest of the battle phase runs unwatched; the second strategy phase (from
+// frame 6387): the end-of-phase button.
 std::string Script() {
     struct Press {
         int frame, x, y;
@@ -85,15 +85,11 @@ std::string Script() {
     static const Press kPresses[] = {
         {80, 400, 200},   {130, 400, 118},  {140, 755, 587},   // load
         {200, 783, 587},                                       // phase end
-        {620, 755, 308},  {635, 755, 587},                     // formation
-        {670, 592, 130},  {680, 500, 455},  {690, 592, 210},   // generals
-        {700, 500, 472},  {710, 592, 290},  {730, 755, 587},   // placed
-        {770, 586, 292},  {800, 691, 297},                     // advance
-        {920, 130, 586},                                       // encirclement
-        {1040, 755, 587},                                      // the castle opens
-        {1200, 300, 210}, {1215, 300, 230}, {1240, 755, 587},  // recruits
-        {1250, 470, 457}, {1280, 755, 587},                    // entering
-        {1350, 783, 587},                                      // phase end
+        {4129, 130, 586},                                      // encirclement
+        {4249, 755, 587},                                      // the castle opens
+        {4409, 300, 210}, {4424, 300, 230}, {4449, 755, 587},  // recruits
+        {4459, 470, 457}, {4489, 755, 587},                    // entering
+        {6405, 783, 587},                                      // phase end
     };
     std::string s = "10 ldown 400 300\n11 lup 400 300\n";
     for (const Press& p : kPresses)
@@ -183,7 +179,7 @@ protected:
         const fs::path events = work / "events.txt";
         std::ofstream(events) << Script();
         // The siege's first choice, the offer to open, the flight, the recruit list, the entering.
-        const int frames[] = {910, 1030, 1140, kWShot, 1260};
+        const int frames[] = {4119, 4239, 4349, kWShot, 4469};
         std::string args = "--frames " + std::to_string(kFrames) + " --seed " + std::to_string(kClockSeed) +
                            " --trace --events '" + events.string() + "' --audio '" +
                            (work / "audio.wav").string() + "'";
@@ -218,6 +214,9 @@ TEST_F(E2eSiegeHyourou, StarvedOutTwoRecruited) {
     ASSERT_NE(siege_at, states.end()) << trace;
     const size_t siege = static_cast<size_t>(siege_at - states.begin());
     EXPECT_EQ(states[siege].second, SUB_KOUJOUSEN_KAISI);
+    // The defenders hold: the siege follows the battle's announcement, no field battle first.
+    ASSERT_GT(siege, 0u);
+    EXPECT_EQ(states[siege - 1], (std::pair<int, int>{GAME_STATE_KASSEN_GUNSLOT, SUB_KASSEN_HAPPYOU}));
     // Every change of the siege's sub-state is one its screen allows; it ends from 'V'.
     size_t i = siege;
     std::string letters(1, static_cast<char>(states[siege].second));
