@@ -83,6 +83,7 @@ protected:
 public:
     void Start(int scenario) { Game_Start(scenario, 4141); }
     void Run(int state) { Run_Until_State(state); }
+    int Frames() const { return frames_; }
     Figures Check_Plans(int8_t& stage) {
         Figures f;
         EXPECT_GE(sys.stage, stage);
@@ -211,13 +212,15 @@ void Plan_Turns(SikouWorld& t, int scenario, int first, int last) {
     std::string figures;
     for (int turn = first; turn <= last; ++turn) {
         SCOPED_TRACE("turn " + std::to_string(turn));
+        const int before = t.Frames();
         t.Run(5);
-        ASSERT_EQ(sys_joutai.game_state, 5);
+        ASSERT_EQ(sys_joutai.game_state, 5) << "after " << t.Frames() - before << " frames";
         const Figures f = t.Check_Plans(stage);
         EXPECT_GT(f.with_target, 0) << "no computer house holds a target with its rally castle";
-        char line[96];
-        std::snprintf(line, sizeof line, "turn %d: military %d, target+rally %d, no rally %d, stage %d\n",
-                      turn, f.military, f.with_target, f.without_rally, sys.stage);
+        char line[128];
+        std::snprintf(line, sizeof line,
+                      "turn %d: military %d, target+rally %d, no rally %d, stage %d, %d frames\n", turn,
+                      f.military, f.with_target, f.without_rally, sys.stage, t.Frames() - before);
         figures += line;
         if (::testing::Test::HasFatalFailure())
             break;

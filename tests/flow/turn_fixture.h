@@ -162,8 +162,11 @@ protected:
     }
 
     // Runs frames, ending the player's turns at once, until the game state is `state` again after
-    // having left it, or the frame limit; the game states seen, one entry per change.
-    std::vector<int> Run_Until_State(int state, int limit = 20000) {
+    // having left it, or the frame limit; the game states seen, one entry per change. A turn of a
+    // crowded late game takes tens of thousands of frames: every computer house's battle stays 2 s
+    // on the player's screen, the naval step shows each sea's result for 2 s, and the computer
+    // houses' diplomacy postings wait for the player's answers.
+    std::vector<int> Run_Until_State(int state, int limit = 60000) {
         std::vector<int> seen{sys_joutai.game_state};
         bool left = false;
         const auto note = [&] {
