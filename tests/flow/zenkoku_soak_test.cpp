@@ -74,10 +74,15 @@ protected:
                 fuhen.Check(when, ihan);
                 // A castle's net kokudaka and worth are refreshed by the update phase alone, and a
                 // ship built adds to the castle town past its maximum until the update phase: every
-                // command phase (the player's as well) leaves them so until the next one.
+                // command phase (the player's as well) leaves them so until the next one. A house
+                // beaten in a battle (its last castle taken, or its head and heirs killed) is wound
+                // up there too: a battle's end work may release its castles, scatter its retainers
+                // and rest it, but leaves its record standing until the update phase's fallen-house
+                // step marks it extinct.
                 if (state != GAME_STATE_KOUSIN)
                     std::erase_if(ihan, [](const SoakFuhen::Ihan& i) {
                         return i.name == "net kokudaka" || i.name == "worth" ||
+                               i.name == "ruined but not extinct" ||
                                (i.name == "castle at most its maximums" &&
                                 i.text.find("castle town") != std::string::npos);
                     });

@@ -115,7 +115,9 @@ TEST_F(MetubouTest, TheHouseFallsApart) {
     EXPECT_EQ(h.mibun, MIBUN_RONIN);
     EXPECT_EQ(h.stipend, 4000);
     EXPECT_EQ(h.wait_count, 9);
+    // The record stands, head and all, until the update phase's fallen-house step marks it extinct.
     EXPECT_EQ(d.head, kMamoriTousyu);
+    EXPECT_EQ(d.extinct, 0);
     // Kept: the castle-less pass covers the whole table, the attacking house included.
     EXPECT_EQ(busho_table[kMuen].absent, 1);
     EXPECT_EQ(busho_table[kSemeTousyu].absent, 0);
