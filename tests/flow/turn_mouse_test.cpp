@@ -37,7 +37,9 @@ TEST_F(TurnGameTest, TwelveTurnsEndedByTheEndOfPhaseButton) {
     bool clicked = false;    // a click was queued in the player's current turn
     int8_t turn_state = -1;  // the state of the player's current turn, -1 none
     int8_t state = sys_joutai.game_state;
-    for (int i = 0; i < 60000 && updates < 12; ++i) {
+    // A turn takes some ten thousand frames now that every battle is fought: each battle between
+    // computer houses holds its result for two seconds, and the naval step shows each sea's outcome.
+    for (int i = 0; i < 200000 && updates < 12; ++i) {
         if (Player_Acts() && !clicked) {
             Click_Queue(kEndX, kEndY);
             clicked = true;

@@ -72,20 +72,7 @@ protected:
                 const std::string when = "turn " + std::to_string(done + 1) + ", state " +
                                          std::to_string(state) + " -> " + std::to_string(now);
                 fuhen.Check(when, ihan);
-                // A castle's net kokudaka and worth are refreshed by the update phase alone, and a
-                // ship built adds to the castle town past its maximum until the update phase: every
-                // command phase (the player's as well) leaves them so until the next one. A house
-                // beaten in a battle (its last castle taken, or its head and heirs killed) is wound
-                // up there too: a battle's end work may release its castles, scatter its retainers
-                // and rest it, but leaves its record standing until the update phase's fallen-house
-                // step marks it extinct.
-                if (state != GAME_STATE_KOUSIN)
-                    std::erase_if(ihan, [](const SoakFuhen::Ihan& i) {
-                        return i.name == "net kokudaka" || i.name == "worth" ||
-                               i.name == "ruined but not extinct" ||
-                               (i.name == "castle at most its maximums" &&
-                                i.text.find("castle town") != std::string::npos);
-                    });
+                Soak_KousinMati_Jogai(state, ihan);
                 Soak_Phase_Fuhen(state, hooks, ihan);
                 hooks = Debug_Hook_Count();
                 constexpr size_t kShown = 12;  // lines of a failing phase shown

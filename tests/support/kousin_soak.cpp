@@ -1321,3 +1321,12 @@ void SoakKassenKansoku::Seikai_Check() {
         }
     }
 }
+
+void Soak_KousinMati_Jogai(int8_t left, std::vector<SoakFuhen::Ihan>& ihan) {
+    if (left == GAME_STATE_KOUSIN)
+        return;
+    std::erase_if(ihan, [](const SoakFuhen::Ihan& i) {
+        return i.name == "net kokudaka" || i.name == "worth" || i.name == "ruined but not extinct" ||
+               (i.name == "castle at most its maximums" && i.text.find("castle town") != std::string::npos);
+    });
+}

@@ -220,6 +220,14 @@ private:
 // house; every role byte 0 to 4.
 void Soak_Phase_Fuhen(int8_t left, unsigned hook_from, std::vector<SoakFuhen::Ihan>& out);
 
+// Drops the findings a command phase (`left`, any state but the update phase) rightly leaves for
+// the update phase to settle: a castle's net kokudaka and worth, which only the update phase
+// refreshes; a castle town grown past its maximum by ships built; and a house beaten in a battle
+// (its last castle taken, or its head and heirs killed), whose end work releases its castles,
+// scatters its retainers and rests it but leaves its record standing until the update phase's
+// fallen-house step marks it extinct.
+void Soak_KousinMati_Jogai(int8_t left, std::vector<SoakFuhen::Ihan>& ihan);
+
 // ---- The battles of the whole-world soak ----
 // The battles of a game the computer plays for every house, watched through the seams the game has
 // anyway: the frames of the battles fought without their screen (the state-9 handlers of the frame
