@@ -36,6 +36,19 @@ inline std::string Click(int frame, int x, int y) {
            std::to_string(frame + 3) + " lup" + at;
 }
 
+// A click of the script: its frame and point.
+struct ScriptPress {
+    int frame, x, y;
+};
+
+// The opening ended with a click, then a click for each of `presses`.
+inline std::string Script_Clicks(std::span<const ScriptPress> presses) {
+    std::string s = "10 ldown 400 300\n11 lup 400 300\n";
+    for (const ScriptPress& p : presses)
+        s += Click(p.frame, p.x, p.y);
+    return s;
+}
+
 // The trace's lines as (game state, sub-state), in order.
 inline std::vector<std::pair<int, int>> States(const std::string& trace) {
     std::vector<std::pair<int, int>> out;

@@ -52,18 +52,13 @@ constexpr int kFrames = 8008;
 // province the taken castle lies in opens that province's map, and a click on the castle's mark
 // its panel.
 std::string Script() {
-    struct Press {
-        int frame, x, y;
-    };
-    static const Press kPresses[] = {
+    static const ScriptPress kPresses[] = {
         {80, 400, 200},   {130, 400, 118}, {140, 755, 587},  // load
         {200, 783, 587},                                     // phase end
         {4408, 48, 586},  {4560, 48, 586},                   // assaults
         {4788, 755, 587},                                    // OK
     };
-    std::string s = "10 ldown 400 300\n11 lup 400 300\n";
-    for (const Press& p : kPresses)
-        s += Click(p.frame, p.x, p.y);
+    std::string s = Script_Clicks(kPresses);
     for (int f = 6780; f <= 7880; f += 20)
         s += Click(f, 783, 587);
     s += Click(7948, 660, 250) + Click(7968, 440, 142);

@@ -57,10 +57,7 @@ constexpr int kWShot = 4439;
 // select all and OK. The rest of the battle phase runs unwatched; the second strategy phase (from
 // frame 6387): the end-of-phase button.
 std::string Script() {
-    struct Press {
-        int frame, x, y;
-    };
-    static const Press kPresses[] = {
+    static const ScriptPress kPresses[] = {
         {80, 400, 200},   {130, 400, 118},  {140, 755, 587},   // load
         {200, 783, 587},                                       // phase end
         {4129, 130, 586},                                      // encirclement
@@ -69,10 +66,7 @@ std::string Script() {
         {4459, 470, 457}, {4489, 755, 587},                    // entering
         {6405, 783, 587},                                      // phase end
     };
-    std::string s = "10 ldown 400 300\n11 lup 400 300\n";
-    for (const Press& p : kPresses)
-        s += Click(p.frame, p.x, p.y);
-    return s;
+    return Script_Clicks(kPresses);
 }
 
 // The changes of a shown siege's sub-state that its screen allows, by letter. An answer that sets
