@@ -23,6 +23,7 @@
 #include "battle_rules/kassen_butai.h"
 #include "battle_rules/yasen_joutai.h"
 #include "battle_rules/yasen_tenkou.h"
+#include "bench_game.h"
 #include "bench_world.h"
 #include "core/busho.h"
 #include "core/daimyouk.h"
@@ -421,20 +422,11 @@ int Kiroku_Kazoe(int kind) {
     return g_kiroku_moto(kind);
 }
 
-void Zenkoku_Turn_End() {
-    Kousin_Phase_Start();
-}
-
 // One frame of the all-computer game, then 32 ms pass: what the game still puts to the house that
 // was the player's is answered as the whole-world soak answers it.
 void Zenkoku_Frame() {
-    static SoakGaikouKotae gaikou{4242};
-    static int8_t last_sub = -1;
-    static int8_t last_step = -1;
-    if (sys_joutai.game_state == GAME_STATE_KOUSIN)
-        Soak_Kotae_Iie();
-    gaikou.Mae();
-    Soak_Kassen_Happyou_Iie(last_sub, last_step);
+    static BenchAnswers answers;
+    answers.Answer(sys_joutai.game_state == GAME_STATE_KOUSIN);
     siji_sentaku.button_held = sys_joutai.game_state == GAME_STATE_SYUURYOU ? 1 : 0;
     Sys_Scene_Frame();
     plat::headless::advance_ms(SOAK_FRAME_MS);
@@ -442,16 +434,7 @@ void Zenkoku_Frame() {
 
 // Frames until the game is in the update phase again after having left it; false at the limit.
 bool Zenkoku_Turn(int& frames) {
-    frames = 0;
-    bool left = false;
-    while (!(left && sys_joutai.game_state == GAME_STATE_KOUSIN)) {
-        if (frames == kZenkokuFrameMax)
-            return false;
-        Zenkoku_Frame();
-        ++frames;
-        left = left || sys_joutai.game_state != GAME_STATE_KOUSIN;
-    }
-    return true;
+    return Bench_Turn_Run(frames, kZenkokuFrameMax, Zenkoku_Frame);
 }
 
 // A new game of the scenario started as a player starts one, with the house of the first castle
@@ -468,30 +451,10 @@ const ZenkokuStart* Zenkoku_Start(int scenario) {
     if (current && current->scenario == scenario)
         return current.get();
     current.reset();
-    if (plat::window_exists())
-        plat::destroy_window(0);
-    plat::headless::reset();
-    Table_Registry_ResetAll();
-    if (!plat::create_window("bench", false, 0, 0, [](const plat::Event&) {}) ||
-        plat::display_init(false) != plat::DisplayInit::Ok || Gamen_WorkSurface_Create() != 1 ||
-        Map_Dccf_Load() != 1 || Title_Scene_Data_Load() != 1)
+    if (!Bench_NewGame_Start(scenario))
         return nullptr;
-    siji_sagyou.busyo_list[0] = static_cast<int16_t>(scenario);
-    if (Scenario_NewGame_Load() != 1)
-        return nullptr;
-    int8_t house = -1;
-    for (int c = 0; house < 0 && c < SIRO_MAX; ++c)
-        house = siro_table[c].house;
-    if (!Daimyouk_Id_Valid(house) || !Siro_Id_Valid(daimyouk_table[house].main_castle))
-        return nullptr;
-    gamen_kirikae.choice_province =
-        static_cast<int8_t>(siro_table[daimyouk_table[house].main_castle].province);
-    gamen_kirikae.choice_house[0] = house;
-    gamen_kirikae.choice_row = 0;
-    Gamen_Kirikae_Setup(9);
-    plat::rand_seed(1);
     auto_mode_flag = 1;
-    sys_frame_calls.syuuryou_hantei_run = Zenkoku_Turn_End;
+    sys_frame_calls.syuuryou_hantei_run = Bench_Turn_End;
     int frames = 0;
     const bool ok = Zenkoku_Turn(frames);
     auto_mode_flag = 0;
@@ -511,7 +474,7 @@ void BM_Zenkoku_Turn(benchmark::State& state) {
     }
     start->tables.Restore();
     auto_mode_flag = 1;
-    sys_frame_calls.syuuryou_hantei_run = Zenkoku_Turn_End;
+    sys_frame_calls.syuuryou_hantei_run = Bench_Turn_End;
     g_kiroku_moto = battle_ai_calls.ayumi_kassen_kiroku;
     battle_ai_calls.ayumi_kassen_kiroku = Kiroku_Kazoe;
     g_yasen_owari = g_koujou_owari = 0;

@@ -11,7 +11,7 @@
 #include "ai_plan/bushog_syutujin.h"
 #include "ai_plan/senryaku_syuuryou.h"
 #include "ai_plan/sikou_senryaku.h"
-#include "bench_world.h"
+#include "bench_game.h"
 #include "core/gamen_kirikae.h"
 #include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
@@ -32,16 +32,6 @@ namespace {
 constexpr int kScenario = 3;
 constexpr int kFrameLimit = 40000;
 
-void Turn_End_Checks_Done() {
-    Kousin_Phase_Start();
-}
-
-bool Player_Acts() {
-    const int state = sys_joutai.game_state;
-    return state >= GAME_STATE_NAISEI && state <= GAME_STATE_SENRYAKU &&
-           sys_joutai.acting_house == sys_joutai.player_house;
-}
-
 // The tables at the first frame of the first strategy phase, with the houses' order of the phase.
 struct PhaseStart {
     SoakSnapshot tables;
@@ -52,40 +42,16 @@ const PhaseStart* Phase_Start() {
     static std::unique_ptr<PhaseStart> start;
     if (start)
         return start.get();
-    plat::set_data_root(Bench_Demo_World(true));
-    plat::headless::reset();
-    Table_Registry_ResetAll();
-    if (!plat::create_window("bench", false, 0, 0, [](const plat::Event&) {}) ||
-        plat::display_init(false) != plat::DisplayInit::Ok || Gamen_WorkSurface_Create() != 1 ||
-        Map_Dccf_Load() != 1 || Title_Scene_Data_Load() != 1)
+    if (!Bench_NewGame_Start(kScenario))
         return nullptr;
-    siji_sagyou.busyo_list[0] = kScenario;
-    if (Scenario_NewGame_Load() != 1)
-        return nullptr;
-    int8_t house = -1;
-    for (int c = 0; house < 0 && c < SIRO_MAX; ++c)
-        house = siro_table[c].house;
-    if (!Daimyouk_Id_Valid(house) || !Siro_Id_Valid(daimyouk_table[house].main_castle))
-        return nullptr;
-    gamen_kirikae.choice_province =
-        static_cast<int8_t>(siro_table[daimyouk_table[house].main_castle].province);
-    gamen_kirikae.choice_house[0] = house;
-    gamen_kirikae.choice_row = 0;
-    Gamen_Kirikae_Setup(9);
-    sys_frame_calls.syuuryou_hantei_run = Turn_End_Checks_Done;
-    plat::rand_seed(1);
-    // What the computer houses put to the player on the diplomacy screen is answered with clicks.
-    SoakGaikouKotae gaikou{4242};
-    int8_t last_sub = -1;
-    int8_t last_step = -1;
+    sys_frame_calls.syuuryou_hantei_run = Bench_Turn_End;
+    BenchAnswers answers;
     for (int frames = 0; sys_joutai.game_state != GAME_STATE_SENRYAKU; ++frames) {
         if (frames == kFrameLimit)
             return nullptr;
-        if (Player_Acts())
+        if (Bench_Player_Acts())
             Teban_Next();
-        Soak_Kotae_Iie();
-        gaikou.Mae();
-        Soak_Kassen_Happyou_Iie(last_sub, last_step);
+        answers.Answer();
         Sys_Scene_Frame();
         plat::headless::advance_ms(SOAK_FRAME_MS);
     }

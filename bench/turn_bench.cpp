@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "bench_world.h"
+#include "bench_game.h"
 #include "core/daimyouk.h"
 #include "core/gamen_kirikae.h"
 #include "core/kousin_sinkou.h"
@@ -33,28 +33,13 @@ namespace {
 // A turn's frames stop here: far beyond what a turn of the demo scenarios takes.
 constexpr int kFrameLimit = 20000;
 
-void Turn_End_Checks_Done() {
-    Kousin_Phase_Start();
-}
-
-bool Player_Acts() {
-    const int state = sys_joutai.game_state;
-    return state >= GAME_STATE_NAISEI && state <= GAME_STATE_SENRYAKU &&
-           sys_joutai.acting_house == sys_joutai.player_house;
-}
-
 // One frame of the game, the player playing as above, then 32 ms pass.
 void Frame() {
-    if (Player_Acts()) {
+    if (Bench_Player_Acts()) {
         Teban_Next();
     }
-    Soak_Kotae_Iie();
-    // What the computer houses put to the player on the diplomacy screen is answered with clicks.
-    static SoakGaikouKotae gaikou{4242};
-    gaikou.Mae();
-    static int8_t last_sub = -1;
-    static int8_t last_step = -1;
-    Soak_Kassen_Happyou_Iie(last_sub, last_step);
+    static BenchAnswers answers;
+    answers.Answer();
     siji_sentaku.button_held = sys_joutai.game_state == GAME_STATE_SYUURYOU ? 1 : 0;
     Sys_Scene_Frame();
     plat::headless::advance_ms(SOAK_FRAME_MS);
@@ -62,17 +47,7 @@ void Frame() {
 
 // Frames until the game is in the update phase again after having left it; false at the limit.
 bool Turn_Run(int& frames) {
-    frames = 0;
-    bool left = false;
-    while (!(left && sys_joutai.game_state == GAME_STATE_KOUSIN)) {
-        if (frames == kFrameLimit) {
-            return false;
-        }
-        Frame();
-        ++frames;
-        left = left || sys_joutai.game_state != GAME_STATE_KOUSIN;
-    }
-    return true;
+    return Bench_Turn_Run(frames, kFrameLimit, Frame);
 }
 
 // A game of the scenario started as a player starts one, with the house of the first castle that
@@ -88,35 +63,10 @@ const SecondTurn* Second_Turn(int scenario) {
         return current.get();
     }
     current.reset();
-    if (plat::window_exists()) {
-        plat::destroy_window(0);
-    }
-    plat::set_data_root(Bench_Demo_World(true));
-    plat::headless::reset();
-    Table_Registry_ResetAll();
-    if (!plat::create_window("bench", false, 0, 0, [](const plat::Event&) {}) ||
-        plat::display_init(false) != plat::DisplayInit::Ok || Gamen_WorkSurface_Create() != 1 ||
-        Map_Dccf_Load() != 1 || Title_Scene_Data_Load() != 1) {
+    if (!Bench_NewGame_Start(scenario)) {
         return nullptr;
     }
-    siji_sagyou.busyo_list[0] = static_cast<int16_t>(scenario);
-    if (Scenario_NewGame_Load() != 1) {
-        return nullptr;
-    }
-    int8_t house = -1;
-    for (int c = 0; house < 0 && c < SIRO_MAX; ++c) {
-        house = siro_table[c].house;
-    }
-    if (!Daimyouk_Id_Valid(house) || !Siro_Id_Valid(daimyouk_table[house].main_castle)) {
-        return nullptr;
-    }
-    gamen_kirikae.choice_province =
-        static_cast<int8_t>(siro_table[daimyouk_table[house].main_castle].province);
-    gamen_kirikae.choice_house[0] = house;
-    gamen_kirikae.choice_row = 0;
-    Gamen_Kirikae_Setup(9);
-    sys_frame_calls.syuuryou_hantei_run = Turn_End_Checks_Done;
-    plat::rand_seed(1);
+    sys_frame_calls.syuuryou_hantei_run = Bench_Turn_End;
     int frames = 0;
     if (!Turn_Run(frames) || kousin_sinkou.step != 1) {
         return nullptr;
