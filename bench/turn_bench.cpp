@@ -31,7 +31,7 @@
 namespace {
 
 // A turn's frames stop here: far beyond what a turn of the demo scenarios takes.
-constexpr int kFrameLimit = 20000;
+constexpr int kFrameLimit = 100000;
 
 // One frame of the game, the player playing as above, then 32 ms pass.
 void Frame() {
