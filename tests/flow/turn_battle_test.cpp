@@ -314,8 +314,9 @@ TEST_F(TurnGameBattles, ThirtyBattlesEndAtOnce) {
     EXPECT_GE(r.launches.size(), 31u);
     EXPECT_EQ(std::count_if(r.launches.begin(), r.launches.end(), [](const Launch& l) { return l.shown; }),
               1);
-    // A screen change takes 45 frames at most: a wipe of 30 bands each way and its pause.
-    EXPECT_LE(r.longest_battle, 45);
+    // A screen change takes 45 frames at most (a wipe of 30 bands each way and its pause); a battle
+    // fought without its screen holds its result for two seconds (63 frames of 32 ms) besides.
+    EXPECT_LE(r.longest_battle, 45 + 63);
     EXPECT_EQ(gun_slot_table[player].slot[0].state, kGunSlotEmpty);
 }
 

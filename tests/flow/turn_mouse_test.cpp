@@ -256,7 +256,8 @@ TEST_F(TurnGameMenus, EveryCommandIsLeftWithNoAndWithTheRightButton) {
         EXPECT_FALSE(Player_Acts() && sys_joutai.game_state == state);
     }
     // The turn goes on to the next one's update phase.
-    for (int i = 0; i < 5000 && sys_joutai.game_state != GAME_STATE_KOUSIN; ++i) {
+    // The battles of the computer houses each hold their result for two seconds.
+    for (int i = 0; i < 60000 && sys_joutai.game_state != GAME_STATE_KOUSIN; ++i) {
         if (Player_Acts())
             Click(kEndX, kEndY);
         else

@@ -104,12 +104,14 @@ TEST_F(NaiseiDemoGolden, TenpuEditor) {
 }
 
 TEST_F(NaiseiDemoGolden, YorikiTwoLists) {
-    // The house of the commander with eight attached generals.
+    // The house has commanders with attached generals, so both lists have rows.
     Start();
-    bool shown = false;
-    for (int16_t g = 0; g < BUSHO_MAX && !shown; ++g)
-        shown = busho_table[g].house == kHouse && Busyo_YorikiKazu_Get(g) == 8;
-    ASSERT_TRUE(shown);
+    int most = 0;
+    for (int16_t g = 0; g < BUSHO_MAX; ++g) {
+        if (busho_table[g].house == kHouse)
+            most = std::max(most, static_cast<int>(Busyo_YorikiKazu_Get(g)));
+    }
+    ASSERT_GE(most, 2);
     ASSERT_TRUE(Choose(17));
     ASSERT_EQ(siji_sagyou.siji_step, 8);
     Click(400, 128);
