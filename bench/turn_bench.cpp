@@ -26,6 +26,7 @@
 #include "platform/window.h"
 #include "shell/frame_dispatch.h"
 #include "shell/transition.h"
+#include "support/koujousen_driver.h"
 #include "support/kousin_soak.h"
 
 namespace {
@@ -40,6 +41,8 @@ void Frame() {
     }
     static BenchAnswers answers;
     answers.Answer();
+    // A siege of one of the player's castles is played on its screen, the script answering.
+    Koujousen_Script_Answer();
     siji_sentaku.button_held = sys_joutai.game_state == GAME_STATE_SYUURYOU ? 1 : 0;
     Sys_Scene_Frame();
     plat::headless::advance_ms(SOAK_FRAME_MS);
