@@ -58,7 +58,6 @@ protected:
         SoakGaikouKotae& gaikou = Posting_Kotae();
         gaikou = SoakGaikouKotae(kSeed);
         SoakFuhen fuhen;
-        std::vector<SoakFuhen::Ihan> ihan;
         std::string failures;
         int8_t last_sub = -1;
         int8_t last_step = -1;
@@ -80,17 +79,7 @@ protected:
                 failures += "turn " + std::to_string(done + 1) + ": " + kassen.ihan[kassen_shown] + "\n";
             const int8_t now = sys_joutai.game_state;
             if (now != state) {
-                const std::string when = "turn " + std::to_string(done + 1) + ", state " +
-                                         std::to_string(state) + " -> " + std::to_string(now);
-                fuhen.Check(when, ihan);
-                Soak_KousinMati_Jogai(state, ihan);
-                Soak_Phase_Fuhen(state, hooks, ihan);
-                hooks = Debug_Hook_Count();
-                for (size_t i = 0; i < ihan.size() && i < kShown; ++i)
-                    failures += when + ": " + ihan[i].name + ": " + ihan[i].text + "\n";
-                if (ihan.size() > kShown)
-                    failures += when + ": " + std::to_string(ihan.size() - kShown) + " more\n";
-                ihan.clear();
+                failures += Soak_PhaseKawari_Check(fuhen, done + 1, state, now, hooks);
                 if (now == GAME_STATE_KOUSIN) {
                     ++done;
                     frames = 0;

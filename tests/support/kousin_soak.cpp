@@ -1330,3 +1330,20 @@ void Soak_KousinMati_Jogai(int8_t left, std::vector<SoakFuhen::Ihan>& ihan) {
                (i.name == "castle at most its maximums" && i.text.find("castle town") != std::string::npos);
     });
 }
+
+std::string Soak_PhaseKawari_Check(SoakFuhen& fuhen, int turn, int8_t left, int8_t now, unsigned& hooks) {
+    const std::string when =
+        "turn " + std::to_string(turn) + ", state " + std::to_string(left) + " -> " + std::to_string(now);
+    std::vector<SoakFuhen::Ihan> ihan;
+    fuhen.Check(when, ihan);
+    Soak_KousinMati_Jogai(left, ihan);
+    Soak_Phase_Fuhen(left, hooks, ihan);
+    hooks = Debug_Hook_Count();
+    constexpr size_t kShown = 12;  // lines of a failing phase shown
+    std::string failures;
+    for (size_t i = 0; i < ihan.size() && i < kShown; ++i)
+        failures += when + ": " + ihan[i].name + ": " + ihan[i].text + "\n";
+    if (ihan.size() > kShown)
+        failures += when + ": " + std::to_string(ihan.size() - kShown) + " more\n";
+    return failures;
+}

@@ -228,6 +228,12 @@ void Soak_Phase_Fuhen(int8_t left, unsigned hook_from, std::vector<SoakFuhen::Ih
 // fallen-house step marks it extinct.
 void Soak_KousinMati_Jogai(int8_t left, std::vector<SoakFuhen::Ihan>& ihan);
 
+// The checks of a whole-world run when the game has just left `left` for `now` in turn `turn`:
+// the table invariants (less what the update phase settles) and the computer houses' own since
+// the debug hook's call `hooks` (moved on to now). Answers the failures, a line each, at most 12
+// and a count of the rest.
+std::string Soak_PhaseKawari_Check(SoakFuhen& fuhen, int turn, int8_t left, int8_t now, unsigned& hooks);
+
 // ---- The battles of the whole-world soak ----
 // The battles of a game the computer plays for every house, watched through the seams the game has
 // anyway: the frames of the battles fought without their screen (the state-9 handlers of the frame
