@@ -1,10 +1,13 @@
 // The process entry: the game runs in the folder it was started from.
 #include <filesystem>
 
+#include "core/table_registry.h"
 #include "platform/platform.h"
 #include "shell/winmain.h"
 
 int main() {
+    // Every table begins as a reset leaves it: fill bytes and start values, not only zeroes.
+    Table_Registry_ResetAll();
     plat::catch_stop_signals();
     plat::InitOptions options;
     options.backend = plat::Backend::Sdl;
