@@ -183,10 +183,7 @@ protected:
                 Teban_Next();
                 note();
             }
-            Update_Questions_Answer();
-            Battle_Announcement_Answer(last_sub, last_step);
-            // A siege of one of the player's castles is played on its screen, the script answering.
-            Koujousen_Script_Answer();
+            Others_Answer(last_sub, last_step);
             Frame();
             note();
             if (left && sys_joutai.game_state == state) {
@@ -194,6 +191,14 @@ protected:
             }
         }
         return seen;
+    }
+
+    // What the game asks the player besides his own turns: the update phase's questions, the
+    // battle announcements, and a siege of one of his castles played on its screen by the script.
+    void Others_Answer(int8_t& last_sub, int8_t& last_step) {
+        Update_Questions_Answer();
+        Battle_Announcement_Answer(last_sub, last_step);
+        Koujousen_Script_Answer();
     }
 
     static void Battle_Announcement_Answer(int8_t& last_sub, int8_t& last_step) {

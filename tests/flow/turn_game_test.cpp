@@ -93,7 +93,9 @@ protected:
     // Runs frames, the player ending his turns at once, until the game state is `state` and the
     // acting house is the last of the order (whose turn's end switches the phase).
     void Run_To_Last_House(int state) {
-        for (int i = 0; i < 20000; ++i) {
+        int8_t last_sub = -1;
+        int8_t last_step = -1;
+        for (int i = 0; i < 60000; ++i) {
             const std::vector<int8_t> order = Order_Houses();
             if (sys_joutai.game_state == state && !order.empty() && sys_joutai.acting_house == order.back()) {
                 return;
@@ -101,6 +103,7 @@ protected:
             if (Player_Acts()) {
                 Teban_Next();
             }
+            Others_Answer(last_sub, last_step);
             Frame();
         }
         FAIL() << "state " << state << " not reached";
@@ -119,7 +122,8 @@ protected:
     }
 };
 
-// A turn runs 4, 5, 6, 7, 8, 20, 10, 11, 105, 4. In each command phase every house of the drawn
+// A turn runs 4, 5, 6, 7, 8, 20, 10, 11, 105, 4 (with a second strategy phase when armies stand
+// beside an enemy castle after the battles). In each command phase every house of the drawn
 // order acts in turn, a computer house for one frame, the player's house until Teban_Next; the
 // jingle starts in the frame in which another house hands the turn to the player's house. A
 // computer house's diplomacy takes a frame for each of its acts and waits on what it puts to the
@@ -157,7 +161,9 @@ TEST_F(TurnGame, OneTurnActsTheDrawnOrderPhaseByPhase) {
         seen.push_back(state);
     };
     Jingle_Started();
-    for (int i = 0; i < 5000 && !(seen.size() > 1 && seen.back() == 4); ++i) {
+    int8_t last_sub = -1;
+    int8_t last_step = -1;
+    for (int i = 0; i < 60000 && !(seen.size() > 1 && seen.back() == 4); ++i) {
         if (Player_Acts() && player_frames == kPlayerFrames) {
             player_frames = 0;
             Teban_Next();
@@ -171,6 +177,7 @@ TEST_F(TurnGame, OneTurnActsTheDrawnOrderPhaseByPhase) {
             ++acted.back().frames;
             player_frames += Player_Acts() ? 1 : 0;
         }
+        Others_Answer(last_sub, last_step);
         Frame();
         if (Jingle_Started()) {
             ++jingles;
@@ -178,8 +185,10 @@ TEST_F(TurnGame, OneTurnActsTheDrawnOrderPhaseByPhase) {
         }
         state_changed();
     }
-    EXPECT_EQ(Without_Battles(seen), kTurn);
-    ASSERT_EQ(acted_phases.size(), 4u);
+    // Armies left beside an enemy castle after the battles give their houses a second strategy phase.
+    const States turn = Without_Battles(seen);
+    ASSERT_TRUE(turn == kTurn || turn == kTurnSecondStrategy) << ::testing::PrintToString(turn);
+    ASSERT_EQ(acted_phases.size(), turn == kTurn ? 4u : 5u);
     EXPECT_EQ(acted_phases, expected_phases);
     // The seed puts the player's house behind another house in some phase, so the jingle sounds.
     EXPECT_GT(jingles_expected, 0);
@@ -253,6 +262,8 @@ TEST_F(TurnGame, ArmiesBesideAnEnemyCastleGiveASecondStrategyPhase) {
 // unrest step one per sub-step (11), the houses' step one per sub-step (7) and the planning step one
 // per house in play besides its set-up frame.
 TEST_F(TurnGame, UpdatePhaseTimingCalendarAndPoliticsOrder) {
+    constexpr int8_t kNavalStep = 5;
+    constexpr int kNavalFramesAtLeast = 49;
     constexpr int kStepFrames =
         17 + 11 + (6 - 1) + (9 - 1) + (12 - 1) + (9 - 1) + (6 - 1) + (4 - 1) + (11 - 1) + (7 - 1);
     Game_Start(1, 3);
@@ -266,6 +277,7 @@ TEST_F(TurnGame, UpdatePhaseTimingCalendarAndPoliticsOrder) {
         const uint16_t year = sys.year;
         frames = 0;
         int shown = 0;
+        int naval = 0;
         int8_t step = kousin_sinkou.step;
         while (sys_joutai.game_state == 4 && frames < 5000) {
             // The driver clears the Yes-No flag and sets the message wait between steps, but
@@ -277,6 +289,8 @@ TEST_F(TurnGame, UpdatePhaseTimingCalendarAndPoliticsOrder) {
             const int8_t ui = sys_joutai.meirei_bangou;
             if (ui == KOUSIN_UI_TUGI || (ui >= MES_STEP_JIKAN && ui <= MES_STEP_SENTAKU + 1))
                 ++shown;
+            else if (kousin_sinkou.step == kNavalStep)
+                ++naval;
             Frame();
             ++frames;
             if (sys_joutai.game_state == 4 && kousin_sinkou.step != step) {
@@ -291,7 +305,10 @@ TEST_F(TurnGame, UpdatePhaseTimingCalendarAndPoliticsOrder) {
         // The first: frames 0 to 32 wait (32 x 32 ms is the first to reach 1000 ms), then the steps.
         uint8_t planned[DAIMYOUK_LIST_MAX];
         const int houses = Daimyouk_KatudouList_Make(planned);
-        EXPECT_EQ(frames - shown, (turn == 0 ? 33 : 0) + kStepFrames + houses);
+        // The naval step goes over every sea area whatever is fought (its own tests count its frames):
+        // here it stands for one frame like the other steps.
+        EXPECT_GE(naval, kNavalFramesAtLeast);
+        EXPECT_EQ(frames - shown - naval + 1, (turn == 0 ? 33 : 0) + kStepFrames + houses);
         EXPECT_LT(frames, 5000);
         EXPECT_EQ(sys_joutai.game_state, 5);
         EXPECT_EQ(sys_joutai.meirei_bangou, 0);
