@@ -302,13 +302,16 @@ BENCHMARK(BM_Suigun_BusiestArea)->Unit(benchmark::kMicrosecond)->Repetitions(5)-
 
 }  // namespace
 
-// An unwatched battle of the demo world's first front of 12 against 12, every general's soldiers
-// raised to 9,000 (the size class the battlefield gets is reported): the field battle fought to
-// its end from its forming, and the siege of the same castle from its set-up (target: each under
-// 5 ms). The world is reloaded between runs, outside the timing.
+// An unwatched battle of the demo world's first front of 12 against 12 on the largest battlefield:
+// every general's soldiers set to 2,541, so the two armies (60,984 in all) are just past the last
+// band, where open ground gives size class 4 on nine draws in ten (the size class the battlefield
+// gets is reported; more soldiers make class 4 rarer, not commoner): the field battle fought to its
+// end from its forming, and the siege of the same castle from its set-up (target: each under 5 ms).
+// The world is reloaded between runs, outside the timing.
 namespace {
 
 constexpr int kJidouSlot = 3;
+constexpr uint16_t kJidouHeisuu = 2541;
 
 // The front's army filed in the attacking house's slot and the castle's defenders in the battle
 // block, launched without the screen; false when the world has no such front.
@@ -325,7 +328,7 @@ bool Jidou_Launch(benchmark::State& state, uint8_t kind) {
     const std::vector<int16_t> d = Army_Of(siro_table[enemy].house, enemy);
     for (const std::vector<int16_t>* army : {&a, &d}) {
         for (const int16_t g : *army)
-            busho_table[g].soldiers = 9000;
+            busho_table[g].soldiers = kJidouHeisuu;
     }
     auto fill = [](gun_slot& s, int16_t target, int16_t rally, const std::vector<int16_t>& members) {
         Gun_Slot_Empty(s);
