@@ -104,17 +104,23 @@ TEST_F(NaiseiDemoGolden, TenpuEditor) {
 }
 
 TEST_F(NaiseiDemoGolden, YorikiTwoLists) {
-    // The house has commanders with attached generals, so both lists have rows.
+    // The commander of the house with the most attached generals, so both lists have rows.
     Start();
-    int most = 0;
-    for (int16_t g = 0; g < BUSHO_MAX; ++g) {
-        if (busho_table[g].house == kHouse)
-            most = std::max(most, static_cast<int>(Busyo_YorikiKazu_Get(g)));
-    }
-    ASSERT_GE(most, 2);
     ASSERT_TRUE(Choose(17));
     ASSERT_EQ(siji_sagyou.siji_step, 8);
-    Click(400, 128);
+    int row = -1;
+    int most = 0;
+    for (int i = 0; i < siji_sagyou.castle_count; ++i) {
+        const int n = Busyo_YorikiKazu_Get(siji_sagyou.castle_list[i]);
+        if (n > most) {
+            most = n;
+            row = i;
+        }
+    }
+    ASSERT_GE(most, 2);
+    constexpr int kRowsShown = 25;
+    ASSERT_LT(row, kRowsShown);
+    Click(400, 130 + 16 * row);
     ASSERT_EQ(siji_sagyou.siji_step, 9);
     Click(100, 128);
     Shot("naisei_yoriki");
