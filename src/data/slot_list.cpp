@@ -3,6 +3,7 @@
 #include "core/bushog.h"
 #include "core/debug_hook.h"
 #include "core/siro.h"
+#include "data/atai.h"
 #include "data/id_list.h"
 #include "data/syuukei.h"
 
@@ -110,6 +111,30 @@ void Slot30_IndexSakujo(daimyouk_naiou* slots, int index) {
             slots[j].general = -1;
             slots[j].turns = 0;
         }
+    }
+}
+
+void Slot30_Kigen_Gensan(daimyouk_naiou* slots) {
+    // Every entry is visited, so a list that came with a gap in it is closed up too. The places
+    // the kept entries leave become free with no countdown, as an entry that ran out is; free
+    // places behind them keep what they hold. The fourth byte stays in place.
+    int kept = 0;
+    int used_end = 0;
+    for (int i = 0; i < DAIMYOUK_NAIOU_MAX; ++i) {
+        if (slots[i].general == -1)
+            continue;
+        used_end = i + 1;
+        uint8_t turns = slots[i].turns;
+        Atai_Gensan(&turns, 1);
+        if (turns == 0)
+            continue;
+        slots[kept].general = slots[i].general;
+        slots[kept].turns = turns;
+        ++kept;
+    }
+    for (int i = kept; i < used_end; ++i) {
+        slots[i].general = -1;
+        slots[i].turns = 0;
     }
 }
 

@@ -25,6 +25,9 @@ int16_t Slot16_Kensaku(const bushog_kankei_bushog* slots, int16_t key);  // -1 a
 // A house's thirty betrayal-work entries.
 void Slot30_IndexSakujo(daimyouk_naiou* slots, int index);
 uint8_t Slot30_Kensaku(const daimyouk_naiou* slots, int16_t key);  // passes over free entries; 255
+// A turn passes for the betrayal work: every entry's countdown falls by one, and an entry whose
+// countdown reaches 0 is removed with the later ones moving up, so the list stays packed.
+void Slot30_Kigen_Gensan(daimyouk_naiou* slots);
 
 // Of the houses in the group's relation slots other than the given house, the one with the
 // smallest castle value total (slot 0's house to start with).

@@ -15,6 +15,7 @@
 #include "data/atai.h"
 #include "data/namae_text.h"
 #include "data/query_list.h"
+#include "data/slot_list.h"
 #include "platform/random.h"
 
 namespace {
@@ -150,12 +151,6 @@ void Kessen_TurnCount_Kousin() {
             }
         }
         Atai_Gensan(&d.fall_count, 1);
-        for (daimyouk_naiou& n : d.naiou) {
-            if (n.general == BUSHO_NONE)
-                continue;
-            Atai_Gensan(&n.turns, 1);
-            if (n.turns == 0)
-                n.general = BUSHO_NONE;
-        }
+        Slot30_Kigen_Gensan(d.naiou);
     }
 }

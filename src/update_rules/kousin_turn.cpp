@@ -14,6 +14,7 @@
 #include "data/atai.h"
 #include "data/koyomi.h"
 #include "data/query_list.h"
+#include "data/slot_list.h"
 #include "data/syuufuku_sibou.h"
 #include "data/syuukei_busho.h"
 #include "update_rules/taifuu_keiro.h"
@@ -119,15 +120,7 @@ void Daimyouk_Turn_Reset() {
                 ++daimyouk_table[k].kankei[j].marriage;
             }
         }
-        for (daimyouk_naiou& n : d.naiou) {
-            if (n.general == BUSHO_NONE) {
-                continue;
-            }
-            Atai_Gensan(&n.turns, 1);
-            if (n.turns == 0) {
-                n.general = BUSHO_NONE;
-            }
-        }
+        Slot30_Kigen_Gensan(d.naiou);
         Atai_Gensan(&d.fall_count, 1);
         Atai_Gensan(&d.fief_change_count, 1);
         d.keikaku.reinforced = 0;

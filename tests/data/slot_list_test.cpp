@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 TEST(SlotList, HouseSlotsRemoveAndAppend) {
     bushog_kankei_daimyou slots[8];
     for (int i = 0; i < 8; ++i)
@@ -63,4 +65,46 @@ TEST(SlotList, BetrayalWorkKeepsTheFourthByte) {
     Slot30_IndexSakujo(work, 29);
     EXPECT_EQ(work[29].general, -1);
     EXPECT_EQ(work[29].turns, 0);
+}
+
+// A turn passing: countdowns fall by one, the entries that run out (or had none left) go, and
+// the rest close up at the front, also over a gap already in the list; the fourth byte stays.
+TEST(SlotList, BetrayalWorkTurnPassesPacked) {
+    struct Case {
+        const char* what;
+        std::vector<daimyouk_naiou> before;
+        std::vector<daimyouk_naiou> after;
+    };
+    const Case cases[] = {
+        {"first runs out", {{100, 1, 0}, {200, 3, 0}}, {{200, 2, 0}, {-1, 0, 0}}},
+        {"two of four run out",
+         {{100, 2, 0}, {200, 1, 0}, {300, 1, 0}, {400, 5, 0}},
+         {{100, 1, 0}, {400, 4, 0}, {-1, 0, 0}, {-1, 0, 0}}},
+        {"none left", {{100, 0, 0}, {200, 2, 0}}, {{200, 1, 0}, {-1, 0, 0}}},
+        {"a gap closed", {{100, 2, 0}, {-1, 7, 0}, {200, 2, 0}}, {{100, 1, 0}, {200, 1, 0}, {-1, 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        daimyouk_naiou work[30];
+        for (int i = 0; i < 30; ++i)
+            work[i] = {-1, 9, static_cast<uint8_t>(i)};
+        for (size_t i = 0; i < c.before.size(); ++i)
+            work[i] = {c.before[i].general, c.before[i].turns, static_cast<uint8_t>(i)};
+        Slot30_Kigen_Gensan(work);
+        for (int i = 0; i < 30; ++i) {
+            const size_t k = static_cast<size_t>(i);
+            const daimyouk_naiou want = k < c.after.size() ? c.after[k] : daimyouk_naiou{-1, 9, 0};
+            EXPECT_EQ(work[i].general, want.general) << c.what << ", entry " << i;
+            EXPECT_EQ(work[i].turns, want.turns) << c.what << ", entry " << i;
+            EXPECT_EQ(work[i].unused3, i) << c.what << ", entry " << i;
+        }
+    }
+
+    daimyouk_naiou full[30];
+    for (int i = 0; i < 30; ++i)
+        full[i] = {static_cast<int16_t>(i), static_cast<uint8_t>(i % 2 + 1), 0};
+    Slot30_Kigen_Gensan(full);
+    for (int i = 0; i < 15; ++i)
+        EXPECT_EQ(full[i].general, 2 * i + 1);
+    EXPECT_EQ(full[15].general, -1);
+    EXPECT_EQ(full[29].general, -1);
 }

@@ -446,6 +446,10 @@ void Soak_Phase_Switch_Plain() {
 
 namespace {
 
+// The most guns any general's limit allows: 60,000 soldiers at the highest share, 10 % plus
+// the most intellect (255) over 8.
+constexpr uint16_t kTeppouJougenSaidai = 60000 * (10 + 255 / 8) / 100;
+
 struct IhanOut {
     const std::string& when;
     std::vector<SoakFuhen::Ihan>& out;
@@ -540,7 +544,9 @@ void Busho_Fuhen(const IhanOut& ihan) {
             ihan("busho ids", Rec("busho", i, "reference general", b.reference_general));
         if (b.soldiers > 60000)
             ihan("soldiers", Rec("busho", i, "soldiers", b.soldiers));
-        if (b.guns > 9999)
+        // With tens of thousands of soldiers a general may lawfully hold more than 9,999 guns (the
+        // screens show those as "9999"); his own limit is checked when the armaments phase ends.
+        if (b.guns > kTeppouJougenSaidai)
             ihan("guns", Rec("busho", i, "guns", b.guns));
         if (!In(b.rank, 1, 10))
             ihan("level", Rec("busho", i, "level", b.rank));

@@ -320,7 +320,7 @@ TEST(KousinSoakChecker, EachBreakIsCaughtByName) {
         {"rank", [] { daimyouk_table[siro_table[Owned_Castle()].house].rank = 4; },
          [] { daimyouk_table[siro_table[Owned_Castle()].house].rank = 3; }},
         {"soldiers", [] { busho_table[7].soldiers = 60001; }, nullptr},
-        {"guns", [] { busho_table[7].guns = 10000; }, nullptr},
+        {"guns", [] { busho_table[7].guns = 24601; }, nullptr},
         {"level", [] { busho_table[7].rank = 0; }, nullptr},
         {"coalition slot", [] { sys.coalition_age[3] = 0; }, nullptr},
         {"coalition slot",

@@ -189,10 +189,11 @@ TEST_F(KousinTurnTest, Houses) {
         EXPECT_EQ(daimyouk_table[c.a].kankei[c.b].marriage, c.after) << int{c.a} << "-" << int{c.b};
         EXPECT_EQ(daimyouk_table[c.b].kankei[c.a].marriage, c.after) << int{c.b} << "-" << int{c.a};
     }
+    // The entry that ran out leaves no gap: the later one moves up to the front.
     const daimyouk& d = daimyouk_table[4];
-    EXPECT_EQ(d.naiou[0].general, -1);
-    EXPECT_EQ(d.naiou[1].general, 301);
-    EXPECT_EQ(d.naiou[1].turns, 2);
+    EXPECT_EQ(d.naiou[0].general, 301);
+    EXPECT_EQ(d.naiou[0].turns, 2);
+    EXPECT_EQ(d.naiou[1].general, -1);
     EXPECT_EQ(d.fall_count, 2);
     EXPECT_EQ(d.fief_change_count, 1);
     EXPECT_EQ(d.keikaku.reinforced, 0);
