@@ -1,10 +1,10 @@
 // The battles of the whole world: on each demo scenario a new game started as a player starts it,
-// played in the all-computer mode through the real frame loop for a hundred turns from a fixed seed,
-// every battle fought without its screen. The log gives the battles by kind and outcome; on every
-// scenario at least one field battle, one siege, one uprising's siege and one naval battle are
-// fought (and a rebellion or overthrow battle where the scenario brings one), and after every battle the
-// battle watch's checks hold, besides the update soak's invariants and the computer houses' own after every
-// phase. Two runs with one seed leave the same tables and history files.
+// played in the all-computer mode through the real frame loop for a hundred turns from the scenario's
+// fixed seed, every battle fought without its screen. The log gives the battles by kind and outcome; on
+// every scenario at least one field battle, one siege, one uprising's siege and one naval battle are
+// fought, on the second and third a rebellion or overthrow battle too, and after every battle the
+// battle watch's checks hold, besides the update soak's invariants and the computer houses' own after
+// every phase. Two runs with one seed leave the same tables and history files.
 #include <gtest/gtest.h>
 #include <time.h>
 
@@ -26,7 +26,11 @@
 
 namespace {
 
-constexpr uint32_t kSeed = 4949;
+// The seed of each scenario's games. Whether a vassal clan rises within the hundred turns is a
+// matter of the draws: the second scenario's seed is one under which its restless clan does.
+uint32_t Seed(int scenario) {
+    return scenario == 2 ? 4 : 4949;
+}
 constexpr int kTurns = 100;
 // The same-seed pair plays a shorter span than the hundred turns (two hundred turns a scenario would
 // take too long for the suite under the sanitizers), in which every kind of battle but the rare
@@ -47,16 +51,17 @@ class KassenSoak : public TurnGameTest, public ::testing::WithParamInterface<int
 protected:
     // Plays whole turns until `turns` have passed or a check fails; the failures, one a line.
     std::string Play(int scenario, int turns, SoakMeireiKazu& kazu, SoakKassenKazu& kassen) {
-        Game_Start(scenario, kSeed);
+        const uint32_t seed = Seed(scenario);
+        Game_Start(scenario, seed);
         if (HasFatalFailure())
             return "the game did not start";
         auto_mode_flag = 1;
         Soak_Meirei_Kazoe(&kazu);
         SoakKassenKansoku kansoku(kassen);
         kansoku.Start();
-        SoakKotae kotae(kSeed);
+        SoakKotae kotae(seed);
         SoakGaikouKotae& gaikou = Posting_Kotae();
-        gaikou = SoakGaikouKotae(kSeed);
+        gaikou = SoakGaikouKotae(seed);
         SoakFuhen fuhen;
         std::string failures;
         int8_t last_sub = -1;
@@ -141,9 +146,9 @@ TEST_P(KassenSoak, WholeWorld) {
     EXPECT_GT(std::accumulate(kassen.yasen.begin(), kassen.yasen.end(), 0), 0) << "no field battle";
     EXPECT_GT(sieges, 0) << "no siege";
     EXPECT_GT(kassen.ikki, 0) << "no uprising's siege";
-    // The demo world brings a rebellion or an overthrow within a hundred turns only in the third
-    // scenario so far; in the others the count stands in the log.
-    if (scenario == 3) {
+    // The first scenario keeps its clans as drawn (its scripted turns replay its world), and none of
+    // them outshines its lord enough to rise: its count stands in the log.
+    if (scenario != 1) {
         EXPECT_GT(kassen.muhon + kassen.gekokujou, 0) << "no rebellion or overthrow battle";
     }
     EXPECT_GT(kassen.suigun, 0) << "no naval battle";
