@@ -24,18 +24,17 @@ constexpr uint32_t kSeed = 7;
 struct replay_case {
     int n;
     int8_t house;  // a house offered the command in its first diplomacy phase
-    // The run's seed: the computer houses' turns before the player's differ by it. Under seed 7 they
-    // leave command 31 to no house of the demo world in its first diplomacy phase; under seed 3
-    // house 22 is offered it.
+    // The run's seed: the computer houses' turns before the player's differ by it, and with them
+    // the commands a house is offered.
     uint32_t seed = kSeed;
 };
 const replay_case kCommands[] = {
-    {1, 6},   {2, 10},  {3, 0},   {4, 0},      {5, 0},   {6, 8},   {7, 6},   {8, 26},  {9, 26},
-    {10, 26}, {11, 26}, {12, 26}, {13, 26},    {14, 2},  {15, 2},  {16, 2},  {17, 2},  {18, 2},
-    {19, 1},  {20, 1},  {21, 1},  {22, 8},     {23, 8},  {24, 8},  {25, 8},  {26, 8},  {27, 8},
-    {28, 22}, {29, 8},  {30, 22}, {31, 22, 3}, {32, 22}, {33, 0},  {34, 22}, {35, 1},  {36, 1},
-    {37, 1},  {38, 22}, {39, 0},  {40, 22},    {41, 0},  {42, 15}, {43, 15}, {44, 22}, {45, 19},
-    {46, 23}, {47, 0},  {48, 0},  {49, 22},    {50, 22}, {51, 0},  {52, 15}, {53, 22},
+    {1, 6},   {2, 10},  {3, 0},   {4, 0},   {5, 0},   {6, 8},   {7, 6},   {8, 26},  {9, 26},
+    {10, 26}, {11, 26}, {12, 26}, {13, 26}, {14, 2},  {15, 2},  {16, 2},  {17, 2},  {18, 2},
+    {19, 1},  {20, 1},  {21, 1},  {22, 8},  {23, 8},  {24, 8},  {25, 8},  {26, 8},  {27, 8},
+    {28, 22}, {29, 8},  {30, 22}, {31, 22}, {32, 22}, {33, 0},  {34, 22}, {35, 1},  {36, 1},
+    {37, 1},  {38, 22}, {39, 0},  {40, 22}, {41, 0},  {42, 15}, {43, 15}, {44, 22}, {45, 19},
+    {46, 23}, {47, 0},  {48, 0},  {49, 22}, {50, 22}, {51, 0},  {52, 15}, {53, 22},
 };
 
 std::string Name(const replay_case& c) {

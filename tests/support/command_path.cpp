@@ -28,9 +28,10 @@ namespace path {
 
 namespace {
 
-// Frames a walk may take: the first turn's update phase, the phases before the command's, the
-// dialog and its result, with room to spare.
-constexpr int kFrameBudget = 12000;
+// Frames a walk may take: the first turn's update phase (each naval result stands 2 s), the phases
+// before the command's with the computer houses' turns (each of their battles 2 s on the player's
+// screen), the dialog and its result, with room to spare.
+constexpr int kFrameBudget = 20000;
 // Frames the run goes on once the command's phase has ended, so the trace shows the next begin.
 constexpr int kAfterFrames = 8;
 // Frames between two presses of the end-of-phase button or the bar button, while the game takes
@@ -120,7 +121,12 @@ private:
         const int8_t step = sys_joutai.meirei_bangou;
         if (step != MES_STEP_YESNO && step != MES_STEP_BUTTON3 && step != MES_STEP_SENTAKU)
             return false;
-        if (mes_joutai.answer != MES_KOTAE_NASI || next - last_press_ < 2)
+        if (next - last_press_ < 2)
+            return true;
+        // A question that has not taken its click within a while is clicked again: the newcomer's
+        // announcement lets a click pass only after its first moments, and a click before keeps
+        // the answer standing while it still waits.
+        if (mes_joutai.answer != MES_KOTAE_NASI && next - last_press_ < kRepress)
             return true;
         if (step == MES_STEP_SENTAKU) {
             Fail("the update phase opened a choice window of kind " + std::to_string(mes_joutai.dialog_kind));
