@@ -226,14 +226,21 @@ void blit(Surface& dst, int x, int y, const Surface& src, Rect r, bool keyed) {
     const int w = r.width();
     const KeyRange key = key_range(src);
     const bool plain = !keyed || key.none;
+    const bool whole_rows = plain && x == 0 && w == dst.width();
     const size_t bytes = static_cast<size_t>(w) * sizeof(uint16_t);
     for (int row = 0; row < r.height(); ++row) {
         const uint16_t* s = sv.ptr(r.left, r.top + row);
         if (plain) {
-            // A row that holds the picture already is left as it is (most frames redraw what the
-            // screen shows), so nothing that borrows it need take it. Never the same pixels: a
-            // blit onto its own surface reads the copy made above.
-            if (std::memcmp(std::as_const(dst).row(y + row) + x, s, bytes) != 0) {
+            // A row that holds the picture already is left unwritten (most frames redraw what the
+            // screen shows); a whole row still to be fetched from a lender is compared with what
+            // its own storage holds, as it is covered whole anyway. Never the same pixels: a blit
+            // onto its own surface reads the copy made above.
+            if (whole_rows) {
+                uint16_t* d = dst.row_to_overwrite(y + row);
+                if (std::memcmp(d, s, bytes) != 0) {
+                    std::memcpy(d, s, bytes);
+                }
+            } else if (std::memcmp(std::as_const(dst).row(y + row) + x, s, bytes) != 0) {
                 std::memcpy(dst.row(y + row) + x, s, bytes);
             }
             continue;
@@ -250,24 +257,45 @@ void show_whole(Surface& shown, const Surface& src) {
         return;
     }
     log_blit(shown, 0, 0, src, whole, false);
-    // src lends only rows it holds itself, to one borrower; what borrowed from `shown` takes its
-    // rows before they change.
-    if (src.lender_ != nullptr) {
-        src.settle_all();
-    }
-    if (src.borrower_ != nullptr && src.borrower_ != &shown) {
-        src.release_borrower();
-    }
-    if (shown.borrower_ != nullptr) {
-        shown.release_borrower();
-    }
+    // `shown` is covered whole: what it still borrows is not fetched, and whatever borrows from it
+    // but src takes its rows now. src's storage moves: what borrows from it takes its rows now.
     if (shown.lender_ != nullptr) {
         shown.forget_lender();
     }
-    shown.stale_.assign(static_cast<size_t>(shown.height_), 1);
-    shown.stale_count_ = shown.height_;
-    shown.lender_ = &src;
-    src.borrower_ = &shown;
+    if (shown.borrower_ != nullptr && shown.borrower_ != &src) {
+        shown.release_borrower();
+    }
+    if (src.borrower_ != nullptr) {
+        src.release_borrower();
+    }
+    if (src.lender_ != nullptr && src.lender_ != &shown) {
+        src.settle_all();
+    }
+    // The storage `shown` gets holds src's own rows; the rows src still borrowed from `shown` are
+    // in the storage src gets, and `shown` takes them back from there. Those rows src now holds
+    // itself; each of the others it borrows from `shown`.
+    std::swap(shown.pixels_, src.pixels_);
+    const size_t rows = static_cast<size_t>(src.height_);
+    const size_t bytes = static_cast<size_t>(src.width_) * sizeof(uint16_t);
+    const int held_before = src.lender_ == nullptr ? 0 : src.stale_count_;
+    if (src.lender_ == nullptr) {
+        src.stale_.assign(rows, 1);
+    } else {
+        for (size_t y = 0; y < rows; ++y) {
+            if (src.stale_[y] != 0) {
+                std::memcpy(shown.raw_row(static_cast<int>(y)), src.raw_row(static_cast<int>(y)), bytes);
+            }
+            src.stale_[y] = src.stale_[y] != 0 ? 0 : 1;
+        }
+    }
+    src.stale_count_ = src.height_ - held_before;
+    if (src.stale_count_ == 0) {
+        src.lender_ = nullptr;
+        shown.borrower_ = nullptr;
+        return;
+    }
+    src.lender_ = &shown;
+    shown.borrower_ = &src;
 }
 
 bool stretch(Surface& dst, Rect d, const Surface& src, Rect s, bool keyed) {

@@ -111,8 +111,9 @@ private:
     std::string name_;
     // Fetching a lent row changes no pixel the surface shows, so the const readers may do it.
     mutable std::vector<uint16_t> pixels_;
-    // After show_whole(this, lender) a row marked in stale_ shows the lender's row of the same
-    // number, fetched the first time the row is read here or is about to change there.
+    // After show_whole(lender, this) a row marked in stale_ shows the lender's row of the same
+    // number, fetched the first time the row is read or drawn on here, or is about to change
+    // there; a row drawn over whole is never fetched.
     mutable const Surface* lender_ = nullptr;
     mutable std::vector<uint8_t> stale_;
     mutable int stale_count_ = 0;
@@ -130,9 +131,9 @@ std::unique_ptr<Surface> create_surface(int width, int height);
 void blit(Surface& dst, int x, int y, const Surface& src, Rect r, bool keyed);
 
 // The same as blit(shown, 0, 0, src, the whole of src, false) for two surfaces of one size, but
-// for a source shown whole every frame: `shown` borrows src's rows and copies each one only when
-// it is read there or is about to change in src, so the rows a frame leaves as they were are
-// never copied.
+// for a source shown whole every frame: the two trade their storage, and src borrows its rows
+// back from `shown`, fetching each only when it is read or drawn on in part, so a frame that
+// draws its rows over whole copies none.
 void show_whole(Surface& shown, const Surface& src);
 
 // Nearest-pixel scaling of src rectangle s into dst rectangle d, clipped to both surfaces:
