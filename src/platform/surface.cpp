@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/driver.h"
 
@@ -13,7 +14,61 @@ Surface::Surface(int width, int height)
       height_(std::max(height, 0)),
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0) {}
 
+Surface::~Surface() {
+    if (borrower_ != nullptr) {
+        release_borrower();
+    }
+    if (lender_ != nullptr) {
+        forget_lender();
+    }
+}
+
+void Surface::settle_row(int y) const {
+    std::memcpy(raw_row(y), lender_->raw_row(y), static_cast<size_t>(width_) * sizeof(uint16_t));
+    stale_[static_cast<size_t>(y)] = 0;
+    if (--stale_count_ == 0) {
+        lender_->borrower_ = nullptr;
+        lender_ = nullptr;
+    }
+}
+
+void Surface::settle_rows(int top, int bottom) const {
+    top = std::max(top, 0);
+    bottom = std::min(bottom, height_);
+    for (int y = top; y < bottom && stale_count_ != 0; ++y) {
+        settle(y);
+    }
+}
+
+// The surface is about to change as a whole, or to go: its borrower takes every row it shows.
+void Surface::release_borrower() const {
+    borrower_->settle_all();
+}
+
+// The rows still marked are about to be covered whole: they are not fetched.
+void Surface::forget_lender() const {
+    lender_->borrower_ = nullptr;
+    lender_ = nullptr;
+    stale_count_ = 0;
+    std::fill(stale_.begin(), stale_.end(), uint8_t{0});
+}
+
+uint16_t* Surface::row_to_overwrite(int y) {
+    lend(y);
+    if (stale_count_ != 0 && stale_[static_cast<size_t>(y)] != 0) {
+        stale_[static_cast<size_t>(y)] = 0;
+        if (--stale_count_ == 0) {
+            lender_->borrower_ = nullptr;
+            lender_ = nullptr;
+        }
+    }
+    return raw_row(y);
+}
+
 void Surface::fill(uint32_t pixel) {
+    for (int y = 0; y < height_; ++y) {
+        row_to_overwrite(y);
+    }
     std::fill(pixels_.begin(), pixels_.end(), static_cast<uint16_t>(pixel));
 }
 
@@ -25,12 +80,19 @@ void Surface::fill_rect(Rect r, uint32_t pixel) {
     if (r.empty()) {
         return;
     }
+    const bool whole_rows = r.left == 0 && r.right == width_;
     for (int y = r.top; y < r.bottom; ++y) {
-        std::fill(row(y) + r.left, row(y) + r.right, static_cast<uint16_t>(pixel));
+        uint16_t* p = whole_rows ? row_to_overwrite(y) : row(y);
+        std::fill(p + r.left, p + r.right, static_cast<uint16_t>(pixel));
     }
 }
 
 Locked Surface::lock() {
+    // The caller may change any pixel through the view.
+    if (borrower_ != nullptr) {
+        release_borrower();
+    }
+    settle_all();
     Locked l;
     l.bits = reinterpret_cast<uint8_t*>(pixels_.data());
     l.pitch = pitch();
@@ -60,8 +122,10 @@ struct SourceView {
 SourceView view_of(const Surface& src, const Surface& dst, Rect r) {
     SourceView v;
     if (&src != &dst) {
-        v.base = src.row(0);
+        src.settle_rows(r.top, r.bottom);
+        v.base = src.row(r.top);
         v.pitch = src.width();
+        v.top = r.top;
         return v;
     }
     v.pitch = r.width();
@@ -115,15 +179,19 @@ void keyed_row(uint16_t* __restrict d, const uint16_t* __restrict s, int w, KeyR
     }
 }
 
-}  // namespace
-
-void blit(Surface& dst, int x, int y, const Surface& src, Rect r, bool keyed) {
+void log_blit(const Surface& dst, int x, int y, const Surface& src, Rect r, bool keyed) {
     if (detail::Driver& d = detail::driver(); d.log_blits()) {
         auto name = [](const Surface& s) { return s.name().empty() ? std::string("?") : s.name(); };
         d.log("blit " + name(src) + " " + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
               std::to_string(r.right) + "," + std::to_string(r.bottom) + " -> " + name(dst) + " " +
               std::to_string(x) + "," + std::to_string(y) + (keyed ? " keyed" : ""));
     }
+}
+
+}  // namespace
+
+void blit(Surface& dst, int x, int y, const Surface& src, Rect r, bool keyed) {
+    log_blit(dst, x, y, src, r, keyed);
     // Wide arithmetic: the clipping must hold for any rectangle a caller hands in.
     int64_t sl = r.left, st = r.top, sr = r.right, sb = r.bottom, dx = x, dy = y;
     // Clip the rectangle to the source, moving the target with it.
@@ -157,16 +225,77 @@ void blit(Surface& dst, int x, int y, const Surface& src, Rect r, bool keyed) {
     const SourceView sv = view_of(src, dst, r);
     const int w = r.width();
     const KeyRange key = key_range(src);
+    const bool plain = !keyed || key.none;
+    const bool whole_rows = plain && x == 0 && w == dst.width();
+    const size_t bytes = static_cast<size_t>(w) * sizeof(uint16_t);
     for (int row = 0; row < r.height(); ++row) {
         const uint16_t* s = sv.ptr(r.left, r.top + row);
-        uint16_t* d = dst.row(y + row) + x;
-        if (!keyed || key.none) {
-            // Never the same pixels: a blit onto its own surface reads the copy made above.
-            std::memcpy(d, s, static_cast<size_t>(w) * sizeof(uint16_t));
+        if (plain) {
+            // A row that holds the picture already is left unwritten (most frames redraw what the
+            // screen shows); a whole row still to be fetched from a lender is compared with what
+            // its own storage holds, as it is covered whole anyway. Never the same pixels: a blit
+            // onto its own surface reads the copy made above.
+            if (whole_rows) {
+                uint16_t* d = dst.row_to_overwrite(y + row);
+                if (std::memcmp(d, s, bytes) != 0) {
+                    std::memcpy(d, s, bytes);
+                }
+            } else if (std::memcmp(std::as_const(dst).row(y + row) + x, s, bytes) != 0) {
+                std::memcpy(dst.row(y + row) + x, s, bytes);
+            }
             continue;
         }
-        keyed_row(d, s, w, key);
+        keyed_row(dst.row(y + row) + x, s, w, key);
     }
+}
+
+void show_whole(Surface& shown, const Surface& src) {
+    const Rect whole{0, 0, src.width(), src.height()};
+    if (&shown == &src || shown.width() != src.width() || shown.height() != src.height() ||
+        src.height() == 0) {
+        blit(shown, 0, 0, src, whole, false);
+        return;
+    }
+    log_blit(shown, 0, 0, src, whole, false);
+    // `shown` is covered whole: what it still borrows is not fetched, and whatever borrows from it
+    // but src takes its rows now. src's storage moves: what borrows from it takes its rows now.
+    if (shown.lender_ != nullptr) {
+        shown.forget_lender();
+    }
+    if (shown.borrower_ != nullptr && shown.borrower_ != &src) {
+        shown.release_borrower();
+    }
+    if (src.borrower_ != nullptr) {
+        src.release_borrower();
+    }
+    if (src.lender_ != nullptr && src.lender_ != &shown) {
+        src.settle_all();
+    }
+    // The storage `shown` gets holds src's own rows; the rows src still borrowed from `shown` are
+    // in the storage src gets, and `shown` takes them back from there. Those rows src now holds
+    // itself; each of the others it borrows from `shown`.
+    std::swap(shown.pixels_, src.pixels_);
+    const size_t rows = static_cast<size_t>(src.height_);
+    const size_t bytes = static_cast<size_t>(src.width_) * sizeof(uint16_t);
+    const int held_before = src.lender_ == nullptr ? 0 : src.stale_count_;
+    if (src.lender_ == nullptr) {
+        src.stale_.assign(rows, 1);
+    } else {
+        for (size_t y = 0; y < rows; ++y) {
+            if (src.stale_[y] != 0) {
+                std::memcpy(shown.raw_row(static_cast<int>(y)), src.raw_row(static_cast<int>(y)), bytes);
+            }
+            src.stale_[y] = src.stale_[y] != 0 ? 0 : 1;
+        }
+    }
+    src.stale_count_ = src.height_ - held_before;
+    if (src.stale_count_ == 0) {
+        src.lender_ = nullptr;
+        shown.borrower_ = nullptr;
+        return;
+    }
+    src.lender_ = &shown;
+    shown.borrower_ = &src;
 }
 
 bool stretch(Surface& dst, Rect d, const Surface& src, Rect s, bool keyed) {

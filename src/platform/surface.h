@@ -32,6 +32,7 @@ public:
     Surface(int width, int height);
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
+    ~Surface();
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -50,10 +51,23 @@ public:
     void fill(uint32_t pixel);
     void fill_rect(Rect r, uint32_t pixel);  // clipped to the surface
 
-    uint16_t pixel(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
-    void set_pixel(int x, int y, uint16_t v) { pixels_[static_cast<size_t>(y) * width_ + x] = v; }
-    uint16_t* row(int y) { return pixels_.data() + static_cast<size_t>(y) * width_; }
-    const uint16_t* row(int y) const { return pixels_.data() + static_cast<size_t>(y) * width_; }
+    uint16_t pixel(int x, int y) const { return row(y)[x]; }
+    void set_pixel(int x, int y, uint16_t v) { row(y)[x] = v; }
+    uint16_t* row(int y) {
+        lend(y);
+        settle(y);
+        return raw_row(y);
+    }
+    const uint16_t* row(int y) const {
+        settle(y);
+        return raw_row(y);
+    }
+    // Row y for a caller that writes every pixel of it before reading any: a row still to be
+    // fetched from a lender is not.
+    uint16_t* row_to_overwrite(int y);
+    // Rows [top, bottom) made readable through one pointer stepped by the pitch (row() readies
+    // only its own row).
+    void settle_rows(int top, int bottom) const;
     int pitch() const { return width_ * 2; }
 
     Locked lock();
@@ -69,6 +83,25 @@ public:
     bool in_text() const { return in_text_; }
 
 private:
+    friend void show_whole(Surface& shown, const Surface& src);
+
+    uint16_t* raw_row(int y) const { return pixels_.data() + static_cast<size_t>(y) * width_; }
+    void settle(int y) const {
+        if (stale_count_ != 0 && stale_[static_cast<size_t>(y)] != 0) {
+            settle_row(y);
+        }
+    }
+    void settle_row(int y) const;
+    void settle_all() const { settle_rows(0, height_); }
+    // Row y is about to change: a borrower that still shows the row as it is takes it first.
+    void lend(int y) {
+        if (borrower_ != nullptr) {
+            borrower_->settle(y);
+        }
+    }
+    void release_borrower() const;
+    void forget_lender() const;
+
     int width_;
     int height_;
     PixelFormat format_;
@@ -76,7 +109,16 @@ private:
     uint32_t key_hi_ = 0;
     bool in_text_ = false;
     std::string name_;
-    std::vector<uint16_t> pixels_;
+    // Fetching a lent row changes no pixel the surface shows, so the const readers may do it.
+    mutable std::vector<uint16_t> pixels_;
+    // After show_whole(lender, this) a row marked in stale_ shows the lender's row of the same
+    // number, fetched the first time the row is read or drawn on here, or is about to change
+    // there; a row drawn over whole is never fetched.
+    mutable const Surface* lender_ = nullptr;
+    mutable std::vector<uint8_t> stale_;
+    mutable int stale_count_ = 0;
+    // The surface that shows rows of this one (at most one).
+    mutable const Surface* borrower_ = nullptr;
 };
 
 // Creates a work surface (black). Null when creation fails (the headless back-end can be told
@@ -87,6 +129,12 @@ std::unique_ptr<Surface> create_surface(int width, int height);
 // source pixels inside src's colour key range are skipped. Blitting a surface onto itself works
 // as if the source were copied first.
 void blit(Surface& dst, int x, int y, const Surface& src, Rect r, bool keyed);
+
+// The same as blit(shown, 0, 0, src, the whole of src, false) for two surfaces of one size, but
+// for a source shown whole every frame: the two trade their storage, and src borrows its rows
+// back from `shown`, fetching each only when it is read or drawn on in part, so a frame that
+// draws its rows over whole copies none.
+void show_whole(Surface& shown, const Surface& src);
 
 // Nearest-pixel scaling of src rectangle s into dst rectangle d, clipped to both surfaces:
 // destination pixel (x, y) of d takes source pixel (s.left + (x - d.left) * s.width() / d.width(),

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -296,6 +297,116 @@ TEST(Surface, FillRectIsClippedAndLockGivesThePixels) {
     EXPECT_EQ(reinterpret_cast<const uint16_t*>(l.bits + 7 * l.pitch)[2], 7);
 }
 
+// A surface shown with show_whole keeps the picture it was shown, and the source draws on as if
+// it had been copied: every way of drawing on the source, on the shown surface or reading either
+// gives what it gives on plain copies, frame after frame.
+TEST(ShowWhole, ShowsTheSourceAsItWasWhileEitherDrawsOn) {
+    constexpr int kW = 9;
+    constexpr int kH = 7;
+    using Draw = void (*)(Surface&, const Surface& art);
+    struct DrawCase {
+        const char* name;
+        Draw draw;
+    };
+    const DrawCase cases[] = {
+        {"nothing", [](Surface&, const Surface&) {}},
+        {"whole rows",
+         [](Surface& s, const Surface& a) {
+             plat::blit(s, 0, 2, a, Rect{0, 1, kW, 4}, false);
+         }},
+        {"the same rows again",
+         [](Surface& s, const Surface&) {
+             Surface same(kW, kH);
+             plat::blit(same, 0, 0, s, Rect{0, 0, kW, kH}, false);
+             plat::blit(s, 0, 0, same, Rect{0, 0, kW, kH}, false);
+         }},
+        {"part of rows",
+         [](Surface& s, const Surface& a) {
+             plat::blit(s, 3, 1, a, Rect{0, 0, 4, 5}, false);
+         }},
+        {"keyed",
+         [](Surface& s, const Surface& a) {
+             plat::blit(s, -1, 0, a, Rect{0, 0, kW, kH}, true);
+         }},
+        {"onto itself",
+         [](Surface& s, const Surface&) {
+             plat::blit(s, 1, 1, s, Rect{0, 0, kW, kH}, false);
+         }},
+        {"stretched",
+         [](Surface& s, const Surface& a) {
+             plat::stretch(s, Rect{2, 0, 7, 6}, a, Rect{0, 0, 3, 3}, true);
+         }},
+        {"filled", [](Surface& s, const Surface&) { s.fill(0x0F0F); }},
+        {"rows filled",
+         [](Surface& s, const Surface&) {
+             s.fill_rect(Rect{-2, 5, kW + 2, 6}, 0x3333);
+         }},
+        {"box filled",
+         [](Surface& s, const Surface&) {
+             s.fill_rect(Rect{1, 1, 4, 3}, 0x4444);
+         }},
+        {"pixel set", [](Surface& s, const Surface&) { s.set_pixel(8, 6, 0x5555); }},
+        {"locked and written",
+         [](Surface& s, const Surface&) {
+             const plat::Locked l = s.lock();
+             reinterpret_cast<uint16_t*>(l.bits + 4 * l.pitch)[7] = 0x6666;
+         }},
+        {"row written", [](Surface& s, const Surface&) { s.row(3)[0] = 0x7777; }},
+    };
+    Surface art(kW, kH);
+    fill_origins(art);
+    art.set_pixel(2, 2, 0);  // keyed away
+    for (const DrawCase& on_source : cases) {
+        for (const DrawCase& on_shown : cases) {
+            SCOPED_TRACE(std::string(on_source.name) + " / " + std::string(on_shown.name));
+            Surface src(kW, kH);
+            Surface shown(kW, kH);
+            Surface src_copy(kW, kH);
+            Surface shown_copy(kW, kH);
+            for (int frame = 0; frame < 3; ++frame) {
+                const uint16_t colour = static_cast<uint16_t>(0x100 * (frame + 1));
+                src.fill_rect(Rect{0, frame, 5, frame + 1}, colour);
+                src_copy.fill_rect(Rect{0, frame, 5, frame + 1}, colour);
+                plat::show_whole(shown, src);
+                plat::blit(shown_copy, 0, 0, src_copy, Rect{0, 0, kW, kH}, false);
+                on_source.draw(src, art);
+                on_source.draw(src_copy, art);
+                // The shown surface drawn on, or only read, between two frames.
+                if (frame == 1) {
+                    on_shown.draw(shown, art);
+                    on_shown.draw(shown_copy, art);
+                }
+                for (int y = 0; y < kH; ++y) {
+                    for (int x = 0; x < kW; ++x) {
+                        ASSERT_EQ(shown.pixel(x, y), shown_copy.pixel(x, y))
+                            << frame << ": " << x << "," << y;
+                        ASSERT_EQ(src.pixel(x, y), src_copy.pixel(x, y)) << frame << ": " << x << "," << y;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Either surface may go first: the one left keeps its picture.
+TEST(ShowWhole, EitherSurfaceMayGoFirst) {
+    Surface art(6, 4);
+    fill_origins(art);
+    auto src = std::make_unique<Surface>(6, 4);
+    auto shown = std::make_unique<Surface>(6, 4);
+    plat::blit(*src, 0, 0, art, Rect{0, 0, 6, 4}, false);
+    plat::show_whole(*shown, *src);
+    src.reset();
+    EXPECT_EQ(shown->pixel(5, 3), origin(5, 3));
+    src = std::make_unique<Surface>(6, 4);
+    plat::blit(*src, 0, 0, art, Rect{0, 0, 6, 4}, false);
+    plat::show_whole(*shown, *src);
+    shown.reset();
+    src->fill_rect(Rect{0, 0, 1, 1}, 9);
+    EXPECT_EQ(src->pixel(5, 3), origin(5, 3));
+    EXPECT_EQ(src->pixel(0, 0), 9);
+}
+
 }  // namespace
 
 namespace {
@@ -317,10 +428,12 @@ TEST(BlitLog, NamedBlitsWhileAskedForAndNoneAfterReset) {
     plat::headless::log_blits(true);
     plat::blit(dst, -3, 2, src, Rect{0, 1, 4, 5}, true);
     plat::blit(dst, 0, 0, src, Rect{0, 0, 2, 2}, false);
-    ASSERT_EQ(blits(), 2);
+    plat::show_whole(dst, src);
+    ASSERT_EQ(blits(), 3);
     const std::vector<std::string>& log = plat::headless::call_log();
-    EXPECT_EQ(log[log.size() - 2], "blit marks 0,1,4,5 -> ? -3,2 keyed");
-    EXPECT_EQ(log.back(), "blit marks 0,0,2,2 -> ? 0,0");
+    EXPECT_EQ(log[log.size() - 3], "blit marks 0,1,4,5 -> ? -3,2 keyed");
+    EXPECT_EQ(log[log.size() - 2], "blit marks 0,0,2,2 -> ? 0,0");
+    EXPECT_EQ(log.back(), "blit marks 0,0,8,8 -> ? 0,0");
     plat::headless::reset();
     plat::blit(dst, 0, 0, src, Rect{0, 0, 2, 2}, false);
     EXPECT_EQ(blits(), 0);

@@ -174,9 +174,12 @@ PresentResult HeadlessDriver::present(const Surface& back_buffer, Point offset) 
     if (offset.x != 0 || offset.y != 0 || back_buffer.width() < frame_store_->width() ||
         back_buffer.height() < frame_store_->height()) {
         frame_store_->fill(0);
+        blit(*frame_store_, offset.x, offset.y, back_buffer,
+             Rect{0, 0, back_buffer.width(), back_buffer.height()}, false);
+    } else {
+        // The frame store and the back buffer trade pictures rather than copy one.
+        show_whole(*frame_store_, back_buffer);
     }
-    blit(*frame_store_, offset.x, offset.y, back_buffer,
-         Rect{0, 0, back_buffer.width(), back_buffer.height()}, false);
     ++presents_;
     presented_offset_ = offset;
     return PresentResult::Ok;

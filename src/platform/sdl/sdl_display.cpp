@@ -146,6 +146,7 @@ PresentResult SdlDriver::present(const Surface& back_buffer, Point offset) {
     }
     int result = 0;
     if (texture_565_) {
+        back_buffer.settle_rows(0, back_buffer.height());
         result = SDL_UpdateTexture(texture_, nullptr, back_buffer.row(0), back_buffer.pitch());
     } else {
         uint32_t* out = converted_.data();
