@@ -6,23 +6,13 @@
 // battle watch's checks hold, besides the update soak's invariants and the computer houses' own after
 // every phase. Two runs with one seed leave the same tables and history files.
 #include <gtest/gtest.h>
-#include <time.h>
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <numeric>
 #include <string>
-#include <vector>
 
-#include "ai_phase/sikou_calls.h"
-#include "core/debug_hook.h"
-#include "core/sys_joutai.h"
-#include "flow/turn_fixture.h"
-#include "flow/turn_loop.h"
-#include "platform/files.h"
-#include "support/kousin_soak.h"
+#include "flow/world_soak.h"
 
 namespace {
 
@@ -41,105 +31,47 @@ constexpr int kSameSeedTurns = 10;
 constexpr int kSameSeedTurns = 25;
 #endif
 
-double Seconds_Now() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-}
+// The battle watch around every frame; its findings, at most 12 lines.
+class KassenWatch : public WorldSoak::Watch {
+public:
+    explicit KassenWatch(SoakKassenKazu& kassen) : kassen_(kassen), kansoku_(kassen) {}
+    void Start() override { kansoku_.Start(); }
+    void Mae() override { kansoku_.Mae(); }
+    void Ato() override { kansoku_.Ato(); }
+    void Stop() override { kansoku_.Stop(); }
+    std::string Lines(int turn) override {
+        constexpr size_t kShown = 12;
+        std::string lines;
+        for (; shown_ < kassen_.ihan.size() && shown_ < kShown; ++shown_)
+            lines += "turn " + std::to_string(turn) + ": " + kassen_.ihan[shown_] + "\n";
+        return lines;
+    }
 
-class KassenSoak : public TurnGameTest, public ::testing::WithParamInterface<int> {
+private:
+    SoakKassenKazu& kassen_;
+    SoakKassenKansoku kansoku_;
+    size_t shown_ = 0;
+};
+
+class KassenSoak : public WorldSoak, public ::testing::WithParamInterface<int> {
 protected:
-    // Plays whole turns until `turns` have passed or a check fails; the failures, one a line.
     std::string Play(int scenario, int turns, SoakMeireiKazu& kazu, SoakKassenKazu& kassen) {
-        const uint32_t seed = Seed(scenario);
-        Game_Start(scenario, seed);
-        if (HasFatalFailure())
-            return "the game did not start";
-        auto_mode_flag = 1;
-        Soak_Meirei_Kazoe(&kazu);
-        SoakKassenKansoku kansoku(kassen);
-        kansoku.Start();
-        SoakKotae kotae(seed);
-        SoakGaikouKotae& gaikou = Posting_Kotae();
-        gaikou = SoakGaikouKotae(seed);
-        SoakFuhen fuhen;
-        std::string failures;
-        int8_t last_sub = -1;
-        int8_t last_step = -1;
-        int8_t state = sys_joutai.game_state;
-        unsigned hooks = Debug_Hook_Count();
-        int done = 0;
-        int frames = 0;
-        size_t kassen_shown = 0;
-        while (done < turns && failures.empty()) {
-            if (sys_joutai.game_state == GAME_STATE_KOUSIN)
-                kotae.Mae();
-            Soak_Kassen_Happyou_Iie(last_sub, last_step);
-            kansoku.Mae();
-            Loop_Frame();
-            kansoku.Ato();
-            ++frames;
-            constexpr size_t kShown = 12;  // lines of a failing phase shown
-            for (; kassen_shown < kassen.ihan.size() && kassen_shown < kShown; ++kassen_shown)
-                failures += "turn " + std::to_string(done + 1) + ": " + kassen.ihan[kassen_shown] + "\n";
-            const int8_t now = sys_joutai.game_state;
-            if (now != state) {
-                failures += Soak_PhaseKawari_Check(fuhen, done + 1, state, now, hooks);
-                if (now == GAME_STATE_KOUSIN) {
-                    ++done;
-                    frames = 0;
-                }
-                state = now;
-            }
-            if (frames > SOAK_TURN_FRAME_MAX) {
-                failures += "turn " + std::to_string(done + 1) + ": " + std::to_string(SOAK_TURN_FRAME_MAX) +
-                            " frames without a completed turn (state " +
-                            std::to_string(sys_joutai.game_state) + ", sub-state " +
-                            std::to_string(sys_joutai.sub_state) + ")\n";
-            }
-        }
-        kansoku.Stop();
-        turns_done_ = done;
-        Sikou_Calls_Reset();
-        teban_calls = teban_calls_start;
-        auto_mode_flag = 0;
-        return failures;
+        KassenWatch watch(kassen);
+        return Play_Turns(scenario, Seed(scenario), turns, kazu, &watch);
     }
-
-    std::string History() const {
-        std::string all;
-        const std::filesystem::path dir = plat::data_root() / "rhist";
-        if (!std::filesystem::exists(dir))
-            return all;
-        for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
-            if (!e.is_regular_file())
-                continue;
-            std::ifstream in(e.path(), std::ios::binary);
-            all += e.path().filename().string() + "\n";
-            all.append(std::istreambuf_iterator<char>(in), {});
-        }
-        return all;
-    }
-
-    int turns_done_ = 0;
 };
 
 TEST_P(KassenSoak, WholeWorld) {
     const int scenario = GetParam();
-    const double start = Seconds_Now();
+    const double start = Soak_Seconds_Now();
     SoakMeireiKazu kazu;
     SoakKassenKazu kassen;
     const std::string failures = Play(scenario, kTurns, kazu, kassen);
     EXPECT_EQ(failures, "");
     EXPECT_EQ(turns_done_, kTurns);
-    std::printf("scenario %d: %d turns in %.1f s\n%s%s", scenario, turns_done_, Seconds_Now() - start,
+    std::printf("scenario %d: %d turns in %.1f s\n%s%s", scenario, turns_done_, Soak_Seconds_Now() - start,
                 kazu.Text().c_str(), kassen.Text().c_str());
-    for (int phase : {GAME_STATE_NAISEI, GAME_STATE_GAIKOU, GAME_STATE_GUNBI}) {
-        int n = 0;
-        for (const auto& [key, count] : kazu.counts)
-            n += key.first == phase ? count : 0;
-        EXPECT_GT(n, 0) << "no command in phase " << phase;
-    }
+    Phase_Commands_Expect(kazu);
     int sieges = 0;
     for (const auto& [ending, n] : kassen.koujou)
         sieges += n;
@@ -156,12 +88,8 @@ TEST_P(KassenSoak, WholeWorld) {
 
 // Two runs from one seed leave the same tables, random source and history files (two tests of the
 // suite, run in order in one process: the first run is kept for the second).
-struct SameSeedRun {
-    SoakSnapshot tables;
-    std::string history;
-};
-std::map<int, SameSeedRun>& Runs() {
-    static std::map<int, SameSeedRun> runs;
+std::map<int, SoakSameSeedRun>& Runs() {
+    static std::map<int, SoakSameSeedRun> runs;
     return runs;
 }
 
@@ -169,9 +97,7 @@ TEST_P(KassenSoak, SameSeedFirst) {
     SoakMeireiKazu kazu;
     SoakKassenKazu kassen;
     ASSERT_EQ(Play(GetParam(), kSameSeedTurns, kazu, kassen), "");
-    SameSeedRun& run = Runs()[GetParam()];
-    run.tables.Take();
-    run.history = History();
+    Runs()[GetParam()].Take();
 }
 
 TEST_P(KassenSoak, SameSeedSecond) {
@@ -180,11 +106,7 @@ TEST_P(KassenSoak, SameSeedSecond) {
     SoakMeireiKazu kazu;
     SoakKassenKazu kassen;
     ASSERT_EQ(Play(GetParam(), kSameSeedTurns, kazu, kassen), "");
-    SoakSnapshot again;
-    again.Take();
-    EXPECT_EQ(first->second.tables.Difference(again), "");
-    EXPECT_EQ(first->second.tables.random, again.random);
-    EXPECT_EQ(History(), first->second.history);
+    first->second.Expect_Same();
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, KassenSoak, ::testing::Values(1, 2, 3));

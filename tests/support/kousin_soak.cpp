@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "battle_ai/battle_ai_calls.h"
@@ -1352,4 +1354,18 @@ std::string Soak_PhaseKawari_Check(SoakFuhen& fuhen, int turn, int8_t left, int8
     if (ihan.size() > kShown)
         failures += when + ": " + std::to_string(ihan.size() - kShown) + " more\n";
     return failures;
+}
+
+std::string Soak_History(const std::filesystem::path& dir) {
+    std::string all;
+    if (!std::filesystem::exists(dir))
+        return all;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
+        if (!e.is_regular_file())
+            continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        all += e.path().filename().string() + "\n";
+        all.append(std::istreambuf_iterator<char>(in), {});
+    }
+    return all;
 }

@@ -234,6 +234,10 @@ void Soak_KousinMati_Jogai(int8_t left, std::vector<SoakFuhen::Ihan>& ihan);
 // and a count of the rest.
 std::string Soak_PhaseKawari_Check(SoakFuhen& fuhen, int turn, int8_t left, int8_t now, unsigned& hooks);
 
+// Every file under a history folder, its name and then its bytes, in the folder's order (empty when
+// there is no folder).
+std::string Soak_History(const std::filesystem::path& dir);
+
 // ---- The battles of the whole-world soak ----
 // The battles of a game the computer plays for every house, watched through the seams the game has
 // anyway: the frames of the battles fought without their screen (the state-9 handlers of the frame

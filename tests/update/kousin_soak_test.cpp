@@ -63,18 +63,7 @@ public:
         Table_Registry_ResetAll();
     }
     // Every file the game wrote into its history folder, name and bytes.
-    std::string History() const {
-        std::string all;
-        const std::filesystem::path dir = folder_.path() / "data" / "rhist";
-        for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
-            if (!e.is_regular_file())
-                continue;
-            std::ifstream in(e.path(), std::ios::binary);
-            all += e.path().filename().string() + "\n";
-            all.append(std::istreambuf_iterator<char>(in), {});
-        }
-        return all;
-    }
+    std::string History() const { return Soak_History(folder_.path() / "data" / "rhist"); }
 
 private:
     plat_test::TempFolder folder_;
