@@ -143,25 +143,7 @@ protected:
         daimyouk_table[kSeme].money = static_cast<int32_t>(r() % 4 == 0 ? 0 : r() % 200000);
         const bool siege = r() % 3 == 0;
         source = r() % 4 == 0 ? BATTLE_SOURCE_SYUTUJIN : BATTLE_SOURCE_GUNSLOT;
-        if (source == BATTLE_SOURCE_GUNSLOT) {
-            Fixture_Gun(kSeme, 3, kSiro, 0, seme);
-        } else {
-            Fixture_Syutujin(3, kSiro, 0, {});
-            for (int16_t g : seme)
-                syutujin_table[3].attack.members[syutujin_table[3].attack.member_count++] = g;
-        }
-        Fixture_Gun(kGunSlotBattleBlock, kGunSlotPlayerSpecial, kSiro, kSiro, mamori);
-        geigeki_gun.found = 0;
-        sys_joutai.acting_house = kSeme;
-        sys_joutai.battle_source = source;
-        sys_joutai.slot_cursor = 3;
-        sys_joutai.game_state = GAME_STATE_YASEN;
-        sys_joutai.sub_state = siege ? SUB_KOUJOUSEN_KAISI : SUB_YASEN_KAISI;
-        sys_joutai.meirei_bangou = 0;
-        kassen.moto_siro = 0;
-        kassen.gamen_nasi = 1;
-        kassen.sentou_tyuu = 1;
-        kassen.jidou_kassen = siege ? KASSEN_KIND_KOUJOUSEN : KASSEN_KIND_YASEN;
+        Jidou_Launch(source, siege ? KASSEN_KIND_KOUJOUSEN : KASSEN_KIND_YASEN, seme, mamori);
         return siege;
     }
 };

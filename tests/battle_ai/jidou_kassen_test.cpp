@@ -55,26 +55,11 @@ protected:
         KoujousenWorld::TearDown();
     }
 
-    // House 1's army of slot 3 (or sortie record 3) marched from castle 0 against castle 2, whose
-    // defenders stand in the battle block; launched without the screen as a field battle or a siege.
+    // House 1's army against castle 2, launched without the screen as a field battle or a siege.
     static void Launch(int8_t source, uint8_t kind, std::initializer_list<int16_t> seme = {10, 11, 12, 13},
                        std::initializer_list<int16_t> mamori = {24, 29, 21}) {
-        if (source == BATTLE_SOURCE_GUNSLOT)
-            Fixture_Gun(kSeme, 3, kSiro, 0, seme);
-        else
-            Fixture_Syutujin(3, kSiro, 0, seme);
-        Fixture_Gun(kGunSlotBattleBlock, kGunSlotPlayerSpecial, kSiro, kSiro, mamori);
-        geigeki_gun.found = 0;
-        sys_joutai.acting_house = kSeme;
-        sys_joutai.battle_source = source;
-        sys_joutai.slot_cursor = 3;
-        sys_joutai.game_state = GAME_STATE_YASEN;
-        sys_joutai.sub_state = kind == KASSEN_KIND_YASEN ? SUB_YASEN_KAISI : SUB_KOUJOUSEN_KAISI;
-        sys_joutai.meirei_bangou = 0;
-        kassen.moto_siro = 0;
-        kassen.gamen_nasi = 1;
-        kassen.sentou_tyuu = 1;
-        kassen.jidou_kassen = kind;
+        Jidou_Launch(source, kind, std::span<const int16_t>(seme.begin(), seme.size()),
+                     std::span<const int16_t>(mamori.begin(), mamori.size()));
     }
     // The battle's own entry.
     static gun_slot& Entry() {

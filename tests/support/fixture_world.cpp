@@ -379,8 +379,10 @@ void Fixture_Gun(int house, int slot, int16_t target, int16_t rally, std::initia
     Fixture_Gun(house, slot, target, rally, std::span<const int16_t>(members.begin(), members.size()));
 }
 
-void Fixture_Gun(int house, int slot, int16_t target, int16_t rally, std::span<const int16_t> members) {
-    gun_slot& s = gun_slot_table[house].slot[slot];
+namespace {
+
+// A marching entry in use toward `target` from `rally`, with `members` in order.
+void Fixture_Entry(gun_slot& s, int16_t target, int16_t rally, std::span<const int16_t> members) {
     Gun_Slot_Empty(s);
     s.state = 1;
     s.target_castle = target;
@@ -389,14 +391,18 @@ void Fixture_Gun(int house, int slot, int16_t target, int16_t rally, std::span<c
         s.members[s.member_count++] = g;
 }
 
+}  // namespace
+
+void Fixture_Gun(int house, int slot, int16_t target, int16_t rally, std::span<const int16_t> members) {
+    Fixture_Entry(gun_slot_table[house].slot[slot], target, rally, members);
+}
+
 void Fixture_Syutujin(int record, int16_t target, int16_t source, std::initializer_list<int16_t> members) {
-    gun_slot& s = syutujin_table[record].attack;
-    Gun_Slot_Empty(s);
-    s.state = 1;
-    s.target_castle = target;
-    s.rally_castle = source;
-    for (int16_t g : members)
-        s.members[s.member_count++] = g;
+    Fixture_Syutujin(record, target, source, std::span<const int16_t>(members.begin(), members.size()));
+}
+
+void Fixture_Syutujin(int record, int16_t target, int16_t source, std::span<const int16_t> members) {
+    Fixture_Entry(syutujin_table[record].attack, target, source, members);
 }
 
 kassen_butai& Fixture_Butai(int side, int unit, int16_t general, uint8_t row, uint8_t column,

@@ -114,6 +114,7 @@ void Fixture_Gun(int house, int slot, int16_t target, int16_t rally, std::initia
 void Fixture_Gun(int house, int slot, int16_t target, int16_t rally, std::span<const int16_t> members);
 // The attacking part of sortie record `record` in use: target and source castles, the members.
 void Fixture_Syutujin(int record, int16_t target, int16_t source, std::initializer_list<int16_t> members);
+void Fixture_Syutujin(int record, int16_t target, int16_t source, std::span<const int16_t> members);
 // Unit `unit` of the side: its general and cell (row, column; 255 off the field), its soldiers
 // (at start, now, fighting), and the side's count raised to take it.
 kassen_butai& Fixture_Butai(int side, int unit, int16_t general, uint8_t row = 255, uint8_t column = 255,

@@ -12,9 +12,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <span>
 
 #include "core/debug_hook.h"
 #include "core/gamen_kirikae.h"
+#include "core/geigeki_gun.h"
+#include "core/gun_slot.h"
 #include "core/kassen.h"
 #include "core/map_gamen.h"
 #include "core/siji_sagyou.h"
@@ -48,6 +51,28 @@ protected:
         std::memset(field, 0, N);
         std::memcpy(field, text, std::min(N, std::strlen(text)));
     }
+    // The attacker's army of slot 3 (or sortie record 3) marched from castle 0 against castle 2,
+    // whose defenders stand in the battle block; launched without the screen as a battle of `kind`.
+    static void Jidou_Launch(int8_t source, uint8_t kind, std::span<const int16_t> seme,
+                             std::span<const int16_t> mamori) {
+        if (source == BATTLE_SOURCE_GUNSLOT)
+            Fixture_Gun(kSeme, 3, kSiro, 0, seme);
+        else
+            Fixture_Syutujin(3, kSiro, 0, seme);
+        Fixture_Gun(kGunSlotBattleBlock, kGunSlotPlayerSpecial, kSiro, kSiro, mamori);
+        geigeki_gun.found = 0;
+        sys_joutai.acting_house = kSeme;
+        sys_joutai.battle_source = source;
+        sys_joutai.slot_cursor = 3;
+        sys_joutai.game_state = GAME_STATE_YASEN;
+        sys_joutai.sub_state = kind == KASSEN_KIND_YASEN ? SUB_YASEN_KAISI : SUB_KOUJOUSEN_KAISI;
+        sys_joutai.meirei_bangou = 0;
+        kassen.moto_siro = 0;
+        kassen.gamen_nasi = 1;
+        kassen.sentou_tyuu = 1;
+        kassen.jidou_kassen = kind;
+    }
+
     // The names the text tests read: every general of the world 武田信玄, the army leader 真田幸隆,
     // the besieged castle 岩櫃.
     static void Names_Set() {
