@@ -121,7 +121,7 @@ inline uint16_t Pixel_Pack(unsigned red, unsigned green, unsigned blue, unsigned
 // used only for exactly the same file bytes, pixel layout and size, and never for the province
 // map with its road markers (their colours follow the tables). Main thread only; it holds no game
 // state, only what a load would compute again.
-struct Bmp_Memo {
+struct bmp_memo_entry {
     std::string path;
     std::string file;
     gamen_pixel_shift shift{};
@@ -133,10 +133,10 @@ struct Bmp_Memo {
 // What the kept pictures may hold, file bytes and pixels together: a turn's full-screen pictures
 // (the frame kits, the map, its pieces and wall) and its event pictures.
 constexpr size_t kBmpMemoBytes = size_t{40} << 20;
-std::vector<Bmp_Memo> bmp_memo;
+std::vector<bmp_memo_entry> bmp_memo;
 uint64_t bmp_memo_clock = 0;
 
-size_t Bmp_Memo_Size(const Bmp_Memo& m) {
+size_t Bmp_Memo_Size(const bmp_memo_entry& m) {
     return m.file.size() + m.pixels.size() * sizeof(uint16_t);
 }
 
@@ -146,8 +146,8 @@ bool Shift_Same(const gamen_pixel_shift& a, const gamen_pixel_shift& b) {
 }
 
 // The kept picture of this path, or null when there is none for exactly these bytes and layout.
-const Bmp_Memo* Bmp_Memo_Find(const char* path, const gamen_pixel_shift& shift, int rows, int columns) {
-    for (Bmp_Memo& m : bmp_memo) {
+const bmp_memo_entry* Bmp_Memo_Find(const char* path, const gamen_pixel_shift& shift, int rows, int columns) {
+    for (bmp_memo_entry& m : bmp_memo) {
         if (m.path == path && m.rows == rows && m.columns == columns && Shift_Same(m.shift, shift) &&
             m.file == gamen_bmp_file) {
             m.used = ++bmp_memo_clock;
@@ -161,8 +161,8 @@ const Bmp_Memo* Bmp_Memo_Find(const char* path, const gamen_pixel_shift& shift, 
 // of the pictures used longest ago until the kept ones fit their room.
 void Bmp_Memo_Keep(const char* path, const gamen_pixel_shift& shift, int rows, int columns,
                    const plat::Surface& s) {
-    auto slot =
-        std::find_if(bmp_memo.begin(), bmp_memo.end(), [path](const Bmp_Memo& m) { return m.path == path; });
+    auto slot = std::find_if(bmp_memo.begin(), bmp_memo.end(),
+                             [path](const bmp_memo_entry& m) { return m.path == path; });
     if (slot == bmp_memo.end()) {
         bmp_memo.emplace_back();
         slot = bmp_memo.end() - 1;
@@ -179,11 +179,12 @@ void Bmp_Memo_Keep(const char* path, const gamen_pixel_shift& shift, int rows, i
     }
     slot->used = ++bmp_memo_clock;
     size_t total = 0;
-    for (const Bmp_Memo& m : bmp_memo)
+    for (const bmp_memo_entry& m : bmp_memo)
         total += Bmp_Memo_Size(m);
     while (total > kBmpMemoBytes && bmp_memo.size() > 1) {
-        auto oldest = std::min_element(bmp_memo.begin(), bmp_memo.end(),
-                                       [](const Bmp_Memo& a, const Bmp_Memo& b) { return a.used < b.used; });
+        auto oldest = std::min_element(
+            bmp_memo.begin(), bmp_memo.end(),
+            [](const bmp_memo_entry& a, const bmp_memo_entry& b) { return a.used < b.used; });
         total -= Bmp_Memo_Size(*oldest);
         bmp_memo.erase(oldest);
     }
@@ -300,7 +301,7 @@ int Gamen_Bmp_Load(int surface, const char* path, int* width, int* height) {
     const bool roads = surface == kMapSurface && map_gamen.road_colour_flag == 1;
     const int rows = std::min(image->height, s->height());
     const int columns = std::min(image->width, s->width());
-    const Bmp_Memo* kept = roads ? nullptr : Bmp_Memo_Find(path, shift, rows, columns);
+    const bmp_memo_entry* kept = roads ? nullptr : Bmp_Memo_Find(path, shift, rows, columns);
     if (kept != nullptr) {
         for (int y = 0; y < rows; ++y) {
             std::memcpy(s->row(y), kept->pixels.data() + static_cast<size_t>(y) * columns,
