@@ -319,9 +319,10 @@ void Koujousen_Keiryaku_Jikkou(uint8_t s) {
                 siji_sagyou.siji_step = drained ? 3 : 4;
         } else if (x >= 100 && x <= 199) {
             const int r = Rand(200);
+            // A unit keeps at least one soldier; an empty one stays empty.
             for (int i = 0; i < Kassen_ButaiKazu_Get(bougyo); ++i) {
                 kassen_butai& b = kassen.side[bougyo].butai[i];
-                if (Kassen_Butai_Kadou(b))
+                if (Kassen_Butai_Kadou(b) && b.heisuu != 0)
                     b.heisuu =
                         static_cast<uint16_t>(std::max<int64_t>(int64_t{b.heisuu} * (1000 - r) / 1000, 1));
             }

@@ -13,6 +13,7 @@
 #include "core/siji_kouho.h"
 #include "core/siro.h"
 #include "data/busho_rules.h"
+#include "data/id_list.h"
 #include "data/query_list.h"
 #include "data/syoyuu_seiri.h"
 #include "data/syuufuku_bushog.h"
@@ -145,6 +146,9 @@ void Rounin_Kekka(const taikyaku_ba& ba, uint16_t flags, int wait) {
     busho& b = busho_table[g];
     Busyo_Butai_Withdraw(ba.s, g);
     Jousyu_Hanare(ba);
+    // A wanderer is no heir of the house he leaves (a later succession would make him its head).
+    if (Daimyouk_Id_Valid(b.house) && daimyouk_table[b.house].head != g)
+        List_Sakujo(daimyouk_table[b.house].heirs, g, DAIMYOUK_YOTUGI_MAX);
     b.mibun = MIBUN_RONIN;
     b.residence = SIRO_NONE;
     b.serving_castle = SIRO_NONE;

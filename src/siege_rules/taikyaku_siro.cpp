@@ -111,10 +111,12 @@ uint8_t Floor_Sub(uint8_t v, uint8_t d) {
 
 // Steps 1 to 3 of a head's move: p his castle and the main castle, prestige -2, and the loyalty of
 // the groups serving the house (once per serving slot; state-3 groups in a second pass, loyalty
-// only).
+// only). The main castle is the head's own: a clan castle he held after its lord fell leaves the
+// clan, which would otherwise take the seat with it when it leaves the house.
 void Honjou_Utusu(int8_t house, int16_t head, int16_t p) {
     siro_table[p].lord = head;
     siro_table[p].holder_code = MIBUN_TOUSYU;
+    siro_table[p].group = BUSHOG_NONE;
     daimyouk& d = daimyouk_table[house];
     d.main_castle = p;
     d.standing = Floor_Sub(d.standing, 2);

@@ -183,6 +183,26 @@ TEST_F(KoudouTest, StratagemResultStepsAlwaysEndTheAction) {
     }
 }
 
+// Thinning the defenders leaves a unit at least one soldier, but never gives an empty unit one.
+TEST_F(KoudouTest, StratagemThinsTheDefendersWithoutFillingAnEmptyUnit) {
+    struct Case {
+        uint16_t before, after;
+    };
+    for (const Case c : {Case{1000, 850}, Case{1, 1}, Case{0, 0}}) {
+        Kassen_Clear();
+        Butai(0, 0, 11, 1000);
+        Butai(1, 0, 21, c.before);
+        kassen.soudaisyou[0] = 11;
+        kassen.soudaisyou[1] = 21;
+        siji_sagyou.siji_step = 0;
+        {
+            ScriptedDraws draws({0, 150, 150});
+            Koujousen_Keiryaku_Jikkou(0);
+        }
+        EXPECT_EQ(kassen.side[1].butai[0].heisuu, c.after) << c.before;
+    }
+}
+
 TEST_F(KoudouTest, EncirclementDrainsByTheAttackersAgainstTheWalls) {
     struct Case {
         uint16_t attackers;

@@ -3,6 +3,7 @@
 // participants list with its fate report.
 #include "siege_rules/taikyaku_bunrui.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -202,7 +203,12 @@ TEST_F(TaikyakuBunrui, EveryClassRowLiveAndDry) {
          0,
          true,
          {3},
-         [] { Expect_Wanderer("heir gone", 5000); }},
+         [] {
+             Expect_Wanderer("heir gone", 5000);
+             EXPECT_EQ(std::count(std::begin(daimyouk_table[D].heirs), std::end(daimyouk_table[D].heirs), G),
+                       0)
+                 << "a wanderer is no heir";
+         }},
         {"house-group leader takes his group's castle",
          TAIKYAKU_LORD_LEADER,
          G,

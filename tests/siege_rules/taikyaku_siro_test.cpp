@@ -199,6 +199,23 @@ TEST_F(TaikyakuSiro, HeadMovingCostsPrestigeAndLoyaltyFlooredAtZero) {
     EXPECT_EQ(busho_table[kTousyu].residence, 4);
 }
 
+// A clan's castle the head held after its lord fell becomes the seat outside the clan: when the clan
+// later leaves the house, the seat and the head in it stay with the house.
+TEST_F(TaikyakuSiro, NewSeatLeavesTheClanItBelongedTo) {
+    for (const bool heir : {false, true}) {
+        Again();
+        Fixture_Group(11, BUSHOG_LORD, kMamori, 30);
+        siro_table[4].group = 11;
+        if (heir)
+            Tousyu_YotugiSiro_Move(0, kMamori, kTousyu, kSiro, 4, 0);
+        else
+            Tousyu_Honjou_Move(0, kMamori, kTousyu, kSiro, 4);
+        EXPECT_EQ(daimyouk_table[kMamori].main_castle, 4) << heir;
+        EXPECT_EQ(siro_table[4].group, BUSHOG_NONE) << heir;
+        EXPECT_EQ(siro_table[4].house, kMamori) << heir;
+    }
+}
+
 TEST_F(TaikyakuSiro, DisplacedHeirMovesOnOrLivesInTheCastle) {
     for (const bool other : {true, false}) {
         Again();

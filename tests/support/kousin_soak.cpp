@@ -1015,12 +1015,15 @@ std::vector<SoakKassenKansoku::Mochinusi> SoakKassenKansoku::Mochinusi_Get() con
     return all;
 }
 
-void SoakKassenKansoku::Butai_Check(const char* when) {
+void SoakKassenKansoku::Butai_Check(const char* when, bool siege) {
+    // A siege's losses leave a unit at least 10 soldiers, and a routed unit comes back with 10: a
+    // unit that started with fewer may stand at 10 (the end of the battle charges no negative loss).
+    constexpr int kSiegeFloor = 10;
     for (int side = 0; side < static_cast<int>(std::size(kassen.side)); ++side) {
         const int units = std::min<int>(kassen.butai_kazu[side], kKassenButaiCount);
         for (int i = 0; i < units; ++i) {
             const kassen_butai& b = kassen.side[side].butai[i];
-            if (b.heisuu > b.heisuu_kaisi)
+            if (b.heisuu > std::max<int>(b.heisuu_kaisi, siege ? kSiegeFloor : 0))
                 Ihan(std::string(when) +
                      Fmt(": side %d unit %d (general %d) has %d soldiers", side, i, b.busyo, b.heisuu) +
                      Fmt(", above its start %d", b.heisuu_kaisi));
@@ -1145,7 +1148,7 @@ void SoakKassenKansoku::Jidou_Frame(bool yasen) {
                 Fmt(" (besieged castle %d, fell %d)", kassen.kassen_siro, otita_siro_ != -1));
     }
     siro_ = now;
-    Butai_Check(yasen ? "field battle" : "siege");
+    Butai_Check(yasen ? "field battle" : "siege", !yasen);
     Hook_Check();
     if (sys_joutai.game_state != GAME_STATE_YASEN) {
         if (freed_ != 1)
@@ -1260,7 +1263,7 @@ int SoakKassenKansoku::Kiroku(int kind) {
             Ihan(Fmt("a history record of kind %d", kind));
             break;
     }
-    Butai_Check("history record");
+    Butai_Check("history record", kind == kKirokuKoujouKaisi || kind == kKirokuKoujouOwari);
     return kiroku_(kind);
 }
 

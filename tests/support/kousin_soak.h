@@ -307,7 +307,7 @@ private:
     };
     void Ihan(const std::string& text);
     std::vector<Mochinusi> Mochinusi_Get() const;
-    void Butai_Check(const char* when);
+    void Butai_Check(const char* when, bool siege);
     void Hook_Check();
     void Seikai_Check();
 
