@@ -330,6 +330,7 @@ void show_whole(Surface& shown, const Surface& src) {
         return;
     }
     log_blit(shown, 0, 0, src, whole, false);
+    const bool shown_borrows = shown.lender_ != nullptr;
     // `shown` is covered whole: what it still borrows is not fetched, and whatever borrows from it
     // but src takes its rows now. src's storage moves: what borrows from it takes its rows now.
     if (shown.lender_ != nullptr) {
@@ -344,14 +345,26 @@ void show_whole(Surface& shown, const Surface& src) {
     if (src.lender_ != nullptr && src.lender_ != &shown) {
         src.settle_all();
     }
+    const size_t rows = static_cast<size_t>(src.height_);
+    const size_t bytes = static_cast<size_t>(src.width_) * sizeof(uint16_t);
+    if (src.lender_ == &shown && !shown_borrows && 2 * src.stale_count_ > src.height_) {
+        // Most rows src shows are still `shown`'s own (a frame that drew little): `shown` takes
+        // only the rows src drew, and src goes on borrowing the others.
+        for (size_t y = 0; y < rows; ++y) {
+            if (src.stale_[y] == 0) {
+                std::memcpy(shown.raw_row(static_cast<int>(y)), src.raw_row(static_cast<int>(y)), bytes);
+                shown.sources_[y] = src.sources_[y];
+            }
+        }
+        shown.restamp();
+        return;
+    }
     // The storage `shown` gets holds src's own rows; the rows src still borrowed from `shown` are
     // in the storage src gets, and `shown` takes them back from there. Those rows src now holds
     // itself; each of the others it borrows from `shown`.
     std::swap(shown.pixels_, src.pixels_);
     std::swap(shown.sources_, src.sources_);
     shown.restamp();
-    const size_t rows = static_cast<size_t>(src.height_);
-    const size_t bytes = static_cast<size_t>(src.width_) * sizeof(uint16_t);
     const int held_before = src.lender_ == nullptr ? 0 : src.stale_count_;
     if (src.lender_ == nullptr) {
         src.stale_.assign(rows, 1);

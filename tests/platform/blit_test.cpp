@@ -356,31 +356,38 @@ TEST(ShowWhole, ShowsTheSourceAsItWasWhileEitherDrawsOn) {
     Surface art(kW, kH);
     fill_origins(art);
     art.set_pixel(2, 2, 0);  // keyed away
+    // The source read every frame, or only at the end (it then keeps borrowing rows it left).
     for (const DrawCase& on_source : cases) {
         for (const DrawCase& on_shown : cases) {
-            SCOPED_TRACE(std::string(on_source.name) + " / " + std::string(on_shown.name));
-            Surface src(kW, kH);
-            Surface shown(kW, kH);
-            Surface src_copy(kW, kH);
-            Surface shown_copy(kW, kH);
-            for (int frame = 0; frame < 3; ++frame) {
-                const uint16_t colour = static_cast<uint16_t>(0x100 * (frame + 1));
-                src.fill_rect(Rect{0, frame, 5, frame + 1}, colour);
-                src_copy.fill_rect(Rect{0, frame, 5, frame + 1}, colour);
-                plat::show_whole(shown, src);
-                plat::blit(shown_copy, 0, 0, src_copy, Rect{0, 0, kW, kH}, false);
-                on_source.draw(src, art);
-                on_source.draw(src_copy, art);
-                // The shown surface drawn on, or only read, between two frames.
-                if (frame == 1) {
-                    on_shown.draw(shown, art);
-                    on_shown.draw(shown_copy, art);
-                }
-                for (int y = 0; y < kH; ++y) {
-                    for (int x = 0; x < kW; ++x) {
-                        ASSERT_EQ(shown.pixel(x, y), shown_copy.pixel(x, y))
-                            << frame << ": " << x << "," << y;
-                        ASSERT_EQ(src.pixel(x, y), src_copy.pixel(x, y)) << frame << ": " << x << "," << y;
+            for (const bool read_source : {true, false}) {
+                SCOPED_TRACE(std::string(on_source.name) + " / " + std::string(on_shown.name) +
+                             (read_source ? "" : " / source unread"));
+                Surface src(kW, kH);
+                Surface shown(kW, kH);
+                Surface src_copy(kW, kH);
+                Surface shown_copy(kW, kH);
+                for (int frame = 0; frame < 3; ++frame) {
+                    const uint16_t colour = static_cast<uint16_t>(0x100 * (frame + 1));
+                    src.fill_rect(Rect{0, frame, 5, frame + 1}, colour);
+                    src_copy.fill_rect(Rect{0, frame, 5, frame + 1}, colour);
+                    plat::show_whole(shown, src);
+                    plat::blit(shown_copy, 0, 0, src_copy, Rect{0, 0, kW, kH}, false);
+                    on_source.draw(src, art);
+                    on_source.draw(src_copy, art);
+                    // The shown surface drawn on, or only read, between two frames.
+                    if (frame == 1) {
+                        on_shown.draw(shown, art);
+                        on_shown.draw(shown_copy, art);
+                    }
+                    for (int y = 0; y < kH; ++y) {
+                        for (int x = 0; x < kW; ++x) {
+                            ASSERT_EQ(shown.pixel(x, y), shown_copy.pixel(x, y))
+                                << frame << ": " << x << "," << y;
+                            if (read_source || frame == 2) {
+                                ASSERT_EQ(src.pixel(x, y), src_copy.pixel(x, y))
+                                    << frame << ": " << x << "," << y;
+                            }
+                        }
                     }
                 }
             }
