@@ -31,6 +31,7 @@ struct nottori_pair {
 // A coup: the house and the head it deposed (house 255 after the last).
 struct soudou_pair {
     uint8_t house;
+    uint8_t padding_1 = 0;  // named, so that every copy of a pair carries the same bytes
     int16_t former_head;
 };
 

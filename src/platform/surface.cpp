@@ -2,6 +2,7 @@
 #include "platform/surface.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <utility>
 
@@ -12,7 +13,13 @@ namespace plat {
 Surface::Surface(int width, int height)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
-      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0) {}
+      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0),
+      sources_(static_cast<size_t>(height_)) {
+    while ((width_ >> block_shift_) >= 64) {
+        ++block_shift_;
+    }
+    restamp();
+}
 
 Surface::~Surface() {
     if (borrower_ != nullptr) {
@@ -23,8 +30,67 @@ Surface::~Surface() {
     }
 }
 
+uint64_t Surface::block_mask(int left, int right) const {
+    left = std::max(left, 0);
+    right = std::min(right, width_);
+    if (left >= right) {
+        return 0;
+    }
+    const int first = left >> block_shift_;
+    const int last = (right - 1) >> block_shift_;
+    const uint64_t upto_last = last >= 63 ? ~uint64_t{0} : (uint64_t{1} << (last + 1)) - 1;
+    return upto_last & ~((uint64_t{1} << first) - 1);
+}
+
+void Surface::changed(int y, int left, int right) {
+    sources_[static_cast<size_t>(y)].blocks &= ~block_mask(left, right);
+    restamp();
+}
+
+void Surface::changed_all() {
+    for (RowSource& s : sources_) {
+        s.blocks = 0;
+    }
+    restamp();
+}
+
+void Surface::copy_whole_rows(int y, uint64_t stamp, const uint16_t* pixels, int pitch, Rect r) {
+    const uint64_t all = block_mask(0, width_);
+    const size_t bytes = static_cast<size_t>(width_) * sizeof(uint16_t);
+    for (int row = 0; row < r.height(); ++row) {
+        const int source_row = r.top + row;
+        const int dst_row = y + row;
+        RowSource& source = sources_[static_cast<size_t>(dst_row)];
+        const RowSource was = source;
+        uint16_t* d = row_to_overwrite(dst_row);
+        const uint16_t* s = pixels + static_cast<size_t>(row) * static_cast<size_t>(pitch);
+        if (was.stamp == stamp && was.source_row == source_row && was.source_left == r.left) {
+            // The row holds this source row already, but for the blocks drawn over since.
+            uint64_t missing = all & ~was.blocks;
+            while (missing != 0) {
+                const int first = std::countr_zero(missing);
+                const int end = first + std::countr_one(missing >> first);
+                const int left = first << block_shift_;
+                const int right = std::min(end << block_shift_, width_);
+                std::memcpy(d + left, s + left, static_cast<size_t>(right - left) * sizeof(uint16_t));
+                missing &= end >= 64 ? 0 : ~uint64_t{0} << end;
+            }
+        } else if (std::memcmp(d, s, bytes) != 0) {
+            // A row that holds the picture already is left unwritten.
+            std::memcpy(d, s, bytes);
+        }
+        source = RowSource{stamp, source_row, r.left, all};
+    }
+}
+
+void Surface::unlock() {
+    locked_ = false;
+    changed_all();
+}
+
 void Surface::settle_row(int y) const {
     std::memcpy(raw_row(y), lender_->raw_row(y), static_cast<size_t>(width_) * sizeof(uint16_t));
+    sources_[static_cast<size_t>(y)] = lender_->sources_[static_cast<size_t>(y)];
     stale_[static_cast<size_t>(y)] = 0;
     if (--stale_count_ == 0) {
         lender_->borrower_ = nullptr;
@@ -55,6 +121,7 @@ void Surface::forget_lender() const {
 
 uint16_t* Surface::row_to_overwrite(int y) {
     lend(y);
+    changed(y);
     if (stale_count_ != 0 && stale_[static_cast<size_t>(y)] != 0) {
         stale_[static_cast<size_t>(y)] = 0;
         if (--stale_count_ == 0) {
@@ -82,7 +149,7 @@ void Surface::fill_rect(Rect r, uint32_t pixel) {
     }
     const bool whole_rows = r.left == 0 && r.right == width_;
     for (int y = r.top; y < r.bottom; ++y) {
-        uint16_t* p = whole_rows ? row_to_overwrite(y) : row(y);
+        uint16_t* p = whole_rows ? row_to_overwrite(y) : row_part(y, r.left, r.right);
         std::fill(p + r.left, p + r.right, static_cast<uint16_t>(pixel));
     }
 }
@@ -93,6 +160,8 @@ Locked Surface::lock() {
         release_borrower();
     }
     settle_all();
+    locked_ = true;
+    changed_all();
     Locked l;
     l.bits = reinterpret_cast<uint8_t*>(pixels_.data());
     l.pitch = pitch();
@@ -228,6 +297,10 @@ void blit(Surface& dst, int x, int y, const Surface& src, Rect r, bool keyed) {
     const bool plain = !keyed || key.none;
     const bool whole_rows = plain && x == 0 && w == dst.width();
     const size_t bytes = static_cast<size_t>(w) * sizeof(uint16_t);
+    if (whole_rows && &src != &dst && src.stamp_ != 0 && !dst.locked_) {
+        dst.copy_whole_rows(y, src.stamp_, sv.ptr(r.left, r.top), sv.pitch, r);
+        return;
+    }
     for (int row = 0; row < r.height(); ++row) {
         const uint16_t* s = sv.ptr(r.left, r.top + row);
         if (plain) {
@@ -241,11 +314,11 @@ void blit(Surface& dst, int x, int y, const Surface& src, Rect r, bool keyed) {
                     std::memcpy(d, s, bytes);
                 }
             } else if (std::memcmp(std::as_const(dst).row(y + row) + x, s, bytes) != 0) {
-                std::memcpy(dst.row(y + row) + x, s, bytes);
+                std::memcpy(dst.row_part(y + row, x, x + w) + x, s, bytes);
             }
             continue;
         }
-        keyed_row(dst.row(y + row) + x, s, w, key);
+        keyed_row(dst.row_part(y + row, x, x + w) + x, s, w, key);
     }
 }
 
@@ -257,6 +330,7 @@ void show_whole(Surface& shown, const Surface& src) {
         return;
     }
     log_blit(shown, 0, 0, src, whole, false);
+    const bool shown_borrows = shown.lender_ != nullptr;
     // `shown` is covered whole: what it still borrows is not fetched, and whatever borrows from it
     // but src takes its rows now. src's storage moves: what borrows from it takes its rows now.
     if (shown.lender_ != nullptr) {
@@ -271,12 +345,26 @@ void show_whole(Surface& shown, const Surface& src) {
     if (src.lender_ != nullptr && src.lender_ != &shown) {
         src.settle_all();
     }
+    const size_t rows = static_cast<size_t>(src.height_);
+    const size_t bytes = static_cast<size_t>(src.width_) * sizeof(uint16_t);
+    if (src.lender_ == &shown && !shown_borrows && 2 * src.stale_count_ > src.height_) {
+        // Most rows src shows are still `shown`'s own (a frame that drew little): `shown` takes
+        // only the rows src drew, and src goes on borrowing the others.
+        for (size_t y = 0; y < rows; ++y) {
+            if (src.stale_[y] == 0) {
+                std::memcpy(shown.raw_row(static_cast<int>(y)), src.raw_row(static_cast<int>(y)), bytes);
+                shown.sources_[y] = src.sources_[y];
+            }
+        }
+        shown.restamp();
+        return;
+    }
     // The storage `shown` gets holds src's own rows; the rows src still borrowed from `shown` are
     // in the storage src gets, and `shown` takes them back from there. Those rows src now holds
     // itself; each of the others it borrows from `shown`.
     std::swap(shown.pixels_, src.pixels_);
-    const size_t rows = static_cast<size_t>(src.height_);
-    const size_t bytes = static_cast<size_t>(src.width_) * sizeof(uint16_t);
+    std::swap(shown.sources_, src.sources_);
+    shown.restamp();
     const int held_before = src.lender_ == nullptr ? 0 : src.stale_count_;
     if (src.lender_ == nullptr) {
         src.stale_.assign(rows, 1);
@@ -284,6 +372,7 @@ void show_whole(Surface& shown, const Surface& src) {
         for (size_t y = 0; y < rows; ++y) {
             if (src.stale_[y] != 0) {
                 std::memcpy(shown.raw_row(static_cast<int>(y)), src.raw_row(static_cast<int>(y)), bytes);
+                shown.sources_[y] = src.sources_[y];
             }
             src.stale_[y] = src.stale_[y] != 0 ? 0 : 1;
         }

@@ -52,14 +52,22 @@ public:
     void fill_rect(Rect r, uint32_t pixel);  // clipped to the surface
 
     uint16_t pixel(int x, int y) const { return row(y)[x]; }
-    void set_pixel(int x, int y, uint16_t v) { row(y)[x] = v; }
+    void set_pixel(int x, int y, uint16_t v) { row_part(y, x, x + 1)[x] = v; }
     uint16_t* row(int y) {
         lend(y);
         settle(y);
+        changed(y);
         return raw_row(y);
     }
     const uint16_t* row(int y) const {
         settle(y);
+        return raw_row(y);
+    }
+    // Row y for a caller that changes only pixels [left, right) of it.
+    uint16_t* row_part(int y, int left, int right) {
+        lend(y);
+        settle(y);
+        changed(y, left, right);
         return raw_row(y);
     }
     // Row y for a caller that writes every pixel of it before reading any: a row still to be
@@ -70,8 +78,9 @@ public:
     void settle_rows(int top, int bottom) const;
     int pitch() const { return width_ * 2; }
 
+    // The pixels may be written through the view until unlock.
     Locked lock();
-    void unlock() {}
+    void unlock();
 
     // The name the headless back-end's blit log gives the surface ("" unnamed).
     void set_name(std::string name) { name_ = std::move(name); }
@@ -84,6 +93,30 @@ public:
 
 private:
     friend void show_whole(Surface& shown, const Surface& src);
+    friend void blit(Surface& dst, int x, int y, const Surface& src, Rect r, bool keyed);
+
+    // What a row of the storage holds, so that a row drawn again whole from the same source row
+    // copies only the parts drawn over since: source row `source_row` of the picture the source
+    // showed under `stamp`, from its column `source_left` on, in each column block whose bit is
+    // set in `blocks`. Stamp 0 tells nothing.
+    struct RowSource {
+        uint64_t stamp = 0;
+        int source_row = 0;
+        int source_left = 0;
+        uint64_t blocks = 0;
+    };
+    // Every change of a surface's picture gives it a stamp no picture had before.
+    void restamp() { stamp_ = locked_ ? 0 : ++last_stamp_; }
+    void changed(int y) {
+        sources_[static_cast<size_t>(y)].blocks = 0;
+        restamp();
+    }
+    void changed(int y, int left, int right);
+    void changed_all();
+    uint64_t block_mask(int left, int right) const;
+    // Rows [y, y + r.height()) overwritten whole with rows r of a source showing its picture of
+    // `stamp`, read from `pixels` (row r.top, column r.left) stepped by `pitch`.
+    void copy_whole_rows(int y, uint64_t stamp, const uint16_t* pixels, int pitch, Rect r);
 
     uint16_t* raw_row(int y) const { return pixels_.data() + static_cast<size_t>(y) * width_; }
     void settle(int y) const {
@@ -119,6 +152,13 @@ private:
     mutable int stale_count_ = 0;
     // The surface that shows rows of this one (at most one).
     mutable const Surface* borrower_ = nullptr;
+    // By row of pixels_ (they trade places together); columns are grouped in blocks of
+    // 1 << block_shift_, at most 64 to a row.
+    mutable std::vector<RowSource> sources_;
+    int block_shift_ = 4;
+    uint64_t stamp_ = 0;
+    bool locked_ = false;
+    static inline uint64_t last_stamp_ = 0;
 };
 
 // Creates a work surface (black). Null when creation fails (the headless back-end can be told

@@ -65,7 +65,7 @@ void Kousin_Fuon_Reset() {
     Kousin_Jiken_Reset(fuon_jiken);
     fuon_sinkou = fuon_sinkou_rec{};
     std::ranges::fill(fuon_sinkou.nottori, nottori_pair{255, 255});
-    std::ranges::fill(fuon_sinkou.soudou, soudou_pair{255, BUSHO_NONE});
+    std::ranges::fill(fuon_sinkou.soudou, soudou_pair{.house = 255, .former_head = BUSHO_NONE});
     std::ranges::fill(fuon_sinkou.katoku, uint8_t{255});
     std::ranges::fill(fuon_sinkou.naiou, naiou_hakken{BUSHO_NONE, 0, 0});
     std::ranges::fill(fuon_sinkou.gekokujou_houses, uint8_t{255});

@@ -330,7 +330,7 @@ int16_t OieSoudou_Exec(int8_t house) {
 }
 
 void OieSoudou_List(soudou_span list) {
-    std::ranges::fill(list, soudou_pair{255, BUSHO_NONE});
+    std::ranges::fill(list, soudou_pair{.house = 255, .former_head = BUSHO_NONE});
     int n = 0;
     for (int8_t house = 0; house < DAIMYOUK_MAX; ++house) {
         if (!Daimyouk_InPlay(house) || !OieSoudou_Hantei(house))
@@ -338,6 +338,6 @@ void OieSoudou_List(soudou_span list) {
         // Signed: a house of discipline above 10 never sees a coup.
         if (plat::rand_next() % 100 > 10 - daimyouk_table[house].keikaku.discipline)
             continue;
-        list[n++] = {static_cast<uint8_t>(house), OieSoudou_Exec(house)};
+        list[n++] = {.house = static_cast<uint8_t>(house), .former_head = OieSoudou_Exec(house)};
     }
 }

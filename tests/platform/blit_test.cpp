@@ -356,32 +356,153 @@ TEST(ShowWhole, ShowsTheSourceAsItWasWhileEitherDrawsOn) {
     Surface art(kW, kH);
     fill_origins(art);
     art.set_pixel(2, 2, 0);  // keyed away
+    // The source read every frame, or only at the end (it then keeps borrowing rows it left).
     for (const DrawCase& on_source : cases) {
         for (const DrawCase& on_shown : cases) {
-            SCOPED_TRACE(std::string(on_source.name) + " / " + std::string(on_shown.name));
-            Surface src(kW, kH);
-            Surface shown(kW, kH);
-            Surface src_copy(kW, kH);
-            Surface shown_copy(kW, kH);
-            for (int frame = 0; frame < 3; ++frame) {
-                const uint16_t colour = static_cast<uint16_t>(0x100 * (frame + 1));
-                src.fill_rect(Rect{0, frame, 5, frame + 1}, colour);
-                src_copy.fill_rect(Rect{0, frame, 5, frame + 1}, colour);
-                plat::show_whole(shown, src);
-                plat::blit(shown_copy, 0, 0, src_copy, Rect{0, 0, kW, kH}, false);
-                on_source.draw(src, art);
-                on_source.draw(src_copy, art);
-                // The shown surface drawn on, or only read, between two frames.
-                if (frame == 1) {
-                    on_shown.draw(shown, art);
-                    on_shown.draw(shown_copy, art);
-                }
-                for (int y = 0; y < kH; ++y) {
-                    for (int x = 0; x < kW; ++x) {
-                        ASSERT_EQ(shown.pixel(x, y), shown_copy.pixel(x, y))
-                            << frame << ": " << x << "," << y;
-                        ASSERT_EQ(src.pixel(x, y), src_copy.pixel(x, y)) << frame << ": " << x << "," << y;
+            for (const bool read_source : {true, false}) {
+                SCOPED_TRACE(std::string(on_source.name) + " / " + std::string(on_shown.name) +
+                             (read_source ? "" : " / source unread"));
+                Surface src(kW, kH);
+                Surface shown(kW, kH);
+                Surface src_copy(kW, kH);
+                Surface shown_copy(kW, kH);
+                for (int frame = 0; frame < 3; ++frame) {
+                    const uint16_t colour = static_cast<uint16_t>(0x100 * (frame + 1));
+                    src.fill_rect(Rect{0, frame, 5, frame + 1}, colour);
+                    src_copy.fill_rect(Rect{0, frame, 5, frame + 1}, colour);
+                    plat::show_whole(shown, src);
+                    plat::blit(shown_copy, 0, 0, src_copy, Rect{0, 0, kW, kH}, false);
+                    on_source.draw(src, art);
+                    on_source.draw(src_copy, art);
+                    // The shown surface drawn on, or only read, between two frames.
+                    if (frame == 1) {
+                        on_shown.draw(shown, art);
+                        on_shown.draw(shown_copy, art);
                     }
+                    for (int y = 0; y < kH; ++y) {
+                        for (int x = 0; x < kW; ++x) {
+                            ASSERT_EQ(shown.pixel(x, y), shown_copy.pixel(x, y))
+                                << frame << ": " << x << "," << y;
+                            if (read_source || frame == 2) {
+                                ASSERT_EQ(src.pixel(x, y), src_copy.pixel(x, y))
+                                    << frame << ": " << x << "," << y;
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+// A blit of whole rows done again, with a change to either surface between the two: the rows
+// show the source as it is then, and no other row changes.
+TEST(WholeRows, DrawnAgainTheyShowTheSourceWhateverChangedBetween) {
+    constexpr int kW = 100;  // rows of several column blocks
+    constexpr int kH = 5;
+    constexpr int kSourceW = 120;
+    constexpr int kSourceH = 4;
+    using Change = void (*)(Surface & dst, Surface & src);
+    struct ChangeCase {
+        const char* name;
+        Change change;
+    };
+    static Surface art(kSourceW, kSourceH);
+    fill_origins(art);
+    const ChangeCase changes[] = {
+        {"nothing", [](Surface&, Surface&) {}},
+        {"source row written", [](Surface&, Surface& s) { s.row(1)[50] = 7; }},
+        {"source pixel set", [](Surface&, Surface& s) { s.set_pixel(kW - 1, 2, 7); }},
+        {"source box filled",
+         [](Surface&, Surface& s) {
+             s.fill_rect(Rect{10, 0, 20, kSourceH}, 7);
+         }},
+        {"source locked and written",
+         [](Surface&, Surface& s) {
+             const plat::Locked l = s.lock();
+             reinterpret_cast<uint16_t*>(l.bits + l.pitch)[3] = 7;
+             s.unlock();
+         }},
+        {"source keyed on",
+         [](Surface&, Surface& s) {
+             plat::blit(s, 30, 1, art, Rect{0, 0, 5, 2}, true);
+         }},
+        {"source shown another picture",
+         [](Surface&, Surface& s) {
+             Surface other(kSourceW, kSourceH);
+             other.fill(9);
+             plat::show_whole(s, other);
+         }},
+        {"destination keyed across a block edge",
+         [](Surface& d, Surface&) {
+             plat::blit(d, 15, 0, art, Rect{3, 0, 6, kH}, true);
+         }},
+        {"destination last column set", [](Surface& d, Surface&) { d.set_pixel(kW - 1, 3, 7); }},
+        {"destination box filled",
+         [](Surface& d, Surface&) {
+             d.fill_rect(Rect{33, 1, 80, 2}, 7);
+         }},
+        {"destination row written", [](Surface& d, Surface&) { d.row(2)[0] = 7; }},
+        {"destination part copied",
+         [](Surface& d, Surface&) {
+             plat::blit(d, 40, 2, art, Rect{0, 0, 9, 1}, false);
+         }},
+        {"destination stretched on",
+         [](Surface& d, Surface&) {
+             plat::stretch(d, Rect{60, 0, 70, kH}, art, Rect{0, 0, 2, 2}, false);
+         }},
+        {"destination locked and written",
+         [](Surface& d, Surface&) {
+             const plat::Locked l = d.lock();
+             reinterpret_cast<uint16_t*>(l.bits + 3 * l.pitch)[64] = 7;
+             d.unlock();
+         }},
+        {"destination shown another picture",
+         [](Surface& d, Surface&) {
+             Surface other(kW, kH);
+             other.fill(9);
+             plat::show_whole(d, other);
+         }},
+        {"destination shown and drawn on",
+         [](Surface& d, Surface&) {
+             Surface shown(kW, kH);
+             plat::show_whole(shown, d);
+             d.set_pixel(20, 2, 7);
+         }},
+    };
+    struct Again {
+        const char* name;
+        int y;
+        Rect r;
+    };
+    const Again agains[] = {
+        {"the same rows", 1, Rect{0, 0, kW, 3}},
+        {"other source rows", 1, Rect{0, 1, kW, 4}},
+        {"other source columns", 1, Rect{2, 0, kW + 2, 3}},
+        {"onto other rows", 2, Rect{0, 0, kW, 3}},
+    };
+    for (const ChangeCase& c : changes) {
+        for (const Again& again : agains) {
+            SCOPED_TRACE(std::string(c.name) + " / " + again.name);
+            Surface src(kSourceW, kSourceH);
+            Surface dst(kW, kH);
+            dst.fill(kUntouched);
+            plat::blit(src, 0, 0, art, Rect{0, 0, kSourceW, kSourceH}, false);
+            plat::blit(dst, 0, 1, src, Rect{0, 0, kW, 3}, false);
+            c.change(dst, src);
+            std::vector<uint16_t> before;
+            for (int y = 0; y < kH; ++y) {
+                for (int x = 0; x < kW; ++x) {
+                    before.push_back(dst.pixel(x, y));
+                }
+            }
+            plat::blit(dst, 0, again.y, src, again.r, false);
+            for (int y = 0; y < kH; ++y) {
+                const bool drawn = y >= again.y && y < again.y + again.r.height();
+                for (int x = 0; x < kW; ++x) {
+                    const uint16_t want = drawn ? src.pixel(again.r.left + x, again.r.top + y - again.y)
+                                                : before[static_cast<size_t>(y * kW + x)];
+                    ASSERT_EQ(dst.pixel(x, y), want) << x << "," << y;
                 }
             }
         }
