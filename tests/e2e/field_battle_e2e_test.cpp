@@ -26,7 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kFrames = 8326;
+constexpr int kFrames = 8348;
 
 // The frames shot, each compared with its golden picture.
 struct battle_shot {
@@ -34,11 +34,11 @@ struct battle_shot {
     int frame;
 };
 constexpr battle_shot kShots[] = {
-    {"e2e_battle_announcement", 5987},  // the march announced on the province map
-    {"e2e_battle_formation", 6088},     // the formation menu, the third formation previewed
-    {"e2e_battle_orders", 6873},        // the player's third order phase, the defenders' units in view
-    {"e2e_battle_retreat", 6878},       // the retreat question
-    {"e2e_battle_retreat_line", 6906},  // the report line of the retreat
+    {"e2e_battle_announcement", 6270},  // the march announced on the province map
+    {"e2e_battle_formation", 6371},     // the formation menu, the third formation previewed
+    {"e2e_battle_orders", 7156},        // the player's third order phase, the defenders' units in view
+    {"e2e_battle_retreat", 7161},       // the retreat question
+    {"e2e_battle_retreat_line", 7189},  // the report line of the retreat
 };
 
 struct trace_line {

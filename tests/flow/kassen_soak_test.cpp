@@ -1,10 +1,10 @@
 // The battles of the whole world: on each demo scenario a new game started as a player starts it,
 // played in the all-computer mode through the real frame loop for a hundred turns from the scenario's
 // fixed seed, every battle fought without its screen. The log gives the battles by kind and outcome; on
-// every scenario at least one field battle, one siege, one uprising's siege and one naval battle are
-// fought, on the second and third a rebellion or overthrow battle too, and after every battle the
-// battle watch's checks hold, besides the update soak's invariants and the computer houses' own after
-// every phase. Two runs with one seed leave the same tables and history files.
+// every scenario at least one field battle, one siege, one uprising's siege, one rebellion or overthrow
+// battle and one naval battle are fought, and after every battle the battle watch's checks hold,
+// besides the update soak's invariants and the computer houses' own after every phase. Two runs with one seed
+// leave the same tables and history files.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -17,9 +17,10 @@
 namespace {
 
 // The seed of each scenario's games. Whether a vassal clan rises within the hundred turns is a
-// matter of the draws: the second scenario's seed is one under which its restless clan does.
+// matter of the draws: each scenario's seed is one under which its restless clan does so in a battle
+// (under 4949 the first scenario's clan takes its house over without one, in the third turn).
 uint32_t Seed(int scenario) {
-    return scenario == 2 ? 4 : 4949;
+    return scenario == 1 ? 8 : scenario == 2 ? 4 : 4949;
 }
 constexpr int kTurns = 100;
 // The same-seed pair plays a shorter span than the hundred turns (two hundred turns a scenario would
@@ -78,11 +79,7 @@ TEST_P(KassenSoak, WholeWorld) {
     EXPECT_GT(std::accumulate(kassen.yasen.begin(), kassen.yasen.end(), 0), 0) << "no field battle";
     EXPECT_GT(sieges, 0) << "no siege";
     EXPECT_GT(kassen.ikki, 0) << "no uprising's siege";
-    // The first scenario keeps its clans as drawn (its scripted turns replay its world), and none of
-    // them outshines its lord enough to rise: its count stands in the log.
-    if (scenario != 1) {
-        EXPECT_GT(kassen.muhon + kassen.gekokujou, 0) << "no rebellion or overthrow battle";
-    }
+    EXPECT_GT(kassen.muhon + kassen.gekokujou, 0) << "no rebellion or overthrow battle";
     EXPECT_GT(kassen.suigun, 0) << "no naval battle";
 }
 

@@ -23,6 +23,7 @@
 #include "flow/kassen_machi.h"
 #include "flow/turn_fixture.h"
 #include "support/fixture_world.h"
+#include "update/kousin_fuon.h"
 #include "update/kousin_jiken.h"
 
 namespace {
@@ -239,8 +240,12 @@ TEST_F(TurnGame, ArmiesBesideAnEnemyCastleGiveASecondStrategyPhase) {
             after.push_back(sys_joutai.game_state);
             if (after.back() == 8) {
                 EXPECT_EQ(sys_joutai.second_strategy, 1);
-                EXPECT_EQ(Order_Houses(), std::vector<int8_t>{house});
-                EXPECT_EQ(sys_joutai.acting_house, house);
+                // The house of the general stationed here acts, besides any whose armies this turn's
+                // battles left beside an enemy castle.
+                const std::vector<int8_t> order = Order_Houses();
+                EXPECT_NE(std::find(order.begin(), order.end(), house), order.end());
+                ASSERT_FALSE(order.empty());
+                EXPECT_EQ(sys_joutai.acting_house, order.front());
             }
             if (from != 20) {
                 EXPECT_EQ(Repaired(), from == 8) << from << " to " << after.back();
@@ -263,6 +268,7 @@ TEST_F(TurnGame, ArmiesBesideAnEnemyCastleGiveASecondStrategyPhase) {
 // per house in play besides its set-up frame.
 TEST_F(TurnGame, UpdatePhaseTimingCalendarAndPoliticsOrder) {
     constexpr int8_t kNavalStep = 5;
+    constexpr int8_t kUnrestStep = 14;
     constexpr int kNavalFramesAtLeast = 49;
     constexpr int kStepFrames =
         17 + 11 + (6 - 1) + (9 - 1) + (12 - 1) + (9 - 1) + (6 - 1) + (4 - 1) + (11 - 1) + (7 - 1);
@@ -287,7 +293,9 @@ TEST_F(TurnGame, UpdatePhaseTimingCalendarAndPoliticsOrder) {
             Update_Questions_Answer();
             // A frame that takes an entry, shows its message or waits for its answer.
             const int8_t ui = sys_joutai.meirei_bangou;
-            if (ui == KOUSIN_UI_TUGI || (ui >= MES_STEP_JIKAN && ui <= MES_STEP_SENTAKU + 1))
+            // An overthrow's battle and its outcome in the unrest step count as shown.
+            if (ui == KOUSIN_UI_TUGI || (ui >= MES_STEP_JIKAN && ui <= MES_STEP_SENTAKU + 1) ||
+                (kousin_sinkou.step == kUnrestStep && (ui == FUON_UI_KASSEN || ui == FUON_UI_SYOBUN)))
                 ++shown;
             else if (kousin_sinkou.step == kNavalStep)
                 ++naval;
@@ -450,6 +458,10 @@ TEST_F(TurnGame, PhaseEndsCleanUpTheirRecords) {
     // No army stands before another house's castle: the end of the turn.
     Run_To_Last_House(11);
     Fixture_GunSlot_Empty();
+    for (busho& b : busho_table) {
+        b.stationed = 0;
+    }
+    ASSERT_EQ(Teban_KassenMachi_Exist(), 0);
     Repair_Marks();
     End_Last_Turn();
     EXPECT_EQ(sys_joutai.game_state, 105);

@@ -5,7 +5,7 @@
 // lord in a field battle; and two houses at war whose fleets lie in the ports of one sea area. The
 // records are set after the scenario is drawn, without a draw, so the rest of the world stays as
 // drawn. The first scenario's end-to-end scripts replay its first turns: the houses they play and
-// the provinces where those hold castles are left out, and so is the restless clan there.
+// the provinces where those hold castles are left out (its restless clan belongs to another house).
 #include <algorithm>
 #include <array>
 #include <set>
@@ -157,11 +157,6 @@ int ScenarioBuilder::RestlessHouse() const {
 }
 
 void ScenarioBuilder::RestlessClan() {
-    // The first scenario's scripts replay its first turns, which any change to a great house's
-    // generals and castles alters: its world keeps its clans as drawn.
-    if (p_.number == 1) {
-        return;
-    }
     const int house = RestlessHouse();
     if (house < 0) {
         return;
