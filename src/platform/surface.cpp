@@ -10,6 +10,18 @@
 
 namespace plat {
 
+namespace {
+
+// A row part that holds the pixels already is left unwritten (most frames redraw what the screen
+// shows).
+void copy_if_different(uint16_t* d, const uint16_t* s, size_t bytes) {
+    if (std::memcmp(d, s, bytes) != 0) {
+        std::memcpy(d, s, bytes);
+    }
+}
+
+}  // namespace
+
 Surface::Surface(int width, int height)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
@@ -75,9 +87,8 @@ void Surface::copy_whole_rows(int y, uint64_t stamp, const uint16_t* pixels, int
                 std::memcpy(d + left, s + left, static_cast<size_t>(right - left) * sizeof(uint16_t));
                 missing &= end >= 64 ? 0 : ~uint64_t{0} << end;
             }
-        } else if (std::memcmp(d, s, bytes) != 0) {
-            // A row that holds the picture already is left unwritten.
-            std::memcpy(d, s, bytes);
+        } else {
+            copy_if_different(d, s, bytes);
         }
         source = RowSource{stamp, source_row, r.left, all};
     }
@@ -91,6 +102,11 @@ void Surface::unlock() {
 void Surface::settle_row(int y) const {
     std::memcpy(raw_row(y), lender_->raw_row(y), static_cast<size_t>(width_) * sizeof(uint16_t));
     sources_[static_cast<size_t>(y)] = lender_->sources_[static_cast<size_t>(y)];
+    unmark_stale(y);
+}
+
+// Row y no longer shows the lender's row; the last such row ends the loan.
+void Surface::unmark_stale(int y) const {
     stale_[static_cast<size_t>(y)] = 0;
     if (--stale_count_ == 0) {
         lender_->borrower_ = nullptr;
@@ -123,11 +139,7 @@ uint16_t* Surface::row_to_overwrite(int y) {
     lend(y);
     changed(y);
     if (stale_count_ != 0 && stale_[static_cast<size_t>(y)] != 0) {
-        stale_[static_cast<size_t>(y)] = 0;
-        if (--stale_count_ == 0) {
-            lender_->borrower_ = nullptr;
-            lender_ = nullptr;
-        }
+        unmark_stale(y);
     }
     return raw_row(y);
 }
@@ -309,10 +321,7 @@ void blit(Surface& dst, int x, int y, const Surface& src, Rect r, bool keyed) {
             // its own storage holds, as it is covered whole anyway. Never the same pixels: a blit
             // onto its own surface reads the copy made above.
             if (whole_rows) {
-                uint16_t* d = dst.row_to_overwrite(y + row);
-                if (std::memcmp(d, s, bytes) != 0) {
-                    std::memcpy(d, s, bytes);
-                }
+                copy_if_different(dst.row_to_overwrite(y + row), s, bytes);
             } else if (std::memcmp(std::as_const(dst).row(y + row) + x, s, bytes) != 0) {
                 std::memcpy(dst.row_part(y + row, x, x + w) + x, s, bytes);
             }

@@ -125,6 +125,7 @@ private:
         }
     }
     void settle_row(int y) const;
+    void unmark_stale(int y) const;
     void settle_all() const { settle_rows(0, height_); }
     // Row y is about to change: a borrower that still shows the row as it is takes it first.
     void lend(int y) {
