@@ -23,9 +23,9 @@ constexpr int8_t kJikenStep = 9;
 // The states of the sortie records the battles use (those above double as the plot routines'
 // per-province table).
 std::vector<uint8_t> Syutujin_States() {
-    std::vector<uint8_t> out;
+    std::vector<uint8_t> out(kSyutujinProvinceBase);
     for (int r = 0; r < kSyutujinProvinceBase; ++r)
-        out.push_back(syutujin_table[r].attack.state);
+        out[static_cast<size_t>(r)] = syutujin_table[r].attack.state;
     return out;
 }
 
