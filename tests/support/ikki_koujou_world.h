@@ -3,8 +3,9 @@
 // the demo world's restless castles (support of rule 5, so its peasants may rise and raise a force
 // against it), whose first test for an uprising the demo world puts on the fourth turn. Its
 // countdown is set to 0, so the first update phase tests it; under random seed 2 (the driver's
-// clock seed 2 gives the same draws) the peasants rise and besiege it, the only uprising of that
-// phase. The garrison holds the castle as drawn; at level 1 the first assault brings it down.
+// clock seed 2 gives the same draws) the peasants rise and besiege it, the one siege of that phase
+// on the player's screen. The garrison holds the castle as drawn; at level 1 it is wiped out by
+// the peasants' assaults in the second turn and the castle falls.
 #pragma once
 
 #include <gtest/gtest.h>
