@@ -109,7 +109,7 @@ protected:
             if (links.empty())
                 continue;
             seme->clear();
-            const size_t want = static_cast<size_t>(1 + sai(5));
+            const size_t want = static_cast<size_t>(sai(5)) + 1;
             for (int16_t g = 0; g < BUSHO_MAX && seme->size() < want; ++g) {
                 const busho& b = busho_table[g];
                 if (b.house == h && Katudou(b) && b.attached_to == -1)
