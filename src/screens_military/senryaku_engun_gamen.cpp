@@ -301,7 +301,7 @@ void Senryaku_EngunKaitou_Draw(int8_t step) {
     if (step == kStepHaken)
         senryaku::HaiCover_Draw();
     if (step == kStepFuka)
-        Siji_Kit_Blt(SENRYAKU_IIE_COVER_X, SENRYAKU_COVER_Y, SENRYAKU_IIE_COVER);
+        Siji_Kit_Blt(SENRYAKU_IIE_COVER_X, SENRYAKU_COVER_Y, RYOUIKI_KIT_NO_COVER2);
 }
 
 void Senryaku_EngunKaitou_Text(int8_t step) {

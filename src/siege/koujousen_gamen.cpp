@@ -421,7 +421,7 @@ void Koujousen_Gamen_Draw() {
     Moji_Byouga_Begin();
     Koyomi_KisetsuHiduke_Draw(sys.year, sys.turn, 8, 5);
     Moji_Byouga_End();
-    Gamen_Surface_Blt(0, 62, kKoujouHaikeiSurface, 0, 62, 800, 574, 0);
+    Gamen_Ryouiki_Blt(0, 62, kKoujouHaikeiSurface, RYOUIKI_SIEGE_VIEW);
     const uint8_t s = kassen.sikou_kougeki;
     Koujousen_Jouhou_Draw();
     Koujousen_Butai_Draw(s);

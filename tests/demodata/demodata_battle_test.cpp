@@ -168,13 +168,12 @@ TEST_P(DemoYasenRect, EveryLookLiesOnAPaintedRegion) {
     ASSERT_FALSE(pictures.empty());
     for (const std::string& file : pictures) {
         const Bmp b = Read(file);
-        for (int look = 0; look < r.looks; ++look) {
-            int16_t box[4];
-            Yasen_Rect_Get(id, look, box);
+        for (int look = 0; look < Gazou_Ryouiki_Get(r.ryouiki).looks; ++look) {
+            const gazou_rect box = Yasen_Rect_Get(id, look);
             SCOPED_TRACE(file + " look " + std::to_string(look));
-            EXPECT_TRUE(Drawn(b, box[0], box[1], box[2], box[3]));
+            EXPECT_TRUE(Drawn(b, box.left, box.top, box.right, box.bottom));
             if (r.surface != kYasenPartsSurface) {
-                EXPECT_TRUE(In_Region(file, box[0], box[1], box[2], box[3]));
+                EXPECT_TRUE(In_Region(file, box.left, box.top, box.right, box.bottom));
             }
         }
     }
@@ -187,17 +186,17 @@ INSTANTIATE_TEST_SUITE_P(Pieces, DemoYasenRect, ::testing::Range(0, static_cast<
 TEST(DemoBattlePictures, UnitSheetStrips) {
     const Bmp b = Read("kfz\\general.bmp");
     ASSERT_EQ(b.width, 800);
-    for (int k = 0; k < kYasenStripCount; ++k) {
+    for (int k = 0; k < kGazouStripCount; ++k) {
         if (k == 1 || k == 12 || k == 14 || k == 25 || k == 27 || k == 38 || k == 40 || k == 51)
             continue;  // never cut
-        const yasen_strip s = yasen_strips[k];
-        std::vector<std::vector<std::array<uint8_t, 3>>> frames(kYasenStripFrames);
-        for (int f = 0; f < kYasenStripFrames; ++f) {
-            const int left = s.x + kYasenSpriteHaba * f;
-            ASSERT_TRUE(Drawn(b, left, s.y, left + kYasenSpriteHaba, s.y + kYasenSpriteTakasa))
+        const gazou_strip s = gazou_general_strips[k];
+        std::vector<std::vector<std::array<uint8_t, 3>>> frames(kGazouStripFrames);
+        for (int f = 0; f < kGazouStripFrames; ++f) {
+            const int left = s.x + kGazouSpriteHaba * f;
+            ASSERT_TRUE(Drawn(b, left, s.y, left + kGazouSpriteHaba, s.y + kGazouSpriteTakasa))
                 << k << " " << f;
-            for (int y = s.y; y < s.y + kYasenSpriteTakasa; ++y) {
-                for (int x = left; x < left + kYasenSpriteHaba; ++x) {
+            for (int y = s.y; y < s.y + kGazouSpriteTakasa; ++y) {
+                for (int x = left; x < left + kGazouSpriteHaba; ++x) {
                     const auto p = b.At(x, y);
                     frames[f].push_back(p);
                     if (!Black(p)) {
@@ -206,7 +205,7 @@ TEST(DemoBattlePictures, UnitSheetStrips) {
                 }
             }
         }
-        for (int f = 1; f < kYasenStripFrames; ++f)
+        for (int f = 1; f < kGazouStripFrames; ++f)
             EXPECT_NE(frames[f], frames[f - 1]) << "strip " << k << " frame " << f;
     }
 }
@@ -240,14 +239,13 @@ TEST_P(DemoKoujouRect, EveryLookLiesOnAPaintedRegion) {
     ASSERT_EQ(pictures.size(), 7u);
     for (const std::string& file : pictures) {
         const Bmp b = Read(file);
-        for (int look = 0; look < r.looks; ++look) {
-            int16_t box[4];
-            Koujousen_Rect_Get(id, look, box);
+        for (int look = 0; look < Gazou_Ryouiki_Get(r.ryouiki).looks; ++look) {
+            const gazou_rect box = Koujousen_Rect_Get(id, look);
             SCOPED_TRACE(file + " look " + std::to_string(look));
-            EXPECT_TRUE(Drawn(b, box[0], box[1], box[2], box[3]));
-            EXPECT_TRUE(In_Region(file, box[0], box[1], box[2], box[3]));
-            for (int y = box[1]; r.keyed == 1 && y < box[3]; ++y) {
-                for (int x = box[0]; x < box[2]; ++x) {
+            EXPECT_TRUE(Drawn(b, box.left, box.top, box.right, box.bottom));
+            EXPECT_TRUE(In_Region(file, box.left, box.top, box.right, box.bottom));
+            for (int y = box.top; r.keyed == 1 && y < box.bottom; ++y) {
+                for (int x = box.left; x < box.right; ++x) {
                     const auto p = b.At(x, y);
                     if (!Black(p)) {
                         ASSERT_TRUE(p[0] >= 8 || p[1] >= 4 || p[2] >= 8) << x << "," << y;

@@ -137,8 +137,8 @@ void Expect_Cell(const std::string& file, siji_menu_cell c, const std::string& w
     const char* normal = Label_At(file, {c.sx, c.sy, c.sx + w, c.sy + h}, Look::Button);
     ASSERT_NE(normal, nullptr) << what << ": no cell at (" << c.sx << "," << c.sy << ") in " << file;
     EXPECT_STRNE(normal, "") << what;
-    const int lit = c.sy + kSijiItemLitDy;
-    const int grey = c.sy + kSijiItemGreyDy;
+    const int lit = Siji_MenuCell_Rect(c, 1).top;
+    const int grey = Siji_MenuCell_Rect(c, 2).top;
     const char* lit_label = Label_At(file, {c.sx, lit, c.sx + w, lit + h}, Look::ButtonLit);
     const char* grey_label = Label_At(file, {c.sx, grey, c.sx + w, grey + h}, Look::ButtonDisabled);
     ASSERT_NE(lit_label, nullptr) << what;
@@ -152,11 +152,10 @@ TEST(DemoPictureTable, EveryMenuCellIsALabelledCellOfItsKit) {
         const std::string file = Kit_Of(b.game_state);
         for (int k = 0; k < b.count; ++k) {
             const int sx = b.sx[k];
-            const char* normal = Label_At(
-                file, {sx, kSijiButtonY, sx + kSijiButtonW, kSijiButtonY + kSijiButtonH}, Look::Button);
-            const char* pressed = Label_At(
-                file, {sx, kSijiButtonPressedY, sx + kSijiButtonW, kSijiButtonPressedY + kSijiButtonH},
-                Look::ButtonPressed);
+            const gazou_rect n = Siji_GroupButton_Rect(sx, 0);
+            const gazou_rect p = Siji_GroupButton_Rect(sx, 1);
+            const char* normal = Label_At(file, {n.left, n.top, n.right, n.bottom}, Look::Button);
+            const char* pressed = Label_At(file, {p.left, p.top, p.right, p.bottom}, Look::ButtonPressed);
             ASSERT_NE(normal, nullptr) << file << " button " << sx;
             ASSERT_NE(pressed, nullptr) << file << " button " << sx;
             EXPECT_STRNE(normal, "");
