@@ -324,12 +324,13 @@ void Koujousen_Jouhou_Draw() {
         return;
     Koujousen_Rect_Blt(KOUJOU_RECT_PANEL_HEAD, 0, 16, 254);
     Koujousen_Rect_Blt(KOUJOU_RECT_PANEL_HEAD, 0, 476, 108);
-    for (int i = 0; i < 13; ++i)
+    // Each side's list shows up to 13 units, so both panels frame 13 rows.
+    for (int i = 0; i < kListRowMax; ++i) {
         Koujousen_Rect_Blt(KOUJOU_RECT_PANEL_ROW, 0, 16, 278 + 20 * i);
-    for (int i = 0; i < 12; ++i)
         Koujousen_Rect_Blt(KOUJOU_RECT_PANEL_ROW, 0, 476, 132 + 20 * i);
-    Koujousen_Rect_Blt(KOUJOU_RECT_PANEL_FOOT, 0, 16, 538);
-    Koujousen_Rect_Blt(KOUJOU_RECT_PANEL_FOOT, 0, 476, 372);
+    }
+    Koujousen_Rect_Blt(KOUJOU_RECT_PANEL_FOOT, 0, 16, 278 + 20 * kListRowMax);
+    Koujousen_Rect_Blt(KOUJOU_RECT_PANEL_FOOT, 0, 476, 132 + 20 * kListRowMax);
 }
 
 void Koujousen_Butai_Draw(uint8_t s) {
