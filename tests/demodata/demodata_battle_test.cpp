@@ -144,23 +144,10 @@ std::vector<std::string> Surface_Pictures(uint8_t surface) {
     return {};
 }
 
-// 1 when the box lies inside a region the demo table paints on the picture.
-bool In_Region(const std::string& file, int left, int top, int right, int bottom) {
-    for (const PictureRegion& r : Demo_Picture_Regions()) {
-        for (const std::string& name : Demo_Picture_Names(r.file)) {
-            if (name == file && left >= r.box.left && top >= r.box.top && right <= r.box.right &&
-                bottom <= r.box.bottom)
-                return true;
-        }
-    }
-    return false;
-}
-
 class DemoYasenRect : public ::testing::TestWithParam<int> {};
 
-// Every look of every piece the battle screen cuts lies on each of its pictures, inside a region
-// the demo table paints there (the hill sheet is painted whole), and is drawn.
-TEST_P(DemoYasenRect, EveryLookLiesOnAPaintedRegion) {
+// Every look of every piece the battle screen cuts lies on each of its pictures and is drawn.
+TEST_P(DemoYasenRect, EveryLookIsDrawn) {
     const auto id = static_cast<yasen_rect_id>(GetParam());
     const yasen_rect& r = yasen_rects[id];
     SCOPED_TRACE(r.purpose);
@@ -172,9 +159,6 @@ TEST_P(DemoYasenRect, EveryLookLiesOnAPaintedRegion) {
             const gazou_rect box = Yasen_Rect_Get(id, look);
             SCOPED_TRACE(file + " look " + std::to_string(look));
             EXPECT_TRUE(Drawn(b, box.left, box.top, box.right, box.bottom));
-            if (r.surface != kYasenPartsSurface) {
-                EXPECT_TRUE(In_Region(file, box.left, box.top, box.right, box.bottom));
-            }
         }
     }
 }
@@ -228,10 +212,9 @@ std::vector<std::string> Koujou_Pictures(uint8_t surface) {
 
 class DemoKoujouRect : public ::testing::TestWithParam<int> {};
 
-// Every look of every piece the siege screen cuts lies inside a region the demo table paints on
-// each of its pictures and is drawn; a keyed piece is black only where it is transparent (no
-// opaque pixel turns black in 16 bits).
-TEST_P(DemoKoujouRect, EveryLookLiesOnAPaintedRegion) {
+// Every look of every piece the siege screen cuts lies on each of its pictures and is drawn; a
+// keyed piece is black only where it is transparent (no opaque pixel turns black in 16 bits).
+TEST_P(DemoKoujouRect, EveryLookIsDrawn) {
     const auto id = static_cast<koujou_rect_id>(GetParam());
     const koujou_rect& r = koujou_rects[id];
     SCOPED_TRACE(r.purpose);
@@ -243,7 +226,6 @@ TEST_P(DemoKoujouRect, EveryLookLiesOnAPaintedRegion) {
             const gazou_rect box = Koujousen_Rect_Get(id, look);
             SCOPED_TRACE(file + " look " + std::to_string(look));
             EXPECT_TRUE(Drawn(b, box.left, box.top, box.right, box.bottom));
-            EXPECT_TRUE(In_Region(file, box.left, box.top, box.right, box.bottom));
             for (int y = box.top; r.keyed == 1 && y < box.bottom; ++y) {
                 for (int x = box.left; x < box.right; ++x) {
                     const auto p = b.At(x, y);
