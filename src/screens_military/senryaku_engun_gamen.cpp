@@ -248,6 +248,8 @@ void Senryaku_EngunKuni_Kettei() {
     gunbi::Busyo_List_New();
     hai_iie_flag = 0;
     siji_sagyou.siji_step = kStepDaimyou;
+    // The castle marks are those of the province chosen, whose map is shown.
+    gamen_flag.kuni = static_cast<uint8_t>(*at);
     gunbi::Siro_Mark_On(0);
 }
 
