@@ -7,6 +7,7 @@
 #include "core/gamen_flag.h"
 #include "core/gamen_kirikae.h"
 #include "core/kassen.h"
+#include "core/mes_joutai.h"
 #include "core/siji_sentaku.h"
 #include "core/sys_joutai.h"
 
@@ -140,7 +141,10 @@ void Passive_Bar(int mikoudou) {
     const int8_t state = sys_joutai.game_state;
     const int8_t code = siji_sentaku.button_code;
     Siji_Kit_Blt(0, kBarY, RYOUIKI_KIT_PASSIVE_BAR);
-    if (state == GAME_STATE_KOUSIN && hai_iie_flag == 0)
+    // An update-phase Yes/No question is answered with the pair: it stays live while one is up.
+    const int8_t ui = sys_joutai.meirei_bangou;
+    const bool question = ui == MES_STEP_YESNO || ui == MES_STEP_YESNO + 1;
+    if (state == GAME_STATE_KOUSIN && hai_iie_flag == 0 && !question)
         Siji_Kit_Blt(kCoverX, kBarY, RYOUIKI_KIT_PAIR_COVER);
     if (code == kCodeYes || code == kCodeEnd)
         Siji_Kit_Blt(kHeldLeftX, kHeldY, RYOUIKI_KIT_YES_HELD);
