@@ -228,10 +228,19 @@ TEST_F(SiegeDemoGamen, BottomRightPictureBySubState) {
         }
         return true;
     };
+    // The three pieces each in a colour of its own, so that the screen tells which one was drawn
+    // whatever the kit's pictures look like.
+    const auto mark = [] {
+        plat::Surface& kit = *Gamen_Surface_Get(kKoujouKitSurface);
+        kit.fill_rect({556, 480, 618, 506}, 0x1111);
+        kit.fill_rect({618, 480, 620, 506}, 0x2222);
+        kit.fill_rect({620, 480, 680, 506}, 0x3333);
+    };
     for (const Case& c : cases) {
         Again();
         if (c.s == 1)
             Mamori();
+        mark();
         kassen.hyouji_step = 3;
         koujou_timer = 1;
         Frame(c.sub);
