@@ -186,14 +186,10 @@ bool Pressed_On(const senryaku_rect& r) {
     return senryaku::Osare() && senryaku::On(r);
 }
 
-// The 2000 ms a result line or a notice stands (shortened by a held button): true once it is over,
-// with the wait made ready for the next line.
+// The 2000 ms a result line or a notice stands (shortened by a held button).
+static_assert(GUNBI_KEKKA_TIMER_IDLE == TIME_WAIT_IDLE);
 bool Kekka_Wait_Over() {
-    if (senryaku_kekka_timer == GUNBI_KEKKA_TIMER_IDLE)
-        senryaku_kekka_timer = 1;
-    const bool over = Time_Wait(senryaku_kekka_timer, kKekkaMs);
-    senryaku_kekka_timer = over ? GUNBI_KEKKA_TIMER_IDLE : 0;
-    return over;
+    return Time_Wait_Byte(senryaku_kekka_timer, kKekkaMs);
 }
 
 // The notice that no general can be sent ends the answer; the line's wait is made ready again.
