@@ -62,6 +62,7 @@ TEST_F(GunSlotWorld, FilesThirtyTwoArmiesThenNothing) {
 
 TEST_F(GunSlotWorld, AllyBattleArmyGoesToSlot64AndTheAnnouncementGoesOn) {
     Fixture_Gun(E, 5, 7, 4, {20});
+    sys_joutai.battle_source = BATTLE_SOURCE_GUNSLOT;
     sys_joutai.partner_house = E;
     sys_joutai.slot_cursor = 5;
     sys_joutai.strategy_resume = SENRYAKU_SAIKAI_KAKUNIN;
@@ -84,6 +85,27 @@ TEST_F(GunSlotWorld, AllyBattleArmyGoesToSlot64AndTheAnnouncementGoesOn) {
     EXPECT_EQ(sys_joutai.turn_hold, 0);
     EXPECT_EQ(siji_sentaku.dialog_open, 0);
     EXPECT_EQ(siji_sagyou.siji_step, 0);
+}
+
+// A sortie of the sortie list, which no house launched, attacks the player's castle: the defenders
+// he chose hold the sortie's target, and the battle goes on with no house acting.
+TEST_F(GunSlotWorld, SortieBattleDefendersHoldTheSortiesTarget) {
+    Fixture_Syutujin(5, 7, 4, {20});
+    sys_joutai.battle_source = BATTLE_SOURCE_SYUTUJIN;
+    sys_joutai.partner_house = -1;
+    sys_joutai.slot_cursor = 5;
+    sys_joutai.strategy_resume = SENRYAKU_SAIKAI_KAKUNIN;
+    sys_joutai.acting_house = H;
+    siji_sentaku.dialog_open = 1;
+    Busyo_List({12, 10});
+    Gun_Slot_Set();
+    const gun_slot& s = Slot(H, kGunSlotPlayerSpecial);
+    EXPECT_EQ(s.target_castle, 7);
+    EXPECT_EQ(s.rally_castle, 7);
+    EXPECT_EQ(Members(s), (std::vector<int16_t>{12, 10}));
+    EXPECT_EQ(kassen.jidou_kassen, KASSEN_KIND_KOUJOUSEN);
+    EXPECT_EQ(sys_joutai.meirei_bangou, 107);
+    EXPECT_EQ(sys_joutai.acting_house, -1);
 }
 
 TEST_F(GunSlotWorld, ReliefArmyTakesSideZeroWithoutASlot) {
