@@ -4,6 +4,7 @@
 // screens and the others ending unfought; the same battles in the all-computer mode, none announced;
 // the defenders' set-up of an attacked castle opened from the question and left again.
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -386,14 +387,18 @@ struct Situmon {
     int8_t state, sub, step, acting, partner;
     int16_t cursor;
     int8_t source;
-    kassen_rec battle;
+    std::array<unsigned char, sizeof(kassen_rec)> battle;
 
+    static std::array<unsigned char, sizeof(kassen_rec)> Battle_Bytes() {
+        std::array<unsigned char, sizeof(kassen_rec)> b{};
+        std::memcpy(b.data(), &kassen, sizeof kassen);
+        return b;
+    }
     static Situmon Take() {
-        Situmon s{sys_joutai.game_state,    sys_joutai.sub_state,
-                  sys_joutai.meirei_bangou, sys_joutai.acting_house,
-                  sys_joutai.partner_house, sys_joutai.slot_cursor,
-                  sys_joutai.battle_source, kassen};
-        return s;
+        return {sys_joutai.game_state,    sys_joutai.sub_state,
+                sys_joutai.meirei_bangou, sys_joutai.acting_house,
+                sys_joutai.partner_house, sys_joutai.slot_cursor,
+                sys_joutai.battle_source, Battle_Bytes()};
     }
     void Expect_Same(const char* how) const {
         SCOPED_TRACE(how);
@@ -404,7 +409,7 @@ struct Situmon {
         EXPECT_EQ(sys_joutai.partner_house, partner);
         EXPECT_EQ(sys_joutai.slot_cursor, cursor);
         EXPECT_EQ(sys_joutai.battle_source, source);
-        EXPECT_EQ(std::memcmp(&kassen, &battle, sizeof kassen), 0) << "the battle record changed";
+        EXPECT_TRUE(Battle_Bytes() == battle) << "the battle record changed";
         EXPECT_EQ(sys_joutai.strategy_resume, SENRYAKU_SAIKAI_NASI);
         EXPECT_EQ(sys_joutai.turn_hold, 0);
         EXPECT_EQ(siji_sentaku.dialog_open, 0);

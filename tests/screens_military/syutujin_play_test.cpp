@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <iterator>
 #include <optional>
@@ -661,7 +662,8 @@ TEST_F(SyutujinBattle, UnderMarker99TheStepBackAsksTheQuestionAgain) {
         SCOPED_TRACE(right ? "the right button" : "No");
         Open_At(SENRYAKU_SAIKAI_KAKUNIN);
         const int8_t acting = sys_joutai.acting_house;
-        const kassen_rec battle = kassen;
+        std::array<unsigned char, sizeof kassen> battle{};
+        std::memcpy(battle.data(), &kassen, sizeof kassen);
         if (right)
             Senryaku_Step_Back(siji_sagyou.siji_step);
         else
@@ -672,7 +674,9 @@ TEST_F(SyutujinBattle, UnderMarker99TheStepBackAsksTheQuestionAgain) {
         EXPECT_EQ(sys_joutai.strategy_resume, SENRYAKU_SAIKAI_NASI);
         EXPECT_EQ(sys_joutai.acting_house, acting);
         EXPECT_EQ(sys_joutai.partner_house, kAlly);
-        EXPECT_EQ(std::memcmp(&kassen, &battle, sizeof kassen), 0);
+        std::array<unsigned char, sizeof kassen> now{};
+        std::memcpy(now.data(), &kassen, sizeof kassen);
+        EXPECT_TRUE(now == battle) << "the battle record changed";
         EXPECT_EQ(siji_sentaku.dialog_open, 0);
         EXPECT_EQ(siji_sentaku.meirei_bangou_jikkou, 0);
         EXPECT_EQ(siji_sagyou.siji_step, 0);
