@@ -60,52 +60,41 @@ TEST_F(GunSlotWorld, FilesThirtyTwoArmiesThenNothing) {
     EXPECT_EQ(std::memcmp(&before, &gun_slot_table[H], sizeof before), 0);
 }
 
-TEST_F(GunSlotWorld, AllyBattleArmyGoesToSlot64AndTheAnnouncementGoesOn) {
-    Fixture_Gun(E, 5, 7, 4, {20});
-    sys_joutai.battle_source = BATTLE_SOURCE_GUNSLOT;
-    sys_joutai.partner_house = E;
-    sys_joutai.slot_cursor = 5;
-    sys_joutai.strategy_resume = SENRYAKU_SAIKAI_KAKUNIN;
-    sys_joutai.acting_house = H;
-    siji_sentaku.dialog_open = 1;
-    siji_sagyou.siji_step = 4;
-    Busyo_List({12, 10});
-    Gun_Slot_Set();
-    const gun_slot& s = Slot(H, kGunSlotPlayerSpecial);
-    EXPECT_EQ(s.target_castle, 7);
-    EXPECT_EQ(s.rally_castle, 7);
-    EXPECT_EQ(Members(s), (std::vector<int16_t>{12, 10}));
-    EXPECT_EQ(busho_table[12].acted, 1);
-    EXPECT_EQ(Slot(H, 0).state, kGunSlotEmpty);
-    EXPECT_EQ(kassen.jidou_kassen, KASSEN_KIND_KOUJOUSEN);
-    EXPECT_EQ(sys_joutai.sub_state, SUB_KASSEN_HAPPYOU);
-    EXPECT_EQ(sys_joutai.meirei_bangou, 107);
-    EXPECT_EQ(sys_joutai.acting_house, E);
-    EXPECT_EQ(sys_joutai.computer_turn, 1);
-    EXPECT_EQ(sys_joutai.turn_hold, 0);
-    EXPECT_EQ(siji_sentaku.dialog_open, 0);
-    EXPECT_EQ(siji_sagyou.siji_step, 0);
-}
-
-// A sortie of the sortie list, which no house launched, attacks the player's castle: the defenders
-// he chose hold the sortie's target, and the battle goes on with no house acting.
-TEST_F(GunSlotWorld, SortieBattleDefendersHoldTheSortiesTarget) {
-    Fixture_Syutujin(5, 7, 4, {20});
-    sys_joutai.battle_source = BATTLE_SOURCE_SYUTUJIN;
-    sys_joutai.partner_house = -1;
-    sys_joutai.slot_cursor = 5;
-    sys_joutai.strategy_resume = SENRYAKU_SAIKAI_KAKUNIN;
-    sys_joutai.acting_house = H;
-    siji_sentaku.dialog_open = 1;
-    Busyo_List({12, 10});
-    Gun_Slot_Set();
-    const gun_slot& s = Slot(H, kGunSlotPlayerSpecial);
-    EXPECT_EQ(s.target_castle, 7);
-    EXPECT_EQ(s.rally_castle, 7);
-    EXPECT_EQ(Members(s), (std::vector<int16_t>{12, 10}));
-    EXPECT_EQ(kassen.jidou_kassen, KASSEN_KIND_KOUJOUSEN);
-    EXPECT_EQ(sys_joutai.meirei_bangou, 107);
-    EXPECT_EQ(sys_joutai.acting_house, -1);
+// The defenders the player chose for his attacked castle go to slot 64, aimed at the castle, and
+// the announcement goes on with the attacker acting: the house whose army slot marched, or no house
+// for a sortie of the sortie list, which no house launched.
+TEST_F(GunSlotWorld, DefendersGoToSlot64AndTheAnnouncementGoesOn) {
+    for (const bool sortie : {false, true}) {
+        SCOPED_TRACE(sortie ? "sortie list" : "army slots");
+        Fixture_GunSlot_Empty();
+        if (sortie)
+            Fixture_Syutujin(5, 7, 4, {20});
+        else
+            Fixture_Gun(E, 5, 7, 4, {20});
+        sys_joutai.battle_source = sortie ? BATTLE_SOURCE_SYUTUJIN : BATTLE_SOURCE_GUNSLOT;
+        sys_joutai.partner_house = sortie ? int8_t{-1} : E;
+        sys_joutai.slot_cursor = 5;
+        sys_joutai.strategy_resume = SENRYAKU_SAIKAI_KAKUNIN;
+        sys_joutai.acting_house = H;
+        siji_sentaku.dialog_open = 1;
+        siji_sagyou.siji_step = 4;
+        Busyo_List({12, 10});
+        Gun_Slot_Set();
+        const gun_slot& s = Slot(H, kGunSlotPlayerSpecial);
+        EXPECT_EQ(s.target_castle, 7);
+        EXPECT_EQ(s.rally_castle, 7);
+        EXPECT_EQ(Members(s), (std::vector<int16_t>{12, 10}));
+        EXPECT_EQ(busho_table[12].acted, 1);
+        EXPECT_EQ(Slot(H, 0).state, kGunSlotEmpty);
+        EXPECT_EQ(kassen.jidou_kassen, KASSEN_KIND_KOUJOUSEN);
+        EXPECT_EQ(sys_joutai.sub_state, SUB_KASSEN_HAPPYOU);
+        EXPECT_EQ(sys_joutai.meirei_bangou, 107);
+        EXPECT_EQ(sys_joutai.acting_house, sortie ? -1 : E);
+        EXPECT_EQ(sys_joutai.computer_turn, 1);
+        EXPECT_EQ(sys_joutai.turn_hold, 0);
+        EXPECT_EQ(siji_sentaku.dialog_open, 0);
+        EXPECT_EQ(siji_sagyou.siji_step, 0);
+    }
 }
 
 TEST_F(GunSlotWorld, ReliefArmyTakesSideZeroWithoutASlot) {

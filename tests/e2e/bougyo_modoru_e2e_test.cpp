@@ -7,9 +7,7 @@
 // driver writes nothing on stderr.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -35,26 +33,6 @@ constexpr bougyo_case kCases[] = {
     {"ArmySlots", "bougyo_gunslot.ev", "3:4", 6390, GAME_STATE_KASSEN_GUNSLOT},
     {"SortieList", "bougyo_syutujin.ev", "1:25", 5260, GAME_STATE_KASSEN_SYUTUJIN},
 };
-
-struct trace_line {
-    int frame = 0;
-    int state = 0;
-    int sub = 0;
-};
-
-std::vector<trace_line> Trace_Lines(const std::string& out) {
-    std::vector<trace_line> lines;
-    std::istringstream in(out);
-    std::string line;
-    while (std::getline(in, line)) {
-        trace_line t;
-        int scene = 0;
-        if (std::sscanf(line.c_str(), "frame %d scene %d state %d sub %d", &t.frame, &scene, &t.state,
-                        &t.sub) == 4)
-            lines.push_back(t);
-    }
-    return lines;
-}
 
 class E2eBougyoModoru : public ::testing::TestWithParam<bougyo_case> {
 protected:
