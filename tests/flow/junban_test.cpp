@@ -322,6 +322,40 @@ TEST_F(JunbanTest, PhaseRunAnswers) {
     EXPECT_EQ(sys_joutai.acting_house, 3);
 }
 
+// The player's own turn, one frame: the partner house is forgotten unless his turn is held, or he
+// is choosing the defenders of an attacked castle (the attacker the battle goes back to); the relief
+// army of a siege and the strategy phase's own march forget it as before, battle or not.
+TEST_F(JunbanTest, PlayersFrameKeepsThePartnerOnlyForAHeldTurnOrTheDefenders) {
+    struct Case {
+        const char* name;
+        int8_t hold;
+        int8_t resume;
+        uint8_t battle;
+        int8_t partner;
+    };
+    const Case cases[] = {
+        {"his own turn", 0, SENRYAKU_SAIKAI_NASI, 0, -1},
+        {"turn held", 1, SENRYAKU_SAIKAI_NASI, 0, 4},
+        {"defenders' set-up", 0, SENRYAKU_SAIKAI_KAKUNIN, 1, 4},
+        {"relief army", 0, SENRYAKU_SAIKAI_KIRIKAE, 1, -1},
+        {"battle under way", 0, SENRYAKU_SAIKAI_NASI, 1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sys_joutai.game_state = GAME_STATE_SENRYAKU;
+        sys_joutai.acting_house = sys_joutai.player_house;
+        sys_joutai.partner_house = 4;
+        sys_joutai.computer_turn = 1;
+        sys_joutai.turn_hold = c.hold;
+        sys_joutai.strategy_resume = c.resume;
+        kassen.sentou_tyuu = c.battle;
+        Teban_Frame();
+        EXPECT_EQ(sys_joutai.partner_house, c.partner);
+        EXPECT_EQ(sys_joutai.computer_turn, 0);
+        EXPECT_EQ(sys_joutai.acting_house, sys_joutai.player_house);
+    }
+}
+
 // The generals of the strategy sortie entries of the player's castles are stationed there; those
 // already stationed away keep their castle.
 TEST_F(JunbanTest, SortieGeneralsAreStationedAtTheCastleTaken) {
