@@ -53,6 +53,7 @@ std::vector<int> Order() {
 
 std::vector<int> Copy_Houses() {
     std::vector<int> houses;
+    houses.reserve(teban_junban_senryaku.size());
     for (const teban_pair& p : teban_junban_senryaku) {
         houses.push_back(p.house);
     }
@@ -111,6 +112,7 @@ struct OrderCase {
 // slot before it; the order is packed in slot order.
 TEST_F(JunbanTest, DrawnOrders) {
     std::vector<int> forty_draws;
+    forty_draws.reserve(40);
     for (int i = 0; i < 40; ++i) {
         forty_draws.push_back(41 * 3 + 39 - i);  // modulo 41: slots 39 down to 0
     }
