@@ -6,13 +6,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <span>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,16 +50,8 @@ inline std::string Script_Clicks(std::span<const ScriptPress> presses) {
 // The trace's lines as (game state, sub-state), in order.
 inline std::vector<std::pair<int, int>> States(const std::string& trace) {
     std::vector<std::pair<int, int>> out;
-    std::istringstream in(trace);
-    std::string line;
-    while (std::getline(in, line)) {
-        int frame = 0;
-        int scene = 0;
-        int state = 0;
-        int sub = 0;
-        if (std::sscanf(line.c_str(), "frame %d scene %d state %d sub %d", &frame, &scene, &state, &sub) == 4)
-            out.emplace_back(state, sub);
-    }
+    for (const trace_line& t : Trace_Lines(trace))
+        out.emplace_back(t.state, t.sub);
     return out;
 }
 
