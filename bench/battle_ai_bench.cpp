@@ -501,6 +501,11 @@ void BM_Zenkoku_Turn(benchmark::State& state) {
     state.counters["field_battles"] = static_cast<double>(g_yasen_owari) / n;
     state.counters["sieges"] = static_cast<double>(g_koujou_owari) / n;
 }
-BENCHMARK(BM_Zenkoku_Turn)->Arg(1)->Arg(2)->Arg(3)->Iterations(Zenkoku_Turns())->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Zenkoku_Turn)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Iterations(Zenkoku_Turns())
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
