@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -408,9 +407,7 @@ BENCHMARK(BM_Jidou_Koujousen)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Re
 namespace {
 
 int Zenkoku_Turns() {
-    const char* text = std::getenv("HADOU4_BENCH_TURNS");
-    const int n = text != nullptr ? std::atoi(text) : 0;
-    return n > 0 && n <= 10000 ? n : 10;
+    return Bench_Env_Count("HADOU4_BENCH_TURNS", 10, 10000);
 }
 // A turn's frames stop here: far beyond what a turn of the demo scenarios takes.
 constexpr int kZenkokuFrameMax = 50000;
@@ -419,13 +416,6 @@ constexpr int kZenkokuFrameMax = 50000;
 int64_t g_yasen_owari = 0;
 int64_t g_koujou_owari = 0;
 int (*g_kiroku_moto)(int) = nullptr;
-
-// Processor time of the process: on a shared machine the wall clock says more about the others.
-double Cpu_Ms_Now() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
 
 int Kiroku_Kazoe(int kind) {
     g_yasen_owari += kind == 1 ? 1 : 0;
@@ -481,10 +471,10 @@ void BM_Zenkoku_Turn(benchmark::State& state) {
     int64_t frames = 0;
     bool ended = true;
     for (auto _ : state) {
-        const double t0 = Cpu_Ms_Now();
+        const double t0 = Bench_Cpu_Ms();
         int f = 0;
         ended = Zenkoku_Turn(f) && ended;
-        ms.push_back(Cpu_Ms_Now() - t0);
+        ms.push_back(Bench_Cpu_Ms() - t0);
         frames += f;
     }
     battle_ai_calls.ayumi_kassen_kiroku = g_kiroku_moto;

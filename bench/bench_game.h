@@ -2,7 +2,10 @@
 // frames of a game played on from there as the soaks play it.
 #pragma once
 
+#include <time.h>
+
 #include <cstdint>
+#include <cstdlib>
 
 #include "bench_world.h"
 #include "core/daimyouk.h"
@@ -116,4 +119,19 @@ inline bool Bench_Zenkoku_Start(int scenario) {
     auto_mode_flag = 1;
     sys_frame_calls.syuuryou_hantei_run = Bench_Turn_End;
     return true;
+}
+
+// Processor time of the process in milliseconds: on a shared machine the wall clock says more
+// about the others.
+inline double Bench_Cpu_Ms() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// A count given in environment variable `name` (1 to `most`), else `fallback`.
+inline int Bench_Env_Count(const char* name, int fallback, int most) {
+    const char* text = std::getenv(name);
+    const int n = text != nullptr ? std::atoi(text) : 0;
+    return n > 0 && n <= most ? n : fallback;
 }

@@ -7,7 +7,6 @@
 // started, so the demo world's writing before it is not counted; it holds everything the process
 // keeps: code, tables, work surfaces, fonts and the picture store.
 #include <benchmark/benchmark.h>
-#include <time.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,9 +21,7 @@
 namespace {
 
 int Frames_Wanted() {
-    const char* text = std::getenv("HADOU4_BENCH_FRAMES");
-    const int n = text != nullptr ? std::atoi(text) : 0;
-    return n > 0 ? n : 200000;
+    return Bench_Env_Count("HADOU4_BENCH_FRAMES", 200000, 100000000);
 }
 
 // A field of /proc/self/status in kilobytes ("VmHWM", "VmRSS"), 0 when it cannot be read.
@@ -48,12 +45,6 @@ bool Peak_Reset() {
     return std::fclose(f) == 0 && ok;
 }
 
-double Cpu_Ms() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
 void BM_Zenkoku_Memory(benchmark::State& state) {
     const int frames = Frames_Wanted();
     for (auto _ : state) {
@@ -69,10 +60,10 @@ void BM_Zenkoku_Memory(benchmark::State& state) {
         const int first_turn = sys.turn;
         const int first_year = sys.year;
         state.ResumeTiming();
-        const double t0 = Cpu_Ms();
+        const double t0 = Bench_Cpu_Ms();
         for (int f = 0; f < frames; ++f)
             Bench_Zenkoku_Frame();
-        const double cpu = Cpu_Ms() - t0;
+        const double cpu = Bench_Cpu_Ms() - t0;
         state.PauseTiming();
         state.counters["peak_rss_mb"] = Status_Kb("VmHWM") / 1024.0;
         state.counters["end_rss_mb"] = Status_Kb("VmRSS") / 1024.0;
