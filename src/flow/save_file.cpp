@@ -666,6 +666,15 @@ int Sinario_File_Read() {
 int Save_SlotSiyou_Exists() {
     if (Sinario_File_Read() == 0)
         return 0;
+    return Save_SlotSiyou_Kept();
+}
+
+void Save_SlotSiyou_Look() {
+    if (Sinario_File_Read() == 0)
+        std::memset(sinario_file, 0, sizeof sinario_file);
+}
+
+int Save_SlotSiyou_Kept() {
     for (const sinario_slot& s : sinario_file) {
         if (s.year != 0)
             return 1;

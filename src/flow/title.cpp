@@ -179,7 +179,7 @@ int Taitoru_Menu_Draw() {
     const int8_t hovered = gamen_kirikae.target_code;
     for (int item = 0; item < static_cast<int>(std::size(kMenuItemY)); ++item)
         Sheet_Blt(kMenuX, kMenuItemY[item], RYOUIKI_SHEET_TITLE_FRAME, hovered == item ? kLit : 0);
-    const bool saved = Save_SlotSiyou_Exists() == 1;
+    const bool saved = Save_SlotSiyou_Kept() == 1;
     Moji_Byouga_Begin();
     Text("継続", 132, 186, hovered == kItemContinue);
     Text(saved ? "以前にセーブしたシナリオを継続してプレイできます。"
@@ -207,7 +207,7 @@ void Taitoru_Menu_Move() {
         if (!In_Range(mouse_joutai.y, kMenuBand[item].top, kMenuBand[item].bottom))
             continue;
         // Without a saved game there is nothing to continue.
-        if (item == kItemContinue && Save_SlotSiyou_Exists() == 0)
+        if (item == kItemContinue && Save_SlotSiyou_Kept() == 0)
             return;
         if (item >= kItemScenario1 && item < kItemScenario1 + SCENARIO_OFFERED)
             siji_sagyou.busyo_list[0] = static_cast<int16_t>(item);
