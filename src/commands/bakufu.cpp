@@ -63,24 +63,6 @@ void Sisya_Steps(int kind) {
     Gaikou_BusyoStep_List(kind, w.touchaku, 2);
 }
 
-void Teki_Steps(int kind) {
-    gaikou_sagyou_rec& w = gaikou_sagyou;
-    if (kind == 0) {
-        const int8_t a = sys_joutai.acting_house;
-        if (Daimyouk_Check(a, "Gaikou_BakufuList_Make"))
-            Daimyouk_KankeiList_Make(a, KANKEI_KOUSEN, w.daimyouk);
-        else
-            std::ranges::fill(w.daimyouk, LIST8_AKI);
-        Gaikou_DaimyoukKuni_List(w.daimyouk, w.daimyouk_kuni);
-        Gaikou_KuniList_Set(w.daimyouk_kuni, 0);
-        return;
-    }
-    std::array<uint8_t, DAIMYOUK_LIST_MAX> houses;
-    std::ranges::copy(w.daimyouk, houses.begin());
-    Gaikou_DaimyoukKuni_Filter(houses, static_cast<int8_t>(siji_sagyou.chosen_province));
-    Gaikou_KuniList_Set(houses, 1);
-}
-
 // vA x 100 / vG + e + h - 200 with the integer quotient, vG at least 1; worked out in 64 bits.
 int Judge(const gaikou_sanyo& x, uint32_t va, uint32_t vg, int mode) {
     const int64_t bar = mode == 1 ? Gaikou_Draw(BAKUFU_RAN) : BAKUFU_SIKII;
@@ -175,7 +157,7 @@ void Gaikou_BakufuList_Make(int step) {
             Sisya_Steps(step);
     } else if (command == MEIREI_HOUIMOU) {
         if (step == 0 || step == 1)
-            Teki_Steps(step);
+            Gaikou_KousenStep_List(step, 1, "Gaikou_BakufuList_Make");
         else if (step >= 10 && step <= 12)
             Sisya_Steps(step - 10);
     }

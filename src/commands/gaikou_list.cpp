@@ -298,6 +298,28 @@ void Gaikou_SiroList_Set2(std::span<const int16_t> list) {
 
 // ---- The dialogue's step lists ----
 
+void Gaikou_KuniDaimyouk_Set(int flag) {
+    std::array<uint8_t, DAIMYOUK_LIST_MAX> houses;
+    std::ranges::copy(gaikou_sagyou.daimyouk, houses.begin());
+    Gaikou_DaimyoukKuni_Filter(houses, static_cast<int8_t>(siji_sagyou.chosen_province));
+    Gaikou_KuniList_Set(houses, flag);
+}
+
+void Gaikou_KousenStep_List(int step, int flag, const char* caller) {
+    if (step != 0) {
+        Gaikou_KuniDaimyouk_Set(flag);
+        return;
+    }
+    gaikou_sagyou_rec& w = gaikou_sagyou;
+    const int8_t a = sys_joutai.acting_house;
+    if (Daimyouk_Check(a, caller))
+        Daimyouk_KankeiList_Make(a, KANKEI_KOUSEN, w.daimyouk);
+    else
+        std::ranges::fill(w.daimyouk, LIST8_AKI);
+    Gaikou_DaimyoukKuni_List(w.daimyouk, w.daimyouk_kuni);
+    Gaikou_KuniList_Set(w.daimyouk_kuni, 0);
+}
+
 void Gaikou_DaimyoukList_Make(int step) {
     if (sys_joutai.meirei_bangou == GAIKOU_KUNIGAE)
         Gaikou_DaimyoukStep_List(step);
@@ -317,13 +339,9 @@ void Gaikou_DaimyoukStepList_Make(int step) {
             Gaikou_DaimyoukKuni_List(w.daimyouk, w.daimyouk_kuni);
             Gaikou_KuniList_Set(w.daimyouk_kuni, 0);
             return;
-        case 1: {
-            std::array<uint8_t, DAIMYOUK_LIST_MAX> houses;
-            std::ranges::copy(w.daimyouk, houses.begin());
-            Gaikou_DaimyoukKuni_Filter(houses, static_cast<int8_t>(siji_sagyou.chosen_province));
-            Gaikou_KuniList_Set(houses, 0);
+        case 1:
+            Gaikou_KuniDaimyouk_Set(0);
             return;
-        }
         case 10:
             Gaikou_SisyaList_Select(siji_sagyou.target_house, w.sisya, w.touchaku);
             Busyo_SiroList_Make(w.touchaku, w.sisya_siro);

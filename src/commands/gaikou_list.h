@@ -45,6 +45,14 @@ void Gaikou_SiroList_Set(std::span<const int16_t> castles);  // the castle list,
 void Gaikou_KuniList_Set(std::span<const uint8_t> list, int flag);
 void Gaikou_SiroList_Set2(std::span<const int16_t> list);  // the second list, ascending
 
+// The houses of the work record's house list whose main castle lies in the chosen province, loaded
+// as the first list in the order of `flag` (as Gaikou_KuniList_Set).
+void Gaikou_KuniDaimyouk_Set(int flag);
+// The steps toward the houses at war with the acting house (the court's and the shogunate's
+// commands): step 0 the provinces of their main castles, step 1 the houses in the chosen province.
+// `caller` names the command when the acting house is not in play.
+void Gaikou_KousenStep_List(int step, int flag, const char* caller);
+
 // The candidate list of a dialogue step; prompt 28 takes the fief change's lists.
 void Gaikou_DaimyoukList_Make(int step);
 // The fief change's dialogue lists by step 0 to 6 (commands/kunigae.cpp).

@@ -72,26 +72,6 @@ void Sisya_Steps(int kind) {
     Gaikou_BusyoStep_List(kind, w.touchaku, 2);
 }
 
-// The houses at war with the acting house (kind 0: the provinces of their main castles; kind 1:
-// those in the chosen province as the rows), ordered for the prompt.
-void Teki_Steps(int kind, int flag) {
-    gaikou_sagyou_rec& w = gaikou_sagyou;
-    if (kind == 0) {
-        const int8_t a = sys_joutai.acting_house;
-        if (Daimyouk_Check(a, "Gaikou_TyouteiList_Make"))
-            Daimyouk_KankeiList_Make(a, KANKEI_KOUSEN, w.daimyouk);
-        else
-            std::ranges::fill(w.daimyouk, LIST8_AKI);
-        Gaikou_DaimyoukKuni_List(w.daimyouk, w.daimyouk_kuni);
-        Gaikou_KuniList_Set(w.daimyouk_kuni, 0);
-        return;
-    }
-    std::array<uint8_t, DAIMYOUK_LIST_MAX> houses;
-    std::ranges::copy(w.daimyouk, houses.begin());
-    Gaikou_DaimyoukKuni_Filter(houses, static_cast<int8_t>(siji_sagyou.chosen_province));
-    Gaikou_KuniList_Set(houses, flag);
-}
-
 // The inputs of an effect with the envoy given (48 keeps its envoy apart from the recipient).
 gaikou_sanyo Sanyo(int16_t envoy) {
     gaikou_sanyo x = Gaikou_Sanyo_Get();
@@ -243,7 +223,7 @@ void Gaikou_TyouteiList_Make(int step) {
         }
         case MEIREI_TEISEN:
             if (step == 0 || step == 1)
-                Teki_Steps(step, 0);
+                Gaikou_KousenStep_List(step, 0, "Gaikou_TyouteiList_Make");
             else if (step >= 10 && step <= 12)
                 Sisya_Steps(step - 10);
             return;

@@ -4,8 +4,10 @@
 # fails naming each one, by file and line, that points up a layer or from a rule (layer 5a) to a
 # screen or the flow (5b), or sideways where the layers forbid it (layers.awk). A project folder
 # named in <…> counts as in "…"; a path that climbs out with .. or starts at / is refused, and so is
-# an include computed by a macro outside platform/. core/ includes only platform headers and the
-# standard library, so its <…> includes are standard headers only.
+# an include computed by a macro, but for the FreeType headers' own (FT_…_H) in platform/. A rule
+# includes only the platform headers that decide nothing about the screen (layers.awk). core/
+# includes only platform headers and the standard library, so its <…> includes are standard headers
+# only. A symbolic link under the folder is refused: what it points at would escape the check.
 #   tests/build/layer_check.sh [SRC]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -54,8 +56,8 @@ function resolve(from_file, operand,    name, dir) {
         next
     }
     if (operand !~ /^(".*"|<.*>)$/) {
-        if (from != "platform")
-            fail(where ": an include computed by a macro hides what it includes (only platform/ may)")
+        if (from != "platform" || operand !~ /^FT_[A-Z0-9_]+_H$/)
+            fail(where ": an include computed by a macro hides what it includes (only platform/ may, for the FreeType headers)")
         next
     }
     name = substr(operand, 2, length(operand) - 2)
@@ -75,6 +77,8 @@ function resolve(from_file, operand,    name, dir) {
         next
     }
     why = layer_refusal(from, to)
+    if (why == "")
+        why = layer_platform_refusal(from, target)
     if (why != "")
         fail(where ": " why)
 }
@@ -88,6 +92,15 @@ END {
 }
 EOF
 )
+
+# A symbolic link is neither read nor followed: it is refused.
+links=$(find . -type l -printf 'src/%P\n' | sort)
+if [ -n "$links" ]; then
+    while IFS= read -r l; do
+        echo "$l: a symbolic link; the layer check reads only plain files, so put the file itself there"
+    done <<<"$links"
+    exit 1
+fi
 
 # The project's folders and files (to tell <folder/…> of ours from a system header), then the
 # include directives.

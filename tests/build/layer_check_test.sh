@@ -18,11 +18,11 @@ put() {  # put FILE LINE...: a source under the small tree
 
 # Allowed: down (data -> core and platform), within a folder, ui -> gfx and sound, among the
 # subsystems of a tier, from a screen to a rule, core -> the standard library and platform, a
-# computed include in platform/, a standard header named like a folder; comments and strings that
-# look like comments hide nothing.
+# computed FreeType include in platform/, a rule using random numbers and text encoding, a standard
+# header named like a folder; comments and strings that look like comments hide nothing.
 put platform/file.h '#include <cstdint>' '#include <SDL.h>'
 put platform/text.cpp '#include <ft2build.h>' '#include FT_FREETYPE_H'
-put commands/exec.cpp '#include "ai_plan/plan.h"' '#include "siege_rules/aftermath.h"' \
+put commands/exec.cpp '#include "platform/random.h"' '#include "platform/cp932.h"' '#include "ai_plan/plan.h"' '#include "siege_rules/aftermath.h"' \
     '#include "data/rules.h"' 'const char* r = R"x(/*)x";' '#include "commands/exec.h"'
 put update_rules/decide.cpp '#include "commands/exec.h"' "int n = 1'000; // */" '#include "update_rules/decide.h"'
 put update/show.cpp '#include "update_rules/decide.h"' '#include "ui/mes_window.h"' '#include <map>'
@@ -63,6 +63,9 @@ planted=(
     'siege_rules/sound.cpp:1: #include "sound/music.h"'
     'ai_phase/ask.cpp:1: #include "ui/mes_window.h"'
     'cmdscreen_rules/abs.cpp:1: #include "/usr/include/stdio.h"'
+    'platform/macro.cpp:2: #include WHERE'
+    'commands/window.cpp:2: #include "platform/window.h"'
+    'battle_rules/sound.cpp:1: #include <platform/audio.h>'
 
     'data/query.cpp:2: #include "shell/debug_hook.h"'
     'gfx/device.cpp:1: #include "ui/list_window.h"'
@@ -104,12 +107,25 @@ put commands/draw.cpp '#include "gfx/picture.h"'
 put siege_rules/sound.cpp '#include "sound/music.h"'
 put ai_phase/ask.cpp '#include "ui/mes_window.h"'
 put cmdscreen_rules/abs.cpp '#include "/usr/include/stdio.h"'
+put platform/macro.cpp '#define WHERE "core/tables.h"' '#include WHERE'
+put commands/window.cpp '#include "platform/files.h"' '#include "platform/window.h"'
+put battle_rules/sound.cpp '#include <platform/audio.h>'
 
 status=0
 out=$("$check" "$work/src") || status=$?
 planted_named layer src/ "$status" "$out"
 if [ $fault -ne 0 ]; then
     echo "the layer check said:"
+    echo "$out"
+    exit 1
+fi
+
+# A symbolic link is refused, not followed or passed over.
+ln -s ../shell/frame.cpp "$work/src/data/linked.cpp"
+status=0
+out=$("$check" "$work/src") || status=$?
+if [ $status -ne 1 ] || ! grep -qx 'src/data/linked.cpp: a symbolic link.*' <<<"$out"; then
+    echo "a symbolic link was not refused (answer $status):"
     echo "$out"
     exit 1
 fi

@@ -5,7 +5,8 @@
 #   6 the screens and the flow of the subsystems; 7 shell; 8 main.cpp.
 # A folder uses its own rank and those below, with these exceptions: in rank 3 only ui/ uses gfx/
 # and sound/; data/ and the rules draw nothing, so they use nothing of gfx/, sound/ (the rules) or
-# ui/; within ranks 5 and 6 every folder uses every other of its rank.
+# ui/; within ranks 5 and 6 every folder uses every other of its rank. Of platform/, the rules use
+# only what decides nothing about the screen: random numbers, text encoding, files and byte order.
 
 function layers_init(    n, i, l) {
     rank["platform"] = 1
@@ -22,6 +23,15 @@ function layers_init(    n, i, l) {
     rank_name[4] = "layer 4"; rank_name[5] = "layer 5a, the rules"
     rank_name[6] = "layer 5b, the screens and the flow"; rank_name[7] = "layer 6"
     rank_name[8] = "the top"
+    n = split("random.h cp932.h files.h le_bytes.h", l, " ")
+    for (i = 1; i <= n; ++i) rule_platform["platform/" l[i]] = 1
+}
+
+# Why `from` may not use the platform file `target` (a path under src/), or "" when it may.
+function layer_platform_refusal(from, target) {
+    if (layer_rank(from) != 5 || layer_folder(target) != "platform" || target in rule_platform)
+        return ""
+    return "a rule (" from "/) uses of platform/ only random numbers, text encoding, files and byte order, not " target
 }
 
 # The rank of a folder of src/ (a *_rules folder is a rule folder), 0 for none.

@@ -3,7 +3,9 @@
 # uses and another of them defines must be defined in the user's layer or below it, by the rules of
 # the include check (layers.awk), so no declaration in a lower layer can hide a call or a variable
 # of a higher one. Fails naming the source file, the symbol and the source that defines it. An
-# object is placed by its source's path under src/ (base names are unique across the tree).
+# object is placed by its source's path under src/ (base names are unique across the tree). It
+# fails, rather than pass on nothing, when a library is not a static archive of objects or places
+# none of its objects, and it refuses a symbolic link under SRC as the include check does.
 #   tests/build/symbol_layers.sh SRC LIBRARY...
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -11,6 +13,19 @@ here="$(cd "$(dirname "$0")" && pwd)"
 src=$1
 shift
 [ -d "$src" ] || { echo "symbol check: no folder $src" >&2; exit 2; }
+for lib in "$@"; do
+    if [ "$(head -c 8 "$lib" 2>/dev/null)" != '!<arch>' ]; then
+        echo "symbol check: $lib is not a static library of objects, so its calls cannot be checked" >&2
+        exit 2
+    fi
+done
+links=$(cd "$src" && find . -type l -printf 'src/%P\n' | sort)
+if [ -n "$links" ]; then
+    while IFS= read -r l; do
+        echo "$l: a symbolic link; the symbol check places objects only by plain files"
+    done <<<"$links"
+    exit 1
+fi
 
 check=$(cat <<'EOF'
 BEGIN {
@@ -32,6 +47,13 @@ $1 == "source" {
 {
     split($1, where, ":")
     object = where[2]
+    if (!(object in seen_object)) {
+        seen_object[object] = 1
+        b = object
+        sub(/\.o$/, "", b)
+        if (b in source)
+            ++placed
+    }
     type = $(NF - 1)
     name = $NF
     base = object
@@ -53,6 +75,10 @@ function path_of(base) {
     return (base in source) ? source[base] : ""
 }
 END {
+    if (placed == 0) {
+        print "symbol check: no object of the libraries comes from a source under the folder"
+        exit 2
+    }
     for (i = 1; i <= uses; ++i) {
         name = use_name[i]
         if (!(name in definer))

@@ -78,6 +78,26 @@ if ! grep -qF "its base name is also" <<<"$out"; then
     echo "a base name used twice was not named"
     fault=1
 fi
+# A library that is not a static archive, or places no object under the folder, cannot be checked:
+# the check fails rather than passing on nothing. A symbolic link is refused.
+printf 'not an archive' >"$work/shared.so"
+mkdir -p "$work/elsewhere"
+for case in "$work/src $work/shared.so" "$work/elsewhere $work/ok.a"; do
+    status=0
+    # shellcheck disable=SC2086  # the case is a folder and a library
+    "$check" $case >/dev/null 2>&1 || status=$?
+    if [ $status -ne 2 ]; then
+        echo "the symbol check answered $status, not 2, on $case"
+        fault=1
+    fi
+done
+ln -s ../core/table.cpp "$work/src/gfx/linked.cpp"
+status=0
+out=$("$check" "$work/src" "$work/ok.a") || status=$?
+if [ $status -ne 1 ] || ! grep -q '^src/gfx/linked.cpp: a symbolic link' <<<"$out"; then
+    echo "a symbolic link was not refused (answer $status)"
+    fault=1
+fi
 if [ $fault -ne 0 ]; then
     echo "the symbol check said:"
     echo "$out"

@@ -1,7 +1,12 @@
 # Checks on what the build produced.
+# Both read the static libraries' objects; a build that makes no such libraries fails them loudly
+# rather than leaving the checks out.
+set(_symbol_checks_run FALSE)
 if(TARGET hadou4_game AND TARGET hadou4_platform)
   get_target_property(_game_type hadou4_game TYPE)
-  if(_game_type STREQUAL "STATIC_LIBRARY")
+  get_target_property(_platform_type hadou4_platform TYPE)
+  if(_game_type STREQUAL "STATIC_LIBRARY" AND _platform_type STREQUAL "STATIC_LIBRARY")
+    set(_symbol_checks_run TRUE)
     add_test(NAME build_no_duplicate_symbols
              COMMAND ${CMAKE_CURRENT_LIST_DIR}/duplicate_symbols.sh
                      $<TARGET_FILE:hadou4_game> $<TARGET_FILE:hadou4_platform>)
@@ -10,6 +15,12 @@ if(TARGET hadou4_game AND TARGET hadou4_platform)
              COMMAND ${CMAKE_CURRENT_LIST_DIR}/symbol_layers.sh ${PROJECT_SOURCE_DIR}/src
                      $<TARGET_FILE:hadou4_game> $<TARGET_FILE:hadou4_platform>)
   endif()
+endif()
+if(NOT _symbol_checks_run)
+  foreach(_check build_no_duplicate_symbols build_layer_symbols)
+    add_test(NAME ${_check}
+             COMMAND sh -c "echo '${_check}: the game and platform libraries are not static, so their objects cannot be read' >&2; exit 1")
+  endforeach()
 endif()
 
 add_test(NAME build_text_guard
