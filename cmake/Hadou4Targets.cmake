@@ -106,12 +106,12 @@ set(HADOU4_TEST_TIMEOUT 300)
 # the whole demo world, the end-to-end runs (the headless driver's and the game's) and the runs on a
 # real window. They carry the label slow, so `ctest -LE slow` runs the others.
 set(HADOU4_SLOW_TESTS
-    "(^|/)(KousinSoak|KousinSoakDeterminism|SikouWorld[0-9]|SikouWorldDeterminism[0-9]|SenryakuWorld[0-9](Late)?|SenryakuWorldDeterminism[0-9]|SyuufukuSoak|TurnGameScenario|TurnGameTest|E2eNewGame|E2eFieldBattle|E2eSiege|AudioRunTest|SlideRealTest|GaikouDemoWalk|GunbiWorld|GunbiReplayAll|NaiseiDemoReplayAll|GaikouDemoReplayAll)\\.|^e2e_|_headless_shot$")
+    "(^|/)(KousinSoak|KousinSoakDeterminism|SikouWorld[0-9]|SikouWorldDeterminism[0-9]|SenryakuWorld[0-9](Late)?|SenryakuWorldDeterminism[0-9]|SyuufukuSoak|TeitaiSoak|TurnGameScenario|TurnGameTest|E2eNewGame|E2eFieldBattle|E2eSiege|AudioRunTest|SlideRealTest|GaikouDemoWalk|GunbiWorld|GunbiReplayAll|NaiseiDemoReplayAll|GaikouDemoReplayAll)\\.|^e2e_|_headless_shot$")
 # The whole-game tests, by name: each plays many turns of a scenario (or of every scenario) through
 # the frame loop with every battle fought, and takes minutes under the sanitizers on a busy machine,
 # so their time limit is HADOU4_LONG_TEST_TIMEOUT instead (before the scale multiplies it).
 set(HADOU4_LONG_TESTS
-    "(^|/)(KousinSoak|KousinSoakDeterminism|SikouWorld[0-9]|SikouWorldDeterminism[0-9]|SenryakuWorld[0-9](Late)?|SenryakuWorldDeterminism[0-9]|ZenkokuSoak|GunbiWorld)\\.")
+    "(^|/)(KousinSoak|KousinSoakDeterminism|SikouWorld[0-9]|SikouWorldDeterminism[0-9]|SenryakuWorld[0-9](Late)?|SenryakuWorldDeterminism[0-9]|ZenkokuSoak|TeitaiSoak|GunbiWorld)\\.")
 set(HADOU4_LONG_TEST_TIMEOUT 1500)
 # Called once all tests are registered, with the targets whose tests are discovered: every test's
 # time limit, multiplied when CTest lists the tests, and the slow label, from a file CTest reads
@@ -260,6 +260,7 @@ if(HADOU4_TESTS OR HADOU4_BENCH)
   add_library(hadou4_update_soak STATIC ${PROJECT_SOURCE_DIR}/tests/support/kousin_soak.cpp
                                         ${PROJECT_SOURCE_DIR}/tests/support/kousin_soak_busyo.cpp
                                         ${PROJECT_SOURCE_DIR}/tests/support/kousin_soak_turn.cpp
+                                        ${PROJECT_SOURCE_DIR}/tests/support/kousin_soak_teitai.cpp
                                         ${PROJECT_SOURCE_DIR}/tests/support/yasen_sikou_driver.cpp
                                         ${PROJECT_SOURCE_DIR}/tests/support/yasen_gamen_driver.cpp)
   target_include_directories(hadou4_update_soak PUBLIC ${PROJECT_SOURCE_DIR}/tests)
@@ -322,7 +323,7 @@ if(HADOU4_TESTS)
   # hundred phases, the diplomacy walks and the command screens' walks over the whole demo world,
   # the halves of the planning's fifty-turn games), matches HADOU4_TESTS_ALONE and has an entry of
   # its own.
-  set(HADOU4_TESTS_ALONE "RealBackEnd|TwelveTurns|HundredPhases|GaikouDemoWalk|WholeWorld|ReplayAll|PlanTurns")
+  set(HADOU4_TESTS_ALONE "RealBackEnd|TwelveTurns|HundredPhases|GaikouDemoWalk|WholeWorld|ReplayAll|PlanTurns|StallCheck")
   function(hadou4_test_suites target)
     set(base ${PROJECT_BINARY_DIR}/${target}_suites)
     add_custom_command(TARGET ${target} POST_BUILD
