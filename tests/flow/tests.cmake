@@ -28,3 +28,8 @@ endforeach()
 ")
 cmake_language(DEFER CALL set_property DIRECTORY ${PROJECT_SOURCE_DIR}/cmake/test_late APPEND PROPERTY
                TEST_INCLUDE_FILES ${file})
+
+# The stall check plays the demo scenarios' new games through the real screens with the player's
+# house on an autopilot, each case in an entry of its own: slow, with the whole-game time limit.
+string(APPEND HADOU4_SLOW_TESTS "|(^|/)TeitaiSoak\\.")
+string(APPEND HADOU4_LONG_TESTS "|(^|/)TeitaiSoak\\.")
