@@ -9,6 +9,7 @@
 #include "core/busho.h"
 #include "core/daimyouk.h"
 #include "core/engun_haken.h"
+#include "core/gamen_flag.h"
 #include "core/id_check.h"
 #include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
@@ -172,6 +173,8 @@ void Engun_Kaitou_Junbi(int8_t player, int8_t requester) {
     sys_joutai.turn_hold = 1;
     siji_sentaku.dialog_open = 1;
     siji_sentaku.meirei_bangou_jikkou = kJikkouEngunIrai;
+    // The request is put with the buttons at the bottom right, which answer it.
+    hai_iie_flag = 1;
 }
 
 void Kiroku_Write(engun_haken_rec& rec, int8_t house, int16_t castle, const int16_t* generals, int count) {

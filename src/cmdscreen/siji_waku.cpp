@@ -139,14 +139,23 @@ void Command_Bar() {
     if (code == kCodeEnd)
         Siji_Kit_Blt(kHeldRightX, kHeldY, kEndHeld);
     Siji_Kit_Blt(kCoverX, kBarY, kLeftSlotCover);
+    // The battle prompt is put in both battle states, and its two answers work in both, so the pair
+    // that answers it is drawn in both.
+    const int8_t state = sys_joutai.game_state;
     if (kassen.sikou_kougeki == 1 && gamen_kirikae.pending != 1 &&
-        sys_joutai.game_state == GAME_STATE_KASSEN_GUNSLOT) {
+        (state == GAME_STATE_KASSEN_GUNSLOT || state == GAME_STATE_KASSEN_SYUTUJIN)) {
         Siji_Kit_Blt(kCoverX, kBarY, kKakuninPair);
         if (code == kCodeKakuninLeft)
             Siji_Kit_Blt(kHeldLeftX, kHeldY, kKakuninLeftHeld);
         else if (code == kCodeKakuninRight)
             Siji_Kit_Blt(kHeldRightX, kHeldY, kKakuninRightHeld);
     }
+}
+
+// A march set-up that a battle opened for the player: its No steps back at every step, whichever
+// house's turn it comes in, and its own cover greys its Yes while no army can be filed.
+bool Kassen_Settei() {
+    return sys_joutai.game_state == GAME_STATE_SENRYAKU && sys_joutai.strategy_resume != SENRYAKU_SAIKAI_NASI;
 }
 
 // The pair stays uncovered while the player still has to act in the phase, question or not
@@ -165,7 +174,7 @@ void Passive_Bar(int mikoudou) {
     if (sys_joutai.acting_house != sys_joutai.player_house) {
         if (pair_state)
             Siji_Kit_Blt(kCoverX, kBarY, kSijiPairCover);
-    } else if (pair_state && mikoudou == 0 && hai_iie_flag != 1) {
+    } else if (pair_state && mikoudou == 0 && hai_iie_flag != 1 && !Kassen_Settei()) {
         Siji_Kit_Blt(kCoverX, kBarY, kSijiPairCover);
     }
 }

@@ -185,6 +185,18 @@ int16_t Gun_Slot_Soudaisyou_Get(int kind, int slot, int count) {
     return lowest;
 }
 
+int16_t Syuurai_Siro_Get(const char* where) {
+    const int cursor = sys_joutai.slot_cursor;
+    if (sys_joutai.battle_source == BATTLE_SOURCE_GUNSLOT) {
+        const int8_t attacker = sys_joutai.partner_house;
+        if (Daimyouk_Check(attacker, where) && Id_Check(cursor >= 0 && cursor < kGunSlotCount, cursor, where))
+            return gun_slot_table[attacker].slot[cursor].target_castle;
+    } else if (Id_Check(cursor >= 0 && cursor < kSyutujinCount, cursor, where)) {
+        return syutujin_table[cursor].attack.target_castle;
+    }
+    return SIRO_NONE;
+}
+
 void Senryaku_SyutujinBusyo_List() {
     const int8_t house = sys_joutai.player_house;
     if (!Daimyouk_Check(house, "Senryaku_SyutujinBusyo_List"))
@@ -194,16 +206,7 @@ void Senryaku_SyutujinBusyo_List() {
     Siji_KouhoBusyo_Make(house);
     sys_joutai.game_state = state;
 
-    int16_t castle = SIRO_NONE;
-    const int cursor = sys_joutai.slot_cursor;
-    if (sys_joutai.battle_source == BATTLE_SOURCE_GUNSLOT) {
-        const int8_t attacker = sys_joutai.partner_house;
-        if (Daimyouk_Check(attacker, "Senryaku_SyutujinBusyo_List") &&
-            Id_Check(cursor >= 0 && cursor < kGunSlotCount, cursor, "Senryaku_SyutujinBusyo_List"))
-            castle = gun_slot_table[attacker].slot[cursor].target_castle;
-    } else if (Id_Check(cursor >= 0 && cursor < kSyutujinCount, cursor, "Senryaku_SyutujinBusyo_List")) {
-        castle = syutujin_table[cursor].attack.target_castle;
-    }
+    const int16_t castle = Syuurai_Siro_Get("Senryaku_SyutujinBusyo_List");
 
     // The general list's first 1,000 entries cleared, as the set-up screens read them.
     std::fill(siji_sagyou.busyo_list, siji_sagyou.busyo_list + 1000, BUSHO_NONE);

@@ -16,6 +16,11 @@ int Gun_Slot_Syutujin_Kiroku(int16_t target, int16_t rally, const int16_t* membe
 // the members in order, each marked as having acted.
 void Gun_Slot_Tokubetu_Kiroku(int16_t castle, const int16_t* members, int count);
 
+// The castle an attack announced to the player aims at: the target of the attacker's army slot at
+// the slot cursor in the army slots' battles, else that of the sortie record at the cursor; -1
+// (reported to the debug hook as `where`) when the cursor or the attacking house is none.
+int16_t Syuurai_Siro_Get(const char* where);
+
 // Swaps the two armies whose rows (0 to 31) carry mark 1 in the work record: their targets,
 // rally castles, counts and members; their states and follow-on marks stay. Both marks become
 // 255; with fewer than two marks nothing is swapped. The step becomes 0 in every case.

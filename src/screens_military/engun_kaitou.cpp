@@ -1,5 +1,6 @@
 #include "screens_military/engun_kaitou.h"
 
+#include "core/gamen_flag.h"
 #include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
 #include "core/sys_joutai.h"
@@ -16,5 +17,6 @@ void Senryaku_EngunKaitou_End() {
     sys_joutai.turn_hold = 0;
     siji_sentaku.dialog_open = 0;
     siji_sentaku.meirei_bangou_jikkou = kEngunKaitouJikkou;
+    hai_iie_flag = 0;
     Daimyouk_Ryouchi_List_Update(sys_joutai.acting_house);
 }

@@ -186,6 +186,18 @@ bool Pressed_On(const senryaku_rect& r) {
     return senryaku::Osare() && senryaku::On(r);
 }
 
+// The 2000 ms a result line or a notice stands (shortened by a held button).
+static_assert(GUNBI_KEKKA_TIMER_IDLE == TIME_WAIT_IDLE);
+bool Kekka_Wait_Over() {
+    return Time_Wait_Byte(senryaku_kekka_timer, kKekkaMs);
+}
+
+// The notice that no general can be sent ends the answer; the line's wait is made ready again.
+void Fuka_End() {
+    senryaku_kekka_timer = GUNBI_KEKKA_TIMER_IDLE;
+    Senryaku_EngunKaitou_End();
+}
+
 }  // namespace
 
 void Senryaku_EngunIrai_Draw(int8_t step) {
@@ -196,12 +208,7 @@ void Senryaku_EngunIrai_Draw(int8_t step) {
         syousa::Busyo_Scroll_Bar();
     }
     if (step == kStepSyoudaku || step == kStepKotowari) {
-        if (senryaku_kekka_timer == GUNBI_KEKKA_TIMER_IDLE)
-            senryaku_kekka_timer = 1;
-        const bool over = Time_Wait(senryaku_kekka_timer, kKekkaMs);
-        senryaku_kekka_timer = 0;
-        if (over) {
-            senryaku_kekka_timer = GUNBI_KEKKA_TIMER_IDLE;
+        if (Kekka_Wait_Over()) {
             Gamen_Sentaku_Init();
             sys_joutai.partner_house = -1;
             return;
@@ -291,6 +298,14 @@ void Senryaku_EngunIrai_Modoru(int8_t step) {
 }
 
 void Senryaku_EngunKaitou_Draw(int8_t step) {
+    // That no general can be sent is a notice, not a question: it stands as long as a result line
+    // (a click ends it sooner, see Senryaku_EngunFuka_Click).
+    if (step != kStepFuka) {
+        senryaku_kekka_timer = GUNBI_KEKKA_TIMER_IDLE;
+    } else if (Kekka_Wait_Over()) {
+        Senryaku_EngunKaitou_End();
+        return;
+    }
     if (step == kStepHaken) {
         Haken_Wheel();
         Gamen_Waku_Draw(kWakuDaimyou);
@@ -362,17 +377,20 @@ void Senryaku_EngunKyohiFuka_Click() {
 }
 
 void Senryaku_EngunFuka_Click() {
-    if (Pressed_On(SENRYAKU_HAI_BUTTON)) {
+    // Any press ends the notice; the Yes button sounds as the button it is.
+    if (!senryaku::Osare())
+        return;
+    if (senryaku::On(SENRYAKU_HAI_BUTTON))
         syousa::Oto();
-        Senryaku_EngunKaitou_End();
-    }
+    Fuka_End();
 }
 
 void Senryaku_EngunKaitou_Modoru(int8_t step) {
     if (step != kStepHaken)
         return;
     std::memset(siji_sagyou.gyou_sentaku, 0xFF, sizeof siji_sagyou.gyou_sentaku);
-    hai_iie_flag = 0;
+    // Back at the request, whose buttons answer it again.
+    hai_iie_flag = 1;
     const int8_t player = Player();
     const int8_t requester = sys_joutai.partner_house;
     if (siji_sagyou.busyo_kazu <= 0)

@@ -61,14 +61,33 @@ void Kassen_Modoru() {
     siji_sentaku.dialog_open = 0;
 }
 
+// Backing out of the defenders' set-up: the attack on the player's castle is put to him again, as
+// it stood when he opened the set-up. Its battle record, its houses (the player acting, the
+// attacker kept as the partner house) and the attackers' units are untouched, so he may choose
+// again: the set-up once more, or holding the castle.
+void Kassen_Situmon_Modoru() {
+    const int16_t castle = kassen.kassen_siro;
+    if (Siro_Check(castle, "Senryaku_Syutujin_Cancel")) {
+        Kuni_Sentaku_Set(0, siro_table[castle].province);
+        Gamen_Sentaku_Set(0, castle);
+    }
+    sys_joutai.strategy_resume = SENRYAKU_SAIKAI_NASI;
+    sys_joutai.game_state = sys_joutai.strategy_state;
+    sys_joutai.sub_state = sys_joutai.strategy_sub_state;
+    sys_joutai.meirei_bangou = sys_joutai.strategy_step;
+    // The battle phase runs as the computer's turn while the question waits.
+    sys_joutai.computer_turn = 1;
+    gamen_work.yes_pressed = 0;
+    gamen_work.no_pressed = 0;
+    siji_sagyou.siji_step = 0;
+    siji_sentaku.dialog_open = 0;
+    siji_sentaku.meirei_bangou_jikkou = 0;
+}
+
+// The defenders the player chose hold the attacked castle: in a sortie-list battle, which no house
+// launched, the castle is the sortie's target.
 void Engun_Set() {
-    const int8_t house = sys_joutai.partner_house;
-    const int cursor = sys_joutai.slot_cursor;
-    int16_t castle = SIRO_NONE;
-    if (Daimyouk_Check(house, "Gun_Slot_Set") &&
-        Id_Check(cursor >= 0 && cursor < kGunSlotCount, cursor, "Gun_Slot_Set"))
-        castle = gun_slot_table[house].slot[cursor].target_castle;
-    Gun_Slot_Tokubetu_Kiroku(castle, siji_sagyou.busyo_list, Kazu());
+    Gun_Slot_Tokubetu_Kiroku(Syuurai_Siro_Get("Gun_Slot_Set"), siji_sagyou.busyo_list, Kazu());
     kassen.jidou_kassen = KASSEN_KIND_KOUJOUSEN;
     sys_joutai.computer_turn = 1;
     sys_joutai.turn_hold = 0;
@@ -97,19 +116,9 @@ void Senryaku_Syutujin_Cancel() {
         case SENRYAKU_SAIKAI_KIRIKAE:
             Gamen_Kirikae_Request(KIRIKAE_KOUJOUSEN_RESUME);
             break;
-        case SENRYAKU_SAIKAI_KAKUNIN: {
-            const int16_t castle = kassen.kassen_siro;
-            if (Siro_Check(castle, "Senryaku_Syutujin_Cancel")) {
-                Kuni_Sentaku_Set(0, siro_table[castle].province);
-                Gamen_Sentaku_Set(0, castle);
-            }
-            kassen.jidou_kassen = KASSEN_KIND_YASEN;
-            kassen.gozume_sen = 0;
-            sys_joutai.game_state = sys_joutai.strategy_state;
-            Kassen_Modoru();
-            siji_sentaku.meirei_bangou_jikkou = 0;
+        case SENRYAKU_SAIKAI_KAKUNIN:
+            Kassen_Situmon_Modoru();
             break;
-        }
         default:
             std::memset(&siji_sentaku, 0, kSentakuMenuBytes);
             siji_sentaku.open_menu = 0;

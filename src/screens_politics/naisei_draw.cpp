@@ -182,12 +182,10 @@ const char* Jouhou_Tyuusei(int16_t g, char* buf, size_t size) {
 
 }  // namespace
 
+static_assert(NAISEI_TIMER_IDLE == TIME_WAIT_IDLE);
+
 bool Naisei_Kekka_Wait(int ms) {
-    if (naisei_kekka_timer == NAISEI_TIMER_IDLE)
-        naisei_kekka_timer = 1;
-    const bool done = Time_Wait(naisei_kekka_timer, ms);
-    naisei_kekka_timer = done ? NAISEI_TIMER_IDLE : 0;
-    return done;
+    return Time_Wait_Byte(naisei_kekka_timer, ms);
 }
 
 void Naisei_Gamen_Draw() {

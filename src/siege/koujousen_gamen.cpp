@@ -88,15 +88,17 @@ int8_t PlayerHouse() {
 uint8_t RinjiIro(int unit, int16_t general) {
     const bool captain = Busho_Id_Valid(general) && Kassen_BusyoSirei_Check(general) &&
                          busho_table[general].mibun == kMibunSamuraiDaisyou;
-    if (sys_joutai.meirei_bangou == KOUJOU_STEP_RINJI_TAISYOU) {
-        if (unit == kassen.sentaku_butai)
-            return kKoujouIroAka;
-        return captain ? kKoujouIroSiro : kKoujouIroHai;
-    }
     const rinji_kumi_side& kumi = rinji_hensei.kumi[0];
     bool leads = false;
     for (int k = 0; k < kumi.rinji_kazu && k < kRinjiKumiCount; ++k)
         leads |= Busho_Id_Valid(general) && kumi.rinji_kumi[k][0] == general;
+    if (sys_joutai.meirei_bangou == KOUJOU_STEP_RINJI_TAISYOU) {
+        if (unit == kassen.sentaku_butai)
+            return kKoujouIroAka;
+        // The leader of a unit formed already cannot lead another: he is grey, as a click on him
+        // takes nothing, so the white names are the leaders the step can take.
+        return captain && !leads ? kKoujouIroSiro : kKoujouIroHai;
+    }
     if (leads || unit == kassen.sentaku_butai || !captain)
         return kKoujouIroHai;
     return unit < kRinjiSentakuCount && rinji_hensei.rinji_sentaku[unit] == 1 ? kKoujouIroAka

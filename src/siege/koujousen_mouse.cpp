@@ -18,6 +18,7 @@
 #include "core/siro.h"
 #include "core/sys_joutai.h"
 #include "siege/gozume.h"
+#include "siege/koujousen_gamen.h"
 #include "siege/koujousen_gamen_rect.h"
 #include "siege_rules/busyo_unmei.h"
 #include "siege_rules/koujousen_gawa.h"
@@ -334,16 +335,20 @@ void Touyou_Click(int x, int y) {
     List_ScrollBar_End(kTouyouListKind);
 }
 
-// The unit of side 0 in the player's list row under the pointer and the row itself; -1 outside.
-int Rinji_Gyou(int x, int y) {
+// The unit of side 0 in the player's list row under the pointer; -1 outside. The row is the
+// unit the list shows there: the list closes the gaps of routed and fallen units and never
+// scrolls, so a click takes the name it lands on.
+int Rinji_Butai(int x, int y) {
     const bool mamori = kassen.sikou_kougeki == 1;
     const int left = mamori ? kRinjiMamoriLeft : kRinjiSemeLeft;
     const int right = mamori ? kRinjiMamoriRight : kRinjiSemeRight;
     const int top = mamori ? kRinjiMamoriTop : kRinjiSemeTop;
-    if (x < left || x > right)
+    if (x < left || x > right || y < top)
         return -1;
+    koujou_butai_gyou rows[13];
+    const int n = Koujousen_ButaiList_Get(kassen.sikou_kougeki, mamori ? 0 : 1, rows);
     const int r = (y - top) / kGyouPitch;
-    return r >= 0 && r < Kassen_ButaiKazu_Get(0) ? r : -1;
+    return r < n ? rows[r].butai : -1;
 }
 int16_t Butai_Busyo(int unit) {
     return Kassen_ButaiBusyo_Get(0, unit);
@@ -394,8 +399,7 @@ void Rinji_Matome() {
 void Rinji_Click(int x, int y) {
     const bool hai = kHai.In(x, y);
     const bool iie = kIie.In(x, y);
-    const int r = Rinji_Gyou(x, y);
-    const int u = r == -1 ? -1 : kassen.itiran_top + r;
+    const int u = Rinji_Butai(x, y);
     const int16_t g = u == -1 ? int16_t{-1} : Butai_Busyo(u);
     switch (Step()) {
         case KOUJOU_STEP_RINJI_TEIAN:
@@ -421,10 +425,10 @@ void Rinji_Click(int x, int y) {
             }
             break;
         case KOUJOU_STEP_RINJI_BUTAI:
-            if (r != -1 && r != kassen.sentaku_butai && r < kRinjiSentakuCount) {
+            if (u != -1 && u != kassen.sentaku_butai && u < kRinjiSentakuCount) {
                 if (g != -1 && Kassen_RinjiDaihyou_Check(g) == 1 && Kassen_BusyoSirei_Check(g) == 1 &&
-                    Samurai(Butai_Busyo(r))) {
-                    uint8_t& pick = rinji_hensei.rinji_sentaku[r];
+                    Samurai(g)) {
+                    uint8_t& pick = rinji_hensei.rinji_sentaku[u];
                     if (pick == 1)
                         pick = 0;
                     else if (Kassen_RinjiSentaku_Check() == 1)

@@ -52,6 +52,14 @@ bool Time_Wait(uint8_t restart, int ms) {
     return static_cast<int64_t>(elapsed) > time_wait_ms;
 }
 
+bool Time_Wait_Byte(uint8_t& timer, int ms) {
+    if (timer == TIME_WAIT_IDLE)
+        timer = 1;
+    const bool over = Time_Wait(timer, ms);
+    timer = over ? TIME_WAIT_IDLE : 0;
+    return over;
+}
+
 void Mes_TextColor_Set(uint32_t /*device_context*/, int colour) {
     // Only the back buffer is written on; its colour serves every message text.
     if (colour >= 0 && colour < MES_COLOUR_COUNT)

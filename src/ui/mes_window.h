@@ -40,3 +40,7 @@ void System_Kakunin_Text();
 // than `ms` milliseconds have passed since the start (exactly `ms` is not yet enough); while the
 // left button is held the wait counts as 0 ms, and in the all-computer mode it is over at once.
 bool Time_Wait(uint8_t restart, int ms);
+// A timed line's wait kept in a byte of its screen, TIME_WAIT_IDLE while none runs: the first call
+// starts it; true once it is over (by Time_Wait), the byte idle again for the next line.
+constexpr uint8_t TIME_WAIT_IDLE = 255;
+bool Time_Wait_Byte(uint8_t& timer, int ms);

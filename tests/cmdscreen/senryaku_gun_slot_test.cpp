@@ -60,30 +60,41 @@ TEST_F(GunSlotWorld, FilesThirtyTwoArmiesThenNothing) {
     EXPECT_EQ(std::memcmp(&before, &gun_slot_table[H], sizeof before), 0);
 }
 
-TEST_F(GunSlotWorld, AllyBattleArmyGoesToSlot64AndTheAnnouncementGoesOn) {
-    Fixture_Gun(E, 5, 7, 4, {20});
-    sys_joutai.partner_house = E;
-    sys_joutai.slot_cursor = 5;
-    sys_joutai.strategy_resume = SENRYAKU_SAIKAI_KAKUNIN;
-    sys_joutai.acting_house = H;
-    siji_sentaku.dialog_open = 1;
-    siji_sagyou.siji_step = 4;
-    Busyo_List({12, 10});
-    Gun_Slot_Set();
-    const gun_slot& s = Slot(H, kGunSlotPlayerSpecial);
-    EXPECT_EQ(s.target_castle, 7);
-    EXPECT_EQ(s.rally_castle, 7);
-    EXPECT_EQ(Members(s), (std::vector<int16_t>{12, 10}));
-    EXPECT_EQ(busho_table[12].acted, 1);
-    EXPECT_EQ(Slot(H, 0).state, kGunSlotEmpty);
-    EXPECT_EQ(kassen.jidou_kassen, KASSEN_KIND_KOUJOUSEN);
-    EXPECT_EQ(sys_joutai.sub_state, SUB_KASSEN_HAPPYOU);
-    EXPECT_EQ(sys_joutai.meirei_bangou, 107);
-    EXPECT_EQ(sys_joutai.acting_house, E);
-    EXPECT_EQ(sys_joutai.computer_turn, 1);
-    EXPECT_EQ(sys_joutai.turn_hold, 0);
-    EXPECT_EQ(siji_sentaku.dialog_open, 0);
-    EXPECT_EQ(siji_sagyou.siji_step, 0);
+// The defenders the player chose for his attacked castle go to slot 64, aimed at the castle, and
+// the announcement goes on with the attacker acting: the house whose army slot marched, or no house
+// for a sortie of the sortie list, which no house launched.
+TEST_F(GunSlotWorld, DefendersGoToSlot64AndTheAnnouncementGoesOn) {
+    for (const bool sortie : {false, true}) {
+        SCOPED_TRACE(sortie ? "sortie list" : "army slots");
+        Fixture_GunSlot_Empty();
+        if (sortie)
+            Fixture_Syutujin(5, 7, 4, {20});
+        else
+            Fixture_Gun(E, 5, 7, 4, {20});
+        sys_joutai.battle_source = sortie ? BATTLE_SOURCE_SYUTUJIN : BATTLE_SOURCE_GUNSLOT;
+        sys_joutai.partner_house = sortie ? int8_t{-1} : E;
+        sys_joutai.slot_cursor = 5;
+        sys_joutai.strategy_resume = SENRYAKU_SAIKAI_KAKUNIN;
+        sys_joutai.acting_house = H;
+        siji_sentaku.dialog_open = 1;
+        siji_sagyou.siji_step = 4;
+        Busyo_List({12, 10});
+        Gun_Slot_Set();
+        const gun_slot& s = Slot(H, kGunSlotPlayerSpecial);
+        EXPECT_EQ(s.target_castle, 7);
+        EXPECT_EQ(s.rally_castle, 7);
+        EXPECT_EQ(Members(s), (std::vector<int16_t>{12, 10}));
+        EXPECT_EQ(busho_table[12].acted, 1);
+        EXPECT_EQ(Slot(H, 0).state, kGunSlotEmpty);
+        EXPECT_EQ(kassen.jidou_kassen, KASSEN_KIND_KOUJOUSEN);
+        EXPECT_EQ(sys_joutai.sub_state, SUB_KASSEN_HAPPYOU);
+        EXPECT_EQ(sys_joutai.meirei_bangou, 107);
+        EXPECT_EQ(sys_joutai.acting_house, sortie ? -1 : E);
+        EXPECT_EQ(sys_joutai.computer_turn, 1);
+        EXPECT_EQ(sys_joutai.turn_hold, 0);
+        EXPECT_EQ(siji_sentaku.dialog_open, 0);
+        EXPECT_EQ(siji_sagyou.siji_step, 0);
+    }
 }
 
 TEST_F(GunSlotWorld, ReliefArmyTakesSideZeroWithoutASlot) {

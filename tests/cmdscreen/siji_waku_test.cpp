@@ -161,6 +161,7 @@ TEST_F(SijiDemoWaku, BottomBarByStateAndButtons) {
          1,
          1,
          {Kit(0, 572, command), Kit(738, 572, left_cover)}},
+        // The sortie-list battles put the same prompt, answered by the same pair.
         {"battle prompt in state 10",
          10,
          0,
@@ -170,7 +171,18 @@ TEST_F(SijiDemoWaku, BottomBarByStateAndButtons) {
          1,
          1,
          0,
-         {Kit(0, 572, command), Kit(738, 572, left_cover)}},
+         {Kit(0, 572, command), Kit(738, 572, left_cover), Kit(738, 572, pair)}},
+        {"battle prompt in state 10, left held",
+         10,
+         0,
+         P,
+         1,
+         0,
+         1,
+         1,
+         0,
+         {Kit(0, 572, command), Kit(738, 572, left_cover), Kit(738, 572, pair),
+          Kit(740, 574, {566, 276, 594, 300})}},
         {"update phase", 4, 0, P, -1, 0, 1, 0, 0, {Kit(0, 572, passive), Kit(738, 572, cover)}},
         {"update phase asking", 4, 0, P, -1, 1, 1, 0, 0, {Kit(0, 572, passive)}},
         {"another house, asking", 5, 0, 3, -1, 1, 1, 0, 0, {Kit(0, 572, passive), Kit(738, 572, cover)}},
@@ -207,6 +219,35 @@ TEST_F(SijiDemoWaku, BottomBarByStateAndButtons) {
         gamen_kirikae.pending = c.pending;
         EXPECT_TRUE(Draws(Siji_SitaPanel_Draw, c.want));
     }
+}
+
+// A march set-up that a battle opened keeps the pair uncovered after the player's own turn, as its
+// No steps back at every step (the set-up greys its Yes itself); an ordinary dialog does not.
+TEST_F(SijiDemoWaku, ABattlesSetUpKeepsThePairAfterThePlayersTurn) {
+    const siji_kit_rect passive = {0, 248, 800, 276};
+    const siji_kit_rect cover = {62, 572, 124, 600};
+    siji_calls.teban_jike_mikoudou = [] { return 0; };
+    sys_joutai.game_state = GAME_STATE_SENRYAKU;
+    siji_sentaku.dialog_open = 1;
+    sys_joutai.acting_house = kPlayer;
+    siji_sentaku.button_code = -1;
+    hai_iie_flag = 0;
+    kassen.sikou_kougeki = 0;
+    gamen_kirikae.pending = 0;
+    const struct {
+        int8_t resume;
+        bool covered;
+    } cases[] = {
+        {SENRYAKU_SAIKAI_NASI, true}, {SENRYAKU_SAIKAI_KAKUNIN, false}, {SENRYAKU_SAIKAI_KIRIKAE, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int{c.resume});
+        sys_joutai.strategy_resume = c.resume;
+        std::vector<siji_op> want = {Kit(0, 572, passive)};
+        if (c.covered)
+            want.push_back(Kit(738, 572, cover));
+        EXPECT_TRUE(Draws(Siji_SitaPanel_Draw, want));
+    }
+    sys_joutai.strategy_resume = SENRYAKU_SAIKAI_NASI;
 }
 
 // The menu rises only while the command bar shows it (kept as the game does): a dialog or the

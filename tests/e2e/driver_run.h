@@ -1,14 +1,17 @@
 // One run of the headless driver on a data folder, for the whole-game tests: its exit status and
-// what it printed.
+// what it printed, and the lines of its trace.
 #pragma once
 
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
+#include <vector>
 
 struct DriverRun {
     int status = -1;
@@ -34,4 +37,25 @@ inline DriverRun Driver_Run(const std::filesystem::path& data, const std::string
     r.out = File_Bytes(out);
     r.err = File_Bytes(err);
     return r;
+}
+
+// A line of the driver's trace: the frame and the game state and sub-state it starts from.
+struct trace_line {
+    int frame = 0;
+    int state = 0;
+    int sub = 0;
+};
+
+inline std::vector<trace_line> Trace_Lines(const std::string& out) {
+    std::vector<trace_line> lines;
+    std::istringstream in(out);
+    std::string line;
+    while (std::getline(in, line)) {
+        trace_line t;
+        int scene = 0;
+        if (std::sscanf(line.c_str(), "frame %d scene %d state %d sub %d", &t.frame, &scene, &t.state,
+                        &t.sub) == 4)
+            lines.push_back(t);
+    }
+    return lines;
 }

@@ -9,10 +9,8 @@
 // on stderr.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -40,26 +38,6 @@ constexpr battle_shot kShots[] = {
     {"e2e_battle_retreat", 7161},       // the retreat question
     {"e2e_battle_retreat_line", 7189},  // the report line of the retreat
 };
-
-struct trace_line {
-    int frame = 0;
-    int state = 0;
-    int sub = 0;
-};
-
-std::vector<trace_line> Trace_Lines(const std::string& out) {
-    std::vector<trace_line> lines;
-    std::istringstream in(out);
-    std::string line;
-    while (std::getline(in, line)) {
-        trace_line t;
-        int scene = 0;
-        if (std::sscanf(line.c_str(), "frame %d scene %d state %d sub %d", &t.frame, &scene, &t.state,
-                        &t.sub) == 4)
-            lines.push_back(t);
-    }
-    return lines;
-}
 
 class E2eFieldBattle : public ::testing::Test {
 protected:

@@ -1,15 +1,20 @@
 // The battle phases in whole turns on the demo scenarios, through the real frame dispatch: the
 // sorties' battles of both passes before the army slots', the houses in their order, the
 // announcements of the player's battles answered with the mouse, his battles played on their
-// screens and the others ending unfought; the same battles in the all-computer mode, none announced.
+// screens and the others ending unfought; the same battles in the all-computer mode, none announced;
+// the defenders' set-up of an attacked castle opened from the question and left again.
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "core/busho.h"
 #include "core/bushog.h"
+#include "core/geigeki_gun.h"
 #include "core/gun_slot.h"
 #include "core/kassen.h"
+#include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
 #include "core/teban_junban.h"
 #include "flow/turn_fixture.h"
@@ -319,5 +324,174 @@ TEST_F(TurnGameBattles, ThirtyBattlesEndAtOnce) {
     EXPECT_LE(r.longest_battle, 45 + 63);
     EXPECT_EQ(gun_slot_table[player].slot[0].state, kGunSlotEmpty);
 }
+
+// The attack on the player's castle announced with its question, and the defenders' set-up its
+// left button opens, left with いいえ and then with the right button: each time the question is
+// put again with the battle as it stood, and the right button holds the castle in a siege with
+// the player's defenders, which is fought to its end. Once for a sortie of the sortie list (state
+// 10) and once for a computer house's army (state 11).
+class TurnGameDefenceSetUp : public TurnGameBattles, public ::testing::WithParamInterface<int> {
+protected:
+    int8_t attacker = -1;
+
+    // The attack on the player's main castle comes from the state the case names (in state 11 a
+    // computer house's army from a castle of its own); the other battles march elsewhere.
+    void Attack_File(int state) {
+        World_Set();
+        if (HasFatalFailure() || state == GAME_STATE_KASSEN_SYUTUJIN)
+            return;
+        ASSERT_TRUE(Sortie_File(2, -1, false));
+        // The first castle of another house, joined to the player's main castle by a road.
+        for (int16_t from = 0; from < SIRO_MAX && attacker == -1; ++from) {
+            const int8_t h = siro_table[from].house;
+            const int16_t g = Daimyouk_Id_Valid(h) && h != player ? General_Of(h) : int16_t{-1};
+            if (g == -1 || daimyouk_table[h].extinct != 0)
+                continue;
+            Fixture_Link(from, player_castle, 1);
+            Fixture_Gun(h, 1, player_castle, from, {g});
+            attacker = h;
+        }
+        ASSERT_NE(attacker, -1);
+        filed_slots.assign(std::begin(gun_slot_table), std::end(gun_slot_table));
+        filed_sorties.assign(std::begin(syutujin_table), std::end(syutujin_table));
+    }
+
+    // One pass of the main loop with the battle phase's own rules: the player's turns ended,
+    // the armies and sorties filed here put back when the battles begin, a siege played by its
+    // script, and every question but the one at the player's main castle answered with the right
+    // button.
+    void Battle_Frame() {
+        const int8_t state = sys_joutai.game_state;
+        if (Player_Acts())
+            Teban_Next();
+        Koujousen_Script_Answer();
+        Loop_Frame();
+        if (sys_joutai.game_state == GAME_STATE_SENRYAKU_GO && state != GAME_STATE_SENRYAKU_GO) {
+            std::copy(filed_slots.begin(), filed_slots.end(), std::begin(gun_slot_table));
+            std::copy(filed_sorties.begin(), filed_sorties.end(), std::begin(syutujin_table));
+            sys_joutai.sortie_count1 = 1;
+            sys_joutai.sortie_count2 = 2;
+        }
+    }
+
+    bool Question() const {
+        const int8_t state = sys_joutai.game_state;
+        return (state == GAME_STATE_KASSEN_SYUTUJIN || state == GAME_STATE_KASSEN_GUNSLOT) &&
+               sys_joutai.sub_state == SUB_KASSEN_HAPPYOU && sys_joutai.meirei_bangou == 1 &&
+               gamen_kirikae.pending == 0;
+    }
+};
+
+// What the question stands on: the battle's state, houses and record.
+struct Situmon {
+    int8_t state, sub, step, acting, partner;
+    int16_t cursor;
+    int8_t source;
+    std::array<unsigned char, sizeof(kassen_rec)> battle;
+
+    static std::array<unsigned char, sizeof(kassen_rec)> Battle_Bytes() {
+        std::array<unsigned char, sizeof(kassen_rec)> b{};
+        std::memcpy(b.data(), &kassen, sizeof kassen);
+        return b;
+    }
+    static Situmon Take() {
+        return {sys_joutai.game_state,    sys_joutai.sub_state,
+                sys_joutai.meirei_bangou, sys_joutai.acting_house,
+                sys_joutai.partner_house, sys_joutai.slot_cursor,
+                sys_joutai.battle_source, Battle_Bytes()};
+    }
+    void Expect_Same(const char* how) const {
+        SCOPED_TRACE(how);
+        EXPECT_EQ(sys_joutai.game_state, state);
+        EXPECT_EQ(sys_joutai.sub_state, sub);
+        EXPECT_EQ(sys_joutai.meirei_bangou, step);
+        EXPECT_EQ(sys_joutai.acting_house, acting);
+        EXPECT_EQ(sys_joutai.partner_house, partner);
+        EXPECT_EQ(sys_joutai.slot_cursor, cursor);
+        EXPECT_EQ(sys_joutai.battle_source, source);
+        EXPECT_TRUE(Battle_Bytes() == battle) << "the battle record changed";
+        EXPECT_EQ(sys_joutai.strategy_resume, SENRYAKU_SAIKAI_NASI);
+        EXPECT_EQ(sys_joutai.turn_hold, 0);
+        EXPECT_EQ(siji_sentaku.dialog_open, 0);
+    }
+};
+
+TEST_P(TurnGameDefenceSetUp, BackingOutAsksAgainAndTheCastleIsHeld) {
+    const int state = GetParam();
+    Game_Start(1, 11);
+    Until_Strategy();
+    Attack_File(state);
+    if (HasFatalFailure())
+        return;
+    // On to the question at the player's main castle.
+    for (int i = 0; i < 20000 && !(Question() && kassen.kassen_siro == player_castle) &&
+                    sys_joutai.game_state != GAME_STATE_SYUURYOU;
+         ++i) {
+        if (Question())
+            Click_Queue(785, 587);
+        Battle_Frame();
+    }
+    ASSERT_TRUE(Question()) << "no question at the player's castle";
+    ASSERT_EQ(sys_joutai.game_state, state);
+    ASSERT_EQ(geigeki_gun.found, 0);
+    const Situmon before = Situmon::Take();
+    EXPECT_EQ(before.acting, player);
+    EXPECT_EQ(before.partner, state == GAME_STATE_KASSEN_GUNSLOT ? attacker : -1);
+
+    struct Back {
+        const char* name;
+        void (*press)();
+    };
+    const Back backs[] = {
+        {"いいえ", [] { Click_Queue(785, 587); }},
+        {"the right button", [] { Event_Queue(plat::EventKind::RDown, 400, 300); }},
+    };
+    for (const Back& b : backs) {
+        Click_Queue(755, 587);
+        Battle_Frame();
+        ASSERT_EQ(sys_joutai.game_state, GAME_STATE_SENRYAKU) << b.name;
+        ASSERT_EQ(sys_joutai.strategy_resume, SENRYAKU_SAIKAI_KAKUNIN);
+        ASSERT_EQ(siji_sagyou.siji_step, 3);
+        // The strategy phase's frames pass while the player looks at the set-up.
+        for (int i = 0; i < 3; ++i)
+            Battle_Frame();
+        b.press();
+        Battle_Frame();
+        before.Expect_Same(b.name);
+        // The question waits for its answer.
+        for (int i = 0; i < 3; ++i)
+            Battle_Frame();
+        EXPECT_TRUE(Question()) << b.name;
+    }
+
+    // The right button: the castle's generals hold it, the battle handed back to the attacker.
+    Click_Queue(785, 587);
+    Battle_Frame();
+    EXPECT_EQ(sys_joutai.meirei_bangou, 107);
+    EXPECT_EQ(sys_joutai.acting_house, before.partner);
+    EXPECT_EQ(kassen.jidou_kassen, KASSEN_KIND_KOUJOUSEN);
+    const gun_slot& defenders = gun_slot_table[player].slot[kGunSlotPlayerSpecial];
+    ASSERT_GE(defenders.member_count, 1);
+    EXPECT_EQ(defenders.target_castle, player_castle);
+    int siege = 0;
+    bool field = false;
+    for (int i = 0; i < 8000 && !(siege > 0 && sys_joutai.sub_state == SUB_KASSEN_SYUTUJIN &&
+                                  sys_joutai.game_state == state);
+         ++i) {
+        siege += sys_joutai.game_state == GAME_STATE_KOUJOUSEN ? 1 : 0;
+        field = field || (sys_joutai.game_state == GAME_STATE_YASEN && kassen.gamen_nasi == 0);
+        Battle_Frame();
+    }
+    EXPECT_GT(siege, 0) << "the siege was not fought";
+    EXPECT_FALSE(field) << "a field battle was shown";
+    EXPECT_EQ(sys_joutai.game_state, state) << "the battle phase did not go on";
+    EXPECT_EQ(sys_joutai.sub_state, SUB_KASSEN_SYUTUJIN);
+}
+
+INSTANTIATE_TEST_SUITE_P(BattleKinds, TurnGameDefenceSetUp,
+                         ::testing::Values(GAME_STATE_KASSEN_SYUTUJIN, GAME_STATE_KASSEN_GUNSLOT),
+                         [](const ::testing::TestParamInfo<int>& i) {
+                             return i.param == GAME_STATE_KASSEN_SYUTUJIN ? "SortieList" : "ArmySlots";
+                         });
 
 }  // namespace

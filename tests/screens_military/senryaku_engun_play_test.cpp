@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ai_plan/sikou_engun.h"
+#include "cmdscreen/siji_waku.h"
 #include "cmdscreen_rules/gun_slot_sousa.h"
 #include "cmdscreen_rules/heigen.h"
 #include "cmdscreen_rules/kougeki_kuni.h"
@@ -18,6 +19,7 @@
 #include "core/busho.h"
 #include "core/daimyouk.h"
 #include "core/engun_haken.h"
+#include "core/gamen_flag.h"
 #include "core/gun_slot.h"
 #include "core/senryaku_kouho.h"
 #include "core/siji_sagyou.h"
@@ -25,15 +27,19 @@
 #include "core/siro.h"
 #include "core/sys_joutai.h"
 #include "core/table_registry.h"
+#include "core/teban_junban.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "platform/random.h"
 #include "screens_military/senryaku_gamen.h"
+#include "senryaku_input.h"
 #include "support/command_path.h"
 #include "support/dialog_kit.h"
 #include "support/golden.h"
 
 namespace {
+
+using senryaku_input::Has;
 
 constexpr int8_t kHouse = 8;
 constexpr uint32_t kSeed = 11;
@@ -166,8 +172,8 @@ TEST_F(SenryakuPlay, RequestLeftChangesNothing) {
 
 // An ally of the house that asks it for help in its strategy turn, its friendliest candidate the
 // player's house: its target the first castle of a stronger house from which the player's house
-// could send two generals.
-int8_t Irai_Open() {
+// could send two generals. With `nobody`, those generals are committed elsewhere before it asks.
+int8_t Irai_Open(bool nobody = false) {
     std::vector<int8_t> allies;
     for (int8_t h = 0; h < DAIMYOUK_JISYA; ++h) {
         const int8_t kind = daimyouk_table[h].kankei[kHouse].kind;
@@ -189,6 +195,10 @@ int8_t Irai_Open() {
             Engun_PlayerKouho_Make(kHouse, requester);
             if (siji_sagyou.busyo_kazu < 2)
                 continue;
+            if (nobody) {
+                for (int i = 0; i < siji_sagyou.busyo_kazu; ++i)
+                    busho_table[siji_sagyou.busyo_list[i]].engaged = 1;
+            }
             sys_joutai.acting_house = requester;
             siji_sentaku.meirei_bangou_jikkou = -1;
             Sikou_Engun_Irai(requester);
@@ -227,6 +237,76 @@ TEST_F(SenryakuPlay, AnswerSendsTheMarkedGenerals) {
     EXPECT_EQ(siji_sentaku.dialog_open, 0);
     EXPECT_EQ(engun_haken[requester].count, 1);
     EXPECT_EQ(engun_haken[requester].generals[0], sent);
+}
+
+// The player's house has done its turn of the phase: a request now comes in a later house's turn.
+void Jike_Done() {
+    for (teban_pair& p : teban_junban) {
+        if (p.house == kHouse)
+            p.done = 1;
+    }
+}
+
+std::vector<std::string> Bar() {
+    return kit::Blits([] { Siji_SitaPanel_Draw(); });
+}
+
+const std::string kPairCover = "blit surface0 62,572,124,600 -> back 738,572";
+const std::string kIieHidden = "blit surface0 92,573,122,600 -> back 768,573";
+
+// After the player's own turn the buttons of the request still answer it, so they are not covered,
+// and are not after a step back from the list either.
+TEST_F(SenryakuPlay, TheRequestsButtonsStandUncoveredAfterThePlayersTurn) {
+    ASSERT_TRUE(Player_Turn(1, kSeed, kHouse, GAME_STATE_SENRYAKU));
+    Step();
+    Jike_Done();
+    ASSERT_GE(Irai_Open(), 0);
+    Step();
+    const int8_t asked = siji_sagyou.siji_step;
+    ASSERT_TRUE(asked == 10 || asked == 11);
+    EXPECT_FALSE(Has(Bar(), kPairCover));
+    Click(kit::kHai);
+    ASSERT_EQ(siji_sagyou.siji_step, 0);
+    kit::Right_Click(300, 300);
+    Step();
+    EXPECT_EQ(siji_sagyou.siji_step, asked);
+    EXPECT_FALSE(Has(Bar(), kPairCover));
+}
+
+// With no general to send, the request is a notice: its Yes uncovered and its No hidden, it ends at
+// a click anywhere, or by itself after 2000 ms, and hands the turn back to the asking house.
+TEST_F(SenryakuPlay, TheNoticeThatNoGeneralCanGoEndsOnAClickOrItsTime) {
+    ASSERT_TRUE(Player_Turn(1, kSeed, kHouse, GAME_STATE_SENRYAKU));
+    Step();
+    Jike_Done();
+    const kit::snapshot before = kit::Snapshot_Take();
+    for (const bool click : {true, false}) {
+        SCOPED_TRACE(click ? "a click on the map" : "its time");
+        kit::Snapshot_Put(before);
+        const int8_t requester = Irai_Open(true);
+        ASSERT_GE(requester, 0);
+        ASSERT_EQ(siji_sagyou.siji_step, 12);
+        Step();
+        const std::string line = Prompt();
+        EXPECT_NE(line.find("家から援軍の要請が参りましたが、援軍可能な武将がいませんでした"),
+                  std::string::npos);
+        const std::vector<std::string> drawn = kit::Blits([] { Sys_Scene_Frame(); });
+        EXPECT_FALSE(Has(drawn, kPairCover));
+        EXPECT_TRUE(Has(drawn, kIieHidden));
+        if (click) {
+            kit::Click(300, 300);
+        } else {
+            plat::headless::advance_ms(1900);
+            Step();
+            ASSERT_EQ(sys_joutai.meirei_bangou, SENRYAKU_MEIREI_ENGUN_KAITOU);
+            plat::headless::advance_ms(200);
+            Step();
+        }
+        EXPECT_EQ(sys_joutai.meirei_bangou, 0);
+        EXPECT_EQ(siji_sentaku.dialog_open, 0);
+        EXPECT_EQ(sys_joutai.turn_hold, 0);
+        EXPECT_EQ(hai_iie_flag, 0);
+    }
 }
 
 // ---- 順番組替 ----

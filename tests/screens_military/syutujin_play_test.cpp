@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <iterator>
 #include <optional>
@@ -615,6 +616,7 @@ protected:
             Siro_RinsetuBusyo_List(siji_sagyou.attack_castle);
         };
         sys_joutai.partner_house = kAlly;
+        sys_joutai.battle_source = BATTLE_SOURCE_GUNSLOT;
         sys_joutai.slot_cursor = 0;
         gun_slot_table[kAlly].slot[0].target_castle = castle;
         kassen.kassen_siro = castle;
@@ -623,7 +625,7 @@ protected:
         sys_joutai.strategy_resume = marker;
         sys_joutai.strategy_state = GAME_STATE_KASSEN_GUNSLOT;
         sys_joutai.strategy_sub_state = SUB_KASSEN_HAPPYOU;
-        sys_joutai.strategy_step = 106;
+        sys_joutai.strategy_step = 1;
         sys_joutai.game_state = GAME_STATE_SENRYAKU;
         sys_joutai.meirei_bangou = SENRYAKU_MEIREI_SYUTUJIN;
         siji_sentaku.dialog_open = 1;
@@ -652,17 +654,33 @@ protected:
     }
 };
 
-TEST_F(SyutujinBattle, UnderMarker99TheStepBackReturnsToTheAnnouncement) {
-    Open_At(SENRYAKU_SAIKAI_KAKUNIN);
-    kassen.gozume_sen = 1;
-    Press_Release(kit::kIie);
-    EXPECT_EQ(sys_joutai.game_state, GAME_STATE_KASSEN_GUNSLOT);
-    EXPECT_EQ(sys_joutai.sub_state, SUB_KASSEN_HAPPYOU);
-    EXPECT_EQ(sys_joutai.meirei_bangou, 107);
-    EXPECT_EQ(kassen.jidou_kassen, KASSEN_KIND_YASEN);
-    EXPECT_EQ(kassen.gozume_sen, 0);
-    EXPECT_EQ(sys_joutai.acting_house, kAlly);
-    EXPECT_EQ(siji_sentaku.dialog_open, 0);
+// Backing out of the defenders' set-up, with No or with the right button, puts the battle's
+// question to the player again: the saved state, sub-state and step come back, the marker is
+// cleared, and the houses and the battle record stay as they were.
+TEST_F(SyutujinBattle, UnderMarker99TheStepBackAsksTheQuestionAgain) {
+    for (const bool right : {false, true}) {
+        SCOPED_TRACE(right ? "the right button" : "No");
+        Open_At(SENRYAKU_SAIKAI_KAKUNIN);
+        const int8_t acting = sys_joutai.acting_house;
+        std::array<unsigned char, sizeof kassen> battle{};
+        std::memcpy(battle.data(), &kassen, sizeof kassen);
+        if (right)
+            Senryaku_Step_Back(siji_sagyou.siji_step);
+        else
+            Press_Release(kit::kIie);
+        EXPECT_EQ(sys_joutai.game_state, GAME_STATE_KASSEN_GUNSLOT);
+        EXPECT_EQ(sys_joutai.sub_state, SUB_KASSEN_HAPPYOU);
+        EXPECT_EQ(sys_joutai.meirei_bangou, 1);
+        EXPECT_EQ(sys_joutai.strategy_resume, SENRYAKU_SAIKAI_NASI);
+        EXPECT_EQ(sys_joutai.acting_house, acting);
+        EXPECT_EQ(sys_joutai.partner_house, kAlly);
+        std::array<unsigned char, sizeof kassen> now{};
+        std::memcpy(now.data(), &kassen, sizeof kassen);
+        EXPECT_TRUE(now == battle) << "the battle record changed";
+        EXPECT_EQ(siji_sentaku.dialog_open, 0);
+        EXPECT_EQ(siji_sentaku.meirei_bangou_jikkou, 0);
+        EXPECT_EQ(siji_sagyou.siji_step, 0);
+    }
 }
 
 TEST_F(SyutujinBattle, UnderMarker99FilingWritesSlot64AndTheBattleGoesOn) {

@@ -144,9 +144,11 @@ TEST_F(KoujouGamenTest, TemporaryUnitColoursOfThePlayersSide) {
         int8_t step;
         const char* attackers;  // the player's side as attacker (s 0): the colours of units 0..4
     } const cases[] = {
-        {KOUJOU_STEP_RINJI_TAISYOU, "02303"},  // captains white, the chosen red, others grey
-        {KOUJOU_STEP_RINJI_BUTAI, "23333"},    // picked red; the chosen, group leaders, non-captains grey
-        {KOUJOU_STEP_RINJI_TEIAN, "00001"},    // other steps: white, the commander yellow
+        // Captains white, the chosen red, others grey: a captain who leads a unit formed already
+        // cannot lead another and is grey too.
+        {KOUJOU_STEP_RINJI_TAISYOU, "02333"},
+        {KOUJOU_STEP_RINJI_BUTAI, "23333"},  // picked red; the chosen, group leaders, non-captains grey
+        {KOUJOU_STEP_RINJI_TEIAN, "00001"},  // other steps: white, the commander yellow
     };
     for (const Case& c : cases) {
         sys_joutai.meirei_bangou = c.step;

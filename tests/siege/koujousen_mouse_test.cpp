@@ -289,4 +289,66 @@ TEST_F(KoujousenMouse, TemporaryUnitPicks) {
     EXPECT_EQ(rinji_hensei.kumi[0].rinji_kumi[0][0], 20);
 }
 
+// A click on the player's list takes the unit whose name it lands on: the list closes the gaps of
+// fallen and routed units and does not scroll, whatever first row a field battle before it left.
+TEST_F(KoujousenMouse, TemporaryUnitRowsAreTheNamesShown) {
+    for (int16_t g = 11; g <= 13; ++g)
+        busho_table[g].mibun = MIBUN_SAMURAI;
+    kassen.side[0].butai[0].zenmetu = 1;
+    kassen.itiran_top = 2;
+    Rinji_Hensei_StartValues_Set();
+    Rinji_Hensei_Side_Clear(0);
+    kassen.sentaku_butai = 255;
+    Sub(SUB_KOUJOUSEN_RINJI, KOUJOU_STEP_RINJI_TAISYOU);
+    Click(600, 135);  // the first row shown: unit 1
+    EXPECT_EQ(kassen.sentaku_butai, 1);
+    Click(600, 155);  // the second: unit 2
+    EXPECT_EQ(kassen.sentaku_butai, 2);
+    Click(600, 175);  // under the last row shown
+    EXPECT_EQ(kassen.sentaku_butai, 2);
+    Click(750, 586);
+    ASSERT_EQ(sys_joutai.meirei_bangou, KOUJOU_STEP_RINJI_BUTAI);
+    Click(600, 135);  // unit 1 joins
+    EXPECT_EQ(rinji_hensei.rinji_sentaku[1], 1);
+    EXPECT_EQ(rinji_hensei.rinji_sentaku[0], 0);
+}
+
+// No and the right button at each step of the temporary unit: No declines the offer, drops the
+// chosen leader, or weighs the offer again from the members; with no leader chosen the leader step
+// takes neither (its buttons are hidden and its white names are what it takes); the right button
+// takes nothing at any step.
+TEST_F(KoujousenMouse, TemporaryUnitNoAndRightButton) {
+    for (int16_t g = 11; g <= 13; ++g)
+        busho_table[g].mibun = MIBUN_SAMURAI;
+    struct Case {
+        const char* what;
+        int8_t step;
+        uint8_t leader;
+        int8_t sub_after;
+        int8_t step_after;
+        uint8_t leader_after;
+    } const cases[] = {
+        {"offer", KOUJOU_STEP_RINJI_TEIAN, 255, SUB_KOUJOUSEN_TURN, KOUJOU_STEP_RINJI_TEIAN, 255},
+        {"leader, none chosen", KOUJOU_STEP_RINJI_TAISYOU, 255, SUB_KOUJOUSEN_RINJI,
+         KOUJOU_STEP_RINJI_TAISYOU, 255},
+        {"leader chosen", KOUJOU_STEP_RINJI_TAISYOU, 1, SUB_KOUJOUSEN_RINJI, KOUJOU_STEP_RINJI_TAISYOU, 255},
+        {"members", KOUJOU_STEP_RINJI_BUTAI, 1, SUB_KOUJOUSEN_RINJI, KOUJOU_STEP_RINJI_HANTEI, 255},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rinji_Hensei_StartValues_Set();
+        Rinji_Hensei_Side_Clear(0);
+        Sub(SUB_KOUJOUSEN_RINJI, c.step);
+        kassen.sentaku_butai = c.leader;
+        Mouse_RButtonDown();
+        EXPECT_EQ(sys_joutai.sub_state, SUB_KOUJOUSEN_RINJI);
+        EXPECT_EQ(sys_joutai.meirei_bangou, c.step);
+        EXPECT_EQ(kassen.sentaku_butai, c.leader);
+        Click(785, 586);
+        EXPECT_EQ(sys_joutai.sub_state, c.sub_after);
+        EXPECT_EQ(sys_joutai.meirei_bangou, c.step_after);
+        EXPECT_EQ(kassen.sentaku_butai, c.leader_after);
+    }
+}
+
 }  // namespace

@@ -16,6 +16,7 @@ constexpr Rgb8 kSheetTint = {70, 56, 96};
 #define KIT_B "kfz\\kit_0#b.bmp"
 #define KIT_C "kfz\\kit_0#c.bmp"
 #define KIT_D "kfz\\kit_0#d.bmp"
+#define KIT_CD "kfz\\kit_0#[cd].bmp"
 // A group button of the menu bar, 80 by 20: normal on the row y 276, pressed on the row y 296.
 #define GROUP(file, sx, label)                                      \
     {file, {sx, 276, (sx) + 80, 296}, Look::Button, label}, {       \
@@ -311,12 +312,13 @@ constexpr PictureRegion kRegions[] = {
     {KIT_A, {594, 276, 626, 304}, Look::ButtonPressed, "城単位"},
     {KIT_A, {124, 572, 154, 600}, Look::ButtonDisabled, "国単位"},
     {KIT_A, {154, 572, 184, 600}, Look::ButtonDisabled, "城単位"},
-    // Kit d (the battle states): the battle-confirm pair with its held halves, the field
-    // battle's thumb image B, the arrows of list kinds 10 and 11 and the shake's flash pixel
-    // (which lie on menu cells in the other kits).
-    {KIT_D, {504, 276, 568, 302}, Look::SallyPair, ""},
-    {KIT_D, {566, 276, 594, 300}, Look::ButtonPressed, "出撃"},
-    {KIT_D, {594, 276, 622, 300}, Look::ButtonPressed, "籠城"},
+    // Kits c and d: the battle-confirm pair with its held halves. The battle states keep the
+    // strategy phase's kit c until a battle's screen loads kit d, so both hold it.
+    {KIT_CD, {504, 276, 568, 302}, Look::SallyPair, ""},
+    {KIT_CD, {566, 276, 594, 300}, Look::ButtonPressed, "出撃"},
+    {KIT_CD, {594, 276, 622, 300}, Look::ButtonPressed, "籠城"},
+    // Kit d: the field battle's thumb image B, the arrows of list kinds 10 and 11 and the shake's
+    // flash pixel (which lie on menu cells in the other kits).
     {KIT_D, {706, 344, 722, 366}, Look::Thumb, ""},
     {KIT_D, {726, 345, 744, 362}, Look::ArrowLeft, ""},
     {KIT_D, {746, 345, 762, 362}, Look::ArrowRight, ""},
@@ -608,7 +610,7 @@ constexpr PictureOverlap kOverlaps[] = {
     {KIT_ABC, {0, 92, 800, 126}, {0, 124, 480, 156}},
     {KIT_ABC, {0, 92, 800, 126}, {480, 124, 800, 148}},
     // The battle prompt's pair and its held left half share two columns.
-    {KIT_D, {504, 276, 568, 302}, {566, 276, 594, 300}},
+    {KIT_CD, {504, 276, 568, 302}, {566, 276, 594, 300}},
     // The slot screen's strip under the battle tab and the covers.
     {KIT_D, {0, 542, 800, 600}, {178, 556, 212, 572}},
     {KIT_D, {0, 542, 800, 600}, {0, 572, 32, 600}},
