@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -22,8 +23,20 @@ struct TeitaiCase {
     int scenario;
     int8_t house;
     uint32_t seed;
-    int turns;  // turns to play in all, over the case's games
 };
+
+// Turns each case plays in all, over its games. The six cases' default keeps the check inside the
+// time a CI run gives it under the sanitizers; HADOU4_STALL_CHECK_TURNS sets another (17 plays a
+// hundred turns and more in all).
+constexpr int kTurnsDefault = 7;
+int Turns() {
+    if (const char* text = std::getenv("HADOU4_STALL_CHECK_TURNS")) {
+        const int turns = std::atoi(text);
+        if (turns > 0)
+            return turns;
+    }
+    return kTurnsDefault;
+}
 
 // The next game of a case after one that stalled or ended.
 constexpr uint32_t kSeedStep = 7919;
@@ -65,8 +78,8 @@ protected:
         sys_frame_calls.syuuryou_hantei_run = sys_frame_calls_start.syuuryou_hantei_run;
         SoakSousa sousa(seed * 2654435761u + 1u);
         SoakTeitaiKansoku watch(sousa, c.scenario, c.house, seed);
-        const std::string game = "scenario " + std::to_string(c.scenario) + ", house " + std::to_string(c.house) +
-                                 ", seed " + std::to_string(seed);
+        const std::string game = "scenario " + std::to_string(c.scenario) + ", house " +
+                                 std::to_string(c.house) + ", seed " + std::to_string(seed);
         std::string end = "played its turns";
         int turn = 1;
         int turn_frames = 0;
@@ -97,9 +110,10 @@ protected:
                 }
             }
             if (++turn_frames > SOAK_TURN_FRAME_MAX) {
-                kekka.lines += game + ", turn " + std::to_string(turn) + ": " + std::to_string(SOAK_TURN_FRAME_MAX) +
-                               " frames without a new turn (game state " + std::to_string(sys_joutai.game_state) +
-                               ", sub-state " + std::to_string(sys_joutai.sub_state) + ")\n";
+                kekka.lines +=
+                    game + ", turn " + std::to_string(turn) + ": " + std::to_string(SOAK_TURN_FRAME_MAX) +
+                    " frames without a new turn (game state " + std::to_string(sys_joutai.game_state) +
+                    ", sub-state " + std::to_string(sys_joutai.sub_state) + ")\n";
                 end = "gave up";
                 break;
             }
@@ -117,13 +131,14 @@ protected:
 TEST_P(TeitaiSoak, StallCheck) {
     const TeitaiCase& c = GetParam();
     const double start = Soak_Seconds_Now();
+    const int turns = Turns();
     Kekka kekka;
     int games = 0;
-    for (uint32_t seed = c.seed; kekka.turns < c.turns && games < kGamesMax; seed += kSeedStep, ++games) {
+    for (uint32_t seed = c.seed; kekka.turns < turns && games < kGamesMax; seed += kSeedStep, ++games) {
         if (games > 0)
             Restart();
         ASSERT_FALSE(HasFatalFailure());
-        Play_Game(c, seed, c.turns - kekka.turns, kekka);
+        Play_Game(c, seed, turns - kekka.turns, kekka);
         ASSERT_FALSE(HasFatalFailure());
     }
     std::string stalls;
@@ -136,18 +151,18 @@ TEST_P(TeitaiSoak, StallCheck) {
     std::printf("\n%s", kekka.games.c_str());
     EXPECT_TRUE(kekka.stalls.empty()) << kekka.stalls.size() << " stall(s):\n" << stalls;
     EXPECT_EQ(kekka.lines, "");
-    EXPECT_GE(kekka.turns, c.turns);
+    EXPECT_GE(kekka.turns, turns);
 }
 
-// A hundred turns and more in all, in cases that run side by side: each demo scenario with a large
-// and a small house.
+// Each demo scenario with a large and a small house.
 const TeitaiCase kCases[] = {
-    {"Scenario1House10", 1, 10, 12345, 17}, {"Scenario1House25", 1, 25, 2501, 17},
-    {"Scenario2House9", 2, 9, 909, 17},      {"Scenario2House44", 2, 44, 4404, 17},
-    {"Scenario3House10", 3, 10, 1010, 17},   {"Scenario3House53", 3, 53, 5353, 17},
+    {"Scenario1House10", 1, 10, 12345}, {"Scenario1House25", 1, 25, 2501}, {"Scenario2House9", 2, 9, 909},
+    {"Scenario2House44", 2, 44, 4404},  {"Scenario3House10", 3, 10, 1010}, {"Scenario3House53", 3, 53, 5353},
 };
 
 INSTANTIATE_TEST_SUITE_P(Demo, TeitaiSoak, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<TeitaiCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<TeitaiCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

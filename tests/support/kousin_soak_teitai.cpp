@@ -224,8 +224,9 @@ int SoakSousa::Kind_Choose() {
                 // A screen counts its visits whichever house acts. The way back and a look around
                 // (the way on, in a dialog) come first in the turn, so a screen seen a few times is
                 // both left and gone through.
-                static constexpr uint8_t kJun[SOUSA_KAZU] = {SOUSA_IIE,   SOUSA_SAGASU, SOUSA_MIGI,  SOUSA_HAI,
-                                                             SOUSA_OWARI, SOUSA_ATAMA,  SOUSA_KETTEI, SOUSA_SIRI};
+                static constexpr uint8_t kJun[SOUSA_KAZU] = {SOUSA_IIE,    SOUSA_SAGASU, SOUSA_MIGI,
+                                                             SOUSA_HAI,    SOUSA_OWARI,  SOUSA_ATAMA,
+                                                             SOUSA_KETTEI, SOUSA_SIRI};
                 constexpr uint64_t kActingByte = uint64_t{0xFF} << 16;
                 first = kJun[(visits_[key & ~kActingByte]++ + first_) % SOUSA_KAZU];
             }
@@ -275,7 +276,8 @@ void SoakSousa::Sagasu() {
             }
             const int rows = std::clamp<int>(siji_sentaku.item_count, 1, kMenuRowsMax);
             const int top = kMenuY0 - kMenuRow * siji_sentaku.menu_opening;
-            Click(kMenuX0 + kBarPitch * open + kMenuW / 2, top + kMenuRow * static_cast<int>(r % rows) + kMenuRow / 2);
+            Click(kMenuX0 + kBarPitch * open + kMenuW / 2,
+                  top + kMenuRow * static_cast<int>(r % rows) + kMenuRow / 2);
             return;
         }
         if (Jiban_Kara() && r % 4 != 0) {
@@ -290,11 +292,12 @@ void SoakSousa::Sagasu() {
         Yasen_Sagasu(r);
         return;
     }
-    const bool list = (state == GAME_STATE_KOUJOUSEN &&
-                       (sys_joutai.sub_state == SUB_KOUJOUSEN_TOUYOU || sys_joutai.sub_state == SUB_KOUJOUSEN_NYUUJOU ||
-                        sys_joutai.sub_state == SUB_KOUJOUSEN_RINJI)) ||
-                      (state == GAME_STATE_KOUSIN && sys_joutai.meirei_bangou >= MES_STEP_SENTAKU) ||
-                      (state >= GAME_STATE_NAISEI && state <= GAME_STATE_SENRYAKU && siji_sentaku.dialog_open == 1);
+    const bool list =
+        (state == GAME_STATE_KOUJOUSEN &&
+         (sys_joutai.sub_state == SUB_KOUJOUSEN_TOUYOU || sys_joutai.sub_state == SUB_KOUJOUSEN_NYUUJOU ||
+          sys_joutai.sub_state == SUB_KOUJOUSEN_RINJI)) ||
+        (state == GAME_STATE_KOUSIN && sys_joutai.meirei_bangou >= MES_STEP_SENTAKU) ||
+        (state >= GAME_STATE_NAISEI && state <= GAME_STATE_SENRYAKU && siji_sentaku.dialog_open == 1);
     if (list && r % 2 == 0) {
         List_Gyou(r >> 1);
         return;
@@ -390,7 +393,8 @@ void SoakSousa::Yasen_Sagasu(uint32_t r) {
             const kassen_side& side = kassen.side[r % 5 == 1 ? 0 : 1];
             const kassen_butai& u = side.butai[(r >> 3) % kKassenButaiCount];
             if (u.map_x != 255 && u.gamen_x > 0 && u.gamen_y > 0) {
-                Click(std::clamp(u.gamen_x + kMasuW / 2, 0, 799), std::clamp(u.gamen_y + kMasuH / 2, 25, 382));
+                Click(std::clamp(u.gamen_x + kMasuW / 2, 0, 799),
+                      std::clamp(u.gamen_y + kMasuH / 2, 25, 382));
                 return;
             }
             break;
@@ -467,20 +471,21 @@ SoakTeitaiKansoku::Basyo SoakTeitaiKansoku::Now() {
     // The naval step shows the results of every sea area in one place.
     constexpr int kSuigunStep = 5;
     const bool suigun = kousin && kousin_sinkou.step == kSuigunStep;
-    return Basyo{s.scene,
-                 s.game_state,
-                 s.sub_state,
-                 s.meirei_bangou,
-                 s.battle_step,
-                 s.acting_house,
-                 s.partner_house,
-                 siji_sentaku.dialog_open,
-                 siji_sagyou.siji_step,
-                 kousin ? kousin_sinkou.step : int8_t{0},
-                 static_cast<int8_t>(gamen_kirikae.pending),
-                 static_cast<int8_t>(battle ? kassen.player_teban : 0),
-                 static_cast<uint8_t>(battle ? kassen.turn : 0),
-                 static_cast<uint16_t>(suigun ? suigun_joutai.position * 1000 + suigun_joutai.kekka_index : 0)};
+    return Basyo{
+        s.scene,
+        s.game_state,
+        s.sub_state,
+        s.meirei_bangou,
+        s.battle_step,
+        s.acting_house,
+        s.partner_house,
+        siji_sentaku.dialog_open,
+        siji_sagyou.siji_step,
+        kousin ? kousin_sinkou.step : int8_t{0},
+        static_cast<int8_t>(gamen_kirikae.pending),
+        static_cast<int8_t>(battle ? kassen.player_teban : 0),
+        static_cast<uint8_t>(battle ? kassen.turn : 0),
+        static_cast<uint16_t>(suigun ? suigun_joutai.position * 1000 + suigun_joutai.kekka_index : 0)};
 }
 
 namespace {
@@ -502,7 +507,8 @@ std::string Teitai_Kind(const SoakTeitai& t) {
         return "the field battle's deployment: the placing of the generals into the formation (step 40)";
     if (t.state == GAME_STATE_SENRYAKU && t.sub_state == 51)
         return "the strategy phase's notice of a reinforcement request without a general to send";
-    if (t.state == GAME_STATE_KOUJOUSEN && t.sub_state == SUB_KOUJOUSEN_RINJI && t.step == KOUJOU_STEP_RINJI_TAISYOU)
+    if (t.state == GAME_STATE_KOUJOUSEN && t.sub_state == SUB_KOUJOUSEN_RINJI &&
+        t.step == KOUJOU_STEP_RINJI_TAISYOU)
         return "the siege's temporary unit: the choice of its leader (step 'h')";
     return "unknown";
 }
@@ -516,8 +522,8 @@ void SoakTeitaiKansoku::Note(int turn, const std::string& what) {
     if (notes.size() >= SOAK_TEITAI_NOTE_MAX)
         return;
     char head[160];
-    std::snprintf(head, sizeof head, "scenario %d, house %d, seed %u, turn %d, frame %d: ", scenario_, house_, seed_,
-                  turn, frame_);
+    std::snprintf(head, sizeof head, "scenario %d, house %d, seed %u, turn %d, frame %d: ", scenario_, house_,
+                  seed_, turn, frame_);
     notes.push_back(head + what);
 }
 
@@ -536,11 +542,12 @@ void SoakTeitaiKansoku::Ato(int turn) {
         if (call == nullptr)
             continue;
         char line[320];
-        std::snprintf(line, sizeof line,
-                      "debug report \"%s\" (%d, %d) at game state %d, sub-state %d, step %d (update step %d), "
-                      "acting house %d, dialog %d at its step %d",
-                      plat::cp932_to_utf8(call->where).c_str(), call->value1, call->value2, now.state, now.sub_state,
-                      now.step, now.kousin_step, now.acting_house, now.dialog_open, now.siji_step);
+        std::snprintf(
+            line, sizeof line,
+            "debug report \"%s\" (%d, %d) at game state %d, sub-state %d, step %d (update step %d), "
+            "acting house %d, dialog %d at its step %d",
+            plat::cp932_to_utf8(call->where).c_str(), call->value1, call->value2, now.state, now.sub_state,
+            now.step, now.kousin_step, now.acting_house, now.dialog_open, now.siji_step);
         if (line == report) {
             ++calls;
             continue;
@@ -552,7 +559,8 @@ void SoakTeitaiKansoku::Ato(int turn) {
     report_note();
     if (!known_ || now.state != place_.state) {
         const int8_t before = known_ ? place_.state : int8_t{0};
-        if ((now.state == GAME_STATE_YASEN || now.state == GAME_STATE_KOUJOUSEN) && before == GAME_STATE_KOUSIN) {
+        if ((now.state == GAME_STATE_YASEN || now.state == GAME_STATE_KOUJOUSEN) &&
+            before == GAME_STATE_KOUSIN) {
             kousin_kassen_ = true;
         } else if (now.state >= GAME_STATE_KOUSIN && now.state <= GAME_STATE_SENRYAKU) {
             kousin_kassen_ = false;
@@ -618,13 +626,14 @@ void SoakTeitaiKansoku::Ato(int turn) {
 
 std::string SoakTeitai::Text() const {
     char line[512];
-    std::snprintf(line, sizeof line,
-                  "scenario %d, house %d, seed %u, turn %d, frame %d: held %d frames at scene %d, game state %d, "
-                  "sub-state %d, step %d (battle step %d, battle turn %d, battles from the %s), acting house %d, "
-                  "partner house %d, dialog %d at its step %d; came from state %d, sub-state %d, step %d. Answers:",
-                  scenario, house, seed, turn, frame, frames, scene, state, sub_state, step, battle_step,
-                  battle_turn, battle_source == BATTLE_SOURCE_GUNSLOT ? "army slots" : "sortie list",
-                  acting_house, partner_house, dialog_open, siji_step, from_state, from_sub_state, from_step);
+    std::snprintf(
+        line, sizeof line,
+        "scenario %d, house %d, seed %u, turn %d, frame %d: held %d frames at scene %d, game state %d, "
+        "sub-state %d, step %d (battle step %d, battle turn %d, battles from the %s), acting house %d, "
+        "partner house %d, dialog %d at its step %d; came from state %d, sub-state %d, step %d. Answers:",
+        scenario, house, seed, turn, frame, frames, scene, state, sub_state, step, battle_step, battle_turn,
+        battle_source == BATTLE_SOURCE_GUNSLOT ? "army slots" : "sortie list", acting_house, partner_house,
+        dialog_open, siji_step, from_state, from_sub_state, from_step);
     std::string text = line;
     for (int k = 0; k < SOUSA_KAZU; ++k) {
         text += ' ';

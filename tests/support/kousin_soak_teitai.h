@@ -82,9 +82,9 @@ struct SoakTeitai {
     int scenario = 0;
     int house = -1;
     uint32_t seed = 0;
-    int turn = 0;   // the game's turn (1 the first), as the run counts them
-    int frame = 0;  // frame of the game at which the place was first taken
-    int frames = 0; // frames it was held
+    int turn = 0;    // the game's turn (1 the first), as the run counts them
+    int frame = 0;   // frame of the game at which the place was first taken
+    int frames = 0;  // frames it was held
     int8_t scene = 0;
     int8_t state = 0;
     int8_t sub_state = 0;
@@ -144,8 +144,8 @@ private:
     uint32_t seed_;
     Basyo place_{};
     bool known_ = false;
-    int since_ = 0;  // frame the place was taken
-    int frame_ = 0;  // frames watched
+    int since_ = 0;                           // frame the place was taken
+    int frame_ = 0;                           // frames watched
     std::array<int, SOUSA_KAZU> given_at_{};  // the autopilot's counts when the place was taken
     // The place held before the present one.
     int8_t from_state_ = 0;

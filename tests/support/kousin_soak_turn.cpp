@@ -237,7 +237,14 @@ const std::array<std::pair<int, int>, 8>& SoakGaikouKotae::Places() {
     // The bottom Yes and No; the peace panel's four buttons; the fief change's page (anywhere) and
     // its Yes and No.
     static constexpr std::array<std::pair<int, int>, 8> kPlaces = {{
-        {755, 587}, {785, 587}, {338, 337}, {468, 337}, {338, 367}, {468, 367}, {362, 326}, {442, 326},
+        {755, 587},
+        {785, 587},
+        {338, 337},
+        {468, 337},
+        {338, 367},
+        {468, 367},
+        {362, 326},
+        {442, 326},
     }};
     return kPlaces;
 }
