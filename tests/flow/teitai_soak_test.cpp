@@ -86,12 +86,7 @@ protected:
         int8_t state = sys_joutai.game_state;
         while (turn <= turns) {
             sousa.Mae();
-            plat::Event e;
-            while (plat::peek_event() && plat::get_event(e))
-                Sys_WndProc(e);
-            const uint32_t stamp = plat::ms_now();
-            Sys_Scene_Frame();
-            plat::frame_wait_until(stamp + kSysFrameMs);
+            Loop_Pass();
             watch.Ato(turn);
             ++kekka.frames;
             if (watch.stalled) {

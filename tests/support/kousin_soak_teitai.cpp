@@ -503,6 +503,11 @@ std::string Teitai_Kind(const SoakTeitai& t) {
         return "a field battle entered with no acting house" + bougyo;
     if (t.state == GAME_STATE_YASEN && t.after_bougyo && t.acting_house != t.house)
         return "a field battle entered with another house acting" + bougyo;
+    if (t.state == GAME_STATE_YASEN && t.sub_state >= SUB_KOUJOUSEN_KAISI &&
+        t.sub_state < SUB_KOUJOUSEN_RINJI)
+        return "a siege's opening under the field battle's state" + bougyo;
+    if (t.state == GAME_STATE_YASEN && t.sub_state == SUB_YASEN_KAISI)
+        return "a field battle that does not open (sub-state 21)" + bougyo;
     if (t.state == GAME_STATE_YASEN && t.sub_state == kYasenSubHaichi && t.step == kYasenStepHaichi)
         return "the field battle's deployment: the placing of the generals into the formation (step 40)";
     if (t.state == GAME_STATE_SENRYAKU && t.sub_state == 51)
@@ -510,7 +515,7 @@ std::string Teitai_Kind(const SoakTeitai& t) {
     if (t.state == GAME_STATE_KOUJOUSEN && t.sub_state == SUB_KOUJOUSEN_RINJI &&
         t.step == KOUJOU_STEP_RINJI_TAISYOU)
         return "the siege's temporary unit: the choice of its leader (step 'h')";
-    return "unknown";
+    return "unknown" + bougyo;
 }
 
 }  // namespace
