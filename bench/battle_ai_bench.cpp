@@ -4,7 +4,7 @@
 // with every other (target: under 5 ms); the computer side of a field battle, 12 units against 12:
 // its deployment and one whole order phase without the screen; and whole battles fought without
 // the screen, a field battle and the siege it leads to (target: 5 ms each); and a whole turn of
-// the all-computer mode on each demo scenario (target: a median under 250 ms).
+// the all-computer mode on each demo scenario (target: a median under 100 ms, no turn above 250 ms).
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -401,10 +401,14 @@ BENCHMARK(BM_Jidou_Koujousen)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Re
 // A whole turn of the all-computer mode on each demo scenario: the update phase, every house's
 // four phases (the player's house played by the computer) and the battles fought without their
 // screens, from the second turn of a new game on, one turn an iteration (target: a median under
-// 250 ms). The turns' median and slowest, their frames and the battles fought are reported.
+// 100 ms of processor time, no turn above 250 ms). The turns' median and slowest processor time,
+// their frames and the battles fought are reported. HADOU4_BENCH_TURNS sets the number of turns
+// (10 unless given; 100 gives a fuller picture of the slowest turn).
 namespace {
 
-constexpr int kZenkokuTurns = 10;
+int Zenkoku_Turns() {
+    return Bench_Env_Count("HADOU4_BENCH_TURNS", 10, 10000);
+}
 // A turn's frames stop here: far beyond what a turn of the demo scenarios takes.
 constexpr int kZenkokuFrameMax = 50000;
 
@@ -413,31 +417,15 @@ int64_t g_yasen_owari = 0;
 int64_t g_koujou_owari = 0;
 int (*g_kiroku_moto)(int) = nullptr;
 
-double Ms_Now() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
 int Kiroku_Kazoe(int kind) {
     g_yasen_owari += kind == 1 ? 1 : 0;
     g_koujou_owari += kind == 3 ? 1 : 0;
     return g_kiroku_moto(kind);
 }
 
-// One frame of the all-computer game, then 32 ms pass: what the game still puts to the house that
-// was the player's is answered as the whole-world soak answers it.
-void Zenkoku_Frame() {
-    static BenchAnswers answers;
-    answers.Answer(sys_joutai.game_state == GAME_STATE_KOUSIN);
-    siji_sentaku.button_held = sys_joutai.game_state == GAME_STATE_SYUURYOU ? 1 : 0;
-    Sys_Scene_Frame();
-    plat::headless::advance_ms(SOAK_FRAME_MS);
-}
-
 // Frames until the game is in the update phase again after having left it; false at the limit.
 bool Zenkoku_Turn(int& frames) {
-    return Bench_Turn_Run(frames, kZenkokuFrameMax, Zenkoku_Frame);
+    return Bench_Turn_Run(frames, kZenkokuFrameMax, Bench_Zenkoku_Frame);
 }
 
 // A new game of the scenario started as a player starts one, with the house of the first castle
@@ -454,10 +442,8 @@ const ZenkokuStart* Zenkoku_Start(int scenario) {
     if (current && current->scenario == scenario)
         return current.get();
     current.reset();
-    if (!Bench_NewGame_Start(scenario))
+    if (!Bench_Zenkoku_Start(scenario))
         return nullptr;
-    auto_mode_flag = 1;
-    sys_frame_calls.syuuryou_hantei_run = Bench_Turn_End;
     int frames = 0;
     const bool ok = Zenkoku_Turn(frames);
     auto_mode_flag = 0;
@@ -485,10 +471,10 @@ void BM_Zenkoku_Turn(benchmark::State& state) {
     int64_t frames = 0;
     bool ended = true;
     for (auto _ : state) {
-        const double t0 = Ms_Now();
+        const double t0 = Bench_Cpu_Ms();
         int f = 0;
         ended = Zenkoku_Turn(f) && ended;
-        ms.push_back(Ms_Now() - t0);
+        ms.push_back(Bench_Cpu_Ms() - t0);
         frames += f;
     }
     battle_ai_calls.ayumi_kassen_kiroku = g_kiroku_moto;
@@ -499,12 +485,17 @@ void BM_Zenkoku_Turn(benchmark::State& state) {
     }
     std::sort(ms.begin(), ms.end());
     const auto n = static_cast<double>(ms.size());
-    state.counters["median_ms"] = ms[ms.size() / 2];
-    state.counters["slowest_ms"] = ms.back();
+    state.counters["median_cpu_ms"] = ms[ms.size() / 2];
+    state.counters["slowest_cpu_ms"] = ms.back();
     state.counters["frames"] = static_cast<double>(frames) / n;
     state.counters["field_battles"] = static_cast<double>(g_yasen_owari) / n;
     state.counters["sieges"] = static_cast<double>(g_koujou_owari) / n;
 }
-BENCHMARK(BM_Zenkoku_Turn)->Arg(1)->Arg(2)->Arg(3)->Iterations(kZenkokuTurns)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Zenkoku_Turn)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Iterations(Zenkoku_Turns())
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,12 +2,16 @@
 // frames of a game played on from there as the soaks play it.
 #pragma once
 
+#include <time.h>
+
 #include <cstdint>
+#include <cstdlib>
 
 #include "bench_world.h"
 #include "core/daimyouk.h"
 #include "core/gamen_kirikae.h"
 #include "core/siji_sagyou.h"
+#include "core/siji_sentaku.h"
 #include "core/siro.h"
 #include "core/sys_joutai.h"
 #include "core/table_registry.h"
@@ -19,6 +23,7 @@
 #include "platform/headless.h"
 #include "platform/random.h"
 #include "platform/window.h"
+#include "shell/frame_dispatch.h"
 #include "shell/transition.h"
 #include "support/kousin_soak.h"
 
@@ -93,4 +98,40 @@ inline bool Bench_Turn_Run(int& frames, int limit, void (*frame)()) {
         left = left || sys_joutai.game_state != GAME_STATE_KOUSIN;
     }
     return true;
+}
+
+// One frame of the all-computer game, then 32 ms pass: what the game still puts to the house that
+// was the player's is answered as the whole-world soak answers it.
+inline void Bench_Zenkoku_Frame() {
+    static BenchAnswers answers;
+    answers.Answer(sys_joutai.game_state == GAME_STATE_KOUSIN);
+    siji_sentaku.button_held = sys_joutai.game_state == GAME_STATE_SYUURYOU ? 1 : 0;
+    Sys_Scene_Frame();
+    plat::headless::advance_ms(SOAK_FRAME_MS);
+}
+
+// A new game of demo scenario `scenario` started as Bench_NewGame_Start starts one, then played
+// by the computer for every house, the turn's end checks done at once; false when the game
+// cannot be started.
+inline bool Bench_Zenkoku_Start(int scenario) {
+    if (!Bench_NewGame_Start(scenario))
+        return false;
+    auto_mode_flag = 1;
+    sys_frame_calls.syuuryou_hantei_run = Bench_Turn_End;
+    return true;
+}
+
+// Processor time of the process in milliseconds: on a shared machine the wall clock says more
+// about the others.
+inline double Bench_Cpu_Ms() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// A count given in environment variable `name` (1 to `most`), else `fallback`.
+inline int Bench_Env_Count(const char* name, int fallback, int most) {
+    const char* text = std::getenv(name);
+    const int n = text != nullptr ? std::atoi(text) : 0;
+    return n > 0 && n <= most ? n : fallback;
 }

@@ -99,7 +99,7 @@ enum koui_check : uint8_t {
     CHK_BAKUFU_SUITAI,   // the house backs house 100
     CHK_HOUIMOU_NASI,    // no encirclement in force
     CHK_SUITAI,          // Sikou_Suitai_Check
-    CHK_TAISYOU_SET,     // the fixed target is stored here (Table 2)
+    CHK_TAISYOU_SET,     // the fixed target and envoy are stored at this point of the checks
 };
 // The fixed target of the acts that have one.
 enum koui_muke : uint8_t {

@@ -1,6 +1,5 @@
 #include "battle/kassen_calls.h"
 
-#include "battle_ai/jidou_kassen.h"
 #include "battle_ai/syutugeki.h"
 #include "battle_ai/yasen_sikou.h"
 #include "battle_ai/yasen_sikou_turn.h"
@@ -9,8 +8,6 @@
 constexpr kassen_call_list kassen_calls_start = {
     .syutugeki_hantei = Kassen_Syutugeki_Hantei,
     .syutugeki_list_hantei = Kassen_SyutugekiList_Hantei,
-    .yasen_jidou_main = Yasen_Jidou_Main,
-    .koujousen_jidou_main = Koujousen_Jidou_Main,
     .kassen_atosyori_run = Kassen_Atosyori_Run,
     .yasen_sikou_haichi = Yasen_Sikou_Haichi,
     .rinji_sikou_hensei = Kassen_RinjiButai_SikouHensei,

@@ -1,8 +1,6 @@
-// The battle launch's calls into the battle AI: the defenders' choice to sally or hold, and the
-// unwatched battles' frame handlers the shown battles' interim routes end through; and the field
-// battle's close into the aftermath. Replaceable so a test can script the choice or record the
-// call. The computer side of a watched field battle comes through here too, so a test can script
-// it.
+// The battle screens' calls into the battle AI and the aftermath, replaceable so a test can script
+// the computer's part or record the call: the defenders' choice to sally or hold, the computer side
+// of a watched field battle, and the field battle's close into the aftermath.
 #pragma once
 
 #include <cstdint>
@@ -12,8 +10,6 @@ struct kassen_call_list {
     void (*syutugeki_hantei)(int8_t house, int8_t slot, int16_t castle);
     // The same for a sortie record's battle.
     void (*syutugeki_list_hantei)(int16_t record, int16_t castle);
-    void (*yasen_jidou_main)();
-    void (*koujousen_jidou_main)();
     void (*kassen_atosyori_run)();
     // The computer side of a watched field battle: its placing (mode 0 stance, 1 formation, 3
     // detached and ambush units), its temporary units and one frame of its order phase.

@@ -40,8 +40,6 @@
 namespace {
 
 constexpr int kKitSurface = 0;
-constexpr int kBarTop = 248;
-constexpr int kBarBottom = 276;
 constexpr int kBarY = 572;
 constexpr int kTextX = 8;
 constexpr int kTextY = 580;
@@ -51,16 +49,10 @@ constexpr uint8_t kWaitIdle = 255;
 constexpr int8_t kStepSitumon = 1;
 constexpr int8_t kStepGeigeki = 107;
 constexpr int kMemberMax = 12;
-// The castle mark of the battle: a piece of the map marks, beside the castle's own mark.
-constexpr int kMarkLeft = 768;
-constexpr int kMarkTop = 64;
-constexpr int kMarkRight = 800;
-constexpr int kMarkBottom = 96;
+// The castle mark of the battle, a piece of the map marks, beside the castle's own mark.
 constexpr int kMarkDx = 5;
 constexpr int kMarkDy = 97;
 // The notice of the attack on the player covers the question's buttons.
-constexpr int kCoverLeft = 62;
-constexpr int kCoverRight = 124;
 constexpr int kCoverX = 738;
 
 constexpr char kSyuuraiMes[] = "%s %sが、%s城から%s城に攻めて参りました。いかがされますか？";
@@ -85,8 +77,11 @@ void Kuni_Mei(int16_t castle, char (&name)[KUNI_NAME_LEN + 1]) {
         Namae_Field_Copy(name, kuni_table[siro_table[castle].province].name, KUNI_NAME_LEN);
 }
 
+// The passive bar, its left `width` columns.
 void Bar_Draw(int width) {
-    Gamen_Surface_Blt(0, kBarY, kKitSurface, 0, kBarTop, width, kBarBottom, 0);
+    gazou_rect bar = Gazou_Ryouiki(RYOUIKI_KIT_PASSIVE_BAR);
+    bar.right = static_cast<int16_t>(bar.left + width);
+    Gamen_Rect_Blt(0, kBarY, kKitSurface, bar);
 }
 
 void Mark_Draw() {
@@ -94,8 +89,7 @@ void Mark_Draw() {
     if (!Siro_Check(castle, "Kassen_Happyou"))
         return;
     const map_zahyou at = siro_mark_zahyou[castle];
-    Gamen_Surface_Blt(at.x + kMarkDx, at.y + kMarkDy, MAP_MARK_SURFACE, kMarkLeft, kMarkTop, kMarkRight,
-                      kMarkBottom, 1);
+    Gamen_Ryouiki_Blt(at.x + kMarkDx, at.y + kMarkDy, MAP_MARK_SURFACE, RYOUIKI_MARK_BATTLE, 0, 1);
 }
 
 void Line_Draw(const char* text) {
@@ -279,7 +273,7 @@ void Kassen_SinkouMessage_Show() {
 
 void Kassen_GeigekiMessage_Show() {
     Bar_Draw(kHappyouBarWidth);
-    Gamen_Surface_Blt(kCoverX, kBarY, kKitSurface, kCoverLeft, kBarY, kCoverRight, 600, 0);
+    Gamen_Ryouiki_Blt(kCoverX, kBarY, kKitSurface, RYOUIKI_KIT_PAIR_COVER);
     Mark_Draw();
     char castle[SIRO_NAME_LEN + 1];
     char province[KUNI_NAME_LEN + 1];

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "core/gazou_ryouiki.h"
+
 // The work surfaces of the battle screen.
 constexpr uint8_t kYasenKitSurface = 0;
 constexpr uint8_t kYasenMapSurface = 1;
@@ -55,20 +57,12 @@ enum yasen_rect_id : uint8_t {
     YASEN_RECT_COUNT,
 };
 
-// One piece: its surface, the rectangle of its first look (left, top, right, bottom), how many
-// looks it has, how many stand in one row, and the step from one look to the next in the row
-// (dx) and from one row of looks to the next (dy).
+// One piece: its surface, whether it is copied with the colour key (black transparent), its region
+// of the pictures (with its looks) and what it is.
 struct yasen_rect {
     uint8_t surface;
-    uint8_t keyed;  // 1 copied with the colour key (black transparent)
-    int16_t left;
-    int16_t top;
-    int16_t right;
-    int16_t bottom;
-    uint8_t looks;
-    uint8_t per_row;
-    int16_t dx;
-    int16_t dy;
+    uint8_t keyed;
+    gazou_ryouiki_id ryouiki;
     const char* purpose;
 };
 
@@ -82,22 +76,11 @@ constexpr uint8_t kYasenLookNormal = 0;
 constexpr uint8_t kYasenLookLit = 1;  // pointed, lit or chosen
 constexpr uint8_t kYasenLookOff = 2;  // unavailable
 
-// The rectangle of look `look` of a piece (left, top, right, bottom); look 0 for a look out of
-// range.
-void Yasen_Rect_Get(yasen_rect_id id, int look, int16_t out[4]);
+// The rectangle of look `look` of a piece; look 0 for a look out of range.
+gazou_rect Yasen_Rect_Get(yasen_rect_id id, int look);
 // Copies look `look` of a piece to (x, y) of the back buffer, keyed as the table says.
 void Yasen_Rect_Blt(yasen_rect_id id, int look, int x, int y);
 
-// The order sprites: 52 strips of four 64 x 40 frames side by side on surface 2.
-constexpr int kYasenStripCount = 52;
-constexpr int kYasenStripFrames = 4;
-constexpr int16_t kYasenSpriteHaba = 64;
-constexpr int16_t kYasenSpriteTakasa = 40;
-struct yasen_strip {
-    int16_t x;
-    int16_t y;
-};
-extern const yasen_strip yasen_strips[kYasenStripCount];
-// Copies frame `frame` (0 to 3) of strip `strip` keyed to (x, y); nothing for a strip or frame out
-// of range.
+// Copies frame `frame` (0 to 3) of order sprite strip `strip` of the unit sheet keyed to (x, y);
+// nothing for a strip or frame out of range.
 void Yasen_Strip_Draw(int strip, int frame, int x, int y);

@@ -8,10 +8,10 @@
 #include "battle_ai/kassen_jinei.h"
 #include "battle_rules/kassen_butai.h"
 #include "battle_rules/kassen_heisuu.h"
+#include "battle_rules/yasen_senjou.h"
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
-#include "core/debug_hook.h"
 #include "core/gamen_work.h"
 #include "core/id_check.h"
 #include "core/kassen.h"
@@ -36,7 +36,6 @@ enum koudou : uint8_t {
 constexpr uint8_t kKekkaTaikyaku = 9;  // the outcome code of besiegers that withdrew
 constexpr int kYosokuTurn = 5;         // turns the encirclement estimate looks ahead
 constexpr int kSagasuKaisuu = 50;      // draws that look for a unit still standing
-constexpr int kKyoriJougen = 9;        // the road travel costs the caps are made for
 constexpr int8_t kJisya = 101;         // the temple sect takes no surrendered general in
 
 int Draw(int modulus) {
@@ -176,20 +175,17 @@ int Houi(bool hiyou) {
     return e > (fort ? int64_t{x->siege_fort_level} : int64_t{x->provisions}) ? 1 : 0;
 }
 
-// The travel cost of the road from the first castle to the second, at most 9; 0 when none leads.
-int Michi_Kyori(int16_t from, int16_t to) {
+// The battlefield terrain of the road from the first castle to the second, the cap's (10 - t): 0
+// when none leads. A road without a battlefield terrain (255) fights as open ground, so the cap
+// never goes below nothing.
+int Michi_Tikei(int16_t from, int16_t to) {
     const siro* c = Siro(from);
     if (c == nullptr)
         return 0;
     for (const siro_rinsetu& r : c->rinsetu) {
         if (r.neighbour == -1 || r.neighbour != to)
             continue;
-        if (r.travel_cost > kKyoriJougen) {
-            // (leadership + bonus) x (10 - cost) would go below 0: damaged data.
-            Debug_Trace_Out("Kassen_Butai_Saikeisan: 移動日数が9を超えています", from, r.travel_cost);
-            return kKyoriJougen;
-        }
-        return r.travel_cost;
+        return r.terrain < kSenjouTikeiCount ? r.terrain : 0;
     }
     return 0;
 }
@@ -353,7 +349,7 @@ int Kassen_Butai_Saikeisan() {
     }
     for (int i = 0; i < n0; ++i) {
         kassen_butai& b = Butai(0, i);
-        const int t = Michi_Kyori(b.mokuteki_siro, b.moto_siro);
+        const int t = Michi_Tikei(b.mokuteki_siro, b.moto_siro);
         const uint8_t syozoku = Busho_Id_Valid(b.busyo) ? Busyo_Syozoku_Get(0, b.busyo) : BUSHO_CODE_NONE;
         const int bonus = syozoku == SYOZOKU_KYOJOU ? 100 : syozoku == SYOZOKU_SONOTA ? 50 : 150;
         const int cap = (Nouryoku(b.busyo, NOURYOKU_TOUSOTU) + bonus) * (10 - t);

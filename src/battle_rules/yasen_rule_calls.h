@@ -1,7 +1,7 @@
-// What the field battle's rules call above them or in a subsystem not yet built, replaceable so
-// that a test can record the call: the weather's effect sound and the battle map's reload (quiet
-// until the shell puts the screens' in), and the fate of a general who fell. Call_Tables_Reset
-// (shell) puts the start values back.
+// What the field battle's rules call above their layer, the weather's effect sound and the battle
+// map's reload (quiet until the shell puts the screens' in), and the fate of a general who fell,
+// each replaceable so that a test can record the call. Call_Tables_Reset (shell) puts the start
+// values back.
 #pragma once
 
 #include <cstdint>

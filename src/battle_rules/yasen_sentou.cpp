@@ -21,7 +21,7 @@ namespace {
 
 // Gun fire never kills a general: its rolls are those of the attack.
 constexpr int kSyagekiHaisouKind = kKougekiKindKougeki;
-// The year from which guns are of no more use in the field.
+// The year whose gun factor is 0; the factor grows with the square of the years from it.
 constexpr int kTeppouSaigoNen = 1650;
 
 int16_t Busyo_Of(const kassen_butai& b) {

@@ -12,7 +12,8 @@ constexpr int kKougekiKindSyageki = 2;   // gun fire
 
 // How hard the unit strikes with a blow of the kind; at least 0.
 double Yasen_Butai_Kougekiryoku_Get(int unit, int side, int kind);
-// The gun factor of a year: 200 in 1550, 50 in 1600, 0 from 1650 on.
+// The gun factor of a year, (1650 - year)^2 / 50: 200 in 1550, 50 in 1600, 0 in 1650, when gun
+// fire does nothing; past 1650 the square rises again (50 in 1700), as the rule is written.
 int Yasen_TeppouNendai_Keisuu(int year);
 // 1 when the unit is its side's split unit or the unit it was split from, while the side has
 // both; else 0.

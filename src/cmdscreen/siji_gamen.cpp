@@ -27,10 +27,9 @@
 
 namespace {
 
-// The top bar and the province map's frame (the house wall) are whole screens of their surfaces.
+// The top bar, and the province map's frame (the house wall) under it.
 constexpr int kTopBarH = 92;
 constexpr int kWallSurface = 7;
-constexpr int kMapAreaBottom = 572;
 constexpr int kZenkokuH = 480;
 constexpr int kDateX = 8;
 constexpr int kDateY = 5;
@@ -79,13 +78,13 @@ void Kuni_Map_Draw() {
 
 void Siji_Gamen_Draw() {
     const bool kuni_map = map_gamen.view_kind == MAP_VIEW_KUNI;
-    Gamen_Surface_Blt(0, 0, kSijiKitSurface, 0, 0, 800, kTopBarH, 0);
+    Siji_Kit_Blt(0, 0, RYOUIKI_KIT_TOP_BAR);
     Siji_PhaseTab_Draw();
     Moji_Byouga_Begin();
     Koyomi_KisetsuHiduke_Draw(sys.year, sys.turn, kDateX, kDateY);
     Moji_Byouga_End();
     if (kuni_map)
-        Gamen_Surface_Blt(0, kTopBarH, kWallSurface, 0, kTopBarH, 800, kMapAreaBottom, 0);
+        Gamen_Ryouiki_Blt(0, kTopBarH, kWallSurface, RYOUIKI_WALL_VIEW);
     Siji_KuniToukei_Draw();
     Siji_DaimyoukBar_Draw();
     if (siji_sentaku.dialog_open == 1)

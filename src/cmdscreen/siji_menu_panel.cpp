@@ -175,9 +175,6 @@ constexpr int kBarX0 = 8;
 constexpr int kBarPitch = 86;
 constexpr int kBarY = 576;
 constexpr int kPanelX0 = 4;
-// The caps above and below a panel or submenu, keyed.
-constexpr siji_kit_rect kTopCap = {640, 300, 728, 310};
-constexpr siji_kit_rect kBottomCap = {640, 309, 728, 314};
 // Item states: 0 normal, 1 lit (its submenu shown); any other draws greyed.
 constexpr int8_t kItemNormal = 0;
 constexpr int8_t kItemLit = 1;
@@ -188,10 +185,7 @@ bool Command_Phase(int8_t state) {
 }
 
 void Item_Draw(int x, int y, const siji_menu_cell& c, int8_t item_state) {
-    const int dy = item_state == kItemNormal ? 0 : item_state == kItemLit ? kSijiItemLitDy : kSijiItemGreyDy;
-    const int16_t top = static_cast<int16_t>(c.sy + dy);
-    Siji_Kit_Blt(
-        x, y, {c.sx, top, static_cast<int16_t>(c.sx + kSijiItemW), static_cast<int16_t>(top + kSijiItemH)});
+    Siji_Kit_Blt(x, y, Siji_MenuCell_Rect(c, item_state == kItemNormal ? 0 : item_state == kItemLit ? 1 : 2));
 }
 
 const siji_submenu_def* Submenu_Find(int8_t state, int8_t kind, int parent) {
@@ -206,14 +200,25 @@ void Submenu_Draw(const siji_submenu_def& d, int base) {
     if (d.kanou_code >= 0)
         siji_calls.siji_commandkanou_set(d.game_state, d.kanou_code, 0);
     const int origin = d.rising ? base : 0;
-    Siji_Kit_Blt(d.cap_x, origin + d.top_cap_y, kTopCap, true);
-    Siji_Kit_Blt(d.cap_x, origin + d.bottom_cap_y, kBottomCap, true);
+    Siji_Kit_Blt(d.cap_x, origin + d.top_cap_y, RYOUIKI_KIT_CAP_TOP, 0, true);
+    Siji_Kit_Blt(d.cap_x, origin + d.bottom_cap_y, RYOUIKI_KIT_CAP_BOTTOM, 0, true);
     for (int k = d.k_first; k < d.k_end; ++k)
         Item_Draw(d.row_x, origin + d.row0_y + kSijiItemH * k, d.cell[k],
                   siji_sentaku.item_state[kSubItemFirst + k]);
 }
 
 }  // namespace
+
+gazou_rect Siji_MenuCell_Rect(siji_menu_cell c, int look) {
+    const gazou_rect grid = Gazou_Ryouiki(RYOUIKI_KIT_MENU_CELLS, look);
+    const int16_t top = static_cast<int16_t>(grid.top - Gazou_Ryouiki(RYOUIKI_KIT_MENU_CELLS).top + c.sy);
+    return {c.sx, top, static_cast<int16_t>(c.sx + kSijiItemW), static_cast<int16_t>(top + kSijiItemH)};
+}
+
+gazou_rect Siji_GroupButton_Rect(int16_t sx, int look) {
+    const gazou_rect row = Gazou_Ryouiki(RYOUIKI_KIT_GROUP_BUTTONS, look);
+    return {sx, row.top, static_cast<int16_t>(sx + kSijiButtonW), row.bottom};
+}
 
 std::span<const siji_button_def> Siji_Button_Defs() {
     return kButtons;
@@ -233,10 +238,8 @@ void Siji_MenuButton_Draw() {
         if (b.game_state != state)
             continue;
         for (int k = 0; k < b.count; ++k) {
-            const int16_t top = siji_sentaku.bar_open[k] == 0 ? kSijiButtonY : kSijiButtonPressedY;
             Siji_Kit_Blt(kBarX0 + kBarPitch * k, kBarY,
-                         {b.sx[k], top, static_cast<int16_t>(b.sx[k] + kSijiButtonW),
-                          static_cast<int16_t>(top + kSijiButtonH)});
+                         Siji_GroupButton_Rect(b.sx[k], siji_sentaku.bar_open[k] == 0 ? 0 : 1));
         }
     }
     Siji_MenuPanel_Draw();
@@ -265,8 +268,8 @@ void Siji_MenuPanel_Draw() {
     const int c = siji_sentaku.menu_opening;
     const int x = kPanelX0 + kBarPitch * (kind - SIJI_MENU_KIND_FIRST);
     const int base = kPanelBottom - kSijiItemH * c;
-    Siji_Kit_Blt(x, base - kTopCapAbove, kTopCap, true);
-    Siji_Kit_Blt(x, kPanelBottom, kBottomCap, true);
+    Siji_Kit_Blt(x, base - kTopCapAbove, RYOUIKI_KIT_CAP_TOP, 0, true);
+    Siji_Kit_Blt(x, kPanelBottom, RYOUIKI_KIT_CAP_BOTTOM, 0, true);
     // Rows beyond the count stored at the opening, or beyond the menu's own rows, are never drawn.
     const int n = siji_sentaku.item_count < menu->rows ? siji_sentaku.item_count : menu->rows;
     for (int j = 0; j < n && j < c; ++j) {

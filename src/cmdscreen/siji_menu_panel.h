@@ -5,21 +5,18 @@
 #include <cstdint>
 #include <span>
 
-// A cell of the kit picture in the normal band: item cells are 84 by 16, their lit look lies 80
-// pixels lower and their greyed look 160 pixels lower; group buttons are 80 by 20 on the row
-// y 276 (normal) or 296 (pressed).
+#include "core/gazou_ryouiki.h"
+
+// A cell of the kit's menu items in their normal look (the region of the menu cells gives the lit
+// and greyed looks' rows): item cells are 84 by 16; group buttons are 80 by 20 on the row of the
+// group buttons' region.
 struct siji_menu_cell {
     int16_t sx;
     int16_t sy;
 };
-constexpr int kSijiItemW = 84;
-constexpr int kSijiItemH = 16;
-constexpr int kSijiItemLitDy = 80;
-constexpr int kSijiItemGreyDy = 160;
-constexpr int kSijiButtonW = 80;
-constexpr int kSijiButtonH = 20;
-constexpr int kSijiButtonY = 276;
-constexpr int kSijiButtonPressedY = 296;
+constexpr int16_t kSijiItemW = 84;
+constexpr int16_t kSijiItemH = 16;
+constexpr int16_t kSijiButtonW = 80;
 
 // The group buttons of a command phase, by group.
 struct siji_button_def {
@@ -52,6 +49,11 @@ struct siji_submenu_def {
     uint8_t k_end;
     siji_menu_cell cell[6];
 };
+
+// The kit rectangle of a menu item's look (0 normal, 1 lit, 2 greyed), and of a group button's
+// (0 normal, 1 pressed) from its left edge.
+gazou_rect Siji_MenuCell_Rect(siji_menu_cell c, int look);
+gazou_rect Siji_GroupButton_Rect(int16_t sx, int look);
 
 std::span<const siji_button_def> Siji_Button_Defs();
 std::span<const siji_menu_def> Siji_Menu_Defs();

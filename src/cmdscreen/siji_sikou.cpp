@@ -153,17 +153,15 @@ void Siji_Sinkou_Draw() {
 }
 
 void Siji_SikouJunbi_Draw() {
-    // The disabled question pair of the battle kit.
-    constexpr siji_kit_rect kBattlePair = {618, 480, 680, 506};
     Gamen_Surface_Blt(0, MAP_VIEW_TOP, KUNI_ZENKOKU_SURFACE, 0, 0, 800, 480, 0);
-    Siji_Kit_Blt(0, kSijiBarY, kSijiPassiveBar);
+    Siji_Kit_Blt(0, kSijiBarY, RYOUIKI_KIT_PASSIVE_BAR);
     switch (sys_joutai.game_state) {
         case GAME_STATE_KOUSIN:
         case GAME_STATE_NAISEI:
         case GAME_STATE_GAIKOU:
         case GAME_STATE_GUNBI:
         case GAME_STATE_SENRYAKU:
-            Siji_Kit_Blt(kSijiCoverX, kSijiBarY, kSijiPairCover);
+            Siji_Kit_Blt(kSijiCoverX, kSijiBarY, RYOUIKI_KIT_PAIR_COVER);
             break;
         case GAME_STATE_YASEN:
         case GAME_STATE_KASSEN_SYUTUJIN:
@@ -172,7 +170,8 @@ void Siji_SikouJunbi_Draw() {
         case GAME_STATE_KESSEN:
         case GAME_STATE_SENRYAKU_GO:
         case GAME_STATE_SYUURYOU:
-            Siji_Kit_Blt(kSijiCoverX, kSijiBarY, kBattlePair);
+            // The greyed question pair of the battle kit.
+            Siji_Kit_Blt(kSijiCoverX, kSijiBarY, RYOUIKI_YASEN_KAKUSI_618);
             break;
         default:
             Siji_Gamen_Draw();

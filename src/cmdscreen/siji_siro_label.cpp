@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr siji_kit_rect kPlate = {690, 2, 798, 22};
 constexpr int kPlateDx = -38;
 constexpr int kPlateDy = 124;
 constexpr int kTextDy = 127;
@@ -58,7 +57,7 @@ void Siji_SiroLabel_Draw() {
     }
     const int mx = siro_mark_zahyou[castle].x;
     const int my = siro_mark_zahyou[castle].y;
-    Siji_Kit_Blt(mx + kPlateDx, my + kPlateDy, kPlate);
+    Siji_Kit_Blt(mx + kPlateDx, my + kPlateDy, RYOUIKI_KIT_NAME_PLATE);
     char name[kNameBytes] = {};
     Namae_Field_Copy(name, siro_table[castle].name, SIRO_NAME_LEN);
     char text[kTextBytes];

@@ -7,6 +7,7 @@
 #include "core/gamen_flag.h"
 #include "core/gamen_kirikae.h"
 #include "core/kassen.h"
+#include "core/mes_joutai.h"
 #include "core/siji_sentaku.h"
 #include "core/sys_joutai.h"
 
@@ -14,11 +15,7 @@ namespace {
 
 // --- the panel frame ---
 constexpr int kWakuX = 480;
-constexpr siji_kit_rect kTopBand = {480, 124, 800, 148};
 constexpr int kTopBandY = 92;
-constexpr siji_kit_rect kRowBand = {480, 173, 800, 190};
-constexpr siji_kit_rect kNarrowBand = {480, 173, 776, 190};
-constexpr siji_kit_rect kBottomBand = {480, 192, 800, 216};
 constexpr int kRowY0 = 116;
 constexpr int kRowPitch = 16;
 constexpr int kNarrowTopY = 112;
@@ -30,7 +27,7 @@ constexpr int kListWakuBottomY = 500;
 
 // A title band: one or two pieces, each with its place and whether it is keyed.
 struct waku_piece {
-    siji_kit_rect src;
+    gazou_ryouiki_id src;
     int16_t x;
     int16_t y;
     bool keyed;
@@ -42,22 +39,22 @@ struct waku_title {
 };
 
 constexpr waku_title kWakuTitles[] = {
-    {1, 1, {{{480, 146, 776, 160}, 480, 100, false}}},
-    {2, 1, {{{480, 160, 776, 172}, 480, 100, false}}},
-    {3, 1, {{{508, 572, 780, 588}, 490, 100, true}}},
-    {4, 1, {{{508, 559, 780, 572}, 490, 100, true}}},
-    {5, 1, {{{508, 586, 780, 600}, 490, 100, true}}},
-    {6, 2, {{{536, 572, 548, 588}, 488, 100, false}, {{512, 558, 786, 572}, 494, 100, false}}},
-    {10, 2, {{{536, 572, 742, 588}, 488, 100, false}, {{512, 572, 788, 588}, 494, 100, false}}},
-    {12, 1, {{{504, 572, 782, 588}, 490, 100, false}}},
-    {15, 1, {{{508, 380, 782, 398}, 490, 100, false}}},
+    {1, 1, {{RYOUIKI_KIT_TITLE_1, 480, 100, false}}},
+    {2, 1, {{RYOUIKI_KIT_TITLE_2, 480, 100, false}}},
+    {3, 1, {{RYOUIKI_KIT_TITLE_3, 490, 100, true}}},
+    {4, 1, {{RYOUIKI_KIT_TITLE_4, 490, 100, true}}},
+    {5, 1, {{RYOUIKI_KIT_TITLE_5, 490, 100, true}}},
+    {6, 2, {{RYOUIKI_KIT_TITLE_6_HEAD, 488, 100, false}, {RYOUIKI_KIT_TITLE_6, 494, 100, false}}},
+    {10, 2, {{RYOUIKI_KIT_TITLE_10_HEAD, 488, 100, false}, {RYOUIKI_KIT_TITLE_10, 494, 100, false}}},
+    {12, 1, {{RYOUIKI_KIT_TITLE_12, 490, 100, false}}},
+    {15, 1, {{RYOUIKI_KIT_TITLE_15, 490, 100, false}}},
 };
 
 constexpr waku_title kListWakuTitles[] = {
-    {1, 1, {{{480, 146, 776, 160}, 480, 100, false}}},
-    {2, 1, {{{480, 160, 776, 172}, 480, 100, false}}},
-    {3, 1, {{{510, 460, 800, 476}, 488, 100, true}}},
-    {99, 1, {{{510, 380, 800, 396}, 488, 100, true}}},
+    {1, 1, {{RYOUIKI_KIT_TITLE_1, 480, 100, false}}},
+    {2, 1, {{RYOUIKI_KIT_TITLE_2, 480, 100, false}}},
+    {3, 1, {{RYOUIKI_KIT_LIST_TITLE_3, 488, 100, true}}},
+    {99, 1, {{RYOUIKI_KIT_LIST_TITLE_99, 488, 100, true}}},
 };
 
 template <size_t N>
@@ -66,7 +63,7 @@ void Title_Band(const waku_title (&titles)[N], uint8_t kind) {
         if (t.kind != kind)
             continue;
         for (int i = 0; i < t.count; ++i)
-            Siji_Kit_Blt(t.piece[i].x, t.piece[i].y, t.piece[i].src, t.piece[i].keyed);
+            Siji_Kit_Blt(t.piece[i].x, t.piece[i].y, t.piece[i].src, 0, t.piece[i].keyed);
         return;
     }
 }
@@ -76,51 +73,40 @@ void Title_Band(const waku_title (&titles)[N], uint8_t kind) {
 // right 24 columns show.
 template <size_t N>
 void Waku(const waku_title (&titles)[N], uint8_t kind, int rows, int bottom_y) {
-    Siji_Kit_Blt(kWakuX, kTopBandY, kTopBand);
+    Siji_Kit_Blt(kWakuX, kTopBandY, RYOUIKI_KIT_WAKU_TOP);
     Title_Band(titles, kind);
     for (int i = 0; i < rows; ++i)
-        Siji_Kit_Blt(kWakuX, kRowY0 + kRowPitch * i, kRowBand);
-    Siji_Kit_Blt(kWakuX, bottom_y, kBottomBand);
-    Siji_Kit_Blt(kWakuX, kNarrowTopY, kNarrowBand);
-    Siji_Kit_Blt(kWakuX, bottom_y, kNarrowBand);
+        Siji_Kit_Blt(kWakuX, kRowY0 + kRowPitch * i, RYOUIKI_KIT_WAKU_ROW);
+    Siji_Kit_Blt(kWakuX, bottom_y, RYOUIKI_KIT_WAKU_BOTTOM);
+    Siji_Kit_Blt(kWakuX, kNarrowTopY, RYOUIKI_KIT_WAKU_NARROW);
+    Siji_Kit_Blt(kWakuX, bottom_y, RYOUIKI_KIT_WAKU_NARROW);
 }
 
 // --- the phase tab ---
 struct phase_tab {
     int8_t state;
-    siji_kit_rect src;
+    gazou_ryouiki_id src;
     int16_t x;
 };
 constexpr int kTabY = 4;
-constexpr siji_kit_rect kBattleTab = {178, 556, 212, 572};
+constexpr gazou_ryouiki_id kBattleTab = RYOUIKI_KIT_TAB_KASSEN;
 constexpr int16_t kBattleTabX = 411;
 constexpr phase_tab kPhaseTabs[] = {
-    {GAME_STATE_KOUSIN, {0, 556, 32, 572}, 233},
-    {GAME_STATE_NAISEI, {36, 556, 68, 572}, 269},
-    {GAME_STATE_GAIKOU, {70, 556, 104, 572}, 303},
-    {GAME_STATE_GUNBI, {106, 556, 140, 572}, 339},
-    {GAME_STATE_SENRYAKU, {142, 556, 176, 572}, 375},
+    {GAME_STATE_KOUSIN, RYOUIKI_KIT_TAB_KOUSIN, 233},
+    {GAME_STATE_NAISEI, RYOUIKI_KIT_TAB_NAISEI, 269},
+    {GAME_STATE_GAIKOU, RYOUIKI_KIT_TAB_GAIKOU, 303},
+    {GAME_STATE_GUNBI, RYOUIKI_KIT_TAB_GUNBI, 339},
+    {GAME_STATE_SENRYAKU, RYOUIKI_KIT_TAB_SENRYAKU, 375},
     {GAME_STATE_YASEN, kBattleTab, kBattleTabX},
     {GAME_STATE_KASSEN_SYUTUJIN, kBattleTab, kBattleTabX},
     {GAME_STATE_KASSEN_GUNSLOT, kBattleTab, kBattleTabX},
-    {GAME_STATE_KOUJOUSEN, {178, 460, 212, 476}, kBattleTabX},
+    {GAME_STATE_KOUJOUSEN, RYOUIKI_KIT_TAB_KOUJOU, kBattleTabX},
     {GAME_STATE_SENRYAKU_GO, kBattleTab, kBattleTabX},
     {GAME_STATE_SYUURYOU, kBattleTab, kBattleTabX},
 };
 
 // --- the bottom bar ---
 constexpr int kBarY = kSijiBarY;
-constexpr siji_kit_rect kCommandBar = {0, 220, 800, 248};
-// The held looks: the end-of-phase button, the question pair's two buttons and the battle
-// prompt's two buttons.
-constexpr siji_kit_rect kEndHeld = {668, 276, 696, 300};
-constexpr siji_kit_rect kYesHeld = {696, 276, 724, 300};
-constexpr siji_kit_rect kNoHeld = {724, 276, 752, 300};
-constexpr siji_kit_rect kKakuninPair = {504, 276, 568, 302};
-constexpr siji_kit_rect kKakuninLeftHeld = {566, 276, 594, 300};
-constexpr siji_kit_rect kKakuninRightHeld = {594, 276, 622, 300};
-// The covers over the buttons at the bottom right where they do not apply.
-constexpr siji_kit_rect kLeftSlotCover = {0, 572, 32, 600};
 constexpr int kCoverX = kSijiCoverX;
 constexpr int kHeldLeftX = 740;
 constexpr int kHeldRightX = 770;
@@ -133,22 +119,22 @@ constexpr int8_t kCodeNo = 101;
 constexpr int8_t kCodeEnd = 127;
 
 void Command_Bar() {
-    Siji_Kit_Blt(0, kBarY, kCommandBar);
+    Siji_Kit_Blt(0, kBarY, RYOUIKI_KIT_COMMAND_BAR);
     Siji_MenuButton_Draw();
     const int8_t code = siji_sentaku.button_code;
     if (code == kCodeEnd)
-        Siji_Kit_Blt(kHeldRightX, kHeldY, kEndHeld);
-    Siji_Kit_Blt(kCoverX, kBarY, kLeftSlotCover);
+        Siji_Kit_Blt(kHeldRightX, kHeldY, RYOUIKI_KIT_END_HELD);
+    Siji_Kit_Blt(kCoverX, kBarY, RYOUIKI_KIT_SLOT_COVER);
     // The battle prompt is put in both battle states, and its two answers work in both, so the pair
     // that answers it is drawn in both.
     const int8_t state = sys_joutai.game_state;
     if (kassen.sikou_kougeki == 1 && gamen_kirikae.pending != 1 &&
         (state == GAME_STATE_KASSEN_GUNSLOT || state == GAME_STATE_KASSEN_SYUTUJIN)) {
-        Siji_Kit_Blt(kCoverX, kBarY, kKakuninPair);
+        Siji_Kit_Blt(kCoverX, kBarY, RYOUIKI_KIT_SALLY_PAIR);
         if (code == kCodeKakuninLeft)
-            Siji_Kit_Blt(kHeldLeftX, kHeldY, kKakuninLeftHeld);
+            Siji_Kit_Blt(kHeldLeftX, kHeldY, RYOUIKI_KIT_SALLY_HELD);
         else if (code == kCodeKakuninRight)
-            Siji_Kit_Blt(kHeldRightX, kHeldY, kKakuninRightHeld);
+            Siji_Kit_Blt(kHeldRightX, kHeldY, RYOUIKI_KIT_HOLD_HELD);
     }
 }
 
@@ -163,19 +149,22 @@ bool Kassen_Settei() {
 void Passive_Bar(int mikoudou) {
     const int8_t state = sys_joutai.game_state;
     const int8_t code = siji_sentaku.button_code;
-    Siji_Kit_Blt(0, kBarY, kSijiPassiveBar);
-    if (state == GAME_STATE_KOUSIN && hai_iie_flag == 0)
-        Siji_Kit_Blt(kCoverX, kBarY, kSijiPairCover);
+    Siji_Kit_Blt(0, kBarY, RYOUIKI_KIT_PASSIVE_BAR);
+    // An update-phase Yes/No question is answered with the pair: it stays live while one is up.
+    const int8_t ui = sys_joutai.meirei_bangou;
+    const bool question = ui == MES_STEP_YESNO || ui == MES_STEP_YESNO + 1;
+    if (state == GAME_STATE_KOUSIN && hai_iie_flag == 0 && !question)
+        Siji_Kit_Blt(kCoverX, kBarY, RYOUIKI_KIT_PAIR_COVER);
     if (code == kCodeYes || code == kCodeEnd)
-        Siji_Kit_Blt(kHeldLeftX, kHeldY, kYesHeld);
+        Siji_Kit_Blt(kHeldLeftX, kHeldY, RYOUIKI_KIT_YES_HELD);
     if (code == kCodeNo)
-        Siji_Kit_Blt(kHeldRightX, kHeldY, kNoHeld);
+        Siji_Kit_Blt(kHeldRightX, kHeldY, RYOUIKI_KIT_NO_HELD);
     const bool pair_state = state != GAME_STATE_KOUSIN && state != GAME_STATE_SYUURYOU;
     if (sys_joutai.acting_house != sys_joutai.player_house) {
         if (pair_state)
-            Siji_Kit_Blt(kCoverX, kBarY, kSijiPairCover);
+            Siji_Kit_Blt(kCoverX, kBarY, RYOUIKI_KIT_PAIR_COVER);
     } else if (pair_state && mikoudou == 0 && hai_iie_flag != 1 && !Kassen_Settei()) {
-        Siji_Kit_Blt(kCoverX, kBarY, kSijiPairCover);
+        Siji_Kit_Blt(kCoverX, kBarY, RYOUIKI_KIT_PAIR_COVER);
     }
 }
 

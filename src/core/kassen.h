@@ -133,7 +133,9 @@ struct kassen_rec {
     uint8_t sekisetu;          // snow cover
     uint8_t sentou_tyuu;       // 1 from the launch until the end of the battle
     uint8_t player_teban;      // 1 while side 0 gives orders
-    uint8_t kassen_kigen;      // kassen_kigen_code; after an event battle its outcome (0, 1, 2)
+    uint8_t kassen_kigen;      // kassen_kigen_code; once an incident's battle is over, its outcome
+                               // for the update phase: an event's 0 won, 1 lost, 2 undecided; an
+                               // uprising's 0 held, 1 fell (written by the screen after the battle)
     uint8_t gozume_sen;        // 1 for a relief battle during a siege
     uint8_t stance[2];         // per side, when computer-run: 1 attack, 0 hold
     uint8_t yasen_kekka;       // yasen_kekka_code

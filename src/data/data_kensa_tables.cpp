@@ -67,8 +67,10 @@ constexpr kensa_field kSiro[] = {
     KENSA_ID(siro, sea_area, SUIIKI_MAX, -1),
     KENSA_ID(siro, former_house, DAIMYOUK_MAX, -1),
     KENSA_ID(siro, former_group, BUSHOG_MAX, -1),
+    KENSA_RANGE(siro, siege_fort_level, 0, 99, N, N),
     KENSA_ID(siro, siege_fort_house, DAIMYOUK_MAX, -1),
     KENSA_EACH_ID(siro, rinsetu, siro_rinsetu, neighbour, SIRO_MAX, -1),
+    KENSA_EACH(siro, rinsetu, siro_rinsetu, travel_cost, 0, 9, N),
     KENSA_EACH(siro, rinsetu, siro_rinsetu, road_works, 0, 3, N),
 };
 

@@ -49,7 +49,6 @@ constexpr int kButtonY1 = 498;
 constexpr int kLeftX = 672;
 constexpr int kMiddleX = 692;
 constexpr int kRightX = 712;
-constexpr int kPressedDy = 17;
 constexpr int8_t kCodeLeft = 20;
 constexpr int8_t kCodeMiddle = 21;
 constexpr int8_t kCodeRight = 22;
@@ -151,8 +150,8 @@ void Provinces_Draw() {
 }
 
 void Button_Draw(int x, int left, uint8_t pressed) {
-    const int dy = pressed == 1 ? kPressedDy : 0;
-    Gamen_Surface_Blt(x, kButtonY, kPanelSurface, left, 420 + dy, left + 20, 436 + dy, 0);
+    const gazou_rect row = Gazou_Ryouiki(RYOUIKI_KASEN_BUTTONS, pressed == 1 ? 1 : 0);
+    Gamen_Surface_Blt(x, kButtonY, kPanelSurface, left, row.top, left + 20, row.bottom, 0);
 }
 
 void Buttons_Draw() {
@@ -247,30 +246,28 @@ void Ayumi_Map_Draw() {
 }
 
 void Ayumi_Gamen() {
-    Gamen_Surface_Blt(0, 0, kKitSurface, 0, 0, 800, kMapY, 0);
+    Gamen_Ryouiki_Blt(0, 0, kKitSurface, RYOUIKI_KIT_TOP_BAR);
     Gamen_Surface_Blt(0, kMapY, kMapSurface, 0, 0, 800, 480, 0);
     Moji_Byouga_Begin();
     Koyomi_KisetsuHiduke_Draw(sys.year, sys.turn, 8, 5);
     Ayumi_TurnBar_Draw();
     Moji_Byouga_End();
     if (Panel()) {
-        Gamen_Surface_Blt(kPanelX, kPanelY, kPanelSurface, 0, 0, 360, 208, 0);
-        if (kassen.turn == 1)
-            Gamen_Surface_Blt(101, 117, kPanelSurface, 0, 208, 350, 408, 0);
-        else
-            Gamen_Surface_Blt(101, 117, kPanelSurface, 360, 0, 710, 200, 0);
+        Gamen_Ryouiki_Blt(kPanelX, kPanelY, kPanelSurface, RYOUIKI_KASEN_PANEL);
+        Gamen_Ryouiki_Blt(101, 117, kPanelSurface,
+                          kassen.turn == 1 ? RYOUIKI_KASEN_YASEN : RYOUIKI_KASEN_KOUJOU);
         Moji_Byouga_Begin();
         Ayumi_KassenList_Draw();
         Moji_Byouga_End();
     }
     if (Mode() == AYUMI_MODE_LIST) {
-        Gamen_Surface_Blt(kPanelX, kPanelY, kListSurface, 0, 0, 288, 184, 0);
+        Gamen_Ryouiki_Blt(kPanelX, kPanelY, kListSurface, RYOUIKI_SHEET_HOUSE_PANEL);
         const int16_t selected = siji_sagyou.chosen_row;
         for (int i = 0; i < kListRows; ++i) {
             const int row = siji_sagyou.castle_top + i;
             if (row >= 0 && row < siji_sagyou.castle_count && row < AYUMI_DAIMYOUK_MAX &&
                 selected != kNoHouse && siji_sagyou.castle_list[row] == selected)
-                Gamen_Surface_Blt(104, 148 + kListRowH * i, kListSurface, 304, 0, 560, 18, 0);
+                Gamen_Ryouiki_Blt(104, 148 + kListRowH * i, kListSurface, RYOUIKI_SHEET_ROW_BAR_SHORT);
         }
         Moji_Byouga_Begin();
         Ayumi_Map_Draw();

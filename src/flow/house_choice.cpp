@@ -271,22 +271,24 @@ void Taitoru_DaimyoukPanel_Draw() {
 int Taitoru_Daimyouk_Select() {
     const bool pointed = Province_Pointed();
     const bool chosen = pointed && Chosen_House() >= 0;
-    Gamen_Surface_Blt(0, 0, kKit, 0, 0, 800, 92, 0);
+    Gamen_Ryouiki_Blt(0, 0, kKit, RYOUIKI_KIT_TOP_BAR);
     Gamen_Surface_Blt(0, MAP_VIEW_TOP, kMap, 0, 0, 800, 480, 0);
-    Gamen_Surface_Blt(0, 572, kKit, 0, 248, 800, 276, 0);
+    Gamen_Ryouiki_Blt(0, 572, kKit, RYOUIKI_KIT_PASSIVE_BAR);
     if (siji_sentaku.title_yes_look == 1)
-        Gamen_Surface_Blt(740, 574, kKit, 696, 276, 724, 300, 0);
+        Gamen_Ryouiki_Blt(740, 574, kKit, RYOUIKI_KIT_YES_HELD);
     if (siji_sentaku.title_no_look == 1)
-        Gamen_Surface_Blt(770, 574, kKit, 300, 276, 328, 300, 0);
+        Gamen_Ryouiki_Blt(770, 574, kKit, RYOUIKI_KIT_CHOICE_NO_HELD);
     // No never acts here: it stays covered, and so does Yes until a house is chosen.
     if (chosen)
-        Gamen_Surface_Blt(772, 574, kKit, 96, 574, 128, 600, 0);
+        Gamen_Ryouiki_Blt(772, 574, kKit, RYOUIKI_KIT_CHOICE_NO_COVER);
     else
-        Gamen_Surface_Blt(740, 574, kKit, 64, 574, 128, 600, 0);
+        Gamen_Ryouiki_Blt(740, 574, kKit, RYOUIKI_KIT_CHOICE_PAIR_COVER);
     if (pointed) {
-        Gamen_Surface_Blt(96, 112, kSheet, 0, 0, 100, 184, 0);
-        Gamen_Surface_StretchBlt(196, 112, 400, 296, kSheet, 100, 0, 110, 184, 0);
-        Gamen_Surface_Blt(400, 112, kSheet, 262, 0, 288, 184, 0);
+        Gamen_Ryouiki_Blt(96, 112, kSheet, RYOUIKI_SHEET_HOUSE_LEFT);
+        const gazou_rect middle = Gazou_Ryouiki(RYOUIKI_SHEET_HOUSE_MIDDLE);
+        Gamen_Surface_StretchBlt(196, 112, 400, 296, kSheet, middle.left, middle.top, middle.right,
+                                 middle.bottom, 0);
+        Gamen_Ryouiki_Blt(400, 112, kSheet, RYOUIKI_SHEET_HOUSE_RIGHT);
     }
     for (int p = 0; p < KUNI_PIECE_COUNT; ++p) {
         if (Taitoru_Kuni_Hit(static_cast<int8_t>(p)) == 1)
@@ -298,8 +300,8 @@ int Taitoru_Daimyouk_Select() {
         if (i != gamen_kirikae.choice_row)
             continue;
         const int y = 146 + kRowPitch * (i - gamen_kirikae.choice_top);
-        Gamen_Surface_Blt(104, y, kSheet, 304, 0, 560, 20, 0);
-        Gamen_Surface_Blt(358, y, kSheet, 516, 0, 560, 20, 0);
+        Gamen_Ryouiki_Blt(104, y, kSheet, RYOUIKI_SHEET_ROW_BAR);
+        Gamen_Ryouiki_Blt(358, y, kSheet, RYOUIKI_SHEET_ROW_BAR_END);
     }
     Moji_Byouga_Begin();
     First_Turn_Date_Draw();

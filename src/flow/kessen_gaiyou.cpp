@@ -51,23 +51,23 @@ void Figures_Draw() {
 void Daimyou_Gaiyou_Disp() {
     if (sys_joutai.meirei_bangou != kStepSentaku)
         return;
-    Gamen_Surface_Blt(0, 0, kKit, 0, 542, 800, 600, 0);
-    Gamen_Surface_Blt(0, 573, kKit, 0, 476, 400, 503, 0);
-    Gamen_Surface_Blt(400, 573, kKit, 0, 504, 399, 531, 0);
+    Gamen_Ryouiki_Blt(0, 0, kKit, RYOUIKI_KESSEN_TOP_BAR);
+    Gamen_Ryouiki_Blt(0, 573, kKit, RYOUIKI_KESSEN_BAR_LEFT);
+    Gamen_Ryouiki_Blt(400, 573, kKit, RYOUIKI_KESSEN_BAR_RIGHT);
     Gamen_Surface_Blt(0, 92, kMap, 0, 0, 800, 480, 0);
     Moji_Byouga_Begin();
     Koyomi_KisetsuHiduke_Draw(sys.year, sys.turn, 8, 5);
     Moji_Byouga_End();
     if (gamen_work.button_pressed[0] == 1)
-        Gamen_Surface_Blt(452, 26, kKit, 221, 441, 380, 468, 0);
+        Gamen_Ryouiki_Blt(452, 26, kKit, RYOUIKI_KESSEN_SEIGUN);
     else if (gamen_work.button_pressed[1] == 1)
-        Gamen_Surface_Blt(624, 26, kKit, 381, 441, 540, 468, 0);
+        Gamen_Ryouiki_Blt(624, 26, kKit, RYOUIKI_KESSEN_TOUGUN);
     const bool chosen = kessen_jin_sentaku != -1;
     if (!chosen)
-        Gamen_Surface_Blt(740, 575, kKit, 620, 482, 647, 505, 0);
+        Gamen_Ryouiki_Blt(740, 575, kKit, RYOUIKI_KESSEN_YES_GREY);
     else if (gamen_work.yes_pressed == 1)
-        Gamen_Surface_Blt(740, 575, kKit, 504, 368, 532, 392, 0);
-    Gamen_Surface_Blt(770, 575, kKit, 650, 482, 677, 505, 0);
+        Gamen_Ryouiki_Blt(740, 575, kKit, RYOUIKI_BAR_YES_HELD);
+    Gamen_Ryouiki_Blt(770, 575, kKit, RYOUIKI_KESSEN_NO);
     if (!chosen || !Daimyouk_Id_Valid(kessen_settei.shown_house))
         return;
     Moji_Byouga_Begin();

@@ -44,9 +44,7 @@ void Press(uint8_t& mark) {
     click_oto_flag = 1;
 }
 
-// The pressed Yes and No of the pair, from the frame kit in work surface 0.
-constexpr siji_kit_rect kYesHeld = {696, 276, 724, 300};
-constexpr siji_kit_rect kNoHeld = {724, 276, 752, 300};
+// Where the pressed Yes and No of the pair go.
 constexpr int kYesHeldX = 740;
 constexpr int kNoHeldX = 770;
 constexpr int kHeldY = 574;
@@ -57,19 +55,16 @@ constexpr int kButtonSurface = 10;
 struct button_look {
     int16_t x;
     int16_t y;
-    mes_rect normal;  // right and bottom excluded here
-    mes_rect pressed;
+    gazou_ryouiki_id button;  // normal, then pressed
 };
-constexpr button_look kFirstLook = {252, 320, {576, 0, 720, 24}, {576, 200, 720, 224}};
-constexpr button_look kSecondLook = {404, 320, {0, 24, 144, 48}, {0, 224, 144, 248}};
-constexpr button_look kThirdLook = {328, 354, {144, 24, 288, 48}, {144, 224, 288, 248}};
-constexpr mes_rect kBlank = {0, 424, 144, 448};
+constexpr button_look kFirstLook = {252, 320, RYOUIKI_G_MES_FIRST};
+constexpr button_look kSecondLook = {404, 320, RYOUIKI_G_MES_SECOND};
+constexpr button_look kThirdLook = {328, 354, RYOUIKI_G_MES_THIRD};
 // Form 2 of the window offers no second button.
 constexpr int kFormNoSecond = 2;
 
 void Button_Draw(const button_look& b, uint8_t mark) {
-    const mes_rect& r = mark == 1 ? b.pressed : b.normal;
-    Gamen_Surface_Blt(b.x, b.y, kButtonSurface, r.left, r.top, r.right, r.bottom, 0);
+    Gamen_Ryouiki_Blt(b.x, b.y, kButtonSurface, b.button, mark == 1 ? 1 : 0);
 }
 
 }  // namespace
@@ -106,18 +101,17 @@ void Mes_Window_Reset() {
 bool Mes_YesNoButton_Draw() {
     kakunin_flag = 1;
     if (Yes_Mark() == 1)
-        Siji_Kit_Blt(kYesHeldX, kHeldY, kYesHeld);
+        Siji_Kit_Blt(kYesHeldX, kHeldY, RYOUIKI_KIT_YES_HELD);
     else if (No_Mark() == 1)
-        Siji_Kit_Blt(kNoHeldX, kHeldY, kNoHeld);
+        Siji_Kit_Blt(kNoHeldX, kHeldY, RYOUIKI_KIT_NO_HELD);
     return mes_joutai.answer != MES_KOTAE_NASI;
 }
 
 bool Mes_Button4_Draw(int form) {
-    Gamen_Surface_Blt(240, 252, kWindowSurface, 0, 424, 320, 560, 0);
+    Gamen_Ryouiki_Blt(240, 252, kWindowSurface, RYOUIKI_F_MES_WINDOW);
     Button_Draw(kFirstLook, Yes_Mark());
     if (form == kFormNoSecond) {
-        Gamen_Surface_Blt(kSecondLook.x, kSecondLook.y, kButtonSurface, kBlank.left, kBlank.top, kBlank.right,
-                          kBlank.bottom, 0);
+        Gamen_Ryouiki_Blt(kSecondLook.x, kSecondLook.y, kButtonSurface, RYOUIKI_G_MES_BLANK);
         No_Mark() = 0;
     } else {
         Button_Draw(kSecondLook, No_Mark());

@@ -463,7 +463,14 @@ bool Save_File_Walk(SaveReader r, bool commit, SaveKowareta* kowareta) {
         else if (!Part_Values_Check(p.data, src, p.bytes, 0, kowareta))
             return false;
     }
-    // Bytes after the tail belong to no part of the format.
+    // Bytes after the tail belong to no part of the format: they are the end of a longer earlier
+    // save of the slot, and saves differ in length by whole 16-bit counts only, so an odd number of
+    // them is damage.
+    const size_t after = r.size - r.at;
+    if (after % 2 != 0) {
+        Debug_Trace_Out("Save_Slot_Load: after the tail", static_cast<int>(after), 0);
+        return false;
+    }
     return true;
 }
 
@@ -659,6 +666,15 @@ int Sinario_File_Read() {
 int Save_SlotSiyou_Exists() {
     if (Sinario_File_Read() == 0)
         return 0;
+    return Save_SlotSiyou_Kept();
+}
+
+void Save_SlotSiyou_Look() {
+    if (Sinario_File_Read() == 0)
+        std::memset(sinario_file, 0, sizeof sinario_file);
+}
+
+int Save_SlotSiyou_Kept() {
     for (const sinario_slot& s : sinario_file) {
         if (s.year != 0)
             return 1;

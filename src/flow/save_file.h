@@ -49,6 +49,11 @@ int Save_Slot_Check(int slot);
 int Sinario_File_Read();
 // 1 when the directory shows a slot in use (a year not 0), else 0; reads the directory.
 int Save_SlotSiyou_Exists();
+// Reads the directory as Save_SlotSiyou_Exists does, keeping it empty when it cannot be read, so
+// that the directory in memory answers Save_SlotSiyou_Kept until it is read again.
+void Save_SlotSiyou_Look();
+// 1 when the directory in memory shows a slot in use, else 0; reads nothing.
+int Save_SlotSiyou_Kept();
 // 1 when the slot's record in memory is in use, else 0.
 int Save_SlotSiyou_Check(int slot);
 

@@ -209,19 +209,18 @@ int Taitoru_Slot_Draw() {
     Gamen_Surface_Blt(0, 0, kBack, 0, 0, 800, 600, 0);
     for (int n = 0; n < kSaveSlotCount; ++n) {
         const bool lit = n == Hovered_Slot() && gamen_kirikae.pending == 0;
-        const int top = lit ? 396 : 344;
-        Gamen_Surface_Blt(kRowX, kRowTop + kRowPitch * n, kSheet, 0, top, 592, top + 52, 0);
+        Gamen_Ryouiki_Blt(kRowX, kRowTop + kRowPitch * n, kSheet, RYOUIKI_SHEET_SLOT_FRAME, lit ? 1 : 0);
     }
     const int8_t ask = sys_joutai.meirei_bangou;
     const bool asking =
         ask == kAskUwagaki || ask == kAskSlot || ask == kAskZokkou || ask == kAskYomikomiSippai;
     if (asking) {
-        Gamen_Surface_Blt(0, 572, kBarKit, 0, 476, 400, 504, 0);
-        Gamen_Surface_Blt(400, 572, kBarKit, 0, 504, 400, 532, 0);
+        Gamen_Ryouiki_Blt(0, 572, kBarKit, RYOUIKI_BAR_LEFT);
+        Gamen_Ryouiki_Blt(400, 572, kBarKit, RYOUIKI_BAR_RIGHT);
         if (gamen_work.yes_pressed == 1)
-            Gamen_Surface_Blt(740, 574, kBarKit, 504, 368, 532, 392, 0);
+            Gamen_Ryouiki_Blt(740, 574, kBarKit, RYOUIKI_BAR_YES_HELD);
         if (gamen_work.no_pressed == 1)
-            Gamen_Surface_Blt(770, 574, kBarKit, 504, 392, 532, 416, 0);
+            Gamen_Ryouiki_Blt(770, 574, kBarKit, RYOUIKI_BAR_NO_HELD);
     }
     Moji_Byouga_Begin();
     for (int n = 0; n < kSaveSlotCount; ++n)

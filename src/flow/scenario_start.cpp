@@ -39,6 +39,9 @@ int Title_Scene_Start() {
     sys_joutai.return_sub_state = 0;
     sys_joutai.return_step = 0;
     gamen_kirikae.target_code = KIRIKAE_NASI;
+    // The save folder is looked at once as the title opens: nothing is saved while it shows, and
+    // its menu is drawn every frame.
+    Save_SlotSiyou_Look();
     plat::cursor_show(true);
     // A failed picture set has already destroyed the window.
     if (Gazou_Taitoru_Reload() == 0)

@@ -179,5 +179,5 @@ void Syuuryou_Ending_Disp() {
             break;
     }
     if (kakunin_flag == 0)
-        Siji_Kit_Blt(kSijiCoverX, kSijiBarY, kSijiPairCover);
+        Siji_Kit_Blt(kSijiCoverX, kSijiBarY, RYOUIKI_KIT_PAIR_COVER);
 }

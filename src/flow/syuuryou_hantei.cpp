@@ -240,7 +240,7 @@ syuuryou_call_list syuuryou_calls = syuuryou_calls_start;
 void Syuuryou_Hantei_Run() {
     // The Yes and No buttons are covered while no question is up.
     if (kakunin_flag == 0)
-        Siji_Kit_Blt(kSijiCoverX, kSijiBarY, kSijiPairCover);
+        Siji_Kit_Blt(kSijiCoverX, kSijiBarY, RYOUIKI_KIT_PAIR_COVER);
     switch (sys_joutai.meirei_bangou) {
         case SYUURYOU_STEP_HANTEI:
             Busyo_Atai_Init();

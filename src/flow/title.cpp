@@ -32,12 +32,11 @@ struct Rect {
     int right;
     int bottom;
 };
-constexpr Rect kFrameLit = {0, 264, 592, 344};
-constexpr Rect kFrameUnlit = {0, 184, 592, 264};
-constexpr Rect kLogo = {0, 448, 592, 566};
+// The lit looks of the sheet's two-look pieces.
+constexpr int kLit = 1;
 
-void Sheet_Blt(int x, int y, const Rect& r) {
-    Gamen_Surface_Blt(x, y, kSheet, r.left, r.top, r.right, r.bottom, 0);
+void Sheet_Blt(int x, int y, gazou_ryouiki_id id, int look = 0) {
+    Gamen_Ryouiki_Blt(x, y, kSheet, id, look);
 }
 
 void Text(const char* text, int x, int y, bool lit) {
@@ -96,8 +95,7 @@ constexpr Rect kOkArea = {329, 420, 472, 448};
 struct ChoiceButton {
     uint8_t value;
     int y;
-    Rect unselected;
-    Rect selected;
+    gazou_ryouiki_id button;  // unselected, then selected
 };
 
 // A switch row: its hover code (the switch byte and help entry), its band and its buttons.
@@ -115,23 +113,19 @@ const OptionRow kOptionRows[] = {
      173,
      252,
      &rule_settei_rec::successor,
-     {{0, 180, {600, 224, 688, 244}, {600, 244, 688, 264}},
-      {1, 202, {688, 224, 776, 244}, {688, 244, 776, 264}},
-      {2, 224, {600, 264, 688, 284}, {600, 284, 688, 304}}},
+     {{0, 180, RYOUIKI_SHEET_OPTION_A}, {1, 202, RYOUIKI_SHEET_OPTION_B}, {2, 224, RYOUIKI_SHEET_OPTION_C}},
      3},
     {4,
      253,
      332,
      &rule_settei_rec::successor_name,
-     {{1, 268, {688, 264, 776, 284}, {688, 284, 776, 304}},
-      {0, 300, {600, 304, 688, 324}, {600, 324, 688, 344}}},
+     {{1, 268, RYOUIKI_SHEET_OPTION_D}, {0, 300, RYOUIKI_SHEET_OPTION_E}},
      2},
     {6,
      333,
      412,
      &rule_settei_rec::random_houses,
-     {{1, 348, {600, 184, 688, 204}, {600, 204, 688, 224}},
-      {0, 380, {688, 184, 776, 204}, {688, 204, 776, 224}}},
+     {{1, 348, RYOUIKI_SHEET_OPTION_F}, {0, 380, RYOUIKI_SHEET_OPTION_G}},
      2},
 };
 constexpr int kChoiceX = 570;
@@ -181,11 +175,11 @@ int Taitoru_Menu_Draw() {
     const uint8_t view = map_gamen.view_kind;
     map_gamen.view_kind = MAP_VIEW_KUNI;
     Gamen_Surface_Blt(0, 0, kBack, 0, 0, 800, 600, 0);
-    Sheet_Blt(kMenuX, 24, kLogo);
+    Sheet_Blt(kMenuX, 24, RYOUIKI_SHEET_LOGO);
     const int8_t hovered = gamen_kirikae.target_code;
     for (int item = 0; item < static_cast<int>(std::size(kMenuItemY)); ++item)
-        Sheet_Blt(kMenuX, kMenuItemY[item], hovered == item ? kFrameLit : kFrameUnlit);
-    const bool saved = Save_SlotSiyou_Exists() == 1;
+        Sheet_Blt(kMenuX, kMenuItemY[item], RYOUIKI_SHEET_TITLE_FRAME, hovered == item ? kLit : 0);
+    const bool saved = Save_SlotSiyou_Kept() == 1;
     Moji_Byouga_Begin();
     Text("継続", 132, 186, hovered == kItemContinue);
     Text(saved ? "以前にセーブしたシナリオを継続してプレイできます。"
@@ -213,7 +207,7 @@ void Taitoru_Menu_Move() {
         if (!In_Range(mouse_joutai.y, kMenuBand[item].top, kMenuBand[item].bottom))
             continue;
         // Without a saved game there is nothing to continue.
-        if (item == kItemContinue && Save_SlotSiyou_Exists() == 0)
+        if (item == kItemContinue && Save_SlotSiyou_Kept() == 0)
             return;
         if (item >= kItemScenario1 && item < kItemScenario1 + SCENARIO_OFFERED)
             siji_sagyou.busyo_list[0] = static_cast<int16_t>(item);
@@ -245,16 +239,16 @@ int Taitoru_Option_Draw() {
     for (size_t i = 0; i < std::size(kOptionRows); ++i) {
         const OptionRow& r = kOptionRows[i];
         lit[i] = hovered == r.code && gamen_kirikae.pending == 0;
-        Sheet_Blt(kOptionX0, 172 + 80 * static_cast<int>(i), lit[i] ? kFrameLit : kFrameUnlit);
+        Sheet_Blt(kOptionX0, 172 + 80 * static_cast<int>(i), RYOUIKI_SHEET_TITLE_FRAME, lit[i] ? kLit : 0);
         const uint8_t value = rule_settei.*r.value;
         for (int b = 0; b < r.button_count; ++b) {
             const ChoiceButton& c = r.buttons[b];
-            Sheet_Blt(kChoiceX, c.y, value == c.value ? c.selected : c.unselected);
+            Sheet_Blt(kChoiceX, c.y, c.button, value == c.value ? kLit : 0);
         }
     }
-    Sheet_Blt(kOptionX0, 412, hovered == kOptionOk ? Rect{0, 396, 592, 448} : Rect{0, 344, 592, 396});
+    Sheet_Blt(kOptionX0, 412, RYOUIKI_SHEET_SLOT_FRAME, hovered == kOptionOk ? kLit : 0);
     const bool pressed = hovered == kOptionOk && siji_sentaku.title_yes_look == 1;
-    Sheet_Blt(328, 420, pressed ? Rect{288, 116, 432, 144} : Rect{288, 88, 432, 116});
+    Sheet_Blt(328, 420, RYOUIKI_SHEET_KETTEI, pressed ? kLit : 0);
     Moji_Byouga_Begin();
     for (size_t i = 0; i < std::size(kOptionRows); ++i) {
         const int y = 186 + 80 * static_cast<int>(i);

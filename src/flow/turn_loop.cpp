@@ -566,11 +566,11 @@ void Teban_Frame() {
         return;
     }
     if (state != GAME_STATE_KASSEN_GUNSLOT) {
-        // The player's turn ends only through the end-of-phase button. While a battle is under way
-        // (the player choosing his defenders on the strategy screen) the partner house is the
-        // attacker the battle goes back to, and is kept.
+        // The player's turn ends only through the end-of-phase button. While he chooses the
+        // defenders of an attacked castle on the strategy screen, the partner house is the attacker
+        // the battle goes back to, and is kept.
         sys_joutai.computer_turn = 0;
-        if (sys_joutai.turn_hold != 1 && kassen.sentou_tyuu != 1) {
+        if (sys_joutai.turn_hold != 1 && sys_joutai.strategy_resume != SENRYAKU_SAIKAI_KAKUNIN) {
             sys_joutai.partner_house = kNone;
         }
         return;

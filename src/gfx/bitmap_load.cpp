@@ -44,6 +44,15 @@ std::string gamen_bmp_file;
 
 constexpr plat::BmpLimits kGamenBmpLimits{false, kGamenBmpMaxWidth, kGamenBmpMaxHeight};
 
+// The same path one folder up, kept to the length a path may have.
+std::string Bmp_Parent_Path(const char* path) {
+    std::string parent = std::string("..\\") + path;
+    if (parent.size() > 259) {
+        parent.resize(259);
+    }
+    return parent;
+}
+
 // The path as given, else the same one folder up (the platform keeps "..\" to the data folder's
 // parent), into gamen_bmp_file. A file longer than any picture a work surface takes is refused
 // unread.
@@ -52,11 +61,7 @@ bool Gamen_Bmp_Read(const char* path) {
     if (plat::read_file_into(path, gamen_bmp_file, max_bytes)) {
         return true;
     }
-    std::string parent = std::string("..\\") + path;
-    if (parent.size() > 259) {
-        parent.resize(259);
-    }
-    return plat::read_file_into(parent, gamen_bmp_file, max_bytes);
+    return plat::read_file_into(Bmp_Parent_Path(path), gamen_bmp_file, max_bytes);
 }
 
 // The message box naming the picture, then the end of the game. Once the window has gone (an
@@ -115,29 +120,36 @@ inline uint16_t Pixel_Pack(unsigned red, unsigned green, unsigned blue, unsigned
     }
 }
 
-// Pictures converted lately, each kept with the file bytes it came from. The frame kits and the
-// map pictures are loaded again whenever the acting house or the phase changes, and converting a
-// full-screen picture costs far more than comparing its file with the one kept. A kept picture is
-// used only for exactly the same file bytes, pixel layout and size, and never for the province
-// map with its road markers (their colours follow the tables). Main thread only; it holds no game
-// state, only what a load would compute again.
+// Pictures converted lately, each kept as its pixels with the identity of the file they came from.
+// The frame kits and the map pictures are loaded again whenever the acting house or the phase
+// changes; a picture whose file is known unchanged is neither read nor converted again, and a
+// surface known to hold it still (unchanged since it was loaded there) is not even written. A
+// kept picture is used only for a settled file of exactly the same identity, pixel layout and
+// size, and never for the province map with its road markers (their colours follow the tables).
+// Main thread only; it holds no game state, only what a load would compute again.
+struct bmp_memo_holder {
+    const plat::Surface* surface = nullptr;
+    uint64_t stamp = 0;  // the surface's stamp just after the picture was put there
+};
 struct bmp_memo_entry {
-    std::string path;
-    std::string file;
+    plat::FileIdentity file;
     gamen_pixel_shift shift{};
     int rows = 0;
     int columns = 0;
+    int image_width = 0;
+    int image_height = 0;
     std::vector<uint16_t> pixels;
+    std::vector<bmp_memo_holder> holders;
     uint64_t used = 0;
 };
-// What the kept pictures may hold, file bytes and pixels together: a turn's full-screen pictures
-// (the frame kits, the map, its pieces and wall) and its event pictures.
-constexpr size_t kBmpMemoBytes = size_t{40} << 20;
+// What the kept pictures may hold: a turn's full-screen pictures (the frame kits, the map, its
+// pieces and wall) and its event pictures.
+constexpr size_t kBmpMemoBytes = size_t{24} << 20;
 std::vector<bmp_memo_entry> bmp_memo;
 uint64_t bmp_memo_clock = 0;
 
 size_t Bmp_Memo_Size(const bmp_memo_entry& m) {
-    return m.file.size() + m.pixels.size() * sizeof(uint16_t);
+    return m.pixels.size() * sizeof(uint16_t);
 }
 
 bool Shift_Same(const gamen_pixel_shift& a, const gamen_pixel_shift& b) {
@@ -145,11 +157,20 @@ bool Shift_Same(const gamen_pixel_shift& a, const gamen_pixel_shift& b) {
            a.red_loss == b.red_loss && a.green_loss == b.green_loss && a.blue_loss == b.blue_loss;
 }
 
-// The kept picture of this path, or null when there is none for exactly these bytes and layout.
-const bmp_memo_entry* Bmp_Memo_Find(const char* path, const gamen_pixel_shift& shift, int rows, int columns) {
+// The identity of the file Gamen_Bmp_Read would read for `path`: the path as given, else the
+// same one folder up. Nothing when neither is there.
+std::optional<plat::FileIdentity> Bmp_File_Identity(const char* path) {
+    if (std::optional<plat::FileIdentity> id = plat::file_identity(path))
+        return id;
+    return plat::file_identity(Bmp_Parent_Path(path));
+}
+
+// The kept picture of this settled file for a surface of this layout and size, or null.
+bmp_memo_entry* Bmp_Memo_Find(const plat::FileIdentity& file, const gamen_pixel_shift& shift,
+                              const plat::Surface& s) {
     for (bmp_memo_entry& m : bmp_memo) {
-        if (m.path == path && m.rows == rows && m.columns == columns && Shift_Same(m.shift, shift) &&
-            m.file == gamen_bmp_file) {
+        if (m.file == file && Shift_Same(m.shift, shift) && m.rows == std::min(m.image_height, s.height()) &&
+            m.columns == std::min(m.image_width, s.width())) {
             m.used = ++bmp_memo_clock;
             return &m;
         }
@@ -157,27 +178,48 @@ const bmp_memo_entry* Bmp_Memo_Find(const char* path, const gamen_pixel_shift& s
     return nullptr;
 }
 
-// Keeps the picture just converted onto `s` in place of the one of the same path, then lets go
+// `s` holds the picture of `m` from now on (until it changes, which changes its stamp). A surface
+// holds one picture at a time: it is no longer counted as holding any other.
+void Bmp_Memo_Held(bmp_memo_entry& m, const plat::Surface& s) {
+    for (bmp_memo_entry& other : bmp_memo) {
+        std::erase_if(other.holders, [&s](const bmp_memo_holder& h) { return h.surface == &s; });
+    }
+    // A surface being written through a lock has no stamp: what it holds is not known.
+    if (s.stamp() != 0)
+        m.holders.push_back({&s, s.stamp()});
+}
+
+bool Bmp_Memo_Holds(const bmp_memo_entry& m, const plat::Surface& s) {
+    return std::any_of(m.holders.begin(), m.holders.end(), [&s](const bmp_memo_holder& h) {
+        return h.surface == &s && h.stamp == s.stamp() && h.stamp != 0;
+    });
+}
+
+// Keeps the picture just converted onto `s` in place of any kept for the same file, then lets go
 // of the pictures used longest ago until the kept ones fit their room.
-void Bmp_Memo_Keep(const char* path, const gamen_pixel_shift& shift, int rows, int columns,
-                   const plat::Surface& s) {
-    auto slot = std::find_if(bmp_memo.begin(), bmp_memo.end(),
-                             [path](const bmp_memo_entry& m) { return m.path == path; });
+void Bmp_Memo_Keep(const plat::FileIdentity& file, const gamen_pixel_shift& shift, int rows, int columns,
+                   int image_width, int image_height, const plat::Surface& s) {
+    auto slot = std::find_if(bmp_memo.begin(), bmp_memo.end(), [&file](const bmp_memo_entry& m) {
+        return m.file.device == file.device && m.file.inode == file.inode;
+    });
     if (slot == bmp_memo.end()) {
         bmp_memo.emplace_back();
         slot = bmp_memo.end() - 1;
     }
-    slot->path = path;
-    slot->file = gamen_bmp_file;
+    slot->file = file;
     slot->shift = shift;
     slot->rows = rows;
     slot->columns = columns;
+    slot->image_width = image_width;
+    slot->image_height = image_height;
     slot->pixels.resize(static_cast<size_t>(rows) * static_cast<size_t>(columns));
     for (int y = 0; y < rows; ++y) {
         std::memcpy(slot->pixels.data() + static_cast<size_t>(y) * columns, s.row(y),
                     static_cast<size_t>(columns) * sizeof(uint16_t));
     }
+    slot->holders.clear();
     slot->used = ++bmp_memo_clock;
+    Bmp_Memo_Held(*slot, s);
     size_t total = 0;
     for (const bmp_memo_entry& m : bmp_memo)
         total += Bmp_Memo_Size(m);
@@ -187,6 +229,13 @@ void Bmp_Memo_Keep(const char* path, const gamen_pixel_shift& shift, int rows, i
             [](const bmp_memo_entry& a, const bmp_memo_entry& b) { return a.used < b.used; });
         total -= Bmp_Memo_Size(*oldest);
         bmp_memo.erase(oldest);
+    }
+}
+
+// Any picture kept as held by `s` is no longer: it has just been drawn over by a load.
+void Bmp_Memo_Forget_Holder(const plat::Surface& s) {
+    for (bmp_memo_entry& m : bmp_memo) {
+        std::erase_if(m.holders, [&s](const bmp_memo_holder& h) { return h.surface == &s; });
     }
 }
 
@@ -279,6 +328,32 @@ int Gamen_Bmp_Load(int surface, const char* path, int* width, int* height) {
     if (s == nullptr || path == nullptr) {
         return 0;
     }
+    const bool roads = surface == kMapSurface && map_gamen.road_colour_flag == 1;
+    // A settled file already converted for this surface's layout is not read again; a surface
+    // that still holds it is left as it is.
+    std::optional<plat::FileIdentity> file;
+    gamen_pixel_shift shift{};
+    const bool depth_ok = gamen_desktop_bpp == 16 || gamen_desktop_bpp == 24 || gamen_desktop_bpp == 32;
+    const bool layout_ok = s->format().bits == 16 && Gamen_PixelShift_Get(surface, &shift) != 0;
+    if (!roads && depth_ok && layout_ok) {
+        file = Bmp_File_Identity(path);
+        if (file && !file->settled)
+            file.reset();
+    }
+    if (bmp_memo_entry* kept = file ? Bmp_Memo_Find(*file, shift, *s) : nullptr) {
+        if (!Bmp_Memo_Holds(*kept, *s)) {
+            for (int y = 0; y < kept->rows; ++y) {
+                std::memcpy(s->row(y), kept->pixels.data() + static_cast<size_t>(y) * kept->columns,
+                            static_cast<size_t>(kept->columns) * sizeof(uint16_t));
+            }
+            Bmp_Memo_Held(*kept, *s);
+        }
+        if (width != nullptr && height != nullptr) {
+            *width = kept->image_width;
+            *height = kept->image_height;
+        }
+        return 1;
+    }
     if (!Gamen_Bmp_Read(path)) {
         return 0;
     }
@@ -291,29 +366,21 @@ int Gamen_Bmp_Load(int surface, const char* path, int* width, int* height) {
     }
     // Every work surface stores 16-bit pixels: the desktop depth only decides whether the
     // display is one the game runs on.
-    if (gamen_desktop_bpp != 16 && gamen_desktop_bpp != 24 && gamen_desktop_bpp != 32) {
+    if (!depth_ok || !layout_ok) {
         return 0;
     }
-    gamen_pixel_shift shift{};
-    if (s->format().bits != 16 || Gamen_PixelShift_Get(surface, &shift) == 0) {
-        return 0;
-    }
-    const bool roads = surface == kMapSurface && map_gamen.road_colour_flag == 1;
     const int rows = std::min(image->height, s->height());
     const int columns = std::min(image->width, s->width());
-    const bmp_memo_entry* kept = roads ? nullptr : Bmp_Memo_Find(path, shift, rows, columns);
-    if (kept != nullptr) {
-        for (int y = 0; y < rows; ++y) {
-            std::memcpy(s->row(y), kept->pixels.data() + static_cast<size_t>(y) * columns,
-                        static_cast<size_t>(columns) * sizeof(uint16_t));
-        }
-    } else {
-        for (int y = 0; y < rows; ++y) {
-            Bmp_Row_Convert(s->row(y), image->row(y), columns, shift, roads);
-        }
-        if (!roads)
-            Bmp_Memo_Keep(path, shift, rows, columns, *s);
+    for (int y = 0; y < rows; ++y) {
+        Bmp_Row_Convert(s->row(y), image->row(y), columns, shift, roads);
     }
+    // The identity is taken again after the read: a file replaced meanwhile is not kept under the
+    // identity of the one before.
+    const std::optional<plat::FileIdentity> after = roads ? std::nullopt : Bmp_File_Identity(path);
+    if (file && after && *after == *file)
+        Bmp_Memo_Keep(*file, shift, rows, columns, image->width, image->height, *s);
+    else
+        Bmp_Memo_Forget_Holder(*s);
     if (width != nullptr && height != nullptr) {
         *width = image->width;
         *height = image->height;

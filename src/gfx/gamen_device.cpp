@@ -268,6 +268,14 @@ int Gamen_Stretch_Cut(int cut, int scale, int src_size, int dst_size) {
 
 }  // namespace
 
+int Gamen_Rect_Blt(int x, int y, int index, gazou_rect r, int keyed) {
+    return Gamen_Surface_Blt(x, y, index, r.left, r.top, r.right, r.bottom, keyed);
+}
+
+int Gamen_Ryouiki_Blt(int x, int y, int index, gazou_ryouiki_id id, int look, int keyed) {
+    return Gamen_Rect_Blt(x, y, index, Gazou_Ryouiki(id, look), keyed);
+}
+
 int Gamen_Surface_StretchBlt(int dst_left, int dst_top, int dst_right, int dst_bottom, int index, int left,
                              int top, int right, int bottom, int keyed) {
     // A zero height is treated as a zero width: there is nothing to scale.

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/gamen_settei.h"
+#include "core/gazou_ryouiki.h"
 #include "platform/surface.h"
 #include "platform/types.h"
 
@@ -64,6 +65,9 @@ plat::Surface* Gamen_Surface_Get(int index);
 // buffer, clipped to the screen; keyed (non-zero) skips black source pixels. 1 (0 for a bad
 // index).
 int Gamen_Surface_Blt(int x, int y, int index, int left, int top, int right, int bottom, int keyed);
+// The same for a rectangle of a picture and for look `look` of a region of the pictures' table.
+int Gamen_Rect_Blt(int x, int y, int index, gazou_rect r, int keyed = 0);
+int Gamen_Ryouiki_Blt(int x, int y, int index, gazou_ryouiki_id id, int look = 0, int keyed = 0);
 // Scales a rectangle of work surface `index` into a rectangle of the back buffer by an integer
 // scale, clipped to the screen. 0 when either rectangle has no width or height, else 1.
 int Gamen_Surface_StretchBlt(int dst_left, int dst_top, int dst_right, int dst_bottom, int index, int left,

@@ -17,8 +17,6 @@ namespace {
 
 // The strip of work surface 6 that every band shows.
 constexpr int kWipeSurface = 6;
-constexpr int kWipeStripTop = 540;
-constexpr int kWipeStripBottom = 560;
 
 // The please-wait line with a percent, in font 0, white.
 void Oshirase_Text(int percent, int x, int y) {
@@ -34,8 +32,9 @@ void Oshirase_Text(int percent, int x, int y) {
 int Gamen_Wipe_Run() {
     for (int i = 0; i < kWipeBandCount; ++i) {
         const int top = kWipeBandPitch * i;
-        Gamen_Surface_StretchBlt(0, top, 800, top + gamen_wipe.height, kWipeSurface, 0, kWipeStripTop, 800,
-                                 kWipeStripBottom, 0);
+        const gazou_rect strip = Gazou_Ryouiki(RYOUIKI_OKA_WIPE);
+        Gamen_Surface_StretchBlt(0, top, 800, top + gamen_wipe.height, kWipeSurface, strip.left, strip.top,
+                                 strip.right, strip.bottom, 0);
     }
     if (gamen_wipe.pause != 0) {
         gamen_wipe.pause -= 10;
@@ -68,7 +67,7 @@ void Gamen_Flip_Clear() {
 void Gamen_Oshirase_Draw() {
     Gamen_Flip_Clear();
     Oshirase_Text(suiteiti_syokika_percent, 304, 292);
-    Gamen_Surface_Blt(496, 500, 4, 432, 88, 736, 182, 1);
+    Gamen_Ryouiki_Blt(496, 500, 4, RYOUIKI_SHEET_WAIT_LOGO, 0, 1);
 }
 
 void Kessen_Oshirase_Draw() {
@@ -95,7 +94,8 @@ void Yasen_DougaWindow_Place() {
     const int step = yasen_shake_step[0] & 3;
     if (step == 0 || step == 2) {
         // A one-colour flash over the battle area.
-        Gamen_Surface_StretchBlt(0, 26, 800, 384, 0, 616, 440, 618, 442, 0);
+        const gazou_rect flash = Gazou_Ryouiki(RYOUIKI_YASEN_FLASH);
+        Gamen_Surface_StretchBlt(0, 26, 800, 384, 0, flash.left, flash.top, flash.right, flash.bottom, 0);
     }
     plat::set_present_offset(kOffset[step][0], kOffset[step][1]);
     if (step == 3) {

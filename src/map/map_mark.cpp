@@ -36,8 +36,6 @@ constexpr int kLevelClassMax = 5;
 constexpr int kTownClassMax = 3;
 constexpr int kMarkValueMax = 999;
 constexpr int kMarkSide = 32;
-// The mark modes' shade, in work surface 1.
-constexpr plat::Rect kShade = {128, 512, 160, 544};
 // Politics at dialog step 9: other houses' listed castles are lit too.
 constexpr int8_t kNaiseiStep = 9;
 
@@ -365,8 +363,7 @@ void Map_SiroMark_Mode_Draw(int mode) {
     auto shade = [&](int16_t castle, map_zahyou at, bool own_range) {
         if (!Siro_Id_Valid(castle) || !Shown(kuni, castle) || Lit(mode, castle, own_range))
             return;
-        Gamen_Surface_Blt(at.x, at.y + MAP_VIEW_TOP, 1, kShade.left, kShade.top, kShade.right, kShade.bottom,
-                          1);
+        Gamen_Ryouiki_Blt(at.x, at.y + MAP_VIEW_TOP, 1, RYOUIKI_ZMAP_SHADE, 0, 1);
     };
     Range_Each(kuni_siro_range[kuni], SIRO_MAX,
                [&](int c) { shade(static_cast<int16_t>(c), siro_mark_zahyou[c], true); });

@@ -3,12 +3,12 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdio>
 #include <cstring>
 
 #include "platform/audio_mixer.h"
 #include "platform/driver.h"
 #include "platform/platform.h"
+#include "platform/process.h"
 
 namespace plat {
 
@@ -47,7 +47,7 @@ bool audio_open() {
     const bool sdl = detail::sdl_active();
     if (!(sdl ? detail::sdl_audio_open(got) : detail::null_audio_open(got))) {
         // The game plays on silently; the player learns why from one line.
-        std::fputs("no sound device: the game runs without sound\n", stderr);
+        notice_line("no sound device: the game runs without sound");
         return false;
     }
     detail::mixer().open(got);

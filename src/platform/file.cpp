@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
@@ -511,6 +512,27 @@ std::optional<FileTimes> file_times(std::string_view game_path) {
         return std::nullopt;
     }
     return times_of(st);
+}
+
+std::optional<FileIdentity> file_identity(std::string_view game_path) {
+    // A change closer than this to the look may share its times with a change still to come.
+    constexpr int64_t kSettleNs = int64_t{2} * 1000000000;
+    const std::optional<fs::path> p = resolve(game_path);
+    struct stat st {};
+    if (!p || ::stat(p->c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        return std::nullopt;
+    }
+    const auto ns = [](const timespec& t) { return int64_t{t.tv_sec} * 1000000000 + t.tv_nsec; };
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    FileIdentity id;
+    id.device = static_cast<uint64_t>(st.st_dev);
+    id.inode = static_cast<uint64_t>(st.st_ino);
+    id.size = static_cast<int64_t>(st.st_size);
+    id.modified_ns = ns(st.st_mtim);
+    id.changed_ns = ns(st.st_ctim);
+    id.settled = std::max(id.modified_ns, id.changed_ns) < ns(now) - kSettleNs;
+    return id;
 }
 
 std::optional<FileTimes> File::times() const {

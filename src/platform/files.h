@@ -102,6 +102,22 @@ bool ensure_folder(std::string_view game_path);
 // Last-write times; nothing when missing.
 std::optional<FileTimes> file_times(std::string_view game_path);
 
+// What tells one content of a file from another without reading it: where it lies, its size and
+// when it last changed. Two equal identities of a settled file mean the same bytes; a file changed
+// lately (within the file system's clock granularity) can change again unseen under the same
+// times, so it is not settled and says nothing.
+struct FileIdentity {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    int64_t size = 0;
+    int64_t modified_ns = 0;
+    int64_t changed_ns = 0;
+    bool settled = false;
+    bool operator==(const FileIdentity&) const = default;
+};
+// Nothing when the file is missing or is not a regular file.
+std::optional<FileIdentity> file_identity(std::string_view game_path);
+
 // Files that replace their targets together, all or none: each is written whole to the temporary
 // file of a Replace file (or of a copy) first; commit() syncs them all, then renames each over its
 // target in the order they were added, the old target kept aside until the last one is in place.

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -105,6 +106,13 @@ Answer message_box(std::string_view text_sjis, std::string_view title_sjis, Butt
     (void)owned;
     detail::driver().log("message_box " + cp932_to_utf8(text_sjis));
     return detail::box_show(text_sjis, title_sjis, buttons);
+}
+
+void notice_line(std::string_view text_sjis) {
+    const std::string line = cp932_to_utf8(text_sjis);
+    detail::driver().log("notice " + line);
+    std::fputs((line + "\n").c_str(), stderr);
+    std::fflush(stderr);
 }
 
 int cursor_show(bool show) {

@@ -31,6 +31,10 @@ enum class Icon { None, Information, Question, Warning, Error };
 Answer message_box(std::string_view text_sjis, std::string_view title_sjis, Buttons buttons, Icon icon,
                    bool owned);
 
+// One line on the terminal (stderr), in every build, for what the game plays on without and the
+// player should know of: the text (CP932) as UTF-8 and a line feed.
+void notice_line(std::string_view text_sjis);
+
 // The system cursor's show counter: the cursor is visible while the counter is 0 or more.
 // Returns the new counter.
 int cursor_show(bool show);

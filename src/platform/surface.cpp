@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <string>
 #include <utility>
 
+#include "platform/draw_memo.h"
 #include "platform/driver.h"
 
 namespace plat {
@@ -92,6 +94,23 @@ void Surface::copy_whole_rows(int y, uint64_t stamp, const uint16_t* pixels, int
         }
         source = RowSource{stamp, source_row, r.left, all};
     }
+}
+
+Surface::RowOrigin Surface::row_origin(int y, int left, int right) const {
+    if (locked_ || y < 0 || y >= height_) {
+        return {};
+    }
+    const bool borrowed = stale_count_ != 0 && stale_[static_cast<size_t>(y)] != 0;
+    if (borrowed && lender_->locked_) {
+        return {};
+    }
+    const RowSource& s =
+        borrowed ? lender_->sources_[static_cast<size_t>(y)] : sources_[static_cast<size_t>(y)];
+    const uint64_t need = block_mask(left, right);
+    if (s.stamp == 0 || need == 0 || (s.blocks & need) != need) {
+        return {};
+    }
+    return {s.stamp, s.source_row, s.source_left};
 }
 
 void Surface::unlock() {
@@ -396,6 +415,24 @@ void show_whole(Surface& shown, const Surface& src) {
     shown.borrower_ = &src;
 }
 
+namespace {
+
+// At most this many bytes of kept pixels a surface, before and after together.
+constexpr size_t kStretchMemoBytes = size_t{2} << 20;
+
+// What decides the pixels a stretch leaves over given pixels: the source's picture (its stamp),
+// colour key and the two rectangles, and the size of the destination it is clipped to.
+std::string stretch_key(const Surface& dst, Rect d, const Surface& src, uint64_t stamp, Rect s, bool keyed) {
+    const int32_t fields[] = {d.left,  d.top,    d.right,       d.bottom,    s.left,      s.top,
+                              s.right, s.bottom, keyed ? 1 : 0, dst.width(), dst.height()};
+    const uint64_t keys[] = {stamp, src.colour_key_lo(), src.colour_key_hi()};
+    std::string key(reinterpret_cast<const char*>(fields), sizeof fields);
+    key.append(reinterpret_cast<const char*>(keys), sizeof keys);
+    return key;
+}
+
+}  // namespace
+
 bool stretch(Surface& dst, Rect d, const Surface& src, Rect s, bool keyed) {
     if (d.empty() || s.empty()) {
         return false;
@@ -424,6 +461,19 @@ bool stretch(Surface& dst, Rect d, const Surface& src, Rect s, bool keyed) {
     if (inside.empty()) {
         return true;
     }
+    // A source being written through a lock has no stamp: its picture is not known.
+    const std::string key =
+        src.stamp() != 0 ? stretch_key(dst, d, src, src.stamp(), s, keyed) : std::string();
+    if (!dst.stretch_memo_) {
+        dst.stretch_memo_ = std::make_unique<DrawMemo>(kStretchMemoBytes);
+    }
+    DrawMemo& memo = *dst.stretch_memo_;
+    if (!key.empty()) {
+        if (memo.replay(dst, key)) {
+            return true;
+        }
+        memo.begin(dst, key, Rect{x0, y0, x1, y1});
+    }
     const SourceView sv = view_of(src, dst, inside);
     const uint32_t lo = src.colour_key_lo();
     const uint32_t hi = src.colour_key_hi();
@@ -444,6 +494,9 @@ bool stretch(Surface& dst, Rect d, const Surface& src, Rect s, bool keyed) {
             }
             out[x] = v;
         }
+    }
+    if (!key.empty()) {
+        memo.end(dst);
     }
     return true;
 }

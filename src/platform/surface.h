@@ -11,6 +11,8 @@
 
 namespace plat {
 
+class DrawMemo;
+
 struct PixelFormat {
     int bits = 16;
     uint32_t r_mask = 0xF800;
@@ -78,6 +80,22 @@ public:
     void settle_rows(int top, int bottom) const;
     int pitch() const { return width_ * 2; }
 
+    // The picture the surface shows: every change of it gives a stamp no picture of any surface
+    // had before, so an equal stamp means the same pixels. 0 while it is locked (not known).
+    uint64_t stamp() const { return stamp_; }
+
+    // What columns [left, right) of row y hold, when they are known to hold a row of another
+    // surface's picture (copied whole from it and not drawn over since): that picture's stamp,
+    // its row and the column the copy began at. Equal origins mean equal pixels; stamp 0 tells
+    // nothing.
+    struct RowOrigin {
+        uint64_t stamp = 0;
+        int row = 0;
+        int left = 0;
+        bool operator==(const RowOrigin&) const = default;
+    };
+    RowOrigin row_origin(int y, int left, int right) const;
+
     // The pixels may be written through the view until unlock.
     Locked lock();
     void unlock();
@@ -94,6 +112,7 @@ public:
 private:
     friend void show_whole(Surface& shown, const Surface& src);
     friend void blit(Surface& dst, int x, int y, const Surface& src, Rect r, bool keyed);
+    friend bool stretch(Surface& dst, Rect d, const Surface& src, Rect s, bool keyed);
 
     // What a row of the storage holds, so that a row drawn again whole from the same source row
     // copies only the parts drawn over since: source row `source_row` of the picture the source
@@ -160,6 +179,10 @@ private:
     uint64_t stamp_ = 0;
     bool locked_ = false;
     static inline uint64_t last_stamp_ = 0;
+    // The stretches lately drawn onto this surface, for the same stretch of an unchanged picture
+    // drawn again over the same pixels (a map scaled into its frame every frame); made at the
+    // first stretch.
+    std::unique_ptr<DrawMemo> stretch_memo_;
 };
 
 // Creates a work surface (black). Null when creation fails (the headless back-end can be told

@@ -6,8 +6,11 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/cp932.h"
+#include "platform/draw_memo.h"
 #include "platform/driver.h"
 #include "platform/platform.h"
 #include "platform/text.h"
@@ -53,11 +56,16 @@ struct Font {
     }
 };
 
+// What the texts drawn lately left on their surfaces, kept for texts drawn again over the same
+// pixels (every screen draws its texts anew each frame).
+constexpr size_t kTextMemoBytes = size_t{2} << 20;
+
 struct TextState {
     FT_Library library = nullptr;
     bool registered = false;
     FontId next_id = 1;
     std::map<FontId, std::unique_ptr<Font>> fonts;
+    DrawMemo drawn{kTextMemoBytes};
 };
 
 // Never destroyed: the exit release below may run after other statics are gone.
@@ -259,6 +267,24 @@ void draw_upright(Surface& target, const Glyph& g, int ox, int oy, Rgb colour) {
     }
 }
 
+// The part of the target a glyph drawn upright at (ox, oy) covers (empty when none).
+Rect upright_box(const Surface& target, const Glyph& g, int ox, int oy) {
+    const int x0 = ox + g.left;
+    const int y0 = oy - g.top;
+    return Rect{std::max(x0, 0), std::max(y0, 0), std::min(x0 + g.width, target.width()),
+                std::min(y0 + g.rows, target.height())};
+}
+
+// What decides the pixels a text leaves over given pixels: the font, the text, its place and
+// colour, and the size of the surface it is clipped to.
+std::string text_key(FontId font, std::string_view text, int x, int y, Rgb colour, const Surface& target) {
+    const int32_t fields[] = {
+        static_cast<int32_t>(font), x, y, colour.r, colour.g, colour.b, target.width(), target.height()};
+    std::string key(reinterpret_cast<const char*>(fields), sizeof fields);
+    key.append(text);
+    return key;
+}
+
 // A glyph turned a quarter clockwise: its baseline runs downward along x = ox from y = oy, the
 // glyph's top towards +x.
 void draw_turned(Surface& target, const Glyph& g, int ox, int oy, Rgb colour) {
@@ -315,7 +341,9 @@ FontId create_font_from_file(const FontSpec& spec, const std::filesystem::path& 
 }
 
 void delete_font(FontId font) {
-    state().fonts.erase(font);
+    TextState& s = state();
+    s.fonts.erase(font);
+    s.drawn.clear();
 }
 
 bool font_exists(FontId font) {
@@ -359,16 +387,40 @@ void draw_text(Surface& target, FontId font, std::string_view cp932, int x, int 
     if (f == nullptr) {
         return;
     }
+    // Nothing after a NUL is drawn.
+    const std::string_view text = cp932.substr(0, std::min(cp932.find('\0'), cp932.size()));
+    DrawMemo& drawn = state().drawn;
+    const std::string key = text_key(font, text, x, y, colour, target);
+    if (drawn.replay(target, key)) {
+        return;
+    }
+    struct Placed {
+        const Glyph* glyph;
+        int x;
+    };
+    std::vector<Placed> placed;
     FT_Pos pen = 0;
     const int baseline = y + f->ascent;
-    for_each_char(cp932, [&](const SjisChar& ch) {
+    Rect box{target.width(), target.height(), 0, 0};
+    for_each_char(text, [&](const SjisChar& ch) {
         if (is_control(ch.code)) {
             return;
         }
         const Glyph& g = glyph_of(*f, glyph_index(*f, ch.code));
-        draw_upright(target, g, x + round26(pen), baseline, colour);
+        const int gx = x + round26(pen);
+        placed.push_back({&g, gx});
+        const Rect r = upright_box(target, g, gx, baseline);
+        if (!r.empty()) {
+            box = {std::min(box.left, r.left), std::min(box.top, r.top), std::max(box.right, r.right),
+                   std::max(box.bottom, r.bottom)};
+        }
         pen += g.advance;
     });
+    drawn.begin(target, key, box);
+    for (const Placed& p : placed) {
+        draw_upright(target, *p.glyph, p.x, baseline, colour);
+    }
+    drawn.end(target);
 }
 
 void draw_text_vertical(Surface& target, FontId font, std::string_view cp932, int x, int top, Rgb colour) {
@@ -403,6 +455,7 @@ void draw_text_vertical(Surface& target, FontId font, std::string_view cp932, in
 void text_shutdown() {
     TextState& s = state();
     s.fonts.clear();
+    s.drawn.clear();
     if (s.library != nullptr) {
         FT_Done_FreeType(s.library);
         s.library = nullptr;

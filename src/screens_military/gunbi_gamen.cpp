@@ -84,13 +84,9 @@ constexpr uint8_t kWakuHusin = 5;
 constexpr int16_t kRowsListWaku = 24;
 constexpr int16_t kRowsPanel = 28;
 
-// The button covers and pressed looks of the kit.
-constexpr siji_kit_rect kHaiCover = {62, 572, 91, 600};
-constexpr siji_kit_rect kIieCover = {91, 572, 122, 600};
+// Where the button covers and pressed looks of the kit go.
 constexpr int kHaiCoverX = 738;
 constexpr int kIieCoverX = 768;
-constexpr siji_kit_rect kHaiOsare = {696, 276, 724, 300};
-constexpr siji_kit_rect kIieOsare = {724, 276, 752, 300};
 constexpr int kHaiOsareX = 740;
 constexpr int kIieOsareX = 770;
 constexpr int kOsareY = 574;
@@ -147,7 +143,7 @@ bool Kekka_Wait(const gunbi_meirei_row& row) {
     const bool over = Time_Wait(gunbi_kekka_timer, kKekkaMs);
     gunbi_kekka_timer = 0;
     if (!over) {
-        Siji_Kit_Blt(kSijiCoverX, kSijiBarY, kSijiPairCover);
+        Siji_Kit_Blt(kSijiCoverX, kSijiBarY, RYOUIKI_KIT_PAIR_COVER);
         return true;
     }
     bool back = false;
@@ -245,7 +241,7 @@ void Gunbi_Gamen_Draw(int8_t meirei, int8_t step) {
                 Gunbi_SuuryouSlider_Draw(row->syurui == GUNBI_SYURUI_BOSYUU ? kSliderBosyuu2
                                                                             : kSliderTeppou2);
                 if (hai_iie_flag != 1)
-                    Siji_Kit_Blt(kIieCoverX, kSijiBarY, kIieCover);
+                    Siji_Kit_Blt(kIieCoverX, kSijiBarY, RYOUIKI_KIT_NO_COVER);
             }
         } else {
             Gamen_Waku_Draw(kWakuBusyo);
@@ -270,12 +266,12 @@ void Gunbi_Gamen_Draw(int8_t meirei, int8_t step) {
         return;
     Text(*row, step);
     if (hai_iie_flag == 0)
-        Siji_Kit_Blt(kHaiCoverX, kSijiBarY, kHaiCover);
+        Siji_Kit_Blt(kHaiCoverX, kSijiBarY, RYOUIKI_KIT_YES_COVER);
     const int8_t code = siji_sentaku.button_code;
     if (code == kButtonHai || code == kButtonOwari)
-        Siji_Kit_Blt(kHaiOsareX, kOsareY, kHaiOsare);
+        Siji_Kit_Blt(kHaiOsareX, kOsareY, RYOUIKI_KIT_YES_HELD);
     if (code == kButtonIie)
-        Siji_Kit_Blt(kIieOsareX, kOsareY, kIieOsare);
+        Siji_Kit_Blt(kIieOsareX, kOsareY, RYOUIKI_KIT_NO_HELD);
 }
 
 void Gunbi_SuuryouSlider_Draw(int8_t meirei) {

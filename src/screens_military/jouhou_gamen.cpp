@@ -81,8 +81,6 @@ constexpr int kTyuuseiX = 764;
 // The blinking marks: shown while the counter is above 4, the counter back to 0 above 8.
 constexpr uint8_t kTenmetuMiseru = 4;
 constexpr uint8_t kTenmetuOwari = 8;
-constexpr int kMarkSide = 32;
-constexpr int kMarkX = 768;
 
 int8_t Gamen() {
     return siji_sentaku.meirei_bangou_jikkou;
@@ -352,7 +350,7 @@ void Jouhou_Gamen_Main() {
             break;
     }
     // No Yes or No button while a list is browsed.
-    Siji_Kit_Blt(kSijiCoverX, kSijiBarY, kSijiPairCover);
+    Siji_Kit_Blt(kSijiCoverX, kSijiBarY, RYOUIKI_KIT_PAIR_COVER);
     if (step == kStepKuni)
         return;
     if (wheel_joutai.pending == 1) {
@@ -424,11 +422,10 @@ void Jouhou_BusyoList_Draw() {
 void Jouhou_BushogSiroMark_Draw(int row, int8_t province, int16_t group) {
     ++jouhou_tenmetu;
     if (jouhou_tenmetu > kTenmetuMiseru && Kuni_Id_Valid(province)) {
-        const int top = row == 1 ? kMarkSide : 0;
+        const gazou_ryouiki_id marker = row == 1 ? RYOUIKI_MARK_RALLY : RYOUIKI_MARK_TARGET;
         auto mark = [&](int16_t castle, map_zahyou at) {
             if (Siro_Id_Valid(castle) && siro_table[castle].group == group)
-                Gamen_Surface_Blt(at.x, at.y + 92, MAP_MARK_SURFACE, kMarkX, top, kMarkX + kMarkSide,
-                                  top + kMarkSide, 1);
+                Gamen_Ryouiki_Blt(at.x, at.y + 92, MAP_MARK_SURFACE, marker, 0, 1);
         };
         const map_range r = kuni_siro_range[province];
         for (int c = std::max<int>(r.first, 0); c < r.end && c < SIRO_MAX; ++c)

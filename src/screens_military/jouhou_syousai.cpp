@@ -27,10 +27,6 @@ constexpr int kFont = 2;
 constexpr int kStripY = 60;
 constexpr int kTextY = 76;
 constexpr int kBusyoTextY = 78;
-constexpr int kBandTop = 124;
-constexpr int kBandHeight = 32;
-constexpr int kBandWidth = 480;
-constexpr siji_kit_rect kBusyoBand = {0, 92, 800, 126};
 
 constexpr const char* kNasi = " － ";
 constexpr const char* kNasiMark = "－";
@@ -223,8 +219,7 @@ void Jouhou_BusyoStrip_Draw(int16_t general, int y, bool zenbu) {
 void Jouhou_Syousai_Draw(int8_t mode) {
     if (mode < 0 || mode > 2)
         return;
-    const int top = kBandTop + kBandHeight * mode;
-    Gamen_Surface_Blt(0, kStripY, kSijiKitSurface, 0, top, kBandWidth, top + kBandHeight, 0);
+    Siji_Kit_Blt(0, kStripY, RYOUIKI_KIT_STRIP_DAIMYOUK, mode);
     const int16_t id = Sentaku_Id();
     Moji_Byouga_Begin();
     if (mode == 1) {
@@ -240,7 +235,7 @@ void Jouhou_Syousai_Draw(int8_t mode) {
 }
 
 void Jouhou_BusyoSyousai_Draw() {
-    Siji_Kit_Blt(0, kStripY, kBusyoBand);
+    Siji_Kit_Blt(0, kStripY, RYOUIKI_KIT_STRIP_BUSYO);
     Moji_Byouga_Begin();
     Jouhou_BusyoStrip_Draw(Sentaku_Id(), kBusyoTextY, true);
     Moji_Byouga_End();

@@ -255,6 +255,8 @@ void Senryaku_EngunKuni_Kettei() {
     gunbi::Busyo_List_New();
     hai_iie_flag = 0;
     siji_sagyou.siji_step = kStepDaimyou;
+    // The castle marks are those of the province chosen, whose map is shown.
+    gamen_flag.kuni = static_cast<uint8_t>(*at);
     gunbi::Siro_Mark_On(0);
 }
 
@@ -316,7 +318,7 @@ void Senryaku_EngunKaitou_Draw(int8_t step) {
     if (step == kStepHaken)
         senryaku::HaiCover_Draw();
     if (step == kStepFuka)
-        Siji_Kit_Blt(SENRYAKU_IIE_COVER_X, SENRYAKU_COVER_Y, SENRYAKU_IIE_COVER);
+        Siji_Kit_Blt(SENRYAKU_IIE_COVER_X, SENRYAKU_COVER_Y, RYOUIKI_KIT_NO_COVER2);
 }
 
 void Senryaku_EngunKaitou_Text(int8_t step) {

@@ -110,9 +110,9 @@ void Senryaku_Gamen_Draw(int8_t meirei, int8_t step) {
     // 出陣's pressed Yes and No (the warning draws its own).
     const int8_t code = siji_sentaku.button_code;
     if (code == SENRYAKU_BUTTON_HAI && hai_iie_flag == 1 && step != SYUTUJIN_STEP_KAKUNIN)
-        Siji_Kit_Blt(SENRYAKU_HAI_OSARE_X, SENRYAKU_OSARE_Y, SENRYAKU_HAI_OSARE);
+        Siji_Kit_Blt(SENRYAKU_HAI_OSARE_X, SENRYAKU_OSARE_Y, RYOUIKI_KIT_YES_HELD);
     if (code == SENRYAKU_BUTTON_IIE && step != SYUTUJIN_STEP_KAKUNIN)
-        Siji_Kit_Blt(SENRYAKU_IIE_OSARE_X, SENRYAKU_OSARE_Y, SENRYAKU_IIE_OSARE);
+        Siji_Kit_Blt(SENRYAKU_IIE_OSARE_X, SENRYAKU_OSARE_Y, RYOUIKI_KIT_NO_HELD);
 }
 
 void Senryaku_Gamen_Click() {

@@ -43,40 +43,25 @@ constexpr int16_t SENRYAKU_SIRO_X1 = 776;
 constexpr int SENRYAKU_PROMPT_X = 8;
 constexpr int SENRYAKU_PROMPT_Y = 580;
 
-// Kit pieces of work surface 0: the disabled Yes cover (at (738, 573)), the No cover (at (768,
-// 573)) and the pressed Yes and No (at (740, 574) and (770, 574)).
-constexpr siji_kit_rect SENRYAKU_HAI_COVER = {62, 573, 91, 600};
-constexpr siji_kit_rect SENRYAKU_IIE_COVER = {92, 573, 122, 600};
+// Where the kit pieces of work surface 0 go: the disabled Yes cover, the No cover and the pressed
+// Yes and No.
 constexpr int SENRYAKU_HAI_COVER_X = 738;
 constexpr int SENRYAKU_IIE_COVER_X = 768;
 constexpr int SENRYAKU_COVER_Y = 573;
-constexpr siji_kit_rect SENRYAKU_HAI_OSARE = {696, 276, 724, 300};
-constexpr siji_kit_rect SENRYAKU_IIE_OSARE = {724, 276, 752, 300};
 constexpr int SENRYAKU_HAI_OSARE_X = 740;
 constexpr int SENRYAKU_IIE_OSARE_X = 770;
 constexpr int SENRYAKU_OSARE_Y = 574;
 
-// Kit f (work surface 9): the list backdrop's header, row, footer and inner strip, and the set-up
-// panel of one general.
+// Kit f (work surface 9): the list backdrop and the set-up panel of one general; kit g (work
+// surface 10): the share buttons (share 0, 1, 2; normal, pressed), the piece of a source without a
+// castle, the source buttons (peasant, guard, house-direct; normal, pressed, unavailable) and the
+// fixed piece beside them.
 constexpr int SENRYAKU_KIT_F = 9;
-constexpr siji_kit_rect SENRYAKU_WAKU_HEAD = {320, 536, 760, 558};
-constexpr siji_kit_rect SENRYAKU_WAKU_GYOU = {320, 559, 760, 574};
-constexpr siji_kit_rect SENRYAKU_WAKU_FOOT = {320, 574, 760, 600};
-constexpr siji_kit_rect SENRYAKU_WAKU_UTI = {327, 559, 736, 574};
-constexpr siji_kit_rect SENRYAKU_SETTEI_PANEL = {0, 0, 318, 266};
-// Kit g (work surface 10): the share buttons (share 0, 1, 2; pressed 200 pixels lower), the piece
-// of a source without a castle, the source buttons (peasant, guard, house-direct columns; normal,
-// pressed, unavailable rows) and the fixed piece beside them.
 constexpr int SENRYAKU_KIT_G = 10;
-constexpr siji_kit_rect SENRYAKU_WARIAI[3] = {
-    {184, 168, 244, 188}, {124, 168, 184, 188}, {64, 168, 124, 188}};
-constexpr int16_t SENRYAKU_WARIAI_OSARE_DY = 200;
-constexpr siji_kit_rect SENRYAKU_WARIAI_NASI = {64, 568, 124, 588};
-constexpr int16_t SENRYAKU_GENBUTTON_X[3] = {0, 144, 288};
-constexpr int16_t SENRYAKU_GENBUTTON_Y[3] = {0, 200, 400};
-constexpr int16_t SENRYAKU_GENBUTTON_W = 144;
-constexpr int16_t SENRYAKU_GENBUTTON_H = 24;
-constexpr siji_kit_rect SENRYAKU_KOTEI = {432, 400, 576, 424};
+constexpr gazou_ryouiki_id SENRYAKU_WARIAI[3] = {RYOUIKI_G_WARIAI_NASI, RYOUIKI_G_WARIAI_HAN,
+                                                 RYOUIKI_G_WARIAI_ZEN};
+constexpr gazou_ryouiki_id SENRYAKU_GENBUTTON[3] = {RYOUIKI_G_NOUHEI, RYOUIKI_G_HATAMOTO,
+                                                    RYOUIKI_G_TYOKUZOKU};
 
 // Per frame in the strategy phase: the information screens, the system question or the open
 // strategy command.
@@ -109,7 +94,7 @@ int Gyou_Get(int16_t x0, int16_t x1, int top, int count);
 void Prompt_Out(const char* text, bool aka = false, int font = 1);
 // The disabled Yes cover while the confirm buttons are off.
 void HaiCover_Draw();
-// A kit piece of kit f or g copied to (x, y).
-void Kit_Blt(int surface, int x, int y, const siji_kit_rect& r);
+// Look `look` of a piece of kit f or g copied to (x, y).
+void Kit_Blt(int surface, int x, int y, gazou_ryouiki_id id, int look = 0);
 
 }  // namespace senryaku

@@ -28,10 +28,8 @@ constexpr int kWakuFootY = 547;
 constexpr int kWakuUtiX = 367;
 constexpr int kWakuUtiY = 548;
 
-// The markers of map\map_mark.bmp: the target's and the rally castle's, 32 pixels square, drawn
-// 92 pixels under the map's own coordinates (the map view starts at y 92).
-constexpr int kMarkerX = 768;
-constexpr int kMarkerSide = 32;
+// The markers of map\map_mark.bmp, the target's and the rally castle's, are drawn 92 pixels under
+// the map's own coordinates (the map view starts at y 92).
 constexpr int kMapTop = 92;
 // Shown while the counter is above 3; it starts again once past 6: 4 frames of every 7.
 constexpr uint8_t kTenmetuMiseru = 3;
@@ -40,9 +38,8 @@ constexpr uint8_t kTenmetuOwari = 6;
 constexpr int kFontPrompt = 1;
 
 void Marker_Draw(int kind, map_zahyou at) {
-    const int top = kind == 0 ? 0 : kMarkerSide;
-    Gamen_Surface_Blt(at.x, at.y + kMapTop, MAP_MARK_SURFACE, kMarkerX, top, kMarkerX + kMarkerSide,
-                      top + kMarkerSide, 1);
+    Gamen_Ryouiki_Blt(at.x, at.y + kMapTop, MAP_MARK_SURFACE,
+                      kind == 0 ? RYOUIKI_MARK_TARGET : RYOUIKI_MARK_RALLY, 0, 1);
 }
 
 }  // namespace
@@ -80,21 +77,21 @@ void Prompt_Out(const char* text, bool aka, int font) {
 
 void HaiCover_Draw() {
     if (hai_iie_flag == 0)
-        Siji_Kit_Blt(SENRYAKU_HAI_COVER_X, SENRYAKU_COVER_Y, SENRYAKU_HAI_COVER);
+        Siji_Kit_Blt(SENRYAKU_HAI_COVER_X, SENRYAKU_COVER_Y, RYOUIKI_KIT_YES_COVER2);
 }
 
-void Kit_Blt(int surface, int x, int y, const siji_kit_rect& r) {
-    Gamen_Surface_Blt(x, y, surface, r.left, r.top, r.right, r.bottom, 0);
+void Kit_Blt(int surface, int x, int y, gazou_ryouiki_id id, int look) {
+    Gamen_Ryouiki_Blt(x, y, surface, id, look);
 }
 
 }  // namespace senryaku
 
 void Senryaku_ListWaku_Draw() {
-    senryaku::Kit_Blt(SENRYAKU_KIT_F, kWakuX, kWakuHeadY, SENRYAKU_WAKU_HEAD);
+    senryaku::Kit_Blt(SENRYAKU_KIT_F, kWakuX, kWakuHeadY, RYOUIKI_F_LIST_HEAD);
     for (int i = 0; i < kWakuGyouKazu; ++i)
-        senryaku::Kit_Blt(SENRYAKU_KIT_F, kWakuX, kWakuGyouY0 + kWakuGyouPitch * i, SENRYAKU_WAKU_GYOU);
-    senryaku::Kit_Blt(SENRYAKU_KIT_F, kWakuX, kWakuFootY, SENRYAKU_WAKU_FOOT);
-    senryaku::Kit_Blt(SENRYAKU_KIT_F, kWakuUtiX, kWakuUtiY, SENRYAKU_WAKU_UTI);
+        senryaku::Kit_Blt(SENRYAKU_KIT_F, kWakuX, kWakuGyouY0 + kWakuGyouPitch * i, RYOUIKI_F_LIST_ROW);
+    senryaku::Kit_Blt(SENRYAKU_KIT_F, kWakuX, kWakuFootY, RYOUIKI_F_LIST_FOOT);
+    senryaku::Kit_Blt(SENRYAKU_KIT_F, kWakuUtiX, kWakuUtiY, RYOUIKI_F_LIST_INNER);
 }
 
 void Senryaku_SiroMark_Blink(int kind, int8_t province, int16_t castle) {

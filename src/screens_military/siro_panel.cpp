@@ -24,7 +24,6 @@ constexpr int kCaptionY = 62;
 constexpr int kValueY = 76;
 constexpr int kBusyoTextY = 77;
 constexpr int kStripY = 60;
-constexpr siji_kit_rect kBusyoBand = {0, 92, 800, 126};
 
 constexpr const char* kCaptionDaimyou =
     "支配大名家 城主　　　　　 農兵数  　石高  　城郭Lv  港Lv  　軍 船  安宅船　鉄甲船";
@@ -148,7 +147,7 @@ void Itiran_BusyoList_Draw(int16_t general) {
     if (!Siro_Check(c, "Itiran_BusyoList_Draw"))
         return;
     const bool jijou = Jijou(c);
-    Siji_Kit_Blt(0, kStripY, kBusyoBand);
+    Siji_Kit_Blt(0, kStripY, RYOUIKI_KIT_STRIP_BUSYO);
     Moji_Byouga_Begin();
     Jouhou_BusyoStrip_Draw(general, kBusyoTextY, jijou);
     Moji_Byouga_End();

@@ -36,7 +36,6 @@ namespace {
 constexpr int kMarkCells = static_cast<int>(sizeof siji_sagyou.gyou_sentaku);
 // The leader test over the marked rows, lent generals left out.
 constexpr int kSoudaisyouMarked = 12;
-constexpr uint8_t kSiroMarkList = 0;
 
 int8_t Meirei() {
     return sys_joutai.meirei_bangou;
@@ -84,6 +83,7 @@ void Province_Map_Load(int16_t castle) {
 // The rally castles of the target, their thumb, step 2.
 void Syuuketu_Open() {
     Senryaku_SyuuketuSiro_Make(siji_sagyou.attack_castle);
+    gamen_flag.siro_mark_mode = SYUTUJIN_SIRO_MARK_SYUUKETU;
     Senryaku_ListThumb_Set(SYUTUJIN_LIST_SYUUKETU, siji_sagyou.castle_count);
     siji_sagyou.castle_top = 0;
     siji_sagyou.siji_step = SYUTUJIN_STEP_SYUUKETU;
@@ -159,7 +159,7 @@ void Senryaku_Kuni_Click() {
     // No warning answered yet for the targets of this province.
     siji_sagyou.relation_class = KANKEI_CLASS_NASI;
     siji_sagyou.siji_step = SYUTUJIN_STEP_KOUGEKI;
-    gunbi::Siro_Mark_On(kSiroMarkList);
+    gunbi::Siro_Mark_On(SYUTUJIN_SIRO_MARK_KOUGEKI);
 }
 
 void Senryaku_KougekiSiro_Click() {
@@ -221,6 +221,8 @@ void Senryaku_SyuuketuSiro_Click() {
     siji_sagyou.leader_or_pay = 0;
     hai_iie_flag = 0;
     Province_Map_Load(castle);
+    // The generals' steps offer no castle: the rally province's castles show unshaded.
+    gamen_flag.siro_mark = 0;
     siji_sagyou.siji_step = SYUTUJIN_STEP_BUSYO;
 }
 

@@ -25,6 +25,11 @@ constexpr int8_t ENGUN_IRAI_STEP_DAIMYOU = 3;
 constexpr int8_t ENGUN_IRAI_STEP_SYOUDAKU = 20;
 constexpr int8_t ENGUN_IRAI_STEP_KOTOWARI = 21;
 
+// The castle-mark modes of the map: the target step lights the other houses' castles of the target
+// list (the strategy phase's mode), the rally step the house's own castles of the rally list.
+constexpr uint8_t SYUTUJIN_SIRO_MARK_KOUGEKI = 2;
+constexpr uint8_t SYUTUJIN_SIRO_MARK_SYUUKETU = 0;
+
 // The scroll-bar kinds of the set-up's lists: the general list, the source castles, the rally
 // castles.
 constexpr uint8_t SYUTUJIN_LIST_BUSYO = 0;

@@ -33,7 +33,6 @@ constexpr int8_t kGreyed = 2;
 constexpr size_t kSenryakuMarks = 127;
 constexpr int kSourceHatamoto = 4;
 constexpr int kSourceTyokuzoku = 5;
-constexpr uint8_t kSiroMarkList = 0;
 // The relief candidates' mode for the player's own castle under siege.
 constexpr uint8_t kEngunPlayerSiro = 1;
 
@@ -111,6 +110,8 @@ void Back_To_Syuuketu() {
     Senryaku_SyuuketuSiro_Make(siji_sagyou.attack_castle);
     Senryaku_ListThumb_Set(SYUTUJIN_LIST_SYUUKETU, siji_sagyou.castle_count);
     Map_Siro(siji_sagyou.attack_castle);
+    gamen_flag.siro_mark = 1;
+    gamen_flag.siro_mark_mode = SYUTUJIN_SIRO_MARK_SYUUKETU;
     siji_sagyou.siji_step = SYUTUJIN_STEP_SYUUKETU;
 }
 
@@ -176,7 +177,7 @@ void Senryaku_Syutujin_Modoru(int8_t step) {
             break;
         case SYUTUJIN_STEP_SYUUKETU:
             Kougeki_Again();
-            gunbi::Siro_Mark_On(kSiroMarkList);
+            gunbi::Siro_Mark_On(SYUTUJIN_SIRO_MARK_KOUGEKI);
             siji_sagyou.siji_step = SYUTUJIN_STEP_KOUGEKI;
             break;
         case SYUTUJIN_STEP_BUSYO:

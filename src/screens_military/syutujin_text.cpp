@@ -364,7 +364,7 @@ void Senryaku_Syutujin_Draw(int8_t step) {
             Moji_Byouga_Begin();
             Member_Text(false);
             Moji_Byouga_End();
-            senryaku::Kit_Blt(SENRYAKU_KIT_F, kPanelX, kPanelY, SENRYAKU_SETTEI_PANEL);
+            senryaku::Kit_Blt(SENRYAKU_KIT_F, kPanelX, kPanelY, RYOUIKI_F_SETTEI_PANEL);
             Senryaku_SetteiPanel_Draw();
             break;
         case SYUTUJIN_STEP_TYOKUZOKU:
@@ -379,9 +379,9 @@ void Senryaku_Syutujin_Draw(int8_t step) {
             break;
         case SYUTUJIN_STEP_KAKUNIN:
             if (gamen_work.yes_pressed == 1)
-                Siji_Kit_Blt(SENRYAKU_HAI_OSARE_X, SENRYAKU_OSARE_Y, SENRYAKU_HAI_OSARE);
+                Siji_Kit_Blt(SENRYAKU_HAI_OSARE_X, SENRYAKU_OSARE_Y, RYOUIKI_KIT_YES_HELD);
             if (gamen_work.no_pressed == 1 || siji_sentaku.button_code == SENRYAKU_BUTTON_IIE)
-                Siji_Kit_Blt(SENRYAKU_IIE_OSARE_X, SENRYAKU_OSARE_Y, SENRYAKU_IIE_OSARE);
+                Siji_Kit_Blt(SENRYAKU_IIE_OSARE_X, SENRYAKU_OSARE_Y, RYOUIKI_KIT_NO_HELD);
             break;
         default:
             break;
@@ -453,7 +453,7 @@ void Senryaku_KougekiKakunin_Text(uint8_t kind, int8_t house, int16_t group) {
     };
     if (kind >= std::size(kLines))
         return;
-    Gamen_Surface_Blt(280, 252, kKikenSurface, 510, 0, 750, 96, 0);
+    Gamen_Ryouiki_Blt(280, 252, kKikenSurface, RYOUIKI_PIECE2_KUNIGAE);
     char name[BUSHOG_NAME_LEN + DAIMYOUK_NAME_LEN + 1] = {};
     if (kind == KANKEI_CLASS_TOZAMA) {
         if (Bushog_Check(group, "Senryaku_KougekiKakunin_Text"))
@@ -480,15 +480,12 @@ void Senryaku_SetteiPanel_Draw() {
         const int y = SYUTUJIN_WARIAI_Y0 + SYUTUJIN_GEN_PITCH * k;
         const int16_t c = b.troop_sources[k].castle;
         if (!Siro_Id_Valid(c)) {
-            senryaku::Kit_Blt(SENRYAKU_KIT_G, kWariaiDrawX, y, SENRYAKU_WARIAI_NASI);
+            senryaku::Kit_Blt(SENRYAKU_KIT_G, kWariaiDrawX, y, RYOUIKI_G_WARIAI_KARA);
             continue;
         }
-        siji_kit_rect r = SENRYAKU_WARIAI[std::min<int>(siro_table[c].march_mark, 2)];
-        if (gamen_work.button_pressed[i] == 1) {
-            r.top = static_cast<int16_t>(r.top + SENRYAKU_WARIAI_OSARE_DY);
-            r.bottom = static_cast<int16_t>(r.bottom + SENRYAKU_WARIAI_OSARE_DY);
-        }
-        senryaku::Kit_Blt(SENRYAKU_KIT_G, kWariaiDrawX, y, r);
+        senryaku::Kit_Blt(SENRYAKU_KIT_G, kWariaiDrawX, y,
+                          SENRYAKU_WARIAI[std::min<int>(siro_table[c].march_mark, 2)],
+                          gamen_work.button_pressed[i] == 1 ? 1 : 0);
     }
     // The buttons' states are kept for the peasant, house-direct and guard buttons in that order.
     struct place {
@@ -504,11 +501,7 @@ void Senryaku_SetteiPanel_Draw() {
     };
     for (const place& p : buttons) {
         const int state = std::min<int>(gamen_work.button_pressed[4 + p.state - 1], 2);
-        const int16_t sx = SENRYAKU_GENBUTTON_X[p.column];
-        const int16_t sy = SENRYAKU_GENBUTTON_Y[state];
-        senryaku::Kit_Blt(SENRYAKU_KIT_G, p.x, p.y,
-                          {sx, sy, static_cast<int16_t>(sx + SENRYAKU_GENBUTTON_W),
-                           static_cast<int16_t>(sy + SENRYAKU_GENBUTTON_H)});
+        senryaku::Kit_Blt(SENRYAKU_KIT_G, p.x, p.y, SENRYAKU_GENBUTTON[p.column], state);
     }
-    senryaku::Kit_Blt(SENRYAKU_KIT_G, kHatamotoButtonX, kTyokuzokuY, SENRYAKU_KOTEI);
+    senryaku::Kit_Blt(SENRYAKU_KIT_G, kHatamotoButtonX, kTyokuzokuY, RYOUIKI_G_KOTEI);
 }

@@ -28,8 +28,6 @@ namespace {
 
 // A result line stays 2 seconds, as does step 8.
 constexpr int kKekkaMs = 2000;
-// The Yes button's cover: the left half of the pair's cover, which leaves No showing.
-constexpr siji_kit_rect kYesCover = {62, 572, 91, 600};
 // The list frames of the steps: the general list, the house list, the group list and the title
 // list.
 constexpr uint8_t kWakuBusyo = 2;
@@ -42,38 +40,33 @@ constexpr uint8_t kWakuKansyoku = 12;
 constexpr int kKunigaeSurface = 9;
 constexpr int kHeaderSurface = 8;
 constexpr int kIdouSurface = 10;
-constexpr siji_kit_rect kKunigaeTop = {320, 0, 704, 50};
-constexpr siji_kit_rect kKunigaeRow = {320, 50, 704, 66};
-constexpr siji_kit_rect kKunigaeBottom = {320, 114, 704, 216};
 constexpr int kKunigaeX = 416;
 constexpr int kKunigaeTopY = 92;
 constexpr int kKunigaeRowY = 142;
 constexpr int kKunigaeRowCount = 20;
 constexpr int kKunigaeBottomY = 462;
 struct kit_piece {
-    siji_kit_rect src;
+    gazou_ryouiki_id src;
     int16_t x;
     int16_t y;
 };
 constexpr kit_piece kKunigaeHeaders[] = {
-    {{20, 456, 60, 470}, 632, 99},
-    {{80, 456, 130, 470}, 672, 99},
-    {{130, 456, 200, 470}, 710, 99},
+    {RYOUIKI_E_KUNIGAE_SIRO, 632, 99},
+    {RYOUIKI_E_KUNIGAE_KUNI, 672, 99},
+    {RYOUIKI_E_KUNIGAE_KOKUDAKA, 710, 99},
 };
+// The move button: toward the lower list, toward the upper list (each normal or pressed), greyed.
 constexpr int kIdouX = 720;
 constexpr int kIdouY = 532;
-constexpr siji_kit_rect kIdouNasi = {144, 544, 216, 568};
-constexpr siji_kit_rect kIdouModosu = {288, 144, 360, 168};
-constexpr siji_kit_rect kIdouModosuPressed = {288, 344, 360, 368};
-constexpr siji_kit_rect kIdouAtaeru = {216, 144, 288, 168};
-constexpr siji_kit_rect kIdouAtaeruPressed = {216, 344, 288, 368};
+constexpr int kLookPressed = 1;
+constexpr int kLookGreyed = 2;
 
-void Piece(int surface, int x, int y, const siji_kit_rect& r, bool keyed = false) {
-    Gamen_Surface_Blt(x, y, surface, r.left, r.top, r.right, r.bottom, keyed ? 1 : 0);
+void Piece(int surface, int x, int y, gazou_ryouiki_id id, int look = 0) {
+    Gamen_Ryouiki_Blt(x, y, surface, id, look);
 }
 
 void Pair_Cover() {
-    Siji_Kit_Blt(kSijiCoverX, kSijiBarY, kSijiPairCover);
+    Siji_Kit_Blt(kSijiCoverX, kSijiBarY, RYOUIKI_KIT_PAIR_COVER);
 }
 
 void Wheel_Apply(uint8_t kind) {
@@ -233,14 +226,14 @@ void Gaikou_Step_Draw(int8_t number, int8_t step) {
     if (siji_sagyou.siji_step == step)
         Text_Draw(step, number);
     if (hai_iie_flag == 0 && (step != GAIKOU_STEP_KUNIGAE_SIRO || number == GAIKOU_NO_KUNIGAE))
-        Siji_Kit_Blt(kSijiCoverX, kSijiBarY, kYesCover);
+        Siji_Kit_Blt(kSijiCoverX, kSijiBarY, RYOUIKI_KIT_YES_COVER);
 }
 
 void Gaikou_Kunigae_Draw(int8_t step) {
-    Piece(kKunigaeSurface, kKunigaeX, kKunigaeTopY, kKunigaeTop);
+    Piece(kKunigaeSurface, kKunigaeX, kKunigaeTopY, RYOUIKI_F_KUNIGAE_TOP);
     for (int i = 0; i < kKunigaeRowCount; ++i)
-        Piece(kKunigaeSurface, kKunigaeX, kKunigaeRowY + 16 * i, kKunigaeRow);
-    Piece(kKunigaeSurface, kKunigaeX, kKunigaeBottomY, kKunigaeBottom);
+        Piece(kKunigaeSurface, kKunigaeX, kKunigaeRowY + 16 * i, RYOUIKI_F_KUNIGAE_ROW);
+    Piece(kKunigaeSurface, kKunigaeX, kKunigaeBottomY, RYOUIKI_F_KUNIGAE_BOTTOM);
     if (step == GAIKOU_STEP_KUNIGAE_SIRO) {
         for (const kit_piece& h : kKunigaeHeaders)
             Piece(kHeaderSurface, h.x, h.y, h.src);
@@ -248,11 +241,11 @@ void Gaikou_Kunigae_Draw(int8_t step) {
     const uint8_t side = gamen_work.dialog_phase;
     const bool pressed = gamen_work.button_pressed[0] == 1;
     if (side == GAIKOU_SIDE_TAISYOU)
-        Piece(kIdouSurface, kIdouX, kIdouY, pressed ? kIdouModosuPressed : kIdouModosu);
+        Piece(kIdouSurface, kIdouX, kIdouY, RYOUIKI_G_IDOU_SITA, pressed ? kLookPressed : 0);
     else if (side == GAIKOU_SIDE_SISYA)
-        Piece(kIdouSurface, kIdouX, kIdouY, pressed ? kIdouAtaeruPressed : kIdouAtaeru);
+        Piece(kIdouSurface, kIdouX, kIdouY, RYOUIKI_G_IDOU_UE, pressed ? kLookPressed : 0);
     else
-        Piece(kIdouSurface, kIdouX, kIdouY, kIdouNasi);
+        Piece(kIdouSurface, kIdouX, kIdouY, RYOUIKI_G_IDOU, kLookGreyed);
     Gaikou_WheelTaisyou_Set();
     if (wheel_joutai.target == 1)
         Wheel_Apply(GAIKOU_LIST_HIDARI);

@@ -60,9 +60,7 @@ constexpr int kLineY = 580;
 constexpr int kLineFont = 1;
 constexpr int kLineBytes = 256;
 
-// The bottom buttons' pressed looks (surface 0).
-constexpr siji_kit_rect kYesHeld = {696, 276, 724, 300};
-constexpr siji_kit_rect kNoHeld = {724, 276, 752, 300};
+// Where the bottom buttons' pressed looks (surface 0) go.
 constexpr int kYesHeldX = 740;
 constexpr int kNoHeldX = 770;
 constexpr int kHeldY = 574;
@@ -71,38 +69,31 @@ constexpr int kHeldY = 574;
 // look, the third with an inactive look while no marriage may be demanded.
 constexpr int kWindowSurface = 8;
 constexpr int kButtonSurface = 10;
-constexpr siji_kit_rect kWagiWindow = {0, 268, 320, 372};
-constexpr siji_kit_rect kWagiWindowLow = {0, 340, 320, 372};
 constexpr int kWagiWindowX = 240;
 constexpr int kWagiWindowY = 262;
 constexpr int kWagiWindowLowY = 350;
 struct wagi_button {
     int16_t x;
     int16_t y;
-    siji_kit_rect look;
-    siji_kit_rect pressed;
+    gazou_ryouiki_id button;  // normal, pressed, and the marriage demand's inactive look
 };
 enum wagi_choice : int { WAGI_JUDAKU = 0, WAGI_JUUZOKU_YOUKYUU = 1, WAGI_KONIN_YOUKYUU = 2, WAGI_KYOHI = 3 };
 constexpr wagi_button kWagiButtons[] = {
-    {290, 325, {672, 48, 768, 72}, {672, 248, 768, 272}},
-    {420, 325, {96, 72, 192, 96}, {96, 272, 192, 296}},
-    {290, 355, {192, 72, 288, 96}, {192, 272, 288, 296}},
-    {420, 355, {0, 72, 96, 96}, {0, 272, 96, 296}},
+    {290, 325, RYOUIKI_G_WAGI_JUDAKU},
+    {420, 325, RYOUIKI_G_WAGI_JUUZOKU},
+    {290, 355, RYOUIKI_G_WAGI_KONIN},
+    {420, 355, RYOUIKI_G_WAGI_KYOHI},
 };
-constexpr siji_kit_rect kKoninNasi = {192, 472, 288, 496};
+constexpr int kLookPressed = 1;
+constexpr int kLookInactive = 2;
 constexpr int kTextX = 340;
 constexpr int kTextY = 288;
 
 // The fief change's question window and its buttons (surface 3, keyed), which mirror the bottom
 // Yes and No.
 constexpr int kKunigaeSurface = 3;
-constexpr siji_kit_rect kKunigaeWindow = {510, 0, 750, 96};
 constexpr int kKunigaeWindowX = 280;
 constexpr int kKunigaeWindowY = 252;
-constexpr siji_kit_rect kKunigaeYes = {511, 104, 575, 136};
-constexpr siji_kit_rect kKunigaeYesPressed = {575, 104, 639, 136};
-constexpr siji_kit_rect kKunigaeNo = {511, 136, 575, 168};
-constexpr siji_kit_rect kKunigaeNoPressed = {575, 136, 639, 168};
 constexpr int kKunigaeYesX = 330;
 constexpr int kKunigaeNoX = 410;
 constexpr int kKunigaeButtonY = 310;
@@ -144,11 +135,11 @@ int16_t Kotae() {
 }
 
 void Pair_Cover() {
-    Siji_Kit_Blt(kSijiCoverX, kSijiBarY, kSijiPairCover);
+    Siji_Kit_Blt(kSijiCoverX, kSijiBarY, RYOUIKI_KIT_PAIR_COVER);
 }
 
-void Piece(int surface, int x, int y, const siji_kit_rect& r, bool keyed = false) {
-    Gamen_Surface_Blt(x, y, surface, r.left, r.top, r.right, r.bottom, keyed ? 1 : 0);
+void Piece(int surface, int x, int y, gazou_ryouiki_id id, int look = 0, bool keyed = false) {
+    Gamen_Ryouiki_Blt(x, y, surface, id, look, keyed ? 1 : 0);
 }
 
 // Ends the announcement once the proposal timer's wait has passed, the held button let go.
@@ -202,9 +193,9 @@ void Siro_Table(const int16_t* list, int count, int top) {
 
 void Held_Looks() {
     if (gamen_work.yes_pressed == 1)
-        Siji_Kit_Blt(kYesHeldX, kHeldY, kYesHeld);
+        Siji_Kit_Blt(kYesHeldX, kHeldY, RYOUIKI_KIT_YES_HELD);
     else if (gamen_work.no_pressed == 1)
-        Siji_Kit_Blt(kNoHeldX, kHeldY, kNoHeld);
+        Siji_Kit_Blt(kNoHeldX, kHeldY, RYOUIKI_KIT_NO_HELD);
 }
 
 void Question_Draw(int8_t kind, int8_t step) {
@@ -238,15 +229,15 @@ void Notice_Draw(int8_t kind, int8_t step) {
 void Wagi_Draw(int8_t step) {
     switch (step) {
         case 0:
-            Piece(kWindowSurface, kWagiWindowX, kWagiWindowY, kWagiWindow);
-            Piece(kWindowSurface, kWagiWindowX, kWagiWindowLowY, kWagiWindowLow);
+            Piece(kWindowSurface, kWagiWindowX, kWagiWindowY, RYOUIKI_E_WAGI_WINDOW);
+            Piece(kWindowSurface, kWagiWindowX, kWagiWindowLowY, RYOUIKI_E_WAGI_WINDOW_LOW);
             Pair_Cover();
             for (int i = 0; i < static_cast<int>(std::size(kWagiButtons)); ++i) {
                 const wagi_button& b = kWagiButtons[i];
                 if (i == WAGI_KONIN_YOUKYUU && !Konin_Kanou())
-                    Piece(kButtonSurface, b.x, b.y, kKoninNasi);
+                    Piece(kButtonSurface, b.x, b.y, b.button, kLookInactive);
                 else
-                    Piece(kButtonSurface, b.x, b.y, Wagi_Look(i) == 1 ? b.pressed : b.look);
+                    Piece(kButtonSurface, b.x, b.y, b.button, Wagi_Look(i) == 1 ? kLookPressed : 0);
             }
             Gaikou_Teian_Text(TEIAN_WAGI, 0);
             return;
@@ -296,11 +287,11 @@ void Kunigae_Draw(int8_t step) {
             }
             return;
         case 2:
-            Piece(kKunigaeSurface, kKunigaeWindowX, kKunigaeWindowY, kKunigaeWindow, true);
-            Piece(kKunigaeSurface, kKunigaeYesX, kKunigaeButtonY,
-                  gamen_work.yes_pressed == 1 ? kKunigaeYesPressed : kKunigaeYes);
-            Piece(kKunigaeSurface, kKunigaeNoX, kKunigaeButtonY,
-                  gamen_work.no_pressed == 1 ? kKunigaeNoPressed : kKunigaeNo);
+            Piece(kKunigaeSurface, kKunigaeWindowX, kKunigaeWindowY, RYOUIKI_PIECE2_KUNIGAE, 0, true);
+            Piece(kKunigaeSurface, kKunigaeYesX, kKunigaeButtonY, RYOUIKI_PIECE2_YES,
+                  gamen_work.yes_pressed == 1 ? kLookPressed : 0);
+            Piece(kKunigaeSurface, kKunigaeNoX, kKunigaeButtonY, RYOUIKI_PIECE2_NO,
+                  gamen_work.no_pressed == 1 ? kLookPressed : 0);
             Gaikou_Teian_Text(TEIAN_KUNIGAE, 2);
             return;
         case 3:

@@ -51,48 +51,28 @@ constexpr int kKekkaMs = 2000;
 constexpr int kKekkaLongMs = 10000;
 constexpr int kTenpuMesMs = 2000;
 
-// The greyed Yes over the pair while nothing can be confirmed.
-constexpr siji_kit_rect kYesGreyed = {62, 572, 91, 600};
-constexpr siji_kit_rect kYesHeld = {696, 276, 724, 300};
 constexpr int kHeldY = 574;
 constexpr int kHeldLeftX = 740;
 constexpr int kHeldRightX = 770;
-// Step 11's answer pair, its covers and pressed looks.
-constexpr siji_kit_rect kKotaePair = {504, 276, 566, 304};
-constexpr siji_kit_rect kKotaeKuniCover = {124, 572, 154, 600};
-constexpr siji_kit_rect kKotaeSiroCover = {154, 572, 184, 600};
-constexpr siji_kit_rect kKotaeKuniHeld = {566, 276, 594, 304};
-constexpr siji_kit_rect kKotaeSiroHeld = {594, 276, 626, 304};
-// The general band of 加増.
-constexpr siji_kit_rect kJouhouBand = {0, 92, 800, 126};
+// Where the general band of 加増 goes.
 constexpr int kJouhouBandY = 60;
 constexpr int kJouhouTextY = 78;
 
 // 寄騎配備's windows (surface 8) and return button (surface 10).
-constexpr siji_kit_rect kLeftTop = {0, 48, 288, 93};
-constexpr siji_kit_rect kLeftRow = {0, 93, 288, 109};
-constexpr siji_kit_rect kLeftBottom = {0, 109, 288, 170};
-constexpr siji_kit_rect kRightTop = {0, 478, 360, 523};
-constexpr siji_kit_rect kRightTop9 = {0, 424, 360, 448};
-constexpr siji_kit_rect kRightRow = {0, 523, 360, 539};
-constexpr siji_kit_rect kRightBottom = {0, 539, 360, 600};
-constexpr siji_kit_rect kModoru = {244, 168, 324, 188};
-constexpr siji_kit_rect kModoruHeld = {244, 368, 324, 388};
 constexpr int kWindowRows = 23;
 
-// 転封's panel (surface 8) and its buttons (surface 10), each 24 high, named by the right and bottom
-// edges of their picture.
-constexpr siji_kit_rect kTenpuPanel = {360, 0, 680, 480};
+// 転封's panel (surface 8) and its buttons (surface 10), each in its look: 0 normal, 1 pressed,
+// 2 greyed.
 constexpr int kTenpuButtonY = 320;
-constexpr int kTenpuButtonH = 24;
+constexpr int kLookPressed = 1;
+constexpr int kLookGreyed = 2;
 
-void Piece(int surface, int x, int y, const siji_kit_rect& r) {
-    Gamen_Surface_Blt(x, y, surface, r.left, r.top, r.right, r.bottom, 0);
+void Piece(int surface, int x, int y, gazou_ryouiki_id id, int look = 0) {
+    Gamen_Ryouiki_Blt(x, y, surface, id, look);
 }
 
-void Tenpu_Button(int x, int width, int right, int bottom) {
-    Gamen_Surface_Blt(x, kTenpuButtonY, kButtonSurface, right - width, bottom - kTenpuButtonH, right, bottom,
-                      0);
+void Tenpu_Button(int x, gazou_ryouiki_id id, int look) {
+    Gamen_Ryouiki_Blt(x, kTenpuButtonY, kButtonSurface, id, look);
 }
 
 // The wheel turn waiting for the list of the kind, then its thumb and arrows.
@@ -135,7 +115,7 @@ void Text_Call(int8_t prompt, int8_t step) {
 }
 
 void Pair_Cover() {
-    Siji_Kit_Blt(kSijiCoverX, kSijiBarY, kSijiPairCover);
+    Siji_Kit_Blt(kSijiCoverX, kSijiBarY, RYOUIKI_KIT_PAIR_COVER);
 }
 
 // A name drawn centred on its column: n bytes at x = c - 3 (n - 2), only for an even length of 2
@@ -286,61 +266,62 @@ void Naisei_Step_Draw(int8_t prompt, int8_t step) {
             break;
     }
     if (hai_iie_flag == 0 && step != NAISEI_STEP_KUNISIRO)
-        Siji_Kit_Blt(kSijiCoverX, kSijiBarY, kYesGreyed);
+        Siji_Kit_Blt(kSijiCoverX, kSijiBarY, RYOUIKI_KIT_YES_COVER);
     Text_Call(prompt, step);
 }
 
 void Naisei_Yoriki_Draw(int8_t step) {
-    Piece(kListSurface, 0, 92, kLeftTop);
+    Piece(kListSurface, 0, 92, RYOUIKI_E_YORIKI_LEFT_TOP);
     for (int i = 0; i < kWindowRows; ++i)
-        Piece(kListSurface, 0, 137 + 16 * i, kLeftRow);
-    Piece(kListSurface, 0, 505, kLeftBottom);
-    Piece(kListSurface, 288, 92, step == NAISEI_STEP_YORIKI ? kRightTop9 : kRightTop);
+        Piece(kListSurface, 0, 137 + 16 * i, RYOUIKI_E_YORIKI_LEFT_ROW);
+    Piece(kListSurface, 0, 505, RYOUIKI_E_YORIKI_LEFT_BOTTOM);
+    Piece(kListSurface, 288, 92,
+          step == NAISEI_STEP_YORIKI ? RYOUIKI_E_YORIKI_RIGHT_TOP9 : RYOUIKI_E_YORIKI_RIGHT_TOP);
     for (int i = 0; i < kWindowRows; ++i)
-        Piece(kListSurface, 288, 137 + 16 * i, kRightRow);
-    Piece(kListSurface, 288, 505, kRightBottom);
+        Piece(kListSurface, 288, 137 + 16 * i, RYOUIKI_E_YORIKI_RIGHT_ROW);
+    Piece(kListSurface, 288, 505, RYOUIKI_E_YORIKI_RIGHT_BOTTOM);
     if (step != NAISEI_STEP_YORIKI)
         return;
-    Piece(kButtonSurface, 560, 532, gamen_work.button_pressed[0] != 0 ? kModoruHeld : kModoru);
+    Piece(kButtonSurface, 560, 532, RYOUIKI_G_MODORU, gamen_work.button_pressed[0] != 0 ? kLookPressed : 0);
     if (naisei_cost_flag == 1 && siji_sagyou.value_word != 0 && gamen_work.yes_pressed != 0)
-        Siji_Kit_Blt(kHeldLeftX, kHeldY, kYesHeld);
+        Siji_Kit_Blt(kHeldLeftX, kHeldY, RYOUIKI_KIT_YES_HELD);
 }
 
 void Naisei_Tenpu_Draw(int8_t step) {
-    Piece(kListSurface, 480, 92, kTenpuPanel);
+    Piece(kListSurface, 480, 92, RYOUIKI_E_TENPU_PANEL);
     if (step == NAISEI_STEP_TENPU_KUNI) {
-        Tenpu_Button(488, 72, 216, 568);
-        Tenpu_Button(560, 96, 192, 472);
-        Tenpu_Button(656, 72, 72, 568);
-        Tenpu_Button(728, 64, 64, 592);
+        Tenpu_Button(488, RYOUIKI_G_IDOU, kLookGreyed);
+        Tenpu_Button(560, RYOUIKI_G_ZENBU, kLookGreyed);
+        Tenpu_Button(656, RYOUIKI_G_KUNI, kLookGreyed);
+        Tenpu_Button(728, RYOUIKI_G_KYOJOU, kLookGreyed);
         return;
     }
     const uint8_t phase = gamen_work.dialog_phase;
     // Move: greyed without a chosen row; the lower and upper lists' looks; the plain look just
     // after a province was chosen.
     if (Tenpu_Flag(TENPU_FLAG_GYOU) == 0)
-        Tenpu_Button(488, 72, 216, 568);
+        Tenpu_Button(488, RYOUIKI_G_IDOU, kLookGreyed);
     else if (phase == 0)
-        Tenpu_Button(488, 72, 360, gamen_work.button_pressed[0] != 0 ? 368 : 168);
+        Tenpu_Button(488, RYOUIKI_G_IDOU_SITA, gamen_work.button_pressed[0] != 0 ? kLookPressed : 0);
     else if (phase == 1)
-        Tenpu_Button(488, 72, 288, gamen_work.button_pressed[0] != 0 ? 368 : 168);
+        Tenpu_Button(488, RYOUIKI_G_IDOU_UE, gamen_work.button_pressed[0] != 0 ? kLookPressed : 0);
     else
-        Tenpu_Button(488, 72, 216, 168);
+        Tenpu_Button(488, RYOUIKI_G_IDOU, 0);
     if (Tenpu_Flag(TENPU_FLAG_UMARI) != 0)
-        Tenpu_Button(560, 96, 192, gamen_work.button_pressed[1] != 0 ? 272 : 72);
+        Tenpu_Button(560, RYOUIKI_G_ZENBU, gamen_work.button_pressed[1] != 0 ? kLookPressed : 0);
     else
-        Tenpu_Button(560, 96, 192, 472);
+        Tenpu_Button(560, RYOUIKI_G_ZENBU, kLookGreyed);
     if (Tenpu_Flag(TENPU_FLAG_KUNI) != 0)
-        Tenpu_Button(656, 72, 72, gamen_work.button_pressed[3] != 0 ? 368 : 168);
+        Tenpu_Button(656, RYOUIKI_G_KUNI, gamen_work.button_pressed[3] != 0 ? kLookPressed : 0);
     else
-        Tenpu_Button(656, 72, 72, 568);
+        Tenpu_Button(656, RYOUIKI_G_KUNI, kLookGreyed);
     const int16_t chosen =
         siji_sagyou.chosen_castle2 >= 0 && siji_sagyou.chosen_castle2 < siji_sagyou.castle_count2
             ? siji_sagyou.castle_list2[siji_sagyou.chosen_castle2]
             : SIRO_NONE;
     const bool greyed = phase != 0 || Tenpu_Flag(TENPU_FLAG_LOCK) != 0 || Tenpu_Flag(TENPU_FLAG_ZENBU) != 0 ||
                         Naisei_TenpuKyojou_Is(chosen);
-    Tenpu_Button(728, 64, 64, greyed ? 592 : gamen_work.no_pressed != 0 ? 392 : 192);
+    Tenpu_Button(728, RYOUIKI_G_KYOJOU, greyed ? kLookGreyed : gamen_work.no_pressed != 0 ? kLookPressed : 0);
 }
 
 void Naisei_Kazou_Draw() {
@@ -348,20 +329,20 @@ void Naisei_Kazou_Draw() {
 }
 
 void Naisei_KuniSiro_Draw() {
-    Siji_Kit_Blt(kSijiCoverX, kSijiBarY, kKotaePair);
+    Siji_Kit_Blt(kSijiCoverX, kSijiBarY, RYOUIKI_KIT_KOTAE_PAIR);
     const uint8_t rule = Naisei_KotaeRule_Get();
     if (rule == NAISEI_KOTAE_SIRO)
-        Siji_Kit_Blt(kSijiCoverX, kSijiBarY, kKotaeKuniCover);
+        Siji_Kit_Blt(kSijiCoverX, kSijiBarY, RYOUIKI_KIT_KOTAE_KUNI_COVER);
     else if (rule == NAISEI_KOTAE_KUNI)
-        Siji_Kit_Blt(kSijiCoverX + 30, kSijiBarY, kKotaeSiroCover);
+        Siji_Kit_Blt(kSijiCoverX + 30, kSijiBarY, RYOUIKI_KIT_KOTAE_SIRO_COVER);
     if (gamen_work.yes_pressed != 0)
-        Siji_Kit_Blt(kHeldLeftX, kHeldY, kKotaeKuniHeld);
+        Siji_Kit_Blt(kHeldLeftX, kHeldY, RYOUIKI_KIT_KOTAE_KUNI_HELD);
     if (gamen_work.no_pressed != 0)
-        Siji_Kit_Blt(kHeldRightX, kHeldY, kKotaeSiroHeld);
+        Siji_Kit_Blt(kHeldRightX, kHeldY, RYOUIKI_KIT_KOTAE_SIRO_HELD);
 }
 
 void Naisei_BusyoJouhou_Draw(int16_t general) {
-    Siji_Kit_Blt(0, kJouhouBandY, kJouhouBand);
+    Siji_Kit_Blt(0, kJouhouBandY, RYOUIKI_KIT_STRIP_BUSYO);
     if (!Busho_Check(general, "Naisei_BusyoJouhou_Draw"))
         return;
     const busho& b = busho_table[general];

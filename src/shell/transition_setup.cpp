@@ -259,9 +259,11 @@ void Game_BattleAfter_Enter() {
         } else {
             Debug_Trace_Out("Game_BattleAfter_Enter", slot, 0);
         }
+        // The origin has done its work: the outcome for the update phase's step takes its place,
+        // 0 when the castle is still the player's, 1 when it fell.
         const int16_t castle = kassen.kassen_siro;
         const bool players = Siro_Id_Valid(castle) && siro_table[castle].house == sys_joutai.player_house;
-        kassen.kassen_kigen = players ? KASSEN_KIGEN_SLOT : KASSEN_KIGEN_IKKI;
+        kassen.kassen_kigen = players ? 0 : 1;
         sys_joutai.slot_cursor = 0;
         sys_joutai.news_pause = 1;
         Siro_Syoyuu_Seiri();

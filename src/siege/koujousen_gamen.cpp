@@ -326,12 +326,13 @@ void Koujousen_Jouhou_Draw() {
         return;
     Koujousen_Rect_Blt(KOUJOU_RECT_PANEL_HEAD, 0, 16, 254);
     Koujousen_Rect_Blt(KOUJOU_RECT_PANEL_HEAD, 0, 476, 108);
-    for (int i = 0; i < 13; ++i)
+    // Each side's list shows up to 13 units, so both panels frame 13 rows.
+    for (int i = 0; i < kListRowMax; ++i) {
         Koujousen_Rect_Blt(KOUJOU_RECT_PANEL_ROW, 0, 16, 278 + 20 * i);
-    for (int i = 0; i < 12; ++i)
         Koujousen_Rect_Blt(KOUJOU_RECT_PANEL_ROW, 0, 476, 132 + 20 * i);
-    Koujousen_Rect_Blt(KOUJOU_RECT_PANEL_FOOT, 0, 16, 538);
-    Koujousen_Rect_Blt(KOUJOU_RECT_PANEL_FOOT, 0, 476, 372);
+    }
+    Koujousen_Rect_Blt(KOUJOU_RECT_PANEL_FOOT, 0, 16, 278 + 20 * kListRowMax);
+    Koujousen_Rect_Blt(KOUJOU_RECT_PANEL_FOOT, 0, 476, 132 + 20 * kListRowMax);
 }
 
 void Koujousen_Butai_Draw(uint8_t s) {
@@ -423,7 +424,7 @@ void Koujousen_Gamen_Draw() {
     Moji_Byouga_Begin();
     Koyomi_KisetsuHiduke_Draw(sys.year, sys.turn, 8, 5);
     Moji_Byouga_End();
-    Gamen_Surface_Blt(0, 62, kKoujouHaikeiSurface, 0, 62, 800, 574, 0);
+    Gamen_Ryouiki_Blt(0, 62, kKoujouHaikeiSurface, RYOUIKI_SIEGE_VIEW);
     const uint8_t s = kassen.sikou_kougeki;
     Koujousen_Jouhou_Draw();
     Koujousen_Butai_Draw(s);

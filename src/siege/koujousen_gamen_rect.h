@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "core/gazou_ryouiki.h"
+
 // The work surfaces of the siege screen.
 constexpr uint8_t kKoujouKitSurface = 0;
 constexpr uint8_t kKoujouHaikeiSurface = 1;
@@ -40,17 +42,12 @@ enum koujou_rect_id : uint8_t {
     KOUJOU_RECT_COUNT,
 };
 
-// One piece: its surface, keyed (1: black transparent), the rectangle of its first look (left,
-// top, right, bottom), how many looks it has stacked dy rows apart, and what it is.
+// One piece: its surface, keyed (1: black transparent), its region of the pictures (with its
+// looks) and what it is.
 struct koujou_rect {
     uint8_t surface;
     uint8_t keyed;
-    int16_t left;
-    int16_t top;
-    int16_t right;
-    int16_t bottom;
-    uint8_t looks;
-    int16_t dy;
+    gazou_ryouiki_id ryouiki;
     const char* purpose;
 };
 
@@ -73,8 +70,8 @@ constexpr int16_t Koujousen_ButtonX_Get(int k) {
 // The picture of action button k (0..4).
 koujou_rect_id Koujousen_ButtonRect_Get(int k);
 
-// The rectangle of look `look` of a piece (left, top, right, bottom); look 0 for a look out of
-// range, the first piece for an id out of range.
-void Koujousen_Rect_Get(koujou_rect_id id, int look, int16_t out[4]);
+// The rectangle of look `look` of a piece; look 0 for a look out of range, the first piece for an
+// id out of range.
+gazou_rect Koujousen_Rect_Get(koujou_rect_id id, int look);
 // Copies look `look` of a piece to (x, y) of the back buffer, keyed as the table says.
 void Koujousen_Rect_Blt(koujou_rect_id id, int look, int x, int y);

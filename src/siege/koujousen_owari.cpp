@@ -250,17 +250,19 @@ void Koujousen_TaikyakuKekka_Tugi() {
 
 void Koujousen_Saru(bool otita) {
     ayumi_koujou_kekka = otita ? AYUMI_KOUJOU_OTITA : AYUMI_KOUJOU_MAMOTTA;
-    // An uprising against the player's castle leaves its outcome for the update phase.
-    if (kassen.kassen_kigen == KASSEN_KIGEN_IKKI && kassen.sikou_kougeki == 1)
-        kassen.kassen_kigen = otita ? 1 : 0;
+    // The battle's origin stays as it began: the screen after the battle goes back by it, to the
+    // battle rounds or to the update phase, and only there does an uprising's outcome take its place.
     Step() = 0;
     Gamen_Kirikae_Request(KIRIKAE_BATTLE_AFTER);
     gamen_kirikae.wipe_flag = 1;
     Ayumi_Kassen_Kiroku(AYUMI_KOUJOU_OWARI);
     if (kassen.sikou_kougeki == 1) {
-        // The house whose attack on the player was fought acts on, and the next battle comes.
+        // The house whose attack on the player was fought acts on, and the next battle comes. An
+        // uprising's siege has no next battle: the cursor stays on the sortie record it borrowed,
+        // which the screen after the battle gives back.
         sys_joutai.acting_house = sys_joutai.partner_house;
         sys_joutai.partner_house = -1;
-        ++sys_joutai.slot_cursor;
+        if (kassen.kassen_kigen == KASSEN_KIGEN_SLOT)
+            ++sys_joutai.slot_cursor;
     }
 }

@@ -12,7 +12,7 @@ void Koujousen_Owari_Run();
 void Koujousen_TaikyakuKekka_Kaisi();
 // The result on show has stood its time: the next one, or what follows the last.
 void Koujousen_TaikyakuKekka_Tugi();
-// Leaves the siege: the outcome for the history and for an uprising's siege, the request of the
-// return to the battles, the closing history record and, when the player defended, the acting
-// house and the battle cursor given back once. `otita` 1 when the castle fell.
+// Leaves the siege: the outcome for the history, the request of the screen after the battle, the
+// closing history record and, when the player defended, the acting house given back and, in the
+// battle rounds, the battle cursor moved on once. `otita` 1 when the castle fell.
 void Koujousen_Saru(bool otita);

@@ -138,11 +138,15 @@ void Koudou_Step() {
     koujou_timer = -1;
     const int8_t koudou = static_cast<int8_t>(kassen.koujousen_koudou);
     switch (koudou) {
-        case 1:
-            // Bouts and end tests alternate, one each wait.
-            if (Koujousen_Koudou_Jikkou(1, siji_sagyou.siji_step == 1 ? 1 : 0) == 0)
+        case 1: {
+            // Bouts and end tests alternate, one each wait; a bout the player sees shows its damage.
+            const int tuzuku = Koujousen_Koudou_Jikkou(1, siji_sagyou.siji_step == 1 ? 1 : 0);
+            if (tuzuku == 0)
                 Sub() = SUB_KOUJOUSEN_TUGI;
+            else if (tuzuku == kKoudouHaikeiKousin)
+                Koujousen_Haikei_Load(Koujousen_HigaiDankai_Get());
             break;
+        }
         case 2:
         case 3:
         case 4:

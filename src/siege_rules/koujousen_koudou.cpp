@@ -11,6 +11,7 @@
 #include "platform/random.h"
 #include "siege_rules/koujousen_gawa.h"
 #include "siege_rules/koujousen_junban.h"
+#include "siege_rules/koujousen_turn.h"
 
 namespace {
 
@@ -145,14 +146,14 @@ void Koujousen_KyousyuuHyouji_Set(int8_t /*bout_flag*/) {
     }
 }
 
-void Koujousen_Kyousyuu_Jikkou(uint8_t s) {
+int Koujousen_Kyousyuu_Jikkou(uint8_t s) {
     kassen.koujousen_koudou = 1;
     const int kougeki = Koujousen_KougekiGawa(s);
     const int bougyo = Koujousen_BougyoGawa(s);
     kassen_butai* a = Kassen_Butai_Get(kougeki, siji_sagyou.kougeki_butai);
     kassen_butai* d = Kassen_Butai_Get(bougyo, siji_sagyou.bougyo_butai);
     if (a == nullptr || d == nullptr)
-        return;
+        return 0;
     siro* castle = Koujousen_BougyoSiro(s);
     const int64_t A = Butai_Senryoku(*a, 10);
     int64_t D = Butai_Senryoku(*d, 20);
@@ -212,6 +213,8 @@ void Koujousen_Kyousyuu_Jikkou(uint8_t s) {
         uint8_t& level = kassen.tukejiro_sen == 1 ? castle->siege_fort_level : castle->level;
         level = static_cast<uint8_t>(std::max<int64_t>(int64_t{level} - damage, 0));
     }
+    // Broken walls show at once where the player sees them.
+    return Koujousen_HaikeiKousin_Check();
 }
 
 int Koujousen_Koudou_Jikkou(int8_t action, uint8_t check_only) {
@@ -259,9 +262,9 @@ int Koujousen_Koudou_Jikkou(int8_t action, uint8_t check_only) {
             return 0;
     }
     if (check_only == 0) {
-        Koujousen_Kyousyuu_Jikkou(s);
+        const int haikei = Koujousen_Kyousyuu_Jikkou(s);
         siji_sagyou.siji_step = 1;
-        return 1;
+        return haikei == 1 ? kKoudouHaikeiKousin : 1;
     }
     if (Koujousen_KyousyuuSyuuryou_Check(s) == 1)
         return 0;

@@ -13,12 +13,18 @@ constexpr int kKeiryakuDoutouKakuritu = 37;
 constexpr uint16_t kTukejiroHiyouJougen = 65535;
 constexpr uint8_t kTukejiroLevelJougen = 99;
 
+// Koujousen_Koudou_Jikkou's answer after a bout whose walls the player sees: the assault goes on,
+// and the siege screen loads the background of the new damage stage.
+constexpr int kKoudouHaikeiKousin = 2;
+
 // Carries out the turn's action: for the assault one bout (check_only 0) or the end test (1),
-// answering 1 while the assault goes on and 0 when it is over; for actions 2 to 5, 1 when siji_step
-// is still 0 afterwards; any other action 0. A bout fought leaves siji_step 1.
+// answering 1 while the assault goes on (kKoudouHaikeiKousin after a bout the player sees) and 0
+// when it is over; for actions 2 to 5, 1 when siji_step is still 0 afterwards; any other action 0.
+// A bout fought leaves siji_step 1.
 int Koujousen_Koudou_Jikkou(int8_t action, uint8_t check_only);
-// One assault bout between kougeki_butai and bougyo_butai.
-void Koujousen_Kyousyuu_Jikkou(uint8_t s);
+// One assault bout between kougeki_butai and bougyo_butai. 1 when the siege screen should load the
+// background of the damage stage now (Koujousen_HaikeiKousin_Check), 0 otherwise.
+int Koujousen_Kyousyuu_Jikkou(uint8_t s);
 // 1 when the assault is over.
 int Koujousen_KyousyuuSyuuryou_Check(uint8_t s);
 // The attacking unit that meets the final charge, -1 when none is usable.

@@ -64,6 +64,10 @@ int Koujousen_Turn_Next() {
     sys_joutai.sub_state = kassen.turn == kassen.saisyuu_turn ? SUB_KOUJOUSEN_SAISYUU : SUB_KOUJOUSEN_SENTAKU;
     kassen.koujousen_koudou = 0;
     Koujousen_TurnJunbi_Set();
+    return Koujousen_HaikeiKousin_Check();
+}
+
+int Koujousen_HaikeiKousin_Check() {
     const bool sanka = kassen.sikou_kougeki == 1 ||
                        (sys_joutai.player_house != -1 && Kassen_KougekiKe_Get() == sys_joutai.player_house);
     return sanka && kassen.gamen_nasi != 1 ? 1 : 0;

@@ -20,6 +20,9 @@ int16_t Koujousen_SaikouTibou_Get(uint8_t k);
 int Koujousen_Turn_Next();
 // The start of a turn: the action buttons, the units' acted marks, each side's first ready unit.
 void Koujousen_TurnJunbi_Set();
+// 1 when the siege background follows the damage: the player's house takes part in a siege that
+// is shown.
+int Koujousen_HaikeiKousin_Check();
 // The damage stage 0 to 4 from the castle's lost level and provisions and the defenders' fatigue.
 uint8_t Koujousen_HigaiDankai_Get();
 // 1 when the besieged house offers to become the attacker's subordinate (only for s 0).

@@ -1,6 +1,7 @@
 // Music choice and effect sounds.
 #include "sound/ongaku.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "core/ayumi_joutai.h"
@@ -10,6 +11,7 @@
 #include "core/ongaku_settei.h"
 #include "core/sys_joutai.h"
 #include "platform/audio.h"
+#include "platform/process.h"
 
 namespace {
 
@@ -29,6 +31,16 @@ const char* const kOneShotFiles[] = {
     "Bgmsound\\0101.wav",   "Bgmsound\\bad.wav",  "Bgmsound\\good.wav",
     "Bgmsound\\taikou.wav", "Bgmsound\\0401.wav", "Bgmsound\\0501.wav",
 };
+
+// An effect that cannot be loaded (missing or damaged) leaves its slot silent and is named in one
+// line; the other effects and the music play on.
+void Kouka_Load(int slot, const char* path) {
+    if (ongaku_calls.slot_load(slot, path) != 0)
+        return;
+    char line[ONGAKU_PATH_MAX + 64];
+    std::snprintf(line, sizeof line, "cannot load %s: the game runs without that sound", path);
+    plat::notice_line(line);
+}
 
 bool Ongaku_Sound_On() {
     return ongaku_settei.sound_on == 1;
@@ -169,12 +181,15 @@ void EffectSound_Teban_Play() {
 
 int EffectSound_All_Load() {
     ongaku_settei.effects_loaded = 1;
-    for (int row = 0; row < EFFECTSOUND_TABLE_MAX; ++row) {
-        if (ongaku_calls.slot_load(EFFECT_SLOT_FIRST + row, effectsound_table[row]) == 0) {
-            return 0;
-        }
+    // Without a device nothing sounds, and the device's own line has told the player so.
+    if (sound_player_instance == nullptr || !sound_player_instance->device) {
+        return 0;
     }
-    return ongaku_calls.slot_load(EFFECT_SLOT_JINGLE, effectsound_jingle) != 0 ? 1 : 0;
+    for (int row = 0; row < EFFECTSOUND_TABLE_MAX; ++row) {
+        Kouka_Load(EFFECT_SLOT_FIRST + row, effectsound_table[row]);
+    }
+    Kouka_Load(EFFECT_SLOT_JINGLE, effectsound_jingle);
+    return 1;
 }
 
 void EffectSound_All_Free() {

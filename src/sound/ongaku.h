@@ -33,7 +33,8 @@ void Ongaku_WaveDevice_Check();
 void EffectSound_Play(int mode, int slot);
 // The jingle of the player's turn, while sound is on.
 void EffectSound_Teban_Play();
-// Loads the effect slots 5 to 21. 1, or 0 at the first slot that fails (sound is then off).
+// Loads the effect slots 5 to 21. A file that cannot be loaded is named in one line on the
+// terminal and only its slot stays silent. 0 without a sound device (sound is then off), else 1.
 int EffectSound_All_Load();
 // Stops the music and frees the effect slots 0 to 21.
 void EffectSound_All_Free();

@@ -14,9 +14,9 @@
 namespace {
 
 // Pressed arrows: the common ones, the field battle's unit lists, the siege list.
-constexpr List_Arrow_Images kArrowsDefault{0, {768, 276, 784, 292}, {784, 276, 800, 292}};
-constexpr List_Arrow_Images kArrowsUnits{0, {726, 345, 744, 362}, {746, 345, 762, 362}};
-constexpr List_Arrow_Images kArrowsSiege{10, {768, 200, 784, 216}, {784, 200, 800, 216}};
+constexpr List_Arrow_Images kArrowsDefault{0, RYOUIKI_KIT_UP_HELD, RYOUIKI_KIT_DOWN_HELD};
+constexpr List_Arrow_Images kArrowsUnits{0, RYOUIKI_YASEN_UP_HELD, RYOUIKI_YASEN_DOWN_HELD};
+constexpr List_Arrow_Images kArrowsSiege{10, RYOUIKI_G_UP_HELD, RYOUIKI_G_DOWN_HELD};
 
 // The command screens' right-hand list; kinds 1, 20, 35 and 50 share its arrows.
 constexpr List_Arrow_Boxes kRightArrows{778, 794, 100, 116, 550, 566, 778, 99, 778, 549, &kArrowsDefault};
@@ -67,6 +67,16 @@ const List_Track list_track[kListTrackCount] = {
     {116, 548}, {434, 546}, {136, 505}, {142, 464}, {138, 270}, {391, 525}, {116, 500}, {212, 422},
 };
 
+List_Rect List_ThumbImage_Get(uint8_t image) {
+    // The caps above and below each body.
+    static constexpr int16_t kCapTop[2] = {2, 5};
+    static constexpr int16_t kCapBottom[2] = {2, 4};
+    const int i = image == 0 ? 0 : 1;
+    const gazou_rect r = Gazou_Ryouiki(i == 0 ? RYOUIKI_KIT_THUMB : RYOUIKI_YASEN_THUMB);
+    return {r.left, static_cast<int16_t>(r.top + kCapTop[i]), r.right,
+            static_cast<int16_t>(r.bottom - kCapBottom[i])};
+}
+
 const List_Kind_Data* List_Kind_Get(uint8_t kind) {
     for (const List_Kind_Data& k : kListKinds) {
         if (k.kind == kind) {
@@ -106,7 +116,7 @@ void List_ScrollThumb_Keisan(uint8_t kind, int16_t bar_x, int16_t track_top, int
     }
     gamen_work.bar_x[slot] = bar_x;
     gamen_work.track_top[slot] = track_top;
-    const List_Rect image = k->thumb_image == 0 ? kListThumbImageA : kListThumbImageB;
+    const List_Rect image = List_ThumbImage_Get(k->thumb_image);
     int32_t* image_rect = gamen_work.thumb_image[slot];
     image_rect[0] = image.left;
     image_rect[1] = image.top;
@@ -157,11 +167,9 @@ void List_ScrollButton_Draw(uint8_t kind) {
     const List_Arrow_Boxes& b = k->arrow;
     const List_Arrow_Images& a = *b.images;
     if (gamen_work.up_pressed[slot] == 1) {
-        Gamen_Surface_Blt(b.up_draw_x, b.up_draw_y, a.surface, a.up.left, a.up.top, a.up.right, a.up.bottom,
-                          0);
+        Gamen_Ryouiki_Blt(b.up_draw_x, b.up_draw_y, a.surface, a.up);
     } else if (gamen_work.down_pressed[slot] == 1) {
-        Gamen_Surface_Blt(b.down_draw_x, b.down_draw_y, a.surface, a.down.left, a.down.top, a.down.right,
-                          a.down.bottom, 0);
+        Gamen_Ryouiki_Blt(b.down_draw_x, b.down_draw_y, a.surface, a.down);
     }
     // The two right-hand lists of the politics screen repeat only while one of their arrows is
     // pressed, so their repeat counter is not reset by an idle frame.

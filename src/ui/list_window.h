@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "core/gazou_ryouiki.h"
+
 // A rectangle of a work surface or of the screen: left, top, right, bottom.
 struct List_Rect {
     int16_t left;
@@ -18,8 +20,8 @@ struct List_Rect {
 // Where the pressed arrows of a kind come from: the work surface and the two source rectangles.
 struct List_Arrow_Images {
     uint8_t surface;
-    List_Rect up;
-    List_Rect down;
+    gazou_ryouiki_id up;
+    gazou_ryouiki_id down;
 };
 
 // The arrows of a kind: inclusive hit boxes (x range shared, up and down y ranges), the top-left
@@ -73,8 +75,9 @@ extern const List_Track list_track[kListTrackCount];
 
 // The thumb pictures of the work surface the screen names: the body is stretched over the
 // thumb, the pixels directly above and below it are the caps.
-constexpr List_Rect kListThumbImageA{752, 278, 768, 297};
-constexpr List_Rect kListThumbImageB{706, 349, 722, 362};
+// Picture 0 is the command kit's thumb, picture 1 the battle kit's; the body is its region less the
+// caps of the deepest kind that takes it.
+List_Rect List_ThumbImage_Get(uint8_t image);
 
 // The rectangle of a slot that has no thumb.
 constexpr int32_t kListNoThumb = -1;

@@ -27,7 +27,7 @@ uint32_t Slider_Cap(uint64_t amount, uint32_t max) {
 }  // namespace
 
 void Suuryou_Slider_Set(uint8_t kind, uint16_t /*unused*/, int16_t x, int16_t y) {
-    Gamen_Surface_Blt(x, y, kSliderSurface, 0, 368, 324, 408, 0);
+    Gamen_Ryouiki_Blt(x, y, kSliderSurface, RYOUIKI_E_SLIDER);
     if (kind > kSliderHundreds) {
         return;
     }
@@ -42,7 +42,9 @@ void Suuryou_Slider_Set(uint8_t kind, uint16_t /*unused*/, int16_t x, int16_t y)
         w.slider_pos = kSliderPositionMax;
     }
     // An empty bar (-1) has no width and draws nothing.
-    Gamen_Surface_Blt(x + 16, y + 12, kSliderSurface, 0, 408, w.slider_pos, 424, 0);
+    gazou_rect bar = Gazou_Ryouiki(RYOUIKI_E_SLIDER_BAR);
+    bar.right = static_cast<int16_t>(bar.left + w.slider_pos);
+    Gamen_Rect_Blt(x + 16, y + 12, kSliderSurface, bar);
 
     const int s = (w.slider_pos + 1) / 5;  // 0..40
     const uint32_t m = w.slider_max;

@@ -36,7 +36,8 @@ uint8_t Seiji_Mes_Disp(uint8_t type, uint8_t kind, uint8_t first, int16_t row, i
 // The text alone, into the message buffer; false for an id that names nothing.
 bool Seiji_Mes_Make(uint8_t type, uint8_t kind, int16_t row, int8_t house, const char* old);
 
-// The sub-steps of this Part's own events, each once a frame; 1 when done.
+// The nine sub-steps of the political events, in the order above, each run once a frame; 1 when
+// done.
 uint8_t Seiji_Gengou_Step();
 uint8_t Seiji_BusyoKaimei_Step();
 uint8_t Seiji_SiroKaimei_Step();

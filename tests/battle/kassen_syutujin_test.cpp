@@ -1,5 +1,5 @@
 // The battle launch on a world built in code: the computer houses' armies, the player's, the
-// sortie passes, the all-computer mode, and the interim ends that finish every battle unfought.
+// sortie passes, the all-computer mode, and the player's battles ending from their screens.
 #include "battle/kassen_syutujin.h"
 
 #include <cstring>

@@ -25,7 +25,6 @@
 #include "siege_rules/koujousen_koudou.h"
 #include "siege_rules/koujousen_step.h"
 #include "support/fixture_world.h"
-#include "support/hook_expect.h"
 #include "support/scripted_draws.h"
 
 namespace {
@@ -352,12 +351,18 @@ TEST_F(KoujousenSikouTest, FitnessToAssault) {
 }
 
 // The besiegers' answer: rated at least 1.2 times the relief army they meet it, below 0.7 times they
-// withdraw, in between a draw decides. A road of travel cost 12 counts as 9.
+// withdraw, in between a draw decides. The relief army fights (leadership + bonus) x (10 - t) of
+// its soldiers, t the battlefield terrain of the road it came by, whatever the road's travel cost;
+// a road without a terrain fights as open ground.
 TEST_F(KoujousenSikouTest, ReliefAnswer) {
-    auto relief = [](uint16_t besiegers) {
+    auto relief = [](uint16_t besiegers, uint8_t cost = 12, uint8_t terrain = 2) {
         Siege_World();
         Fixture_Castle(6, 0, kDef);
-        Fixture_Link(5, 6, 12);
+        Fixture_Link(5, 6, cost);
+        for (siro_rinsetu& l : siro_table[5].rinsetu) {
+            if (l.neighbour == 6)
+                l.terrain = terrain;
+        }
         busho_table[70].soldiers = 5000;
         busho_table[70].leadership = 40;
         kassen_butai& u = Fixture_Butai(0, 0, 70);
@@ -366,14 +371,28 @@ TEST_F(KoujousenSikouTest, ReliefAnswer) {
         kassen.side[1].butai[0].heisuu = besiegers;
         plat::rand_seed(9);
     };
-    relief(1);
-    Expect_Hook("Kassen_Butai_Saikeisan: 移動日数が9を超えています", 4);
-    EXPECT_EQ(Kassen_Butai_Saikeisan(), 0);
-    const kassen_butai& u = kassen.side[0].butai[0];
     const uint8_t syozoku = Busyo_Syozoku_Get(0, 70);
     const int bonus = syozoku == SYOZOKU_KYOJOU ? 100 : syozoku == SYOZOKU_SONOTA ? 50 : 150;
-    EXPECT_EQ(u.sentou_jougen, std::min<int>(40 + bonus, u.heisuu_kaisi));
-    const uint32_t t0 = u.heisuu;
+    struct Road {
+        uint8_t cost;
+        uint8_t terrain;
+        int times;  // 10 - t
+    };
+    const Road roads[] = {
+        {12, 2, 8},    // a river: its travel cost counts for nothing
+        {1, 3, 7},     // a pass
+        {9, 0, 10},    // a plain
+        {3, 255, 10},  // no battlefield terrain: open ground
+    };
+    for (const Road& r : roads) {
+        relief(1, r.cost, r.terrain);
+        EXPECT_EQ(Kassen_Butai_Saikeisan(), 0);
+        const kassen_butai& u = kassen.side[0].butai[0];
+        ASSERT_GT(u.heisuu_kaisi, (40 + bonus) * 10);
+        EXPECT_EQ(u.sentou_jougen, (40 + bonus) * r.times) << int{r.terrain};
+        EXPECT_EQ(u.sentou_heisuu, u.sentou_jougen) << int{r.terrain};
+    }
+    const uint32_t t0 = kassen.side[0].butai[0].heisuu;
     ASSERT_GT(t0, 100u);
     struct Case {
         uint32_t besiegers;

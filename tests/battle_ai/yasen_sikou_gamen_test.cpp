@@ -1,6 +1,6 @@
-// The computer side's real routines put in place of the interim ones on the battle screen: a
-// watched battle on the demo world deploys side 1, runs its banner, its order phases through the
-// screen's order execution, and comes to its close.
+// The computer side's routines on the battle screen: a watched battle on the demo world deploys
+// side 1, runs its banner, its order phases through the screen's order execution, and comes to its
+// close.
 #include <cstring>
 #include <vector>
 

@@ -316,7 +316,9 @@ TEST_F(SentouTest, StrengthAndEra) {
         }
         EXPECT_DOUBLE_EQ(Yasen_Butai_Kougekiryoku_Get(0, 0, c.kind), c.strength) << c.name;
     }
-    const std::pair<int, int> factors[] = {{1550, 200}, {1570, 128}, {1585, 84}, {1600, 50}, {1650, 0}};
+    // Past 1650 the square rises again, as the rule is written.
+    const std::pair<int, int> factors[] = {{1550, 200}, {1570, 128}, {1585, 84},
+                                           {1600, 50},  {1650, 0},   {1700, 50}};
     for (const auto& [year, f] : factors)
         EXPECT_EQ(Yasen_TeppouNendai_Keisuu(year), f) << year;
     const std::pair<int, int> eras[] = {{1569, 3}, {1570, 4}, {1584, 4}, {1585, 5}};

@@ -144,23 +144,10 @@ std::vector<std::string> Surface_Pictures(uint8_t surface) {
     return {};
 }
 
-// 1 when the box lies inside a region the demo table paints on the picture.
-bool In_Region(const std::string& file, int left, int top, int right, int bottom) {
-    for (const PictureRegion& r : Demo_Picture_Regions()) {
-        for (const std::string& name : Demo_Picture_Names(r.file)) {
-            if (name == file && left >= r.box.left && top >= r.box.top && right <= r.box.right &&
-                bottom <= r.box.bottom)
-                return true;
-        }
-    }
-    return false;
-}
-
 class DemoYasenRect : public ::testing::TestWithParam<int> {};
 
-// Every look of every piece the battle screen cuts lies on each of its pictures, inside a region
-// the demo table paints there (the hill sheet is painted whole), and is drawn.
-TEST_P(DemoYasenRect, EveryLookLiesOnAPaintedRegion) {
+// Every look of every piece the battle screen cuts lies on each of its pictures and is drawn.
+TEST_P(DemoYasenRect, EveryLookIsDrawn) {
     const auto id = static_cast<yasen_rect_id>(GetParam());
     const yasen_rect& r = yasen_rects[id];
     SCOPED_TRACE(r.purpose);
@@ -168,14 +155,10 @@ TEST_P(DemoYasenRect, EveryLookLiesOnAPaintedRegion) {
     ASSERT_FALSE(pictures.empty());
     for (const std::string& file : pictures) {
         const Bmp b = Read(file);
-        for (int look = 0; look < r.looks; ++look) {
-            int16_t box[4];
-            Yasen_Rect_Get(id, look, box);
+        for (int look = 0; look < Gazou_Ryouiki_Get(r.ryouiki).looks; ++look) {
+            const gazou_rect box = Yasen_Rect_Get(id, look);
             SCOPED_TRACE(file + " look " + std::to_string(look));
-            EXPECT_TRUE(Drawn(b, box[0], box[1], box[2], box[3]));
-            if (r.surface != kYasenPartsSurface) {
-                EXPECT_TRUE(In_Region(file, box[0], box[1], box[2], box[3]));
-            }
+            EXPECT_TRUE(Drawn(b, box.left, box.top, box.right, box.bottom));
         }
     }
 }
@@ -187,17 +170,17 @@ INSTANTIATE_TEST_SUITE_P(Pieces, DemoYasenRect, ::testing::Range(0, static_cast<
 TEST(DemoBattlePictures, UnitSheetStrips) {
     const Bmp b = Read("kfz\\general.bmp");
     ASSERT_EQ(b.width, 800);
-    for (int k = 0; k < kYasenStripCount; ++k) {
+    for (int k = 0; k < kGazouStripCount; ++k) {
         if (k == 1 || k == 12 || k == 14 || k == 25 || k == 27 || k == 38 || k == 40 || k == 51)
             continue;  // never cut
-        const yasen_strip s = yasen_strips[k];
-        std::vector<std::vector<std::array<uint8_t, 3>>> frames(kYasenStripFrames);
-        for (int f = 0; f < kYasenStripFrames; ++f) {
-            const int left = s.x + kYasenSpriteHaba * f;
-            ASSERT_TRUE(Drawn(b, left, s.y, left + kYasenSpriteHaba, s.y + kYasenSpriteTakasa))
+        const gazou_strip s = gazou_general_strips[k];
+        std::vector<std::vector<std::array<uint8_t, 3>>> frames(kGazouStripFrames);
+        for (int f = 0; f < kGazouStripFrames; ++f) {
+            const int left = s.x + kGazouSpriteHaba * f;
+            ASSERT_TRUE(Drawn(b, left, s.y, left + kGazouSpriteHaba, s.y + kGazouSpriteTakasa))
                 << k << " " << f;
-            for (int y = s.y; y < s.y + kYasenSpriteTakasa; ++y) {
-                for (int x = left; x < left + kYasenSpriteHaba; ++x) {
+            for (int y = s.y; y < s.y + kGazouSpriteTakasa; ++y) {
+                for (int x = left; x < left + kGazouSpriteHaba; ++x) {
                     const auto p = b.At(x, y);
                     frames[f].push_back(p);
                     if (!Black(p)) {
@@ -206,7 +189,7 @@ TEST(DemoBattlePictures, UnitSheetStrips) {
                 }
             }
         }
-        for (int f = 1; f < kYasenStripFrames; ++f)
+        for (int f = 1; f < kGazouStripFrames; ++f)
             EXPECT_NE(frames[f], frames[f - 1]) << "strip " << k << " frame " << f;
     }
 }
@@ -229,10 +212,9 @@ std::vector<std::string> Koujou_Pictures(uint8_t surface) {
 
 class DemoKoujouRect : public ::testing::TestWithParam<int> {};
 
-// Every look of every piece the siege screen cuts lies inside a region the demo table paints on
-// each of its pictures and is drawn; a keyed piece is black only where it is transparent (no
-// opaque pixel turns black in 16 bits).
-TEST_P(DemoKoujouRect, EveryLookLiesOnAPaintedRegion) {
+// Every look of every piece the siege screen cuts lies on each of its pictures and is drawn; a
+// keyed piece is black only where it is transparent (no opaque pixel turns black in 16 bits).
+TEST_P(DemoKoujouRect, EveryLookIsDrawn) {
     const auto id = static_cast<koujou_rect_id>(GetParam());
     const koujou_rect& r = koujou_rects[id];
     SCOPED_TRACE(r.purpose);
@@ -240,14 +222,12 @@ TEST_P(DemoKoujouRect, EveryLookLiesOnAPaintedRegion) {
     ASSERT_EQ(pictures.size(), 7u);
     for (const std::string& file : pictures) {
         const Bmp b = Read(file);
-        for (int look = 0; look < r.looks; ++look) {
-            int16_t box[4];
-            Koujousen_Rect_Get(id, look, box);
+        for (int look = 0; look < Gazou_Ryouiki_Get(r.ryouiki).looks; ++look) {
+            const gazou_rect box = Koujousen_Rect_Get(id, look);
             SCOPED_TRACE(file + " look " + std::to_string(look));
-            EXPECT_TRUE(Drawn(b, box[0], box[1], box[2], box[3]));
-            EXPECT_TRUE(In_Region(file, box[0], box[1], box[2], box[3]));
-            for (int y = box[1]; r.keyed == 1 && y < box[3]; ++y) {
-                for (int x = box[0]; x < box[2]; ++x) {
+            EXPECT_TRUE(Drawn(b, box.left, box.top, box.right, box.bottom));
+            for (int y = box.top; r.keyed == 1 && y < box.bottom; ++y) {
+                for (int x = box.left; x < box.right; ++x) {
                     const auto p = b.At(x, y);
                     if (!Black(p)) {
                         ASSERT_TRUE(p[0] >= 8 || p[1] >= 4 || p[2] >= 8) << x << "," << y;

@@ -2,6 +2,13 @@
 add_test(NAME demodata_script_keeps_the_players_files COMMAND ${CMAKE_CURRENT_LIST_DIR}/demo_script_test.sh)
 set_tests_properties(demodata_script_keeps_the_players_files PROPERTIES TIMEOUT 60)
 
+# The tool's own command line: --help, -h and a refused option write nothing.
+if(TARGET demodata)
+  add_test(NAME demodata_command_line
+           COMMAND ${CMAKE_CURRENT_LIST_DIR}/demodata_args_test.sh $<TARGET_FILE:demodata>)
+  set_tests_properties(demodata_command_line PROPERTIES TIMEOUT 60)
+endif()
+
 # The demo data checks: two runs of the tool into fresh folders (the CTest fixture), then the
 # gtest checks of test_demodata over them. The checks find the folders through the environment.
 # A run that takes too long fails naming the fixture, before CTest's own limit stops it.

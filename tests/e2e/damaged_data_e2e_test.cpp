@@ -1,7 +1,8 @@
 // Damaged copies of the demo folder through the headless driver, one row per finding: a picture
 // the game cannot go on without is named in the game's box and the run ends with status 1; a save
 // the load refuses (a state no pop-up saves from, a file longer than any save) leaves the load
-// screen up and the game running, where a sound save of the same game loads.
+// screen up and the game running, where a sound save of the same game loads; a save from the
+// battle phase goes on to the next turn.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -28,6 +29,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// The byte of a save's head that holds the game state it continues in.
+constexpr size_t kSavedStateAt = 4808;
 
 std::string Read(const fs::path& p) {
     return File_Bytes(p);
@@ -65,6 +69,16 @@ protected:
 
     DriverRun Driver(const fs::path& data, const std::string& args) const {
         return Driver_Run(data, args, temp_.path());
+    }
+
+    // From the title: the opening clicked away, the continue item, slot 0, Yes.
+    fs::path Load_Slot0_Events() const {
+        const fs::path events = temp_.path() / "events.txt";
+        std::ofstream(events) << "10 ldown 400 300\n11 lup 400 300\n"                      // the opening ends
+                              << "80 move 400 200\n90 ldown 400 200\n91 lup 400 200\n"     // continue
+                              << "140 move 400 118\n141 ldown 400 118\n143 lup 400 118\n"  // slot 0
+                              << "150 move 755 587\n151 ldown 755 587\n153 lup 755 587\n";  // Yes
+        return events;
     }
 
     // Slot 0 of `data` holds the first scenario's opening, played by the first house in play and
@@ -131,33 +145,33 @@ TEST_F(E2eDamagedData, APictureTheGameNeedsIsNamedAndTheRunEndsWithStatus1) {
     }
 }
 
-TEST_F(E2eDamagedData, ZZProbeStates) {
-    const fs::path events = temp_.path() / "events.txt";
-    std::ofstream(events) << "10 ldown 400 300\n11 lup 400 300\n"
-                          << "80 move 400 200\n90 ldown 400 200\n91 lup 400 200\n"
-                          << "140 move 400 118\n141 ldown 400 118\n143 lup 400 118\n"
-                          << "150 move 755 587\n151 ldown 755 587\n153 lup 755 587\n";
-    for (int st : {11, 20}) {
-        const fs::path data = Linked_Copy("probe-" + std::to_string(st));
+// A game saved in the army slots' battles (state 11) or after the strategy phase (state 20), as the
+// system pop-up saves it there, loads into that state and goes on: the battle phase ends the turn
+// and the next turn's update phase begins.
+TEST_F(E2eDamagedData, ASaveFromTheBattlePhaseGoesOnToTheNextTurn) {
+    const fs::path events = Load_Slot0_Events();
+    for (const int state : {GAME_STATE_KASSEN_GUNSLOT, GAME_STATE_SENRYAKU_GO}) {
+        SCOPED_TRACE(state);
+        const fs::path data = Linked_Copy("state-" + std::to_string(state));
         Save_Made(data);
         const fs::path p = data / "save" / "qov4.sv0";
         std::string b = Read(p);
-        b[4808] = static_cast<char>(st);
+        b[kSavedStateAt] = static_cast<char>(state);
         Write(p, b);
-        const DriverRun r = Driver(data, "--frames 3000 --trace --events '" + events.string() + "'");
-        std::printf("STATE %d status %d\n%s\n%s\n", st, r.status, r.out.c_str(),
-                    r.err.substr(0, 2000).c_str());
+        const DriverRun r = Driver(data, "--frames 320 --trace --events '" + events.string() + "'");
+        EXPECT_EQ(r.status, 0) << r.out << r.err;
+        const size_t loaded = r.out.find(" scene 4 state " + std::to_string(state) + " ");
+        ASSERT_NE(loaded, std::string::npos) << r.out;
+        const size_t turn_end = r.out.find(" scene 4 state 105 ", loaded);
+        ASSERT_NE(turn_end, std::string::npos) << r.out;
+        EXPECT_NE(r.out.find(" scene 4 state 4 ", turn_end), std::string::npos) << r.out;
     }
 }
 
-// From the title: the opening clicked away, the continue item, slot 0, Yes. A sound save loads
-// into its politics phase; a refused one leaves the load screen up and the game running.
+// Slot 0 loaded from the title: a sound save loads into its politics phase; a refused one leaves the
+// load screen up and the game running.
 TEST_F(E2eDamagedData, ARefusedSaveLeavesTheLoadScreenUp) {
-    const fs::path events = temp_.path() / "events.txt";
-    std::ofstream(events) << "10 ldown 400 300\n11 lup 400 300\n"                       // the opening ends
-                          << "80 move 400 200\n90 ldown 400 200\n91 lup 400 200\n"      // continue
-                          << "140 move 400 118\n141 ldown 400 118\n143 lup 400 118\n"   // slot 0
-                          << "150 move 755 587\n151 ldown 755 587\n153 lup 755 587\n";  // Yes
+    const fs::path events = Load_Slot0_Events();
     struct Case {
         const char* name;
         std::function<void(const fs::path&)> damage;

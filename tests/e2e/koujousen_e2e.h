@@ -6,13 +6,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <span>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,16 +50,8 @@ inline std::string Script_Clicks(std::span<const ScriptPress> presses) {
 // The trace's lines as (game state, sub-state), in order.
 inline std::vector<std::pair<int, int>> States(const std::string& trace) {
     std::vector<std::pair<int, int>> out;
-    std::istringstream in(trace);
-    std::string line;
-    while (std::getline(in, line)) {
-        int frame = 0;
-        int scene = 0;
-        int state = 0;
-        int sub = 0;
-        if (std::sscanf(line.c_str(), "frame %d scene %d state %d sub %d", &frame, &scene, &state, &sub) == 4)
-            out.emplace_back(state, sub);
-    }
+    for (const trace_line& t : Trace_Lines(trace))
+        out.emplace_back(t.state, t.sub);
     return out;
 }
 
@@ -118,6 +108,15 @@ protected:
         sys_joutai.return_state = GAME_STATE_SENRYAKU;
         ASSERT_EQ(Save_Slot_Write(0), 1);
     }
+    // The same from the update phase, where the system menu saves its state and step, so that the
+    // loaded game takes the phase up where it stood.
+    static void Update_Phase_Save() {
+        sys_joutai.return_scene = SCENE_GAME;
+        sys_joutai.return_state = GAME_STATE_KOUSIN;
+        sys_joutai.return_sub_state = sys_joutai.sub_state;
+        sys_joutai.return_step = sys_joutai.meirei_bangou;
+        ASSERT_EQ(Save_Slot_Write(0), 1);
+    }
 
     struct Run {
         DriverRun driver;
@@ -126,9 +125,10 @@ protected:
     };
 
     // One run of `script` for `frames` frames under the driver's clock seed `seed` on the folder
-    // with the saved game, in a folder `name` of its own, with shots of `shots`.
+    // with the saved game, in a folder `name` of its own, with shots of `shots`; with `keep`, what
+    // the game wrote is kept in the folder's "kept".
     Run Play(const std::string& name, const std::string& script, int frames, int seed,
-             const std::vector<int>& shots) const {
+             const std::vector<int>& shots, bool keep = false) const {
         namespace fs = std::filesystem;
         const fs::path work = work_.path() / name;
         fs::create_directories(work);
@@ -137,6 +137,8 @@ protected:
         std::string args = "--frames " + std::to_string(frames) + " --seed " + std::to_string(seed) +
                            " --trace --events '" + events.string() + "' --audio '" +
                            (work / "audio.wav").string() + "'";
+        if (keep)
+            args += " --keep '" + (work / "kept").string() + "'";
         for (int f : shots)
             args +=
                 " --shot '" + std::to_string(f) + ":" + (work / (std::to_string(f) + ".png")).string() + "'";

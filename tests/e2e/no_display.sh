@@ -37,10 +37,8 @@ for unset in "" "-u XDG_RUNTIME_DIR"; do
   echo "no display ($unset): status 1, $(cat "$work/err")"
 done
 
-# Chosen by name: the game runs (unseen) until stopped. SDL's offscreen driver loads Mesa, which
-# keeps a few blocks past SDL_Quit in a module it has unloaded: leaks are not checked here.
-(cd "$work/data" && exec env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen \
-  ASAN_OPTIONS=detect_leaks=0 "$game") 2>"$work/err" &
+# Chosen by name: the game runs (unseen) until stopped, and exits clean.
+(cd "$work/data" && exec env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen "$game") 2>"$work/err" &
 pid=$!
 sleep 3
 kill -0 "$pid" 2>/dev/null || { echo "the offscreen driver chosen by name did not run"; cat "$work/err"; exit 1; }

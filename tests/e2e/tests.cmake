@@ -47,9 +47,7 @@ if(TARGET hadou4 AND TARGET demodata)
     SKIP_RETURN_CODE 77
     RESOURCE_LOCK game_window
     ENVIRONMENT "SDL_VIDEODRIVER=x11;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
-  # The game ends by itself here, so its leaks would be checked, but Mesa (which SDL loads for the
-  # window) keeps a few blocks past SDL_Quit in a module it has unloaded, which no suppression can
-  # name: leaks are not checked; every other sanitizer report fails the run.
+  # The game ends by itself here after SIGTERM, so its leaks are checked as in every other test.
   add_test(NAME e2e_real_window_stop
            COMMAND ${CMAKE_CURRENT_LIST_DIR}/real_window_stop.sh $<TARGET_FILE:hadou4> ${HADOU4_E2E_DEMO})
   set_tests_properties(e2e_real_window_stop PROPERTIES
@@ -57,14 +55,14 @@ if(TARGET hadou4 AND TARGET demodata)
     SKIP_RETURN_CODE 77
     RESOURCE_LOCK game_window
     FIXTURES_REQUIRED demodata_folder
-    ENVIRONMENT "SDL_VIDEODRIVER=x11;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0")
+    ENVIRONMENT "SDL_VIDEODRIVER=x11;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
   # On an X server of its own, with only the server's built-in fonts.
   add_test(NAME e2e_real_window_box
            COMMAND ${CMAKE_CURRENT_LIST_DIR}/real_window_box.sh $<TARGET_FILE:hadou4>)
   set_tests_properties(e2e_real_window_box PROPERTIES
     TIMEOUT 120
     SKIP_RETURN_CODE 77
-    ENVIRONMENT "SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0")
+    ENVIRONMENT "SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
   add_test(NAME e2e_no_display
            COMMAND ${CMAKE_CURRENT_LIST_DIR}/no_display.sh $<TARGET_FILE:hadou4> ${HADOU4_E2E_DEMO})
   set_tests_properties(e2e_no_display PROPERTIES
@@ -87,13 +85,14 @@ endif()
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${HADOU4_E2E_PROPERTIES_FILE})
 endif()
 
-# The starve-out siege script runs as long as the other end-to-end runs: it carries their slow
-# label (its suite's name is not among the slow names of the top-level list).
+# The starve-out siege script and the uprising's siege scripts run as long as the other end-to-end
+# runs: they carry their slow label (their suites' names are not among the slow names of the
+# top-level list).
 if(TARGET test_e2e)
   set(HADOU4_E2E_HYOUROU_FILE ${PROJECT_BINARY_DIR}/e2e_hyourou_properties.cmake)
   file(WRITE ${HADOU4_E2E_HYOUROU_FILE} "
 foreach(t IN LISTS test_e2e_TESTS)
-  if(t MATCHES [=[^E2eSiegeHyourou\\.]=])
+  if(t MATCHES [=[^(E2eSiegeHyourou|E2eIkkiSiege)\\.]=])
     set_tests_properties(\${t} PROPERTIES LABELS slow)
   endif()
 endforeach()

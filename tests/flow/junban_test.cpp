@@ -53,6 +53,7 @@ std::vector<int> Order() {
 
 std::vector<int> Copy_Houses() {
     std::vector<int> houses;
+    houses.reserve(teban_junban_senryaku.size());
     for (const teban_pair& p : teban_junban_senryaku) {
         houses.push_back(p.house);
     }
@@ -111,6 +112,7 @@ struct OrderCase {
 // slot before it; the order is packed in slot order.
 TEST_F(JunbanTest, DrawnOrders) {
     std::vector<int> forty_draws;
+    forty_draws.reserve(40);
     for (int i = 0; i < 40; ++i) {
         forty_draws.push_back(41 * 3 + 39 - i);  // modulo 41: slots 39 down to 0
     }
@@ -320,6 +322,40 @@ TEST_F(JunbanTest, PhaseRunAnswers) {
     sys_joutai.acting_house = 3;
     Teban_Phase_Run(10, 0);
     EXPECT_EQ(sys_joutai.acting_house, 3);
+}
+
+// The player's own turn, one frame: the partner house is forgotten unless his turn is held, or he
+// is choosing the defenders of an attacked castle (the attacker the battle goes back to); the relief
+// army of a siege and the strategy phase's own march forget it as before, battle or not.
+TEST_F(JunbanTest, PlayersFrameKeepsThePartnerOnlyForAHeldTurnOrTheDefenders) {
+    struct Case {
+        const char* name;
+        int8_t hold;
+        int8_t resume;
+        uint8_t battle;
+        int8_t partner;
+    };
+    const Case cases[] = {
+        {"his own turn", 0, SENRYAKU_SAIKAI_NASI, 0, -1},
+        {"turn held", 1, SENRYAKU_SAIKAI_NASI, 0, 4},
+        {"defenders' set-up", 0, SENRYAKU_SAIKAI_KAKUNIN, 1, 4},
+        {"relief army", 0, SENRYAKU_SAIKAI_KIRIKAE, 1, -1},
+        {"battle under way", 0, SENRYAKU_SAIKAI_NASI, 1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sys_joutai.game_state = GAME_STATE_SENRYAKU;
+        sys_joutai.acting_house = sys_joutai.player_house;
+        sys_joutai.partner_house = 4;
+        sys_joutai.computer_turn = 1;
+        sys_joutai.turn_hold = c.hold;
+        sys_joutai.strategy_resume = c.resume;
+        kassen.sentou_tyuu = c.battle;
+        Teban_Frame();
+        EXPECT_EQ(sys_joutai.partner_house, c.partner);
+        EXPECT_EQ(sys_joutai.computer_turn, 0);
+        EXPECT_EQ(sys_joutai.acting_house, sys_joutai.player_house);
+    }
 }
 
 // The generals of the strategy sortie entries of the player's castles are stationed there; those

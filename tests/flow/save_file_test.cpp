@@ -360,6 +360,9 @@ TEST_F(SaveGame, MalformedFilesChangeNothing) {
         {"cut in the body", good.substr(0, kSaveHeadBytes + 100000), kRecords},
         {"cut in a count", good.substr(0, kSaveHeadBytes + 1), "Save_Slot_Load: cut in a count"},
         {"cut in the tail", good.substr(0, good.size() - 1), "Save_Slot_Load: tail"},
+        // A longer earlier save leaves an even number of bytes behind the tail.
+        {"one byte after the tail", good + "x", "Save_Slot_Load: after the tail"},
+        {"301 bytes after the tail", good + std::string(301, 'x'), "Save_Slot_Load: after the tail"},
         {"count above the records left", with(kSaveHeadBytes, std::string("\x42\x00", 2)), kRecords},
         {"wrong first signature", with(0, "(C)Marrowlanf"), kSignature},
         {"wrong second signature", with(20, std::string("Tollwick(C)x", 12)), kSignature},
@@ -447,8 +450,8 @@ TEST_F(SaveGame, StageThresholdsComeBackWithTheGame) {
     EXPECT_EQ(sys.stage_threshold2, 6500000);
 }
 
-// Bytes after the tail, the end of a longer earlier save of the slot, are read past; the states
-// the system pop-up saves from load.
+// Bytes after the tail, the end of a longer earlier save of the slot (an even number of them), are
+// read past; the states the system pop-up saves from load.
 TEST_F(SaveGame, LeftoverBytesAndThePopupsStatesLoad) {
     ASSERT_EQ(Save_Slot_Write(3), 1);
     const std::string good = Read("save/qov4.sv3");

@@ -64,7 +64,11 @@ TEST_F(TitleDemo, ContinueNeedsASavedGame) {
     EXPECT_EQ(gamen_kirikae.pending, 0);
     EXPECT_EQ(Clicks(), 0);
 
+    // The title looks at the save folder as it opens.
     Directory_Write({3});
+    Move(400, 200);
+    EXPECT_EQ(gamen_kirikae.target_code, KIRIKAE_NASI);
+    ASSERT_EQ(Title_Scene_Start(), 1);
     Move(400, 200);
     EXPECT_EQ(gamen_kirikae.target_code, 0);
     ASSERT_EQ(Taitoru_Menu_Draw(), 1);
@@ -80,6 +84,7 @@ TEST_F(TitleDemo, ContinueNeedsASavedGame) {
 
 TEST_F(TitleDemo, HoverAndClickAreas) {
     Directory_Write({0});
+    ASSERT_EQ(Title_Scene_Start(), 1);
     struct Case {
         int x, y;
         int8_t item;

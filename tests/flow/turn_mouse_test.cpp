@@ -378,7 +378,7 @@ TEST_F(TurnGameMenus, TheSystemPopUpAsksItsQuestionInEveryPhase) {
 }
 
 // The update phase's first Yes/No question of the third scenario (an alliance that no longer holds:
-// "…軍事同盟を破棄いたしますか？") shows its pair on the question bar, and a press on No its
+// "…軍事同盟を破棄いたしますか？") shows its pair live on the question bar, and a press on No its
 // pressed look.
 TEST_F(TurnGameMenus, TheUpdatePhasesQuestionShowsItsButtons) {
     Game_Start(3, 0, kFirstOfferedHouse);
@@ -387,6 +387,8 @@ TEST_F(TurnGameMenus, TheUpdatePhasesQuestionShowsItsButtons) {
          ++i)
         Loop_Frame();
     ASSERT_EQ(sys_joutai.meirei_bangou, MES_STEP_YESNO);
+    // The bar is drawn before the question is put up in its first frame: the next one shows it live.
+    Loop_Frame();
     EXPECT_TRUE(Golden_Match(*Surface_Crop(plat::back_buffer(), {0, 572, 800, 600}), "kousin_yesno"));
     Event_Queue(plat::EventKind::MouseMove, kNoX, kNoY);
     Event_Queue(plat::EventKind::LDown, kNoX, kNoY);

@@ -287,6 +287,38 @@ TEST_F(FontTextTest, ColourBecomesRgb565AndTheBackgroundStays) {
     EXPECT_LE(ink.bottom, 136);
 }
 
+// A text drawn again at the same place may be put back from what it left last time; over other
+// pixels it must blend with those. A surface of a width not drawn on before is drawn on afresh
+// (the clip differs) and gives what the text must leave.
+TEST_F(FontTextTest, TextDrawnAgainBlendsWithThePixelsUnderItNow) {
+    Use_Pinned_Font2();
+    const plat::FontId font = sys_joutai.font[2];
+    const plat::Rgb colour{250, 200, 40};
+    plat::Surface drawn(64, 24);
+    int fresh_width = 64;
+    // The text over `under` (with one red pixel under its first character when `spot`) on
+    // `drawn`, as it is on a fresh surface.
+    const auto check = [&](uint16_t under, bool spot) {
+        plat::Surface fresh(++fresh_width, 24);
+        for (plat::Surface* s : {&drawn, &fresh}) {
+            s->fill(under);
+            if (spot)
+                s->set_pixel(6, 8, 0xF800);
+            plat::draw_text(*s, font, "武将", 2, 2, colour);
+        }
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x)
+                ASSERT_EQ(drawn.pixel(x, y), fresh.pixel(x, y)) << x << "," << y;
+        }
+    };
+    for (const uint16_t under : {uint16_t{0x2104}, uint16_t{0x2104}, uint16_t{0x8410}, uint16_t{0x2104}}) {
+        SCOPED_TRACE(under);
+        check(under, false);
+        check(under, true);
+        check(under, false);
+    }
+}
+
 TEST_F(FontTextTest, VerticalLineGoesOntoAWorkSurfaceLeftOfItsX) {
     ASSERT_EQ(Gamen_WorkSurface_Create(), 1);
     plat::FontSpec spec;

@@ -271,6 +271,40 @@ TEST(Stretch, ClipsToBothSurfacesAndHonoursTheKey) {
     EXPECT_EQ(dst.pixel(2, 2), kUntouched);
 }
 
+// A stretch drawn again as it was (the same picture over the same pixels) may be put back from
+// what it left last time; whatever changed since, the source or the pixels under a keyed hole,
+// must show.
+TEST(Stretch, DrawnAgainShowsWhatChangedSince) {
+    Surface src(10, 10);
+    fill_origins(src);
+    src.set_pixel(2, 2, 0);  // keyed: the destination shows through
+    Surface dst(20, 20);
+    const auto draw = [&] {
+        ASSERT_TRUE(plat::stretch(dst, Rect{0, 0, 20, 20}, src, Rect{0, 0, 10, 10}, true));
+    };
+    dst.fill(kUntouched);
+    draw();
+    EXPECT_EQ(dst.pixel(4, 4), kUntouched);
+    EXPECT_EQ(dst.pixel(6, 6), origin(3, 3));
+    dst.fill(kUntouched);
+    draw();
+    EXPECT_EQ(dst.pixel(4, 4), kUntouched);
+    EXPECT_EQ(dst.pixel(6, 6), origin(3, 3));
+    // Under the hole the destination changed: the new pixel shows.
+    dst.fill(kUntouched);
+    dst.set_pixel(5, 5, 77);
+    draw();
+    EXPECT_EQ(dst.pixel(5, 5), 77);
+    EXPECT_EQ(dst.pixel(4, 4), kUntouched);
+    // The source changed: its new pixels are drawn.
+    dst.fill(kUntouched);
+    src.set_pixel(3, 3, 99);
+    draw();
+    EXPECT_EQ(dst.pixel(6, 6), 99);
+    EXPECT_EQ(dst.pixel(7, 7), 99);
+    EXPECT_EQ(dst.pixel(4, 4), kUntouched);
+}
+
 TEST(Stretch, OntoItselfReadsThePictureAsItWasBefore) {
     Surface s(20, 20);
     fill_origins(s);

@@ -1,6 +1,6 @@
 // The resets around the strategy phase (army slots, sorties, castles' in-use marks, generals'
-// troop sources), the end of the player's answer to an ally's request, and the strategy screen's
-// interim ends of that answer and of the defenders' choice.
+// troop sources), and the end of the player's answer to an ally's request, which gives the turn
+// back to the requesting house.
 #include "screens_military/gun_slot_kanri.h"
 
 #include <gtest/gtest.h>

@@ -44,7 +44,9 @@ TEST_F(GunbiTable, EveryHitRectangleLiesOnTheScreen) {
     EXPECT_TRUE(
         On_Screen({GUNBI_LIST_LEFT, 118, GUNBI_LIST_RIGHT, 118 + 16 * (GUNBI_LIST_ROWS_SLIDER - 1) + 14}));
     // The covers over the bottom buttons end at the screen's right edge.
-    EXPECT_EQ(kSijiCoverX + (kSijiPairCover.right - kSijiPairCover.left), 800);
+    EXPECT_EQ(kSijiCoverX + Gazou_Ryouiki(RYOUIKI_KIT_PAIR_COVER).right -
+                  Gazou_Ryouiki(RYOUIKI_KIT_PAIR_COVER).left,
+              800);
     // The pickers give a column only over the list (x 488 to 776).
     for (int x = -1; x <= 800; ++x) {
         const auto x16 = static_cast<int16_t>(x);

@@ -93,7 +93,8 @@ protected:
     static void Handler() { Senryaku_Gamen_Click(); }
 };
 
-// The question steps answer the press; its release changes nothing more.
+// The question steps answer the press; its release changes nothing more. That no general can be
+// sent (step 12) is a notice: any press ends it, No's spot included.
 TEST_F(EngunKaitouGamen, TheQuestionStepsActOnThePress) {
     struct question_case {
         int8_t step;
@@ -102,7 +103,7 @@ TEST_F(EngunKaitouGamen, TheQuestionStepsActOnThePress) {
     };
     const question_case cases[] = {
         {10, kit::kHai, 0},  {10, kit::kIie, -1}, {11, kit::kHai, 0},
-        {11, kit::kIie, 11}, {12, kit::kHai, -1}, {12, kit::kIie, 12},
+        {11, kit::kIie, 11}, {12, kit::kHai, -1}, {12, kit::kIie, -1},
     };
     for (const question_case& c : cases) {
         SCOPED_TRACE(testing::Message() << "step " << int{c.step} << " at " << c.at.x);

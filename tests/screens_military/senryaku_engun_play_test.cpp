@@ -105,6 +105,8 @@ TEST_F(SenryakuPlay, RequestAsksTheMarkedHouse) {
     ASSERT_EQ(siji_sagyou.siji_step, 3);
     ASSERT_GT(siji_sagyou.busyo_kazu, 0);
     EXPECT_EQ(Prompt(), "援軍を要請する大名家を選択してください");
+    // The castle marks shade the castles of the province shown, not of one shown before.
+    EXPECT_EQ(gamen_flag.kuni, static_cast<uint8_t>(siji_sagyou.province_list[0]));
     // Yes does nothing while no house is marked.
     Click(kit::kHai);
     EXPECT_EQ(siji_sagyou.siji_step, 3);

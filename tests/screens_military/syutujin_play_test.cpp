@@ -23,6 +23,8 @@
 #include "core/gun_slot.h"
 #include "core/gunji_gamen_joutai.h"
 #include "core/kassen.h"
+#include "core/kuni_map.h"
+#include "core/map_gamen.h"
 #include "core/mouse_joutai.h"
 #include "core/siji_kouho.h"
 #include "core/siji_sagyou.h"
@@ -30,6 +32,8 @@
 #include "core/siro.h"
 #include "core/sys.h"
 #include "core/sys_joutai.h"
+#include "gfx/gamen_device.h"
+#include "map/map_view.h"
 #include "platform/surface.h"
 #include "platform/window.h"
 #include "screens_military/gunji_calls.h"
@@ -268,6 +272,47 @@ TEST_F(SyutujinPlay, TheMarkerBlinksOnFourFramesOfEverySeven) {
         EXPECT_LE(blits.size(), 1u);
     }
     EXPECT_EQ(shown, 4 * 3);
+}
+
+// The target step leaves the castles the march may attack in their owners' colours and shades
+// every other castle of the province.
+TEST_F(SyutujinPlay, TheTargetStepLightsTheTargetsOnTheMap) {
+    ASSERT_TRUE(Open());
+    To_Kougeki();
+    Step();
+    // The share of the castle's mark that the screen shows as the map picture holds it.
+    const auto shown = [](int16_t castle) {
+        const map_zahyou at = siro_mark_zahyou[castle];
+        const plat::Surface& view = *Gamen_Surface_Get(MAP_VIEW_SURFACE);
+        int same = 0;
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x)
+                same += plat::back_buffer().pixel(at.x + x, at.y + MAP_VIEW_TOP + y) ==
+                        view.pixel(at.x + x, at.y + y);
+        }
+        return same * 100 / (32 * 32);
+    };
+    const std::vector<int16_t> targets(siji_sagyou.castle_list,
+                                       siji_sagyou.castle_list + siji_sagyou.castle_count);
+    const map_range r = kuni_siro_range[gamen_flag.kuni];
+    int lit = 0;
+    int shaded = 0;
+    for (int16_t c = r.first; c < r.end; ++c) {
+        // Province 0's map shows each of its castles on one of its two parts.
+        if (siro_mark_zahyou[c].x < 0 || siro_mark_zahyou[c].y < 0 ||
+            (gamen_flag.kuni == 0 && Map_BunkatuZu_Check(c, bunkatu_bubun) != 1))
+            continue;
+        SCOPED_TRACE("castle " + std::to_string(c));
+        if (std::find(targets.begin(), targets.end(), c) != targets.end()) {
+            EXPECT_GE(shown(c), 90);
+            ++lit;
+        } else {
+            EXPECT_LE(shown(c), 60);
+            ++shaded;
+        }
+    }
+    EXPECT_GT(lit, 0);
+    EXPECT_GT(shaded, 0);
 }
 
 // A castle of a house bound to ours asks first; No returns to the targets as they were.

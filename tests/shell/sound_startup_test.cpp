@@ -1,5 +1,5 @@
-// Start-up with the real sound player on the null device: a missing effect file or a missing
-// device switches sound off, and the shut-down joins the sound worker.
+// Start-up with the real sound player on the null device: a missing effect file leaves only its
+// sound silent, a missing device switches sound off, and the shut-down joins the sound worker.
 #include "core/ongaku_settei.h"
 #include "platform/files.h"
 #include "platform/headless_audio.h"
@@ -57,12 +57,14 @@ TEST_F(SoundStartupTest, SoundIsOnWhenEveryEffectLoadsAndTheWorkerIsJoinedAtShut
     EXPECT_FALSE(plat::audio_is_open());
 }
 
-TEST_F(SoundStartupTest, MissingEffectFileSwitchesSoundOff) {
+TEST_F(SoundStartupTest, MissingEffectFileLeavesOnlyItsSoundSilent) {
     Write_Effects("EffectSound\\HOUI.wav");
     ASSERT_EQ(Sys_Init(), 1);
-    EXPECT_EQ(ongaku_settei.sound_on, 0);
+    EXPECT_EQ(ongaku_settei.sound_on, 1);
     EXPECT_TRUE(sound_player_instance->effect_slots[17]);
     EXPECT_FALSE(sound_player_instance->effect_slots[18]);
+    EXPECT_TRUE(sound_player_instance->effect_slots[19]);
+    EXPECT_TRUE(sound_player_instance->effect_slots[21]);
     Sys_Exit_Release();
     EXPECT_FALSE(sound_player_instance->worker.joinable());
 }

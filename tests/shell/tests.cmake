@@ -9,10 +9,8 @@ if(TARGET test_shell AND TARGET hadou4_demodata)
 endif()
 
 # The opening on the real back-end, in a window on the X display scripts/test starts (skipped
-# without one). SDL's X11 libraries keep a few blocks past SDL_Quit in modules it has unloaded,
-# which no suppression can name, so leaks are not checked in this run; every other test checks
-# them. Its window has the game's title, so it takes the display in turn with the real-window
-# runs (resource lock game_window).
+# without one). Its window has the game's title, so it takes the display in turn with the
+# real-window runs (resource lock game_window).
 # The start-up, quit and data-check tests run the real start-up on the demo folder that the demo
 # data fixture writes (tests/demodata/tests.cmake).
 # This file, read after the discovered list of test_shell, gives them their environment.
@@ -22,7 +20,7 @@ if(TARGET test_shell)
 foreach(t IN LISTS test_shell_TESTS)
   if(t MATCHES \"^SlideRealTest\\\\.\")
     set_tests_properties(\${t} PROPERTIES RESOURCE_LOCK game_window
-      ENVIRONMENT \"SDL_VIDEODRIVER=x11;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0\")
+      ENVIRONMENT \"SDL_VIDEODRIVER=x11;SDL_AUDIODRIVER=dummy\")
   elseif(t MATCHES \"^(StartupTest|QuitTest|MouseQuitTest|DataCheckTest)\\\\.\")
     set_tests_properties(\${t} PROPERTIES FIXTURES_REQUIRED demodata_folder
       ENVIRONMENT \"SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;HADOU4_DEMO_DIR=${PROJECT_BINARY_DIR}/demodata_test/run1\")

@@ -1,6 +1,6 @@
 // The siege screen drawn whole on the demo world's pictures, compared with its golden pictures:
-// the action choice, an assault, the relief notice for the defending player, the recruit list,
-// the entering units and the outcome over a damaged background.
+// the action choice, an assault and a bout that breaks the walls, the relief notice for the
+// defending player, the recruit list, the entering units and the outcome over a damaged background.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,10 +15,12 @@
 #include "gfx/gamen_device.h"
 #include "platform/files.h"
 #include "platform/headless.h"
+#include "platform/random.h"
 #include "platform/window.h"
 #include "siege/koujousen_gamen.h"
 #include "siege/koujousen_gamen_rect.h"
 #include "siege/koujousen_haikei.h"
+#include "siege_rules/koujousen_turn.h"
 #include "support/demo_dir.h"
 #include "support/golden.h"
 #include "support/koujousen_world.h"
@@ -130,6 +132,29 @@ TEST_F(SiegeDemoGamen, GoldenAssaultLine) {
     EXPECT_TRUE(Golden_Match(plat::back_buffer(), "koujousen_b_kyousyuu"));
 }
 
+// A bout that breaks the walls from stage 1 to stage 3 shows the new background at once: the
+// attackers lose 1 or 2 soldiers and the defenders at least 3, so the level falls by 3, from 5 to 2
+// of the 10 it had.
+TEST_F(SiegeDemoGamen, GoldenBoutThatBreaksAWallStage) {
+    ASSERT_EQ(Koujousen_Haikei_Load(1), 1);
+    kassen.kaisi_siro_level = 10;
+    ASSERT_EQ(Koujousen_HigaiDankai_Get(), 1);
+    kassen.tenkou_ransuu = 1;  // the units already stand in assault order
+    busho_table[kTaisyou].guns = 0;
+    kassen.side[1].butai[0].sentou_heisuu = 67;  // a defence strength of 8,040
+    kassen.koujousen_koudou = 1;
+    siji_sagyou.siji_step = 0;
+    plat::rand_seed(3);
+    Frame(SUB_KOUJOUSEN_KOUDOU);
+    plat::headless::advance_ms(600);
+    Frame(SUB_KOUJOUSEN_KOUDOU);
+    ASSERT_EQ(siji_sagyou.siji_step, 1) << "one bout fought";
+    ASSERT_EQ(siro_table[kSiro].level, 2);
+    ASSERT_EQ(Koujousen_HigaiDankai_Get(), 3);
+    Frame(SUB_KOUJOUSEN_KOUDOU);
+    EXPECT_TRUE(Golden_Match(plat::back_buffer(), "koujousen_g_kyousyuu_higai"));
+}
+
 TEST_F(SiegeDemoGamen, GoldenReliefPageForTheDefendingPlayer) {
     Mamori();
     kassen.hyouji_step = 2;
@@ -203,10 +228,19 @@ TEST_F(SiegeDemoGamen, BottomRightPictureBySubState) {
         }
         return true;
     };
+    // The three pieces each in a colour of its own, so that the screen tells which one was drawn
+    // whatever the kit's pictures look like.
+    const auto mark = [] {
+        plat::Surface& kit = *Gamen_Surface_Get(kKoujouKitSurface);
+        kit.fill_rect({556, 480, 618, 506}, 0x1111);
+        kit.fill_rect({618, 480, 620, 506}, 0x2222);
+        kit.fill_rect({620, 480, 680, 506}, 0x3333);
+    };
     for (const Case& c : cases) {
         Again();
         if (c.s == 1)
             Mamori();
+        mark();
         kassen.hyouji_step = 3;
         koujou_timer = 1;
         Frame(c.sub);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/ayumi_joutai.h"
 #include "core/gamen_work.h"
 #include "core/gun_slot.h"
@@ -147,15 +149,24 @@ TEST_F(OwariTest, RetreatResultsShowEachEntryThenEnter) {
     EXPECT_EQ(gamen_kirikae.pending, 0);
 }
 
-TEST_F(OwariTest, UprisingSiegeLeavesItsOutcome) {
-    for (const bool otita : {true, false}) {
-        Again();
-        Mamori();
-        kassen.kassen_kigen = KASSEN_KIGEN_IKKI;
-        Koujousen_Saru(otita);
-        EXPECT_EQ(kassen.kassen_kigen, otita ? 1 : 0);
-        EXPECT_EQ(ayumi_koujou_kekka, otita ? AYUMI_KOUJOU_OTITA : AYUMI_KOUJOU_MAMOTTA);
-        EXPECT_EQ(sys_joutai.partner_house, -1);
+// Leaving a siege the player defended keeps the battle's origin, by which the screen after it goes
+// back to the battle rounds or to the update phase: only the battle rounds move their cursor on, an
+// uprising's siege leaves it on the sortie record it borrowed, which that screen gives back.
+TEST_F(OwariTest, LeavingKeepsTheOrigin) {
+    for (const uint8_t kigen : {KASSEN_KIGEN_SLOT, KASSEN_KIGEN_IKKI}) {
+        for (const bool otita : {true, false}) {
+            SCOPED_TRACE(std::to_string(kigen) + (otita ? " fell" : " held"));
+            Again();
+            Mamori();
+            kassen.kassen_kigen = kigen;
+            Koujousen_Saru(otita);
+            EXPECT_EQ(kassen.kassen_kigen, kigen);
+            EXPECT_EQ(ayumi_koujou_kekka, otita ? AYUMI_KOUJOU_OTITA : AYUMI_KOUJOU_MAMOTTA);
+            EXPECT_EQ(gamen_kirikae.target_code, KIRIKAE_BATTLE_AFTER);
+            EXPECT_EQ(sys_joutai.acting_house, kMamori);
+            EXPECT_EQ(sys_joutai.partner_house, -1);
+            EXPECT_EQ(sys_joutai.slot_cursor, kigen == KASSEN_KIGEN_SLOT ? kTekiSlot + 1 : kTekiSlot);
+        }
     }
 }
 

@@ -20,6 +20,7 @@
 #include "core/siji_sentaku.h"
 #include "core/siro.h"
 #include "data/busho_rules.h"
+#include "gfx/gamen_device.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/random.h"
@@ -69,12 +70,17 @@ protected:
             GTEST_SKIP() << "no demo data folder at " << demo_;
         const std::filesystem::path root = temp_.path() / "data";
         std::filesystem::create_directories(root / "rhist");
+        // Each assault bout the player sees loads the background of its damage stage: the demo's
+        // pictures, on work surfaces.
+        std::filesystem::create_directory_symlink(std::filesystem::absolute(demo_) / "kfz", root / "kfz");
         ASSERT_TRUE(plat::init(plat::InitOptions{plat::Backend::Headless, root}));
         plat::headless::reset();
         plat::set_data_root(demo_);
         Fixture_DemoScenario_Load(1, GAME_STATE_KOUJOUSEN);
         plat::set_data_root(root);
         Test_Display_Open();
+        gamen_desktop_bpp = 16;
+        ASSERT_EQ(Gamen_WorkSurface_Create(), 1);
         Allow_Hook("Koujousen_Haikei_Load");
         Allow_Hook("Gamen_Bmp_Load");
         sys_frame_calls.kirikae_syori = Kirikae_Note;
@@ -83,6 +89,7 @@ protected:
     void TearDown() override {
         Call_Tables_Reset();
         Koujousen_Calls_Reset();
+        Gamen_WorkSurface_Release();
         plat::shutdown();
         plat::headless::reset();
     }
@@ -102,7 +109,7 @@ protected:
             if (links.empty())
                 continue;
             seme->clear();
-            const size_t want = static_cast<size_t>(1 + sai(5));
+            const size_t want = static_cast<size_t>(sai(5)) + 1;
             for (int16_t g = 0; g < BUSHO_MAX && seme->size() < want; ++g) {
                 const busho& b = busho_table[g];
                 if (b.house == h && Katudou(b) && b.attached_to == -1)

@@ -400,9 +400,10 @@ TEST_F(ShownSiege, DefendingThroughTheRefusedNegotiation) {
     EXPECT_EQ(sys_joutai.slot_cursor, kTekiSlot + 1);
 }
 
-// (h) An uprising's siege of the player's castle leaves its outcome for the update phase: 1 when
-// the castle fell, 0 when it held.
-TEST_F(ShownSiege, UprisingSiegeLeavesItsOutcome) {
+// (h) An uprising's siege of the player's castle, fallen or held, leaves with its origin as it
+// began, so the screen after it goes back to the update phase; the castle's owner tells the outcome
+// there. The battle cursor stays on the sortie record the uprising borrowed.
+TEST_F(ShownSiege, UprisingSiegeKeepsItsOrigin) {
     for (const bool otiru : {true, false}) {
         SCOPED_TRACE(otiru);
         if (!otiru)
@@ -421,8 +422,10 @@ TEST_F(ShownSiege, UprisingSiegeLeavesItsOutcome) {
             };
         Play();
         EXPECT_TRUE(Left()) << path;
-        EXPECT_EQ(kassen.kassen_kigen, otiru ? 1 : 0) << path;
+        EXPECT_EQ(kassen.kassen_kigen, KASSEN_KIGEN_IKKI) << path;
+        EXPECT_EQ(siro_table[kSiro].house != kMamori, otiru) << path;
         EXPECT_EQ(ayumi_koujou_kekka, otiru ? AYUMI_KOUJOU_OTITA : AYUMI_KOUJOU_MAMOTTA);
+        EXPECT_EQ(sys_joutai.slot_cursor, kTekiSlot);
     }
 }
 

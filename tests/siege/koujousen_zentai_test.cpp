@@ -130,7 +130,8 @@ constexpr Reigai kKyoujuu = {15, "two generals share a residence castle, as befo
 constexpr Reigai kYorikiNokori = {12, "an attached non-participant left at the lost castle"};
 
 void Syuufuku_Check(const std::vector<Reigai>& allowed) {
-    // Passes 1 and 10 alone, as the issue asks, then every pass.
+    // Passes 1 (dead generals in lists) and 10 (relation cells) alone, each on the world as the
+    // sieges left it, then every pass.
     SoakSnapshot ima;
     ima.Take();
     EXPECT_EQ(DataSyuufuku_SibouMember_Clear(), 0) << "dead generals left in lists";

@@ -89,17 +89,20 @@ TEST_F(KoudouTest, AssaultTurnStormsEachAttackerOnceAndEndsOnAnEmptySide) {
         int attackers, defenders;
         bool totugeki;
         int want_bouts;
+        int8_t gamen_nasi = 0;  // 1: fought without the screen, so no background is asked for
     };
     const Case cases[] = {
         {"each attacker storms once", 3, 5, false, 3},
         {"each defender charges once", 4, 3, true, 3},
         {"no defender: no bout", 3, 0, false, 0},
         {"no attacker: no bout", 0, 3, false, 0},
+        {"unwatched: each attacker storms once", 2, 2, false, 2, 1},
     };
     for (const Case& c : cases) {
         Kassen_Clear();
         plat::rand_seed(7);
         map_gamen.totugeki_mode = c.totugeki ? 2 : 0;
+        kassen.gamen_nasi = c.gamen_nasi;
         for (int i = 0; i < c.attackers; ++i)
             Tuyosa(0, i, static_cast<int16_t>(11 + i), 5000, 1);
         for (int i = 0; i < c.defenders; ++i)
@@ -110,8 +113,11 @@ TEST_F(KoudouTest, AssaultTurnStormsEachAttackerOnceAndEndsOnAnEmptySide) {
         siji_sagyou.siji_step = 0;
         for (int frame = 0; frame < 100; ++frame) {
             const uint8_t check = siji_sagyou.siji_step == 1 ? 1 : 0;
-            if (Koujousen_Koudou_Jikkou(1, check) == 0)
+            const int answer = Koujousen_Koudou_Jikkou(1, check);
+            if (answer == 0)
                 break;
+            // The attacking player's bout asks for the background of its damage; an end test never.
+            EXPECT_EQ(answer, check == 0 && c.gamen_nasi == 0 ? kKoudouHaikeiKousin : 1) << c.what;
             bouts += check == 0 ? 1 : 0;
         }
         EXPECT_EQ(bouts, c.want_bouts) << c.what;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless.h"
 #include "sound/sound_fixture.h"
 #include "support/hook_expect.h"
 
@@ -146,13 +147,46 @@ TEST_F(EffectTest, DataLengthBeyondTheFileIsCutToTheFile) {
     EXPECT_EQ(out[45 * 2], 0);
 }
 
-TEST_F(EffectTest, AllLoadStopsAtTheFirstMissingFile) {
+// A sound file that cannot be loaded (missing, one byte damaged, cut short) is named in one line and
+// only its slot stays silent: every other effect loads, and the load answers that sound stays on.
+TEST_F(EffectTest, AllLoadNamesAFileItCannotLoadAndLoadsTheRest) {
+    const std::vector<uint8_t> good = audio_test::Wav_Image(kFormat, Pattern(kFormat, 200, 1));
+    std::vector<uint8_t> flipped = good;
+    flipped[0] = 'X';
+    const std::vector<uint8_t> cut(good.begin(), good.begin() + 20);
+    struct Case {
+        const char* what;
+        const char* file;
+        int slot;
+        const std::vector<uint8_t>* bytes;  // null: no file
+    };
+    const Case cases[] = {
+        {"missing", "EffectSound\\HOUI.wav", 18, nullptr},
+        {"one byte damaged", "EffectSound\\CLICK.wav", 20, &flipped},
+        {"cut to 20 bytes", "EffectSound\\CLICK.wav", 20, &cut},
+        {"the jingle cut to 20 bytes", "EffectSound\\Jingle.wav", 21, &cut},
+    };
     sound_player& p = Player();
-    Write_All_Effects("EffectSound\\HOUI.wav");
-    EXPECT_EQ(EffectSound_All_Load(), 0);
-    EXPECT_EQ(ongaku_settei.effects_loaded, 1);
-    for (int slot = 0; slot < SOUND_EFFECT_SLOT_MAX; ++slot) {
-        EXPECT_EQ(static_cast<bool>(p.effect_slots[slot]), slot >= 5 && slot <= 17) << "slot " << slot;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EffectSound_All_Free();
+        Write_All_Effects(c.file);
+        if (c.bytes != nullptr) {
+            Write_Bytes(c.file, *c.bytes);
+        }
+        plat::headless::clear_call_log();
+        EXPECT_EQ(EffectSound_All_Load(), 1);
+        for (int slot = 0; slot < SOUND_EFFECT_SLOT_MAX; ++slot) {
+            EXPECT_EQ(static_cast<bool>(p.effect_slots[slot]), slot >= 5 && slot <= 21 && slot != c.slot)
+                << "slot " << slot;
+        }
+        std::vector<std::string> notices;
+        for (const std::string& line : plat::headless::call_log()) {
+            if (line.starts_with("notice "))
+                notices.push_back(line);
+        }
+        EXPECT_EQ(notices, std::vector<std::string>{"notice cannot load " + std::string(c.file) +
+                                                    ": the game runs without that sound"});
     }
 }
 

@@ -456,12 +456,12 @@ TEST(ListKindTable, BoxesPicturesAndTracksLieOnTheScreen) {
         EXPECT_LT(b.up_bottom, b.down_top);
         EXPECT_LT(b.down_bottom, 600);
         const List_Arrow_Images& a = *b.images;
-        for (const List_Rect& r : {a.up, a.down}) {
+        for (const gazou_rect& r : {Gazou_Ryouiki(a.up), Gazou_Ryouiki(a.down)}) {
             EXPECT_TRUE(r.left >= 0 && r.left < r.right && r.right <= 800 && r.top >= 0 && r.top < r.bottom &&
                         r.bottom <= 600);
         }
-        EXPECT_LE(b.up_draw_x + (a.up.right - a.up.left), 800);
-        EXPECT_LE(b.down_draw_y + (a.down.bottom - a.down.top), 600);
+        EXPECT_LE(b.up_draw_x + (Gazou_Ryouiki(a.up).right - Gazou_Ryouiki(a.up).left), 800);
+        EXPECT_LE(b.down_draw_y + (Gazou_Ryouiki(a.down).bottom - Gazou_Ryouiki(a.down).top), 600);
         if (k->has_geometry) {
             EXPECT_GE(k->factor, 1);
             EXPECT_LE(k->factor, k->threshold);

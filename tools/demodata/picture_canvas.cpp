@@ -126,7 +126,7 @@ void Canvas::disc(int cx, int cy, int radius, Rgb8 c) {
     }
 }
 
-void Canvas::label_at(int x, int y, std::string_view text, Rgb8 c, int height) {
+void Canvas::label_at(int x, int y, std::string_view text, Rgb8 c, int height, int width) {
     const plat::FontId font = Label_Font(height);
     if (font == 0 || text.empty()) {
         return;
@@ -135,32 +135,40 @@ void Canvas::label_at(int x, int y, std::string_view text, Rgb8 c, int height) {
     const int w = plat::text_width(font, text);
     plat::Surface mask(std::max(w, 1), height + 2);
     plat::draw_text(mask, font, text, 0, 0, {255, 255, 255});
+    // A text wider than `width` is narrowed: each column takes the strongest coverage of the
+    // columns of the mask it stands for.
+    const int out_w = width > 0 && width < w ? width : w;
     for (int my = 0; my < mask.height(); ++my) {
-        for (int mx = 0; mx < mask.width(); ++mx) {
-            const int cover = (mask.pixel(mx, my) >> 5) & 63;
-            if (cover == 0 || x + mx < 0 || y + my < 0 || x + mx >= width_ || y + my >= height_) {
+        for (int ox = 0; ox < out_w; ++ox) {
+            const int from = ox * w / out_w;
+            const int to = std::max(from + 1, (ox + 1) * w / out_w);
+            int cover = 0;
+            for (int mx = from; mx < to && mx < mask.width(); ++mx)
+                cover = std::max(cover, (mask.pixel(mx, my) >> 5) & 63);
+            if (cover == 0 || x + ox < 0 || y + my < 0 || x + ox >= width_ || y + my >= height_) {
                 continue;
             }
-            set(x + mx, y + my, Opaque(Mix(get(x + mx, y + my), c, cover * 100 / 63)));
+            set(x + ox, y + my, Opaque(Mix(get(x + ox, y + my), c, cover * 100 / 63)));
         }
     }
 }
 
 void Canvas::label(Box b, std::string_view text, Rgb8 c, int height) {
+    // The smallest height that still reads; below it a text is narrowed instead.
+    constexpr int kLegible = 11;
     int h = std::min(height, b.height() - 2);
-    plat::FontId font = 0;
-    while (h >= 8) {
-        font = Label_Font(h);
-        if (font == 0 || plat::text_width(font, text) <= b.width() - 2) {
-            break;
-        }
-        --h;
-    }
-    if (font == 0 || h < 8) {
+    if (h < 8 || text.empty()) {
         return;
     }
-    const int w = plat::text_width(font, text);
-    label_at(b.left + (b.width() - w) / 2, b.top + (b.height() - h) / 2, text, c, h);
+    plat::FontId font = Label_Font(h);
+    while (h > kLegible && font != 0 && plat::text_width(font, text) > b.width() - 2) {
+        font = Label_Font(--h);
+    }
+    if (font == 0) {
+        return;
+    }
+    const int w = std::min(plat::text_width(font, text), b.width() - 2);
+    label_at(b.left + (b.width() - w) / 2, b.top + (b.height() - h) / 2, text, c, h, w);
 }
 
 void Canvas::copy(const Canvas& from, Box b, int x, int y) {
@@ -264,17 +272,75 @@ void Sprite_Paint(Canvas& c, Box b, std::string_view label) {
     }
 }
 
+// The labels "x:text|..." or "x,y:text|..." of a strip or a heading panel, at (x, y) from the
+// box's top left, `height` px high.
+void Headings_Paint(Canvas& c, Box b, std::string_view label, Rgb8 ink, int height, int default_y) {
+    // "NN#" before the labels sets their height.
+    if (const size_t hash = label.find('#'); hash != std::string_view::npos && hash <= 2) {
+        height = 0;
+        for (const char ch : label.substr(0, hash))
+            height = height * 10 + (ch - '0');
+        label.remove_prefix(hash + 1);
+    }
+    size_t at = 0;
+    while (at < label.size()) {
+        const size_t end = std::min(label.find('|', at), label.size());
+        const std::string_view cell = label.substr(at, end - at);
+        const size_t colon = cell.find(':');
+        if (colon != std::string_view::npos) {
+            int x = 0;
+            int y = default_y;
+            bool second = false;
+            for (const char ch : cell.substr(0, colon)) {
+                if (ch == ',') {
+                    second = true;
+                    y = 0;
+                } else if (second) {
+                    y = y * 10 + (ch - '0');
+                } else {
+                    x = x * 10 + (ch - '0');
+                }
+            }
+            c.label_at(b.left + x, b.top + y, cell.substr(colon + 1), ink, height);
+        }
+        at = end + 1;
+    }
+}
+
+// The bottom bar's face, row `row` of the bar at the box's top: a light top row, a dark bottom row
+// and one colour between.
+void Bar_Face(Canvas& c, Box b, Rgb8 tint, int row) {
+    for (int y = b.top; y < b.bottom; ++y) {
+        const int r = row + (y - b.top);
+        const Rgb8 colour = r == 0                ? Shade(tint, 150)
+                            : r >= kBarHeight - 1 ? Shade(tint, 40)
+                                                  : Shade(tint, 95);
+        c.fill({b.left, y, b.right, y + 1}, colour);
+    }
+}
+
 }  // namespace
 
-void Paint_Look(Canvas& c, Box b, Look look, std::string_view label, Rgb8 tint) {
+void Paint_Look(Canvas& c, Box b, Look look, std::string_view label, Rgb8 tint, int row) {
     const Rgb8 ink = {250, 246, 232};
     const Rgb8 dark_ink = {40, 28, 16};
+    const Rgb8 heading_ink = {240, 220, 150};
     switch (look) {
         case Look::Panel:
             c.gradient(b, Shade(tint, 70), Shade(tint, 40));
             c.frame(b, Shade(tint, 150), 2);
             c.frame({b.left + 3, b.top + 3, b.right - 3, b.bottom - 3}, Shade(tint, 25), 1);
             c.label({b.left + 4, b.top + 4, b.right - 4, std::min(b.bottom - 4, b.top + 28)}, label, ink, 18);
+            return;
+        case Look::Window:
+            c.fill(b, Shade(tint, 55));
+            c.frame(b, Shade(tint, 150), 2);
+            c.frame({b.left + 3, b.top + 3, b.right - 3, b.bottom - 3}, Shade(tint, 25), 1);
+            return;
+        case Look::Headings:
+            c.gradient(b, Shade(tint, 70), Shade(tint, 40));
+            c.frame(b, Shade(tint, 150), 1);
+            Headings_Paint(c, b, label, heading_ink, 13, 1);
             return;
         case Look::Frame:
         case Look::FrameLit: {
@@ -290,13 +356,13 @@ void Paint_Look(Canvas& c, Box b, Look look, std::string_view label, Rgb8 tint) 
         case Look::ButtonPressed:
         case Look::ButtonDisabled: {
             const Rgb8 face = look == Look::ButtonLit        ? Rgb8{236, 196, 96}
-                              : look == Look::ButtonDisabled ? Rgb8{128, 128, 128}
+                              : look == Look::ButtonDisabled ? Rgb8{120, 120, 120}
                               : look == Look::ButtonPressed  ? Shade(tint, 80)
                                                              : Shade(tint, 120);
             Bevel(c, b, face, look == Look::ButtonPressed);
             const int shift = look == Look::ButtonPressed ? 1 : 0;
             c.label({b.left + shift, b.top + shift, b.right + shift, b.bottom + shift}, label,
-                    look == Look::ButtonDisabled ? Rgb8{176, 176, 176}
+                    look == Look::ButtonDisabled ? Rgb8{170, 170, 170}
                     : look == Look::ButtonLit    ? dark_ink
                                                  : ink,
                     16);
@@ -311,19 +377,33 @@ void Paint_Look(Canvas& c, Box b, Look look, std::string_view label, Rgb8 tint) 
         case Look::ArrowDown:
         case Look::ArrowLeft:
         case Look::ArrowRight:
-            Bevel(c, b, Shade(tint, 120), false);
-            Arrow(c, b,
-                  look == Look::ArrowLeft    ? -1
-                  : look == Look::ArrowRight ? 1
-                                             : 0,
-                  look == Look::ArrowUp     ? -1
-                  : look == Look::ArrowDown ? 1
-                                            : 0,
-                  ink);
+        case Look::ArrowUpHeld:
+        case Look::ArrowDownHeld:
+        case Look::ArrowLeftHeld:
+        case Look::ArrowRightHeld: {
+            const bool held = look == Look::ArrowUpHeld || look == Look::ArrowDownHeld ||
+                              look == Look::ArrowLeftHeld || look == Look::ArrowRightHeld;
+            Bevel(c, b, Shade(tint, held ? 80 : 120), held);
+            const int dx = look == Look::ArrowLeft || look == Look::ArrowLeftHeld     ? -1
+                           : look == Look::ArrowRight || look == Look::ArrowRightHeld ? 1
+                                                                                      : 0;
+            const int dy = look == Look::ArrowUp || look == Look::ArrowUpHeld       ? -1
+                           : look == Look::ArrowDown || look == Look::ArrowDownHeld ? 1
+                                                                                    : 0;
+            Arrow(c, held ? Box{b.left + 1, b.top + 1, b.right + 1, b.bottom + 1} : b, dx, dy, ink);
+            return;
+        }
+        case Look::Track:
+            c.fill(b, Shade(tint, 30));
+            c.fill({b.left, b.top, b.left + 1, b.bottom}, Shade(tint, 15));
+            c.fill({b.right - 1, b.top, b.right, b.bottom}, Shade(tint, 70));
             return;
         case Look::Bar:
             c.gradient(b, Shade(tint, 130), Shade(tint, 90));
             c.label(b, label, dark_ink, 16);
+            return;
+        case Look::BarFace:
+            Bar_Face(c, b, tint, row);
             return;
         case Look::Fill:
             c.fill(b, tint);
@@ -341,20 +421,6 @@ void Paint_Look(Canvas& c, Box b, Look look, std::string_view label, Rgb8 tint) 
             c.gradient(b, {236, 226, 196}, {204, 188, 150});
             c.frame(b, Shade(tint, 60), 2);
             return;
-        case Look::CommandBar:
-        case Look::PassiveBar: {
-            c.gradient(b, Shade(tint, 120), Shade(tint, 70));
-            c.frame(b, Shade(tint, 40), 1);
-            const int top = b.top + 4;
-            const int bottom = b.top + 26;
-            if (look == Look::CommandBar) {
-                Paint_Look(c, {b.left + 770, top, b.left + 796, bottom}, Look::Button, "終", tint);
-            } else {
-                Paint_Look(c, {b.left + 742, top, b.left + 768, bottom}, Look::Button, "はい", tint);
-                Paint_Look(c, {b.left + 772, top, b.left + 798, bottom}, Look::Button, "いいえ", tint);
-            }
-            return;
-        }
         case Look::Tab:
             Bevel(c, b, {226, 176, 64}, false);
             c.label(b, label, dark_ink, 14);
@@ -366,48 +432,24 @@ void Paint_Look(Canvas& c, Box b, Look look, std::string_view label, Rgb8 tint) 
             return;
         case Look::Caption:
             c.fill(b, kTransparent);
-            c.label(b, label, {240, 220, 150}, 14);
-            return;
-        case Look::SallyPair:
-            c.fill(b, Shade(tint, 60));
-            Paint_Look(c, {b.left + 4, b.top + 2, b.left + 30, b.top + 24}, Look::Button, "出撃", tint);
-            Paint_Look(c, {b.left + 34, b.top + 2, b.left + 60, b.top + 24}, Look::Button, "籠城", tint);
+            c.label(b, label, heading_ink, 14);
             return;
         case Look::Band:
             c.gradient(b, Shade(tint, 90), Shade(tint, 60));
             c.fill({b.left, b.bottom - 1, b.right, b.bottom}, Shade(tint, 40));
-            c.label(b, label, ink, 12);
+            c.label(b, label, ink, 13);
             return;
-        case Look::Strip: {
+        case Look::Strip:
             c.gradient(b, Shade(tint, 75), Shade(tint, 45));
             c.fill({b.left, b.top + 15, b.right, b.top + 16}, Shade(tint, 110));
             c.fill({b.left, b.bottom - 1, b.right, b.bottom}, Shade(tint, 30));
             // The captions stand over their columns in the band's top rows.
-            size_t at = 0;
-            while (at < label.size()) {
-                const size_t end = std::min(label.find('|', at), label.size());
-                const std::string_view cell = label.substr(at, end - at);
-                const size_t colon = cell.find(':');
-                if (colon != std::string_view::npos) {
-                    int x = 0;
-                    for (char ch : cell.substr(0, colon))
-                        x = x * 10 + (ch - '0');
-                    c.label_at(b.left + x, b.top + 1, cell.substr(colon + 1), {240, 220, 150}, 12);
-                }
-                at = end + 1;
-            }
+            Headings_Paint(c, b, label, heading_ink, 13, 1);
             return;
-        }
         case Look::Part:
             return;
         case Look::ListPanel:
-            Paint_Look(c, b, Look::Panel, label, tint);
-            // The two lists' frames, 8 rows from 45 pixels below the panel's top.
-            for (const int left : {16, 416}) {
-                const Box list = {b.left + left, b.top + 45, b.left + left + 370, b.top + 181};
-                c.fill(list, Shade(tint, 30));
-                c.frame(list, Shade(tint, 130), 1);
-            }
+            Paint_Look(c, b, Look::Panel, "", tint);
             return;
         case Look::Sprite:
             Sprite_Paint(c, b, label);
@@ -418,6 +460,72 @@ void Paint_Look(Canvas& c, Box b, Look look, std::string_view label, Rgb8 tint) 
             c.fill({b.right - 2, b.top, b.right, b.bottom}, Shade(tint, 130));
             c.fill({b.left + 2, b.bottom - 1, b.right - 2, b.bottom}, Shade(tint, 70));
             return;
+        case Look::SliderFrame: {
+            Paint_Look(c, b, Look::Window, "", tint);
+            // The track the bar fills, 200 columns from x 16, rows 12 to 28, with a tick every
+            // fifth of it, and its two ends marked.
+            const Box track = {b.left + 16, b.top + 12, b.left + 216, b.top + 28};
+            c.fill({track.left - 2, track.top - 2, track.right + 2, track.bottom + 2}, Shade(tint, 20));
+            c.fill(track, Shade(tint, 35));
+            for (int i = 0; i <= 8; ++i) {
+                const int x = track.left + 25 * i - (i == 8 ? 1 : 0);
+                c.fill({x, track.bottom + 2, x + 1, track.bottom + (i % 4 == 0 ? 8 : 5)}, Shade(tint, 150));
+            }
+            c.label_at(track.left - 12, track.top + 1, "少", Shade(tint, 170), 13);
+            c.label_at(track.right + 4, track.top + 1, "多", Shade(tint, 170), 13);
+            return;
+        }
+        case Look::SliderBar:
+            c.gradient(b, {250, 214, 110}, {206, 140, 40});
+            c.fill({b.left, b.bottom - 1, b.right, b.bottom}, {150, 96, 24});
+            return;
+        case Look::FieldPicture:
+        case Look::SiegePicture: {
+            c.gradient(b, {120, 160, 210}, {200, 214, 230});
+            const int ground = b.top + b.height() * 3 / 5;
+            c.fill({b.left, ground, b.right, b.bottom},
+                   look == Look::FieldPicture ? Rgb8{96, 140, 70} : Rgb8{110, 120, 60});
+            if (look == Look::FieldPicture) {
+                // Two armies' banners facing each other.
+                for (int side = 0; side < 2; ++side) {
+                    const Rgb8 banner = side == 0 ? Rgb8{56, 104, 208} : Rgb8{200, 64, 48};
+                    for (int i = 0; i < 4; ++i) {
+                        const int x = b.left + (side == 0 ? 40 : b.width() - 100) + 16 * i;
+                        const int y = ground - 30 + 8 * (i % 2);
+                        c.fill({x, y, x + 2, y + 40}, {90, 70, 40});
+                        c.fill({x + 2, y, x + 12, y + 14}, banner);
+                    }
+                }
+            } else {
+                const int cx = b.left + b.width() / 2;
+                c.fill({cx - 60, ground - 20, cx + 60, ground + 10}, {120, 116, 104});
+                c.fill({cx - 36, ground - 60, cx + 36, ground - 20}, {226, 222, 210});
+                c.fill({cx - 46, ground - 72, cx + 46, ground - 60}, {60, 70, 90});
+                c.fill({cx - 18, ground - 96, cx + 18, ground - 72}, {226, 222, 210});
+                c.fill({cx - 26, ground - 106, cx + 26, ground - 96}, {60, 70, 90});
+            }
+            c.frame(b, Shade(tint, 40), 2);
+            return;
+        }
+        case Look::Text:
+            c.label(b, label, {240, 220, 150}, 14);
+            return;
+        case Look::Play:
+        case Look::Pause:
+        case Look::PlayHeld:
+        case Look::PauseHeld: {
+            const bool held = look == Look::PlayHeld || look == Look::PauseHeld;
+            Bevel(c, b, Shade(tint, held ? 80 : 120), held);
+            const int cx = b.left + b.width() / 2 + (held ? 1 : 0);
+            const int cy = b.top + b.height() / 2 + (held ? 1 : 0);
+            if (look == Look::Pause || look == Look::PauseHeld) {
+                c.fill({cx - 4, cy - 4, cx - 1, cy + 4}, ink);
+                c.fill({cx + 1, cy - 4, cx + 4, cy + 4}, ink);
+            } else {
+                Arrow(c, held ? Box{b.left + 1, b.top + 1, b.right + 1, b.bottom + 1} : b, 1, 0, ink);
+            }
+            return;
+        }
     }
 }
 

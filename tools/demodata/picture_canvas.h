@@ -40,9 +40,11 @@ public:
     void gradient(Box b, Rgb8 top, Rgb8 bottom);   // vertical
     void line(int x0, int y0, int x1, int y1, Rgb8 c, int thickness);
     void disc(int cx, int cy, int radius, Rgb8 c);
-    // CP932 text drawn with the pinned label font, fitted into the box (centred), at most `height` px.
+    // CP932 text drawn with the pinned label font, fitted into the box (centred), at most `height` px;
+    // a text too wide at a legible height is narrowed to the box's width.
     void label(Box b, std::string_view text, Rgb8 c, int height = 16);
-    void label_at(int x, int y, std::string_view text, Rgb8 c, int height);
+    // Text at (x, y) of `height` px, narrowed to `width` px when it is wider (0: its own width).
+    void label_at(int x, int y, std::string_view text, Rgb8 c, int height, int width = 0);
     // A copy of a box of another canvas at (x, y).
     void copy(const Canvas& from, Box b, int x, int y);
 
@@ -73,27 +75,47 @@ enum class Look : uint8_t {
     Logo,   // the game's name
     Cover,  // a plain cover piece
     // The command screen's kit:
-    Plate,       // the name plate of the top bar and of the castle label
-    CommandBar,  // the bottom bar of the player's turn, its end-of-phase button at bar x 770..796
-    PassiveBar,  // the bottom bar with the question pair, Yes at bar x 742..768, No at 772..798
-    Tab,         // a phase tab of the top bar
-    Cap,         // a menu cap, keyed: black at its two ends
-    Caption,     // a keyed title band: the caption on black
-    Band,        // a row band of a list panel
-    SallyPair,   // the battle prompt's pair: sally out at x 4..30, hold the castle at 34..60
-    Strip,       // a details strip: a band with its column captions, the label "x:caption|..." (x from
-                 // the band's left)
-    Part,        // a piece of the regions painted before it over the same pixels: nothing of its own
+    Plate,    // the name plate of the top bar and of the castle label
+    Tab,      // a phase tab of the top bar
+    Cap,      // a menu cap, keyed: black at its two ends
+    Caption,  // a keyed title band: the caption on black
+    Band,     // a row band of a list panel
+    Strip,    // a details strip: a band with its column captions, the label "x:caption|..." (x from
+              // the band's left)
+    Part,     // a piece of the regions painted before it over the same pixels: nothing of its own
     // The field battle's kit and sheet:
     ListPanel,  // the battle screen's lower panel: the two unit lists' frames
     Sprite,     // a strip of four 64 x 40 unit frames on black; the label is the strip's number (0 to 12
                 // side 0, 13 to 25 its commander, 26 to 38 side 1, 39 to 51 its commander)
     // The siege screen's kit:
     RowFrame,  // a keyed row of a unit panel: its two side edges and a hairline at its foot, black between
+    // Pieces that lie on the bottom bar: the bar's face from the bar row the box's top stands for
+    // (a light top row, a dark bottom row, one colour between), so that a piece matches the bar.
+    BarFace,
+    ArrowUpHeld,  // the pressed arrows
+    ArrowDownHeld,
+    ArrowLeftHeld,
+    ArrowRightHeld,
+    Window,        // a window with one face colour, so that a part of it drawn again lower joins it
+    Headings,      // a panel with headings over the places where the screen writes figures, the label
+                   // "x,y:heading|..." (from the box's top left; y optional, default 1)
+    Track,         // the list scroll bars' track: a recessed groove
+    SliderFrame,   // the amount slider: a recessed track from x 16 to 216, rows 12 to 28, with ticks
+    SliderBar,     // the slider's filled bar
+    FieldPicture,  // the history's small pictures of a field battle and of a siege
+    SiegePicture,
+    Play,  // the history viewer's play and pause buttons, and pressed
+    Pause,
+    PlayHeld,
+    PauseHeld,
+    Text,  // the label alone, centred in the box, over what lies there
 };
 
-// Paints a region of `look` with its label; `tint` gives the colour family (rank, screen).
-void Paint_Look(Canvas& c, Box b, Look look, std::string_view label, Rgb8 tint);
+// Paints a region of `look` with its label; `tint` gives the colour family (rank, screen); `row` is
+// the bottom bar's row that the box's top stands for (BarFace).
+void Paint_Look(Canvas& c, Box b, Look look, std::string_view label, Rgb8 tint, int row = 0);
+// The bottom bar's height, and the colours of its face for a tint.
+constexpr int kBarHeight = 28;
 
 // Writes the canvas as a BMP file, saying so on stderr when it cannot.
 void Canvas_Write(const Canvas& c, const std::filesystem::path& file);

@@ -47,15 +47,6 @@ std::vector<Expanded> Expand(const std::string& pattern) {
     return names;
 }
 
-bool Matches(const char* pattern, const std::string& file) {
-    for (const Expanded& e : Expand(pattern)) {
-        if (e.file == file) {
-            return true;
-        }
-    }
-    return false;
-}
-
 std::filesystem::path Out_Path(const std::filesystem::path& out, const std::string& game_path) {
     std::string p = game_path;
     for (char& ch : p) {
@@ -85,25 +76,39 @@ void Castle(Canvas& c, int cx, int base, int size, Rgb8 roof) {
     c.fill({cx - size / 2, base - size * 5 / 2, cx + size / 2, base - size * 9 / 4}, roof);
 }
 
+// A row of banners on poles along the ground, in a side's colour.
+void Banners(Canvas& c, int left, int right, int base, Rgb8 colour) {
+    for (int x = left; x < right; x += 36) {
+        c.fill({x, base - 44, x + 3, base}, {90, 70, 40});
+        c.fill({x + 3, base - 44, x + 17, base - 24}, colour);
+    }
+}
+
 // A siege background: sky, the ground of the terrain (water and sea in blue), hills and the
-// castle, and the terrain and side written at the top.
-void Siege_Paint(Canvas& c, const PictureFile& f) {
+// castle; the besiegers' banners stand in the foreground of the attackers' view ("_c"), the
+// defenders' on the castle's walls in the defenders' view ("_d").
+void Siege_Paint(Canvas& c, const PictureFile& f, const std::string& file) {
     c.gradient({0, 0, 800, 360}, {90, 130, 200}, {200, 210, 230});
     c.fill({0, 360, 800, 600}, f.tint);
     if (f.tint.b > 100) {
-        c.gradient({0, 360, 800, 600}, {60, 100, 170}, {30, 60, 120});  // water and sea
+        c.gradient({0, 360, 800, 600}, Shade(f.tint, 130), Shade(f.tint, 80));  // water and sea
     } else {
         Hills(c, 380, f.tint.g > 105 ? 30 : 140, 300, Shade(f.tint, 80));
     }
     Castle(c, 400, 380, 60, {60, 70, 90});
-    c.label({0, 8, 800, 48}, f.label, {40, 30, 20}, 28);
+    const size_t side = file.find('_');
+    if (side != std::string::npos && file[side + 1] == 'd') {
+        Banners(c, 330, 480, 356, {56, 104, 208});
+    } else {
+        // In the ground between the two unit panels.
+        Banners(c, 290, 470, 566, {200, 64, 48});
+        Banners(c, 520, 780, 566, {200, 64, 48});
+    }
 }
 
 // The damage of stage 1 to 4 over a siege background: a breach in the castle's stone base per
-// stage, smoke over the castle rising higher and fires at its foot as the stage grows, and the
-// terrain, side and stage written below the top bar.
-void Damage_Paint(Canvas& c, const PictureFile& f, int stage) {
-    static constexpr const char* kDankai[5] = {"", "　損害一", "　損害二", "　損害三", "　損害四"};
+// stage, smoke over the castle rising higher and fires at its foot as the stage grows.
+void Damage_Paint(Canvas& c, int stage) {
     stage = stage < 1 ? 1 : stage > 4 ? 4 : stage;
     for (int i = 0; i < stage; ++i) {
         const int x = 352 + 26 * i;
@@ -115,8 +120,6 @@ void Damage_Paint(Canvas& c, const PictureFile& f, int stage) {
         c.gradient({x, top, x + 30, 330}, {70, 70, 74}, {150, 146, 140});
         c.fill({x + 4, 360, x + 26, 380}, {230, static_cast<uint8_t>(110 + 20 * (i % 3)), 30});
     }
-    // Written again below the top bar, where the siege screen shows the picture.
-    c.label({0, 66, 800, 96}, std::string(f.label) + kDankai[stage], {150, 20, 20}, 24);
 }
 
 void Backdrop_Paint(Canvas& c, const PictureFile& f, int rank, const std::string& file) {
@@ -126,19 +129,14 @@ void Backdrop_Paint(Canvas& c, const PictureFile& f, int rank, const std::string
         case Backdrop::Plain:
             c.fill(all, Shade(tint, 30));
             break;
-        case Backdrop::Kit:
-            // The frame of the main screen: a top bar, a side panel and a bottom prompt line.
-            c.gradient(all, Shade(tint, 45), Shade(tint, 25));
-            Paint_Look(c, {0, 0, 800, 48}, Look::Panel, "", tint);
-            Paint_Look(c, {480, 48, 800, 576}, Look::Panel, "", tint);
-            Paint_Look(c, {0, 572, 800, 600}, Look::Bar, "", Shade(tint, 80));
-            break;
         case Backdrop::Title:
             c.gradient(all, {30, 50, 110}, {200, 120, 80});
             Hills(c, 470, 120, 260, {60, 70, 90});
             Hills(c, 540, 60, 150, {40, 60, 50});
             Castle(c, 640, 470, 40, {60, 70, 90});
-            c.label({0, 560, 800, 596}, "覇道連環Ⅳ　体験版データ", {240, 230, 210}, 20);
+            // The data's name in the top right corner, the one place that neither the title
+            // menu's frames, the options' panel nor the slots' rows and prompt bar cover.
+            c.label({560, 2, 796, 22}, "覇道連環Ⅳ　体験版データ", {240, 230, 210}, 16);
             break;
         case Backdrop::Wall:
             // Plaster between dark beams, in the colours of the house's rank.
@@ -149,18 +147,15 @@ void Backdrop_Paint(Canvas& c, const PictureFile& f, int rank, const std::string
             for (int y = 0; y < 600; y += 150) {
                 c.fill({0, y, 800, y + 10}, Shade(tint, 50));
             }
-            c.label({0, 0, 800, 40}, "屋敷の壁", Shade(tint, 40), 24);
+            // A dark skirting board along the foot, where the panels above the bottom bar end.
+            c.gradient({0, 540, 800, 600}, Shade(tint, 45), Shade(tint, 30));
             break;
         case Backdrop::SiegeDamaged:
-            Siege_Paint(c, f);
-            Damage_Paint(c, f, file.size() >= 5 ? file[file.size() - 5] - '0' : 1);
+            Siege_Paint(c, f, file);
+            Damage_Paint(c, file.size() >= 5 ? file[file.size() - 5] - '0' : 1);
             break;
         case Backdrop::Siege:
-            Siege_Paint(c, f);
-            break;
-        case Backdrop::Panel:
-            Paint_Look(c, all, Look::Panel, "", tint);
-            c.label({0, 260, 800, 340}, f.label, {250, 246, 232}, 40);
+            Siege_Paint(c, f, file);
             break;
     }
 }
@@ -179,6 +174,37 @@ void Event_Paint(Canvas& c, int n) {
 
 }  // namespace
 
+namespace {
+
+// The order sprites of the unit sheet: each strip the table places inside the sheet, numbered by
+// the first strip at its place.
+void Sprites_Paint(Canvas& c) {
+    for (int k = 0; k < kGazouStripCount; ++k) {
+        const gazou_strip& s = gazou_general_strips[k];
+        const Box b = {s.x, s.y, s.x + kGazouSpriteHaba * kGazouStripFrames, s.y + kGazouSpriteTakasa};
+        bool first = b.right <= c.width() && b.bottom <= c.height();
+        for (int j = 0; first && j < k; ++j)
+            first = gazou_general_strips[j].x != s.x || gazou_general_strips[j].y != s.y;
+        if (first)
+            Paint_Look(c, b, Look::Sprite, std::to_string(k), {});
+    }
+}
+
+}  // namespace
+
+void Demo_Regions_Paint(Canvas& c, const std::string& file, Rgb8 tint) {
+    const uint32_t set = Demo_Picture_Set(file);
+    if ((set & GAZOU_GENERAL) != 0)
+        Sprites_Paint(c);
+    for (const RegionPaint& p : Demo_Region_Paints()) {
+        if ((Gazou_Ryouiki_Get(p.id).files & set) == 0 || (p.files != 0 && (p.files & set) == 0)) {
+            continue;
+        }
+        Paint_Look(c, Demo_Paint_Box(p), p.kind, p.label, p.kind == Look::Fill ? Rgb8{255, 255, 255} : tint,
+                   p.bar_row);
+    }
+}
+
 std::vector<std::string> Demo_Picture_Names(const char* pattern) {
     std::vector<std::string> names;
     for (const Expanded& e : Expand(pattern)) {
@@ -193,11 +219,7 @@ void Demo_Write_Pictures(const std::filesystem::path& out) {
             Canvas c(f.width, f.height, kTransparent);
             Backdrop_Paint(c, f, e.rank, e.file);
             const Rgb8 tint = e.rank >= 0 ? Demo_Rank_Tint(e.rank) : f.tint;
-            for (const PictureRegion& r : Demo_Picture_Regions()) {
-                if (Matches(r.file, e.file)) {
-                    Paint_Look(c, r.box, r.look, r.label, r.look == Look::Fill ? Rgb8{255, 255, 255} : tint);
-                }
-            }
+            Demo_Regions_Paint(c, e.file, tint);
             if (!c.write_bmp(Out_Path(out, e.file))) {
                 std::fprintf(stderr, "demodata: cannot write %s\n", e.file.c_str());
             }

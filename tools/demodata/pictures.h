@@ -7,28 +7,33 @@
 #include <string>
 #include <vector>
 
+#include "core/gazou_ryouiki.h"
 #include "picture_canvas.h"
 
-// A region of a picture file, painted as what the game uses it for. The file pattern may hold
-// "#" for the rank digits 1 to 7 (frame kits), "%" for 0 to 6 (walls) and "[abc]" for a set of
-// letters.
-struct PictureRegion {
-    const char* file;
-    Box box;
-    Look look;
+// How one region of the pictures' table (core/gazou_ryouiki.h) is painted: one of its looks in a
+// look of the painter, with its label. `cell` names a part of the look in the picture's
+// coordinates of the region's first look (a cell of a grid, or a button on a bar), moved with the
+// look; empty for the whole look. `files` narrows the pictures painted (0: every picture of the
+// region). `bar_row` is the row of the bottom bar that the box's top stands for on the screen, for
+// the pieces that lie on the bar.
+struct RegionPaint {
+    gazou_ryouiki_id id;
+    int8_t look;
+    Look kind;
     const char* label;  // CP932; "" for none
+    uint32_t files = 0;
+    Box cell = {0, 0, 0, 0};
+    int8_t bar_row = 0;
 };
 
 // How a file's background is painted before its regions.
 enum class Backdrop : uint8_t {
     Plain,         // one dark colour of the tint
-    Kit,           // the frame kit of a rank
     Title,         // the title background
     Wall,          // the house wall of a rank
-    Siege,         // a siege background (the terrain word in the label)
+    Siege,         // a siege background of a terrain (the tint)
     SiegeDamaged,  // a siege background of damage stage 1 to 4 (the digit before ".bmp"): smoke, fire and
                    // breaches growing with the stage
-    Panel,         // a labelled panel for screens not built yet
 };
 
 struct PictureFile {
@@ -37,22 +42,29 @@ struct PictureFile {
     int height;
     Backdrop backdrop;
     Rgb8 tint;
-    const char* label;
 };
 
-// The one table of picture files and regions; later screens extend it.
+// The picture files written from the table, and how each region is painted, in painting order
+// (a later paint lies over an earlier one).
 std::span<const PictureFile> Demo_Picture_Files();
-std::span<const PictureRegion> Demo_Picture_Regions();
-// Two regions of the files a pattern names that overlap on purpose (any other overlap of two
-// regions of one file is a mistake of the table).
-struct PictureOverlap {
-    const char* file;
-    Box a;
-    Box b;
+std::span<const RegionPaint> Demo_Region_Paints();
+// The box a paint covers in its picture.
+Box Demo_Paint_Box(const RegionPaint& p);
+// Two regions that share pixels in the pictures of `files` on purpose, and why; any other two
+// regions of one picture lie apart.
+struct RegionOverlap {
+    gazou_ryouiki_id a;
+    gazou_ryouiki_id b;
+    uint32_t files;
+    const char* why;
 };
-std::span<const PictureOverlap> Demo_Picture_Overlaps();
+std::span<const RegionOverlap> Demo_Region_Overlaps();
 // The file names a pattern stands for.
 std::vector<std::string> Demo_Picture_Names(const char* pattern);
+// Paints every region of the table that lies in the picture `file` (a tint for its colours).
+void Demo_Regions_Paint(Canvas& c, const std::string& file, Rgb8 tint);
+// The set of the pictures' table a file name belongs to (gazou_file bits), 0 for none.
+uint32_t Demo_Picture_Set(const std::string& file);
 
 // The numbers of the event pictures "event\eNN.bmp" (384 by 224), each painted in a colour of
 // its own and labelled with its number.

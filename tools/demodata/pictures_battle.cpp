@@ -119,10 +119,11 @@ int Tikei_Of(const std::string& name) {
     return 0;
 }
 
-// A hill tile of terrain variant t and weather variant w, on black that is transparent.
+// Hill tile k, of terrain variant t and weather variant w, on black that is transparent.
 void Oka_Paint(Canvas& c, int k, int t, int w) {
-    const int x0 = kMasuW * (k % 12);
-    const int y0 = kMasuH * (k / 12);
+    const gazou_rect tile = Gazou_Ryouiki(RYOUIKI_OKA_TILES, k);
+    const int x0 = tile.left;
+    const int y0 = tile.top;
     static constexpr int kTerrainOfVariant[4] = {0, 2, 1, 3};
     static constexpr Rgb8 kWeather[7] = {{255, 250, 220}, {225, 225, 230}, {70, 90, 120},  {40, 50, 70},
                                          {240, 240, 250}, {235, 235, 240}, {250, 250, 255}};
@@ -144,8 +145,9 @@ void Oka_Sheet_Write(const std::filesystem::path& out) {
         for (int w = 0; w < 7; ++w)
             Oka_Paint(c, 7 * t + w, t, w);
     }
-    // The cursor frame.
-    c.frame({0, 560, kMasuW, 600}, {250, 220, 60}, 3);
+    // The cursor frame; the strip the scene wipe shows stays black.
+    const gazou_rect cursor = Gazou_Ryouiki(RYOUIKI_OKA_CURSOR);
+    c.frame({cursor.left, cursor.top, cursor.right, cursor.bottom}, {250, 220, 60}, 3);
     Canvas_Write(c, Out(out, "Battlemap\\oka_parts_all.bmp"));
 }
 

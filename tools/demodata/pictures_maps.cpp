@@ -103,22 +103,12 @@ void Paint_Inset(Canvas& c, int x, int y, Rgb8 colour) {
     }
 }
 
-// The question window of the fief change (and of the attack warning), colour-keyed, and its Yes
-// and No with their pressed looks, on the second piece picture, where the piece table leaves them
-// room.
-void Paint_Kunigae_Window(Canvas& c) {
-    const Rgb8 tint = {70, 56, 96};
-    Paint_Look(c, {510, 0, 750, 96}, Look::Panel, "国替", tint);
-    Paint_Look(c, {511, 104, 575, 136}, Look::Button, "はい", tint);
-    Paint_Look(c, {575, 104, 639, 136}, Look::ButtonPressed, "はい", tint);
-    Paint_Look(c, {511, 136, 575, 168}, Look::Button, "いいえ", tint);
-    Paint_Look(c, {575, 136, 639, 168}, Look::ButtonPressed, "いいえ", tint);
-}
-
 void Write_Piece_Pictures(const std::filesystem::path& out) {
     Canvas s2(800, 600, kTransparent);
     Canvas s3(800, 600, kTransparent);
-    Paint_Kunigae_Window(s3);
+    // The question window of the fief change and of the attack warning, where the piece table
+    // leaves it room.
+    Demo_Regions_Paint(s3, "map\\zenkuni04.bmp", {70, 56, 96});
     // The pieces of the small map and those of the whole-country map lie apart in the sheet.
     for (int p = 0; p < KUNI_PIECE_COUNT; ++p) {
         const syoukuni_piece_row& r = syoukuni_piece_table[p];
@@ -149,8 +139,7 @@ void Write_Piece_Pictures(const std::filesystem::path& out) {
     Canvas_Write(s3, Map_Path(out, "zenkuni04.bmp"));
 }
 
-void Write_Zenkoku_Map(const std::filesystem::path& out, const char* name, Rgb8 sea_top, Rgb8 sea_bottom,
-                       const char* title) {
+void Write_Zenkoku_Map(const std::filesystem::path& out, const char* name, Rgb8 sea_top, Rgb8 sea_bottom) {
     Canvas c(800, 600, {20, 24, 40});
     c.gradient({0, 0, 800, 480}, sea_top, sea_bottom);
     for (int y = 6; y < 480; y += 12) {
@@ -163,11 +152,12 @@ void Write_Zenkoku_Map(const std::filesystem::path& out, const char* name, Rgb8 
         Paint_Shape(c, p, r.x, r.y, r.right - r.left, r.bottom - r.top, Piece_Colour(p, 0));
     }
     Paint_Inset(c, KUNI0_INSET_X, KUNI0_INSET_Y, Piece_Colour(0, 0));
-    c.label({8, 440, 300, 476}, title, {240, 236, 220}, 24);
-    // The shade the castle-mark modes lay over unlit castles: every other pixel transparent.
-    for (int y = 512; y < 544; ++y) {
-        for (int x = 128; x < 160; ++x) {
-            c.set(x, y, (x + y) % 2 == 0 ? Rgb8{40, 40, 48} : kTransparent);
+    // The shade the castle-mark modes lay over unlit castles: every other row transparent, so that
+    // the shades of castles that stand a column apart at a map's edge darken them no more than one.
+    const gazou_rect shade = Gazou_Ryouiki(RYOUIKI_ZMAP_SHADE);
+    for (int y = shade.top; y < shade.bottom; ++y) {
+        for (int x = shade.left; x < shade.right; ++x) {
+            c.set(x, y, y % 2 == 0 ? Rgb8{40, 40, 48} : kTransparent);
         }
     }
     Canvas_Write(c, Map_Path(out, name));
@@ -194,6 +184,11 @@ void Write_Mark_Picture(const std::filesystem::path& out) {
                 c.fill({x + 16 - keep / 2, y + 24 - keep, x + 16 + keep / 2, y + 24}, wall);
                 c.fill({x + 14 - keep / 2, y + 22 - keep, x + 18 + keep / 2, y + 25 - keep}, roof);
                 c.fill({x + 4, y + 24, x + 28, y + 29}, {120, 116, 104});
+                // The lord's pennant over the keep, in the colour of his stand toward the player.
+                c.fill({x + 16 + keep / 2, y + 2, x + 17 + keep / 2, y + 24 - keep}, {90, 70, 40});
+                c.fill({x + 17 + keep / 2, y + 2, x + 26 + keep / 2 > x + 31 ? x + 31 : x + 26 + keep / 2,
+                        y + 8},
+                       roof);
                 for (int t = 0; t < town; ++t) {
                     c.fill({x + 3 + 9 * t, y + 26, x + 9 + 9 * t, y + 31}, Shade(roof, 70));
                 }
@@ -216,15 +211,20 @@ void Write_Mark_Picture(const std::filesystem::path& out) {
     c.fill({50, 584, 62, 592}, {220, 40, 60});
     // The two markers laid over castles (the information screens blink a group's castles with the
     // second): a red ring, and a gold ring with a cross, keyed on black.
-    c.frame({770, 2, 798, 30}, {220, 40, 40}, 3);
-    c.frame({770, 34, 798, 62}, {240, 200, 40}, 3);
-    c.fill({783, 38, 785, 58}, {240, 200, 40});
-    c.fill({774, 47, 794, 49}, {240, 200, 40});
+    const gazou_rect target = Gazou_Ryouiki(RYOUIKI_MARK_TARGET);
+    const gazou_rect rally = Gazou_Ryouiki(RYOUIKI_MARK_RALLY);
+    c.frame({target.left + 2, target.top + 2, target.right - 2, target.bottom - 2}, {220, 40, 40}, 3);
+    c.frame({rally.left + 2, rally.top + 2, rally.right - 2, rally.bottom - 2}, {240, 200, 40}, 3);
+    c.fill({rally.left + 15, rally.top + 6, rally.left + 17, rally.top + 26}, {240, 200, 40});
+    c.fill({rally.left + 6, rally.top + 15, rally.left + 26, rally.top + 17}, {240, 200, 40});
     // The mark of the castle fought over: crossed spears under a red banner, keyed.
-    c.line(772, 92, 796, 68, {200, 190, 170}, 2);
-    c.line(772, 68, 796, 92, {200, 190, 170}, 2);
-    c.fill({777, 66, 791, 76}, {220, 40, 40});
-    c.fill({783, 66, 785, 94}, {120, 90, 50});
+    const gazou_rect battle = Gazou_Ryouiki(RYOUIKI_MARK_BATTLE);
+    const int bx = battle.left;
+    const int by = battle.top;
+    c.line(bx + 4, by + 28, bx + 28, by + 4, {200, 190, 170}, 2);
+    c.line(bx + 4, by + 4, bx + 28, by + 28, {200, 190, 170}, 2);
+    c.fill({bx + 9, by + 2, bx + 23, by + 12}, {220, 40, 40});
+    c.fill({bx + 15, by + 2, bx + 17, by + 30}, {120, 90, 50});
     Canvas_Write(c, Map_Path(out, "map_mark.bmp"));
 }
 
@@ -317,8 +317,7 @@ void Write_Province_Map(const std::filesystem::path& out, int p, int part, const
             c.fill({x + 8, y + 8, x + 24, y + 20}, {232, 228, 214});
             c.fill({x + 6, y + 5, x + 26, y + 9}, {72, 80, 100});
         }
-        c.label_at(6, 4, ("国 " + number).c_str(), {250, 246, 232}, 14);
-        // Roads, over the castles and the label (the marks cover their ends): pure red, the red
+        // Roads, over the castles (the marks cover their ends): pure red, the red
         // value naming the road pair of the map table, drawn wherever both its castles are on the
         // picture (to the edge of the map for a neighbouring province's castle); marker 50 is the
         // road of castles 17 and 19 on province 0's map.
@@ -375,8 +374,8 @@ void Write_Province_Map(const std::filesystem::path& out, int p, int part, const
 }  // namespace
 
 void Demo_Write_Map_Pictures(const std::filesystem::path& out) {
-    Write_Zenkoku_Map(out, "zmap.bmp", {60, 110, 170}, {40, 80, 140}, "日本全図");
-    Write_Zenkoku_Map(out, "zmap2.bmp", {120, 70, 80}, {70, 40, 60}, "東西決戦");
+    Write_Zenkoku_Map(out, "zmap.bmp", {60, 110, 170}, {40, 80, 140});
+    Write_Zenkoku_Map(out, "zmap2.bmp", {120, 70, 80}, {70, 40, 60});
     Write_Piece_Pictures(out);
     Write_Mark_Picture(out);
     // The province maps put their castles and roads where the world's map tables say.

@@ -1,4 +1,5 @@
-// The table of the demo picture files and of the regions the game cuts from them.
+// The demo picture files, and how each region of the pictures' table (core/gazou_ryouiki.h) is
+// painted: the looks and labels of the pieces the screens cut, where the screens cut them.
 #include <iterator>
 
 #include "pictures.h"
@@ -8,189 +9,213 @@ namespace {
 constexpr Rgb8 kKitTint = {92, 64, 40};
 constexpr Rgb8 kSheetTint = {70, 56, 96};
 
-// The frame kits by the letters a to d, every rank.
-#define KIT_ABCD "kfz\\kit_0#[abcd].bmp"
-#define KIT_ABC "kfz\\kit_0#[abc].bmp"
-#define KIT_AC "kfz\\kit_0#[ac].bmp"
-#define KIT_A "kfz\\kit_0#a.bmp"
-#define KIT_B "kfz\\kit_0#b.bmp"
-#define KIT_C "kfz\\kit_0#c.bmp"
-#define KIT_D "kfz\\kit_0#d.bmp"
-#define KIT_CD "kfz\\kit_0#[cd].bmp"
-// A group button of the menu bar, 80 by 20: normal on the row y 276, pressed on the row y 296.
-#define GROUP(file, sx, label)                                      \
-    {file, {sx, 276, (sx) + 80, 296}, Look::Button, label}, {       \
-        file, {sx, 296, (sx) + 80, 316}, Look::ButtonPressed, label \
-    }
-// An item cell of the menus, 84 by 16: normal, lit 80 pixels lower, greyed 160 pixels lower.
-#define CELL(file, sx, sy, label)                                                  \
-    {file, {sx, sy, (sx) + 84, (sy) + 16}, Look::Button, label},                   \
-        {file, {sx, (sy) + 80, (sx) + 84, (sy) + 96}, Look::ButtonLit, label}, {   \
-        file, {sx, (sy) + 160, (sx) + 84, (sy) + 176}, Look::ButtonDisabled, label \
-    }
+constexpr uint32_t KIT_A = GAZOU_KIT_A;
+constexpr uint32_t KIT_B = GAZOU_KIT_B;
+constexpr uint32_t KIT_C = GAZOU_KIT_C;
+constexpr uint32_t KIT_D = GAZOU_KIT_D;
+constexpr uint32_t KIT_ABC = GAZOU_KIT_ABC;
 
-// An entry of the battle screen's menus, 84 by 16: available, lit 32 rows lower, unavailable 64
-// rows lower.
-#define YASEN_CELL(sx, sy, label)                                                 \
-    {KIT_D, {sx, sy, (sx) + 84, (sy) + 16}, Look::Button, label},                 \
-        {KIT_D, {sx, (sy) + 32, (sx) + 84, (sy) + 48}, Look::ButtonLit, label}, { \
-        KIT_D, {sx, (sy) + 64, (sx) + 84, (sy) + 80}, Look::ButtonDisabled, label \
+// A look painted whole.
+#define P(id, look, kind, label) \
+    { id, look, Look::kind, label }
+// Two looks: normal and pressed, normal and lit; three: normal, lit and greyed.
+#define PRESSED2(id, label) P(id, 0, Button, label), P(id, 1, ButtonPressed, label)
+#define LIT2(id, label) P(id, 0, Button, label), P(id, 1, ButtonLit, label)
+#define LIT3(id, label) LIT2(id, label), P(id, 2, ButtonDisabled, label)
+#define HELD3(id, label) PRESSED2(id, label), P(id, 2, ButtonDisabled, label)
+// A part of a look (in the picture's coordinates of the region's first look) in some pictures.
+#define CELL_OF(id, look, kind, label, files, l, t, r, b) \
+    {                                                     \
+        id, look, Look::kind, label, files, {             \
+            l, t, r, b                                    \
+        }                                                 \
     }
-// A button of the battle screen's bottom bar, 80 by 20: normal, pointed 20 rows lower.
-#define YASEN_BAR(sx, label)                                     \
-    {KIT_D, {sx, 304, (sx) + 80, 324}, Look::Button, label}, {   \
-        KIT_D, {sx, 324, (sx) + 80, 344}, Look::ButtonLit, label \
-    }
-// A formation of the formation menu, 84 by 16: normal, chosen 32 rows lower.
-#define YASEN_JINKEI(i, label)                                             \
-    {KIT_D, {84 * (i), 344, 84 * (i) + 84, 360}, Look::Button, label}, {   \
-        KIT_D, {84 * (i), 376, 84 * (i) + 84, 392}, Look::ButtonLit, label \
-    }
-// A row icon of the battle screen's unit lists, 20 by 18.
-#define YASEN_ICON(i, label) \
-    { KIT_D, {20 * (i), 440, 20 * (i) + 20, 458}, Look::Button, label }
-// An action button of the siege screen, 80 by 20: normal, pressed 20 rows lower.
-#define SIEGE_BAR(sx, label)                                         \
-    {KIT_D, {sx, 304, (sx) + 80, 324}, Look::Button, label}, {       \
-        KIT_D, {sx, 324, (sx) + 80, 344}, Look::ButtonPressed, label \
-    }
-// A strip of the unit sheet: four 64 x 40 frames from its origin.
-#define STRIP(n, x, y) \
-    { "kfz\\general.bmp", {x, y, (x) + 256, (y) + 40}, Look::Sprite, #n }
+// The face of a piece of the bottom bar whose top stands for bar row `row`.
+#define FACE(id, row) \
+    { id, 0, Look::BarFace, "", 0, {0, 0, 0, 0}, row }
+#define FACE_IN(id, files, row) \
+    { id, 0, Look::BarFace, "", files, {0, 0, 0, 0}, row }
+// A button of a bar piece, 26 by 22, its top left at (x, y) of the picture.
+#define ON_BAR(id, kind, label, x, y) CELL_OF(id, 0, kind, label, 0, x, y, (x) + 26, (y) + 22)
+#define ON_BAR_IN(id, files, kind, label, x, y) CELL_OF(id, 0, kind, label, files, x, y, (x) + 26, (y) + 22)
+// A group button of the menu bar (80 by 20): normal, pressed.
+#define GROUP(files, sx, label)                                                           \
+    CELL_OF(RYOUIKI_KIT_GROUP_BUTTONS, 0, Button, label, files, sx, 276, (sx) + 80, 296), \
+        CELL_OF(RYOUIKI_KIT_GROUP_BUTTONS, 1, ButtonPressed, label, files, sx, 276, (sx) + 80, 296)
+// An item cell of the menus (84 by 16): normal, lit, greyed.
+#define CELL(files, sx, sy, label)                                                                 \
+    CELL_OF(RYOUIKI_KIT_MENU_CELLS, 0, Button, label, files, sx, sy, (sx) + 84, (sy) + 16),        \
+        CELL_OF(RYOUIKI_KIT_MENU_CELLS, 1, ButtonLit, label, files, sx, sy, (sx) + 84, (sy) + 16), \
+        CELL_OF(RYOUIKI_KIT_MENU_CELLS, 2, ButtonDisabled, label, files, sx, sy, (sx) + 84, (sy) + 16)
 
 constexpr PictureFile kFiles[] = {
-    {"map\\qov_back.bmp", 800, 600, Backdrop::Title, {40, 60, 110}, ""},
-    {"kfz\\Pk_btn_sel.bmp", 800, 600, Backdrop::Plain, kSheetTint, ""},
-    {"kfz\\kit_0#[abcd].bmp", 800, 600, Backdrop::Kit, kKitTint, ""},
-    {"kfz\\kit_0#[efg].bmp", 800, 600, Backdrop::Plain, kKitTint, ""},
-    {"kfz\\general.bmp", 800, 600, Backdrop::Plain, {60, 80, 60}, ""},
-    {"kfz\\mountain_c.bmp", 800, 600, Backdrop::Siege, {70, 110, 60}, "山城　攻め手"},
-    {"kfz\\mountain_d.bmp", 800, 600, Backdrop::Siege, {70, 110, 60}, "山城　守り手"},
-    {"kfz\\fmountain_c.bmp", 800, 600, Backdrop::Siege, {90, 100, 60}, "平山城　攻め手"},
-    {"kfz\\fmountain_d.bmp", 800, 600, Backdrop::Siege, {90, 100, 60}, "平山城　守り手"},
-    {"kfz\\flat_c.bmp", 800, 600, Backdrop::Siege, {110, 120, 60}, "平城　攻め手"},
-    {"kfz\\flat_d.bmp", 800, 600, Backdrop::Siege, {110, 120, 60}, "平城　守り手"},
-    {"kfz\\water_c.bmp", 800, 600, Backdrop::Siege, {60, 100, 120}, "水城　攻め手"},
-    {"kfz\\water_d.bmp", 800, 600, Backdrop::Siege, {60, 100, 120}, "水城　守り手"},
-    {"kfz\\sea_c.bmp", 800, 600, Backdrop::Siege, {40, 80, 140}, "海城　攻め手"},
-    {"kfz\\sea_d.bmp", 800, 600, Backdrop::Siege, {40, 80, 140}, "海城　守り手"},
+    {"map\\qov_back.bmp", 800, 600, Backdrop::Title, {40, 60, 110}},
+    {"kfz\\Pk_btn_sel.bmp", 800, 600, Backdrop::Plain, kSheetTint},
+    {"kfz\\kit_0#[abcd].bmp", 800, 600, Backdrop::Plain, kKitTint},
+    {"kfz\\kit_0#[efg].bmp", 800, 600, Backdrop::Plain, kKitTint},
+    {"kfz\\general.bmp", 800, 600, Backdrop::Plain, {60, 80, 60}},
+    {"kfz\\mountain_c.bmp", 800, 600, Backdrop::Siege, {70, 110, 60}},
+    {"kfz\\mountain_d.bmp", 800, 600, Backdrop::Siege, {70, 110, 60}},
+    {"kfz\\fmountain_c.bmp", 800, 600, Backdrop::Siege, {90, 100, 60}},
+    {"kfz\\fmountain_d.bmp", 800, 600, Backdrop::Siege, {90, 100, 60}},
+    {"kfz\\flat_c.bmp", 800, 600, Backdrop::Siege, {110, 120, 60}},
+    {"kfz\\flat_d.bmp", 800, 600, Backdrop::Siege, {110, 120, 60}},
+    {"kfz\\water_c.bmp", 800, 600, Backdrop::Siege, {60, 100, 120}},
+    {"kfz\\water_d.bmp", 800, 600, Backdrop::Siege, {60, 100, 120}},
+    {"kfz\\sea_c.bmp", 800, 600, Backdrop::Siege, {40, 80, 140}},
+    {"kfz\\sea_d.bmp", 800, 600, Backdrop::Siege, {40, 80, 140}},
     // The damaged backgrounds of the siege by terrain (terrain 3 is the riverbank), side and stage.
-    {"kfz\\mountain_c[1234].bmp", 800, 600, Backdrop::SiegeDamaged, {70, 110, 60}, "山城　攻め手"},
-    {"kfz\\mountain_d[1234].bmp", 800, 600, Backdrop::SiegeDamaged, {70, 110, 60}, "山城　守り手"},
-    {"kfz\\fmountain_c[1234].bmp", 800, 600, Backdrop::SiegeDamaged, {90, 100, 60}, "平山城　攻め手"},
-    {"kfz\\fmountain_d[1234].bmp", 800, 600, Backdrop::SiegeDamaged, {90, 100, 60}, "平山城　守り手"},
-    {"kfz\\flat_c[1234].bmp", 800, 600, Backdrop::SiegeDamaged, {110, 120, 60}, "平城　攻め手"},
-    {"kfz\\flat_d[1234].bmp", 800, 600, Backdrop::SiegeDamaged, {110, 120, 60}, "平城　守り手"},
-    {"kfz\\riverbank_c[1234].bmp", 800, 600, Backdrop::SiegeDamaged, {60, 100, 120}, "水城　攻め手"},
-    {"kfz\\riverbank_d[1234].bmp", 800, 600, Backdrop::SiegeDamaged, {60, 100, 120}, "水城　守り手"},
-    {"kfz\\sea_c[1234].bmp", 800, 600, Backdrop::SiegeDamaged, {40, 80, 140}, "海城　攻め手"},
-    {"kfz\\sea_d[1234].bmp", 800, 600, Backdrop::SiegeDamaged, {40, 80, 140}, "海城　守り手"},
-    {"map\\wall0%.bmp", 800, 600, Backdrop::Wall, kKitTint, ""},
-    {"movie\\kasen.bmp", 800, 600, Backdrop::Plain, {80, 60, 50}, ""},
+    {"kfz\\mountain_c[1234].bmp", 800, 600, Backdrop::SiegeDamaged, {70, 110, 60}},
+    {"kfz\\mountain_d[1234].bmp", 800, 600, Backdrop::SiegeDamaged, {70, 110, 60}},
+    {"kfz\\fmountain_c[1234].bmp", 800, 600, Backdrop::SiegeDamaged, {90, 100, 60}},
+    {"kfz\\fmountain_d[1234].bmp", 800, 600, Backdrop::SiegeDamaged, {90, 100, 60}},
+    {"kfz\\flat_c[1234].bmp", 800, 600, Backdrop::SiegeDamaged, {110, 120, 60}},
+    {"kfz\\flat_d[1234].bmp", 800, 600, Backdrop::SiegeDamaged, {110, 120, 60}},
+    {"kfz\\riverbank_c[1234].bmp", 800, 600, Backdrop::SiegeDamaged, {60, 100, 120}},
+    {"kfz\\riverbank_d[1234].bmp", 800, 600, Backdrop::SiegeDamaged, {60, 100, 120}},
+    {"kfz\\sea_c[1234].bmp", 800, 600, Backdrop::SiegeDamaged, {40, 80, 140}},
+    {"kfz\\sea_d[1234].bmp", 800, 600, Backdrop::SiegeDamaged, {40, 80, 140}},
+    {"map\\wall0%.bmp", 800, 600, Backdrop::Wall, kKitTint},
+    {"movie\\kasen.bmp", 800, 600, Backdrop::Plain, {80, 60, 50}},
 };
 
-// Regions, by file. Rectangles are (left, top, right, bottom) as the screens cut them.
-constexpr PictureRegion kRegions[] = {
-    // Kit d, the field battle's screen: the lower panel, the message band and the bottom-right
-    // blocks, painted first so that the command screen's pieces that lie on them read over them.
-    {KIT_D, {0, 61, 800, 276}, Look::ListPanel, ""},
-    {KIT_D, {0, 276, 800, 304}, Look::Bar, ""},
-    {KIT_D, {556, 480, 680, 506}, Look::Cover, ""},
-    // The button sheet: title menu, options and slots, house choice, please-wait, history viewer.
-    {"kfz\\Pk_btn_sel.bmp", {0, 184, 592, 264}, Look::Frame, ""},
-    {"kfz\\Pk_btn_sel.bmp", {0, 264, 592, 344}, Look::FrameLit, ""},
-    {"kfz\\Pk_btn_sel.bmp", {0, 448, 592, 566}, Look::Logo, "覇道連環Ⅳ"},
-    {"kfz\\Pk_btn_sel.bmp", {0, 344, 592, 396}, Look::Frame, ""},
-    {"kfz\\Pk_btn_sel.bmp", {0, 396, 592, 448}, Look::FrameLit, ""},
-    {"kfz\\Pk_btn_sel.bmp", {288, 88, 432, 116}, Look::Button, "決定"},
-    {"kfz\\Pk_btn_sel.bmp", {288, 116, 432, 144}, Look::ButtonPressed, "決定"},
-    {"kfz\\Pk_btn_sel.bmp", {600, 224, 688, 244}, Look::Button, "設定一"},
-    {"kfz\\Pk_btn_sel.bmp", {600, 244, 688, 264}, Look::ButtonLit, "設定一"},
-    {"kfz\\Pk_btn_sel.bmp", {688, 224, 776, 244}, Look::Button, "設定二"},
-    {"kfz\\Pk_btn_sel.bmp", {688, 244, 776, 264}, Look::ButtonLit, "設定二"},
-    {"kfz\\Pk_btn_sel.bmp", {600, 264, 688, 284}, Look::Button, "設定三"},
-    {"kfz\\Pk_btn_sel.bmp", {600, 284, 688, 304}, Look::ButtonLit, "設定三"},
-    {"kfz\\Pk_btn_sel.bmp", {688, 264, 776, 284}, Look::Button, "有効"},
-    {"kfz\\Pk_btn_sel.bmp", {688, 284, 776, 304}, Look::ButtonLit, "有効"},
-    {"kfz\\Pk_btn_sel.bmp", {600, 304, 688, 324}, Look::Button, "無効"},
-    {"kfz\\Pk_btn_sel.bmp", {600, 324, 688, 344}, Look::ButtonLit, "無効"},
-    {"kfz\\Pk_btn_sel.bmp", {600, 184, 688, 204}, Look::Button, "有効"},
-    {"kfz\\Pk_btn_sel.bmp", {600, 204, 688, 224}, Look::ButtonLit, "有効"},
-    {"kfz\\Pk_btn_sel.bmp", {688, 184, 776, 204}, Look::Button, "無効"},
-    {"kfz\\Pk_btn_sel.bmp", {688, 204, 776, 224}, Look::ButtonLit, "無効"},
-    {"kfz\\Pk_btn_sel.bmp", {0, 0, 288, 184}, Look::Panel, "大名家"},
-    {"kfz\\Pk_btn_sel.bmp", {304, 0, 560, 20}, Look::Bar, ""},
-    {"kfz\\Pk_btn_sel.bmp", {432, 88, 736, 182}, Look::Logo, "覇道連環Ⅳ"},
+// The headings over the figures the screens write: the command screen's top bar (the house's
+// figures on the left, the shown province's on the right, the CP and the money on the first line),
+// the siege's top bar and the final battle's camp choice.
+#define TOP_BAR_HEADINGS                                                                                                     \
+    "522,6:CP|590,6:資金|8,26:当主|112,26:身分|160,26:家格|190,26:国数|220,26:武将|258,26:兵数|312,26:石高|" \
+    "363,26:収入|432,26:支配|487,26:占有|542,26:石高|592,26:城下|621,26:不穏|656,26:城|684,26:武将|"          \
+    "728,26:兵数|768,26:他家"
+#define KOUJOU_HEADINGS                                                                                                   \
+    "15#14,27:城|126,27:規模|184,27:兵糧|266,27:付城|440,27:強襲|514,27:包囲|586,27:計略|656,27:付城|744," \
+    "27:金"
+#define KESSEN_HEADINGS "8,24:大名家|120,24:城数|192,24:石高|288,24:武将|368,24:兵数"
 
-    // Frame kits a to d: the bars of the command screen, the message buttons, list thumbs and
-    // arrows, the covers.
-    {KIT_ABCD, {0, 0, 800, 92}, Look::Panel, ""},
-    {KIT_ABCD, {690, 2, 798, 22}, Look::Plate, ""},
-    {KIT_ABCD, {0, 220, 800, 248}, Look::CommandBar, ""},
-    {KIT_ABCD, {0, 248, 800, 276}, Look::PassiveBar, ""},
-    {KIT_ABCD, {668, 276, 696, 300}, Look::ButtonPressed, "終"},
-    {KIT_ABCD, {696, 276, 724, 300}, Look::ButtonPressed, "はい"},
-    {KIT_ABCD, {724, 276, 752, 300}, Look::ButtonPressed, "いいえ"},
-    {KIT_ABCD, {752, 276, 768, 299}, Look::Thumb, ""},
-    {KIT_ABCD, {768, 276, 784, 292}, Look::ArrowUp, ""},
-    {KIT_ABCD, {784, 276, 800, 292}, Look::ArrowDown, ""},
-    {KIT_ABC, {0, 572, 32, 600}, Look::Cover, ""},
-    // The question pair's cover, drawn over the pair where it does not act: its buttons greyed,
-    // each where the bar's own stands once the cover lies at x 738.
-    {KIT_ABC, {62, 572, 124, 600}, Look::Cover, ""},
-    {KIT_ABC, {66, 576, 92, 598}, Look::ButtonDisabled, "はい"},
-    {KIT_ABC, {96, 576, 122, 598}, Look::ButtonDisabled, "いいえ"},
-    // The armaments dialogs cover Yes and No each alone with its half of that cover.
-    {KIT_C, {62, 572, 91, 600}, Look::Part, ""},
-    {KIT_C, {91, 572, 122, 600}, Look::Part, ""},
+// In painting order: where two regions share pixels, the later one lies over the earlier.
+constexpr RegionPaint kPaints[] = {
+    // The button sheet: title menu, options and slots, house choice, please-wait, history viewer.
+    P(RYOUIKI_SHEET_TITLE_FRAME, 0, Frame, ""),
+    P(RYOUIKI_SHEET_TITLE_FRAME, 1, FrameLit, ""),
+    P(RYOUIKI_SHEET_SLOT_FRAME, 0, Frame, ""),
+    P(RYOUIKI_SHEET_SLOT_FRAME, 1, FrameLit, ""),
+    P(RYOUIKI_SHEET_LOGO, 0, Logo, "覇道連環Ⅳ"),
+    P(RYOUIKI_SHEET_WAIT_LOGO, 0, Logo, "覇道連環Ⅳ"),
+    PRESSED2(RYOUIKI_SHEET_KETTEI, "決定"),
+    // The options' switches: the successor's three ways, then the successor's name and the
+    // promoted houses, each on and off.
+    LIT2(RYOUIKI_SHEET_OPTION_A, "生まれ変り"),
+    LIT2(RYOUIKI_SHEET_OPTION_B, "乱数発生"),
+    LIT2(RYOUIKI_SHEET_OPTION_C, "なし"),
+    LIT2(RYOUIKI_SHEET_OPTION_D, "有効"),
+    LIT2(RYOUIKI_SHEET_OPTION_E, "無効"),
+    LIT2(RYOUIKI_SHEET_OPTION_F, "有効"),
+    LIT2(RYOUIKI_SHEET_OPTION_G, "無効"),
+    // The house panel: the house choice stretches its middle column, so the panel is one colour
+    // across.
+    P(RYOUIKI_SHEET_HOUSE_PANEL, 0, Window, ""),
+    P(RYOUIKI_SHEET_HOUSE_LEFT, 0, Part, ""),
+    P(RYOUIKI_SHEET_HOUSE_MIDDLE, 0, Part, ""),
+    P(RYOUIKI_SHEET_HOUSE_RIGHT, 0, Part, ""),
+    P(RYOUIKI_SHEET_ROW_BAR, 0, Bar, ""),
+    P(RYOUIKI_SHEET_ROW_BAR_END, 0, Part, ""),
+    P(RYOUIKI_SHEET_ROW_BAR_SHORT, 0, Part, ""),
+
+    // The command screen's kits a, b and c.
+    P(RYOUIKI_KIT_TOP_BAR, 0, Headings, TOP_BAR_HEADINGS),
+    P(RYOUIKI_KIT_NAME_PLATE, 0, Plate, ""),
+    P(RYOUIKI_KIT_TAB_KOUSIN, 0, Tab, "更新"),
+    P(RYOUIKI_KIT_TAB_NAISEI, 0, Tab, "内政"),
+    P(RYOUIKI_KIT_TAB_GAIKOU, 0, Tab, "外交"),
+    P(RYOUIKI_KIT_TAB_GUNBI, 0, Tab, "軍備"),
+    P(RYOUIKI_KIT_TAB_SENRYAKU, 0, Tab, "戦略"),
+    P(RYOUIKI_KIT_TAB_KASSEN, 0, Tab, "合戦"),
+    // The right-hand panel: its top band with the list's up arrow, the row band with the scroll
+    // track at its right, the bottom band with the down arrow.
+    P(RYOUIKI_KIT_WAKU_TOP, 0, Panel, ""),
+    CELL_OF(RYOUIKI_KIT_WAKU_TOP, 0, ArrowUp, "", 0, 778, 132, 794, 148),
+    P(RYOUIKI_KIT_WAKU_ROW, 0, Band, ""),
+    CELL_OF(RYOUIKI_KIT_WAKU_ROW, 0, Track, "", 0, 778, 173, 794, 190),
+    P(RYOUIKI_KIT_WAKU_NARROW, 0, Part, ""),
+    P(RYOUIKI_KIT_WAKU_BOTTOM, 0, Panel, ""),
+    CELL_OF(RYOUIKI_KIT_WAKU_BOTTOM, 0, ArrowDown, "", 0, 778, 193, 794, 209),
+    // The title bands by kind, in the kits whose screens draw them; kinds 6 and 10 begin with a
+    // piece of kind 10's band.
+    P(RYOUIKI_KIT_TITLE_1, 0, Band, "一族一覧"),
+    P(RYOUIKI_KIT_TITLE_2, 0, Band, "武将一覧"),
+    P(RYOUIKI_KIT_TITLE_15, 0, Band, "城一覧"),
+    P(RYOUIKI_KIT_TITLE_4, 0, Caption, "寄騎一覧"),
+    P(RYOUIKI_KIT_TITLE_3, 0, Caption, "官職一覧"),
+    P(RYOUIKI_KIT_TITLE_5, 0, Caption, "城一覧"),
+    P(RYOUIKI_KIT_LIST_TITLE_3, 0, Caption, "武将一覧"),
+    P(RYOUIKI_KIT_TITLE_12, 0, Band, "官職一覧"),
+    P(RYOUIKI_KIT_TITLE_6, 0, Band, "軍団の順番"),
+    P(RYOUIKI_KIT_TITLE_10, 0, Band, "攻撃目標"),
+    P(RYOUIKI_KIT_TITLE_10_HEAD, 0, Part, ""),
+    P(RYOUIKI_KIT_TITLE_6_HEAD, 0, Part, ""),
+    P(RYOUIKI_KIT_LIST_TITLE_99, 0, Caption, "武将一覧"),
     // The details strips of the information screens, each drawn at (0, 60) with its captions over
     // the columns of its fields: the house, the group, the relation toward the player's house, and
     // the general (also the castle panel's general page).
-    {KIT_ABC, {0, 124, 480, 156}, Look::Strip, "8:本城|80:官位|172:役職|260:城数|354:武将数|426:国力"},
-    {KIT_ABC, {0, 156, 480, 188}, Look::Strip, "12:本城|92:当家との関係|262:城数|346:武将数"},
-    {KIT_ABC, {0, 188, 480, 220}, Look::Strip, "18:大名家|98:関係|170:友好|238:婚姻|306:信頼|356:交渉"},
-    {KIT_ABC,
-     {0, 92, 800, 126},
-     Look::Strip,
-     "28:所在|90:一族|146:兵数/上限|218:鉄砲|270:官職|314:忠誠|358:俸禄|436:寄親|516:寄騎|584:経験|650:居城|"
-     "694:所属城|754:駐留"},
-    // The right-hand panel: top band, the title band of the general list, row band (its left 296
-    // columns are the narrow band) and bottom band.
-    {KIT_ABCD, {480, 124, 800, 148}, Look::Panel, ""},
-    {KIT_ABCD, {480, 160, 776, 172}, Look::Band, "武将一覧"},
-    {KIT_ABCD, {480, 173, 800, 190}, Look::Band, ""},
-    {KIT_ABCD, {480, 192, 800, 216}, Look::Panel, ""},
-    // The other title bands, in the kits whose screens draw them: a (politics, the update
-    // phase's events), b (diplomacy), c (armaments and strategy). Kinds 3, 10 and 12 share their
-    // rows, as 6 and 4 do, so each kit carries only its own.
-    {KIT_ABC, {480, 146, 776, 160}, Look::Band, "一族一覧"},
-    {KIT_A, {508, 380, 782, 398}, Look::Band, "城一覧"},
-    {KIT_A, {508, 559, 780, 572}, Look::Caption, "寄騎一覧"},
-    {KIT_A, {508, 586, 780, 600}, Look::Caption, "城一覧"},
-    {KIT_A, {508, 572, 780, 588}, Look::Caption, "官職一覧"},
-    {KIT_AC, {510, 460, 800, 476}, Look::Caption, "城一覧"},
-    {KIT_B, {504, 572, 782, 588}, Look::Band, "官職一覧"},
-    {KIT_C, {512, 558, 786, 572}, Look::Band, "軍団の順番"},
-    // Kind 10's band; its first piece (536..742) and kind 6's first piece (536..548) are parts
-    // of it.
-    {KIT_C, {512, 572, 788, 588}, Look::Band, "攻撃目標"},
-    {KIT_C, {508, 586, 780, 600}, Look::Caption, "城一覧"},
-    {KIT_C, {510, 380, 800, 396}, Look::Caption, "武将一覧"},
-    // The phase tabs of the top bar.
-    {KIT_ABC, {0, 556, 32, 572}, Look::Tab, "更新"},
-    {KIT_ABC, {36, 556, 68, 572}, Look::Tab, "内政"},
-    {KIT_ABC, {70, 556, 104, 572}, Look::Tab, "外交"},
-    {KIT_ABC, {106, 556, 140, 572}, Look::Tab, "軍備"},
-    {KIT_ABC, {142, 556, 176, 572}, Look::Tab, "戦略"},
-    {KIT_ABC, {178, 556, 212, 572}, Look::Tab, "合戦"},
-    // The menu caps, keyed; the bottom cap's first row is the top cap's last.
-    {KIT_ABC, {640, 300, 728, 310}, Look::Cap, ""},
-    {KIT_ABC, {640, 309, 728, 314}, Look::Cap, ""},
-    // Kit a on the house choice: its No look lies under the group buttons (No never acts there;
-    // the choice covers it with the question pair's cover).
-    {KIT_A, {300, 276, 328, 300}, Look::ButtonPressed, "いいえ"},
-    // The group buttons, normal and pressed: information and system in every command kit, then
-    // the phase's own.
+    P(RYOUIKI_KIT_STRIP_BUSYO, 0, Strip,
+      "28:所在|90:一族|146:兵数/上限|218:鉄砲|270:官職|314:忠誠|358:俸禄|436:寄親|516:寄騎|584:経験|650:居城|"
+      "694:所属城|754:駐留"),
+    P(RYOUIKI_KIT_STRIP_DAIMYOUK, 0, Strip, "8:本城|80:官位|172:役職|260:城数|354:武将数|426:国力"),
+    P(RYOUIKI_KIT_STRIP_DAIMYOUK, 1, Strip, "12:本城|92:当家との関係|262:城数|346:武将数"),
+    P(RYOUIKI_KIT_STRIP_DAIMYOUK, 2, Strip, "18:大名家|98:関係|170:友好|238:婚姻|306:信頼|356:交渉"),
+    // The bottom bars: the player's turn with its end of phase, the question bar with Yes and No.
+    FACE(RYOUIKI_KIT_COMMAND_BAR, 0),
+    ON_BAR(RYOUIKI_KIT_COMMAND_BAR, Button, "終", 770, 224),
+    FACE(RYOUIKI_KIT_PASSIVE_BAR, 0),
+    ON_BAR_IN(RYOUIKI_KIT_PASSIVE_BAR, KIT_ABC, Button, "はい", 742, 252),
+    ON_BAR_IN(RYOUIKI_KIT_PASSIVE_BAR, KIT_ABC, Button, "いいえ", 772, 252),
+    // Their pressed buttons, drawn two rows and two columns before the buttons (the end of phase
+    // in its place).
+    FACE(RYOUIKI_KIT_END_HELD, 2),
+    ON_BAR(RYOUIKI_KIT_END_HELD, ButtonPressed, "終", 668, 278),
+    FACE(RYOUIKI_KIT_YES_HELD, 2),
+    ON_BAR(RYOUIKI_KIT_YES_HELD, ButtonPressed, "はい", 698, 278),
+    FACE(RYOUIKI_KIT_NO_HELD, 2),
+    ON_BAR(RYOUIKI_KIT_NO_HELD, ButtonPressed, "いいえ", 726, 278),
+    // The battle prompt's pair (sally out, hold the castle) and its pressed halves.
+    FACE(RYOUIKI_KIT_SALLY_PAIR, 0),
+    ON_BAR(RYOUIKI_KIT_SALLY_PAIR, Button, "出撃", 508, 280),
+    ON_BAR(RYOUIKI_KIT_SALLY_PAIR, Button, "籠城", 538, 280),
+    FACE(RYOUIKI_KIT_SALLY_HELD, 2),
+    ON_BAR(RYOUIKI_KIT_SALLY_HELD, ButtonPressed, "出撃", 568, 278),
+    FACE(RYOUIKI_KIT_HOLD_HELD, 2),
+    ON_BAR(RYOUIKI_KIT_HOLD_HELD, ButtonPressed, "籠城", 596, 278),
+    // Politics' question of a province or a castle, its pressed halves and the covers that grey
+    // the answer a command does not allow.
+    FACE(RYOUIKI_KIT_KOTAE_PAIR, 0),
+    ON_BAR(RYOUIKI_KIT_KOTAE_PAIR, Button, "国単位", 508, 280),
+    ON_BAR(RYOUIKI_KIT_KOTAE_PAIR, Button, "城単位", 538, 280),
+    FACE(RYOUIKI_KIT_KOTAE_KUNI_HELD, 2),
+    ON_BAR(RYOUIKI_KIT_KOTAE_KUNI_HELD, ButtonPressed, "国単位", 568, 278),
+    FACE(RYOUIKI_KIT_KOTAE_SIRO_HELD, 2),
+    ON_BAR(RYOUIKI_KIT_KOTAE_SIRO_HELD, ButtonPressed, "城単位", 596, 278),
+    FACE(RYOUIKI_KIT_KOTAE_KUNI_COVER, 0),
+    ON_BAR(RYOUIKI_KIT_KOTAE_KUNI_COVER, ButtonDisabled, "国単位", 128, 576),
+    FACE(RYOUIKI_KIT_KOTAE_SIRO_COVER, 0),
+    ON_BAR(RYOUIKI_KIT_KOTAE_SIRO_COVER, ButtonDisabled, "城単位", 158, 576),
+    // The covers: the end of phase's left neighbour, and the question pair greyed where it does not
+    // act (its halves and the house choice's pieces are parts of it).
+    FACE(RYOUIKI_KIT_SLOT_COVER, 0),
+    FACE(RYOUIKI_KIT_PAIR_COVER, 0),
+    ON_BAR(RYOUIKI_KIT_PAIR_COVER, ButtonDisabled, "はい", 66, 576),
+    ON_BAR(RYOUIKI_KIT_PAIR_COVER, ButtonDisabled, "いいえ", 96, 576),
+    P(RYOUIKI_KIT_YES_COVER, 0, Part, ""),
+    P(RYOUIKI_KIT_NO_COVER, 0, Part, ""),
+    P(RYOUIKI_KIT_YES_COVER2, 0, Part, ""),
+    P(RYOUIKI_KIT_NO_COVER2, 0, Part, ""),
+    P(RYOUIKI_KIT_CHOICE_PAIR_COVER, 0, Part, ""),
+    P(RYOUIKI_KIT_CHOICE_NO_COVER, 0, Part, ""),
+    // The lists' thumb, pressed arrows and the menu caps.
+    P(RYOUIKI_KIT_THUMB, 0, Thumb, ""),
+    P(RYOUIKI_KIT_UP_HELD, 0, ArrowUpHeld, ""),
+    P(RYOUIKI_KIT_DOWN_HELD, 0, ArrowDownHeld, ""),
+    P(RYOUIKI_KIT_CAP_TOP, 0, Cap, ""),
+    P(RYOUIKI_KIT_CAP_BOTTOM, 0, Cap, ""),
+    // The group buttons of the menu bar and the items of the menus, in the kits of their phases.
     GROUP(KIT_ABC, 0, "情報"),
     GROUP(KIT_ABC, 80, "システム"),
     GROUP(KIT_A, 160, "内政"),
@@ -303,369 +328,325 @@ constexpr PictureRegion kRegions[] = {
     CELL(KIT_C, 0, 380, "援軍要請"),
     CELL(KIT_C, 84, 380, "出陣"),
     CELL(KIT_C, 168, 380, "順番組替"),
-    // Kit a: the politics question of a province or a castle unit, its pressed halves and the
-    // covers that grey the answer the command does not allow.
-    {KIT_A, {504, 276, 566, 304}, Look::Cover, ""},
-    {KIT_A, {508, 278, 534, 300}, Look::Button, "国単位"},
-    {KIT_A, {538, 278, 564, 300}, Look::Button, "城単位"},
-    {KIT_A, {566, 276, 594, 304}, Look::ButtonPressed, "国単位"},
-    {KIT_A, {594, 276, 626, 304}, Look::ButtonPressed, "城単位"},
-    {KIT_A, {124, 572, 154, 600}, Look::ButtonDisabled, "国単位"},
-    {KIT_A, {154, 572, 184, 600}, Look::ButtonDisabled, "城単位"},
-    // Kits c and d: the battle-confirm pair with its held halves. The battle states keep the
-    // strategy phase's kit c until a battle's screen loads kit d, so both hold it.
-    {KIT_CD, {504, 276, 568, 302}, Look::SallyPair, ""},
-    {KIT_CD, {566, 276, 594, 300}, Look::ButtonPressed, "出撃"},
-    {KIT_CD, {594, 276, 622, 300}, Look::ButtonPressed, "籠城"},
-    // Kit d: the field battle's thumb image B, the arrows of list kinds 10 and 11 and the shake's
-    // flash pixel (which lie on menu cells in the other kits).
-    {KIT_D, {706, 344, 722, 366}, Look::Thumb, ""},
-    {KIT_D, {726, 345, 744, 362}, Look::ArrowLeft, ""},
-    {KIT_D, {746, 345, 762, 362}, Look::ArrowRight, ""},
-    {KIT_D, {616, 440, 618, 442}, Look::Fill, ""},
-    // Kit d: the camp choice and the slot screen (its strip under the battle tab and the covers).
-    {KIT_D, {0, 542, 800, 600}, Look::Panel, ""},
-    {KIT_D, {178, 556, 212, 572}, Look::Tab, "合戦"},
-    {KIT_D, {0, 572, 32, 600}, Look::Cover, ""},
-    {KIT_D, {62, 572, 124, 600}, Look::Cover, ""},
-    {KIT_D, {66, 576, 92, 598}, Look::ButtonDisabled, "はい"},
-    {KIT_D, {96, 576, 122, 598}, Look::ButtonDisabled, "いいえ"},
-    // The question bar in two halves, its pair in the second where the halves' pressed and
-    // disabled looks fall on it (the slot screen draws the halves at y 572, the camp choice at 573).
-    {KIT_D, {0, 476, 400, 504}, Look::Bar, ""},
-    {KIT_D, {0, 504, 400, 532}, Look::Bar, ""},
-    {KIT_D, {340, 506, 367, 529}, Look::Button, "はい"},
-    {KIT_D, {370, 506, 397, 529}, Look::Button, "いいえ"},
-    {KIT_D, {221, 441, 380, 468}, Look::ButtonPressed, "西軍"},
-    {KIT_D, {381, 441, 540, 468}, Look::ButtonPressed, "東軍"},
-    {KIT_D, {620, 482, 647, 505}, Look::ButtonDisabled, "はい"},
-    {KIT_D, {504, 368, 532, 392}, Look::ButtonPressed, "はい"},
-    {KIT_D, {650, 482, 677, 505}, Look::Button, "いいえ"},
-    {KIT_D, {504, 392, 532, 416}, Look::ButtonPressed, "いいえ"},
-    // Kit d, the field battle's screen: the status bar (the top panel's first rows) and its emblem,
-    // the bar buttons, the formations, the menu entries and edges, the pressed end of phase, Yes
-    // and No, and the row icons.
-    {KIT_D, {0, 0, 800, 25}, Look::Part, ""},
-    {KIT_D, {178, 460, 212, 476}, Look::Tab, "合戦"},
-    YASEN_BAR(0, "次の部隊"),
-    YASEN_BAR(160, "予備武将"),
-    YASEN_BAR(240, "別働隊"),
-    YASEN_BAR(400, "退却"),
-    YASEN_JINKEI(0, "横陣"),
-    YASEN_JINKEI(1, "鶴翼"),
-    YASEN_JINKEI(2, "偃月"),
-    YASEN_JINKEI(3, "魚鱗"),
-    YASEN_JINKEI(4, "鋒矢"),
-    YASEN_CELL(420, 344, "攻撃"),
-    YASEN_CELL(0, 360, "突撃"),
-    YASEN_CELL(84, 360, "射撃"),
-    YASEN_CELL(168, 360, "前進"),
-    YASEN_CELL(252, 360, "急進"),
-    YASEN_CELL(336, 360, "後退"),
-    YASEN_CELL(420, 360, "帰陣"),
-    {KIT_D, {532, 344, 563, 368}, Look::ButtonPressed, "終"},
-    {KIT_D, {560, 344, 588, 368}, Look::ButtonPressed, "はい"},
-    {KIT_D, {588, 344, 616, 368}, Look::ButtonPressed, "いいえ"},
-    {KIT_D, {616, 344, 704, 352}, Look::Cap, ""},
-    {KIT_D, {616, 354, 704, 358}, Look::Cap, ""},
-    YASEN_ICON(0, "一"),
-    YASEN_ICON(1, "二"),
-    YASEN_ICON(2, "三"),
-    YASEN_ICON(3, "四"),
-    YASEN_ICON(4, "五"),
-    YASEN_ICON(5, "六"),
-    YASEN_ICON(6, "七"),
-    YASEN_ICON(7, "予"),
-    YASEN_ICON(8, "伏"),
-    YASEN_ICON(9, "別"),
-    YASEN_ICON(10, "敗"),
-    // The unit sheet: the strips the battle screen shows (the others are never cut).
-    STRIP(0, 0, 0),
-    STRIP(2, 256, 0),
-    STRIP(3, 512, 0),
-    STRIP(4, 0, 40),
-    STRIP(5, 256, 40),
-    STRIP(6, 512, 40),
-    STRIP(7, 0, 80),
-    STRIP(8, 256, 80),
-    STRIP(9, 512, 80),
-    STRIP(10, 0, 120),
-    STRIP(11, 256, 120),
-    STRIP(13, 512, 120),
-    STRIP(15, 0, 160),
-    STRIP(16, 256, 160),
-    STRIP(17, 512, 160),
-    STRIP(18, 0, 200),
-    STRIP(19, 256, 200),
-    STRIP(20, 512, 200),
-    STRIP(21, 0, 240),
-    STRIP(22, 256, 240),
-    STRIP(23, 512, 240),
-    STRIP(24, 0, 280),
-    STRIP(26, 256, 280),
-    STRIP(28, 512, 280),
-    STRIP(29, 0, 320),
-    STRIP(30, 256, 320),
-    STRIP(31, 512, 320),
-    STRIP(32, 0, 360),
-    STRIP(33, 256, 360),
-    STRIP(34, 512, 360),
-    STRIP(35, 0, 400),
-    STRIP(36, 256, 400),
-    STRIP(37, 512, 400),
-    STRIP(39, 0, 440),
-    STRIP(41, 256, 440),
-    STRIP(42, 512, 440),
-    STRIP(43, 0, 480),
-    STRIP(44, 256, 480),
-    STRIP(45, 512, 480),
-    STRIP(46, 0, 520),
-    STRIP(47, 256, 520),
-    STRIP(48, 512, 520),
-    STRIP(49, 0, 560),
-    STRIP(50, 256, 560),
-    // Kit e: the peace proposal's answer window (its lower part drawn again below it), whose last
-    // rows the slider's top shares; the amount slider; f: the three-button frame; g: the three
-    // buttons (the choices after a house was overthrown: go on with the new house, stay with this
-    // one, end the game) and the arrows of kind 77.
-    {"kfz\\kit_0#e.bmp", {0, 268, 320, 372}, Look::Panel, ""},
-    {"kfz\\kit_0#e.bmp", {0, 368, 324, 408}, Look::Panel, ""},
-    {"kfz\\kit_0#e.bmp", {0, 408, 324, 424}, Look::Bar, ""},
-    // Kit e: the fief-transfer panel with its column captions; the two windows of the attached
-    // generals (top, one row, bottom), the right one's top while the attached list is shown.
-    {"kfz\\kit_0#e.bmp", {360, 0, 680, 480}, Look::Panel, "転封"},
-    {"kfz\\kit_0#e.bmp", {0, 48, 288, 93}, Look::Panel, "直属武将"},
-    {"kfz\\kit_0#e.bmp", {0, 93, 288, 109}, Look::Band, ""},
-    {"kfz\\kit_0#e.bmp", {0, 109, 288, 170}, Look::Panel, ""},
-    {"kfz\\kit_0#e.bmp", {0, 478, 360, 523}, Look::Panel, "寄親"},
-    {"kfz\\kit_0#e.bmp", {0, 523, 360, 539}, Look::Band, ""},
-    {"kfz\\kit_0#e.bmp", {0, 539, 360, 600}, Look::Panel, ""},
-    {"kfz\\kit_0#e.bmp", {0, 424, 360, 448}, Look::Panel, "寄騎"},
-    {"kfz\\kit_0#f.bmp", {0, 424, 320, 560}, Look::Panel, ""},
-    {"kfz\\kit_0#g.bmp", {576, 0, 720, 24}, Look::Button, "新大名で続ける"},
-    {"kfz\\kit_0#g.bmp", {576, 200, 720, 224}, Look::ButtonPressed, "新大名で続ける"},
-    {"kfz\\kit_0#g.bmp", {0, 24, 144, 48}, Look::Button, "当家に留まる"},
-    {"kfz\\kit_0#g.bmp", {0, 224, 144, 248}, Look::ButtonPressed, "当家に留まる"},
-    {"kfz\\kit_0#g.bmp", {144, 24, 288, 48}, Look::Button, "ゲームを終える"},
-    {"kfz\\kit_0#g.bmp", {144, 224, 288, 248}, Look::ButtonPressed, "ゲームを終える"},
-    {"kfz\\kit_0#g.bmp", {0, 424, 144, 448}, Look::Button, ""},
-    // Kit g: the fief-transfer buttons (move: greyed, plain, toward the upper list, toward the
-    // lower list; all; province; residence: normal, pressed, greyed) and the attached generals'
-    // return button.
-    {"kfz\\kit_0#g.bmp", {144, 544, 216, 568}, Look::ButtonDisabled, "移動"},
-    {"kfz\\kit_0#g.bmp", {144, 144, 216, 168}, Look::Button, "移動"},
-    {"kfz\\kit_0#g.bmp", {216, 144, 288, 168}, Look::Button, "↑移動"},
-    {"kfz\\kit_0#g.bmp", {216, 344, 288, 368}, Look::ButtonPressed, "↑移動"},
-    {"kfz\\kit_0#g.bmp", {288, 144, 360, 168}, Look::Button, "↓移動"},
-    {"kfz\\kit_0#g.bmp", {288, 344, 360, 368}, Look::ButtonPressed, "↓移動"},
-    {"kfz\\kit_0#g.bmp", {96, 448, 192, 472}, Look::ButtonDisabled, "全部"},
-    {"kfz\\kit_0#g.bmp", {96, 48, 192, 72}, Look::Button, "全部"},
-    {"kfz\\kit_0#g.bmp", {96, 248, 192, 272}, Look::ButtonPressed, "全部"},
-    {"kfz\\kit_0#g.bmp", {0, 544, 72, 568}, Look::ButtonDisabled, "国"},
-    {"kfz\\kit_0#g.bmp", {0, 144, 72, 168}, Look::Button, "国"},
-    {"kfz\\kit_0#g.bmp", {0, 344, 72, 368}, Look::ButtonPressed, "国"},
-    {"kfz\\kit_0#g.bmp", {0, 568, 64, 592}, Look::ButtonDisabled, "居城"},
-    {"kfz\\kit_0#g.bmp", {0, 168, 64, 192}, Look::Button, "居城"},
-    {"kfz\\kit_0#g.bmp", {0, 368, 64, 392}, Look::ButtonPressed, "居城"},
-    {"kfz\\kit_0#g.bmp", {244, 168, 324, 188}, Look::Button, "戻る"},
-    {"kfz\\kit_0#g.bmp", {244, 368, 324, 388}, Look::ButtonPressed, "戻る"},
-    {"kfz\\kit_0#g.bmp", {768, 200, 784, 216}, Look::ArrowUp, ""},
-    {"kfz\\kit_0#g.bmp", {784, 200, 800, 216}, Look::ArrowDown, ""},
-    // The diplomacy screens. Kit e: the column headers of the fief change's offered castles; kit f:
-    // its panel (top, a row band, bottom); kit g: the peace proposal's four answers with their
-    // pressed looks (the marriage demand also greyed). The fief change moves its castles with the
-    // fief-transfer's move buttons above.
-    {"kfz\\kit_0#e.bmp", {20, 456, 60, 470}, Look::Band, "城名"},
-    {"kfz\\kit_0#e.bmp", {80, 456, 130, 470}, Look::Band, "所在国"},
-    {"kfz\\kit_0#e.bmp", {130, 456, 200, 470}, Look::Band, "石高"},
-    {"kfz\\kit_0#f.bmp", {320, 0, 704, 50}, Look::Panel, "国替"},
-    {"kfz\\kit_0#f.bmp", {320, 50, 704, 66}, Look::Band, ""},
-    {"kfz\\kit_0#f.bmp", {320, 114, 704, 216}, Look::Panel, ""},
-    {"kfz\\kit_0#g.bmp", {672, 48, 768, 72}, Look::Button, "和議を受諾"},
-    {"kfz\\kit_0#g.bmp", {672, 248, 768, 272}, Look::ButtonPressed, "和議を受諾"},
-    {"kfz\\kit_0#g.bmp", {96, 72, 192, 96}, Look::Button, "従属を要求"},
-    {"kfz\\kit_0#g.bmp", {96, 272, 192, 296}, Look::ButtonPressed, "従属を要求"},
-    {"kfz\\kit_0#g.bmp", {192, 72, 288, 96}, Look::Button, "婚姻を要求"},
-    {"kfz\\kit_0#g.bmp", {192, 272, 288, 296}, Look::ButtonPressed, "婚姻を要求"},
-    {"kfz\\kit_0#g.bmp", {192, 472, 288, 496}, Look::ButtonDisabled, "婚姻を要求"},
-    {"kfz\\kit_0#g.bmp", {0, 72, 96, 96}, Look::Button, "拒否"},
-    {"kfz\\kit_0#g.bmp", {0, 272, 96, 296}, Look::ButtonPressed, "拒否"},
+    // The house choice's pressed No lies under the group buttons (No never acts there).
+    P(RYOUIKI_KIT_CHOICE_NO_HELD, 0, Part, ""),
+    // Between the battles the battle states' notices cut their greyed pair from kit c, where the
+    // greyed menu cells lie.
+    {RYOUIKI_YASEN_KAKUSI_618, 0, Look::Part, "", KIT_C},
 
-    // The strategy screens. Kit f: the 28-row list window (header, a row band with its inner strip,
-    // footer) and the set-up panel of one general; kit g: the share buttons (none, half, all) with
-    // their pressed looks, the piece of a source without a castle, the three source buttons
-    // (peasant castles, house guard, house-direct castle; normal, pressed, unavailable) and the
-    // fixed piece beside them.
-    {"kfz\\kit_0#f.bmp",
-     {320, 536, 760, 558},
-     Look::Strip,
-     "10:武将名|128:身分|172:武|188:統|204:知|220:Lv|238:忠|264:兵士数|308:鉄砲|336:所在"},
-    {"kfz\\kit_0#f.bmp", {320, 559, 760, 574}, Look::Band, ""},
-    {"kfz\\kit_0#f.bmp", {327, 559, 736, 574}, Look::Part, ""},
-    {"kfz\\kit_0#f.bmp", {320, 574, 760, 600}, Look::Panel, ""},
-    {"kfz\\kit_0#f.bmp", {0, 0, 318, 266}, Look::Panel, "出陣設定"},
-    {"kfz\\kit_0#g.bmp", {184, 168, 244, 188}, Look::Button, "無"},
-    {"kfz\\kit_0#g.bmp", {124, 168, 184, 188}, Look::Button, "半"},
-    {"kfz\\kit_0#g.bmp", {64, 168, 124, 188}, Look::Button, "全"},
-    {"kfz\\kit_0#g.bmp", {184, 368, 244, 388}, Look::ButtonPressed, "無"},
-    {"kfz\\kit_0#g.bmp", {124, 368, 184, 388}, Look::ButtonPressed, "半"},
-    {"kfz\\kit_0#g.bmp", {64, 368, 124, 388}, Look::ButtonPressed, "全"},
-    {"kfz\\kit_0#g.bmp", {64, 568, 124, 588}, Look::ButtonDisabled, ""},
-    {"kfz\\kit_0#g.bmp", {0, 0, 144, 24}, Look::Button, "農兵"},
-    {"kfz\\kit_0#g.bmp", {144, 0, 288, 24}, Look::Button, "旗本"},
-    {"kfz\\kit_0#g.bmp", {288, 0, 432, 24}, Look::Button, "直属城"},
-    {"kfz\\kit_0#g.bmp", {0, 200, 144, 224}, Look::ButtonPressed, "農兵"},
-    {"kfz\\kit_0#g.bmp", {144, 200, 288, 224}, Look::ButtonPressed, "旗本"},
-    {"kfz\\kit_0#g.bmp", {288, 200, 432, 224}, Look::ButtonPressed, "直属城"},
-    {"kfz\\kit_0#g.bmp", {0, 400, 144, 424}, Look::ButtonDisabled, "農兵"},
-    {"kfz\\kit_0#g.bmp", {144, 400, 288, 424}, Look::ButtonDisabled, "旗本"},
-    {"kfz\\kit_0#g.bmp", {288, 400, 432, 424}, Look::ButtonDisabled, "直属城"},
-    {"kfz\\kit_0#g.bmp", {432, 400, 576, 424}, Look::Plate, "兵を集める"},
+    // The battle kit (d): the field battle, the siege, the camp choice and the slot screen. The
+    // top bar of the siege (its first rows the field battle's status bar) with the headings of the
+    // castle's figures, the actions' costs and the money.
+    P(RYOUIKI_KOUJOU_TOP_BAR, 0, Headings, KOUJOU_HEADINGS),
+    P(RYOUIKI_YASEN_STATUS_BAR, 0, Part, ""),
+    // The field battle's lower panel: the side labels' row, the two unit lists with their arrows
+    // and scroll tracks; its last 28 rows are the bottom bar, whose only button the screens show is
+    // the end of the player's order phase (the blocks cover the rest).
+    P(RYOUIKI_YASEN_LOWER_PANEL, 0, ListPanel, ""),
+    CELL_OF(RYOUIKI_YASEN_LOWER_PANEL, 0, Track, "", 0, 16, 90, 386, 242),
+    CELL_OF(RYOUIKI_YASEN_LOWER_PANEL, 0, Track, "", 0, 416, 90, 786, 242),
+    CELL_OF(RYOUIKI_YASEN_LOWER_PANEL, 0, ArrowUp, "", 0, 370, 90, 386, 106),
+    CELL_OF(RYOUIKI_YASEN_LOWER_PANEL, 0, ArrowDown, "", 0, 370, 226, 386, 242),
+    CELL_OF(RYOUIKI_YASEN_LOWER_PANEL, 0, ArrowUp, "", 0, 770, 90, 786, 106),
+    CELL_OF(RYOUIKI_YASEN_LOWER_PANEL, 0, ArrowDown, "", 0, 770, 226, 786, 242),
+    ON_BAR_IN(RYOUIKI_KIT_PASSIVE_BAR, KIT_D, Button, "終", 772, 252),
+    // The message band with its Yes and No.
+    FACE(RYOUIKI_YASEN_MES_BAND, 0),
+    ON_BAR(RYOUIKI_YASEN_MES_BAND, Button, "はい", 742, 280),
+    ON_BAR(RYOUIKI_YASEN_MES_BAND, Button, "いいえ", 772, 280),
+    // The bar buttons (normal, pointed or chosen) of the field battle and the siege.
+    LIT2(RYOUIKI_YASEN_BAR_TUGI, "次の部隊"),
+    LIT2(RYOUIKI_YASEN_BAR_YOBI, "予備武将"),
+    LIT2(RYOUIKI_YASEN_BAR_BETUDOU, "別働隊"),
+    LIT2(RYOUIKI_YASEN_BAR_TAIKYAKU, "退却"),
+    LIT2(RYOUIKI_KOUJOU_KYOUSYUU, "強襲"),
+    LIT2(RYOUIKI_KOUJOU_HOUI, "包囲"),
+    LIT2(RYOUIKI_KOUJOU_KEIRYAKU, "計略"),
+    LIT2(RYOUIKI_KOUJOU_TUKEJIRO, "付城"),
+    // The formations (normal, chosen) and the order menus' entries (available, lit, unavailable).
+    LIT2(RYOUIKI_YASEN_JINKEI_0, "横陣"),
+    LIT2(RYOUIKI_YASEN_JINKEI_1, "鶴翼"),
+    LIT2(RYOUIKI_YASEN_JINKEI_2, "偃月"),
+    LIT2(RYOUIKI_YASEN_JINKEI_3, "魚鱗"),
+    LIT2(RYOUIKI_YASEN_JINKEI_4, "鋒矢"),
+    LIT3(RYOUIKI_YASEN_MENU_KOUGEKI, "攻撃"),
+    LIT3(RYOUIKI_YASEN_MENU_TOTUGEKI, "突撃"),
+    LIT3(RYOUIKI_YASEN_MENU_SYAGEKI, "射撃"),
+    LIT3(RYOUIKI_YASEN_MENU_ZENSIN, "前進"),
+    LIT3(RYOUIKI_YASEN_MENU_KYUUZEN, "急進"),
+    LIT3(RYOUIKI_YASEN_MENU_KOUTAI, "後退"),
+    LIT3(RYOUIKI_YASEN_MENU_KIJIN, "帰陣"),
+    P(RYOUIKI_YASEN_MENU_TOP, 0, Cap, ""),
+    P(RYOUIKI_YASEN_MENU_BOTTOM, 0, Cap, ""),
+    // The bottom bar's pressed end of phase, Yes and No, drawn two rows and two columns before the
+    // buttons (the end of phase and Yes share their blank columns); the siege's and the relief
+    // notice's are parts of them.
+    FACE(RYOUIKI_YASEN_END_HELD, 2),
+    ON_BAR(RYOUIKI_YASEN_END_HELD, ButtonPressed, "終", 534, 346),
+    FACE(RYOUIKI_YASEN_YES_HELD, 2),
+    ON_BAR(RYOUIKI_YASEN_YES_HELD, ButtonPressed, "はい", 562, 346),
+    FACE(RYOUIKI_YASEN_NO_HELD, 2),
+    ON_BAR(RYOUIKI_YASEN_NO_HELD, ButtonPressed, "いいえ", 590, 346),
+    P(RYOUIKI_KOUJOU_NO_HELD, 0, Part, ""),
+    P(RYOUIKI_KOUJOU_YES_HELD_F, 0, Part, ""),
+    P(RYOUIKI_KOUJOU_NO_HELD_F, 0, Part, ""),
+    // The lists' thumb and pressed arrows, the flash pixel.
+    P(RYOUIKI_YASEN_THUMB, 0, Thumb, ""),
+    P(RYOUIKI_YASEN_UP_HELD, 0, ArrowUpHeld, ""),
+    P(RYOUIKI_YASEN_DOWN_HELD, 0, ArrowDownHeld, ""),
+    {RYOUIKI_YASEN_FLASH, 0, Look::Fill, ""},
+    // The row icons: rows 1 to 7, flank or reserve, ambush, detached force, routed.
+    P(RYOUIKI_YASEN_ICONS, 0, Button, "一"),
+    P(RYOUIKI_YASEN_ICONS, 1, Button, "二"),
+    P(RYOUIKI_YASEN_ICONS, 2, Button, "三"),
+    P(RYOUIKI_YASEN_ICONS, 3, Button, "四"),
+    P(RYOUIKI_YASEN_ICONS, 4, Button, "五"),
+    P(RYOUIKI_YASEN_ICONS, 5, Button, "六"),
+    P(RYOUIKI_YASEN_ICONS, 6, Button, "七"),
+    P(RYOUIKI_YASEN_ICONS, 7, Button, "予"),
+    P(RYOUIKI_YASEN_ICONS, 8, Button, "伏"),
+    P(RYOUIKI_YASEN_ICONS, 9, Button, "別"),
+    P(RYOUIKI_YASEN_ICONS, 10, Button, "敗"),
+    // The siege's unit panels, keyed.
+    P(RYOUIKI_KOUJOU_PANEL_HEAD, 0, Strip, "8:武将|112:兵数|168:士気|216:疲労"),
+    P(RYOUIKI_KOUJOU_PANEL_ROW, 0, RowFrame, ""),
+    P(RYOUIKI_KOUJOU_PANEL_FOOT, 0, Cap, ""),
+    P(RYOUIKI_KIT_TAB_KOUJOU, 0, Tab, "合戦"),
+    // The bottom-right blocks, laid on the bar at its right end: the question pair greyed where it
+    // does not act (the notices, the order phases, the siege's choices), Yes alone in the player's
+    // order phase; the camp choice's greyed Yes and No, and the pieces that hide No, are parts.
+    FACE_IN(RYOUIKI_YASEN_BLOCK_JINKEI, KIT_D, 0),
+    ON_BAR(RYOUIKI_YASEN_BLOCK_JINKEI, ButtonDisabled, "はい", 560, 484),
+    ON_BAR(RYOUIKI_YASEN_BLOCK_JINKEI, ButtonDisabled, "いいえ", 590, 484),
+    P(RYOUIKI_YASEN_BLOCK_TEBAN, 0, Part, ""),
+    P(RYOUIKI_YASEN_BLOCK_KAKUSI, 0, Part, ""),
+    FACE_IN(RYOUIKI_YASEN_KAKUSI_618, KIT_D, 0),
+    ON_BAR_IN(RYOUIKI_YASEN_KAKUSI_618, KIT_D, ButtonDisabled, "はい", 622, 484),
+    ON_BAR_IN(RYOUIKI_YASEN_KAKUSI_618, KIT_D, ButtonDisabled, "いいえ", 652, 484),
+    P(RYOUIKI_YASEN_KAKUSI_620, 0, Part, ""),
+    P(RYOUIKI_YASEN_KAKUSI_HAI, 0, Part, ""),
+    P(RYOUIKI_KOUJOU_NO_KAKUSI, 0, Part, ""),
+    P(RYOUIKI_KESSEN_YES_GREY, 0, Part, ""),
+    P(RYOUIKI_KESSEN_NO, 0, Part, ""),
+    // The question bar of the slot screen and the camp choice in two halves, Yes and No in the
+    // second, and their pressed looks.
+    FACE(RYOUIKI_BAR_LEFT, 0),
+    FACE(RYOUIKI_BAR_RIGHT, 0),
+    ON_BAR(RYOUIKI_BAR_RIGHT, Button, "はい", 342, 508),
+    ON_BAR(RYOUIKI_BAR_RIGHT, Button, "いいえ", 372, 508),
+    P(RYOUIKI_KESSEN_BAR_LEFT, 0, Part, ""),
+    P(RYOUIKI_KESSEN_BAR_RIGHT, 0, Part, ""),
+    FACE(RYOUIKI_BAR_YES_HELD, 2),
+    ON_BAR(RYOUIKI_BAR_YES_HELD, ButtonPressed, "はい", 506, 370),
+    FACE(RYOUIKI_BAR_NO_HELD, 2),
+    ON_BAR(RYOUIKI_BAR_NO_HELD, ButtonPressed, "いいえ", 506, 394),
+    // The camp choice: its top bar with the figures' headings and the two camps' buttons, and their
+    // pressed looks.
+    P(RYOUIKI_KESSEN_TOP_BAR, 0, Headings, KESSEN_HEADINGS),
+    CELL_OF(RYOUIKI_KESSEN_TOP_BAR, 0, Button, "西軍", 0, 452, 568, 611, 595),
+    CELL_OF(RYOUIKI_KESSEN_TOP_BAR, 0, Button, "東軍", 0, 624, 568, 783, 595),
+    P(RYOUIKI_KESSEN_SEIGUN, 0, ButtonPressed, "西軍"),
+    P(RYOUIKI_KESSEN_TOUGUN, 0, ButtonPressed, "東軍"),
 
-    // The history battle panel, its panel pictures and the viewer's buttons.
-    {"movie\\kasen.bmp", {0, 0, 360, 208}, Look::Panel, "合戦の記録"},
-    {"movie\\kasen.bmp", {0, 208, 350, 408}, Look::Panel, "野戦"},
-    {"movie\\kasen.bmp", {360, 0, 710, 200}, Look::Panel, "攻城戦"},
-    {"movie\\kasen.bmp", {0, 420, 20, 436}, Look::ArrowLeft, ""},
-    {"movie\\kasen.bmp", {24, 420, 44, 436}, Look::Button, ""},
-    {"movie\\kasen.bmp", {46, 420, 66, 436}, Look::Button, ""},
-    {"movie\\kasen.bmp", {70, 420, 90, 436}, Look::ArrowRight, ""},
-    {"movie\\kasen.bmp", {0, 437, 20, 453}, Look::ButtonPressed, ""},
-    {"movie\\kasen.bmp", {24, 437, 44, 453}, Look::ButtonPressed, ""},
-    {"movie\\kasen.bmp", {46, 437, 66, 453}, Look::ButtonPressed, ""},
-    {"movie\\kasen.bmp", {70, 437, 90, 453}, Look::ButtonPressed, ""},
-    // The message band's Yes and No (the battle screen's questions) read over the command screen's
-    // held looks, thumb and arrows that lie on them.
-    {KIT_D, {742, 280, 768, 302}, Look::Button, "はい"},
-    {KIT_D, {772, 280, 798, 302}, Look::Button, "いいえ"},
-    // Kit d, the siege screen: the header strip of the top bar with the labels of the castle's
-    // figures, of the actions' costs and of the money (the screen draws the figures under them);
-    // the action buttons beside the field battle's retreat, normal and pressed; the keyed pieces of
-    // the two unit panels (column labels, one row, bottom edge); the two greyed halves that lie
-    // over the band's Yes and No while an action is chosen.
-    {KIT_D,
-     {0, 25, 800, 62},
-     Look::Strip,
-     "14:城|126:規模|184:兵糧|266:付城|440:強襲|514:包囲|586:計略|656:付城|744:金"},
-    SIEGE_BAR(480, "強襲"),
-    SIEGE_BAR(560, "包囲"),
-    SIEGE_BAR(640, "計略"),
-    SIEGE_BAR(720, "付城"),
-    {KIT_D, {548, 368, 800, 392}, Look::Strip, "8:武将|112:兵数|168:士気|216:疲労"},
-    {KIT_D, {548, 392, 800, 412}, Look::RowFrame, ""},
-    {KIT_D, {548, 432, 800, 440}, Look::Cap, ""},
-    {KIT_D, {560, 482, 586, 504}, Look::ButtonDisabled, "はい"},
-    {KIT_D, {590, 482, 616, 504}, Look::ButtonDisabled, "いいえ"},
-    // Kits e, f and g, the siege's lists: the side panel of the recruit list; the list window with
-    // its column labels and its select-all and clear-all buttons; their pressed looks and the
-    // pressed OK.
-    {"kfz\\kit_0#e.bmp", {680, 0, 768, 280}, Look::Panel, "評価"},
-    {"kfz\\kit_0#f.bmp", {336, 216, 760, 536}, Look::Panel, ""},
-    {"kfz\\kit_0#f.bmp",
-     {340, 236, 756, 254},
-     Look::Strip,
-     "12:武将名|108:年齢|148:武|190:統|230:知|270:政|306:Lv|350:評価・兵数"},
-    {"kfz\\kit_0#f.bmp", {584, 502, 656, 524}, Look::Button, "全選択"},
-    {"kfz\\kit_0#f.bmp", {676, 502, 748, 524}, Look::Button, "全解除"},
-    {"kfz\\kit_0#g.bmp", {440, 440, 512, 462}, Look::ButtonPressed, "全選択"},
-    {"kfz\\kit_0#g.bmp", {520, 440, 592, 462}, Look::ButtonPressed, "全解除"},
-    {"kfz\\kit_0#g.bmp", {600, 440, 628, 464}, Look::ButtonPressed, "はい"},
+    // Kit e: the amount slider, the peace answer window (its lower part drawn again below it) lying
+    // over the slider's first rows; the fief-transfer panel with its lists' arrows; the attached
+    // generals' windows; the fief change's column headings; the siege's side panel.
+    P(RYOUIKI_E_SLIDER, 0, SliderFrame, ""),
+    P(RYOUIKI_E_SLIDER_BAR, 0, SliderBar, ""),
+    P(RYOUIKI_E_WAGI_WINDOW, 0, Window, ""),
+    P(RYOUIKI_E_WAGI_WINDOW_LOW, 0, Part, ""),
+    P(RYOUIKI_E_TENPU_PANEL, 0, Panel, ""),
+    CELL_OF(RYOUIKI_E_TENPU_PANEL, 0, ArrowUp, "", 0, 656, 28, 672, 44),
+    CELL_OF(RYOUIKI_E_TENPU_PANEL, 0, ArrowDown, "", 0, 656, 176, 672, 192),
+    CELL_OF(RYOUIKI_E_TENPU_PANEL, 0, ArrowUp, "", 0, 656, 283, 672, 299),
+    CELL_OF(RYOUIKI_E_TENPU_PANEL, 0, ArrowDown, "", 0, 656, 433, 672, 449),
+    P(RYOUIKI_E_YORIKI_LEFT_TOP, 0, Panel, "直属武将"),
+    P(RYOUIKI_E_YORIKI_LEFT_ROW, 0, Band, ""),
+    P(RYOUIKI_E_YORIKI_LEFT_BOTTOM, 0, Panel, ""),
+    P(RYOUIKI_E_YORIKI_RIGHT_TOP9, 0, Panel, "寄騎"),
+    P(RYOUIKI_E_YORIKI_RIGHT_TOP, 0, Panel, "寄親"),
+    P(RYOUIKI_E_YORIKI_RIGHT_ROW, 0, Band, ""),
+    P(RYOUIKI_E_YORIKI_RIGHT_BOTTOM, 0, Panel, ""),
+    // The fief change's column headings; the castle-weight heading lies over the province heading's
+    // last twelve columns, so that heading stands in the columns before them.
+    P(RYOUIKI_E_KUNIGAE_SIRO, 0, Band, "城名"),
+    P(RYOUIKI_E_KUNIGAE_KUNI, 0, Band, ""),
+    CELL_OF(RYOUIKI_E_KUNIGAE_KUNI, 0, Text, "所在国", 0, 80, 456, 118, 470),
+    P(RYOUIKI_E_KUNIGAE_KOKUDAKA, 0, Band, "石高"),
+    P(RYOUIKI_E_SOKU_PANEL, 0, Panel, "評価"),
+
+    // Kit f: the three-button window; the fief change's panel; the strategy screens' 28-row list
+    // with its column headings; the march set-up panel; the siege's list window with its column
+    // headings and its select-all and clear-all buttons.
+    P(RYOUIKI_F_MES_WINDOW, 0, Window, ""),
+    P(RYOUIKI_F_KUNIGAE_TOP, 0, Panel, ""),
+    P(RYOUIKI_F_KUNIGAE_ROW, 0, Band, ""),
+    P(RYOUIKI_F_KUNIGAE_BOTTOM, 0, Panel, ""),
+    P(RYOUIKI_F_LIST_HEAD, 0, Strip,
+      "10:武将名|128:身分|172:武|188:統|204:知|220:Lv|238:忠|264:兵士数|308:鉄砲|336:所在"),
+    P(RYOUIKI_F_LIST_ROW, 0, Band, ""),
+    P(RYOUIKI_F_LIST_INNER, 0, Part, ""),
+    P(RYOUIKI_F_LIST_FOOT, 0, Panel, ""),
+    P(RYOUIKI_F_SETTEI_PANEL, 0, Window, ""),
+    P(RYOUIKI_F_KOUJOU_LIST, 0, Window, ""),
+    CELL_OF(RYOUIKI_F_KOUJOU_LIST, 0, Strip,
+            "12:武将名|108:年齢|148:武|190:統|230:知|270:政|306:Lv|350:評価・兵数", 0, 340, 236, 756, 254),
+    CELL_OF(RYOUIKI_F_KOUJOU_LIST, 0, Button, "全選択", 0, 584, 502, 656, 524),
+    CELL_OF(RYOUIKI_F_KOUJOU_LIST, 0, Button, "全解除", 0, 676, 502, 748, 524),
+
+    // Kit g: the buttons (normal, pressed 200 rows lower, greyed 400 rows lower where a screen
+    // greys them).
+    PRESSED2(RYOUIKI_G_MES_FIRST, "新大名で続ける"),
+    PRESSED2(RYOUIKI_G_MES_SECOND, "当家に留まる"),
+    PRESSED2(RYOUIKI_G_MES_THIRD, "ゲームを終える"),
+    P(RYOUIKI_G_MES_BLANK, 0, Button, ""),
+    PRESSED2(RYOUIKI_G_MODORU, "戻る"),
+    HELD3(RYOUIKI_G_IDOU, "移動"),
+    PRESSED2(RYOUIKI_G_IDOU_UE, "↑移動"),
+    PRESSED2(RYOUIKI_G_IDOU_SITA, "↓移動"),
+    HELD3(RYOUIKI_G_ZENBU, "全部"),
+    HELD3(RYOUIKI_G_KUNI, "国"),
+    HELD3(RYOUIKI_G_KYOJOU, "居城"),
+    PRESSED2(RYOUIKI_G_WAGI_JUDAKU, "和議を受諾"),
+    PRESSED2(RYOUIKI_G_WAGI_JUUZOKU, "従属を要求"),
+    HELD3(RYOUIKI_G_WAGI_KONIN, "婚姻を要求"),
+    PRESSED2(RYOUIKI_G_WAGI_KYOHI, "拒否"),
+    PRESSED2(RYOUIKI_G_WARIAI_NASI, "無"),
+    PRESSED2(RYOUIKI_G_WARIAI_HAN, "半"),
+    PRESSED2(RYOUIKI_G_WARIAI_ZEN, "全"),
+    P(RYOUIKI_G_WARIAI_KARA, 0, ButtonDisabled, ""),
+    HELD3(RYOUIKI_G_NOUHEI, "農兵"),
+    HELD3(RYOUIKI_G_HATAMOTO, "旗本"),
+    HELD3(RYOUIKI_G_TYOKUZOKU, "直属城"),
+    P(RYOUIKI_G_KOTEI, 0, Plate, "兵を集める"),
+    P(RYOUIKI_G_ZENSENTAKU_HELD, 0, ButtonPressed, "全選択"),
+    P(RYOUIKI_G_ZENKAIJO_HELD, 0, ButtonPressed, "全解除"),
+    P(RYOUIKI_G_OK_HELD, 0, ButtonPressed, "はい"),
+    P(RYOUIKI_G_UP_HELD, 0, ArrowUpHeld, ""),
+    P(RYOUIKI_G_DOWN_HELD, 0, ArrowDownHeld, ""),
+
+    // The second piece picture: the question window of the fief change and the attack warning (the
+    // screens write their own words in it or under it), its Yes and No, normal and pressed.
+    P(RYOUIKI_PIECE2_KUNIGAE, 0, Window, ""),
+    PRESSED2(RYOUIKI_PIECE2_YES, "はい"),
+    PRESSED2(RYOUIKI_PIECE2_NO, "いいえ"),
+
+    // The history's battle panel, its small pictures and the viewer's buttons (back, play, pause,
+    // forward; pressed 17 rows lower).
+    P(RYOUIKI_KASEN_PANEL, 0, Window, ""),
+    P(RYOUIKI_KASEN_YASEN, 0, FieldPicture, ""),
+    P(RYOUIKI_KASEN_KOUJOU, 0, SiegePicture, ""),
+    CELL_OF(RYOUIKI_KASEN_BUTTONS, 0, ArrowLeft, "", 0, 0, 420, 20, 436),
+    CELL_OF(RYOUIKI_KASEN_BUTTONS, 0, Play, "", 0, 24, 420, 44, 436),
+    CELL_OF(RYOUIKI_KASEN_BUTTONS, 0, Pause, "", 0, 46, 420, 66, 436),
+    CELL_OF(RYOUIKI_KASEN_BUTTONS, 0, ArrowRight, "", 0, 70, 420, 90, 436),
+    CELL_OF(RYOUIKI_KASEN_BUTTONS, 1, ArrowLeftHeld, "", 0, 0, 420, 20, 436),
+    CELL_OF(RYOUIKI_KASEN_BUTTONS, 1, PlayHeld, "", 0, 24, 420, 44, 436),
+    CELL_OF(RYOUIKI_KASEN_BUTTONS, 1, PauseHeld, "", 0, 46, 420, 66, 436),
+    CELL_OF(RYOUIKI_KASEN_BUTTONS, 1, ArrowRightHeld, "", 0, 70, 420, 90, 436),
 };
 
-// Where two regions of one file overlap on purpose; the later one in the table covers the earlier.
-constexpr PictureOverlap kOverlaps[] = {
-    // Kit f's inner strip lies inside its row band.
-    {"kfz\\kit_0#f.bmp", {320, 559, 760, 574}, {327, 559, 736, 574}},
-    // The title plate lies on the top bar.
-    {KIT_ABCD, {0, 0, 800, 92}, {690, 2, 798, 22}},
-    // Kind 1's band takes the top band's last two rows.
-    {KIT_ABC, {480, 124, 800, 148}, {480, 146, 776, 160}},
-    // The bottom cap's first row is the top cap's last.
-    {KIT_ABC, {640, 300, 728, 310}, {640, 309, 728, 314}},
-    // Kind 15's band under the lit ロード and セーブ cells (its last two rows).
-    {KIT_A, {508, 380, 782, 398}, {588, 396, 672, 412}},
-    {KIT_A, {508, 380, 782, 398}, {672, 396, 756, 412}},
-    // Kinds 5 and 3 share two rows, as 5 and 10 do.
-    {KIT_A, {508, 586, 780, 600}, {508, 572, 780, 588}},
-    {KIT_C, {512, 572, 788, 588}, {508, 586, 780, 600}},
-    // The house choice's No look under the group buttons (No never acts there, the buttons win),
-    // and its cover over the question pair's.
-    {KIT_A, {300, 276, 328, 300}, {240, 276, 320, 296}},
-    {KIT_A, {300, 276, 328, 300}, {240, 296, 320, 316}},
-    {KIT_A, {300, 276, 328, 300}, {320, 276, 400, 296}},
-    {KIT_A, {300, 276, 328, 300}, {320, 296, 400, 316}},
-    // The question pair's cover holds its greyed buttons, and in kit c its two halves, each holding
-    // its greyed button (Yes's last column lies in No's half).
-    {KIT_ABCD, {62, 572, 124, 600}, {66, 576, 92, 598}},
-    {KIT_ABCD, {62, 572, 124, 600}, {96, 576, 122, 598}},
-    // The politics question's pair holds its two answers.
-    {KIT_A, {504, 276, 566, 304}, {508, 278, 534, 300}},
-    {KIT_A, {504, 276, 566, 304}, {538, 278, 564, 300}},
-    {KIT_C, {62, 572, 124, 600}, {62, 572, 91, 600}},
-    {KIT_C, {62, 572, 124, 600}, {91, 572, 122, 600}},
-    {KIT_C, {62, 572, 91, 600}, {66, 576, 92, 598}},
-    {KIT_C, {91, 572, 122, 600}, {66, 576, 92, 598}},
-    {KIT_C, {91, 572, 122, 600}, {96, 576, 122, 598}},
-    // The general strip's last rows are the house strip's first and the panel's top band's first.
-    {KIT_ABC, {0, 92, 800, 126}, {0, 124, 480, 156}},
-    {KIT_ABC, {0, 92, 800, 126}, {480, 124, 800, 148}},
-    // The battle prompt's pair and its held left half share two columns.
-    {KIT_CD, {504, 276, 568, 302}, {566, 276, 594, 300}},
-    // The slot screen's strip under the battle tab and the covers.
-    {KIT_D, {0, 542, 800, 600}, {178, 556, 212, 572}},
-    {KIT_D, {0, 542, 800, 600}, {0, 572, 32, 600}},
-    {KIT_D, {0, 542, 800, 600}, {62, 572, 124, 600}},
-    {KIT_D, {0, 542, 800, 600}, {66, 576, 92, 598}},
-    {KIT_D, {0, 542, 800, 600}, {96, 576, 122, 598}},
-    // The question bar's second half holds its pair.
-    {KIT_D, {0, 504, 400, 532}, {340, 506, 367, 529}},
-    {KIT_D, {0, 504, 400, 532}, {370, 506, 397, 529}},
-    // The battle screen's lower panel under the top panel, the right-hand panel's bands and the
-    // command and passive bars (its last 28 rows are the bottom bar).
-    {KIT_D, {0, 61, 800, 276}, {0, 0, 800, 92}},
-    {KIT_D, {0, 61, 800, 276}, {480, 124, 800, 148}},
-    {KIT_D, {0, 61, 800, 276}, {480, 160, 776, 172}},
-    {KIT_D, {0, 61, 800, 276}, {480, 173, 800, 190}},
-    {KIT_D, {0, 61, 800, 276}, {480, 192, 800, 216}},
-    {KIT_D, {0, 61, 800, 276}, {0, 220, 800, 248}},
-    {KIT_D, {0, 61, 800, 276}, {0, 248, 800, 276}},
-    // The message band under the battle-confirm pair and its held halves, the held looks, the
-    // thumb and the arrows; its own Yes and No.
-    {KIT_D, {0, 276, 800, 304}, {504, 276, 568, 302}},
-    {KIT_D, {0, 276, 800, 304}, {566, 276, 594, 300}},
-    {KIT_D, {0, 276, 800, 304}, {594, 276, 622, 300}},
-    {KIT_D, {0, 276, 800, 304}, {668, 276, 696, 300}},
-    {KIT_D, {0, 276, 800, 304}, {696, 276, 724, 300}},
-    {KIT_D, {0, 276, 800, 304}, {724, 276, 752, 300}},
-    {KIT_D, {0, 276, 800, 304}, {752, 276, 768, 299}},
-    {KIT_D, {0, 276, 800, 304}, {768, 276, 784, 292}},
-    {KIT_D, {0, 276, 800, 304}, {784, 276, 800, 292}},
-    {KIT_D, {0, 276, 800, 304}, {742, 280, 768, 302}},
-    {KIT_D, {0, 276, 800, 304}, {772, 280, 798, 302}},
-    // The band's Yes and No win over the held No, the thumb and the arrows.
-    {KIT_D, {742, 280, 768, 302}, {724, 276, 752, 300}},
-    {KIT_D, {742, 280, 768, 302}, {752, 276, 768, 299}},
-    {KIT_D, {772, 280, 798, 302}, {768, 276, 784, 292}},
-    {KIT_D, {772, 280, 798, 302}, {784, 276, 800, 292}},
-    // The status bar is the top panel's first rows; the pressed end of phase and Yes share three
-    // columns; the bottom-right blocks hold the camp choice's Yes and No.
-    {KIT_D, {0, 0, 800, 25}, {0, 0, 800, 92}},
-    {KIT_D, {0, 0, 800, 25}, {690, 2, 798, 22}},
-    {KIT_D, {532, 344, 563, 368}, {560, 344, 588, 368}},
-    {KIT_D, {556, 480, 680, 506}, {620, 482, 647, 505}},
-    {KIT_D, {556, 480, 680, 506}, {650, 482, 677, 505}},
-    // The peace answer window's last rows are the slider's first (the slider is drawn over them).
-    {"kfz\\kit_0#e.bmp", {0, 268, 320, 372}, {0, 368, 324, 408}},
-    // The siege's header strip lies in the top bar (over the top panel and the lower panel's first
-    // row); the greyed halves lie on the bottom-right blocks; the list window holds its labels and
-    // buttons.
-    {KIT_D, {0, 0, 800, 92}, {0, 25, 800, 62}},
-    {KIT_D, {0, 61, 800, 276}, {0, 25, 800, 62}},
-    {KIT_D, {556, 480, 680, 506}, {560, 482, 586, 504}},
-    {KIT_D, {556, 480, 680, 506}, {590, 482, 616, 504}},
-    {"kfz\\kit_0#f.bmp", {336, 216, 760, 536}, {340, 236, 756, 254}},
-    {"kfz\\kit_0#f.bmp", {336, 216, 760, 536}, {584, 502, 656, 524}},
-    {"kfz\\kit_0#f.bmp", {336, 216, 760, 536}, {676, 502, 748, 524}},
+// Regions that share pixels on purpose (any look of each): a part of a larger piece, a piece drawn
+// over another, or two screens that cut one place of a picture for their own pieces.
+constexpr RegionOverlap kOverlaps[] = {
+    // The button sheet: the house choice cuts the history's house panel in three, and the row bar's
+    // right end and shorter form are parts of it.
+    {RYOUIKI_SHEET_HOUSE_PANEL, RYOUIKI_SHEET_HOUSE_LEFT, GAZOU_SHEET, "part"},
+    {RYOUIKI_SHEET_HOUSE_PANEL, RYOUIKI_SHEET_HOUSE_MIDDLE, GAZOU_SHEET, "part"},
+    {RYOUIKI_SHEET_HOUSE_PANEL, RYOUIKI_SHEET_HOUSE_RIGHT, GAZOU_SHEET, "part"},
+    {RYOUIKI_SHEET_ROW_BAR, RYOUIKI_SHEET_ROW_BAR_END, GAZOU_SHEET, "part"},
+    {RYOUIKI_SHEET_ROW_BAR, RYOUIKI_SHEET_ROW_BAR_SHORT, GAZOU_SHEET, "part"},
+    {RYOUIKI_SHEET_ROW_BAR_END, RYOUIKI_SHEET_ROW_BAR_SHORT, GAZOU_SHEET, "parts of one bar"},
+    // The command kits.
+    {RYOUIKI_KIT_TOP_BAR, RYOUIKI_KIT_NAME_PLATE, KIT_ABC, "the command title's plate lies in the top bar"},
+    {RYOUIKI_KIT_WAKU_ROW, RYOUIKI_KIT_WAKU_NARROW, KIT_ABC,
+     "the narrow row band is the row band's left part"},
+    {RYOUIKI_KIT_WAKU_TOP, RYOUIKI_KIT_TITLE_1, KIT_ABC,
+     "kind 1's title band takes the top band's last two rows"},
+    {RYOUIKI_KIT_WAKU_TOP, RYOUIKI_KIT_STRIP_BUSYO, KIT_ABC,
+     "the general strip's last two rows are the right-hand panel's top band's first"},
+    {RYOUIKI_KIT_STRIP_BUSYO, RYOUIKI_KIT_STRIP_DAIMYOUK, KIT_ABC,
+     "the general strip's last two rows are the house strip's first"},
+    {RYOUIKI_KIT_TITLE_3, RYOUIKI_KIT_TITLE_5, KIT_A, "kinds 3 and 5 share two rows"},
+    {RYOUIKI_KIT_TITLE_5, RYOUIKI_KIT_TITLE_10, KIT_C, "kinds 5 and 10 share two rows"},
+    {RYOUIKI_KIT_TITLE_5, RYOUIKI_KIT_TITLE_10_HEAD, KIT_C, "kinds 5 and 10 share two rows"},
+    {RYOUIKI_KIT_TITLE_5, RYOUIKI_KIT_TITLE_6_HEAD, KIT_C,
+     "kind 6's first piece is a part of kind 10's band"},
+    {RYOUIKI_KIT_TITLE_10, RYOUIKI_KIT_TITLE_10_HEAD, KIT_C, "kind 10's first piece is a part of its band"},
+    {RYOUIKI_KIT_TITLE_10, RYOUIKI_KIT_TITLE_6_HEAD, KIT_C,
+     "kind 6's first piece is a part of kind 10's band"},
+    {RYOUIKI_KIT_TITLE_10_HEAD, RYOUIKI_KIT_TITLE_6_HEAD, KIT_C,
+     "both first pieces are parts of kind 10's band"},
+    {RYOUIKI_KIT_TITLE_15, RYOUIKI_KIT_MENU_CELLS, KIT_A,
+     "kind 15's band lies two rows into the lit ロード and セーブ cells; the cells are painted over it"},
+    {RYOUIKI_KIT_CAP_TOP, RYOUIKI_KIT_CAP_BOTTOM, KIT_ABC,
+     "the bottom cap's first row is the top cap's last"},
+    {RYOUIKI_KIT_PAIR_COVER, RYOUIKI_KIT_YES_COVER, KIT_ABC, "the Yes cover is the pair cover's left half"},
+    {RYOUIKI_KIT_PAIR_COVER, RYOUIKI_KIT_NO_COVER, KIT_C, "the No cover is the pair cover's right half"},
+    {RYOUIKI_KIT_PAIR_COVER, RYOUIKI_KIT_YES_COVER2, KIT_C,
+     "the strategy screens' Yes cover is a part of it"},
+    {RYOUIKI_KIT_PAIR_COVER, RYOUIKI_KIT_NO_COVER2, KIT_C, "the strategy screens' No cover is a part of it"},
+    {RYOUIKI_KIT_YES_COVER, RYOUIKI_KIT_YES_COVER2, KIT_C, "parts of one cover"},
+    {RYOUIKI_KIT_NO_COVER, RYOUIKI_KIT_NO_COVER2, KIT_C, "parts of one cover"},
+    {RYOUIKI_KIT_PAIR_COVER, RYOUIKI_KIT_CHOICE_PAIR_COVER, KIT_A,
+     "the house choice's greyed pair is a part of it"},
+    {RYOUIKI_KIT_PAIR_COVER, RYOUIKI_KIT_CHOICE_NO_COVER, KIT_A,
+     "the house choice's greyed No is a part of it"},
+    {RYOUIKI_KIT_YES_COVER, RYOUIKI_KIT_CHOICE_PAIR_COVER, KIT_A, "parts of one cover"},
+    {RYOUIKI_KIT_CHOICE_PAIR_COVER, RYOUIKI_KIT_CHOICE_NO_COVER, KIT_A, "parts of one cover"},
+    {RYOUIKI_KIT_KOTAE_KUNI_COVER, RYOUIKI_KIT_CHOICE_PAIR_COVER, KIT_A,
+     "the house choice's pieces take the province cover's four blank columns"},
+    {RYOUIKI_KIT_KOTAE_KUNI_COVER, RYOUIKI_KIT_CHOICE_NO_COVER, KIT_A,
+     "the house choice's pieces take the province cover's four blank columns"},
+    {RYOUIKI_KIT_GROUP_BUTTONS, RYOUIKI_KIT_CHOICE_NO_HELD, KIT_A,
+     "the house choice's pressed No, which never acts, lies under the group buttons, which are painted"},
+    {RYOUIKI_KIT_SALLY_PAIR, RYOUIKI_KIT_SALLY_HELD, KIT_C,
+     "the pressed sally shares the pair's two blank columns"},
+    {RYOUIKI_YASEN_KAKUSI_618, RYOUIKI_KIT_MENU_CELLS, KIT_C,
+     "between the battles the notices' greyed pair is cut from kit c, where the greyed ロード, セーブ, 駐留 "
+     "and "
+     "築城 cells lie; the cells are painted"},
+    // The battle kit.
+    {RYOUIKI_KOUJOU_TOP_BAR, RYOUIKI_YASEN_STATUS_BAR, KIT_D,
+     "the status bar is the siege's top bar's first rows"},
+    {RYOUIKI_KOUJOU_TOP_BAR, RYOUIKI_YASEN_LOWER_PANEL, KIT_D, "the two share one edge row"},
+    {RYOUIKI_YASEN_LOWER_PANEL, RYOUIKI_KIT_PASSIVE_BAR, KIT_D,
+     "the lower panel's last 28 rows are the bottom bar"},
+    {RYOUIKI_YASEN_BLOCK_TEBAN, RYOUIKI_YASEN_BLOCK_KAKUSI, KIT_D, "parts of one block"},
+    {RYOUIKI_YASEN_BLOCK_TEBAN, RYOUIKI_YASEN_BLOCK_JINKEI, KIT_D, "parts of one block"},
+    {RYOUIKI_YASEN_BLOCK_KAKUSI, RYOUIKI_YASEN_BLOCK_JINKEI, KIT_D, "parts of one block"},
+    {RYOUIKI_YASEN_BLOCK_JINKEI, RYOUIKI_YASEN_KAKUSI_618, KIT_D, "the two blocks share two blank columns"},
+    {RYOUIKI_YASEN_KAKUSI_618, RYOUIKI_YASEN_KAKUSI_620, KIT_D, "parts of one block"},
+    {RYOUIKI_YASEN_KAKUSI_618, RYOUIKI_YASEN_KAKUSI_HAI, KIT_D, "parts of one block"},
+    {RYOUIKI_YASEN_KAKUSI_618, RYOUIKI_KOUJOU_NO_KAKUSI, KIT_D, "parts of one block"},
+    {RYOUIKI_YASEN_KAKUSI_618, RYOUIKI_KESSEN_YES_GREY, KIT_D,
+     "the camp choice's greyed Yes is a part of it"},
+    {RYOUIKI_YASEN_KAKUSI_618, RYOUIKI_KESSEN_NO, KIT_D,
+     "the camp choice's No, which never acts, is a part of it"},
+    {RYOUIKI_YASEN_KAKUSI_620, RYOUIKI_YASEN_KAKUSI_HAI, KIT_D, "parts of one block"},
+    {RYOUIKI_YASEN_KAKUSI_620, RYOUIKI_KOUJOU_NO_KAKUSI, KIT_D, "parts of one block"},
+    {RYOUIKI_YASEN_KAKUSI_620, RYOUIKI_KESSEN_YES_GREY, KIT_D, "parts of one block"},
+    {RYOUIKI_YASEN_KAKUSI_620, RYOUIKI_KESSEN_NO, KIT_D, "parts of one block"},
+    {RYOUIKI_YASEN_KAKUSI_HAI, RYOUIKI_KESSEN_YES_GREY, KIT_D, "parts of one block"},
+    {RYOUIKI_KOUJOU_NO_KAKUSI, RYOUIKI_KESSEN_NO, KIT_D, "parts of one block"},
+    {RYOUIKI_YASEN_END_HELD, RYOUIKI_YASEN_YES_HELD, KIT_D,
+     "the pressed end of phase and Yes share blank columns"},
+    {RYOUIKI_YASEN_END_HELD, RYOUIKI_KOUJOU_YES_HELD_F, KIT_D,
+     "the pressed end of phase and Yes share blank columns"},
+    {RYOUIKI_YASEN_YES_HELD, RYOUIKI_KOUJOU_YES_HELD_F, KIT_D,
+     "the relief notice's pressed Yes is a part of it"},
+    {RYOUIKI_YASEN_NO_HELD, RYOUIKI_KOUJOU_NO_HELD, KIT_D, "the siege's pressed No is a part of it"},
+    {RYOUIKI_YASEN_NO_HELD, RYOUIKI_KOUJOU_NO_HELD_F, KIT_D,
+     "the relief notice's pressed No is a part of it"},
+    {RYOUIKI_KOUJOU_NO_HELD, RYOUIKI_KOUJOU_NO_HELD_F, KIT_D, "parts of one button"},
+    {RYOUIKI_BAR_LEFT, RYOUIKI_KESSEN_BAR_LEFT, KIT_D, "the camp choice's half is a part of it"},
+    {RYOUIKI_BAR_RIGHT, RYOUIKI_KESSEN_BAR_RIGHT, KIT_D, "the camp choice's half is a part of it"},
+    // Kits e and f.
+    {RYOUIKI_E_WAGI_WINDOW, RYOUIKI_E_WAGI_WINDOW_LOW, GAZOU_KIT_E, "its lower part is drawn again below it"},
+    {RYOUIKI_E_SLIDER, RYOUIKI_E_WAGI_WINDOW, GAZOU_KIT_E,
+     "the peace window's last four rows are the slider's first; the window's edge is painted over them"},
+    {RYOUIKI_E_SLIDER, RYOUIKI_E_WAGI_WINDOW_LOW, GAZOU_KIT_E, "as the window"},
+    {RYOUIKI_F_LIST_ROW, RYOUIKI_F_LIST_INNER, GAZOU_KIT_F, "the inner strip lies in the row band"},
 };
 
 // The pictures of the update phase's events.
@@ -675,7 +656,7 @@ constexpr int kEventNumbers[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  11, 12, 13,
 
 }  // namespace
 
-std::span<const PictureOverlap> Demo_Picture_Overlaps() {
+std::span<const RegionOverlap> Demo_Region_Overlaps() {
     return kOverlaps;
 }
 
@@ -687,8 +668,52 @@ std::span<const PictureFile> Demo_Picture_Files() {
     return kFiles;
 }
 
-std::span<const PictureRegion> Demo_Picture_Regions() {
-    return kRegions;
+std::span<const RegionPaint> Demo_Region_Paints() {
+    return kPaints;
+}
+
+Box Demo_Paint_Box(const RegionPaint& p) {
+    const gazou_rect first = Gazou_Ryouiki(p.id, 0);
+    const gazou_rect r = Gazou_Ryouiki(p.id, p.look);
+    if (p.cell.right <= p.cell.left) {
+        return {r.left, r.top, r.right, r.bottom};
+    }
+    const int dx = r.left - first.left;
+    const int dy = r.top - first.top;
+    return {p.cell.left + dx, p.cell.top + dy, p.cell.right + dx, p.cell.bottom + dy};
+}
+
+uint32_t Demo_Picture_Set(const std::string& file) {
+    if (file.rfind("kfz\\kit_0", 0) == 0 && file.size() == 15) {
+        const char letter = file[10];
+        return letter >= 'a' && letter <= 'g' ? GAZOU_KIT_A << (letter - 'a') : 0;
+    }
+    static constexpr struct {
+        const char* prefix;
+        uint32_t set;
+    } kSets[] = {
+        {"kfz\\Pk_btn_sel.bmp", GAZOU_SHEET},
+        {"kfz\\general.bmp", GAZOU_GENERAL},
+        {"Battlemap\\oka_parts_all.bmp", GAZOU_OKA},
+        {"movie\\kasen.bmp", GAZOU_KASEN},
+        {"map\\Zenkuni02.bmp", GAZOU_PIECE2},
+        {"map\\zenkuni04.bmp", GAZOU_PIECE2},
+        {"map\\map_mark.bmp", GAZOU_MAP_MARK},
+        {"map\\zmap.bmp", GAZOU_ZMAP},
+        {"map\\zmap2.bmp", GAZOU_ZMAP},
+        {"map\\wall0", GAZOU_WALL},
+        {"kfz\\mountain_", GAZOU_SIEGE},
+        {"kfz\\fmountain_", GAZOU_SIEGE},
+        {"kfz\\flat_", GAZOU_SIEGE},
+        {"kfz\\water_", GAZOU_SIEGE},
+        {"kfz\\riverbank_", GAZOU_SIEGE},
+        {"kfz\\sea_", GAZOU_SIEGE},
+    };
+    for (const auto& s : kSets) {
+        if (file.rfind(s.prefix, 0) == 0)
+            return s.set;
+    }
+    return 0;
 }
 
 Rgb8 Demo_Rank_Tint(int rank) {

@@ -16,6 +16,7 @@ bool SdlDriver::make_renderer() {
         debug_out(std::string("SDL_CreateRenderer: ") + SDL_GetError());
         return false;
     }
+    libraries_keep_loaded();
     SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
     SDL_RendererInfo info;
     texture_565_ = false;

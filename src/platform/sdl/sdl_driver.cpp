@@ -9,6 +9,12 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 #include "platform/debug.h"
 #include "platform/process.h"
@@ -101,6 +107,24 @@ bool display_reached() {
 
 }  // namespace
 
+void libraries_keep_loaded() {
+#if defined(__SANITIZE_ADDRESS__)
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* out) {
+            if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0') {
+                static_cast<std::vector<std::string>*>(out)->emplace_back(info->dlpi_name);
+            }
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names) {
+        // A reference that is never given back; NODELETE keeps the library past every dlclose.
+        dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+#endif
+}
+
 SdlDriver::~SdlDriver() {
     stop();
 }
@@ -135,6 +159,7 @@ void SdlDriver::stop() {
     if (!started_) {
         return;
     }
+    libraries_keep_loaded();
     close_window();
     SDL_Quit();
     started_ = false;

@@ -22,6 +22,14 @@ struct WindowFlags {
 // coming back.
 void translate_event(const SDL_Event& e, std::deque<Event>& queue, WindowFlags& flags);
 
+// Keeps every library loaded now in memory until the process ends (in the sanitizer build only;
+// elsewhere nothing). The leak check at exit scans the data of the libraries still loaded, and
+// Mesa's GL driver (swrast_dri.so on a virtual display), which SDL's renderer loads, is unloaded
+// when the window goes (EGL) or the X display closes (GLX): its lasting state, reachable only from
+// the driver's own data, would then be reported as a leak of a module no suppression can name, and
+// a clean exit would end with status 1. Called once the renderer's libraries are in, and at stop.
+void libraries_keep_loaded();
+
 class SdlDriver final : public detail::Driver {
 public:
     ~SdlDriver() override;
