@@ -25,10 +25,9 @@ struct TeitaiCase {
     uint32_t seed;
 };
 
-// Turns each case plays in all, over its games. The six cases' default keeps the check inside the
-// time a CI run gives it under the sanitizers; HADOU4_STALL_CHECK_TURNS sets another (17 plays a
-// hundred turns and more in all).
-constexpr int kTurnsDefault = 7;
+// Turns each case plays in all, over its games: the six cases play a hundred turns and more.
+// HADOU4_STALL_CHECK_TURNS sets another count (a shorter run while a stall is looked into).
+constexpr int kTurnsDefault = 17;
 int Turns() {
     if (const char* text = std::getenv("HADOU4_STALL_CHECK_TURNS")) {
         const int turns = std::atoi(text);
