@@ -260,6 +260,7 @@ if(HADOU4_TESTS OR HADOU4_BENCH)
   add_library(hadou4_update_soak STATIC ${PROJECT_SOURCE_DIR}/tests/support/kousin_soak.cpp
                                         ${PROJECT_SOURCE_DIR}/tests/support/kousin_soak_busyo.cpp
                                         ${PROJECT_SOURCE_DIR}/tests/support/kousin_soak_turn.cpp
+                                        ${PROJECT_SOURCE_DIR}/tests/support/kousin_soak_teitai.cpp
                                         ${PROJECT_SOURCE_DIR}/tests/support/yasen_sikou_driver.cpp
                                         ${PROJECT_SOURCE_DIR}/tests/support/yasen_gamen_driver.cpp)
   target_include_directories(hadou4_update_soak PUBLIC ${PROJECT_SOURCE_DIR}/tests)
@@ -322,7 +323,7 @@ if(HADOU4_TESTS)
   # hundred phases, the diplomacy walks and the command screens' walks over the whole demo world,
   # the halves of the planning's fifty-turn games), matches HADOU4_TESTS_ALONE and has an entry of
   # its own.
-  set(HADOU4_TESTS_ALONE "RealBackEnd|TwelveTurns|HundredPhases|GaikouDemoWalk|WholeWorld|ReplayAll|PlanTurns")
+  set(HADOU4_TESTS_ALONE "RealBackEnd|TwelveTurns|HundredPhases|GaikouDemoWalk|WholeWorld|ReplayAll|PlanTurns|StallCheck")
   function(hadou4_test_suites target)
     set(base ${PROJECT_BINARY_DIR}/${target}_suites)
     add_custom_command(TARGET ${target} POST_BUILD

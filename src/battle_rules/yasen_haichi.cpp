@@ -198,9 +198,11 @@ void Yasen_HaichiKanryou_Check() {
     int placed = 0;
     for (int i = 0; i < n; ++i)
         placed += kassen.side[0].butai[i].turn_joutai == 1 ? 1 : 0;
+    // Only the size class's slots count: a larger battle earlier in the game leaves its further
+    // slots in the table, and no click can fill them.
     int offered = 0;
-    for (const haichi_waku_rec& w : haichi_waku)
-        offered += w.row != -1 && w.column != -1 ? 1 : 0;
+    for (int k = 0; k < Waku_Count(); ++k)
+        offered += haichi_waku[k].row != -1 && haichi_waku[k].column != -1 ? 1 : 0;
     if (placed == n || placed == offered)
         sys_joutai.meirei_bangou = kHaitiStepKanryou;
 }

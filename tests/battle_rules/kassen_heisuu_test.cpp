@@ -59,6 +59,16 @@ TEST_F(HeisuuTest, OwnTroopsAndOneCastleGiveSoldiersAndMorale) {
          {0, 0},
          3300,
          (2700 * 64) / 3300 + 10},
+        // The rebels of an event battle have no rally castle: the source counts as off the roads,
+        // 70 x ((100 + 1) - 10) / 100, and nothing is reported.
+        {"a unit that marched from no castle",
+         [](HeisuuTest& t) {
+             t.Source(1, 120);
+             t.Unit().moto_siro = -1;
+         },
+         {0, 0},
+         3300,
+         (2700 * 64 + 600 * 63) / 3300 + 10},
         {"a stationed general draws on no castle",
          [](HeisuuTest& t) {
              t.Source(1, 120);

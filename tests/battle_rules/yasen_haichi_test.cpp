@@ -169,6 +169,26 @@ TEST_F(HaichiTest, PlacingOnSlots) {
     EXPECT_EQ(sys_joutai.meirei_bangou, kHaitiStepKanryou);
 }
 
+// A slot a larger battle left past the size class's slots is none: filling the slots offered
+// completes the deployment.
+TEST_F(HaichiTest, ASlotLeftByALargerBattleIsNotWaitedFor) {
+    kassen.kibo = 0;
+    for (int i = 0; i < 10; ++i)
+        Fixture_Butai(0, i, static_cast<int16_t>(30 + i), 255);
+    haichi_waku[0] = {1, 10};
+    haichi_waku[1] = {2, 9};
+    haichi_waku[2] = {3, 8};
+    haichi_waku[3] = {4, 9};
+    sys_joutai.meirei_bangou = 0;
+    for (int8_t slot = 0; slot < 3; ++slot) {
+        EXPECT_EQ(sys_joutai.meirei_bangou, 0);
+        kassen.sentaku_butai = static_cast<uint8_t>(slot);
+        kassen.haiti_masu = slot;
+        Yasen_HaichiWaku_Set();
+    }
+    EXPECT_EQ(sys_joutai.meirei_bangou, kHaitiStepKanryou);
+}
+
 // The formation menu's rows, the preview's slots, and no unit left on the field after it.
 TEST_F(HaichiTest, FormationPreview) {
     kassen.kibo = 1;

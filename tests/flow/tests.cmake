@@ -1,5 +1,5 @@
 # The whole-turn tests start games on the folder that the demo data fixture writes.
-hadou4_tests_on_demo_folder(test_flow MATCHING "^(BattleKinds/TurnGame|TurnGame|SikouWorld|SenryakuWorld|SaveGame|TitleDemo|AyumiDemo|Damaged|Kessen|Demo/ZenkokuSoak|Demo/KassenSoak)")
+hadou4_tests_on_demo_folder(test_flow MATCHING "^(BattleKinds/TurnGame|TurnGame|SikouWorld|SenryakuWorld|SaveGame|TitleDemo|AyumiDemo|Damaged|Kessen|Demo/ZenkokuSoak|Demo/KassenSoak|Demo/TeitaiSoak)")
 
 # The later half of each scenario's fifty strategy turns starts from the tables its first half
 # leaves: CTest runs the first half before it.
@@ -28,3 +28,8 @@ endforeach()
 ")
 cmake_language(DEFER CALL set_property DIRECTORY ${PROJECT_SOURCE_DIR}/cmake/test_late APPEND PROPERTY
                TEST_INCLUDE_FILES ${file})
+
+# The stall check plays the demo scenarios' new games through the real screens with the player's
+# house on an autopilot, each case in an entry of its own: slow, with the whole-game time limit.
+string(APPEND HADOU4_SLOW_TESTS "|(^|/)TeitaiSoak\\.")
+string(APPEND HADOU4_LONG_TESTS "|(^|/)TeitaiSoak\\.")

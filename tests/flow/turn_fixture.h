@@ -51,16 +51,21 @@ inline bool Posting_Open() {
     return SoakGaikouKotae::Open();
 }
 
-// One pass of the main loop while active: the postings answered, the waiting events to the window
-// procedure, then a frame and its wait.
-inline void Loop_Frame() {
-    Posting_Kotae().Mae();
+// One pass of the main loop while active: the waiting events to the window procedure, then a frame
+// and its wait.
+inline void Loop_Pass() {
     plat::Event e;
     while (plat::peek_event() && plat::get_event(e))
         Sys_WndProc(e);
     const uint32_t stamp = plat::ms_now();
     Sys_Scene_Frame();
     plat::frame_wait_until(stamp + kSysFrameMs);
+}
+
+// A pass of the main loop with the postings answered before it.
+inline void Loop_Frame() {
+    Posting_Kotae().Mae();
+    Loop_Pass();
 }
 
 // An event delivered by the next pass of the main loop.

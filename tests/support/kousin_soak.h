@@ -198,6 +198,8 @@ public:
     // A posting stands open (the player's house may be the acting house while it does, but it is
     // not his turn).
     static bool Open();
+    // The places where the screen takes an answer.
+    static const std::array<std::pair<int, int>, 8>& Places();
     // Where to click before the next frame (x, y), or none.
     std::optional<std::pair<int, int>> Basyo();
     // Basyo's click queued for the next frame of the headless back-end.

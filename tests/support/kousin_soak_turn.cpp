@@ -233,12 +233,23 @@ bool SoakGaikouKotae::Open() {
            sys_joutai.partner_house != DAIMYOUK_NONE;
 }
 
+const std::array<std::pair<int, int>, 8>& SoakGaikouKotae::Places() {
+    // The bottom Yes and No; the peace panel's four buttons; the fief change's page (anywhere) and
+    // its Yes and No.
+    static constexpr std::array<std::pair<int, int>, 8> kPlaces = {{
+        {755, 587},
+        {785, 587},
+        {338, 337},
+        {468, 337},
+        {338, 367},
+        {468, 367},
+        {362, 326},
+        {442, 326},
+    }};
+    return kPlaces;
+}
+
 std::optional<std::pair<int, int>> SoakGaikouKotae::Basyo() {
-    // The answer places: the bottom Yes and No; the peace panel's four buttons; the fief change's
-    // page (anywhere) and its Yes and No.
-    static constexpr int kPlaces[][2] = {
-        {755, 587}, {785, 587}, {338, 337}, {468, 337}, {338, 367}, {468, 367}, {362, 326}, {442, 326},
-    };
     if (!Open()) {
         wait_ = 0;
         return std::nullopt;
@@ -246,9 +257,9 @@ std::optional<std::pair<int, int>> SoakGaikouKotae::Basyo() {
     if (++wait_ % 8 != 0)
         return std::nullopt;
     state_ = state_ * 1103515245u + 12345u;
-    const auto& p = kPlaces[(state_ >> 16) % std::size(kPlaces)];
+    const auto& p = Places()[(state_ >> 16) % Places().size()];
     ++clicks;
-    return std::pair<int, int>{p[0], p[1]};
+    return p;
 }
 
 void SoakGaikouKotae::Mae() {
