@@ -357,6 +357,17 @@ uint32_t Siro_Busyo_Heisi_Goukei(int16_t castle) {
     return sum;
 }
 
+std::array<uint32_t, SIRO_MAX> Siro_Busyo_Heisi_Hyou() {
+    std::array<uint32_t, SIRO_MAX> sum{};
+    for (const busho& b : busho_table) {
+        if (Siro_Id_Valid(b.residence))
+            sum[b.residence] += b.soldiers;
+        if (b.serving_castle != b.residence && Siro_Id_Valid(b.serving_castle))
+            sum[b.serving_castle] += b.soldiers;
+    }
+    return sum;
+}
+
 uint32_t Siro_Ikki_Heisi_Goukei(int16_t castle) {
     if (!Siro_Check(castle, "Siro_Ikki_Heisi_Goukei"))
         return 0;

@@ -2,9 +2,11 @@
 // must reckon with as opponents.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "core/query_list_types.h"
+#include "core/siro_types.h"
 
 // The houses the house is at war with or holds as sworn enemies, in id order, followed by those it
 // holds as subordinate, vassal or lord's line, in id order; 255 after the last. The count.
@@ -49,6 +51,9 @@ bool Sikou_Mokuhyou_Ari(int8_t house);
 
 // Soldiers of every general living or serving at the castle, whatever his house or state.
 uint32_t Siro_Busyo_Heisi_Goukei(int16_t castle);
+// The same sum for every castle at once, in one pass over the generals: for a caller that
+// weighs many castles while no soldier moves.
+std::array<uint32_t, SIRO_MAX> Siro_Busyo_Heisi_Hyou();
 // Soldiers of the active uprising and temple-follower leaders standing at the castle.
 uint32_t Siro_Ikki_Heisi_Goukei(int16_t castle);
 // Guns of the active temple-follower leaders standing at the castle.

@@ -22,53 +22,78 @@ bool Busyo_Genneki(const busho& b) {
     return b.appeared == 1 && b.absent == 0 && b.dead == 0 && b.illness == 0;
 }
 
-// The soldiers of the generals standing at the castle who pass the test.
-template <typename Test>
-int64_t Siro_Busyo_Heisuu(int16_t castle, Test test) {
-    int64_t sum = 0;
+// The soldiers standing at each castle, summed in one walk over the generals, by the tests the
+// defence weighs: of the castle's own house and free, of its own group (free or not), free of
+// anyone.
+struct BoueiHeisuu {
+    std::array<int64_t, SIRO_MAX> house_free{};
+    std::array<int64_t, SIRO_MAX> group{};
+    std::array<int64_t, SIRO_MAX> group_free{};
+    std::array<int64_t, SIRO_MAX> any_free{};
+};
+
+void Bouei_Heisuu_Make(BoueiHeisuu& t) {
     for (int16_t g = 0; g < BUSHO_MAX; ++g) {
         const busho& b = busho_table[g];
-        if (test(b) && Busyo_Siro_Get(g) == castle)
-            sum += b.soldiers;
+        if (!Busyo_Genneki(b))
+            continue;
+        const int16_t at = Busyo_Siro_Get(g);
+        if (!Siro_Id_Valid(at))
+            continue;
+        const siro& s = siro_table[at];
+        const bool free = b.attached_to == BUSHO_NONE;
+        if (b.group == s.group) {
+            t.group[at] += b.soldiers;
+            if (free)
+                t.group_free[at] += b.soldiers;
+        }
+        if (!free)
+            continue;
+        t.any_free[at] += b.soldiers;
+        if (b.house == s.house)
+            t.house_free[at] += b.soldiers;
     }
-    return sum;
 }
 
-double Bouei_Daimyouk(int16_t castle, int8_t house) {
-    auto of_house = [house](const busho& b) {
-        return b.house == house && b.attached_to == BUSHO_NONE && Busyo_Genneki(b);
-    };
-    const int64_t own = siro_table[castle].garrison + Siro_Busyo_Heisuu(castle, of_house);
+double Bouei_Daimyouk(const BoueiHeisuu& t, int16_t castle, int8_t house) {
+    const int64_t own = siro_table[castle].garrison + t.house_free[castle];
     int64_t near = 0;
     for (const siro_rinsetu& link : siro_table[castle].rinsetu) {
         if (!Siro_Id_Valid(link.neighbour) || siro_table[link.neighbour].house != house)
             continue;
-        near += siro_table[link.neighbour].garrison + Siro_Busyo_Heisuu(link.neighbour, of_house);
+        near += siro_table[link.neighbour].garrison + t.house_free[link.neighbour];
     }
     const int64_t total = own + near / 2;  // soldiers are whole: half of the neighbours' rounds down
     return static_cast<double>(total);
 }
 
-double Bouei_Bushog(int16_t castle, int16_t group) {
+double Bouei_Bushog(const BoueiHeisuu& t, int16_t castle, int16_t group) {
     const siro& s = siro_table[castle];
     int16_t first = 0;
     int16_t end = 0;
     Kuni_SiroRange_Get(s.province, &first, &end);
-    auto member = [group](const busho& b) { return b.group == group && Busyo_Genneki(b); };
     int64_t sum = 0;
     for (int16_t c = first < 0 ? int16_t{0} : first; c < end && c < SIRO_MAX; ++c) {
         if (siro_table[c].group == group)
-            sum += siro_table[c].garrison + Siro_Busyo_Heisuu(c, member);
+            sum += siro_table[c].garrison + t.group[c];
     }
-    auto free_member = [group](const busho& b) {
-        return b.group == group && b.attached_to == BUSHO_NONE && Busyo_Genneki(b);
-    };
     for (const siro_rinsetu& link : s.rinsetu) {
         if (!Siro_Id_Valid(link.neighbour) || siro_table[link.neighbour].group != group)
             continue;
-        sum += siro_table[link.neighbour].garrison + Siro_Busyo_Heisuu(link.neighbour, free_member);
+        sum += siro_table[link.neighbour].garrison + t.group_free[link.neighbour];
     }
     return static_cast<double>(sum);
+}
+
+double Bouei_Senryoku(const BoueiHeisuu& t, int16_t castle) {
+    if (!Siro_Id_Valid(castle))
+        return 0.0;
+    const siro& s = siro_table[castle];
+    if (s.house != DAIMYOUK_NONE)
+        return Bouei_Daimyouk(t, castle, s.house);
+    if (Bushog_Id_Valid(s.group))
+        return Bouei_Bushog(t, castle, s.group);
+    return static_cast<double>(s.garrison + t.any_free[castle]);
 }
 
 bool Kouho_Busyo(int8_t house, int16_t g, uint8_t code) {
@@ -154,13 +179,16 @@ uint8_t Siro_Idou_Nissuu(int16_t from, int16_t to, int16_t general, int8_t house
 double Siro_Bouei_Senryoku(int16_t castle) {
     if (!Siro_Id_Valid(castle))
         return 0.0;
-    const siro& s = siro_table[castle];
-    if (s.house != DAIMYOUK_NONE)
-        return Bouei_Daimyouk(castle, s.house);
-    if (Bushog_Id_Valid(s.group))
-        return Bouei_Bushog(castle, s.group);
-    auto any = [](const busho& b) { return b.attached_to == BUSHO_NONE && Busyo_Genneki(b); };
-    return static_cast<double>(s.garrison + Siro_Busyo_Heisuu(castle, any));
+    BoueiHeisuu t;
+    Bouei_Heisuu_Make(t);
+    return Bouei_Senryoku(t, castle);
+}
+
+void Siro_Bouei_Senryoku_List(std::span<const int16_t> castles, std::span<double> out) {
+    BoueiHeisuu t;
+    Bouei_Heisuu_Make(t);
+    for (size_t i = 0; i < castles.size() && i < out.size(); ++i)
+        out[i] = Bouei_Senryoku(t, castles[i]);
 }
 
 int Busyo_Heisuu_Goukei(int16_t general) {

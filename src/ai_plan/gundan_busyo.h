@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "data/siro_route_walks.h"
 
@@ -24,6 +25,8 @@ constexpr int kGundanKouhoHeisuu = 250;
 // The defensive strength of a castle: its garrison and generals, with the help its holder's
 // neighbouring castles can bring.
 double Siro_Bouei_Senryoku(int16_t castle);
+// The same for each castle of the list at once, the generals walked once (out as long as the list).
+void Siro_Bouei_Senryoku_List(std::span<const int16_t> castles, std::span<double> out);
 // The general's soldiers plus his attached generals' plus the garrison of every castle he is lord
 // of.
 int Busyo_Heisuu_Goukei(int16_t general);

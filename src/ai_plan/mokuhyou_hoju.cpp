@@ -116,13 +116,14 @@ void Sikou_KouhoSiro_Junjo(siro_view candidates, int16_t count, std::span<int16_
     for (const siro& s : siro_table)
         ++castles_of[owner_cell(s.house)];
     std::vector<double> v(n);
+    Siro_Bouei_Senryoku_List(std::span<const int16_t>(candidates.data(), n), v);
     for (int i = 0; i < n; ++i) {
         const int16_t c = candidates[i];
         if (!Siro_Check(c, "Sikou_KouhoSiro_Junjo")) {
             v[i] = 0;
             continue;
         }
-        v[i] = Siro_Bouei_Senryoku(c) + kSiroKazuOmomi * castles_of[owner_cell(Owner(c))];
+        v[i] += kSiroKazuOmomi * castles_of[owner_cell(Owner(c))];
         if (!manned[c])
             v[i] /= 2;
     }

@@ -3,6 +3,7 @@
 #include "ai_plan/sikou_hyouteki.h"
 
 #include <algorithm>
+#include <array>
 
 #include "ai_phase/sikou_list.h"
 #include "ai_plan/sikou_syomokuhyou.h"
@@ -95,6 +96,7 @@ void Sikou_HyoutekiKuni_Set(int8_t house) {
     daimyouk_keikaku& k = daimyouk_table[house].keikaku;
     uint8_t map[KUNI_LIST_MAX];
     Sikou_KougekiKuni_Map(house, map);
+    const std::array<uint32_t, SIRO_MAX> heisi = Siro_Busyo_Heisi_Hyou();
     for (int p = 0; p < KEIKAKU_PROVINCE_MAX; ++p) {
         k.target_provinces[p].value = 0;
         if (map[p] == 0)
@@ -112,7 +114,7 @@ void Sikou_HyoutekiKuni_Set(int8_t house) {
                 continue;
             const siro& sr = siro_table[c];
             s += Siro_Kati_Get(c);
-            defence += 100 * sr.level + 200 * sr.kind + sr.garrison + Siro_Busyo_Heisi_Goukei(c);
+            defence += 100 * sr.level + 200 * sr.kind + sr.garrison + heisi[c];
         }
         const int r = plat::rand_next() % 41;
         auto value = static_cast<int32_t>(s * (80 + r) / 500 - defence + kHyoutekiKiso);

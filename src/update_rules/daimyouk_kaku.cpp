@@ -35,13 +35,11 @@ bool Rules_Capital(int8_t house) {
     return kuni_table[KAKU_SYUTO_KUNI].dominant_house == house;
 }
 
-}  // namespace
-
-uint8_t Daimyouk_Kaku_Keisan(int8_t house) {
-    if (!Daimyouk_Check(house, "Daimyouk_Kaku_Keisan"))
-        return RANK_JITOU;
+// The rank against the strongest house as it stands: a caller that ranks every house in turn
+// finds it once, as a rank change moves no castle's worth.
+uint8_t Kaku_Keisan(int8_t house, uint8_t strongest) {
     const uint32_t k = Siro_KokudakaGoukei_Calc(SYUUKEI_DAIMYOUK, house) / 10'000;
-    const bool top = Daimyouk_Top_Get() == static_cast<uint8_t>(house);
+    const bool top = strongest == static_cast<uint8_t>(house);
     if (k >= KAKU_TENKABITO_KOKU && top && Rules_Capital(house))
         return RANK_TENKABITO;
     if (k >= KAKU_HASYA_KOKU && top)
@@ -58,6 +56,14 @@ uint8_t Daimyouk_Kaku_Keisan(int8_t house) {
     if (k >= KAKU_KOKUJIN_KOKU || Daimyouk_SiroKazu_Check(house) >= 2 || held >= RANK_KOKUJIN)
         return RANK_KOKUJIN;
     return RANK_JITOU;
+}
+
+}  // namespace
+
+uint8_t Daimyouk_Kaku_Keisan(int8_t house) {
+    if (!Daimyouk_Check(house, "Daimyouk_Kaku_Keisan"))
+        return RANK_JITOU;
+    return Kaku_Keisan(house, Daimyouk_Top_Get());
 }
 
 void Daimyouk_KakuHendou_Kouka(int8_t house, int d) {
@@ -98,10 +104,11 @@ void Daimyouk_KakuHendou_Kouka(int8_t house, int d) {
 }
 
 void Daimyouk_Kaku_Kousin() {
+    const uint8_t strongest = Daimyouk_Top_Get();
     for (int8_t house = 0; house < DAIMYOUK_MAX; ++house) {
         if (!Daimyouk_InPlay(house))
             continue;
-        const int d = static_cast<int>(Daimyouk_Kaku_Keisan(house)) - daimyouk_table[house].rank;
+        const int d = static_cast<int>(Kaku_Keisan(house, strongest)) - daimyouk_table[house].rank;
         const int step = d > 0 ? 1 : -1;
         for (int i = 0; i < (d > 0 ? d : -d); ++i) {
             Daimyouk_KakuHendou_Kouka(house, d);
