@@ -15,8 +15,8 @@
 #include "core/siro.h"
 #include "core/sys_joutai.h"
 #include "data/busho_rules.h"
+#include "data/kakuritu.h"
 #include "data/siro_route_walks.h"
-#include "platform/random.h"
 #include "siege_rules/kassen_engun.h"
 
 namespace {
@@ -29,10 +29,6 @@ constexpr uint32_t kSaijakuSakai = 10000;
 // them, 0 is his own force and 4 is not touched here.
 constexpr int kJousyuGen[2] = {1, 2};
 constexpr int kTuikaGen = 5;
-
-int Draw(int modulus) {
-    return plat::rand_next() % modulus;
-}
 
 uint16_t Sat16(uint64_t v) {
     return static_cast<uint16_t>(std::min<uint64_t>(v, kU16Max));
@@ -307,7 +303,7 @@ uint32_t Kassen_BusyoSenryoku_Get(int16_t general, int16_t castle) {
         if (Busho_Id_Valid(a))
             own += busho_table[a].soldiers;
     }
-    const uint64_t base = Sat16(Sat16(own) * uint64_t(Draw(11) + 80 + (tozama ? 0 : 10)) / 100);
+    const uint64_t base = Sat16(Sat16(own) * uint64_t(Ransuu(11) + 80 + (tozama ? 0 : 10)) / 100);
     const int bonus = tozama ? 0 : 20;
     uint64_t total = base;
     for (int k = 1; k <= 5; ++k) {
@@ -326,7 +322,7 @@ uint32_t Kassen_BusyoSenryoku_Get(int16_t general, int16_t castle) {
         const uint16_t part = Sat16(v * c.march_mark / 2);
         if (part == 0)
             continue;
-        const int scale = k == 4 ? Draw(11) + 80 + bonus : Draw(21) + 60 + bonus;
+        const int scale = k == 4 ? Ransuu(11) + 80 + bonus : Ransuu(21) + 60 + bonus;
         total += Sat16(uint64_t{part} * static_cast<uint64_t>(scale) / 100);
     }
     return static_cast<uint32_t>(total);
@@ -350,7 +346,7 @@ int Kassen_SyutugekiHiritu_Check() {
         if (r >= 200)
             return 0;
         if (r >= 120)
-            return static_cast<uint64_t>(Draw(80)) < r - 120 ? 0 : 1;
+            return static_cast<uint64_t>(Ransuu(80)) < r - 120 ? 0 : 1;
         if (r >= 50)
             return 1;
         if (sys_joutai.battle_source != BATTLE_SOURCE_GUNSLOT)

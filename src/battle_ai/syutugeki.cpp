@@ -14,17 +14,13 @@
 #include "core/siji_sagyou.h"
 #include "core/siro.h"
 #include "data/busho_rules.h"
+#include "data/kakuritu.h"
 #include "data/siro_route_walks.h"
-#include "platform/random.h"
 
 namespace {
 
 constexpr int kKyoriJougen = 40;
 constexpr int kTuikaGen = 5;
-
-int Draw(int modulus) {
-    return plat::rand_next() % modulus;
-}
 
 int Count() {
     return std::clamp<int>(siji_sagyou.busyo_kazu, 0, BUSHO_MAX);
@@ -65,7 +61,7 @@ void Heisi_Set(int8_t owner) {
         c.march_mark = 2;
         const uint64_t v =
             uint64_t{c.garrison} * static_cast<uint64_t>(100 - (2 * d)) / 100 * (c.march_mark / 2U);
-        const uint64_t r = uint64_t{60} + static_cast<uint64_t>(Draw(21)) + (Tozama(g) ? 0U : 20U);
+        const uint64_t r = uint64_t{60} + static_cast<uint64_t>(Ransuu(21)) + (Tozama(g) ? 0U : 20U);
         busho_troop_source& s = busho_table[g].troop_sources[slot];
         s.castle = k;
         s.soldiers = static_cast<uint16_t>(std::min<uint64_t>(v * r / 100, 65535));
