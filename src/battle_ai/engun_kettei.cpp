@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <iterator>
 
 #include "core/busho.h"
@@ -50,49 +51,6 @@ bool Tozama(int16_t general) {
 // The route cost as its callers read it: a signed byte, so "no route" is below 0.
 int Kyori(route_kekka r) {
     return static_cast<int8_t>(r);
-}
-
-// Gives the candidate the listed castles he is lord of (the first two become sources 1 and 2),
-// then in a second pass one more castle each; `soldiers` makes a source's soldiers.
-template <typename Heisuu>
-void Gen_Wariate(Heisuu soldiers) {
-    const int n = Count();
-    const int m = std::clamp<int>(siji_sagyou.castle_count, 0, SIRO_MAX);
-    for (int i = 0; i < n; ++i) {
-        const int16_t g = siji_sagyou.busyo_list[i];
-        if (!Busho_Id_Valid(g))
-            continue;
-        int taken = 0;
-        for (int j = 0; j < m; ++j) {
-            const int16_t k = siji_sagyou.castle_list[j];
-            if (!Siro_Id_Valid(k) || siro_table[k].lord != g)
-                continue;
-            siji_sagyou.castle_list[j] = -1;
-            if (taken < 2) {
-                siro_table[k].march_mark = 2;
-                busho_troop_source& s = busho_table[g].troop_sources[kJousyuGen[taken]];
-                s.castle = k;
-                s.soldiers = soldiers(g, k, siji_sagyou.castle_list2[j]);
-            }
-            ++taken;
-        }
-    }
-    for (int i = 0; i < n; ++i) {
-        const int16_t g = siji_sagyou.busyo_list[i];
-        if (!Busho_Id_Valid(g))
-            continue;
-        for (int j = 0; j < m; ++j) {
-            const int16_t k = siji_sagyou.castle_list[j];
-            if (!Siro_Id_Valid(k))
-                continue;
-            siji_sagyou.castle_list[j] = -1;
-            siro_table[k].march_mark = 2;
-            busho_troop_source& s = busho_table[g].troop_sources[kTuikaGen];
-            s.castle = k;
-            s.soldiers = soldiers(g, k, siji_sagyou.castle_list2[j]);
-            break;
-        }
-    }
 }
 
 }  // namespace
@@ -214,6 +172,59 @@ void Kassen_KouhoHeisuu_Sort() {
     });
 }
 
+namespace {
+
+using Gen_Heisuu = std::function<uint16_t(int16_t, int16_t, int16_t)>;
+
+// Castle k (listed at j, already struck from the list) becomes the general's source `slot`.
+void Gen_Set(int16_t general, int slot, int16_t k, int j, const Gen_Heisuu& soldiers) {
+    siro_table[k].march_mark = 2;
+    busho_troop_source& s = busho_table[general].troop_sources[slot];
+    s.castle = k;
+    s.soldiers = soldiers(general, k, siji_sagyou.castle_list2[j]);
+}
+
+// The first pass: a general's own listed castles, the first two as sources 1 and 2.
+void Jousyu_Gen_Wariate(int16_t g, int m, const Gen_Heisuu& soldiers) {
+    int taken = 0;
+    for (int j = 0; j < m; ++j) {
+        const int16_t k = siji_sagyou.castle_list[j];
+        if (!Siro_Id_Valid(k) || siro_table[k].lord != g)
+            continue;
+        siji_sagyou.castle_list[j] = -1;
+        if (taken < 2)
+            Gen_Set(g, kJousyuGen[taken], k, j, soldiers);
+        ++taken;
+    }
+}
+
+// The second pass: the first castle still listed as source 5.
+void Tuika_Gen_Wariate(int16_t g, int m, const Gen_Heisuu& soldiers) {
+    for (int j = 0; j < m; ++j) {
+        const int16_t k = siji_sagyou.castle_list[j];
+        if (!Siro_Id_Valid(k))
+            continue;
+        siji_sagyou.castle_list[j] = -1;
+        Gen_Set(g, kTuikaGen, k, j, soldiers);
+        return;
+    }
+}
+
+}  // namespace
+
+void Kassen_KouhoGen_Wariate(const std::function<uint16_t(int16_t, int16_t, int16_t)>& soldiers) {
+    const int n = Count();
+    const int m = std::clamp<int>(siji_sagyou.castle_count, 0, SIRO_MAX);
+    for (int i = 0; i < n; ++i) {
+        if (Busho_Id_Valid(siji_sagyou.busyo_list[i]))
+            Jousyu_Gen_Wariate(siji_sagyou.busyo_list[i], m, soldiers);
+    }
+    for (int i = 0; i < n; ++i) {
+        if (Busho_Id_Valid(siji_sagyou.busyo_list[i]))
+            Tuika_Gen_Wariate(siji_sagyou.busyo_list[i], m, soldiers);
+    }
+}
+
 void Kassen_EngunHeisi_Set(int8_t house) {
     Kassen_KouhoSiro_Clear();
     const int16_t target = kassen.mokuteki_siro;
@@ -226,7 +237,7 @@ void Kassen_EngunHeisi_Set(int8_t house) {
         if (d >= 0 && d <= kKyoriJougen)
             Kassen_KouhoSiro_Add(static_cast<int16_t>(k), static_cast<int16_t>(d));
     }
-    Gen_Wariate([](int16_t, int16_t k, int16_t d) {
+    Kassen_KouhoGen_Wariate([](int16_t, int16_t k, int16_t d) {
         return static_cast<uint16_t>(uint32_t{siro_table[k].garrison} * static_cast<uint32_t>(100 - d) / 100);
     });
 }
