@@ -23,6 +23,7 @@
 #include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
 #include "core/sys_joutai.h"
+#include "ui/hit_rect.h"
 #include "ui/list_scroll.h"
 
 namespace {
@@ -38,28 +39,24 @@ constexpr int kListPitch = 17;
 constexpr int kListGyou = 8;
 
 // The screen's areas, both bounds inclusive.
-struct Area {
-    int left, top, right, bottom;
-    bool In(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
-};
-constexpr Area kMapArea = {0, 25, 799, 382};
-constexpr Area kMikataListArea = {418, 432, 768, 568};
+constexpr Hit_Rect kMapArea = {0, 25, 799, 382};
+constexpr Hit_Rect kMikataListArea = {418, 432, 768, 568};
 constexpr int kHaitiListLeft = 440;
 constexpr int kHaitiListRight = 764;
 constexpr int kSentakuListLeft = 442;
 constexpr int kSentakuListRight = 768;
-constexpr Area kJinkeiArea = {714, 300, 800, 380};
+constexpr Hit_Rect kJinkeiArea = {714, 300, 800, 380};
 constexpr int kBandTop = 574;
 constexpr int kBandBottom = 594;
 constexpr int kBarLeft = 6;
 constexpr int kBarRight = 520;
-constexpr Area kHaiArea = {742, 576, 768, 598};
-constexpr Area kIieArea = {772, 576, 798, 598};
-constexpr Area kOwariArea = {772, 576, 798, 594};
-constexpr Area kTekiWheelArea = {10, 430, 386, 568};
-constexpr Area kMikataWheelArea = {410, 430, 786, 568};
+constexpr Hit_Rect kHaiArea = {742, 576, 768, 598};
+constexpr Hit_Rect kIieArea = {772, 576, 798, 598};
+constexpr Hit_Rect kOwariArea = {772, 576, 798, 594};
+constexpr Hit_Rect kTekiWheelArea = {10, 430, 386, 568};
+constexpr Hit_Rect kMikataWheelArea = {410, 430, 786, 568};
 // The reserve's second choice is a pick on the own list.
-constexpr Area kYobiListArea = {kSentakuListLeft, kListTop, kSentakuListRight, 566};
+constexpr Hit_Rect kYobiListArea = {kSentakuListLeft, kListTop, kSentakuListRight, 566};
 
 int16_t Mx() {
     return mouse_joutai.x;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <iterator>
 
 #include "core/busho.h"
@@ -15,8 +16,8 @@
 #include "core/siro.h"
 #include "core/sys_joutai.h"
 #include "data/busho_rules.h"
+#include "data/kakuritu.h"
 #include "data/siro_route_walks.h"
-#include "platform/random.h"
 #include "siege_rules/kassen_engun.h"
 
 namespace {
@@ -29,10 +30,6 @@ constexpr uint32_t kSaijakuSakai = 10000;
 // them, 0 is his own force and 4 is not touched here.
 constexpr int kJousyuGen[2] = {1, 2};
 constexpr int kTuikaGen = 5;
-
-int Draw(int modulus) {
-    return plat::rand_next() % modulus;
-}
 
 uint16_t Sat16(uint64_t v) {
     return static_cast<uint16_t>(std::min<uint64_t>(v, kU16Max));
@@ -54,49 +51,6 @@ bool Tozama(int16_t general) {
 // The route cost as its callers read it: a signed byte, so "no route" is below 0.
 int Kyori(route_kekka r) {
     return static_cast<int8_t>(r);
-}
-
-// Gives the candidate the listed castles he is lord of (the first two become sources 1 and 2),
-// then in a second pass one more castle each; `soldiers` makes a source's soldiers.
-template <typename Heisuu>
-void Gen_Wariate(Heisuu soldiers) {
-    const int n = Count();
-    const int m = std::clamp<int>(siji_sagyou.castle_count, 0, SIRO_MAX);
-    for (int i = 0; i < n; ++i) {
-        const int16_t g = siji_sagyou.busyo_list[i];
-        if (!Busho_Id_Valid(g))
-            continue;
-        int taken = 0;
-        for (int j = 0; j < m; ++j) {
-            const int16_t k = siji_sagyou.castle_list[j];
-            if (!Siro_Id_Valid(k) || siro_table[k].lord != g)
-                continue;
-            siji_sagyou.castle_list[j] = -1;
-            if (taken < 2) {
-                siro_table[k].march_mark = 2;
-                busho_troop_source& s = busho_table[g].troop_sources[kJousyuGen[taken]];
-                s.castle = k;
-                s.soldiers = soldiers(g, k, siji_sagyou.castle_list2[j]);
-            }
-            ++taken;
-        }
-    }
-    for (int i = 0; i < n; ++i) {
-        const int16_t g = siji_sagyou.busyo_list[i];
-        if (!Busho_Id_Valid(g))
-            continue;
-        for (int j = 0; j < m; ++j) {
-            const int16_t k = siji_sagyou.castle_list[j];
-            if (!Siro_Id_Valid(k))
-                continue;
-            siji_sagyou.castle_list[j] = -1;
-            siro_table[k].march_mark = 2;
-            busho_troop_source& s = busho_table[g].troop_sources[kTuikaGen];
-            s.castle = k;
-            s.soldiers = soldiers(g, k, siji_sagyou.castle_list2[j]);
-            break;
-        }
-    }
 }
 
 }  // namespace
@@ -218,6 +172,59 @@ void Kassen_KouhoHeisuu_Sort() {
     });
 }
 
+namespace {
+
+using Gen_Heisuu = std::function<uint16_t(int16_t, int16_t, int16_t)>;
+
+// Castle k (listed at j, already struck from the list) becomes the general's source `slot`.
+void Gen_Set(int16_t general, int slot, int16_t k, int j, const Gen_Heisuu& soldiers) {
+    siro_table[k].march_mark = 2;
+    busho_troop_source& s = busho_table[general].troop_sources[slot];
+    s.castle = k;
+    s.soldiers = soldiers(general, k, siji_sagyou.castle_list2[j]);
+}
+
+// The first pass: a general's own listed castles, the first two as sources 1 and 2.
+void Jousyu_Gen_Wariate(int16_t g, int m, const Gen_Heisuu& soldiers) {
+    int taken = 0;
+    for (int j = 0; j < m; ++j) {
+        const int16_t k = siji_sagyou.castle_list[j];
+        if (!Siro_Id_Valid(k) || siro_table[k].lord != g)
+            continue;
+        siji_sagyou.castle_list[j] = -1;
+        if (taken < 2)
+            Gen_Set(g, kJousyuGen[taken], k, j, soldiers);
+        ++taken;
+    }
+}
+
+// The second pass: the first castle still listed as source 5.
+void Tuika_Gen_Wariate(int16_t g, int m, const Gen_Heisuu& soldiers) {
+    for (int j = 0; j < m; ++j) {
+        const int16_t k = siji_sagyou.castle_list[j];
+        if (!Siro_Id_Valid(k))
+            continue;
+        siji_sagyou.castle_list[j] = -1;
+        Gen_Set(g, kTuikaGen, k, j, soldiers);
+        return;
+    }
+}
+
+}  // namespace
+
+void Kassen_KouhoGen_Wariate(const std::function<uint16_t(int16_t, int16_t, int16_t)>& soldiers) {
+    const int n = Count();
+    const int m = std::clamp<int>(siji_sagyou.castle_count, 0, SIRO_MAX);
+    for (int i = 0; i < n; ++i) {
+        if (Busho_Id_Valid(siji_sagyou.busyo_list[i]))
+            Jousyu_Gen_Wariate(siji_sagyou.busyo_list[i], m, soldiers);
+    }
+    for (int i = 0; i < n; ++i) {
+        if (Busho_Id_Valid(siji_sagyou.busyo_list[i]))
+            Tuika_Gen_Wariate(siji_sagyou.busyo_list[i], m, soldiers);
+    }
+}
+
 void Kassen_EngunHeisi_Set(int8_t house) {
     Kassen_KouhoSiro_Clear();
     const int16_t target = kassen.mokuteki_siro;
@@ -230,7 +237,7 @@ void Kassen_EngunHeisi_Set(int8_t house) {
         if (d >= 0 && d <= kKyoriJougen)
             Kassen_KouhoSiro_Add(static_cast<int16_t>(k), static_cast<int16_t>(d));
     }
-    Gen_Wariate([](int16_t, int16_t k, int16_t d) {
+    Kassen_KouhoGen_Wariate([](int16_t, int16_t k, int16_t d) {
         return static_cast<uint16_t>(uint32_t{siro_table[k].garrison} * static_cast<uint32_t>(100 - d) / 100);
     });
 }
@@ -307,7 +314,7 @@ uint32_t Kassen_BusyoSenryoku_Get(int16_t general, int16_t castle) {
         if (Busho_Id_Valid(a))
             own += busho_table[a].soldiers;
     }
-    const uint64_t base = Sat16(Sat16(own) * uint64_t(Draw(11) + 80 + (tozama ? 0 : 10)) / 100);
+    const uint64_t base = Sat16(Sat16(own) * uint64_t(Ransuu(11) + 80 + (tozama ? 0 : 10)) / 100);
     const int bonus = tozama ? 0 : 20;
     uint64_t total = base;
     for (int k = 1; k <= 5; ++k) {
@@ -326,7 +333,7 @@ uint32_t Kassen_BusyoSenryoku_Get(int16_t general, int16_t castle) {
         const uint16_t part = Sat16(v * c.march_mark / 2);
         if (part == 0)
             continue;
-        const int scale = k == 4 ? Draw(11) + 80 + bonus : Draw(21) + 60 + bonus;
+        const int scale = k == 4 ? Ransuu(11) + 80 + bonus : Ransuu(21) + 60 + bonus;
         total += Sat16(uint64_t{part} * static_cast<uint64_t>(scale) / 100);
     }
     return static_cast<uint32_t>(total);
@@ -350,7 +357,7 @@ int Kassen_SyutugekiHiritu_Check() {
         if (r >= 200)
             return 0;
         if (r >= 120)
-            return static_cast<uint64_t>(Draw(80)) < r - 120 ? 0 : 1;
+            return static_cast<uint64_t>(Ransuu(80)) < r - 120 ? 0 : 1;
         if (r >= 50)
             return 1;
         if (sys_joutai.battle_source != BATTLE_SOURCE_GUNSLOT)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 // A house's relief candidates for the battle's target castle into the work list (at most 12).
 void Kassen_EngunBusyo_List(int8_t house);
@@ -13,6 +14,11 @@ void Kassen_EngunBusyo_List(int8_t house);
 void Kassen_SiroBusyo_List(int16_t castle);
 // Orders the work list by soldiers, fewest first, ties by lower general id.
 void Kassen_KouhoHeisuu_Sort();
+// The work list's soldier sources from the castle list: each general's own listed castles (the
+// first two become sources 1 and 2), then in a second pass one more castle each (source 5); every
+// castle taken is struck from the list and marked marching. `soldiers(general, castle, cost)`
+// makes a source's soldiers.
+void Kassen_KouhoGen_Wariate(const std::function<uint16_t(int16_t, int16_t, int16_t)>& soldiers);
 // The relief candidates' soldier sources (their castles, then one more castle each).
 void Kassen_EngunHeisi_Set(int8_t house);
 // Mode 0: 1 when the house cannot pay for the work list, else 0. Mode 1: the cost, saturating at

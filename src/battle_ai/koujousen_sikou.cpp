@@ -19,7 +19,7 @@
 #include "core/siro.h"
 #include "core/sys_joutai.h"
 #include "data/busho_rules.h"
-#include "platform/random.h"
+#include "data/kakuritu.h"
 #include "siege_rules/koujousen_gawa.h"
 #include "siege_rules/koujousen_junban.h"
 #include "siege_rules/koujousen_koudou.h"
@@ -37,10 +37,6 @@ constexpr uint8_t kKekkaTaikyaku = 9;  // the outcome code of besiegers that wit
 constexpr int kYosokuTurn = 5;         // turns the encirclement estimate looks ahead
 constexpr int kSagasuKaisuu = 50;      // draws that look for a unit still standing
 constexpr int8_t kJisya = 101;         // the temple sect takes no surrendered general in
-
-int Draw(int modulus) {
-    return plat::rand_next() % modulus;
-}
 
 int16_t Sat16s(int64_t v) {
     return static_cast<int16_t>(std::clamp<int64_t>(v, INT16_MIN, INT16_MAX));
@@ -121,12 +117,12 @@ void Songai(int side, int16_t d_base, int16_t& sum, Damage damage) {
     for (int i = 0; i < n; ++i) {
         const int zen = Kassen_Zenmetsu_Hantei(1);
         damage(zen);
-        const int16_t d = Sat16s(int64_t{d_base} * (Draw(100) + 50) / 100);
-        Draw(100);  // the morale loss, not weighed here
-        Draw(100);  // the gun loss, not weighed here
+        const int16_t d = Sat16s(int64_t{d_base} * (Ransuu(100) + 50) / 100);
+        Ransuu(100);  // the morale loss, not weighed here
+        Ransuu(100);  // the gun loss, not weighed here
         bool adds = !Out(Butai(side, i));
         for (int t = 0; !adds && t < kSagasuKaisuu; ++t)
-            adds = !Out(Butai(side, Draw(n)));
+            adds = !Out(Butai(side, Ransuu(n)));
         if (adds)
             sum = Sat16s(int64_t{sum} + d);
     }
@@ -156,7 +152,7 @@ int Houi(bool hiyou) {
             t1 += Sentou_Wa(1);
             const int64_t p =
                 std::clamp<int64_t>(t1 / ((int64_t{x->siege_fort_level} + x->kind) * 10 + 1) + 100, 0, 200);
-            e += (p + Draw(101)) / 150;
+            e += (p + Ransuu(101)) / 150;
         }
         k += static_cast<uint16_t>(Kassen_Heisuu_Goukei(1));
         if (hiyou) {
@@ -358,9 +354,10 @@ int Kassen_Butai_Saikeisan() {
     }
     for (int i = 0; i < n0; ++i) {
         kassen_butai& b = Butai(0, i);
-        b.mitumori = static_cast<uint16_t>(uint32_t{b.heisuu} * static_cast<uint32_t>(Draw(101) + 50) / 100);
+        b.mitumori =
+            static_cast<uint16_t>(uint32_t{b.heisuu} * static_cast<uint32_t>(Ransuu(101) + 50) / 100);
         b.teppou = static_cast<uint16_t>(static_cast<uint32_t>(Guns(b.busyo)) *
-                                         static_cast<uint32_t>(Draw(101) + 50) / 100);
+                                         static_cast<uint32_t>(Ransuu(101) + 50) / 100);
         b.turn_joutai = 0;
         b.hirou = 0;
         b.tired_flag = 0;
@@ -378,7 +375,7 @@ int Kassen_Butai_Saikeisan() {
     if (r >= 120)
         return 1;
     if (r >= 70)
-        return static_cast<uint64_t>(Draw(50)) < r - 70 ? 1 : 0;
+        return static_cast<uint64_t>(Ransuu(50)) < r - 70 ? 1 : 0;
     return 0;
 }
 

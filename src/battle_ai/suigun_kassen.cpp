@@ -9,8 +9,8 @@
 #include "core/siro.h"
 #include "core/suigun_sagyou.h"
 #include "core/suiiki.h"
+#include "data/kakuritu.h"
 #include "data/sikou_hyouka.h"
-#include "platform/random.h"
 
 namespace {
 
@@ -23,10 +23,6 @@ constexpr int kDamage[kKindCount] = {10, 50, 125};
 constexpr int kBoutMax = 10;
 constexpr int kKekkaMax = 600;  // cells of the result lists
 constexpr uint8_t kIeNasi = 255;
-
-int Draw(int modulus) {
-    return plat::rand_next() % modulus;
-}
 
 suigun_kaiiki_rec& Rec(uint8_t position) {
     return suigun_kaiiki[position % SUIIKI_MAX];
@@ -147,14 +143,14 @@ void Hougeki(int f) {
         }
         // Kept as the game has it: the index is drawn over the whole fleet, and a shot at an empty
         // or sunk entry is lost.
-        const int t = w >= 2 ? Draw(w - 1) : 0;
+        const int t = w >= 2 ? Ransuu(w - 1) : 0;
         suigun_kan& target = suigun_kantai.kan[o][t];
-        const int damage = kDamage[ship.kind] * (Draw(101) + 50) / 100;
+        const int damage = kDamage[ship.kind] * (Ransuu(101) + 50) / 100;
         if (!Ukabu(target))
             continue;
         Hit(target, damage);
         if (Ukabu(target))
-            Hit(ship, kDamage[target.kind] * (Draw(101) + 50) / 100);
+            Hit(ship, kDamage[target.kind] * (Ransuu(101) + 50) / 100);
     }
 }
 
@@ -169,7 +165,7 @@ void Suigun_KaiikiJun_Set() {
         int a = 0;
         bool taken = true;
         while (taken) {
-            a = Draw(SUIIKI_MAX);
+            a = Ransuu(SUIIKI_MAX);
             taken = std::any_of(std::begin(suigun_kaiiki), std::end(suigun_kaiiki),
                                 [a](const suigun_kaiiki_rec& r) { return r.kaiiki == a; });
         }
@@ -296,7 +292,7 @@ uint8_t Suigun_Aite_Select(uint8_t position, uint8_t house) {
     }
     if (n == 0)
         return kIeNasi;
-    return kouho[Draw(n)];
+    return kouho[Ransuu(n)];
 }
 
 void Suigun_Kantai_Hensei(uint8_t position, uint8_t house, uint8_t fleet) {
@@ -345,9 +341,9 @@ bool Suigun_Kassen_Exec(uint8_t /*position*/) {
             const bool all_equal =
                 count[0][0] == count[1][0] && count[0][1] == count[1][1] && count[0][2] == count[1][2];
             if ((count[0][0] == 0 && count[1][0] == 0) || (all_equal && count[0][2] == 0))
-                return Draw(100) < 50;  // no ship is lost
+                return Ransuu(100) < 50;  // no ship is lost
             if (all_equal) {
-                first = Draw(2);
+                first = Ransuu(2);
             } else {
                 for (int kind = 0; kind < kKindCount; ++kind) {
                     if (count[0][kind] != count[1][kind]) {
@@ -378,7 +374,7 @@ bool Suigun_Kassen_Exec(uint8_t /*position*/) {
         for (const suigun_kan& s : fleet) {
             if (s.kind >= kKindCount || s.gekitin != 1)
                 continue;
-            if (!decisive && Draw(100) >= (attacker_lost ? 31 : 26))
+            if (!decisive && Ransuu(100) >= (attacker_lost ? 31 : 26))
                 continue;
             if (!Siro_Id_Valid(s.siro))
                 continue;

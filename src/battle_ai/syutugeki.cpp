@@ -14,17 +14,12 @@
 #include "core/siji_sagyou.h"
 #include "core/siro.h"
 #include "data/busho_rules.h"
+#include "data/kakuritu.h"
 #include "data/siro_route_walks.h"
-#include "platform/random.h"
 
 namespace {
 
 constexpr int kKyoriJougen = 40;
-constexpr int kTuikaGen = 5;
-
-int Draw(int modulus) {
-    return plat::rand_next() % modulus;
-}
 
 int Count() {
     return std::clamp<int>(siji_sagyou.busyo_kazu, 0, BUSHO_MAX);
@@ -57,47 +52,14 @@ bool Tozama(int16_t general) {
 // The sally sources: the castles listed (cost d each), the lords' own first, then one more each;
 // soldiers(k) x (100 - 2d) / 100 x (march share / 2) x (R + 60 + b) / 100.
 void Heisi_Set(int8_t owner) {
-    const int n = Count();
-    const int m = std::clamp<int>(siji_sagyou.castle_count, 0, SIRO_MAX);
-    auto source = [owner](int16_t g, int16_t k, int16_t cost, int slot) {
+    Kassen_KouhoGen_Wariate([owner](int16_t g, int16_t k, int16_t cost) {
         const int d = owner == -1 ? 0 : cost;
-        siro& c = siro_table[k];
-        c.march_mark = 2;
+        const siro& c = siro_table[k];
         const uint64_t v =
             uint64_t{c.garrison} * static_cast<uint64_t>(100 - (2 * d)) / 100 * (c.march_mark / 2U);
-        const uint64_t r = uint64_t{60} + static_cast<uint64_t>(Draw(21)) + (Tozama(g) ? 0U : 20U);
-        busho_troop_source& s = busho_table[g].troop_sources[slot];
-        s.castle = k;
-        s.soldiers = static_cast<uint16_t>(std::min<uint64_t>(v * r / 100, 65535));
-    };
-    for (int i = 0; i < n; ++i) {
-        const int16_t g = siji_sagyou.busyo_list[i];
-        if (!Busho_Id_Valid(g))
-            continue;
-        int taken = 0;
-        for (int j = 0; j < m; ++j) {
-            const int16_t k = siji_sagyou.castle_list[j];
-            if (!Siro_Id_Valid(k) || siro_table[k].lord != g)
-                continue;
-            siji_sagyou.castle_list[j] = -1;
-            if (taken < 2)
-                source(g, k, siji_sagyou.castle_list2[j], 1 + taken);
-            ++taken;
-        }
-    }
-    for (int i = 0; i < n; ++i) {
-        const int16_t g = siji_sagyou.busyo_list[i];
-        if (!Busho_Id_Valid(g))
-            continue;
-        for (int j = 0; j < m; ++j) {
-            const int16_t k = siji_sagyou.castle_list[j];
-            if (!Siro_Id_Valid(k))
-                continue;
-            siji_sagyou.castle_list[j] = -1;
-            source(g, k, siji_sagyou.castle_list2[j], kTuikaGen);
-            break;
-        }
-    }
+        const uint64_t r = uint64_t{60} + static_cast<uint64_t>(Ransuu(21)) + (Tozama(g) ? 0U : 20U);
+        return static_cast<uint16_t>(std::min<uint64_t>(v * r / 100, 65535));
+    });
 }
 
 // The source castles: a house's castles within reach, or a houseless castle's group's (all at

@@ -13,16 +13,12 @@
 #include "core/rinji_hensei.h"
 #include "core/sys_joutai.h"
 #include "data/busho_rules.h"
-#include "platform/random.h"
+#include "data/kakuritu.h"
 
 namespace {
 
 constexpr int kKoutyouMax = 12;  // captains a side can offer for temporary units
 constexpr uint8_t kTikeiToge = 3;
-
-int Draw(int modulus) {
-    return plat::rand_next() % modulus;
-}
 
 int Kazu(int side) {
     return Kassen_ButaiKazu_Get(side);
@@ -209,11 +205,11 @@ int Yasen_Sikou_Taisei_Ten(uint32_t r) {
 uint8_t Yasen_Sikou_Jinkei_Chuusen(uint8_t sente, uint8_t stance) {
     if (stance == 0) {
         static constexpr uint8_t kCode[5] = {1, 2, 1, 4, 3};
-        return kCode[Draw(5)];
+        return kCode[Ransuu(5)];
     }
     static constexpr uint8_t kAto[3] = {1, 4, 3};
     static constexpr uint8_t kSaki[3] = {1, 2, 1};
-    const int d = Draw(3);
+    const int d = Ransuu(3);
     return sente == 1 ? kSaki[d] : kAto[d];
 }
 
@@ -294,7 +290,7 @@ void Yasen_Sikou_Butai_Seiretu(uint8_t mode) {
 void Yasen_Sikou_Jinkei_Haichi() {
     kassen.jinkei[1] = Yasen_Sikou_Jinkei_Chuusen(kassen.sente, kassen.stance[1]);
     Yasen_Sikou_Butai_Seiretu(0);
-    const int variant = Draw(2);
+    const int variant = Ransuu(2);
     const int n = Kazu(1);
     for (int i = 0; i < n; ++i)
         Butai(1, i).map_x = kKassenNasi;
@@ -339,13 +335,13 @@ void Yasen_Sikou_Fukuhei_Run(uint8_t& betudou) {
         const int w = (Nouryoku(NOURYOKU_TIBOU, kassen.soudaisyou[3]) +
                        Nouryoku(NOURYOKU_TIBOU, kassen.soudaisyou[1])) /
                       2;
-        if (Draw(51) + 125 >= w)
+        if (Ransuu(51) + 125 >= w)
             return;
         for (int i = 0; i < Kazu(1); ++i) {
             kassen_butai& b = Butai(1, i);
             if (b.map_x == kKassenNasi && !Yasen_Sikou_Taijou(b)) {
                 b.map_x = 0;
-                b.map_y = static_cast<uint8_t>(6 + Draw(3));
+                b.map_y = static_cast<uint8_t>(6 + Ransuu(3));
                 return;
             }
         }

@@ -9,9 +9,9 @@
 #include "core/debug_hook.h"
 #include "core/siro.h"
 #include "data/busho_rules.h"
+#include "data/kakuritu.h"
 #include "data/siro_route.h"
 #include "data/siro_route_walks.h"
-#include "platform/random.h"
 
 namespace {
 
@@ -22,10 +22,6 @@ constexpr int kStationedKyori = 100;
 constexpr int kKyoriMax = 40;
 constexpr int kMoraleNasi = 10;  // the morale of a unit without soldiers, before valour
 constexpr uint8_t kMoraleMax = 255;
-
-int Draw(int modulus) {
-    return plat::rand_next() % modulus;
-}
 
 // A castle of a holder code 5, 6 or 7 gives no house guard and no house-castle troops.
 bool Holder_Excluded(const siro& s) {
@@ -82,7 +78,7 @@ void Kassen_Butai_Heisuu_Keisan(int side, int unit) {
     }
     const bool tozama = Group_Tozama(b.group);
     const int c = tozama ? 0 : 10;
-    const int64_t own = s0 * (80 + Draw(11) + c) / 100;
+    const int64_t own = s0 * (80 + Ransuu(11) + c) / 100;
 
     // The castles and the house guard he draws on.
     const int e = (b.group == -1 || tozama) ? 0 : 20;
@@ -107,10 +103,10 @@ void Kassen_Butai_Heisuu_Keisan(int side, int unit) {
         auto share = static_cast<uint16_t>(garrison * sc.march_mark / 2);
         if (k >= kSourceHatamoto && Holder_Excluded(sc))
             share = 0;
-        int r = Draw(21);
+        int r = Ransuu(21);
         int base = 60;
         if (k == kSourceHatamoto && !Holder_Excluded(sc)) {
-            r = Draw(21);
+            r = Ransuu(21);
             base = 80;
         }
         s[k] = share * (base + r + e) / 100;

@@ -19,7 +19,7 @@
 #include "core/siro.h"
 #include "core/sys_joutai.h"
 #include "data/busho_rules.h"
-#include "platform/random.h"
+#include "data/kakuritu.h"
 #include "siege_rules/kassen_gawa.h"
 
 namespace {
@@ -28,10 +28,6 @@ enum class Mode { Watched, Jidou, Jiken };
 
 constexpr int kMemberMax = 12;
 constexpr uint8_t kUndeployed = 255;
-
-int Draw(int modulus) {
-    return plat::rand_next() % modulus;
-}
 
 gun_slot* Slot_At(int house, int slot) {
     if (house < 0 || house >= kGunSlotBlockCount || slot < 0 || slot >= kGunSlotCount) {
@@ -211,7 +207,7 @@ void Heisuu_Set(Mode mode) {
                 Kassen_Butai_Heisuu_Keisan(side, i);
             }
             if (mode == Mode::Watched && u.heisuu_kaisi < kButaiHeisuuSaitei)
-                u.heisuu_kaisi = static_cast<uint16_t>(kButaiHeisuuSaitei + Draw(50));
+                u.heisuu_kaisi = static_cast<uint16_t>(kButaiHeisuuSaitei + Ransuu(50));
             u.heisuu = u.heisuu_kaisi;
             if (mode == Mode::Jiken && side == 0)
                 u.heisuu = std::min(u.heisuu, kJikenHeisuuJougen);
@@ -276,7 +272,7 @@ void Mitumori_Set() {
         const int n = Count(side);
         for (int i = 0; i < n; ++i) {
             kassen_butai& u = kassen.side[side].butai[i];
-            u.mitumori = static_cast<uint16_t>(u.heisuu * (Draw(101) + 50) / 100);
+            u.mitumori = static_cast<uint16_t>(u.heisuu * (Ransuu(101) + 50) / 100);
             if (side == 1)
                 u.teppou = Busho_Id_Valid(u.busyo) ? busho_table[u.busyo].guns : uint16_t{0};
         }

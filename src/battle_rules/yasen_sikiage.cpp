@@ -14,8 +14,8 @@
 #include "core/kassen.h"
 #include "core/sys_joutai.h"
 #include "data/busho_rules.h"
+#include "data/kakuritu.h"
 #include "platform/cp932.h"
-#include "platform/random.h"
 
 namespace {
 
@@ -55,10 +55,6 @@ constexpr sikiage_mes kSikiageMes[] = {
     {3, "%s%sは敗走しました。"},
 };
 
-int Draw(int modulus) {
-    return plat::rand_next() % modulus;
-}
-
 // An ability of a unit's or a commander's general; 0 for the garrison and for no general.
 int Nouryoku(nouryoku_kind kind, int16_t general) {
     return Busho_Id_Valid(general) ? Busyo_Nouryoku_Keisan(kind, general) : 0;
@@ -74,7 +70,7 @@ int64_t Wari(int64_t a, int64_t b) {
 
 // A value that passes a draw: only from 0 to 65,535 (a larger sum never passes, it does not wrap).
 bool Draw_Ika(int64_t value, int modulus) {
-    const int r = Draw(modulus);
+    const int r = Ransuu(modulus);
     return value >= 0 && value <= 0xFFFF && value < r;
 }
 
@@ -124,7 +120,7 @@ void Tozama_Douyou(int side, int skip, int first, int event) {
         kassen_butai& b = kassen.side[side].butai[i];
         if (i == skip || !Sanka(side, i) || Yasen_Tozama_Check(b.busyo) != 1)
             continue;
-        const int gain = ((300 - BusyoNouryoku(b.busyo)) * (Draw(51) + 50)) / 100;
+        const int gain = ((300 - BusyoNouryoku(b.busyo)) * (Ransuu(51) + 50)) / 100;
         const int hirou = b.hirou + gain;
         b.hirou = static_cast<uint8_t>(hirou >= kHirouJougen ? kHirouHaisouGo : hirou);
         if (b.hirou <= kHaisouHirou)
@@ -145,8 +141,8 @@ void Kyuusoku() {
             kassen_butai& b = kassen.side[side].butai[i];
             if (!Sanka(side, i))
                 continue;
-            if (Draw(10000) < Nouryoku(NOURYOKU_TIBOU, b.busyo))
-                b.hirou = static_cast<uint8_t>(std::max(0, b.hirou - (5 + Draw(11))));
+            if (Ransuu(10000) < Nouryoku(NOURYOKU_TIBOU, b.busyo))
+                b.hirou = static_cast<uint8_t>(std::max(0, b.hirou - (5 + Ransuu(11))));
         }
     }
 }
@@ -160,7 +156,7 @@ void Kouyou() {
             kassen_butai& b = kassen.side[side].butai[i];
             if (!Sanka(side, i) || b.haiti_kind == 1 || b.boost != 0)
                 continue;
-            if (Draw(10000) >= Nouryoku(NOURYOKU_BUYUU, b.busyo))
+            if (Ransuu(10000) >= Nouryoku(NOURYOKU_BUYUU, b.busyo))
                 continue;
             b.boost = 4;
             b.siki = static_cast<uint8_t>(std::min(255, b.siki + 30));

@@ -19,6 +19,7 @@
 #include "core/sys.h"
 #include "core/sys_joutai.h"
 #include "data/atai.h"
+#include "data/kakuritu.h"
 #include "data/query_busyo_list.h"
 #include "data/query_list.h"
 #include "data/rinsetu.h"
@@ -65,7 +66,7 @@ void Sisya_Steps(int kind) {
 
 // vA x 100 / vG + e + h - 200 with the integer quotient, vG at least 1; worked out in 64 bits.
 int Judge(const gaikou_sanyo& x, uint32_t va, uint32_t vg, int mode) {
-    const int64_t bar = mode == 1 ? Gaikou_Draw(BAKUFU_RAN) : BAKUFU_SIKII;
+    const int64_t bar = mode == 1 ? Ransuu(BAKUFU_RAN) : BAKUFU_SIKII;
     const int64_t ratio = static_cast<int64_t>(va) * 100 / std::max<uint32_t>(1, vg);
     return bar < ratio + x.e + x.h - 200 ? 1 : 0;
 }
@@ -279,7 +280,7 @@ void Gaikou_Houimou_Exec() {
         }
         Gaikou_Value_Add(b, h, -30);
     }
-    sys.encirclement_count = static_cast<uint8_t>(Gaikou_Draw(13) + 18);
+    sys.encirclement_count = static_cast<uint8_t>(Ransuu(13) + 18);
 }
 
 // ---- The player's execution ----

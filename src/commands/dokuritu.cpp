@@ -15,6 +15,7 @@
 #include "data/busyo_haichi.h"
 #include "data/haichi.h"
 #include "data/id_list.h"
+#include "data/kakuritu.h"
 #include "data/query_list.h"
 #include "data/query_siro_list.h"
 #include "data/syuukei.h"
@@ -335,7 +336,7 @@ void Dokuritu_Syoki_Exec() {
     std::array<bool, BUSHOG_MAX> used{};
     int k = 0;
     while (k < DOKURITU_SYOKI_KAZU && k < n) {
-        const int r = Gaikou_Draw(n);
+        const int r = Ransuu(n);
         if (used[r])
             continue;
         used[r] = true;

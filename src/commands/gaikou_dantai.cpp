@@ -11,6 +11,7 @@
 #include "core/id_check.h"
 #include "core/siji_sagyou.h"
 #include "core/siro.h"
+#include "data/kakuritu.h"
 #include "data/slot_list.h"
 
 int16_t Gaikou_Bushog_Get() {
@@ -32,7 +33,7 @@ int Gaikou_Kekka_Settle(int (*hantei)(int)) {
 }
 
 int Gaikou_Zouka_Calc(const gaikou_sanyo& x, int n, int d, int lo, int hi) {
-    const int r = Gaikou_Draw(n);
+    const int r = Ransuu(n);
     return static_cast<int>(std::clamp<int64_t>(Gaikou_Kihon(x) / (d + r), lo, hi));
 }
 

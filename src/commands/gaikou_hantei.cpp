@@ -9,6 +9,7 @@
 #include "core/id_list_types.h"
 #include "core/siji_sagyou.h"
 #include "core/sys_joutai.h"
+#include "data/kakuritu.h"
 #include "data/query_list.h"
 #include "data/query_siro_list.h"
 #include "data/syuukei.h"
@@ -17,7 +18,7 @@ namespace {
 
 // Success when the draw (flag 1) or the threshold lies below the score; a flag of 1 always draws.
 int Judge(int64_t score, int flag, int range, int threshold) {
-    const int64_t bar = flag == 1 ? Gaikou_Draw(range) : threshold;
+    const int64_t bar = flag == 1 ? Ransuu(range) : threshold;
     return bar < score ? 1 : 0;
 }
 
@@ -155,7 +156,7 @@ int Gaikou_MeisyuHenkouHantei_Calc() {
     if (leader == DAIMYOUK_NONE || leader == x.a)
         return 0;
     const int64_t d = Gaikou_MeisyuHenkouAtai_Calc(x.a, x.b, leader);
-    const int r = Gaikou_Draw(MEISYU_HENKOU_RAN);
+    const int r = Ransuu(MEISYU_HENKOU_RAN);
     return r < 5 * x.s + d + x.h + x.e ? 1 : 0;
 }
 
@@ -173,7 +174,7 @@ int Gaikou_HiJuuzokuHantei_Calc(int8_t b) {
         return 0;
     const uint64_t kl = static_cast<uint64_t>(Kokudaka(leader));
     const uint64_t kb = static_cast<uint64_t>(Kokudaka(b));
-    const auto r = static_cast<uint64_t>(Gaikou_Draw(HIJUUZOKU_RAN));
+    const auto r = static_cast<uint64_t>(Ransuu(HIJUUZOKU_RAN));
     return kl < (kb + r) * (kb + 50) / 100 ? 1 : 0;
 }
 
@@ -205,7 +206,7 @@ void Gaikou_WagiKaitou_Calc(int8_t a, int8_t b) {
         t = daughter ? terms{20, 20} : terms{40, 0};
     else
         t = daughter ? terms{0, 20} : terms{20, 0};
-    const int r = Gaikou_Draw(100);
+    const int r = Ransuu(100);
     if (r < t.juuzoku)
         siji_sagyou.target2 = WAGI_JUUZOKU;
     else if (r < t.juuzoku + t.konin)

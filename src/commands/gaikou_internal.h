@@ -10,9 +10,6 @@
 #include "core/kuni_types.h"
 #include "core/query_list_types.h"
 
-// A draw in 0..n-1 of the shared random source.
-int Gaikou_Draw(int n);
-
 // The cell of a toward b. Both ids must be house ids.
 inline daimyouk_kankei& Gaikou_Cell(int8_t a, int8_t b) {
     return daimyouk_table[a].kankei[b];

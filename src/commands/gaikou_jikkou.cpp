@@ -14,6 +14,7 @@
 #include "core/sys.h"
 #include "core/sys_joutai.h"
 #include "data/atai.h"
+#include "data/kakuritu.h"
 #include "data/query_list.h"
 
 namespace {
@@ -310,29 +311,29 @@ void Gaikou_Seityou_Exec(int16_t envoy) {
         if (r == on)
             Atai_Kasan(&b.politics, 1, 255);
     };
-    politics_up(g, Gaikou_Draw(10), 9);
+    politics_up(g, Ransuu(10), 9);
     for (int16_t f : g.attached) {
         if (f == BUSHO_NONE)
             break;
-        const int r = Gaikou_Draw(10);
+        const int r = Ransuu(10);
         if (Busho_Check(f, "Gaikou_Seityou_Exec"))
             politics_up(busho_table[f], r, 9);
     }
     int16_t head = BUSHO_NONE;
     if (Daimyouk_Id_Valid(g.house) && Busho_Id_Valid(daimyouk_table[g.house].head))
         head = daimyouk_table[g.house].head;
-    const int rh = Gaikou_Draw(19);
+    const int rh = Ransuu(19);
     if (head != BUSHO_NONE)
         politics_up(busho_table[head], rh, GAIKOU_TOUSYU_SEITYOU_DRAW);
-    Atai_Kasan_Word(&g.experience, static_cast<uint16_t>(Gaikou_Draw(5)), 65535);
+    Atai_Kasan_Word(&g.experience, static_cast<uint16_t>(Ransuu(5)), 65535);
     for (int16_t f : g.attached) {
         if (f == BUSHO_NONE)
             break;
-        const auto r = static_cast<uint16_t>(Gaikou_Draw(3));
+        const auto r = static_cast<uint16_t>(Ransuu(3));
         if (Busho_Id_Valid(f))
             Atai_Kasan_Word(&busho_table[f].experience, r, 65535);
     }
-    const auto re = static_cast<uint16_t>(Gaikou_Draw(2));
+    const auto re = static_cast<uint16_t>(Ransuu(2));
     if (head != BUSHO_NONE)
         Atai_Kasan_Word(&busho_table[head].experience, re, 65535);
 }

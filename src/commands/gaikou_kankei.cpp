@@ -12,10 +12,10 @@
 #include "core/siji_sagyou.h"
 #include "core/sys_joutai.h"
 #include "data/atai.h"
+#include "data/kakuritu.h"
 #include "data/query_busyo_list.h"
 #include "data/query_list.h"
 #include "data/syuukei.h"
-#include "platform/random.h"
 
 namespace {
 
@@ -56,10 +56,6 @@ uint32_t Kati(int8_t house) {
 }  // namespace
 
 // ---- Shared by the house-diplomacy rules ----
-
-int Gaikou_Draw(int n) {
-    return plat::rand_next() % n;
-}
 
 bool Gaikou_Pair_Check(int8_t a, int8_t b, const char* where) {
     if (!Daimyouk_Check(a, where) || !Daimyouk_Check(b, where))
@@ -175,7 +171,7 @@ bool Gaikou_Player_Check() {
 void Gaikou_Kankei_Hendou(int8_t a, int8_t b) {
     if (!Gaikou_Pair_Check(a, b, "Gaikou_Kankei_Hendou"))
         return;
-    Drift(a, b, Gaikou_Draw(20));
+    Drift(a, b, Ransuu(20));
 }
 
 void Gaikou_Doumei_Kankei_Hendou(int8_t a, int8_t b) {
@@ -198,7 +194,7 @@ void Gaikou_Doumei_Kankei_Hendou(int8_t a, int8_t b) {
         const auto h = static_cast<int8_t>(houses[i]);
         if (h == b)
             continue;
-        Drift(b, h, Gaikou_Draw(20));
+        Drift(b, h, Ransuu(20));
     }
 }
 
@@ -214,12 +210,12 @@ int Gaikou_Kaitou_Kakuritu(int rule, int8_t a, int8_t b) {
             // Nothing to weigh against: refused before any draw.
             if (pa == 0)
                 return 0;
-            const int r = Gaikou_Draw(100);
+            const int r = Ransuu(100);
             const auto bar = static_cast<int64_t>(static_cast<double>(pb) * 100.0 / pa - 100.0);
             return r < bar ? 1 : 0;
         }
         case KAITOU_HOBO:
-            return Gaikou_Draw(100) < 5 ? 0 : 1;
+            return Ransuu(100) < 5 ? 0 : 1;
         default:
             return 0;
     }

@@ -12,6 +12,7 @@
 #include "core/id_check.h"
 #include "core/siji_sagyou.h"
 #include "data/atai.h"
+#include "data/kakuritu.h"
 #include "data/query_list.h"
 #include "data/slot_list.h"
 
@@ -29,7 +30,7 @@ void Player_Hantei(int (*hantei)(int)) {
 
 // (e + h + 5s) / (r + d) with the draw r in 0..n-1, the integer part, plus the bonus.
 int64_t Zouka(const gaikou_sanyo& x, int n, int d, int64_t bonus) {
-    const int r = Gaikou_Draw(n);
+    const int r = Ransuu(n);
     return Gaikou_Kihon(x) / (r + d) + bonus;
 }
 
@@ -39,7 +40,7 @@ int Clamp(int64_t v, int64_t lo, int64_t hi) {
 
 // (2e + h + r) / divisor for a draw r in 0..100, at most 250.
 int Seiji_Zouka(const gaikou_sanyo& x, int64_t divisor) {
-    const int r = Gaikou_Draw(101);
+    const int r = Ransuu(101);
     return Clamp((2 * x.e + x.h + r) / divisor, 0, KANKEI_VALUE_MAX);
 }
 
@@ -75,7 +76,7 @@ void Gaikou_Wagi_Exec() {
             return;
         case WAGI_HEIWA:
             Gaikou_Kind_Set(x.a, x.b, KANKEI_NASI, KANKEI_NASI);
-            Gaikou_Truce_Set(x.a, x.b, Gaikou_Draw(5) + 5);
+            Gaikou_Truce_Set(x.a, x.b, Ransuu(5) + 5);
             Gaikou_Doumei_Husen(x.a);
             return;
         case WAGI_JUUZOKU: {
@@ -89,7 +90,7 @@ void Gaikou_Wagi_Exec() {
         }
         case WAGI_KONIN: {
             Gaikou_Kind_Set(x.a, x.b, KANKEI_NASI, KANKEI_NASI);
-            Gaikou_Truce_Set(x.a, x.b, Gaikou_Draw(5) + 20);
+            Gaikou_Truce_Set(x.a, x.b, Ransuu(5) + 20);
             Gaikou_Value_Add(x.a, x.b, Clamp(Zouka(x, 16, 15, 0), 5, 50));
             Gaikou_Base_Add(x.a, x.b, 5);
             Gaikou_Marriage_Set(x.a, x.b, 1);
@@ -127,7 +128,7 @@ void Gaikou_SouWagi_Exec() {
             if (p == q)
                 continue;
             Gaikou_Kind_Set(p, q, KANKEI_NASI, KANKEI_NASI);
-            Gaikou_Truce_Set(p, q, Gaikou_Draw(5) + 5);
+            Gaikou_Truce_Set(p, q, Ransuu(5) + 5);
         }
     }
 }
@@ -147,11 +148,11 @@ void Gaikou_Dokuritu_Exec() {
     // Breaking with a leader married in this very turn costs standing; an older marriage keeps its
     // tie.
     if (Gaikou_Cell(x.a, x.b).marriage == 1) {
-        Gaikou_Mibun_Add(x.a, -(Gaikou_Draw(4) + 1));
+        Gaikou_Mibun_Add(x.a, -(Ransuu(4) + 1));
         Gaikou_Marriage_Set(x.a, x.b, 0);
     }
     Gaikou_Kind_Set(x.a, x.b, KANKEI_NASI, KANKEI_NASI);
-    Gaikou_Value_Add(x.a, x.b, -(Gaikou_Draw(5) + 10));
+    Gaikou_Value_Add(x.a, x.b, -(Ransuu(5) + 10));
     Gaikou_Base_Add(x.a, x.b, -5);
     Gaikou_Act_Add(x.a, x.b, 5);
     // The former leader's enemies welcome the new house.
@@ -161,7 +162,7 @@ void Gaikou_Dokuritu_Exec() {
         if (h == x.a || (kind != KANKEI_KOUSEN && kind != KANKEI_SYUKUTEKI))
             continue;
         Gaikou_Marriage_Set(x.a, h, 0);
-        const int r = Gaikou_Draw(51);
+        const int r = Ransuu(51);
         Gaikou_Value_Set(x.a, h,
                          Clamp(static_cast<int64_t>(Gaikou_Cell(x.a, h).value) + r, 50, KANKEI_VALUE_MAX));
         Gaikou_Act_Set(x.a, h, 0);
@@ -261,8 +262,8 @@ void Gaikou_DoumeiKaisyou_Exec() {
     if (!Pair(x, "Gaikou_DoumeiKaisyou_Exec"))
         return;
     const int t = Gaikou_Cell(x.a, x.b).marriage;
-    Gaikou_Mibun_Add(x.a, -(Gaikou_Draw(4) + 3 * t));
-    Gaikou_Value_Add(x.a, x.b, -(Gaikou_Draw(19) + 2));
+    Gaikou_Mibun_Add(x.a, -(Ransuu(4) + 3 * t));
+    Gaikou_Value_Add(x.a, x.b, -(Ransuu(19) + 2));
     Gaikou_Marriage_Set(x.a, x.b, 0);
     Gaikou_Kind_Set(x.a, x.b, KANKEI_NASI, KANKEI_NASI);
 }
@@ -307,12 +308,12 @@ void Gaikou_HiJuuzoku_Exec() {
     Gaikou_Mibun_Add(leader, -1);
     Gaikou_Mibun_Add(x.b, 1);
     if (Gaikou_Cell(x.a, leader).marriage == 1)
-        Gaikou_Mibun_Add(x.a, -(Gaikou_Draw(4) + 1));
+        Gaikou_Mibun_Add(x.a, -(Ransuu(4) + 1));
     Gaikou_Kind_Set(x.a, x.b, KANKEI_MEISYU, KANKEI_JUUZOKU);
     Gaikou_Kind_Set(x.a, leader, KANKEI_NASI, KANKEI_NASI);
     Gaikou_Value_Add(x.a, x.b, Seiji_Zouka(x, 10));
     Gaikou_Value_Add(x.a, leader, -Seiji_Zouka(x, 20));
-    Gaikou_Value_Add(x.a, leader, -(Gaikou_Draw(19) + 2));
+    Gaikou_Value_Add(x.a, leader, -(Ransuu(19) + 2));
     Gaikou_Base_Add(x.a, x.b, 1);
     Gaikou_Base_Add(x.a, leader, -2);
     Gaikou_Base_Add(leader, x.b, -2);

@@ -21,6 +21,7 @@
 #include "data/busho_rules.h"
 #include "data/busyo_haichi.h"
 #include "data/haichi.h"
+#include "data/kakuritu.h"
 #include "data/query_siro_list.h"
 #include "data/slot_list.h"
 #include "data/syuukei.h"
@@ -46,7 +47,7 @@ bool Sanyo(gouzoku_sanyo* out, const char* where) {
 }
 
 int Judge(int64_t score, int mode, int range, int threshold) {
-    const int64_t bar = mode == 1 ? Gaikou_Draw(range) : threshold;
+    const int64_t bar = mode == 1 ? Ransuu(range) : threshold;
     return bar < score ? 1 : 0;
 }
 
@@ -115,7 +116,7 @@ int Gaikou_TozamakaHantei_Calc(int mode) {
     const double va = Siro_KatiGoukei_Calc(SYUUKEI_HITOZAMA, p.x.a);
     const double vg = std::max<uint32_t>(1, Siro_KatiGoukei_Calc(SYUUKEI_BUSHOG, p.g));
     const auto r = static_cast<int64_t>(va / vg - 10.0);
-    const int64_t bar = mode == 1 ? Gaikou_Draw(TOZAMAKA_RAN) : TOZAMAKA_SIKII;
+    const int64_t bar = mode == 1 ? Ransuu(TOZAMAKA_RAN) : TOZAMAKA_SIKII;
     if (r <= 0)
         return 0;
     return bar < s * r ? 1 : 0;

@@ -17,6 +17,7 @@
 #include "data/atai.h"
 #include "data/busho_rules.h"
 #include "data/busyo_haichi.h"
+#include "data/kakuritu.h"
 #include "data/query_bushog_list.h"
 #include "siege_rules/bushog_kankei.h"
 
@@ -110,16 +111,16 @@ void Kouka(int n, siro& s, int16_t castle, bool temple) {
     switch (n) {
         case GUNBI_SIRO_HAKAI:
             if (temple) {
-                const int e = Gunbi_Ransuu(kJisyaHakaiRange) / kJisyaHakaiBunbo;
+                const int e = Ransuu(kJisyaHakaiRange) / kJisyaHakaiBunbo;
                 if (e < s.level)
                     s.level = static_cast<uint8_t>(s.level - e);
             } else {
-                const int d = Gunbi_Ransuu(kHakaiRange);
+                const int d = Ransuu(kHakaiRange);
                 s.level = static_cast<uint8_t>(d < s.level ? s.level - d : 1);
             }
             break;
         case GUNBI_HYOUROU_GENSYOU: {
-            const uint64_t d = static_cast<uint64_t>(Gunbi_Ransuu(kGensyouRange));
+            const uint64_t d = static_cast<uint64_t>(Ransuu(kGensyouRange));
             s.provisions = static_cast<int32_t>(static_cast<uint64_t>(static_cast<uint32_t>(s.provisions)) *
                                                 (100 + d) / 200);
             break;
@@ -127,11 +128,10 @@ void Kouka(int n, siro& s, int16_t castle, bool temple) {
         default:
             Zaijou_Each(castle, [](int16_t g) {
                 uint8_t& f = busho_table[g].station_plot_mark;  // his fatigue
-                f = static_cast<uint8_t>(
-                    std::min(f + kKonranBase + Gunbi_Ransuu(kKonranRange), kHirouJougen));
+                f = static_cast<uint8_t>(std::min(f + kKonranBase + Ransuu(kKonranRange), kHirouJougen));
             });
             s.confusion_mark = static_cast<uint8_t>(
-                std::min(s.confusion_mark + kKonranBase + Gunbi_Ransuu(kKonranRange), kHirouJougen));
+                std::min(s.confusion_mark + kKonranBase + Ransuu(kKonranRange), kHirouJougen));
             break;
     }
 }
@@ -172,7 +172,7 @@ void Bouryaku_Exec(int n, const char* where) {
     siro& s = siro_table[castle];
     const int defence = Bouei_Get(castle);
     const int tibou = Tibou(general);
-    int r = Gunbi_Ransuu(s.plot_words[0] / kWordBunbo + 1);
+    int r = Ransuu(s.plot_words[0] / kWordBunbo + 1);
     if (!Gunbi_Player_Check())
         r = BOURYAKU_CPU_KOTEITI;
     if (r < tibou + kSeikouBase - defence) {
@@ -181,7 +181,7 @@ void Bouryaku_Exec(int n, const char* where) {
         Atai_Gensan(&s.public_order, kSeikouGensan);
         Gunbi_KekkaValue1_Set(1);
     }
-    const int r2 = Gunbi_Ransuu(kRokenRange);
+    const int r2 = Ransuu(kRokenRange);
     if (defence + kRokenBase - tibou < r2) {
         Gunbi_KekkaValue2_Set(1);
         Roken(acting, castle);

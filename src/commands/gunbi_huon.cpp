@@ -20,6 +20,7 @@
 #include "core/sys_joutai.h"
 #include "data/atai.h"
 #include "data/busho_rules.h"
+#include "data/kakuritu.h"
 #include "data/query_list.h"
 
 namespace {
@@ -157,11 +158,11 @@ void Gunbi_Huon_Exec() {
     Gunbi_KekkaValue1_Set(0);
     const int tibou = Busyo_Nouryoku_Keisan(NOURYOKU_TIBOU, general);
     Kuni_Siro_Each(province, [&](int16_t, siro& s) {
-        const int d = (tibou + Gunbi_Ransuu(kHuonRange)) / 10 + 1;
+        const int d = (tibou + Ransuu(kHuonRange)) / 10 + 1;
         s.support = static_cast<uint8_t>(d < s.support ? s.support - d : 0);
         Atai_Gensan(&s.public_order, kTianGensan);
     });
-    const int r2 = Gunbi_Ransuu(kRokenRange);
+    const int r2 = Ransuu(kRokenRange);
     if (3 * tibou + kRokenBase < r2) {
         Gunbi_KekkaValue1_Set(1);
         const int8_t ruler = kuni_table[province].dominant_house;

@@ -17,6 +17,7 @@
 #include "core/sys_joutai.h"
 #include "data/atai.h"
 #include "data/busho_rules.h"
+#include "data/kakuritu.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ int Naiou_Yotei_Touroku(int8_t house, int16_t general) {
     const int old = e.turns;  // the promise left in the entry
     e.general = general;
     siji_kouho.plot_target[general] = 0;
-    const int d = Gunbi_Ransuu(kYakusokuRange);
+    const int d = Ransuu(kYakusokuRange);
     int promise = kYakusokuBase + d;
     if (busho_table[general].house == DAIMYOUK_NONE && old + kYakusokuBase + d >= kYakusokuMax)
         promise = kYakusokuMax;
@@ -184,7 +185,7 @@ void Gunbi_Naiou_Exec() {
     if (t.house == DAIMYOUK_NONE) {
         const uint32_t strength = Bushog_Siro_Senryoku(t.group);
         const int loyalty = Tyuusei(t);
-        r = Gunbi_Ransuu(kNaiouRange);
+        r = Ransuu(kNaiouRange);
         if (cpu)
             r = NAIOU_CPU_RONIN;
         v = Hiritu(a, strength) + 2 * Tibou(op.target) - loyalty;
@@ -194,7 +195,7 @@ void Gunbi_Naiou_Exec() {
         const int loyalty = c == 1 ? Tyuusei(t) : 0;
         if (t.army_leader == 1)  // the in-law mark
             ++c;
-        r = Gunbi_Ransuu(kNaiouRange);
+        r = Ransuu(kNaiouRange);
         if (cpu)
             r = NAIOU_CPU_KOTEITI;
         v = Hiritu(a, uint64_t{strength} * static_cast<uint64_t>(c)) + 2 * Tibou(op.target) -
@@ -224,7 +225,7 @@ void Gunbi_NaiouKeizoku_Exec() {
         if (e.general != op.target)
             continue;
         siji_kouho.plot_target[op.target] = 0;
-        const int promise = e.turns + kYakusokuBase + Gunbi_Ransuu(kYakusokuRange);
+        const int promise = e.turns + kYakusokuBase + Ransuu(kYakusokuRange);
         e.turns = static_cast<uint8_t>(std::min(promise, kYakusokuMax));
     }
     Atai_Gensan(&busho_table[op.target].loyalty_ceiling, kTyuuseiGensan);

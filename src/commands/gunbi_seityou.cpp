@@ -3,6 +3,7 @@
 #include "commands/gunbi_waku.h"
 #include "core/busho.h"
 #include "core/id_check.h"
+#include "data/kakuritu.h"
 
 namespace {
 
@@ -19,15 +20,15 @@ template <typename Grow>
 void Yoriki_Tomo(int16_t general, const char* where, Grow grow) {
     if (!Busho_Check(general, where))
         return;
-    grow(busho_table[general], Gunbi_Ransuu);
+    grow(busho_table[general], Ransuu);
     for (int16_t a : busho_table[general].attached) {
         if (a == BUSHO_NONE)
             continue;
         if (!Busho_Check(a, where)) {
-            Gunbi_Ransuu(1);
+            Ransuu(1);
             continue;
         }
-        grow(busho_table[a], Gunbi_Ransuu);
+        grow(busho_table[a], Ransuu);
     }
 }
 
@@ -61,6 +62,6 @@ void Busyo_Taiki_Kasan(int16_t general) {
     if (!Busho_Check(general, "Busyo_Taiki_Kasan"))
         return;
     busho& b = busho_table[general];
-    const int v = b.exclusion_count + kTaikiBase + Gunbi_Ransuu(kTaikiRange);
+    const int v = b.exclusion_count + kTaikiBase + Ransuu(kTaikiRange);
     b.exclusion_count = static_cast<uint8_t>(v > TAIKI_JOUGEN ? TAIKI_JOUGEN : v);
 }

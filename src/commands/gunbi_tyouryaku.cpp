@@ -19,6 +19,7 @@
 #include "core/siro.h"
 #include "data/busho_rules.h"
 #include "data/busyo_haichi.h"
+#include "data/kakuritu.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ void Gunbi_SamuraiTyouryaku_Exec() {
     bool success = false;
     if (t.house == DAIMYOUK_NONE) {
         const uint32_t strength = Bushog_Siro_Senryoku(t.group);
-        int r = Gunbi_Ransuu(kRoninRange);
+        int r = Ransuu(kRoninRange);
         if (cpu)
             r = TYOURYAKU_CPU_RONIN;
         const int64_t v = Hiritu(a, strength) + 2 * Tibou(op.target) - t.loyalty - kSamuraiKijun + offer_term;
@@ -159,7 +160,7 @@ void Gunbi_SamuraiTyouryaku_Exec() {
     } else {
         const uint32_t strength = Daimyouk_Siro_Senryoku(t.house);
         const int k = t.army_leader == 1 ? 2 : 1;  // the in-law mark doubles the weight
-        int r = Gunbi_Ransuu(kSamuraiRange);
+        int r = Ransuu(kSamuraiRange);
         if (cpu)
             r = TYOURYAKU_CPU_SAMURAI;
         const int64_t v = Hiritu(a, uint64_t{strength} * k) + 2 * Tibou(op.target) - int64_t{t.loyalty} * k -
@@ -229,7 +230,7 @@ void Gunbi_JousyuTyouryaku_Exec() {
     }
     if (t.army_leader == 1)  // the in-law mark
         ++c;
-    int r = Gunbi_Ransuu(kJousyuRange);
+    int r = Ransuu(kJousyuRange);
     if (!Gunbi_Player_Check())
         r = TYOURYAKU_CPU_JOUSYU;
     const int64_t v = Hiritu(a, uint64_t{strength} * static_cast<uint64_t>(c)) + 2 * Tibou(op.target) -

@@ -13,7 +13,7 @@
 #include "core/sys_joutai.h"
 #include "data/atai.h"
 #include "data/busho_rules.h"
-#include "platform/random.h"
+#include "data/kakuritu.h"
 
 namespace {
 
@@ -108,14 +108,10 @@ void Gunbi_Suuryou_Set(uint32_t amount) {
     gamen_work.slider_amount = amount;
 }
 
-int Gunbi_Ransuu(int n) {
-    return plat::rand_next() % n;
-}
-
 void Gunbi_Bouryaku_Kousin(uint16_t (&words)[5]) {
     for (int i = 0; i < 4; ++i)
         words[i] = words[i + 1];
-    words[4] = static_cast<uint16_t>(Gunbi_Ransuu(kBouryakuWordRange));
+    words[4] = static_cast<uint16_t>(Ransuu(kBouryakuWordRange));
 }
 
 void Siro_JousyuMibun_Kousin() {

@@ -41,8 +41,6 @@ uint8_t Gunbi_NiKaime_Get();
 void Gunbi_NiKaime_Set(uint8_t flag);
 // The amount of the selection, and its storing back.
 void Gunbi_Suuryou_Set(uint32_t amount);
-// One draw of the shared random source in 0..n-1.
-int Gunbi_Ransuu(int n);
 // The five plot words move down one place and the fifth becomes a draw in 0..65534.
 void Gunbi_Bouryaku_Kousin(uint16_t (&words)[5]);
 // The closing of a plot on a general, whatever its roll: the target's marks and plot words, the

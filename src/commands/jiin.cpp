@@ -21,6 +21,7 @@
 #include "core/siro.h"
 #include "core/sys_joutai.h"
 #include "data/id_list.h"
+#include "data/kakuritu.h"
 #include "data/query_list.h"
 #include "data/query_siro_list.h"
 #include "data/syuukei.h"
@@ -61,7 +62,7 @@ int8_t Kind(int8_t a) {
 
 // The gain of peace and alliance: e + h + 5s / (d + a draw of n) as kept, held within lo..hi.
 int Jiin_Zouka(const gaikou_sanyo& x, int n, int d, int hi) {
-    const int r = Gaikou_Draw(n);
+    const int r = Ransuu(n);
     const int64_t v = JIIN_ZOUKA_MIBUN_NOMI ? x.e + x.h + 5 * x.s / (d + r) : Gaikou_Kihon(x) / (d + r);
     return static_cast<int>(std::clamp<int64_t>(v, 1, hi));
 }
@@ -74,7 +75,7 @@ bool Sanyo(gaikou_sanyo* x, const char* where) {
 }
 
 int Judge(int64_t score, int mode, int range, int threshold) {
-    const int64_t bar = mode == 1 ? Gaikou_Draw(range) : threshold;
+    const int64_t bar = mode == 1 ? Ransuu(range) : threshold;
     return bar < score ? 1 : 0;
 }
 
@@ -213,7 +214,7 @@ void Gaikou_JiinWagi_Exec() {
     Gaikou_Kind_Set(x.a, kJisya, KANKEI_NASI, KANKEI_NASI);
     x.s = static_cast<int64_t>(daimyouk_table[x.a].character) + daimyouk_table[x.a].standing;
     Gaikou_Value_Add(x.a, kJisya, Jiin_Zouka(x, 31, 30, 20));
-    Gaikou_Truce_Set(x.a, kJisya, Gaikou_Draw(5) + 5);
+    Gaikou_Truce_Set(x.a, kJisya, Ransuu(5) + 5);
 }
 
 void Gaikou_JiinDoumei_Exec() {

@@ -20,21 +20,17 @@
 #include "data/atai.h"
 #include "data/busho_rules.h"
 #include "data/haichi.h"
+#include "data/kakuritu.h"
 #include "data/query_busyo_list.h"
 #include "data/query_list.h"
 #include "data/syuukei.h"
 #include "data/syuukei_busho.h"
-#include "platform/random.h"
 #include "update_rules/bushog_tousyu.h"
 #include "update_rules/busyo_taijou.h"
 
 namespace {
 
 // A draw in 0..n-1.
-int Draw(int n) {
-    return plat::rand_next() % n;
-}
-
 // The subject at the chosen row, reported when the row names none.
 int16_t Subject(const char* where) {
     const int16_t g = Naisei_SentakuBusyo_Get();
@@ -45,19 +41,19 @@ int16_t Subject(const char* where) {
 
 // The general's loyalty pair gains A and B (two draws).
 void Busyo_AB(busho& b) {
-    Jinji_Tyuusei_Kasan(&b.loyalty, Jinji_KoukaA_Get(Draw(101)));
-    Jinji_Tyuusei_Kasan(&b.loyalty_ceiling, Jinji_KoukaB_Get(Draw(101)));
+    Jinji_Tyuusei_Kasan(&b.loyalty, Jinji_KoukaA_Get(Ransuu(101)));
+    Jinji_Tyuusei_Kasan(&b.loyalty_ceiling, Jinji_KoukaB_Get(Ransuu(101)));
 }
 
 void Bushog_AB(bushog& g) {
-    Jinji_Tyuusei_Kasan(&g.loyalty, Jinji_KoukaA_Get(Draw(101)));
-    Jinji_Tyuusei_Kasan(&g.loyalty_ceiling, Jinji_KoukaB_Get(Draw(101)));
+    Jinji_Tyuusei_Kasan(&g.loyalty, Jinji_KoukaA_Get(Ransuu(101)));
+    Jinji_Tyuusei_Kasan(&g.loyalty_ceiling, Jinji_KoukaB_Get(Ransuu(101)));
 }
 
 // A castle under a new lord loses a little of its stability of rule and public order (two draws).
 void Siro_Yuragi(siro& s) {
-    Atai_Gensan(&s.support, static_cast<uint8_t>(Draw(5)));
-    Atai_Gensan(&s.public_order, static_cast<uint8_t>(Draw(5)));
+    Atai_Gensan(&s.support, static_cast<uint8_t>(Ransuu(5)));
+    Atai_Gensan(&s.public_order, static_cast<uint8_t>(Ransuu(5)));
 }
 
 void Houroku_Kasan(busho& b, uint32_t amount, uint32_t cap) {
@@ -113,7 +109,7 @@ void Group_Sousetu(int16_t general, int16_t n, int16_t c) {
     // Kept as the game reckons it: the product of the kokudaka and (900 + r) is taken as an unsigned
     // 32-bit number.
     const uint32_t k = Siro_KokudakaGoukei_Calc(SYUUKEI_BUSHOG, n);
-    const uint32_t product = k * static_cast<uint32_t>(900 + Draw(201));
+    const uint32_t product = k * static_cast<uint32_t>(900 + Ransuu(201));
     g.money = static_cast<int32_t>(static_cast<uint32_t>(product / 10000000.0 + 0.9));
 }
 
@@ -257,8 +253,8 @@ bool Jinji_Taisyu_Exec() {
     for (int i = 0; i < n; ++i)
         Houroku_Kasan(b, static_cast<uint32_t>(siro_table[castles[i]].kokudaka), UINT32_MAX);
     // The gains of many castles are held at 255 rather than taken as a byte.
-    Jinji_Tyuusei_Kasan(&b.loyalty, static_cast<uint64_t>(n) * 10 + Jinji_KoukaA_Get(Draw(101)));
-    Jinji_Tyuusei_Kasan(&b.loyalty_ceiling, static_cast<uint64_t>(n) * 10 + Jinji_KoukaB_Get(Draw(101)));
+    Jinji_Tyuusei_Kasan(&b.loyalty, static_cast<uint64_t>(n) * 10 + Jinji_KoukaA_Get(Ransuu(101)));
+    Jinji_Tyuusei_Kasan(&b.loyalty_ceiling, static_cast<uint64_t>(n) * 10 + Jinji_KoukaB_Get(Ransuu(101)));
     kuni_table[p].governor = g;
     for (int i = 0; i < n; ++i) {
         siro& s = siro_table[castles[i]];
@@ -343,7 +339,7 @@ bool Jinji_Kazou_Exec() {
     // stands in for it has N / D of 0; it gains nothing rather than a wrapped figure.
     const uint32_t q = n / d;
     const uint64_t r_pct = q == 0 ? 0 : (static_cast<uint64_t>(q) - 1) * 100;
-    const int r = Draw(101);
+    const int r = Ransuu(101);
     Jinji_Tyuusei_Kasan(&b.loyalty, r_pct * static_cast<uint64_t>(r + 50) / 100);
     Jinji_Tyuusei_Kasan(&b.loyalty_ceiling, r_pct * static_cast<uint64_t>(r + 50) / 200);
     b.soldier_limit =
@@ -399,10 +395,10 @@ bool Jinji_Yoriki_Exec() {
                 f.stationed_castle = SIRO_NONE;
                 f.stationed = 0;
             }
-            Atai_Gensan(&f.loyalty, static_cast<uint8_t>(Draw(10)));
+            Atai_Gensan(&f.loyalty, static_cast<uint8_t>(Ransuu(10)));
             f.attached_to = y;
             *slot = x;
-            Atai_Kasan(&sup.loyalty_ceiling, static_cast<uint8_t>(Draw(5)), 255);
+            Atai_Kasan(&sup.loyalty_ceiling, static_cast<uint8_t>(Ransuu(5)), 255);
         } else {
             if (f.attached_to != y)
                 continue;
@@ -410,7 +406,7 @@ bool Jinji_Yoriki_Exec() {
             f.stationed_castle = SIRO_NONE;
             f.stationed = 0;
             Busyo_Yoriki_Sakujo(y, x);
-            Atai_Gensan(&sup.loyalty_ceiling, static_cast<uint8_t>(Draw(10)));
+            Atai_Gensan(&sup.loyalty_ceiling, static_cast<uint8_t>(Ransuu(10)));
             if (Lord_Group(f.group))
                 f.serving_castle = bushog_table[f.group].main_castle;
         }

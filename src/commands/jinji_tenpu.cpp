@@ -19,19 +19,15 @@
 #include "data/atai.h"
 #include "data/haichi.h"
 #include "data/id_list.h"
+#include "data/kakuritu.h"
 #include "data/query_siro_list.h"
 #include "data/syuukei.h"
 #include "data/syuukei_sort.h"
-#include "platform/random.h"
 
 namespace {
 
 // 0 until the first castle moved in this dialog, then 1.
 uint8_t tenpu_idou_mode = 0;
-
-int Draw(int n) {
-    return plat::rand_next() % n;
-}
 
 int8_t House() {
     return sys_joutai.acting_house;
@@ -396,8 +392,8 @@ bool Jinji_Tenpu_Exec() {
         s.lord = g;
         s.holder_code = b.mibun;
         s.group = group;
-        Atai_Gensan(&s.support, static_cast<uint8_t>(Draw(5)));
-        Atai_Gensan(&s.public_order, static_cast<uint8_t>(Draw(5)));
+        Atai_Gensan(&s.support, static_cast<uint8_t>(Ransuu(5)));
+        Atai_Gensan(&s.public_order, static_cast<uint8_t>(Ransuu(5)));
     }
     std::array<bool, SIRO_MAX> released{};
     const int pool_n = std::clamp<int>(siji_sagyou.castle_count, 0, SIRO_MAX);
@@ -412,8 +408,8 @@ bool Jinji_Tenpu_Exec() {
         s.lord = head;
         s.holder_code = 0;
         s.group = BUSHOG_NONE;
-        Atai_Gensan(&s.support, static_cast<uint8_t>(Draw(5)));
-        Atai_Gensan(&s.public_order, static_cast<uint8_t>(Draw(5)));
+        Atai_Gensan(&s.support, static_cast<uint8_t>(Ransuu(5)));
+        Atai_Gensan(&s.public_order, static_cast<uint8_t>(Ransuu(5)));
     }
     const int16_t new_residence = siji_sagyou.value_word;
     const bool moves = new_residence != SIRO_NONE && new_residence != b.residence &&
@@ -424,10 +420,10 @@ bool Jinji_Tenpu_Exec() {
     const auto x = static_cast<int64_t>(2 * std::trunc(100.0 * k1 / k0 - 100.0));
     if (Bushog_Id_Valid(group)) {
         bushog& grp = bushog_table[group];
-        const int64_t r1 = Draw(101);
+        const int64_t r1 = Ransuu(101);
         const int64_t l = std::clamp<int64_t>(grp.loyalty + (r1 + 50) * x / 100, 0, 255);
         grp.loyalty = static_cast<uint8_t>(l);
-        const int64_t r2 = Draw(101);
+        const int64_t r2 = Ransuu(101);
         grp.loyalty_ceiling =
             static_cast<uint8_t>(std::clamp<int64_t>(l + (x / 2) * (r2 + 50) / 100, 0, 255));
     }

@@ -20,6 +20,7 @@
 #include "data/busyo_haichi.h"
 #include "data/haichi.h"
 #include "data/id_list.h"
+#include "data/kakuritu.h"
 #include "data/query_bushog_list.h"
 #include "data/query_busyo_list.h"
 #include "data/query_list.h"
@@ -504,7 +505,7 @@ void Gaikou_Kunigae_Exec() {
         return;
     }
     daimyouk_table[b].fief_change_count =
-        static_cast<uint8_t>(KUNIGAE_KYUUSI_MIN + Gaikou_Draw(KUNIGAE_KYUUSI_RAN));
+        static_cast<uint8_t>(KUNIGAE_KYUUSI_MIN + Ransuu(KUNIGAE_KYUUSI_RAN));
 
     siro_list stationed;
     Daimyouk_SiroList_Make2(1, b, stationed);

@@ -17,18 +17,14 @@
 #include "core/sys_joutai.h"
 #include "data/atai.h"
 #include "data/busho_rules.h"
+#include "data/kakuritu.h"
 #include "data/rinsetu.h"
-#include "platform/random.h"
 
 namespace {
 
 // A draw in 0..n-1.
-int Draw(int n) {
-    return plat::rand_next() % n;
-}
-
 uint8_t Draw8(int n) {
-    return static_cast<uint8_t>(Draw(n));
+    return static_cast<uint8_t>(Ransuu(n));
 }
 
 int64_t Floor_Div(int64_t a, int64_t b) {
@@ -266,7 +262,7 @@ void Siro_Kaikon_Exec(int16_t castle, uint8_t skill) {
     if (!Siro_Check(castle, "Siro_Kaikon_Exec"))
         return;
     siro& s = siro_table[castle];
-    const int r = Draw(101);
+    const int r = Ransuu(101);
     const auto open = static_cast<uint32_t>(s.development);
     const auto gain = static_cast<uint32_t>(std::min<int64_t>(int64_t{skill} * 30 * (r + 50) / 100, open));
     Atai_Kasan_Long(&s.kokudaka, static_cast<int32_t>(gain), 999999);
@@ -279,7 +275,7 @@ void Siro_Rakuiti_Exec(int16_t castle, uint8_t skill) {
     if (!Siro_Check(castle, "Siro_Rakuiti_Exec"))
         return;
     siro& s = siro_table[castle];
-    const int r = Draw(101);
+    const int r = Ransuu(101);
     const double gain = std::floor((s.max_town * static_cast<double>(skill) / 5000) * (r + 50) / 100);
     s.town = static_cast<uint16_t>(std::min<double>(s.town + gain, s.max_town));
     Atai_Kasan(&s.public_order, Draw8(5), 200);
@@ -295,7 +291,7 @@ void Naisei_Rakuiti_Exec() {
 
 void Naisei_Kouzan_Exec() {
     Siro_Jikkou("Naisei_Kouzan_Exec", [](int16_t, siro& s, uint8_t skill) {
-        const int r = Draw(101);
+        const int r = Ransuu(101);
         // The product in 64 bits: a large mine cannot turn the gain negative.
         const int64_t product = (int64_t{s.max_mine} - s.mine) * skill;
         const double gain = std::floor((static_cast<double>(product) / 10000 + 20) * (r + 50) / 100);
@@ -310,7 +306,7 @@ void Naisei_Tikkou_Exec() {
         return;
     const uint8_t skill = Skill(g);
     siro& s = siro_table[c];
-    const int r = Draw(101);
+    const int r = Ransuu(101);
     const double port = std::floor(s.port_level + (skill + 2.0 * r) / 100);
     s.port_level = static_cast<int16_t>(std::clamp(port, 0.0, 250.0));
     Atai_Kasan(&s.public_order, Draw8(5), 200);
@@ -334,7 +330,7 @@ void Naisei_Yasen_Exec() {
             return;
         }
         Kane_Kasan(std::max<int64_t>(1, Floor_Div(int64_t{s.town} * ((skill + 500) - (t2 - 6) * 30), 250)));
-        const int r = Draw(101);
+        const int r = Ransuu(101);
         s.town = static_cast<uint16_t>(uint32_t{s.town} * (r + 900) / 1000);
         Atai_Gensan(&s.public_order, Draw8(5));
         Atai_Gensan(&s.support, Draw8(5));
@@ -351,7 +347,7 @@ void Naisei_Munabetu_Exec() {
         Kane_Kasan(std::max<int64_t>(1, static_cast<int64_t>(std::min(income, 1e15))));
         if (t == 0)
             return;
-        const int r = Draw(101);
+        const int r = Ransuu(101);
         s.kokudaka = static_cast<int32_t>(uint64_t{kokudaka} * (r + 900) / 1000);
         Atai_Gensan(&s.public_order, Draw8(5));
         Atai_Gensan(&s.economy_level, Draw8(20));
@@ -378,8 +374,8 @@ void Naisei_Mitibusin_Exec() {
         work(b.rinsetu[back]);
     Atai_Kasan(&a.public_order, Draw8(5), 200);
     Atai_Kasan(&b.public_order, Draw8(5), 200);
-    Atai_Kasan_Word(&a.max_town, static_cast<uint16_t>(Draw(10)), 50000);
-    Atai_Kasan_Word(&b.max_town, static_cast<uint16_t>(Draw(10)), 50000);
+    Atai_Kasan_Word(&a.max_town, static_cast<uint16_t>(Ransuu(10)), 50000);
+    Atai_Kasan_Word(&b.max_town, static_cast<uint16_t>(Ransuu(10)), 50000);
     Naisei_BusyoSeityou_Exec(g);
 }
 
@@ -465,14 +461,14 @@ void Siro_NaiseiFlag_Set(int n, int16_t castle) {
 
 void Naisei_SeijiSeityou_Exec(int16_t general) {
     Seityou_Each(general, "Naisei_SeijiSeityou_Exec", [](busho& b) {
-        if (Draw(10) == 9)
+        if (Ransuu(10) == 9)
             Atai_Kasan(&b.politics, 1, 255);
     });
 }
 
 void Naisei_KeikenSeityou_Exec(int16_t general) {
     Seityou_Each(general, "Naisei_KeikenSeityou_Exec",
-                 [](busho& b) { Atai_Kasan_Word(&b.experience, static_cast<uint16_t>(Draw(4)), 65535); });
+                 [](busho& b) { Atai_Kasan_Word(&b.experience, static_cast<uint16_t>(Ransuu(4)), 65535); });
 }
 
 void Naisei_BusyoSeityou_Exec(int16_t general) {

@@ -17,16 +17,12 @@
 #include "data/busyo_haichi.h"
 #include "data/haichi.h"
 #include "data/id_list.h"
+#include "data/kakuritu.h"
 #include "data/query_busyo_list.h"
 #include "data/query_siro_list.h"
 #include "data/slot_list.h"
-#include "platform/random.h"
 
 namespace {
-
-int Draw(int n) {
-    return plat::rand_next() % n;
-}
 
 constexpr int kIkkouGroupMax = 10;  // other groups whose members join the party
 
@@ -126,7 +122,7 @@ void Tuihou_Rounin_Set(int16_t general) {
     // The soldier limit of the halved stipend, held at the 60,000 the field allows.
     const uint64_t limit = static_cast<uint64_t>(static_cast<uint32_t>(b.stipend)) * 250 / 10000;
     b.soldier_limit = static_cast<uint16_t>(std::min<uint64_t>(limit, 60000));
-    b.wait_count = static_cast<uint8_t>(std::min(5 + Draw(15), 20));
+    b.wait_count = static_cast<uint8_t>(std::min(5 + Ransuu(15), 20));
 }
 
 uint8_t Tuihou_KuniCell_Get(int cell) {
@@ -141,7 +137,7 @@ uint8_t Tuihou_Kuni_Select(int16_t general) {
         return LIST8_AKI;
     const int8_t house = busho_table[general].house;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        const uint8_t p = Tuihou_KuniCell_Get(Draw(TUIHOU_KUNI_CELLS));
+        const uint8_t p = Tuihou_KuniCell_Get(Ransuu(TUIHOU_KUNI_CELLS));
         if (kuni_table[p].dominant_house != house)
             return p;
     }
@@ -272,7 +268,7 @@ void Tuihou_Eikyou_Exec(int16_t general, uint8_t severity) {
     daimyouk& d = daimyouk_table[house];
     uint8_t followers = 0;
     const int16_t k = Tuihou_IkkouKazu_Get(general, &followers);
-    const int r = Draw(101);
+    const int r = Ransuu(101);
     // A large party costs all the standing there is, not the low byte of its cost.
     const int64_t loss = static_cast<int64_t>(k) * (r + 50) / 100;
     Atai_Gensan(&d.standing, static_cast<uint8_t>(std::clamp<int64_t>(loss, 0, 255)));

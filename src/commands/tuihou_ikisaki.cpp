@@ -13,18 +13,14 @@
 #include "data/atai.h"
 #include "data/haichi.h"
 #include "data/id_list.h"
+#include "data/kakuritu.h"
 #include "data/query_bushog_list.h"
 #include "data/query_list.h"
 #include "data/slot_list.h"
 #include "data/syuukei.h"
-#include "platform/random.h"
 #include "update_rules/bushog_kinsetu.h"
 
 namespace {
-
-int Draw(int n) {
-    return plat::rand_next() % n;
-}
 
 int16_t Group_Of(int16_t general) {
     return Busho_Id_Valid(general) ? busho_table[general].group : BUSHOG_NONE;
@@ -74,8 +70,8 @@ int64_t Bloc(int8_t house, const std::array<int64_t, DAIMYOUK_MAX>& k) {
 
 // The party gains 20 to 60 loyalty and 10 to 30 loyalty target (two draws each).
 void Ikkou_Tyuusei(busho& b) {
-    Jinji_Tyuusei_Kasan(&b.loyalty, static_cast<uint64_t>(Draw(101) + 50) * 40 / 100);
-    Jinji_Tyuusei_Kasan(&b.loyalty_ceiling, static_cast<uint64_t>(Draw(101) + 50) * 20 / 100);
+    Jinji_Tyuusei_Kasan(&b.loyalty, static_cast<uint64_t>(Ransuu(101) + 50) * 40 / 100);
+    Jinji_Tyuusei_Kasan(&b.loyalty_ceiling, static_cast<uint64_t>(Ransuu(101) + 50) * 20 / 100);
 }
 
 // The group's slot toward the house (taken when missing) gets the kind and values; skipped when no
@@ -100,8 +96,8 @@ void Group_Siro(int16_t group, Each each) {
 }
 
 void Siro_Yuragi(siro& s) {
-    Atai_Gensan(&s.support, static_cast<uint8_t>(Draw(5)));
-    Atai_Gensan(&s.public_order, static_cast<uint8_t>(Draw(5)));
+    Atai_Gensan(&s.support, static_cast<uint8_t>(Ransuu(5)));
+    Atai_Gensan(&s.public_order, static_cast<uint8_t>(Ransuu(5)));
 }
 
 // The general's group when it can take an outcome.
@@ -243,7 +239,7 @@ int Tuihou_Juuzoku_Hantei(int16_t general, int8_t house) {
     const std::array<int64_t, DAIMYOUK_MAX> k = Kokudaka_Ie();
     const int64_t k_group = Bushog_Id_Valid(group) ? Siro_KokudakaGoukei_Calc(SYUUKEI_BUSHOG, group) : 0;
     const int64_t s_h = Bloc(h, k) - k_group;
-    const int64_t r = Draw(101);
+    const int64_t r = Ransuu(101);
     int64_t s_t = Bloc(house, k);
     if (Tuihou_Rinsetu_Check(general, house) == 1)
         s_t += k_group;
@@ -280,7 +276,7 @@ int Tuihou_Dokuritu_Hantei(int16_t general) {
     const int16_t group = Group_Of(general);
     if (!Daimyouk_Check(h, "Tuihou_Dokuritu_Hantei") || !Bushog_Check(group, "Tuihou_Dokuritu_Hantei"))
         return 0;
-    const int64_t r = Draw(101);
+    const int64_t r = Ransuu(101);
     const int64_t k_h = Siro_KokudakaGoukei_Calc(SYUUKEI_DAIMYOUK, h);
     const int64_t k_g = Siro_KokudakaGoukei_Calc(SYUUKEI_BUSHOG, group);
     return k_h / 10 < k_g * (r + 50) / 100 ? 1 : 0;
@@ -362,7 +358,7 @@ void Tuihou_Kaisan_Exec(int16_t general) {
     bushog& g = bushog_table[group];
     g.state = BUSHOG_UNUSED;
     g.house = DAIMYOUK_NONE;
-    g.wait_count2 = static_cast<uint8_t>(std::min(5 + Draw(15), 20));
+    g.wait_count2 = static_cast<uint8_t>(std::min(5 + Ransuu(15), 20));
     if (Daimyouk_Id_Valid(h))
         Slot_Set(group, h, 2, 0, 200);
     std::array<int16_t, BUSHOG_MAX> noted;

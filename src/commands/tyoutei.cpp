@@ -23,6 +23,7 @@
 #include "core/sys.h"
 #include "core/sys_joutai.h"
 #include "data/atai.h"
+#include "data/kakuritu.h"
 #include "data/kansyoku.h"
 #include "data/query_busyo_list.h"
 #include "data/query_list.h"
@@ -240,7 +241,7 @@ int Gaikou_TeisenHantei_Calc(int mode) {
         return 0;
     const double va = Siro_KatiGoukei_Calc(SYUUKEI_DAIMYOUK, x.a);
     const double vb = std::max<uint32_t>(1, Siro_KatiGoukei_Calc(SYUUKEI_DAIMYOUK, x.b));
-    const int64_t bar = mode == 1 ? Gaikou_Draw(TEISEN_RAN) : TEISEN_SIKII;
+    const int64_t bar = mode == 1 ? Ransuu(TEISEN_RAN) : TEISEN_SIKII;
     // A house without castle value has nothing the court could weigh: it fails.
     if (va <= 0)
         return 0;
@@ -292,7 +293,7 @@ void Gaikou_Teisen_Exec() {
     int64_t d = 2000;
     if (Gaikou_Kekka_Settle(Gaikou_TeisenHantei_Calc) == 1) {
         Gaikou_Kind_Set(x.a, x.b, KANKEI_NASI, KANKEI_NASI);
-        Gaikou_Truce_Set(x.a, x.b, Gaikou_Draw(5) + 20);
+        Gaikou_Truce_Set(x.a, x.b, Ransuu(5) + 20);
         d = 1000;
     }
     Koui_Add(x.a, -(Kakaku(x) * 100 / d));

@@ -18,3 +18,7 @@ int Kakuritu_Bunbo_Check(int8_t p) {
     const int q = p > 100 ? 100 : p;
     return plat::rand_next() % (101 - q) == 0 ? 1 : 0;
 }
+
+int Ransuu(int n) {
+    return plat::rand_next() % n;
+}

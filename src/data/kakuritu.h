@@ -1,5 +1,5 @@
-// Percent chances: every percent chance of the world simulation is drawn through Kakuritu_Hantei,
-// one draw of the shared random source per call below 100 %.
+// Chance draws: every percent chance of the world simulation is drawn through Kakuritu_Hantei,
+// one draw of the shared random source per call below 100 %; Ransuu draws any other range.
 #pragma once
 
 #include <cstdint>
@@ -13,3 +13,5 @@ int Kakuritu_Hantei(int8_t p);
 int Kakuritu_Check(int8_t p);
 // One draw; 1 in (101 - p), p above 100 counting as 100.
 int Kakuritu_Bunbo_Check(int8_t p);
+// One draw of the shared random source, 0 to n - 1 (n above 0).
+int Ransuu(int n);

@@ -3,10 +3,10 @@
 #include "core/busho.h"
 #include "core/siro.h"
 #include "core/suiteiti_syokika.h"
+#include "data/kakuritu.h"
 #include "data/query_list.h"
 #include "data/syuukei.h"
 #include "data/syuukei_busho.h"
-#include "platform/random.h"
 
 namespace {
 
@@ -15,10 +15,6 @@ constexpr int kCoarseBase = 80, kCoarseSpread = 71;  // 80 to 150 %
 constexpr int kFineBase = 90, kFineSpread = 31;      // 90 to 120 %
 
 constexpr int kReferenceWeightMax = 20;
-
-int Draw(int modulo) {
-    return plat::rand_next() % modulo;
-}
 
 }  // namespace
 
@@ -32,13 +28,13 @@ uint16_t Suuti_Hyaku_Kiriage(uint32_t value) {
 }
 
 uint16_t Suiteiti_Keisan(uint16_t figure, int base, int spread) {
-    const uint32_t percent = static_cast<uint32_t>(base + Draw(spread));
+    const uint32_t percent = static_cast<uint32_t>(base + Ransuu(spread));
     return Suuti_Hyaku_Kiriage(figure * percent / 100);
 }
 
 void Suiteiti_Rank_Calc(int random_flag, uint8_t* grade, uint8_t value) {
     if (random_flag) {
-        const int x = Draw(100);
+        const int x = Ransuu(100);
         *grade = x < 18 ? 5 : x < 36 ? 4 : x < 54 ? 3 : x < 72 ? 2 : x < 91 ? 1 : 0;
         return;
     }
@@ -49,7 +45,7 @@ void Suiteiti_Rank_Calc(int random_flag, uint8_t* grade, uint8_t value) {
     }
     const int band = value <= 20 ? 0 : (value - 1) / 20;  // 0 for 0..20, 1 for 21..40, .. 9 for 181..200
     const int better = 5 - (band + 1) / 2;
-    *grade = static_cast<uint8_t>(band % 2 == 1 ? better + Draw(2) : better);
+    *grade = static_cast<uint8_t>(band % 2 == 1 ? better + Ransuu(2) : better);
 }
 
 void Suiteiti_Rank_Calc2(int random_flag, uint8_t* grade, uint8_t value) {
@@ -58,9 +54,9 @@ void Suiteiti_Rank_Calc2(int random_flag, uint8_t* grade, uint8_t value) {
 
 int Suiteiti_Humei_Check(int16_t general) {
     if (!Busyo_IsKatudou(general))
-        return Draw(100) < 10 ? 1 : 0;
+        return Ransuu(100) < 10 ? 1 : 0;
     const uint8_t age = Busyo_Nenrei_Get(general);
-    const int x = Draw(100);
+    const int x = Ransuu(100);
     if (age < 25 && x < 10)
         return 1;
     return age < 35 && x < 5 ? 1 : 0;
@@ -134,7 +130,7 @@ int Busyo_SansyouBusyo_Haibun() {
     if (total == 0)
         return 0;
     for (int i = 0; i < BUSHO_MAX; ++i) {
-        const int r = Draw(total);
+        const int r = Ransuu(total);
         int sum = 0;
         int g = 0;
         for (; g < BUSHO_MAX; ++g) {
@@ -144,7 +140,7 @@ int Busyo_SansyouBusyo_Haibun() {
         }
         busho_table[i].reference_general = static_cast<int16_t>(g);
         busho& chosen = busho_table[g];
-        int raised = chosen.reference_count + Draw(5);
+        int raised = chosen.reference_count + Ransuu(5);
         if (raised > kReferenceWeightMax)
             raised = kReferenceWeightMax;
         const int lost = raised - chosen.reference_count;

@@ -20,9 +20,9 @@
 #include "core/siro.h"
 #include "core/sys_joutai.h"
 #include "flow/gamen_panel.h"
-#include "flow/hit_range.h"
 #include "flow/turn_loop.h"
 #include "map/map_view.h"
+#include "ui/hit_rect.h"
 
 namespace {
 

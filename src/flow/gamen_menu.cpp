@@ -22,8 +22,8 @@
 #include "core/sys_joutai.h"
 #include "flow/gamen_button.h"
 #include "flow/gamen_panel.h"
-#include "flow/hit_range.h"
 #include "flow/mouse_dispatch.h"
+#include "ui/hit_rect.h"
 
 namespace {
 

@@ -18,10 +18,10 @@
 #include "core/siji_sentaku.h"
 #include "core/siro.h"
 #include "core/sys_joutai.h"
-#include "flow/hit_range.h"
 #include "map/map_hit.h"
 #include "map/map_view.h"
 #include "screens_military/itiran.h"
+#include "ui/hit_rect.h"
 #include "ui/list_scroll.h"
 
 namespace {

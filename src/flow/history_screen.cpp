@@ -18,13 +18,13 @@
 #include "core/sys.h"
 #include "core/sys_joutai.h"
 #include "flow/ayumi_yomi.h"
-#include "flow/hit_range.h"
 #include "flow/koyomi_draw.h"
 #include "gfx/font_text.h"
 #include "gfx/gamen_device.h"
 #include "map/kuni_piece.h"
 #include "map/map_hit.h"
 #include "platform/cp932.h"
+#include "ui/hit_rect.h"
 #include "ui/keyboard_timing.h"
 
 namespace {

@@ -22,7 +22,6 @@
 #include "core/sys.h"
 #include "core/sys_joutai.h"
 #include "data/query_list.h"
-#include "flow/hit_range.h"
 #include "flow/koyomi_draw.h"
 #include "gfx/bitmap_load.h"
 #include "gfx/font_text.h"
@@ -30,6 +29,7 @@
 #include "map/kuni_piece.h"
 #include "map/map_hit.h"
 #include "map/map_view.h"
+#include "ui/hit_rect.h"
 
 namespace {
 

@@ -6,27 +6,17 @@
 #include "core/mes_joutai.h"
 #include "core/mouse_joutai.h"
 #include "gfx/gamen_device.h"
+#include "ui/hit_rect.h"
 
 namespace {
 
-struct mes_rect {
-    int16_t left;
-    int16_t top;
-    int16_t right;  // bounds included
-    int16_t bottom;
-};
-
-bool In(const mes_rect& r, int x, int y) {
-    return x >= r.left && x <= r.right && y >= r.top && y <= r.bottom;
-}
-
 // The Yes/No pair at the bottom right.
-constexpr mes_rect kYes = {742, 576, 768, 598};
-constexpr mes_rect kNo = {772, 576, 798, 598};
+constexpr Hit_Rect kYes = {742, 576, 768, 598};
+constexpr Hit_Rect kNo = {772, 576, 798, 598};
 // The three-button window.
-constexpr mes_rect kFirst = {252, 320, 394, 342};
-constexpr mes_rect kSecond = {404, 320, 546, 342};
-constexpr mes_rect kThird = {328, 354, 470, 376};
+constexpr Hit_Rect kFirst = {252, 320, 394, 342};
+constexpr Hit_Rect kSecond = {404, 320, 546, 342};
+constexpr Hit_Rect kThird = {328, 354, 470, 376};
 
 // The pressed looks: the Yes and No marks and the choice marks.
 uint8_t& Yes_Mark() {
@@ -125,15 +115,15 @@ void Mes_YesNo_Hit(int16_t x, int16_t y) {
     mes_joutai.second_slid = 0;
     if (y < kYes.top || y > kYes.bottom || mes_joutai.button_lock != 0)
         return;
-    if (In(kYes, x, y))
+    if (kYes.In(x, y))
         Press(Yes_Mark());
-    else if (In(kNo, x, y))
+    else if (kNo.In(x, y))
         Press(No_Mark());
 }
 
 void Mes_YesNo_Slide(int16_t x, int16_t y) {
-    Mes_Button_Slide(Yes_Mark(), mes_joutai.first_slid, In(kYes, x, y));
-    Mes_Button_Slide(No_Mark(), mes_joutai.second_slid, In(kNo, x, y));
+    Mes_Button_Slide(Yes_Mark(), mes_joutai.first_slid, kYes.In(x, y));
+    Mes_Button_Slide(No_Mark(), mes_joutai.second_slid, kNo.In(x, y));
 }
 
 uint8_t Mes_YesNo_Kettei() {
@@ -156,18 +146,18 @@ void Mes_Button2_Hit(int16_t x, int16_t y) {
     mes_joutai.first_slid = 0;
     mes_joutai.second_slid = 0;
     mes_joutai.third_slid = 0;
-    if (In(kFirst, x, y))
+    if (kFirst.In(x, y))
         Press(Yes_Mark());
-    else if (In(kSecond, x, y) && mes_joutai.button_lock == 0)
+    else if (kSecond.In(x, y) && mes_joutai.button_lock == 0)
         Press(No_Mark());
-    else if (In(kThird, x, y))
+    else if (kThird.In(x, y))
         Press(Choice_Mark(0));
 }
 
 void Mes_Button2_Move(int16_t x, int16_t y) {
-    Mes_Button_Slide(Yes_Mark(), mes_joutai.first_slid, In(kFirst, x, y));
-    Mes_Button_Slide(No_Mark(), mes_joutai.second_slid, In(kSecond, x, y));
-    Mes_Button_Slide(Choice_Mark(0), mes_joutai.third_slid, In(kThird, x, y));
+    Mes_Button_Slide(Yes_Mark(), mes_joutai.first_slid, kFirst.In(x, y));
+    Mes_Button_Slide(No_Mark(), mes_joutai.second_slid, kSecond.In(x, y));
+    Mes_Button_Slide(Choice_Mark(0), mes_joutai.third_slid, kThird.In(x, y));
 }
 
 uint8_t Mes_Button2_Kettei() {

@@ -7,6 +7,7 @@
 #include "core/sys_joutai.h"
 #include "flow/mes_button.h"
 #include "flow/mes_sentaku.h"
+#include "ui/hit_rect.h"
 
 namespace {
 
@@ -25,16 +26,9 @@ int8_t Step() {
 }
 
 // The final battle's window: its Yes button and its two choices (bounds included).
-struct kessen_rect {
-    int16_t left;
-    int16_t top;
-    int16_t right;
-    int16_t bottom;
-    bool In(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
-};
-constexpr kessen_rect kKessenYes = {740, 574, 767, 597};
-constexpr kessen_rect kKessenSeigun = {452, 26, 611, 53};
-constexpr kessen_rect kKessenTougun = {624, 26, 783, 53};
+constexpr Hit_Rect kKessenYes = {740, 574, 767, 597};
+constexpr Hit_Rect kKessenSeigun = {452, 26, 611, 53};
+constexpr Hit_Rect kKessenTougun = {624, 26, 783, 53};
 
 bool Kessen_Step() {
     return sys_joutai.meirei_bangou == MES_STEP_KESSEN;

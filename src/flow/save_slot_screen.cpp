@@ -18,7 +18,6 @@
 #include "core/sinario_file.h"
 #include "core/sys_joutai.h"
 #include "flow/gazou_set.h"
-#include "flow/hit_range.h"
 #include "flow/koyomi_draw.h"
 #include "flow/save_file.h"
 #include "flow/save_slot_path.h"
@@ -27,6 +26,7 @@
 #include "gfx/gamen_device.h"
 #include "platform/files.h"
 #include "platform/window.h"
+#include "ui/hit_rect.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "core/siji_sentaku.h"
 #include "core/sys_joutai.h"
 #include "core/system_popup.h"
-#include "flow/hit_range.h"
 #include "platform/window.h"
 #include "sound/ongaku.h"
+#include "ui/hit_rect.h"
 
 namespace {
 

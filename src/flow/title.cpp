@@ -14,10 +14,10 @@
 #include "core/siji_sentaku.h"
 #include "core/sys_joutai.h"
 #include "core/syscmt.h"
-#include "flow/hit_range.h"
 #include "flow/save_file.h"
 #include "gfx/font_text.h"
 #include "gfx/gamen_device.h"
+#include "ui/hit_rect.h"
 
 namespace {
 
@@ -26,12 +26,6 @@ constexpr int kSheet = 0;
 constexpr int kBack = 4;
 constexpr int kFont = 1;
 
-struct Rect {
-    int left;
-    int top;
-    int right;
-    int bottom;
-};
 // The lit looks of the sheet's two-look pieces.
 constexpr int kLit = 1;
 
@@ -90,7 +84,7 @@ bool Menu_Click_Live() {
 constexpr int8_t kOptionOk = 8;
 constexpr int kOptionX0 = 88;
 constexpr int kOptionX1 = 680;
-constexpr Rect kOkArea = {329, 420, 472, 448};
+constexpr Hit_Rect kOkArea = {329, 420, 472, 448};
 
 struct ChoiceButton {
     uint8_t value;
@@ -145,8 +139,7 @@ bool In_Row(const OptionRow& r) {
 }
 
 bool In_Ok() {
-    return In_Range(mouse_joutai.x, kOkArea.left, kOkArea.right) &&
-           In_Range(mouse_joutai.y, kOkArea.top, kOkArea.bottom);
+    return kOkArea.In(mouse_joutai.x, mouse_joutai.y);
 }
 
 // The release in a row: a click in the row steps its switch, and a click on a button then sets

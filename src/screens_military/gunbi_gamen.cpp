@@ -20,13 +20,13 @@
 #include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
 #include "core/sys_joutai.h"
-#include "flow/hit_range.h"
 #include "gfx/font_text.h"
 #include "screens_military/bouryaku_gamen.h"
 #include "screens_military/gunbi_gamen_internal.h"
 #include "screens_military/gunbi_text.h"
 #include "screens_military/gunji_calls.h"
 #include "screens_military/jouhou_gamen.h"
+#include "ui/hit_rect.h"
 #include "ui/list_scroll.h"
 #include "ui/list_window.h"
 #include "ui/mes_window.h"
@@ -100,8 +100,8 @@ constexpr int8_t kButtonNasi = -1;
 constexpr int kKekkaMs = 2000;
 constexpr int kSliderOrigin = 496;
 
-bool On(const gunbi_rect& r) {
-    return In_Range(mouse_joutai.x, r.left, r.right) && In_Range(mouse_joutai.y, r.top, r.bottom);
+bool On(const Hit_Rect& r) {
+    return r.In(mouse_joutai.x, mouse_joutai.y);
 }
 
 bool Osare() {

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <span>
 
+#include "ui/hit_rect.h"
+
 // ---- The commands ----
 
 // The families of commands that walk their steps alike.
@@ -87,15 +89,9 @@ void Gunbi_FusinDankai_Set(int16_t castle, int16_t general);
 void Gunbi_FuneSuuryou_Clamp(int16_t castle);
 
 // The geometry the handlers test (inclusive ranges).
-struct gunbi_rect {
-    int16_t left;
-    int16_t top;
-    int16_t right;
-    int16_t bottom;
-};
-constexpr gunbi_rect GUNBI_HAI_BUTTON = {742, 576, 768, 598};
-constexpr gunbi_rect GUNBI_IIE_BUTTON = {772, 576, 798, 598};
-constexpr gunbi_rect GUNBI_SLIDER_BAND = {494, 538, 704, 554};
+constexpr Hit_Rect GUNBI_HAI_BUTTON = {742, 576, 768, 598};
+constexpr Hit_Rect GUNBI_IIE_BUTTON = {772, 576, 798, 598};
+constexpr Hit_Rect GUNBI_SLIDER_BAND = {494, 538, 704, 554};
 // The general list's rows: x 484 to 776, row i from y 118 + 16i to 132 + 16i.
 constexpr int16_t GUNBI_LIST_LEFT = 484;
 constexpr int16_t GUNBI_LIST_RIGHT = 776;

@@ -19,11 +19,11 @@
 #include "core/siji_sentaku.h"
 #include "core/siro.h"
 #include "core/sys_joutai.h"
-#include "flow/hit_range.h"
 #include "map/map_hit.h"
 #include "screens_military/gunbi_gamen.h"
 #include "screens_military/gunbi_gamen_internal.h"
 #include "screens_military/gunji_calls.h"
+#include "ui/hit_rect.h"
 
 namespace {
 

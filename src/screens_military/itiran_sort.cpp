@@ -16,9 +16,9 @@
 #include "core/sys.h"
 #include "core/sys_joutai.h"
 #include "data/busho_rules.h"
-#include "flow/hit_range.h"
 #include "screens_military/busyo_gyou.h"
 #include "screens_military/itiran.h"
+#include "ui/hit_rect.h"
 
 namespace {
 

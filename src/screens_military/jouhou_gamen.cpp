@@ -27,7 +27,6 @@
 #include "core/sys_joutai.h"
 #include "data/busho_rules.h"
 #include "data/syuukei_busho.h"
-#include "flow/hit_range.h"
 #include "gfx/font_text.h"
 #include "gfx/gamen_device.h"
 #include "map/kuni_piece.h"
@@ -38,6 +37,7 @@
 #include "screens_military/gyou_iro.h"
 #include "screens_military/itiran.h"
 #include "screens_military/jouhou_internal.h"
+#include "ui/hit_rect.h"
 #include "ui/list_scroll.h"
 #include "ui/list_window.h"
 

@@ -182,7 +182,7 @@ void Haken_Open() {
 }
 
 // The question steps answer the press itself.
-bool Pressed_On(const senryaku_rect& r) {
+bool Pressed_On(const Hit_Rect& r) {
     return senryaku::Osare() && senryaku::On(r);
 }
 

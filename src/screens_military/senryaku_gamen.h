@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "cmdscreen/siji_kit.h"
+#include "ui/hit_rect.h"
 
 // The strategy commands by prompt number: the answer to an ally's request, 援軍要請, 出陣, 順番組替.
 constexpr int8_t SENRYAKU_MEIREI_ENGUN_KAITOU = 10;
@@ -19,15 +20,9 @@ constexpr int8_t SENRYAKU_BUTTON_HAI = 100;
 constexpr int8_t SENRYAKU_BUTTON_IIE = 101;
 constexpr int8_t SENRYAKU_BUTTON_NASI = -1;
 
-// A hit area of the strategy screens, both ends included.
-struct senryaku_rect {
-    int16_t left;
-    int16_t top;
-    int16_t right;
-    int16_t bottom;
-};
-constexpr senryaku_rect SENRYAKU_HAI_BUTTON = {742, 576, 768, 598};
-constexpr senryaku_rect SENRYAKU_IIE_BUTTON = {772, 576, 798, 598};
+// The Yes and No buttons of the strategy screens.
+constexpr Hit_Rect SENRYAKU_HAI_BUTTON = {742, 576, 768, 598};
+constexpr Hit_Rect SENRYAKU_IIE_BUTTON = {772, 576, 798, 598};
 
 // The 28-row lists: row i spans y 118 + 16i to 132 + 16i; its text is drawn at y 118 + 16i.
 constexpr int SENRYAKU_LIST_Y0 = 118;
@@ -84,7 +79,7 @@ void Senryaku_SiroMark_Blink(int kind, int8_t province, int16_t castle);
 namespace senryaku {
 
 // Whether the last mouse event lies in the area.
-bool On(const senryaku_rect& r);
+bool On(const Hit_Rect& r);
 // True while the left button's press is dispatched (false on the release).
 bool Osare();
 // The row of a 28-row list under the pointer within the columns x0..x1, counted from the list's

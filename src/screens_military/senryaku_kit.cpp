@@ -9,11 +9,11 @@
 #include "core/mouse_joutai.h"
 #include "core/siji_sentaku.h"
 #include "core/siro.h"
-#include "flow/hit_range.h"
 #include "gfx/font_text.h"
 #include "gfx/gamen_device.h"
 #include "map/map_mark.h"
 #include "screens_military/senryaku_gamen.h"
+#include "ui/hit_rect.h"
 
 namespace {
 
@@ -46,8 +46,8 @@ void Marker_Draw(int kind, map_zahyou at) {
 
 namespace senryaku {
 
-bool On(const senryaku_rect& r) {
-    return In_Range(mouse_joutai.x, r.left, r.right) && In_Range(mouse_joutai.y, r.top, r.bottom);
+bool On(const Hit_Rect& r) {
+    return r.In(mouse_joutai.x, mouse_joutai.y);
 }
 
 bool Osare() {

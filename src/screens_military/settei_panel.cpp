@@ -16,8 +16,8 @@
 #include "core/siji_sentaku.h"
 #include "core/siro.h"
 #include "core/sys_joutai.h"
-#include "flow/hit_range.h"
 #include "screens_military/syutujin_gamen.h"
+#include "ui/hit_rect.h"
 
 namespace {
 
@@ -231,7 +231,7 @@ void Senryaku_Hatamoto_Drag() {
 void Senryaku_SetteiButton_Click() {
     struct button {
         heigen_button id;
-        senryaku_rect at;
+        Hit_Rect at;
     };
     static constexpr button kButtons[] = {
         {HEIGEN_BUTTON_NOUHEI, SYUTUJIN_NOUHEI_BUTTON},

@@ -43,11 +43,11 @@ constexpr int16_t SYUTUJIN_WARIAI_X1 = 788;
 constexpr int16_t SYUTUJIN_WARIAI_Y0 = 366;
 constexpr int16_t SYUTUJIN_WARIAI_H = 20;
 constexpr int16_t SYUTUJIN_GEN_PITCH = 22;
-constexpr senryaku_rect SYUTUJIN_NOUHEI_BUTTON = {492, 508, 636, 532};
-constexpr senryaku_rect SYUTUJIN_TYOKUZOKU_BUTTON = {492, 540, 636, 564};
-constexpr senryaku_rect SYUTUJIN_HATAMOTO_BUTTON = {644, 508, 776, 532};
-constexpr senryaku_rect SYUTUJIN_PANEL_HAI = {742, 576, 768, 598};
-constexpr senryaku_rect SYUTUJIN_SLIDER_BAND = {494, 538, 704, 554};
+constexpr Hit_Rect SYUTUJIN_NOUHEI_BUTTON = {492, 508, 636, 532};
+constexpr Hit_Rect SYUTUJIN_TYOKUZOKU_BUTTON = {492, 540, 636, 564};
+constexpr Hit_Rect SYUTUJIN_HATAMOTO_BUTTON = {644, 508, 776, 532};
+constexpr Hit_Rect SYUTUJIN_PANEL_HAI = {742, 576, 768, 598};
+constexpr Hit_Rect SYUTUJIN_SLIDER_BAND = {494, 538, 704, 554};
 
 // Per frame while 出陣 is open, and its texts and lists (step 4's member list also under the
 // panel).

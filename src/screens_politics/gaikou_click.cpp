@@ -66,13 +66,13 @@ void Click_Sound() {
 int List_Row(int count, int top) {
     if (siji_sentaku.drag_flag == 1)
         return -1;
-    const gaikou_rect& row0 = GAIKOU_HIT_LIST_ROW0;
+    const Hit_Rect& row0 = GAIKOU_HIT_LIST_ROW0;
     const int y = mouse_joutai.y;
     if (y < row0.top)
         return -1;
     const int r = (y - row0.top) / GAIKOU_HIT_LIST_PITCH;
     const int dy = GAIKOU_HIT_LIST_PITCH * r;
-    if (r >= GAIKOU_LIST_ROWS || !Gaikou_Rect_In(row0, mouse_joutai.x, y - dy))
+    if (r >= GAIKOU_LIST_ROWS || !row0.In(mouse_joutai.x, y - dy))
         return -1;
     const int index = top + r;
     return index >= 0 && index < count ? index : -1;
@@ -237,11 +237,11 @@ void Kunigae_Scroll_Serve() {
 }  // namespace
 
 bool Gaikou_OnYes(int x, int y) {
-    return Gaikou_Rect_In(GAIKOU_HIT_YES, x, y);
+    return GAIKOU_HIT_YES.In(x, y);
 }
 
 bool Gaikou_OnNo(int x, int y) {
-    return Gaikou_Rect_In(GAIKOU_HIT_NO, x, y);
+    return GAIKOU_HIT_NO.In(x, y);
 }
 
 void Gaikou_Marks_Clear() {

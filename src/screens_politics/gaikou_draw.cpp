@@ -157,8 +157,8 @@ void Text_Draw(int8_t step, int8_t number) {
     Moji_Byouga_End();
 }
 
-bool Pointer_In(const gaikou_rect& r) {
-    return Gaikou_Rect_In(r, mouse_joutai.x, mouse_joutai.y);
+bool Pointer_In(const Hit_Rect& r) {
+    return r.In(mouse_joutai.x, mouse_joutai.y);
 }
 
 }  // namespace

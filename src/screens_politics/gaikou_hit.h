@@ -5,23 +5,14 @@
 #include <cstdint>
 #include <span>
 
-struct gaikou_rect {
-    int16_t left;
-    int16_t top;
-    int16_t right;
-    int16_t bottom;
-};
-
-constexpr bool Gaikou_Rect_In(const gaikou_rect& r, int x, int y) {
-    return x >= r.left && x <= r.right && y >= r.top && y <= r.bottom;
-}
+#include "ui/hit_rect.h"
 
 // The right-hand list's first row; row r lies 16r lower (28 rows).
-constexpr gaikou_rect GAIKOU_HIT_LIST_ROW0 = {484, 118, 776, 132};
+constexpr Hit_Rect GAIKOU_HIT_LIST_ROW0 = {484, 118, 776, 132};
 constexpr int GAIKOU_HIT_LIST_PITCH = 16;
 // The bottom bar's Yes and No.
-constexpr gaikou_rect GAIKOU_HIT_YES = {742, 576, 768, 598};
-constexpr gaikou_rect GAIKOU_HIT_NO = {772, 576, 798, 598};
+constexpr Hit_Rect GAIKOU_HIT_YES = {742, 576, 768, 598};
+constexpr Hit_Rect GAIKOU_HIT_NO = {772, 576, 798, 598};
 // The fief change's lists: their columns and their 22 rows (uneven, as the panel's bands lie).
 constexpr int16_t GAIKOU_HIT_HIDARI_X0 = 428;
 constexpr int16_t GAIKOU_HIT_HIDARI_X1 = 600;
@@ -37,13 +28,13 @@ constexpr gaikou_row_band GAIKOU_HIT_KUNIGAE_ROWS[22] = {
     {386, 402}, {402, 418}, {418, 434}, {434, 450}, {450, 466}, {466, 482},
 };
 // The move button: a press arms it on its face, a release acts a little beyond it.
-constexpr gaikou_rect GAIKOU_HIT_IDOU_PRESS = {720, 532, 792, 556};
-constexpr gaikou_rect GAIKOU_HIT_IDOU_RELEASE = {720, 520, 792, 574};
+constexpr Hit_Rect GAIKOU_HIT_IDOU_PRESS = {720, 532, 792, 556};
+constexpr Hit_Rect GAIKOU_HIT_IDOU_RELEASE = {720, 520, 792, 574};
 // Where the wheel scrolls the fief change's left and right lists.
-constexpr gaikou_rect GAIKOU_HIT_WHEEL_HIDARI = {426, 122, 620, 480};
-constexpr gaikou_rect GAIKOU_HIT_WHEEL_MIGI = {632, 122, 792, 480};
+constexpr Hit_Rect GAIKOU_HIT_WHEEL_HIDARI = {426, 122, 620, 480};
+constexpr Hit_Rect GAIKOU_HIT_WHEEL_MIGI = {632, 122, 792, 480};
 // The peace panel's buttons: accept, demand subordination, demand a marriage, refuse.
-constexpr gaikou_rect GAIKOU_HIT_WAGI[4] = {
+constexpr Hit_Rect GAIKOU_HIT_WAGI[4] = {
     {290, 325, 382, 349},
     {420, 325, 512, 349},
     {290, 355, 382, 379},
@@ -53,6 +44,6 @@ constexpr gaikou_rect GAIKOU_HIT_WAGI[4] = {
 // Every rectangle above with its name, the list rows and the fief change's rows each whole.
 struct gaikou_hit_entry {
     const char* name;
-    gaikou_rect rect;
+    Hit_Rect rect;
 };
 std::span<const gaikou_hit_entry> Gaikou_Hit_Rects();

@@ -15,6 +15,7 @@
 #include "data/query_list.h"
 #include "screens_politics/gaikou_hit.h"
 #include "screens_politics/gaikou_step.h"
+#include "ui/hit_rect.h"
 
 namespace {
 
@@ -24,10 +25,6 @@ constexpr int8_t kArmYes = 11;
 constexpr int8_t kArmNo = 12;
 constexpr int8_t kArmKuniNo = 20;
 constexpr uint8_t kMarked = 1;
-
-bool In(int v, int lo, int hi) {
-    return v >= lo && v <= hi;
-}
 
 bool Held() {
     return siji_sentaku.button_held == 1;
@@ -39,10 +36,10 @@ void Click_Sound() {
 
 // The list index under the pointer in the list of x range [x0, x1] shown from `top`, -1 none.
 int Kunigae_Row(int x0, int x1, int count, int top) {
-    if (siji_sentaku.drag_flag == 1 || !In(mouse_joutai.x, x0, x1))
+    if (siji_sentaku.drag_flag == 1 || !In_Range(mouse_joutai.x, x0, x1))
         return -1;
     for (int r = 0; r < GAIKOU_KUNIGAE_ROWS; ++r) {
-        if (In(mouse_joutai.y, GAIKOU_HIT_KUNIGAE_ROWS[r].top, GAIKOU_HIT_KUNIGAE_ROWS[r].bottom)) {
+        if (In_Range(mouse_joutai.y, GAIKOU_HIT_KUNIGAE_ROWS[r].top, GAIKOU_HIT_KUNIGAE_ROWS[r].bottom)) {
             const int index = top + r;
             return index >= 0 && index < count ? index : -1;
         }
@@ -50,8 +47,8 @@ int Kunigae_Row(int x0, int x1, int count, int top) {
     return -1;
 }
 
-bool On_Idou(const gaikou_rect& r) {
-    return Gaikou_Rect_In(r, mouse_joutai.x, mouse_joutai.y);
+bool On_Idou(const Hit_Rect& r) {
+    return r.In(mouse_joutai.x, mouse_joutai.y);
 }
 
 void Mark(int index) {

@@ -97,7 +97,7 @@ constexpr std::array<gaikou_hit_entry, kHitCount> Hit_Rects() {
     std::array<gaikou_hit_entry, kHitCount> out{};
     size_t n = 0;
     for (int r = 0; r < GAIKOU_LIST_ROWS; ++r) {
-        gaikou_rect row = GAIKOU_HIT_LIST_ROW0;
+        Hit_Rect row = GAIKOU_HIT_LIST_ROW0;
         row.top = static_cast<int16_t>(row.top + GAIKOU_HIT_LIST_PITCH * r);
         row.bottom = static_cast<int16_t>(row.bottom + GAIKOU_HIT_LIST_PITCH * r);
         out[n++] = {"list row", row};
@@ -112,7 +112,7 @@ constexpr std::array<gaikou_hit_entry, kHitCount> Hit_Rects() {
     out[n++] = {"move button's release", GAIKOU_HIT_IDOU_RELEASE};
     out[n++] = {"left list's wheel", GAIKOU_HIT_WHEEL_HIDARI};
     out[n++] = {"right list's wheel", GAIKOU_HIT_WHEEL_MIGI};
-    for (const gaikou_rect& r : GAIKOU_HIT_WAGI)
+    for (const Hit_Rect& r : GAIKOU_HIT_WAGI)
         out[n++] = {"peace button", r};
     return out;
 }

@@ -152,7 +152,7 @@ void End_After(int ms) {
 
 // The buttons take clicks on 92 by 24 of their 96 columns.
 bool On_Wagi(int i, int x, int y) {
-    return Gaikou_Rect_In(GAIKOU_HIT_WAGI[i], x, y);
+    return GAIKOU_HIT_WAGI[i].In(x, y);
 }
 
 uint8_t& Wagi_Look(int i) {

@@ -41,11 +41,11 @@ std::span<const naisei_hit_entry> Naisei_HitRect_Table() {
 int Naisei_Gyou_Hit(const naisei_gyou& g, int top, int count) {
     const int x = mouse_joutai.x;
     const int y = mouse_joutai.y;
-    if (!Naisei_In(x, g.left, g.right))
+    if (!In_Range(x, g.left, g.right))
         return -1;
     for (int r = 0; r < g.rows; ++r) {
         const int y0 = g.top + g.pitch * r;
-        if (Naisei_In(y, y0, y0 + g.height) && top + r < count && top + r >= 0)
+        if (In_Range(y, y0, y0 + g.height) && top + r < count && top + r >= 0)
             return top + r;
     }
     return -1;

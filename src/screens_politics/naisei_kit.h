@@ -8,6 +8,7 @@
 
 #include "core/mouse_joutai.h"
 #include "core/siji_sentaku.h"
+#include "ui/hit_rect.h"
 
 // The command numbers of the politics phase: 1 to 9 domestic, 10 to 19 personnel, 20 to 22
 // succession.
@@ -42,16 +43,9 @@ constexpr uint8_t NAISEI_PASS_TAISYOU = 1;
 constexpr uint8_t NAISEI_PASS_YORIKI_MENU = 2;
 constexpr uint8_t NAISEI_PASS_TENPU_KUNI = 255;
 
-// A rectangle of the screen that a handler hit-tests, both ends in.
-struct naisei_rect {
-    int16_t left;
-    int16_t top;
-    int16_t right;
-    int16_t bottom;
-};
 // The Yes and No buttons at the bottom right.
-constexpr naisei_rect NAISEI_RECT_YES = {742, 576, 768, 598};
-constexpr naisei_rect NAISEI_RECT_NO = {772, 576, 798, 598};
+constexpr Hit_Rect NAISEI_RECT_YES = {742, 576, 768, 598};
+constexpr Hit_Rect NAISEI_RECT_NO = {772, 576, 798, 598};
 constexpr int NAISEI_BUTTON_Y0 = NAISEI_RECT_YES.top;
 constexpr int NAISEI_BUTTON_Y1 = NAISEI_RECT_YES.bottom;
 // The bottom-right button codes the tracking leaves in siji_sentaku.button_code.
@@ -77,32 +71,32 @@ constexpr naisei_gyou NAISEI_GYOU_KANSYOKU = {480, 774, 118, 16, 14, 28};
 constexpr naisei_gyou NAISEI_GYOU_TENPU_UE = {480, 768, 128, 16, 16, 10};
 constexpr naisei_gyou NAISEI_GYOU_TENPU_KUNI = {488, 776, 128, 16, 16, 10};
 constexpr naisei_gyou NAISEI_GYOU_TENPU_SITA = {480, 768, 380, 16, 16, 10};
-constexpr naisei_rect NAISEI_RECT_TENPU_IDOU = {488, 320, 560, 344};
-constexpr naisei_rect NAISEI_RECT_TENPU_ZENBU = {560, 320, 656, 344};
-constexpr naisei_rect NAISEI_RECT_TENPU_KUNI = {656, 320, 728, 344};
-constexpr naisei_rect NAISEI_RECT_TENPU_KYOJOU = {728, 320, 792, 344};
+constexpr Hit_Rect NAISEI_RECT_TENPU_IDOU = {488, 320, 560, 344};
+constexpr Hit_Rect NAISEI_RECT_TENPU_ZENBU = {560, 320, 656, 344};
+constexpr Hit_Rect NAISEI_RECT_TENPU_KUNI = {656, 320, 728, 344};
+constexpr Hit_Rect NAISEI_RECT_TENPU_KYOJOU = {728, 320, 792, 344};
 // Where the wheel turns 転封's upper and lower lists.
-constexpr naisei_rect NAISEI_RECT_WHEEL_UE = {490, 122, 792, 286};
-constexpr naisei_rect NAISEI_RECT_WHEEL_SITA = {490, 372, 792, 538};
+constexpr Hit_Rect NAISEI_RECT_WHEEL_UE = {490, 122, 792, 286};
+constexpr Hit_Rect NAISEI_RECT_WHEEL_SITA = {490, 372, 792, 538};
 // 加増's slider.
-constexpr naisei_rect NAISEI_RECT_SLIDER = {494, 538, 704, 554};
+constexpr Hit_Rect NAISEI_RECT_SLIDER = {494, 538, 704, 554};
 // 寄騎配備: the commanders and the attached generals on the right, the direct generals on the left,
 // the areas a release switches lists in, and the return button.
 constexpr naisei_gyou NAISEI_GYOU_YORIOYA = {300, 619, 124, 16, 12, 25};
 constexpr naisei_gyou NAISEI_GYOU_YORIKI = {300, 623, 124, 16, 12, 25};
 constexpr naisei_gyou NAISEI_GYOU_TYOKUZOKU = {13, 262, 124, 16, 12, 25};
-constexpr naisei_rect NAISEI_RECT_TYOKUZOKU = {13, 124, 262, 492};
-constexpr naisei_rect NAISEI_RECT_YORIKI = {300, 124, 623, 492};
-constexpr naisei_rect NAISEI_RECT_MODORU = {560, 532, 640, 552};
+constexpr Hit_Rect NAISEI_RECT_TYOKUZOKU = {13, 124, 262, 492};
+constexpr Hit_Rect NAISEI_RECT_YORIKI = {300, 124, 623, 492};
+constexpr Hit_Rect NAISEI_RECT_MODORU = {560, 532, 640, 552};
 
 // The whole area of a list's rows.
-constexpr naisei_rect Naisei_Gyou_Rect(const naisei_gyou& g) {
+constexpr Hit_Rect Naisei_Gyou_Rect(const naisei_gyou& g) {
     return {g.left, g.top, g.right, static_cast<int16_t>(g.top + g.pitch * (g.rows - 1) + g.height)};
 }
 // Every rectangle the politics screens hit-test, named, for the tables test.
 struct naisei_hit_entry {
     const char* name;
-    naisei_rect rect;
+    Hit_Rect rect;
 };
 std::span<const naisei_hit_entry> Naisei_HitRect_Table();
 
@@ -117,12 +111,9 @@ inline bool Naisei_Release() {
     return siji_sentaku.button_held == 0;
 }
 
-inline bool Naisei_In(int v, int lo, int hi) {
-    return v >= lo && v <= hi;
-}
 // The pointer in the rectangle.
-inline bool Naisei_On(const naisei_rect& r) {
-    return Naisei_In(mouse_joutai.x, r.left, r.right) && Naisei_In(mouse_joutai.y, r.top, r.bottom);
+inline bool Naisei_On(const Hit_Rect& r) {
+    return r.In(mouse_joutai.x, mouse_joutai.y);
 }
 // The pointer on the Yes or No button.
 inline bool Naisei_On_Yes() {

@@ -41,7 +41,7 @@ constexpr int8_t kButtonZenbu = 5;
 constexpr int8_t kButtonIdou = 6;
 struct tenpu_button {
     int8_t code;
-    const naisei_rect& rect;
+    const Hit_Rect& rect;
 };
 constexpr tenpu_button kButtons[] = {
     {kButtonIdou, NAISEI_RECT_TENPU_IDOU},

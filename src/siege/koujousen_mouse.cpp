@@ -27,20 +27,17 @@
 #include "siege_rules/koujousen_nyuujou.h"
 #include "siege_rules/koujousen_senryou.h"
 #include "siege_rules/koujousen_taikyaku.h"
+#include "ui/hit_rect.h"
 #include "ui/list_scroll.h"
 
 namespace {
 
 // The screen's areas, both bounds inclusive.
-struct Area {
-    int left, top, right, bottom;
-    bool In(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
-};
-constexpr Area kButtonRow = {8, 576, 440, 596};
-constexpr Area kHai = {742, 576, 768, 598};
-constexpr Area kIie = {772, 576, 798, 598};
-constexpr Area kZenSentaku = {436, 446, 508, 468};
-constexpr Area kZenKaijo = {528, 446, 600, 468};
+constexpr Hit_Rect kButtonRow = {8, 576, 440, 596};
+constexpr Hit_Rect kHai = {742, 576, 768, 598};
+constexpr Hit_Rect kIie = {772, 576, 798, 598};
+constexpr Hit_Rect kZenSentaku = {436, 446, 508, 468};
+constexpr Hit_Rect kZenKaijo = {528, 446, 600, 468};
 constexpr int kBandTop = 576;
 constexpr int kBandBottom = 598;
 // The move presses a button only low in the row and left of the Yes button.

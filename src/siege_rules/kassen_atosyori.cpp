@@ -9,9 +9,9 @@
 #include "core/daimyouk.h"
 #include "core/rinji_hensei.h"
 #include "core/siro.h"
+#include "data/kakuritu.h"
 #include "data/query_bushog_list.h"
 #include "data/syoyuu_seiri.h"
-#include "platform/random.h"
 #include "siege_rules/kassen_kiroku_mark.h"
 #include "siege_rules/kassen_syuuryou.h"
 #include "siege_rules/koujousen_gawa.h"
@@ -48,10 +48,6 @@ constexpr kankei_henka kKankeiHenka[] = {
     {KANKEI_SYUKUTEKI, 100, 30, 100, false, 40, 10, 30, 10, 20, 10, 30, 10},
     {KANKEI_SYUKUTEKI, 50, 10, 50, false, 0, 0, 0, 0, 0, 0, 10, 5},
 };
-
-int Rand(int n) {
-    return plat::rand_next() % n;
-}
 
 uint8_t Lower(uint8_t v, int n) {
     return static_cast<uint8_t>(std::max(v - n, 0));
@@ -228,9 +224,9 @@ void Kassen_Syuukaku_Gensan(int16_t general) {
             continue;
         siro& s = siro_table[c];
         if (s.march_mark == 1)
-            s.harvest_rate = Lower(s.harvest_rate, 5 + Rand(11));
+            s.harvest_rate = Lower(s.harvest_rate, 5 + Ransuu(11));
         else if (s.march_mark == 2)
-            s.harvest_rate = Lower(s.harvest_rate, 3 + Rand(5));
+            s.harvest_rate = Lower(s.harvest_rate, 3 + Ransuu(5));
     }
 }
 
@@ -243,7 +239,7 @@ void Kassen_BusyoSeityou_Run() {
         g->experience = static_cast<uint16_t>(std::min(g->experience + (kougeki ? 3 : 2), 65535));
         for (int round = 0; round < kSeityouKaisuu; ++round) {
             for (uint8_t* a : {&g->valour, &g->leadership, &g->strategy}) {
-                if (Rand(100) >= kSeityouSakai)
+                if (Ransuu(100) >= kSeityouSakai)
                     *a = std::max(*a, Raise(*a, 1, kNouryokuJougen));
             }
         }
@@ -260,8 +256,8 @@ void Kassen_HaisouBusyo_Run() {
             return;
         busho& g = busho_table[b.busyo];
         if (g.attached_to == -1)
-            g.illness = std::min(Raise(g.illness, 2 + Rand(2), 255), kFusyouJougen);
-        g.life_span = Lower(g.life_span, Rand(2));
+            g.illness = std::min(Raise(g.illness, 2 + Ransuu(2), 255), kFusyouJougen);
+        g.life_span = Lower(g.life_span, Ransuu(2));
         Kassen_Kiroku_Mark_Set(b, KIROKU_FUSYOU);
     });
 }

@@ -9,7 +9,7 @@
 #include "core/debug_hook.h"
 #include "core/rinji_hensei.h"
 #include "core/siro.h"
-#include "platform/random.h"
+#include "data/kakuritu.h"
 #include "siege_rules/busyo_unmei.h"
 #include "siege_rules/kassen_kiroku_mark.h"
 #include "siege_rules/koujousen_gawa.h"
@@ -43,10 +43,6 @@ constexpr sibou_ritu kSibouSonota = {45, 80, 85};
 
 constexpr int Side_Of(uint8_t side_code) {
     return side_code == 1 ? 0 : 1;
-}
-
-int Rand(int n) {
-    return plat::rand_next() % n;
 }
 
 // The unit the side code names; null for an index outside the side's units.
@@ -186,7 +182,7 @@ void Kassen_BusyoSeityou_Exec(uint8_t side_code, int unit) {
     g->experience = static_cast<uint16_t>(std::min(g->experience + v.keiken, 65535));
     for (int pass = 0; pass < v.seityou; ++pass) {
         for (uint8_t* a : {&g->valour, &g->leadership, &g->strategy}) {
-            const int r = Rand(100);
+            const int r = Ransuu(100);
             *a = static_cast<uint8_t>(std::min(*a + r / 50, int{kNouryokuJougen}));
         }
     }
@@ -201,12 +197,12 @@ void Kassen_HaisouBusyo_Syori(uint8_t side_code, int unit) {
     if (g == nullptr || b->haisou != 1 || Kassen_Kiroku_Mark_Check(*b, KIROKU_FUSYOU))
         return;
     if (g->attached_to == -1) {
-        const int r = Rand(2);
+        const int r = Ransuu(2);
         g->illness = static_cast<uint8_t>(std::min(g->illness + 2 + r, 255));
         if (g->illness > 5)
             g->illness = kFusyouJougen;
     }
-    const int r = Rand(2);
+    const int r = Ransuu(2);
     g->life_span = static_cast<uint8_t>(std::max(g->life_span - r, 0));
     Kassen_Kiroku_Mark_Set(*b, KIROKU_FUSYOU);
 }
@@ -215,11 +211,11 @@ void Koujousen_SiroHigai_Exec(uint8_t s) {
     siro* c = Koujousen_BougyoSiro(s);
     if (c == nullptr)
         return;
-    const int r = Rand(100);
+    const int r = Ransuu(100);
     c->town = static_cast<uint16_t>(uint32_t{c->town} * static_cast<uint32_t>(900 - r) / 1000);
     c->support = static_cast<uint8_t>(std::max(c->support - 5, 0));
     c->public_order = static_cast<uint8_t>(std::max(c->public_order - 10, 0));
-    const int r2 = Rand(200);
+    const int r2 = Ransuu(200);
     c->harvest_rate = static_cast<uint8_t>(c->harvest_rate * (800 - r2) / 1000);
 }
 
@@ -257,7 +253,7 @@ void Koujousen_RakujouSibou_Hantei(uint8_t s) {
         if (row == nullptr)
             continue;
         const int ritu = nigemiti ? row->nigemiti : s == 1 ? row->side1_kougeki : row->side0_kougeki;
-        if (Rand(100) < ritu) {
+        if (Ransuu(100) < ritu) {
             b.zenmetu = 1;
             g.dead = 1;
         }

@@ -8,15 +8,11 @@
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/sys.h"
-#include "platform/random.h"
+#include "data/kakuritu.h"
 #include "siege_rules/busyo_unmei.h"
 #include "siege_rules/koujousen_gawa.h"
 
 namespace {
-
-int Rand(int n) {
-    return static_cast<int>(plat::rand_next() % static_cast<uint32_t>(n));
-}
 
 bool Tousyu(int16_t g) {
     return Busho_Id_Valid(g) && Busyo_Syozoku_Get(0, g) == SYOZOKU_TOUSYU;
@@ -91,9 +87,9 @@ bool Busyo_Sibou_Test(int16_t g) {
     const int t = 6500 + 10 * (100 - (int{sys.year} - int{b.appear_year})) +
                   4 * (Busyo_Nouryoku_Keisan(NOURYOKU_BUYUU, g) + Busyo_Nouryoku_Keisan(NOURYOKU_TOUSOTU, g) +
                        Busyo_Nouryoku_Keisan(NOURYOKU_TIBOU, g));
-    if (Rand(10000) <= t)
+    if (Ransuu(10000) <= t)
         return false;
-    return Rand(10000) < kBusyoSibouSakai && b.fixed_class == -1;
+    return Ransuu(10000) < kBusyoSibouSakai && b.fixed_class == -1;
 }
 
 // An attached general leaves his leader's list, which closes up.
@@ -146,7 +142,7 @@ int Kassen_KadouButai_Select(int side, int count) {
         n += Kassen_Butai_Kadou(kassen.side[side].butai[i]) ? 1 : 0;
     if (n == 0)
         return 0;
-    int r = Rand(n);
+    int r = Ransuu(n);
     for (int i = 0; i < count; ++i) {
         if (Kassen_Butai_Kadou(kassen.side[side].butai[i]) && r-- == 0)
             return i;
@@ -182,7 +178,7 @@ void Koujousen_BusyoHigai_Hantei(uint8_t s, int role, int unit, int64_t loss) {
         return;
     const int16_t g = u->busyo;
     const int a = Koujousen_Nouryoku_Get(g, NOURYOKU_BUYUU);
-    const int r1 = Rand(2 * a + (role == 0 ? 600 : 400));
+    const int r1 = Ransuu(2 * a + (role == 0 ? 600 : 400));
     if (u->sentou_heisuu == 0 || loss <= 0 || g == kassen.soudaisyou[side])
         return;
     const int64_t wariai = kHigaiWarizanSaki ? loss / u->sentou_heisuu * 100 : loss * 100 / u->sentou_heisuu;
@@ -191,7 +187,7 @@ void Koujousen_BusyoHigai_Hantei(uint8_t s, int role, int unit, int64_t loss) {
     if (g == kKassenSyubihei) {
         const int t = 6500 + 4 * (kassen.syubihei_nouryoku[0] + kassen.syubihei_nouryoku[1] +
                                   kassen.syubihei_nouryoku[2]);
-        if (Rand(10000) > t && Rand(10000) < kBusyoSibouSakai)
+        if (Ransuu(10000) > t && Ransuu(10000) < kBusyoSibouSakai)
             u->haisou = u->zenmetu = 1;
         return;
     }
@@ -208,7 +204,7 @@ void Koujousen_BusyoHigai_Hantei(uint8_t s, int role, int unit, int64_t loss) {
         }
         return;
     }
-    const int k = Rand(yoriki + 1);
+    const int k = Ransuu(yoriki + 1);
     u->haisou = 1;
     if (k == 0) {
         if (Busyo_Sibou_Test(g)) {

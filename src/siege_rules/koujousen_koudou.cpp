@@ -8,16 +8,12 @@
 #include "core/map_gamen.h"
 #include "core/siji_sagyou.h"
 #include "core/sys_joutai.h"
-#include "platform/random.h"
+#include "data/kakuritu.h"
 #include "siege_rules/koujousen_gawa.h"
 #include "siege_rules/koujousen_junban.h"
 #include "siege_rules/koujousen_turn.h"
 
 namespace {
-
-int Rand(int n) {
-    return static_cast<int>(plat::rand_next() % static_cast<uint32_t>(n));
-}
 
 bool Totugeki() {
     return map_gamen.totugeki_mode == 2;
@@ -170,15 +166,15 @@ int Koujousen_Kyousyuu_Jikkou(uint8_t s) {
     int64_t kougeki_son = 0;
     int64_t bougyo_son = 0;
     {
-        const int64_t loss = Higai_Hosei(D * (Rand(100) + 50) / 400000, *d);
-        const int r2 = Rand(100);
+        const int64_t loss = Higai_Hosei(D * (Ransuu(100) + 50) / 400000, *d);
+        const int r2 = Ransuu(100);
         const int64_t gain = a->sentou_heisuu == 0
                                  ? 0
                                  : std::min<int64_t>(D * (r2 + 50) / (int64_t{a->sentou_heisuu} * 1500), 100);
         int64_t gun_loss = 0;
         const int64_t G = Teppou(a->busyo);
         if (G != 0 && a->sentou_heisuu != 0) {
-            const int r3 = Rand(100);
+            const int r3 = Ransuu(100);
             gun_loss = r3 == 0 ? 0 : G * loss * r3 / (int64_t{a->sentou_heisuu} * 100);
         }
         Higai_Tekiyou(*a, loss, gain, gun_loss);
@@ -188,8 +184,8 @@ int Koujousen_Kyousyuu_Jikkou(uint8_t s) {
     if (Kassen_Butai_Kadou(*a)) {
         const bool jike = castle != nullptr && Siro_Id_Valid(kassen.kassen_siro) &&
                           siro_table[kassen.kassen_siro].house == sys_joutai.player_house;
-        const int64_t loss = Higai_Hosei(A * (Rand(100) + 50) / (jike ? 600000 : 800000), *a);
-        const int r5 = Rand(100);
+        const int64_t loss = Higai_Hosei(A * (Ransuu(100) + 50) / (jike ? 600000 : 800000), *a);
+        const int r5 = Ransuu(100);
         int64_t gain =
             d->sentou_heisuu == 0
                 ? 0
@@ -199,7 +195,7 @@ int Koujousen_Kyousyuu_Jikkou(uint8_t s) {
         int64_t gun_loss = 0;
         const int64_t G = Teppou(d->busyo);
         if (G != 0 && d->sentou_heisuu != 0) {
-            const int r6 = Rand(100);
+            const int r6 = Ransuu(100);
             gun_loss = r6 == 0 ? 0 : G * loss * r6 / (int64_t{d->sentou_heisuu} * (jike ? 150 : 200));
         }
         Higai_Tekiyou(*d, loss, gain, gun_loss);
@@ -286,7 +282,7 @@ void Koujousen_Houi_Jikkou(uint8_t s) {
         const int64_t f = c->siege_fort_level;
         const int64_t k = c->kind;
         const int64_t v = f == 0 || k == 0 ? 0 : std::min<int64_t>(S / (10 * (f + k)) + 100, 200);
-        const int64_t damage = (v + Rand(101)) / 150;
+        const int64_t damage = (v + Ransuu(101)) / 150;
         c->siege_fort_level = static_cast<uint8_t>(std::max<int64_t>(f - damage, 0));
         siji_sagyou.siji_step = damage == 0 ? 2 : 1;
     } else {
@@ -306,22 +302,22 @@ void Koujousen_Keiryaku_Jikkou(uint8_t s) {
     }
     Hyourou_Gen(*c, Koujousen_Heisuu_Wa(kougeki, s == 0, true), Koujousen_Heisuu_Wa(bougyo, s != 0, true));
     Koujousen_Kane_Siharai(Koujousen_SoudaisyouIe_Get(kougeki), Koujousen_KeiryakuHiyou_Get(s));
-    const int r1 = Rand(100);
+    const int r1 = Ransuu(100);
     const int ia = Sentou_Nouryoku(kougeki, NOURYOKU_TIBOU);
     const int id = Sentou_Nouryoku(bougyo, NOURYOKU_TIBOU);
     // Two commanders of no intellect at all stand as equals.
     const int p = ia + id == 0 ? kKeiryakuDoutouKakuritu : 75 * ia / (ia + id);
     if (r1 < p) {
-        const int x = Rand(300);
+        const int x = Ransuu(300);
         const bool drained = siji_sagyou.siji_step == 1;
         if (x >= 1 && x <= 99) {
-            const int d = Rand(2) + 1;
+            const int d = Ransuu(2) + 1;
             const uint8_t before = c->level;
             c->level = static_cast<uint8_t>(std::max(int{c->level} - d, 0));
             if (c->level != before)
                 siji_sagyou.siji_step = drained ? 3 : 4;
         } else if (x >= 100 && x <= 199) {
-            const int r = Rand(200);
+            const int r = Ransuu(200);
             // A unit keeps at least one soldier; an empty one stays empty.
             for (int i = 0; i < Kassen_ButaiKazu_Get(bougyo); ++i) {
                 kassen_butai& b = kassen.side[bougyo].butai[i];
@@ -331,7 +327,7 @@ void Koujousen_Keiryaku_Jikkou(uint8_t s) {
             }
             siji_sagyou.siji_step = drained ? 5 : 6;
         } else if (x >= 200) {
-            const int r = Rand(200);
+            const int r = Ransuu(200);
             c->provisions = static_cast<int32_t>(int64_t{c->provisions} * (1000 - r) / 1000);
             siji_sagyou.siji_step = drained ? 7 : 8;
         }

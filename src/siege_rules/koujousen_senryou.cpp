@@ -11,8 +11,8 @@
 #include "core/siro.h"
 #include "data/busho_rules.h"
 #include "data/busyo_haichi.h"
+#include "data/kakuritu.h"
 #include "data/query_bushog_list.h"
-#include "platform/random.h"
 #include "siege_rules/bushog_honjou.h"
 #include "siege_rules/kassen_syuuryou.h"
 #include "siege_rules/koujousen_gawa.h"
@@ -31,14 +31,10 @@ constexpr uint8_t kJuuzokuKiso = 5;
 constexpr uint8_t kJuuzokuKaisuu = 10;  // act counter lost
 constexpr uint8_t kKakakuMax = 20;      // house standing
 
-int Rand(int n) {
-    return plat::rand_next() % n;
-}
-
 // value * (900 - r % 101) / 1000: one draw, 80 to 90 percent kept.
 template <typename T>
 T Gensan(T value) {
-    const int keep = 900 - Rand(101);
+    const int keep = 900 - Ransuu(101);
     return static_cast<T>(static_cast<uint32_t>(value) * static_cast<uint32_t>(keep) / 1000u);
 }
 
@@ -127,7 +123,7 @@ void Kassen_Siro_Senryou(uint8_t s) {
     const int16_t old_lord = siro_table[kyuu].lord;
 
     if (c.abandoned == 0 && c.level == 0)
-        c.level = static_cast<uint8_t>(Rand(3) + 1);
+        c.level = static_cast<uint8_t>(Ransuu(3) + 1);
     const int8_t winner = Kassen_KougekiKe_Get();
     c.house = winner;
 
@@ -167,7 +163,7 @@ void Kassen_Siro_Senryou(uint8_t s) {
     Koujousen_Haisya_Seityou(s);
 
     if (c.max_level > 1) {
-        c.max_level = static_cast<uint8_t>(c.max_level - Rand(2));
+        c.max_level = static_cast<uint8_t>(c.max_level - Ransuu(2));
         if (c.max_level < c.level)
             c.level = c.max_level;
     }
@@ -181,7 +177,7 @@ void Kassen_HaisyaDaimyouk_Seiri(int8_t house, int16_t /*castle*/) {
     list.fill(SIRO_NONE);
     const int16_t n = Kassen_HaisyaSiro_List(house, list);
     if (n < 2)
-        daimyouk_table[house].fall_count = static_cast<uint8_t>(Rand(10) + 6);
+        daimyouk_table[house].fall_count = static_cast<uint8_t>(Ransuu(10) + 6);
     else
         daimyouk_table[house].main_castle = SiroList_JoukakuMax_Get2(n, list);
 }

@@ -11,7 +11,7 @@
 #include "core/koujousen.h"
 #include "core/kuni.h"
 #include "core/namae_field.h"
-#include "platform/random.h"
+#include "data/kakuritu.h"
 #include "siege_rules/kassen_gawa.h"
 #include "siege_rules/koujousen_gawa.h"
 
@@ -20,10 +20,6 @@ namespace {
 constexpr int kButaiHenseiMax = 12;  // general units a side forms; the garrison unit makes 13
 constexpr int kTaikyakuBunruiMax = 24;
 constexpr uint16_t kSaiteiHeisuu = 10;
-
-int Rand(int n) {
-    return static_cast<int>(plat::rand_next() % static_cast<uint32_t>(n));
-}
 
 bool Genneki(const busho& b) {
     return b.absent != 1 && b.dead != 1 && b.appeared == 1;
@@ -249,9 +245,9 @@ void Koujousen_Syubihei_Hensei() {
         }
         const int16_t jin = Koujousen_JinSiro_Get(bougyo);
         Syubihei_Mei_Set(jin);
-        kassen.syubihei_nouryoku[0] = static_cast<uint8_t>(30 + Rand(31));
-        kassen.syubihei_nouryoku[1] = static_cast<uint8_t>(20 + Rand(21));
-        kassen.syubihei_nouryoku[2] = static_cast<uint8_t>(10 + Rand(11));
+        kassen.syubihei_nouryoku[0] = static_cast<uint8_t>(30 + Ransuu(31));
+        kassen.syubihei_nouryoku[1] = static_cast<uint8_t>(20 + Ransuu(21));
+        kassen.syubihei_nouryoku[2] = static_cast<uint8_t>(10 + Ransuu(11));
         const int16_t moto = units[0].moto_siro;
         uint16_t heisuu = kSaiteiHeisuu;
         if (Siro_Id_Valid(moto) && siro_table[moto].level != 0 && jin != -1) {

@@ -11,6 +11,7 @@
 #include "core/kassen.h"
 #include "core/mouse_joutai.h"
 #include "core/siji_sagyou.h"
+#include "ui/hit_rect.h"
 #include "ui/list_window.h"
 #include "ui/list_window_internal.h"
 
@@ -146,9 +147,7 @@ int List_Top_Last(int count, int rows) {
 }
 
 bool List_Pointer_In(int left, int top, int right, int bottom) {
-    const int x = mouse_joutai.x;
-    const int y = mouse_joutai.y;
-    return x >= left && x <= right && y >= top && y <= bottom;
+    return Hit_Rect{left, top, right, bottom}.In(mouse_joutai.x, mouse_joutai.y);
 }
 
 // The thumb snapped to the list's top row, pinned to the track's bottom at the list's end; a

@@ -13,7 +13,6 @@
 #include "data/kakuritu.h"
 #include "data/query_list.h"
 #include "data/syuukei_busho.h"
-#include "platform/random.h"
 #include "update_rules/busyo_heisuu.h"
 
 namespace {
@@ -50,17 +49,13 @@ constexpr int kKyousakuJougen = 80;
 constexpr int kHousakuKagen = 120;
 constexpr uint8_t kSyuukakuMax = 250;
 
-int Draw(int n) {
-    return plat::rand_next() % n;
-}
-
 bool Turn_Is(uint8_t a, uint8_t b) {
     return sys.turn == a || sys.turn == b;
 }
 
 // The number of events of a kind that happens: 1 (60 %), 2 (30 %) or 3 (10 %).
 int Kensuu_Draw() {
-    const int d = Draw(100);
+    const int d = Ransuu(100);
     return d < 60 ? 1 : d < 90 ? 2 : 3;
 }
 
@@ -99,8 +94,8 @@ void List8_Add(uint8_t* list, int n, uint8_t value) {
 }
 
 void Ooame_Siro(siro& s) {
-    const int t = Draw(101);
-    const int u = Draw(201);
+    const int t = Ransuu(101);
+    const int u = Ransuu(201);
     Lower(s.provisions, 1000 - t, 1000);
     Lower(s.kokudaka, 1000 - t, 1000);
     Lower(s.public_order, 900 - t, 1000);
@@ -108,8 +103,8 @@ void Ooame_Siro(siro& s) {
 }
 
 void Taifuu_Siro(siro& s) {
-    const int t = Draw(51);
-    const int u = Draw(101);
+    const int t = Ransuu(51);
+    const int u = Ransuu(101);
     Lower(s.level, 1000 - t, 1000);
     Lower(s.provisions, 1000 - t, 1000);
     Lower(s.kokudaka, 1000 - t, 1000);
@@ -121,8 +116,8 @@ void Taifuu_Siro(siro& s) {
 }
 
 void Kanbatu_Siro(siro& s) {
-    const int t = Draw(101);
-    const int u = Draw(201);
+    const int t = Ransuu(101);
+    const int u = Ransuu(201);
     Lower(s.provisions, 1000 - t, 1000);
     Lower(s.kokudaka, 1000 - t, 1000);
     Lower(s.public_order, 900 - t, 1000);
@@ -130,29 +125,29 @@ void Kanbatu_Siro(siro& s) {
 }
 
 void Kouten_Siro(siro& s) {
-    const int r = Draw(301);
+    const int r = Ransuu(301);
     Raise(s.harvest_rate, 1200 + r, 1000, kSyuukakuMax);
 }
 
 void Kyousaku_Siro(siro& s) {
-    const int a = Draw(11);
-    const int b = Draw(31);
+    const int a = Ransuu(11);
+    const int b = Ransuu(31);
     Lower(s.support, 60 + b, 100);
     Lower(s.public_order, 60 + b, 100);
     Lower(s.harvest_rate, 80 + a, 100);
 }
 
 void Housaku_Siro(siro& s) {
-    const int a = Draw(11);
-    const int b = Draw(21);
+    const int a = Ransuu(11);
+    const int b = Ransuu(21);
     Raise(s.support, 100 + a, 100, 255);
     Raise(s.public_order, 100 + b, 100, 200);
     Raise(s.harvest_rate, 110 + a, 100, kSyuukakuMax);
 }
 
 void Kikin_Siro(siro& s) {
-    const int a = Draw(11);
-    const int b = Draw(21);
+    const int a = Ransuu(11);
+    const int b = Ransuu(21);
     Lower(s.provisions, 70 + b, 100);
     Lower(s.kokudaka, 90 + a, 100);
     Lower(s.town, 80 + a, 100);
@@ -161,7 +156,7 @@ void Kikin_Siro(siro& s) {
 }
 
 void Ekibyou_Siro(siro& s) {
-    const int a = Draw(11);
+    const int a = Ransuu(11);
     Lower(s.kokudaka, 80 + a, 100);
     Lower(s.town, 70 + a, 100);
     // Only a production of 2 or more falls; 1, 0 and none (-1) stay.
@@ -172,7 +167,7 @@ void Ekibyou_Siro(siro& s) {
 }
 
 void Ooyuki_Siro(siro& s) {
-    const int a = Draw(11);
+    const int a = Ransuu(11);
     s.harvest_rate = static_cast<uint8_t>(std::min<int>(s.harvest_rate + 10 + a, kSyuukakuMax));
 }
 
@@ -199,7 +194,7 @@ void Kigen_Hantei(const int8_t (&chance)[6], Blocked blocked, Exec exec) {
         return;
     const int n = Kensuu_Draw();
     for (int i = 0; i < n; ++i) {
-        const int8_t p = static_cast<int8_t>(Draw(KUNI_MAX));
+        const int8_t p = static_cast<int8_t>(Ransuu(KUNI_MAX));
         if (blocked(kuni_table[p]))
             continue;
         exec(p);
@@ -226,7 +221,7 @@ void Tenkou_Taifuu_Hantei() {
         return;
     const int n = Kensuu_Draw();
     for (int i = 0; i < n; ++i) {
-        const int row = Draw(kTaifuuKeiroRows);
+        const int row = Ransuu(kTaifuuKeiroRows);
         Tenkou_Taifuu_Exec(row);
         List8_Add(t.kigen, TENKOU_KIGEN_MAX, static_cast<uint8_t>(row));
         ++t.count;
@@ -245,7 +240,7 @@ void Tenkou_Kouten_Hantei() {
         return;
     const int n = Kensuu_Draw();
     for (int i = 0; i < n; ++i) {
-        const int8_t p = static_cast<int8_t>(Draw(KUNI_MAX));
+        const int8_t p = static_cast<int8_t>(Ransuu(KUNI_MAX));
         if (Ame_Kaze_Hideri(kuni_table[p]))
             continue;
         Tenkou_Kouten_Exec(p);
@@ -274,7 +269,7 @@ void Tenkou_Kikin_Hantei() {
 void Tenkou_Ekibyou_Hantei() {
     if (Kakuritu_Hantei(kEkibyouSosegi) == 1)
         return;
-    const int16_t castle = static_cast<int16_t>(Draw(SIRO_MAX));
+    const int16_t castle = static_cast<int16_t>(Ransuu(SIRO_MAX));
     const int8_t p = siro_table[castle].province;
     if (Kuni_Id_Valid(p))
         Tenkou_Ekibyou_Exec(p);
@@ -421,7 +416,7 @@ void Tenkou_Kyousaku_Exec() {
     for (int8_t p = 0; p < KUNI_MAX; ++p) {
         if (rates[p] >= kKyousakuJougen || kuni_table[p].fine_weather != 0)
             continue;
-        const int d = Draw(51);
+        const int d = Ransuu(51);
         struck[p] = rates[p] + 20 < 50 + d;
     }
     for (int8_t p = 0; p < KUNI_MAX; ++p) {
@@ -439,7 +434,7 @@ void Tenkou_Housaku_Exec() {
     for (int8_t p = 0; p < KUNI_MAX; ++p) {
         if (rates[p] < kHousakuKagen || Ame_Kaze_Hideri(kuni_table[p]))
             continue;
-        const int d = Draw(81);
+        const int d = Ransuu(81);
         struck[p] = 100 + d < rates[p] - 20;
     }
     for (int8_t p = 0; p < KUNI_MAX; ++p) {
@@ -527,14 +522,14 @@ void Tenkou_EkibyouBusyo_Exec(const uint8_t* provinces, int n) {
                 continue;
             busho& b = busho_table[g];
             const int age = Busyo_Nenrei_Get(g);
-            const int t = Draw(101);
-            const int u = Draw(21);
+            const int t = Ransuu(101);
+            const int u = Ransuu(21);
             // Signed: a life span above 100 gives a negative chance, and no loss.
             if (t < age * (100 - b.life_span) / 200)
                 Lower(b.life_span, 80 + u, 100);
             const int64_t soldiers = static_cast<int64_t>(b.soldiers) * (80 + u) / 100;
             Busyo_HeisuuSaitei_Set(&b.soldiers, static_cast<uint32_t>(std::max<int64_t>(soldiers, 1)));
-            const int w = Draw(300);
+            const int w = Ransuu(300);
             int v = b.illness >= 16 ? b.illness - 16 : b.illness;
             v = std::min(v + 1 + w / 100, 6);
             b.illness = static_cast<uint8_t>(16 + v);

@@ -15,10 +15,10 @@
 #include "core/sys.h"
 #include "core/sys_joutai.h"
 #include "data/id_list.h"
+#include "data/kakuritu.h"
 #include "data/query_list.h"
 #include "data/syuukei_busho.h"
 #include "platform/files.h"
-#include "platform/random.h"
 #include "update_rules/busyo_namae.h"
 #include "update_rules/busyo_rank.h"
 #include "update_rules/busyo_taijou.h"
@@ -51,10 +51,6 @@ enum Basyo : uint8_t {
     BASYO_RONIN = 255,
     BASYO_FUSEI = 254,  // no standing the game knows
 };
-
-int Draw(int modulo) {
-    return plat::rand_next() % modulo;
-}
 
 Basyo Basyo_Get(const busho& b, int16_t general) {
     switch (b.mibun) {
@@ -242,8 +238,8 @@ uint8_t Busyo_NouryokuWakasa_Hosei(uint8_t age, uint8_t value) {
 }
 
 uint8_t Busyo_RandomNouryoku_Get(uint8_t age, int base) {
-    const int a = Draw(base + 1);
-    const int b = Draw(base + 1);
+    const int a = Ransuu(base + 1);
+    const int b = Ransuu(base + 1);
     return Ability_Cap(a + b + age - 25);
 }
 
@@ -268,8 +264,8 @@ void Busyo_Keisyousya_Set(int16_t general, uint8_t mode) {
     b.stipend = Busyo_KeisyouHouroku_Kettei(general);
     b.experience = 0;
     b.rank = 1;
-    const int d1 = Draw(kNenreiHaba);
-    const int d2 = Draw(kNenreiHaba);
+    const int d1 = Ransuu(kNenreiHaba);
+    const int d2 = Ransuu(kNenreiHaba);
     b.birth_year = static_cast<uint16_t>(std::max(0, sys.year - (kNenreiKiso + d1 + d2)));
     b.appear_year = sys.year;
     const uint8_t age = Busyo_Nenrei_Get(general);
@@ -279,8 +275,8 @@ void Busyo_Keisyousya_Set(int16_t general, uint8_t mode) {
         b.leadership = Busyo_RandomNouryoku_Get(age, 80);
         b.strategy = Busyo_RandomNouryoku_Get(age, 90);
         b.politics = Busyo_RandomNouryoku_Get(age, 70);
-        const int l1 = Draw(kTyuuseiHaba);
-        const int l2 = Draw(kTyuuseiHaba);
+        const int l1 = Ransuu(kTyuuseiHaba);
+        const int l2 = Ransuu(kTyuuseiHaba);
         b.loyalty = static_cast<uint8_t>(l1 + l2);
         b.loyalty_ceiling = b.loyalty;
     } else {
@@ -299,11 +295,11 @@ void Busyo_Keisyousya_Set(int16_t general, uint8_t mode) {
     b.stay_province = here == SIRO_NONE ? KUNI_NONE : siro_table[here].province;
 
     if (drawn) {
-        const int j1 = Draw(kJumyouHaba);
-        const int j2 = Draw(kJumyouHaba);
+        const int j1 = Ransuu(kJumyouHaba);
+        const int j2 = Ransuu(kJumyouHaba);
         const int life = kJumyouKiso + j1 + j2;
-        const int r1 = Draw(kRoukaHaba);
-        const int r2 = Draw(kRoukaHaba);
+        const int r1 = Ransuu(kRoukaHaba);
+        const int r2 = Ransuu(kRoukaHaba);
         b.life_span = static_cast<uint8_t>(life);
         b.decline_age = static_cast<uint8_t>(life - r1 - r2);
     } else {

@@ -14,6 +14,7 @@
 #include "core/suiiki.h"
 #include "core/sys.h"
 #include "data/atai.h"
+#include "data/kakuritu.h"
 #include "data/slot_list.h"
 #include "platform/random.h"
 
@@ -29,10 +30,6 @@ constexpr uint8_t kSihaiMax = 255;
 constexpr uint8_t kTianMax = 200;
 constexpr int16_t kTeppouMax = 999;
 constexpr int16_t kTeppouNasi = -1;  // the castle cannot make guns yet
-
-int Draw(int n) {
-    return plat::rand_next() % n;
-}
 
 // The gain of a value below its maximum for the castle's draw r (0..100): a base of half a percent
 // of the maximum above half of it, one percent below, scaled by the public order and the draw.
@@ -95,14 +92,14 @@ void Siro_Kokudaka_Seityou(int16_t castle) {
     if (!Siro_Check(castle, "Siro_Kokudaka_Seityou"))
         return;
     siro& s = siro_table[castle];
-    const int r = Draw(101);
+    const int r = Ransuu(101);
     if (s.kokudaka == s.max_kokudaka)
         return;
     const int64_t maximum = s.max_kokudaka;
     int64_t v = Toward(s.kokudaka, maximum,
                        Seityou_Gain(s.kokudaka, maximum, s.public_order, r, Kokudaka_Divisor(s)), 0);
     if (s.tax_strain == 0)
-        v = std::min(v + maximum * Draw(101) / 100'000, maximum);
+        v = std::min(v + maximum * Ransuu(101) / 100'000, maximum);
     s.kokudaka = static_cast<int32_t>(v);
 }
 
@@ -110,7 +107,7 @@ void Siro_Jouka_Seityou(int16_t castle) {
     if (!Siro_Check(castle, "Siro_Jouka_Seityou"))
         return;
     siro& s = siro_table[castle];
-    const int r = Draw(101);
+    const int r = Ransuu(101);
     if (s.town == s.max_town)
         return;
     const int64_t maximum = s.max_town;
@@ -118,7 +115,7 @@ void Siro_Jouka_Seityou(int16_t castle) {
     const double extra = sys.turn == 0 ? 1.0 : 0.0;
     int64_t v = Toward(s.town, maximum, Seityou_Gain(s.town, maximum, s.public_order, r, 100), extra);
     if (s.tax_strain == 0) {
-        const int d = Draw(1000);
+        const int d = Ransuu(1000);
         if (maximum >= 1000 || d < maximum)
             v = std::min(v + 1, maximum);
     }
@@ -171,7 +168,7 @@ void Siro_Heisuu_Seityou(int16_t castle) {
     if (!Siro_Check(castle, "Siro_Heisuu_Seityou"))
         return;
     siro& s = siro_table[castle];
-    const int r = Draw(101);
+    const int r = Ransuu(101);
     const int64_t cap = s.economy_work;
     const int64_t old = s.garrison;
     int64_t inc = static_cast<int64_t>(
@@ -240,7 +237,7 @@ void Siro_TeppouSeisan_Seityou(int16_t castle) {
     if (s.gun_production == kTeppouNasi)
         return;
     plat::rand_next();  // the first draw is taken and not used
-    const int r = Draw(10);
+    const int r = Ransuu(10);
     if (s.town / 20.0 >= s.gun_production)
         Atai_Kasan_Short(&s.gun_production, static_cast<int16_t>(r + 1), kTeppouMax);
 }
@@ -312,7 +309,7 @@ void Denpa_Suiiki(const siro& source, int8_t area, int chance_base) {
     for (siro& t : siro_table) {
         if (t.sea_area != area || !Kou_Ari(t) || t.gun_production != kTeppouNasi)
             continue;
-        if (Draw(chance_base) < source.gun_production + source.port_level + t.port_level)
+        if (Ransuu(chance_base) < source.gun_production + source.port_level + t.port_level)
             t.gun_production = 0;
     }
 }
@@ -328,7 +325,7 @@ void Teppou_Denpa() {
             if (l.neighbour == SIRO_NONE || !Siro_Check(l.neighbour, "Teppou_Denpa"))
                 break;
             siro& n = siro_table[l.neighbour];
-            if (n.gun_production == kTeppouNasi && Draw(100) < s.gun_production)
+            if (n.gun_production == kTeppouNasi && Ransuu(100) < s.gun_production)
                 n.gun_production = 0;
         }
     }
