@@ -31,13 +31,13 @@ std::vector<std::pair<uint8_t, uint8_t>>& Lists() {
 
 using GunbiTable = GunbiTest;
 
-bool On_Screen(const gunbi_rect& r) {
+bool On_Screen(const Hit_Rect& r) {
     return r.left >= 0 && r.top >= 0 && r.left <= r.right && r.top <= r.bottom && r.right < 800 &&
            r.bottom < 600;
 }
 
 TEST_F(GunbiTable, EveryHitRectangleLiesOnTheScreen) {
-    for (const gunbi_rect& r : {GUNBI_HAI_BUTTON, GUNBI_IIE_BUTTON, GUNBI_SLIDER_BAND})
+    for (const Hit_Rect& r : {GUNBI_HAI_BUTTON, GUNBI_IIE_BUTTON, GUNBI_SLIDER_BAND})
         EXPECT_TRUE(On_Screen(r)) << r.left << "," << r.top;
     // The last row of the longest list ends on the screen.
     EXPECT_TRUE(On_Screen({GUNBI_LIST_LEFT, 118, GUNBI_LIST_RIGHT, 118 + 16 * (GUNBI_LIST_ROWS - 1) + 14}));

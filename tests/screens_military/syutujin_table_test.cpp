@@ -23,13 +23,13 @@ namespace {
 
 using SyutujinTable = GunbiTest;
 
-bool On_Screen(const senryaku_rect& r) {
+bool On_Screen(const Hit_Rect& r) {
     return r.left >= 0 && r.top >= 0 && r.right < 800 && r.bottom < 600 && r.left <= r.right &&
            r.top <= r.bottom;
 }
 
 TEST_F(SyutujinTable, EveryHitAreaLiesOnTheScreen) {
-    std::vector<senryaku_rect> areas = {
+    std::vector<Hit_Rect> areas = {
         SENRYAKU_HAI_BUTTON,      SENRYAKU_IIE_BUTTON, SYUTUJIN_NOUHEI_BUTTON, SYUTUJIN_TYOKUZOKU_BUTTON,
         SYUTUJIN_HATAMOTO_BUTTON, SYUTUJIN_PANEL_HAI,  SYUTUJIN_SLIDER_BAND,
     };
@@ -41,7 +41,7 @@ TEST_F(SyutujinTable, EveryHitAreaLiesOnTheScreen) {
         areas.push_back(
             {SYUTUJIN_WARIAI_X0, top, SYUTUJIN_WARIAI_X1, static_cast<int16_t>(top + SYUTUJIN_WARIAI_H)});
     }
-    for (const senryaku_rect& r : areas)
+    for (const Hit_Rect& r : areas)
         EXPECT_TRUE(On_Screen(r)) << r.left << "," << r.top << "," << r.right << "," << r.bottom;
 }
 
