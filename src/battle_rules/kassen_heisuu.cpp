@@ -132,7 +132,9 @@ void Kassen_Butai_Heisuu_Keisan(int side, int unit) {
         if (s[k] == 0 || !Siro_Id_Valid(castle))
             continue;
         int t = Musyozoku_Route(castle, u.moto_siro);
-        if (has_house) {
+        // A unit with no castle it marched from (an event's army may have none) has no route to
+        // it: the walk is not asked for a castle that is not there.
+        if (has_house && Siro_Id_Valid(u.moto_siro)) {
             const route_kekka walk = Siro_Route_Search(castle, u.moto_siro, g);
             t = walk == ROUTE_NASI ? -1 : walk;
         }
