@@ -106,6 +106,13 @@ private:
     void NavalRivals();
     void LooseRein();  // after the planning block is drawn
     bool Scripted(int house) const;
+    // The tests' whole games play this house as the player's.
+    bool PlayedByTests(int house) const;
+    // The rarer moves of the strategy phase the later scenarios start from (world_reach.cpp).
+    void Reach();
+    void SiegeFort();
+    void TempleFollowers();
+    void AlliesBesideAGreatHouse();
     int RestlessHouse() const;
 
     int NewGeneral(const GeneralSpec& spec);
