@@ -38,7 +38,7 @@ void Kazoe(int phase, int number) {
 
 // A counter in front of the seam's entry at `Member`, numbered N in its phase.
 template <auto Member, int Phase, int N>
-struct Kazoe_Void {
+struct kazoe_void {
     static void Call() {
         Kazoe(Phase, N);
         (sikou_calls_start.*Member)();
@@ -47,7 +47,7 @@ struct Kazoe_Void {
 
 // A counter in front of a personnel executor of the politics phase.
 template <auto Member, int N>
-struct Kazoe_Bool {
+struct kazoe_bool {
     static bool Call() {
         Kazoe(GAME_STATE_NAISEI, N);
         return (sikou_calls_start.*Member)();
@@ -236,49 +236,49 @@ std::string SoakMeireiKazu::Text() const {
 void Soak_Meirei_Kazoe(SoakMeireiKazu* kazu) {
     kazu_now = kazu;
     constexpr int P = GAME_STATE_NAISEI;
-    sikou_calls.naisei_honjou_idou = Kazoe_Void<&sikou_call_list::naisei_honjou_idou, P, 1>::Call;
-    sikou_calls.naisei_kaikon = Kazoe_Void<&sikou_call_list::naisei_kaikon, P, 2>::Call;
-    sikou_calls.naisei_rakuiti = Kazoe_Void<&sikou_call_list::naisei_rakuiti, P, 3>::Call;
-    sikou_calls.naisei_kouzan = Kazoe_Void<&sikou_call_list::naisei_kouzan, P, 4>::Call;
-    sikou_calls.naisei_tikkou = Kazoe_Void<&sikou_call_list::naisei_tikkou, P, 5>::Call;
-    sikou_calls.naisei_heinou = Kazoe_Void<&sikou_call_list::naisei_heinou, P, 6>::Call;
-    sikou_calls.naisei_yasen = Kazoe_Void<&sikou_call_list::naisei_yasen, P, 7>::Call;
-    sikou_calls.naisei_munabetu = Kazoe_Void<&sikou_call_list::naisei_munabetu, P, 8>::Call;
+    sikou_calls.naisei_honjou_idou = kazoe_void<&sikou_call_list::naisei_honjou_idou, P, 1>::Call;
+    sikou_calls.naisei_kaikon = kazoe_void<&sikou_call_list::naisei_kaikon, P, 2>::Call;
+    sikou_calls.naisei_rakuiti = kazoe_void<&sikou_call_list::naisei_rakuiti, P, 3>::Call;
+    sikou_calls.naisei_kouzan = kazoe_void<&sikou_call_list::naisei_kouzan, P, 4>::Call;
+    sikou_calls.naisei_tikkou = kazoe_void<&sikou_call_list::naisei_tikkou, P, 5>::Call;
+    sikou_calls.naisei_heinou = kazoe_void<&sikou_call_list::naisei_heinou, P, 6>::Call;
+    sikou_calls.naisei_yasen = kazoe_void<&sikou_call_list::naisei_yasen, P, 7>::Call;
+    sikou_calls.naisei_munabetu = kazoe_void<&sikou_call_list::naisei_munabetu, P, 8>::Call;
     sikou_calls.gaikou_exec = Gaikou_Kazoe;
     constexpr int G = GAME_STATE_GUNBI;
     sikou_calls.gunbi_bosyuu = Bosyuu_Kazoe;
     sikou_calls.gunbi_teppou_kounyuu =
-        Kazoe_Void<&sikou_call_list::gunbi_teppou_kounyuu, G, GUNBI_TEPPOU>::Call;
-    sikou_calls.gunbi_husin = Kazoe_Void<&sikou_call_list::gunbi_husin, G, GUNBI_HUSIN>::Call;
-    sikou_calls.gunbi_hyourou = Kazoe_Void<&sikou_call_list::gunbi_hyourou, G, GUNBI_HYOUROU>::Call;
-    sikou_calls.gunbi_siro_hakai = Kazoe_Void<&sikou_call_list::gunbi_siro_hakai, G, GUNBI_SIRO_HAKAI>::Call;
+        kazoe_void<&sikou_call_list::gunbi_teppou_kounyuu, G, GUNBI_TEPPOU>::Call;
+    sikou_calls.gunbi_husin = kazoe_void<&sikou_call_list::gunbi_husin, G, GUNBI_HUSIN>::Call;
+    sikou_calls.gunbi_hyourou = kazoe_void<&sikou_call_list::gunbi_hyourou, G, GUNBI_HYOUROU>::Call;
+    sikou_calls.gunbi_siro_hakai = kazoe_void<&sikou_call_list::gunbi_siro_hakai, G, GUNBI_SIRO_HAKAI>::Call;
     sikou_calls.gunbi_hyourou_gensyou =
-        Kazoe_Void<&sikou_call_list::gunbi_hyourou_gensyou, G, GUNBI_HYOUROU_GENSYOU>::Call;
+        kazoe_void<&sikou_call_list::gunbi_hyourou_gensyou, G, GUNBI_HYOUROU_GENSYOU>::Call;
     sikou_calls.gunbi_siro_konran =
-        Kazoe_Void<&sikou_call_list::gunbi_siro_konran, G, GUNBI_SIRO_KONRAN>::Call;
-    sikou_calls.gunbi_gunsen = Kazoe_Void<&sikou_call_list::gunbi_gunsen, G, GUNBI_GUNSEN>::Call;
-    sikou_calls.gunbi_ataka = Kazoe_Void<&sikou_call_list::gunbi_ataka, G, GUNBI_ATAKA>::Call;
-    sikou_calls.gunbi_tekkou = Kazoe_Void<&sikou_call_list::gunbi_tekkou, G, GUNBI_TEKKOU>::Call;
-    sikou_calls.gunbi_tyuuryuu = Kazoe_Void<&sikou_call_list::gunbi_tyuuryuu, G, GUNBI_TYUURYUU>::Call;
+        kazoe_void<&sikou_call_list::gunbi_siro_konran, G, GUNBI_SIRO_KONRAN>::Call;
+    sikou_calls.gunbi_gunsen = kazoe_void<&sikou_call_list::gunbi_gunsen, G, GUNBI_GUNSEN>::Call;
+    sikou_calls.gunbi_ataka = kazoe_void<&sikou_call_list::gunbi_ataka, G, GUNBI_ATAKA>::Call;
+    sikou_calls.gunbi_tekkou = kazoe_void<&sikou_call_list::gunbi_tekkou, G, GUNBI_TEKKOU>::Call;
+    sikou_calls.gunbi_tyuuryuu = kazoe_void<&sikou_call_list::gunbi_tyuuryuu, G, GUNBI_TYUURYUU>::Call;
     sikou_calls.gunbi_naiou = Naiou_Kazoe;
     sikou_calls.gunbi_naiou_keizoku =
-        Kazoe_Void<&sikou_call_list::gunbi_naiou_keizoku, G, GUNBI_NAIOU_YOTEI>::Call;
+        kazoe_void<&sikou_call_list::gunbi_naiou_keizoku, G, GUNBI_NAIOU_YOTEI>::Call;
     sikou_calls.gunbi_samurai_tyouryaku =
-        Kazoe_Void<&sikou_call_list::gunbi_samurai_tyouryaku, G, GUNBI_SAMURAI_TYOURYAKU>::Call;
+        kazoe_void<&sikou_call_list::gunbi_samurai_tyouryaku, G, GUNBI_SAMURAI_TYOURYAKU>::Call;
     sikou_calls.gunbi_jousyu_tyouryaku =
-        Kazoe_Void<&sikou_call_list::gunbi_jousyu_tyouryaku, G, GUNBI_JOUSYU_TYOURYAKU>::Call;
-    sikou_calls.gunbi_huon = Kazoe_Void<&sikou_call_list::gunbi_huon, G, GUNBI_HUON>::Call;
+        kazoe_void<&sikou_call_list::gunbi_jousyu_tyouryaku, G, GUNBI_JOUSYU_TYOURYAKU>::Call;
+    sikou_calls.gunbi_huon = kazoe_void<&sikou_call_list::gunbi_huon, G, GUNBI_HUON>::Call;
     sikou_calls.senryaku_engun_irai = Engun_Kazoe;
     sikou_calls.senryaku_syutujin_tuika = Tuika_Kazoe;
-    sikou_calls.jinji_jousyu = Kazoe_Bool<&sikou_call_list::jinji_jousyu, 10>::Call;
-    sikou_calls.jinji_taisyu = Kazoe_Bool<&sikou_call_list::jinji_taisyu, 11>::Call;
-    sikou_calls.jinji_kyojou = Kazoe_Bool<&sikou_call_list::jinji_kyojou, 12>::Call;
-    sikou_calls.jinji_tenpu = Kazoe_Bool<&sikou_call_list::jinji_tenpu, 13>::Call;
-    sikou_calls.jinji_konin = Kazoe_Bool<&sikou_call_list::jinji_konin, 14>::Call;
-    sikou_calls.jinji_kazou = Kazoe_Bool<&sikou_call_list::jinji_kazou, 15>::Call;
-    sikou_calls.jinji_kansyoku = Kazoe_Bool<&sikou_call_list::jinji_kansyoku, 16>::Call;
+    sikou_calls.jinji_jousyu = kazoe_bool<&sikou_call_list::jinji_jousyu, 10>::Call;
+    sikou_calls.jinji_taisyu = kazoe_bool<&sikou_call_list::jinji_taisyu, 11>::Call;
+    sikou_calls.jinji_kyojou = kazoe_bool<&sikou_call_list::jinji_kyojou, 12>::Call;
+    sikou_calls.jinji_tenpu = kazoe_bool<&sikou_call_list::jinji_tenpu, 13>::Call;
+    sikou_calls.jinji_konin = kazoe_bool<&sikou_call_list::jinji_konin, 14>::Call;
+    sikou_calls.jinji_kazou = kazoe_bool<&sikou_call_list::jinji_kazou, 15>::Call;
+    sikou_calls.jinji_kansyoku = kazoe_bool<&sikou_call_list::jinji_kansyoku, 16>::Call;
     sikou_calls.jinji_yoriki = Yoriki_Kazoe;
-    sikou_calls.jinji_inkyo = Kazoe_Bool<&sikou_call_list::jinji_inkyo, 19>::Call;
+    sikou_calls.jinji_inkyo = kazoe_bool<&sikou_call_list::jinji_inkyo, 19>::Call;
 }
 
 void Soak_Syutujin_Kazoe(SoakMeireiKazu& kazu) {
