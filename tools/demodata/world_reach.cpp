@@ -26,10 +26,6 @@ constexpr int kForts = 3;
 constexpr int kAllyValue = 120;
 constexpr int kWarValue = 30;
 
-bool Hostile(int kind) {
-    return kind == KANKEI_KOUSEN || kind == KANKEI_SYUKUTEKI;
-}
-
 }  // namespace
 
 void ScenarioBuilder::SiegeFort() {

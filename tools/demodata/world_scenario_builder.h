@@ -27,6 +27,11 @@ struct ScenarioParams {
 constexpr int kNoOwner = -1;
 constexpr int8_t kSectCommanderKind = 2;  // the sect's commander, a general of the temple sect
 
+// War or sworn enmity.
+inline bool Hostile(int kind) {
+    return kind == KANKEI_KOUSEN || kind == KANKEI_SYUKUTEKI;
+}
+
 // Grade of an ability as the generals' grade refresh gives it (one draw decides the bands where
 // two grades meet).
 uint8_t GradeOf(int value, DemoRandom& random);

@@ -57,10 +57,6 @@ constexpr int16_t kRivalWarships = 6;
 constexpr int16_t kRivalLargeShips = 2;
 constexpr int kWarValue = 25;
 
-bool Hostile(int kind) {
-    return kind == KANKEI_KOUSEN || kind == KANKEI_SYUKUTEKI;
-}
-
 }  // namespace
 
 bool ScenarioBuilder::Scripted(int house) const {
