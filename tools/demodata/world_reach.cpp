@@ -7,7 +7,9 @@
 // house allied against it (the weaker, at war with it, asks its ally for reinforcements). The
 // records are set after the scenario is drawn, without a draw, so the rest of the world stays as
 // drawn. The first scenario is left as it is: its end-to-end scripts and pictures replay its first
-// turns, which all three would change.
+// turns, which all three would change. The house with the restless clan and the clan's castles are
+// left alone too: a march, a fort or a war of that house would spend the armies and change the
+// weights its clan's rebellion or overthrow turns on.
 #include <algorithm>
 #include <vector>
 
@@ -33,18 +35,19 @@ void ScenarioBuilder::SiegeFort() {
     // sortie toward its own besieged castle instead), beside the most houses that no fort placed
     // before reaches (the houses that may march on it; the first fort beside two at least), the
     // first such in id order on a tie. It is the work of a neighbouring house at war with the owner,
-    // else of the lowest neighbouring house. The house the tests play is left out on both sides.
+    // else of the lowest neighbouring house. The house the tests play and the restless house are
+    // left out on both sides.
     std::set<int> taken;
     auto may_hold = [&](int c) {
         const siro& castle = s_.castles[c];
         return castle.house >= 0 && castle.house < DAIMYOUK_KATUDOU_MAX && castle.group == BUSHOG_NONE &&
-               s_.houses[castle.house].main_castle != c && !PlayedByTests(castle.house) &&
+               s_.houses[castle.house].main_castle != c && !LeftAlone(castle.house) &&
                !taken.count(castle.house);
     };
     auto around = [&](int c) {
         std::set<int> out;
         for (int h : NeighbourHouses({c})) {
-            if (h != s_.castles[c].house && !PlayedByTests(h) && !taken.count(h)) {
+            if (h != s_.castles[c].house && !LeftAlone(h) && !taken.count(h)) {
                 out.insert(h);
             }
         }
@@ -84,7 +87,8 @@ void ScenarioBuilder::SiegeFort() {
 void ScenarioBuilder::TempleFollowers() {
     // A castle of the sect with a castle of another owner in its province that some castle of the
     // sect reaches by road: best one whose owner is at war with the sect (attacked every turn), else
-    // one of a house without relation to the sect or of a local clan (attacked on half the turns).
+    // one of a house without relation to the sect or of a local clan (attacked on half the turns);
+    // never one of the restless house.
     auto sect_linked = [&](int c) {
         const std::vector<int> next = CastleNeighbours(c);
         return std::any_of(next.begin(), next.end(),
@@ -92,7 +96,8 @@ void ScenarioBuilder::TempleFollowers() {
     };
     auto score = [&](int c) {
         const siro& castle = s_.castles[c];
-        if (castle.house == DAIMYOUK_JISYA || !sect_linked(c)) {
+        if (castle.house == DAIMYOUK_JISYA || (castle.house >= 0 && castle.house == restless_house_) ||
+            !sect_linked(c)) {
             return 0;
         }
         if (castle.house >= 0) {
@@ -134,7 +139,8 @@ void ScenarioBuilder::AlliesBesideAGreatHouse() {
     // Two neighbouring houses without a tie between them, both beside a stronger house they are at
     // war with or have no tie with: they become military allies and the weaker is at war with the
     // great house, so that it aims at the great house's castles and asks its ally for help. The
-    // greatest house with such neighbours first, then the lowest pair.
+    // greatest house with such neighbours first, then the lowest pair. The restless house takes no
+    // part.
     auto strength = [this](int h) {
         int64_t sum = 0;
         for (const siro& c : s_.castles) {
@@ -155,7 +161,7 @@ void ScenarioBuilder::AlliesBesideAGreatHouse() {
     };
     std::vector<int> houses;
     for (int h = 0; h < DAIMYOUK_KATUDOU_MAX; ++h) {
-        if (!s_.houses[h].extinct && !PlayedByTests(h)) {
+        if (!s_.houses[h].extinct && !LeftAlone(h)) {
             houses.push_back(h);
         }
     }
@@ -164,12 +170,12 @@ void ScenarioBuilder::AlliesBesideAGreatHouse() {
         const std::set<int> around = NeighbourHouses(castles_of(great));
         for (int r : around) {
             const int to_great = s_.houses[r].kankei[great].kind;
-            if (r == great || PlayedByTests(r) || strength(r) >= strength(great) ||
+            if (r == great || LeftAlone(r) || strength(r) >= strength(great) ||
                 !(to_great == KANKEI_NASI || Hostile(to_great))) {
                 continue;
             }
             for (int b : NeighbourHouses(castles_of(r))) {
-                if (b == r || b == great || PlayedByTests(b) || !around.count(b) ||
+                if (b == r || b == great || LeftAlone(b) || !around.count(b) ||
                     s_.houses[r].kankei[b].kind != KANKEI_NASI || strength(b) >= strength(great)) {
                     continue;
                 }
@@ -181,6 +187,10 @@ void ScenarioBuilder::AlliesBesideAGreatHouse() {
             }
         }
     }
+}
+
+bool ScenarioBuilder::LeftAlone(int house) const {
+    return PlayedByTests(house) || (house >= 0 && house == restless_house_);
 }
 
 void ScenarioBuilder::Reach() {

@@ -118,6 +118,8 @@ private:
     void SiegeFort();
     void TempleFollowers();
     void AlliesBesideAGreatHouse();
+    // The houses the rarer moves leave alone: the tests' player and the restless house.
+    bool LeftAlone(int house) const;
     int RestlessHouse() const;
 
     int NewGeneral(const GeneralSpec& spec);
