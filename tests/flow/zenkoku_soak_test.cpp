@@ -3,7 +3,7 @@
 // answers what the game puts to the house that was the player's; after every phase the update
 // soak's invariants and the computer houses' own hold. The log gives the commands of each phase by
 // number and what the first strategy phases sent out. The later scenarios start with what the
-// computer houses' rarer moves of the strategy phase need (siege forts before three castles, a
+// computer houses' rarer moves of the strategy phase need (siege forts before five castles, a
 // general of the temple followers, two neighbours of a great house allied against it): their runs
 // make reinforcement requests, follow-up marches and the followers' sorties. Two runs with one
 // seed leave the same tables and history files.

@@ -1,13 +1,13 @@
 // What the later scenarios start with so that the computer houses' rarer moves of the strategy phase
 // come within the first twenty turns of an all-computer game: siege forts that neighbouring houses
-// left standing before three castles (a house whose armies did not march in a campaign turn sends a
+// left standing before five castles (a house whose armies did not march in a campaign turn sends a
 // follow-up march toward a castle with a fort before it, then one toward a target of its plan); a
 // general of the temple followers posted at a castle of the sect beside the castles he may attack
 // (the followers sortie at the end of every first strategy phase); and two neighbours of a great
 // house allied against it (the weaker, at war with it, asks its ally for reinforcements). The
 // records are set after the scenario is drawn, without a draw, so the rest of the world stays as
 // drawn. The first scenario is left as it is: its end-to-end scripts and pictures replay its first
-// turns, which all three would change. The house with the restless clan and the clan's castles are
+// turns, which all of these would change. The house with the restless clan and the clan's castles are
 // left alone too: a march, a fort or a war of that house would spend the armies and change the
 // weights its clan's rebellion or overthrow turns on.
 #include <algorithm>
@@ -23,7 +23,7 @@ namespace {
 constexpr uint8_t kFortLevel = 2;
 // Each fort beside houses the others do not reach: the more houses stand beside a fort, the sooner
 // one of them has a campaign turn without a march and the money for a follow-up.
-constexpr int kForts = 3;
+constexpr int kForts = 5;
 // The relation values of a new alliance and of a war, as the scenarios draw them.
 constexpr int kAllyValue = 120;
 constexpr int kWarValue = 30;
