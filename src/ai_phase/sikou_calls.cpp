@@ -2,6 +2,8 @@
 
 #include "ai_phase/sikou_gaikou_junjo.h"
 #include "ai_phase/sikou_gaikou_meirei.h"
+#include "ai_plan/sikou_engun.h"
+#include "ai_plan/sikou_syutujin.h"
 #include "commands/gunbi_bouryaku.h"
 #include "commands/gunbi_gunsen.h"
 #include "commands/gunbi_heisi.h"
@@ -46,6 +48,10 @@ constexpr sikou_call_list sikou_calls_start = {
     .gunbi_samurai_tyouryaku = Gunbi_SamuraiTyouryaku_Exec,
     .gunbi_jousyu_tyouryaku = Gunbi_JousyuTyouryaku_Exec,
     .gunbi_huon = Gunbi_Huon_Exec,
+
+    // Strategy.
+    .senryaku_engun_irai = Sikou_Engun_Irai,
+    .senryaku_syutujin_tuika = Sikou_Syutujin_Tuika,
 
     // Personnel.
     .jinji_jousyu = Jinji_Jousyu_Exec,

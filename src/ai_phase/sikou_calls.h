@@ -1,5 +1,6 @@
 // The computer houses' calls into the command executors during their politics, diplomacy and
-// armaments turns; replaceable so a test can record the commands a house gives, or a soak count them.
+// armaments turns, and the steps of their strategy turns that reach other houses or march without
+// a plan; replaceable so a test can record the commands a house gives, or a soak count them.
 #pragma once
 
 #include <cstdint>
@@ -41,6 +42,11 @@ struct sikou_call_list {
     void (*gunbi_samurai_tyouryaku)();
     void (*gunbi_jousyu_tyouryaku)();
     void (*gunbi_huon)();
+
+    // Strategy.
+    // The request for reinforcements, and the follow-up marches when nothing marched.
+    void (*senryaku_engun_irai)(int8_t house);
+    void (*senryaku_syutujin_tuika)(int8_t house);
 
     // Personnel.
     // The executors of personnel commands 10 to 17 and 19, each true when it acted.

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "ai_phase/sikou_calls.h"
 #include "ai_plan/gundan_busyo.h"
 #include "ai_plan/gundan_syutujin.h"
 #include "ai_plan/mokuhyou_hoju.h"
@@ -179,12 +180,12 @@ int Sikou_Syutujin_Main(int8_t house) {
             Engun_Kiroku_Clear(house);
     }
     if (house != DAIMYOUK_JISYA)
-        Sikou_Engun_Irai(house);
+        sikou_calls.senryaku_engun_irai(house);
     // The player's house has been asked and has not answered yet.
     if (sys_joutai.partner_house != DAIMYOUK_NONE && sys_joutai.computer_turn == 0)
         return 0;
     Sikou_Gundan_Hensei(house);
-    Sikou_Syutujin_Tuika(house);
+    sikou_calls.senryaku_syutujin_tuika(house);
     return 1;
 }
 

@@ -2,6 +2,7 @@
 // of another house is attacked by that house's army, as the player's, of up to 12 generals standing
 // at the neighbour; the launch, its announcement, the watched forming, the battlefield and the
 // opening leave every unit, the sunset turn, the size class and the battle map within their bounds.
+// An army at a castle with a siege fort before it does not set out.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -154,7 +155,10 @@ TEST_P(BattleDemoZenkoku, EveryCastleAttackedFromItsNeighbours) {
             if (members.empty())
                 continue;
             ++attacks;
-            EXPECT_EQ(Attack(target, from, members), "") << "castle " << target << " from " << from;
+            // An army never sets out from a castle with a siege fort before it.
+            const bool besieged = siro_table[from].siege_fort_level != 0;
+            EXPECT_EQ(Attack(target, from, members), besieged ? "not launched" : "")
+                << "castle " << target << " from " << from;
         }
     }
     EXPECT_GT(attacks, 200);

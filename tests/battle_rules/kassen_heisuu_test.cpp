@@ -159,6 +159,18 @@ TEST_F(HeisuuTest, AGeneralOfNoHouseWalksNoRoads) {
     }
 }
 
+// A unit with no castle it marched from (an event's army may have none) has no route from its
+// sources to it: the morale terms take no route, and nothing is reported.
+TEST_F(HeisuuTest, AUnitWithoutRallyCastleHasNoRoute) {
+    Source(1, 120);
+    Unit().moto_siro = -1;
+    ScriptedDraws draws({0, 0});
+    EXPECT_EQ(Hooks([] { Kassen_Butai_Heisuu_Keisan(0, 0); }), 0u);
+    EXPECT_EQ(Unit().heisuu_kaisi, 2700 + 600);
+    // Castle 120's term without a route: 70 x ((100 + 1) - 10) / 100 = 63.
+    EXPECT_EQ(Unit().siki, (2700 * 64 + 600 * 63) / 3300 + 10);
+}
+
 // Side 0 of a field battle started by an uprising brings at most 500 soldiers; side 1 and every
 // other battle keep theirs.
 TEST_F(HeisuuTest, AnUprisingsFieldBattleCapsSideZero) {

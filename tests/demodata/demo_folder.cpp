@@ -22,7 +22,10 @@ template <class Record>
 std::vector<Record> Table_Read(const std::filesystem::path& file) {
     const std::vector<uint8_t> bytes = File_Bytes(file);
     std::vector<Record> table(bytes.size() / sizeof(Record));
-    std::memcpy(table.data(), bytes.data(), table.size() * sizeof(Record));
+    // An empty or missing file gives an empty table: no copy from a null buffer.
+    if (!table.empty()) {
+        std::memcpy(table.data(), bytes.data(), table.size() * sizeof(Record));
+    }
     return table;
 }
 

@@ -18,9 +18,11 @@ namespace {
 
 // The seed of each scenario's games. Whether a vassal clan rises within the hundred turns is a
 // matter of the draws: each scenario's seed is one under which its restless clan does so in a battle
-// (under 4949 the first scenario's clan takes its house over without one, in the third turn).
+// (under 4949 the first scenario's clan takes its house over without one, in the third turn). In the
+// later scenarios, with their siege forts, temple general and allies, the old seeds (4 and 4949) see
+// only uprisings' sieges, while under 5 and 3 the restless clan fights its house in an overthrow battle.
 uint32_t Seed(int scenario) {
-    return scenario == 1 ? 8 : scenario == 2 ? 4 : 4949;
+    return scenario == 1 ? 8 : scenario == 2 ? 5 : 3;
 }
 constexpr int kTurns = 100;
 // The same-seed pair plays a shorter span than the hundred turns (two hundred turns a scenario would

@@ -99,6 +99,8 @@ protected:
             ++frames;
             const int8_t now = sys_joutai.game_state;
             if (now != state) {
+                if (state == GAME_STATE_SENRYAKU && sys_joutai.second_strategy == 0)
+                    Soak_Syutujin_Kazoe(kazu);
                 failures += Soak_PhaseKawari_Check(fuhen, done + 1, state, now, hooks);
                 if (now == GAME_STATE_KOUSIN) {
                     ++done;

@@ -2,7 +2,11 @@
 // the all-computer mode through the real frame loop for many turns from a fixed seed. The harness
 // answers what the game puts to the house that was the player's; after every phase the update
 // soak's invariants and the computer houses' own hold. The log gives the commands of each phase by
-// number. Two runs with one seed leave the same tables and history files.
+// number and what the first strategy phases sent out. The later scenarios start with what the
+// computer houses' rarer moves of the strategy phase need (siege forts before five castles, a
+// general of the temple followers, two neighbours of a great house allied against it): their runs
+// make reinforcement requests, follow-up marches and the followers' sorties. Two runs with one
+// seed leave the same tables and history files.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -24,6 +28,18 @@ constexpr int kTurns = 60;
 constexpr int kSameSeedTurns = 4;
 #endif
 
+// The rarer moves each later scenario's run makes; the first scenario starts as drawn, for the
+// pictures and scripts that replay its first turns.
+void Reach_Expect(int scenario, const SoakMeireiKazu& kazu) {
+    if (scenario == 1)
+        return;
+    const int requests = kazu.Get(GAME_STATE_SENRYAKU, SOAK_SENRYAKU_ENGUN) +
+                         kazu.Get(GAME_STATE_SENRYAKU, SOAK_SENRYAKU_ENGUN_PLAYER);
+    EXPECT_GT(requests, 0) << "no reinforcement request";
+    EXPECT_GT(kazu.Get(GAME_STATE_SENRYAKU, SOAK_SENRYAKU_SONSYOU), 0) << "no follow-up march";
+    EXPECT_GT(kazu.Get(GAME_STATE_SENRYAKU, SOAK_SENRYAKU_JIIN), 0) << "no sortie of the temple followers";
+}
+
 class ZenkokuSoak : public WorldSoak, public ::testing::WithParamInterface<int> {
 protected:
     std::string Play(int scenario, int turns, SoakMeireiKazu& kazu) {
@@ -41,6 +57,7 @@ TEST_P(ZenkokuSoak, WholeWorld) {
     std::printf("scenario %d: %d turns in %.1f s, %d answer clicks\n%s", scenario, turns_done_,
                 Soak_Seconds_Now() - start, clicks_, kazu.Text().c_str());
     Phase_Commands_Expect(kazu);
+    Reach_Expect(scenario, kazu);
 }
 
 // Two runs of a few turns from one seed leave the same tables and the same history files (two

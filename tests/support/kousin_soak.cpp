@@ -1063,7 +1063,9 @@ void SoakKassenKansoku::Ato() {
     }
     siro_ = now;
     if (Kassen_State(state_mae_) && !Kassen_State(sys_joutai.game_state)) {
-        // The battle phase is over: no army waits for a battle.
+        // The battle phase is over: no army waits for a battle, but for a sortie whose first general
+        // no longer belongs to a group by the time its turn comes: the sortie launch passes it over
+        // without emptying it, and the next strategy phase clears it with the rest.
         for (int h = 0; h < kGunSlotHouseCount; ++h) {
             for (int s = 0; s < kGunSlotScanCount; ++s) {
                 const gun_slot& g = gun_slot_table[h].slot[s];
@@ -1073,7 +1075,10 @@ void SoakKassenKansoku::Ato() {
             }
         }
         for (int r = 0; r < kSyutujinKassen; ++r) {
-            if (syutujin_table[r].attack.state == 1)
+            const gun_slot& a = syutujin_table[r].attack;
+            const bool passed_over = a.member_count > 0 && Busho_Id_Valid(a.members[0]) &&
+                                     busho_table[a.members[0]].group == BUSHOG_NONE;
+            if (a.state == 1 && !passed_over)
                 Ihan(Fmt("after the battle phase sortie entry %d is in use (target %d)", r,
                          syutujin_table[r].attack.target_castle));
         }

@@ -173,18 +173,34 @@ constexpr int SOAK_TURN_FRAME_MAX = 50000;
 // The commands the computer houses gave: by phase (game state 5, 6 or 7) and command number (the
 // execution numbers of the armaments commands; the personnel commands 10 to 19 in the politics
 // phase). The clans' free attachments count apart, under SOAK_KUMI: SOAK_KUMI_IE those of a house's
-// clans, SOAK_KUMI_GOUZOKU those of the local clans.
+// clans, SOAK_KUMI_GOUZOKU those of the local clans. The first works on a general that took (he
+// entered the house's betrayal list) count under SOAK_SEIKOU with the command's number. What the
+// first strategy phase of a turn sent out counts under game state 8 by the SOAK_SENRYAKU_ numbers.
 constexpr int SOAK_KUMI = 100;
 constexpr int SOAK_KUMI_IE = 1;
 constexpr int SOAK_KUMI_GOUZOKU = 2;
+constexpr int SOAK_SEIKOU = 101;
+constexpr int SOAK_SENRYAKU_ENGUN = 1;         // reinforcements lent by a computer house on request
+constexpr int SOAK_SENRYAKU_ENGUN_PLAYER = 2;  // requests put to the player's house
+constexpr int SOAK_SENRYAKU_SONSYOU = 3;       // follow-up marches toward a castle with a siege fort
+constexpr int SOAK_SENRYAKU_MOKUHYOU = 4;      // follow-up marches toward a target slot
+constexpr int SOAK_SENRYAKU_JIIN = 5;          // sorties of the temple followers
+constexpr int SOAK_SENRYAKU_BUSHOG = 6;        // sorties of the local clans
 struct SoakMeireiKazu {
     std::map<std::pair<int, int>, int> counts;
-    // One line a phase: "politics 2:14 7:30 ...", then "clans 1:3 2:40".
+    // One line a phase: "politics 2:14 7:30 ...", then "clans 1:3 2:40", "taken 24:2" and
+    // "strategy 1:2 3:4 ...".
     std::string Text() const;
+    int Get(int phase, int number) const {
+        const auto i = counts.find({phase, number});
+        return i == counts.end() ? 0 : i->second;
+    }
 };
 // Puts a counter in front of every executor of the computer houses' seam (Sikou_Calls_Reset takes
 // them out again).
 void Soak_Meirei_Kazoe(SoakMeireiKazu* kazu);
+// When the game has just left the first strategy phase of a turn: the sorties its end sent out.
+void Soak_Syutujin_Kazoe(SoakMeireiKazu& kazu);
 
 // Answers what the computer houses post to the player's house on the diplomacy screen (a posting
 // open: the diplomacy phase, the dialog open, a proposing house): every eighth frame of a posting it

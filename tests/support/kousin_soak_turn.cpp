@@ -7,11 +7,14 @@
 
 #include "ai_phase/sikou_calls.h"
 #include "ai_phase/sikou_gunbi.h"
+#include "ai_phase/sikou_naiou.h"
 #include "commands/gunbi_bangou.h"
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
 #include "core/debug_hook.h"
+#include "core/engun_haken.h"
+#include "core/gun_slot.h"
 #include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
 #include "core/siro.h"
@@ -25,6 +28,9 @@ namespace {
 
 SoakMeireiKazu* kazu_now = nullptr;
 
+// The execution number that marks the player's house as asked for reinforcements in this turn.
+constexpr int8_t kEngunKaitouMati = 12;
+
 void Kazoe(int phase, int number) {
     if (kazu_now != nullptr)
         ++kazu_now->counts[{phase, number}];
@@ -32,7 +38,7 @@ void Kazoe(int phase, int number) {
 
 // A counter in front of the seam's entry at `Member`, numbered N in its phase.
 template <auto Member, int Phase, int N>
-struct Kazoe_Void {
+struct kazoe_void {
     static void Call() {
         Kazoe(Phase, N);
         (sikou_calls_start.*Member)();
@@ -41,7 +47,7 @@ struct Kazoe_Void {
 
 // A counter in front of a personnel executor of the politics phase.
 template <auto Member, int N>
-struct Kazoe_Bool {
+struct kazoe_bool {
     static bool Call() {
         Kazoe(GAME_STATE_NAISEI, N);
         return (sikou_calls_start.*Member)();
@@ -75,6 +81,47 @@ void Bosyuu_Kazoe(uint8_t second_pass) {
     sikou_calls_start.gunbi_bosyuu(second_pass);
 }
 
+// Command 24, and whether the work took: the target entered the acting house's betrayal list.
+void Naiou_Kazoe() {
+    Kazoe(GAME_STATE_GUNBI, GUNBI_NAIOU);
+    const int8_t house = sys_joutai.acting_house;
+    const int16_t target = siji_sagyou.value_word2;
+    sikou_calls_start.gunbi_naiou();
+    if (Sikou_NaiouBusyo_Check(house, target) == 1)
+        Kazoe(SOAK_SEIKOU, GUNBI_NAIOU);
+}
+
+// A request that a computer house answered with generals, or that went to the player's house.
+void Engun_Kazoe(int8_t house) {
+    const bool lent = Daimyouk_Id_Valid(house) && daimyouk_table[house].keikaku.reinforced == 1;
+    const int8_t asked = siji_sentaku.meirei_bangou_jikkou;
+    sikou_calls_start.senryaku_engun_irai(house);
+    if (!lent && Daimyouk_Id_Valid(house) && daimyouk_table[house].keikaku.reinforced == 1 &&
+        engun_haken[house].count > 0)
+        Kazoe(GAME_STATE_SENRYAKU, SOAK_SENRYAKU_ENGUN);
+    if (asked != kEngunKaitouMati && siji_sentaku.meirei_bangou_jikkou == kEngunKaitouMati)
+        Kazoe(GAME_STATE_SENRYAKU, SOAK_SENRYAKU_ENGUN_PLAYER);
+}
+
+int Gun_Slot_Used(int8_t house) {
+    if (!Daimyouk_Id_Valid(house))
+        return 0;
+    return static_cast<int>(std::count_if(gun_slot_table[house].slot,
+                                          gun_slot_table[house].slot + kGunSlotPlanCount,
+                                          [](const gun_slot& s) { return s.state != kGunSlotEmpty; }));
+}
+
+// The follow-up marches: the second goes out only after the first took an army slot.
+void Tuika_Kazoe(int8_t house) {
+    const int before = Gun_Slot_Used(house);
+    sikou_calls_start.senryaku_syutujin_tuika(house);
+    const int filed = Gun_Slot_Used(house) - before;
+    if (filed >= 1)
+        Kazoe(GAME_STATE_SENRYAKU, SOAK_SENRYAKU_SONSYOU);
+    if (filed >= 2)
+        Kazoe(GAME_STATE_SENRYAKU, SOAK_SENRYAKU_MOKUHYOU);
+}
+
 const char* Phase_Name(int state) {
     switch (state) {
         case GAME_STATE_NAISEI:
@@ -85,6 +132,10 @@ const char* Phase_Name(int state) {
             return "armaments";
         case SOAK_KUMI:
             return "clans";
+        case SOAK_SEIKOU:
+            return "taken";
+        case GAME_STATE_SENRYAKU:
+            return "strategy";
         default:
             return "?";
     }
@@ -166,8 +217,8 @@ void Jinji_Fuhen(std::vector<SoakFuhen::Ihan>& out) {
 
 std::string SoakMeireiKazu::Text() const {
     std::string all;
-    for (const int phase :
-         {int{GAME_STATE_NAISEI}, int{GAME_STATE_GAIKOU}, int{GAME_STATE_GUNBI}, SOAK_KUMI}) {
+    for (const int phase : {int{GAME_STATE_NAISEI}, int{GAME_STATE_GAIKOU}, int{GAME_STATE_GUNBI}, SOAK_KUMI,
+                            SOAK_SEIKOU, int{GAME_STATE_SENRYAKU}}) {
         all += Phase_Name(phase);
         for (const auto& [key, n] : counts) {
             if (key.first != phase)
@@ -185,47 +236,56 @@ std::string SoakMeireiKazu::Text() const {
 void Soak_Meirei_Kazoe(SoakMeireiKazu* kazu) {
     kazu_now = kazu;
     constexpr int P = GAME_STATE_NAISEI;
-    sikou_calls.naisei_honjou_idou = Kazoe_Void<&sikou_call_list::naisei_honjou_idou, P, 1>::Call;
-    sikou_calls.naisei_kaikon = Kazoe_Void<&sikou_call_list::naisei_kaikon, P, 2>::Call;
-    sikou_calls.naisei_rakuiti = Kazoe_Void<&sikou_call_list::naisei_rakuiti, P, 3>::Call;
-    sikou_calls.naisei_kouzan = Kazoe_Void<&sikou_call_list::naisei_kouzan, P, 4>::Call;
-    sikou_calls.naisei_tikkou = Kazoe_Void<&sikou_call_list::naisei_tikkou, P, 5>::Call;
-    sikou_calls.naisei_heinou = Kazoe_Void<&sikou_call_list::naisei_heinou, P, 6>::Call;
-    sikou_calls.naisei_yasen = Kazoe_Void<&sikou_call_list::naisei_yasen, P, 7>::Call;
-    sikou_calls.naisei_munabetu = Kazoe_Void<&sikou_call_list::naisei_munabetu, P, 8>::Call;
+    sikou_calls.naisei_honjou_idou = kazoe_void<&sikou_call_list::naisei_honjou_idou, P, 1>::Call;
+    sikou_calls.naisei_kaikon = kazoe_void<&sikou_call_list::naisei_kaikon, P, 2>::Call;
+    sikou_calls.naisei_rakuiti = kazoe_void<&sikou_call_list::naisei_rakuiti, P, 3>::Call;
+    sikou_calls.naisei_kouzan = kazoe_void<&sikou_call_list::naisei_kouzan, P, 4>::Call;
+    sikou_calls.naisei_tikkou = kazoe_void<&sikou_call_list::naisei_tikkou, P, 5>::Call;
+    sikou_calls.naisei_heinou = kazoe_void<&sikou_call_list::naisei_heinou, P, 6>::Call;
+    sikou_calls.naisei_yasen = kazoe_void<&sikou_call_list::naisei_yasen, P, 7>::Call;
+    sikou_calls.naisei_munabetu = kazoe_void<&sikou_call_list::naisei_munabetu, P, 8>::Call;
     sikou_calls.gaikou_exec = Gaikou_Kazoe;
     constexpr int G = GAME_STATE_GUNBI;
     sikou_calls.gunbi_bosyuu = Bosyuu_Kazoe;
     sikou_calls.gunbi_teppou_kounyuu =
-        Kazoe_Void<&sikou_call_list::gunbi_teppou_kounyuu, G, GUNBI_TEPPOU>::Call;
-    sikou_calls.gunbi_husin = Kazoe_Void<&sikou_call_list::gunbi_husin, G, GUNBI_HUSIN>::Call;
-    sikou_calls.gunbi_hyourou = Kazoe_Void<&sikou_call_list::gunbi_hyourou, G, GUNBI_HYOUROU>::Call;
-    sikou_calls.gunbi_siro_hakai = Kazoe_Void<&sikou_call_list::gunbi_siro_hakai, G, GUNBI_SIRO_HAKAI>::Call;
+        kazoe_void<&sikou_call_list::gunbi_teppou_kounyuu, G, GUNBI_TEPPOU>::Call;
+    sikou_calls.gunbi_husin = kazoe_void<&sikou_call_list::gunbi_husin, G, GUNBI_HUSIN>::Call;
+    sikou_calls.gunbi_hyourou = kazoe_void<&sikou_call_list::gunbi_hyourou, G, GUNBI_HYOUROU>::Call;
+    sikou_calls.gunbi_siro_hakai = kazoe_void<&sikou_call_list::gunbi_siro_hakai, G, GUNBI_SIRO_HAKAI>::Call;
     sikou_calls.gunbi_hyourou_gensyou =
-        Kazoe_Void<&sikou_call_list::gunbi_hyourou_gensyou, G, GUNBI_HYOUROU_GENSYOU>::Call;
+        kazoe_void<&sikou_call_list::gunbi_hyourou_gensyou, G, GUNBI_HYOUROU_GENSYOU>::Call;
     sikou_calls.gunbi_siro_konran =
-        Kazoe_Void<&sikou_call_list::gunbi_siro_konran, G, GUNBI_SIRO_KONRAN>::Call;
-    sikou_calls.gunbi_gunsen = Kazoe_Void<&sikou_call_list::gunbi_gunsen, G, GUNBI_GUNSEN>::Call;
-    sikou_calls.gunbi_ataka = Kazoe_Void<&sikou_call_list::gunbi_ataka, G, GUNBI_ATAKA>::Call;
-    sikou_calls.gunbi_tekkou = Kazoe_Void<&sikou_call_list::gunbi_tekkou, G, GUNBI_TEKKOU>::Call;
-    sikou_calls.gunbi_tyuuryuu = Kazoe_Void<&sikou_call_list::gunbi_tyuuryuu, G, GUNBI_TYUURYUU>::Call;
-    sikou_calls.gunbi_naiou = Kazoe_Void<&sikou_call_list::gunbi_naiou, G, GUNBI_NAIOU>::Call;
+        kazoe_void<&sikou_call_list::gunbi_siro_konran, G, GUNBI_SIRO_KONRAN>::Call;
+    sikou_calls.gunbi_gunsen = kazoe_void<&sikou_call_list::gunbi_gunsen, G, GUNBI_GUNSEN>::Call;
+    sikou_calls.gunbi_ataka = kazoe_void<&sikou_call_list::gunbi_ataka, G, GUNBI_ATAKA>::Call;
+    sikou_calls.gunbi_tekkou = kazoe_void<&sikou_call_list::gunbi_tekkou, G, GUNBI_TEKKOU>::Call;
+    sikou_calls.gunbi_tyuuryuu = kazoe_void<&sikou_call_list::gunbi_tyuuryuu, G, GUNBI_TYUURYUU>::Call;
+    sikou_calls.gunbi_naiou = Naiou_Kazoe;
     sikou_calls.gunbi_naiou_keizoku =
-        Kazoe_Void<&sikou_call_list::gunbi_naiou_keizoku, G, GUNBI_NAIOU_YOTEI>::Call;
+        kazoe_void<&sikou_call_list::gunbi_naiou_keizoku, G, GUNBI_NAIOU_YOTEI>::Call;
     sikou_calls.gunbi_samurai_tyouryaku =
-        Kazoe_Void<&sikou_call_list::gunbi_samurai_tyouryaku, G, GUNBI_SAMURAI_TYOURYAKU>::Call;
+        kazoe_void<&sikou_call_list::gunbi_samurai_tyouryaku, G, GUNBI_SAMURAI_TYOURYAKU>::Call;
     sikou_calls.gunbi_jousyu_tyouryaku =
-        Kazoe_Void<&sikou_call_list::gunbi_jousyu_tyouryaku, G, GUNBI_JOUSYU_TYOURYAKU>::Call;
-    sikou_calls.gunbi_huon = Kazoe_Void<&sikou_call_list::gunbi_huon, G, GUNBI_HUON>::Call;
-    sikou_calls.jinji_jousyu = Kazoe_Bool<&sikou_call_list::jinji_jousyu, 10>::Call;
-    sikou_calls.jinji_taisyu = Kazoe_Bool<&sikou_call_list::jinji_taisyu, 11>::Call;
-    sikou_calls.jinji_kyojou = Kazoe_Bool<&sikou_call_list::jinji_kyojou, 12>::Call;
-    sikou_calls.jinji_tenpu = Kazoe_Bool<&sikou_call_list::jinji_tenpu, 13>::Call;
-    sikou_calls.jinji_konin = Kazoe_Bool<&sikou_call_list::jinji_konin, 14>::Call;
-    sikou_calls.jinji_kazou = Kazoe_Bool<&sikou_call_list::jinji_kazou, 15>::Call;
-    sikou_calls.jinji_kansyoku = Kazoe_Bool<&sikou_call_list::jinji_kansyoku, 16>::Call;
+        kazoe_void<&sikou_call_list::gunbi_jousyu_tyouryaku, G, GUNBI_JOUSYU_TYOURYAKU>::Call;
+    sikou_calls.gunbi_huon = kazoe_void<&sikou_call_list::gunbi_huon, G, GUNBI_HUON>::Call;
+    sikou_calls.senryaku_engun_irai = Engun_Kazoe;
+    sikou_calls.senryaku_syutujin_tuika = Tuika_Kazoe;
+    sikou_calls.jinji_jousyu = kazoe_bool<&sikou_call_list::jinji_jousyu, 10>::Call;
+    sikou_calls.jinji_taisyu = kazoe_bool<&sikou_call_list::jinji_taisyu, 11>::Call;
+    sikou_calls.jinji_kyojou = kazoe_bool<&sikou_call_list::jinji_kyojou, 12>::Call;
+    sikou_calls.jinji_tenpu = kazoe_bool<&sikou_call_list::jinji_tenpu, 13>::Call;
+    sikou_calls.jinji_konin = kazoe_bool<&sikou_call_list::jinji_konin, 14>::Call;
+    sikou_calls.jinji_kazou = kazoe_bool<&sikou_call_list::jinji_kazou, 15>::Call;
+    sikou_calls.jinji_kansyoku = kazoe_bool<&sikou_call_list::jinji_kansyoku, 16>::Call;
     sikou_calls.jinji_yoriki = Yoriki_Kazoe;
-    sikou_calls.jinji_inkyo = Kazoe_Bool<&sikou_call_list::jinji_inkyo, 19>::Call;
+    sikou_calls.jinji_inkyo = kazoe_bool<&sikou_call_list::jinji_inkyo, 19>::Call;
+}
+
+void Soak_Syutujin_Kazoe(SoakMeireiKazu& kazu) {
+    if (sys_joutai.sortie_count1 > 0)
+        kazu.counts[{GAME_STATE_SENRYAKU, SOAK_SENRYAKU_JIIN}] += sys_joutai.sortie_count1;
+    if (sys_joutai.sortie_count2 > 0)
+        kazu.counts[{GAME_STATE_SENRYAKU, SOAK_SENRYAKU_BUSHOG}] += sys_joutai.sortie_count2;
 }
 
 bool SoakGaikouKotae::Open() {

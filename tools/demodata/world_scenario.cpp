@@ -435,6 +435,7 @@ Scenario ScenarioBuilder::Build() {
     }
     ScreenFixtures();
     Unrest();
+    Reach();
     // The planning block and the shown kokudaka of every house.
     for (int h = 0; h < DAIMYOUK_MAX; ++h) {
         daimyouk& d = s_.houses[h];

@@ -27,6 +27,11 @@ struct ScenarioParams {
 constexpr int kNoOwner = -1;
 constexpr int8_t kSectCommanderKind = 2;  // the sect's commander, a general of the temple sect
 
+// War or sworn enmity.
+inline bool Hostile(int kind) {
+    return kind == KANKEI_KOUSEN || kind == KANKEI_SYUKUTEKI;
+}
+
 // Grade of an ability as the generals' grade refresh gives it (one draw decides the bands where
 // two grades meet).
 uint8_t GradeOf(int value, DemoRandom& random);
@@ -106,6 +111,15 @@ private:
     void NavalRivals();
     void LooseRein();  // after the planning block is drawn
     bool Scripted(int house) const;
+    // The tests' whole games play this house as the player's.
+    bool PlayedByTests(int house) const;
+    // The rarer moves of the strategy phase the later scenarios start from (world_reach.cpp).
+    void Reach();
+    void SiegeFort();
+    void TempleFollowers();
+    void AlliesBesideAGreatHouse();
+    // The houses the rarer moves leave alone: the tests' player and the restless house.
+    bool LeftAlone(int house) const;
     int RestlessHouse() const;
 
     int NewGeneral(const GeneralSpec& spec);

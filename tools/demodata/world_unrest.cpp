@@ -57,10 +57,6 @@ constexpr int16_t kRivalWarships = 6;
 constexpr int16_t kRivalLargeShips = 2;
 constexpr int kWarValue = 25;
 
-bool Hostile(int kind) {
-    return kind == KANKEI_KOUSEN || kind == KANKEI_SYUKUTEKI;
-}
-
 }  // namespace
 
 bool ScenarioBuilder::Scripted(int house) const {
@@ -106,13 +102,8 @@ void ScenarioBuilder::RestlessCastles() {
     }
 }
 
-int ScenarioBuilder::RestlessHouse() const {
-    // A great house with a vassal clan whose seat has a castle of its own beside it that the head
-    // holds himself (the clan takes it and sits there, next to the seat): the capital's ruler when
-    // it qualifies and the scripts leave it alone, else the greatest such house (the highest rank,
-    // then the most castles, then the lowest id).
-    // The tests' whole games play the house of the first castle with an owner, or the lowest house
-    // in play, as the player: neither is the restless house.
+bool ScenarioBuilder::PlayedByTests(int house) const {
+    // The house of the first castle with an owner, or the lowest house in play.
     int first_owner = -1;
     for (int c = 0; c < SIRO_MAX && first_owner < 0; ++c) {
         first_owner = s_.castles[c].house;
@@ -121,9 +112,18 @@ int ScenarioBuilder::RestlessHouse() const {
     while (lowest < DAIMYOUK_KATUDOU_MAX && s_.houses[lowest].extinct) {
         ++lowest;
     }
-    auto fits = [this, first_owner, lowest](int h) {
+    return house == first_owner || house == lowest;
+}
+
+int ScenarioBuilder::RestlessHouse() const {
+    // A great house with a vassal clan whose seat has a castle of its own beside it that the head
+    // holds himself (the clan takes it and sits there, next to the seat): the capital's ruler when
+    // it qualifies and the scripts leave it alone, else the greatest such house (the highest rank,
+    // then the most castles, then the lowest id).
+    // The tests' whole games play a house as the player: it is not the restless house.
+    auto fits = [this](int h) {
         const daimyouk& d = s_.houses[h];
-        if (d.extinct || Scripted(h) || d.main_castle < 0 || h == first_owner || h == lowest) {
+        if (d.extinct || Scripted(h) || d.main_castle < 0 || PlayedByTests(h)) {
             return false;
         }
         const bool clan = std::any_of(s_.groups.begin(), s_.groups.end(), [h](const bushog& gr) {
