@@ -1,6 +1,10 @@
 // Fonts and text drawing with FreeType into RGB565 surfaces.
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -38,7 +42,44 @@ struct Glyph {
     std::vector<uint8_t> coverage;  // rows x width, 0-255
 };
 
+// A font file mapped into memory once, however many fonts are made from it. A face opened on the
+// file by name maps the whole file again, and every page its glyphs touch then counts once per
+// font: the game makes a dozen fonts of one Japanese face.
+class FontFile {
+public:
+    FontFile(const void* bytes, size_t size) : bytes_(bytes), size_(size) {}
+    FontFile(const FontFile&) = delete;
+    FontFile& operator=(const FontFile&) = delete;
+    ~FontFile() { munmap(const_cast<void*>(bytes_), size_); }
+
+    const FT_Byte* bytes() const { return static_cast<const FT_Byte*>(bytes_); }
+    FT_Long size() const { return static_cast<FT_Long>(size_); }
+
+private:
+    const void* bytes_;
+    size_t size_;
+};
+
+// The whole of a regular, non-empty file mapped read-only, or null.
+std::shared_ptr<const FontFile> map_font_file(const std::filesystem::path& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return nullptr;
+    }
+    struct stat st {};
+    void* bytes = MAP_FAILED;
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+        bytes = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    }
+    close(fd);
+    if (bytes == MAP_FAILED) {
+        return nullptr;
+    }
+    return std::make_shared<const FontFile>(bytes, static_cast<size_t>(st.st_size));
+}
+
 struct Font {
+    std::shared_ptr<const FontFile> file;  // outlives the face, which reads from it
     FT_Face face = nullptr;
     FontSpec spec;
     std::string family;
@@ -65,6 +106,8 @@ struct TextState {
     bool registered = false;
     FontId next_id = 1;
     std::map<FontId, std::unique_ptr<Font>> fonts;
+    // The mapped font files by path, while a font made from one is alive.
+    std::map<std::filesystem::path, std::weak_ptr<const FontFile>> files;
     DrawMemo drawn{kTextMemoBytes};
 };
 
@@ -82,6 +125,20 @@ struct ExitRelease {
     ExitRelease& operator=(const ExitRelease&) = delete;
     ~ExitRelease() { text_shutdown(); }
 };
+
+// The font file at `path`, mapped once for every font made from it; null when it cannot be.
+std::shared_ptr<const FontFile> font_file(const std::filesystem::path& path) {
+    auto& files = state().files;
+    std::erase_if(files, [](const auto& entry) { return entry.second.expired(); });
+    if (auto it = files.find(path); it != files.end()) {
+        return it->second.lock();
+    }
+    std::shared_ptr<const FontFile> file = map_font_file(path);
+    if (file != nullptr) {
+        files.emplace(path, file);
+    }
+    return file;
+}
 
 Font* find_font(FontId id) {
     auto& fonts = state().fonts;
@@ -113,7 +170,9 @@ FontId add_font(const FontSpec& spec, const std::filesystem::path& file, int ind
         return 0;
     }
     auto font = std::make_unique<Font>();
-    if (FT_New_Face(lib, file.c_str(), index, &font->face) != 0) {
+    font->file = font_file(file);
+    if (font->file == nullptr ||
+        FT_New_Memory_Face(lib, font->file->bytes(), font->file->size(), index, &font->face) != 0) {
         font->face = nullptr;
         return 0;
     }

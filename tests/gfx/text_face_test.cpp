@@ -2,6 +2,8 @@
 // shutdown.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "platform/surface.h"
 #include "platform/text.h"
 #include "support/golden.h"
+#include "support/platform_fixture.h"
 
 namespace {
 
@@ -162,6 +165,48 @@ TEST(TextFaceTest, TextIsClippedToTheSurface) {
     EXPECT_EQ(ink.right, 40);
     EXPECT_EQ(ink.bottom, 20);
     plat::delete_font(font);
+}
+
+// The mappings of `file` in this process.
+int Mappings_Of(const std::filesystem::path& file) {
+    const std::string name = std::filesystem::canonical(file).string();
+    std::ifstream maps("/proc/self/maps");
+    int count = 0;
+    for (std::string line; std::getline(maps, line);) {
+        if (line.size() >= name.size() && line.compare(line.size() - name.size(), name.size(), name) == 0)
+            ++count;
+    }
+    return count;
+}
+
+// Every size made from one font file reads one mapping of it, there while any of them is.
+TEST(TextFaceTest, FontsOfOneFileShareOneMappingOfItWhileAnyIsAlive) {
+    plat::shutdown();
+    const std::filesystem::path file = plat::pinned_gothic_file();
+    ASSERT_EQ(Mappings_Of(file), 0);
+    const plat::FontId fonts[] = {plat::create_font_from_file(Spec(12), file),
+                                  plat::create_font_from_file(Spec(16, 6), file),
+                                  plat::create_font_from_file(Spec(24), file)};
+    for (const plat::FontId font : fonts)
+        ASSERT_NE(font, 0u);
+    EXPECT_EQ(Mappings_Of(file), 1);
+    plat::delete_font(fonts[0]);
+    plat::delete_font(fonts[1]);
+    EXPECT_EQ(Mappings_Of(file), 1);
+    EXPECT_EQ(plat::text_width(fonts[2], "大a"), 36);
+    plat::delete_font(fonts[2]);
+    EXPECT_EQ(Mappings_Of(file), 0);
+    EXPECT_NE(plat::create_font_from_file(Spec(16), file), 0u);
+    EXPECT_EQ(Mappings_Of(file), 1);
+    plat::shutdown();
+    EXPECT_EQ(Mappings_Of(file), 0);
+
+    // What is no font file makes no font: an empty file, a folder.
+    const plat_test::TempFolder folder;
+    const std::filesystem::path empty = folder.path() / "empty.ttf";
+    plat_test::write_text(empty, "");
+    EXPECT_EQ(plat::create_font_from_file(Spec(16), empty), 0u);
+    EXPECT_EQ(plat::create_font_from_file(Spec(16), folder.path()), 0u);
 }
 
 TEST(TextFaceTest, ShutdownReleasesEveryFontAndFontsCanBeMadeAgain) {
