@@ -5,7 +5,8 @@
 // the processor time a frame took. HADOU4_BENCH_FRAMES sets the number of frames (200,000 unless
 // given). The peak is the kernel's high-water mark of the process, cleared once the game has
 // started, so the demo world's writing before it is not counted; it holds everything the process
-// keeps: code, tables, work surfaces, fonts and the picture store.
+// keeps: code, tables, work surfaces, fonts, the picture store, and the headless display's log of
+// platform calls (a line for each frame shown, some 9 MB of the peak at 200,000 frames).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
