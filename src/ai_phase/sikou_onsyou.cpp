@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "ai_phase/sikou_jinji.h"
 #include "ai_phase/sikou_jousyu.h"
@@ -95,8 +96,18 @@ int16_t Tyuusei_Narabe(busho_span list, uint8_t bound) {
     return n;
 }
 
-int16_t Kubun_List(int8_t house, busho_span out, uint8_t bound, bool (*role)(int8_t)) {
-    Daimyouk_BusyoList_Make2(house, out);
+// The house's generals as Daimyouk_BusyoList_Make2 lists them, copied from the list made once
+// for all the reward lists when there is one.
+void Ie_Busyo(int8_t house, const busho_list* made, busho_span out) {
+    if (made == nullptr)
+        Daimyouk_BusyoList_Make2(house, out);
+    else
+        std::ranges::copy(*made, out.begin());
+}
+
+int16_t Kubun_List(int8_t house, const busho_list* made, busho_span out, uint8_t bound,
+                   bool (*role)(int8_t)) {
+    Ie_Busyo(house, made, out);
     Keep(out, [&](int16_t g) { return role(busho_table[g].sikou_busyo_kubun); });
     return Tyuusei_Narabe(out, bound);
 }
@@ -148,22 +159,24 @@ uint8_t Sikou_Onsyou_Tyuusei_Get(int16_t general) {
     return group != BUSHOG_NONE ? bushog_table[group].loyalty : busho_table[general].loyalty;
 }
 
-int16_t Sikou_OnsyouKubun_List(int8_t house, busho_span out, uint8_t role) {
+namespace {
+
+int16_t Kubun_Onsyou(int8_t house, const busho_list* made, busho_span out, uint8_t role) {
     std::ranges::fill(out, BUSHO_NONE);
     if (role < KUBUN_SYURYOKU || role > KUBUN_HEIBUSOKU || !Daimyouk_Check(house, "Sikou_OnsyouKubun_List"))
         return 0;
-    Daimyouk_BusyoList_Make2(house, out);
+    Ie_Busyo(house, made, out);
     Keep(out, [&](int16_t g) { return busho_table[g].sikou_busyo_kubun == static_cast<int8_t>(role); });
     return Tyuusei_Narabe(out, onsyou_tyuusei_bound[role == KUBUN_SYURYOKU    ? 0
                                                     : role == KUBUN_HEIBUSOKU ? 2
                                                                               : 3]);
 }
 
-int16_t Sikou_OnsyouSeiji_List(int8_t house, busho_span out, busho_view role1) {
+int16_t Seiji_Onsyou(int8_t house, const busho_list* made, busho_span out, busho_view role1) {
     std::ranges::fill(out, BUSHO_NONE);
     if (!Daimyouk_Check(house, "Sikou_OnsyouSeiji_List"))
         return 0;
-    Daimyouk_BusyoList_Make2(house, out);
+    Ie_Busyo(house, made, out);
     const auto role1_end = std::find(role1.begin(), role1.end(), BUSHO_NONE);
     int16_t n = Keep(out, [&](int16_t g) { return std::find(role1.begin(), role1_end, g) == role1_end; });
     if (n == 0)
@@ -181,22 +194,43 @@ int16_t Sikou_OnsyouSeiji_List(int8_t house, busho_span out, busho_view role1) {
     return Tyuusei_Narabe(out, onsyou_tyuusei_bound[1]);
 }
 
-int16_t Sikou_OnsyouSonota_List(int8_t house, busho_span out) {
+int16_t Sonota_Onsyou(int8_t house, const busho_list* made, busho_span out) {
     std::ranges::fill(out, BUSHO_NONE);
     if (!Daimyouk_Check(house, "Sikou_OnsyouSonota_List"))
         return 0;
-    return Kubun_List(house, out, onsyou_tyuusei_bound[4],
+    return Kubun_List(house, made, out, onsyou_tyuusei_bound[4],
                       [](int8_t role) { return role == KUBUN_HIKOUSEN || role == KUBUN_YORIKI; });
+}
+
+}  // namespace
+
+int16_t Sikou_OnsyouKubun_List(int8_t house, busho_span out, uint8_t role) {
+    return Kubun_Onsyou(house, nullptr, out, role);
+}
+
+int16_t Sikou_OnsyouSeiji_List(int8_t house, busho_span out, busho_view role1) {
+    return Seiji_Onsyou(house, nullptr, out, role1);
+}
+
+int16_t Sikou_OnsyouSonota_List(int8_t house, busho_span out) {
+    return Sonota_Onsyou(house, nullptr, out);
 }
 
 int Sikou_OnsyouKouho_List(int8_t house, onsyou_span out) {
     std::ranges::fill(out, onsyou_kouho{BUSHO_NONE, 0});
     static busho_list lists[ONSYOU_KUBUN_KAZU];
-    Sikou_OnsyouKubun_List(house, lists[0], KUBUN_SYURYOKU);
-    Sikou_OnsyouSeiji_List(house, lists[1], lists[0]);
-    Sikou_OnsyouKubun_List(house, lists[2], KUBUN_HEIBUSOKU);
-    Sikou_OnsyouKubun_List(house, lists[3], KUBUN_NIBAN);
-    Sikou_OnsyouSonota_List(house, lists[4]);
+    // Making the lists changes no general: the house's generals are listed once for all five.
+    static busho_list house_list;
+    const busho_list* made = nullptr;
+    if (Daimyouk_Id_Valid(house)) {
+        Daimyouk_BusyoList_Make2(house, house_list);
+        made = &house_list;
+    }
+    Kubun_Onsyou(house, made, lists[0], KUBUN_SYURYOKU);
+    Seiji_Onsyou(house, made, lists[1], lists[0]);
+    Kubun_Onsyou(house, made, lists[2], KUBUN_HEIBUSOKU);
+    Kubun_Onsyou(house, made, lists[3], KUBUN_NIBAN);
+    Sonota_Onsyou(house, made, lists[4]);
     // One general can stand in two lists: the writes stop at the list's end.
     int n = 0;
     for (uint8_t kind = 0; kind < ONSYOU_KUBUN_KAZU; ++kind) {
@@ -209,23 +243,43 @@ int Sikou_OnsyouKouho_List(int8_t house, onsyou_span out) {
     return n;
 }
 
-uint64_t Sikou_Houroku_Hituyou_Get(int8_t house, int16_t general) {
-    if (!Daimyouk_Check(house, "Sikou_Houroku_Hituyou_Get") ||
+namespace {
+
+// The house's kokudaka in ten-thousands (its own castles), summed at the first ask of a step that
+// moves no castle and kept for the rest of it.
+class Ie_Kokudaka {
+public:
+    explicit Ie_Kokudaka(int8_t house) : house_(house) {}
+    uint64_t Get() {
+        if (k_ == kMada)
+            k_ = Siro_KokudakaGoukei_Calc(SYUUKEI_HITOZAMA, house_) / KOKUDAKA_TANI;
+        return k_;
+    }
+    int8_t House() const { return house_; }
+
+private:
+    static constexpr uint64_t kMada = UINT64_MAX;
+    int8_t house_;
+    uint64_t k_ = kMada;
+};
+
+uint64_t Houroku_Hituyou(Ie_Kokudaka& koku, int16_t general) {
+    if (!Daimyouk_Check(koku.House(), "Sikou_Houroku_Hituyou_Get") ||
         !Busho_Check(general, "Sikou_Houroku_Hituyou_Get"))
         return HOUROKU_SAITEI;
     // Formed in 64 bits: an experienced general of a large house would wrap 32.
-    const uint64_t k = Siro_KokudakaGoukei_Calc(SYUUKEI_HITOZAMA, house) / KOKUDAKA_TANI;
+    const uint64_t k = koku.Get();
     const uint64_t e = busho_table[general].experience;
     return std::max<uint64_t>(e * e * k / KOKUDAKA_TANI, HOUROKU_SAITEI);
 }
 
-bool Sikou_Houroku_Fusoku_Check(int8_t house, int16_t general) {
+bool Houroku_Fusoku(Ie_Kokudaka& koku, int16_t general) {
     if (!Busho_Id_Valid(general))
         return false;
-    return static_cast<uint32_t>(busho_table[general].stipend) < Sikou_Houroku_Hituyou_Get(house, general);
+    return static_cast<uint32_t>(busho_table[general].stipend) < Houroku_Hituyou(koku, general);
 }
 
-bool Sikou_BushogHouroku_Fusoku_Check(int8_t house, int16_t group) {
+bool Bushog_Houroku_Fusoku(Ie_Kokudaka& koku, int16_t group) {
     if (!Bushog_Id_Valid(group))
         return false;
     busho_list members;
@@ -234,9 +288,26 @@ bool Sikou_BushogHouroku_Fusoku_Check(int8_t house, int16_t group) {
     uint64_t deserved = 0;
     for (int16_t i = 0; i < n; ++i) {
         stipends += static_cast<uint32_t>(busho_table[members[i]].stipend);
-        deserved += Sikou_Houroku_Hituyou_Get(house, members[i]);
+        deserved += Houroku_Hituyou(koku, members[i]);
     }
     return stipends < deserved;
+}
+
+}  // namespace
+
+uint64_t Sikou_Houroku_Hituyou_Get(int8_t house, int16_t general) {
+    Ie_Kokudaka koku(house);
+    return Houroku_Hituyou(koku, general);
+}
+
+bool Sikou_Houroku_Fusoku_Check(int8_t house, int16_t general) {
+    Ie_Kokudaka koku(house);
+    return Houroku_Fusoku(koku, general);
+}
+
+bool Sikou_BushogHouroku_Fusoku_Check(int8_t house, int16_t group) {
+    Ie_Kokudaka koku(house);
+    return Bushog_Houroku_Fusoku(koku, group);
 }
 
 void Sikou_OnsyouKouho_Sakujo(onsyou_span list, int16_t general, int capacity) {
@@ -272,10 +343,11 @@ void Kouho_Filter(onsyou_span list, Test remove) {
 }  // namespace
 
 void Sikou_OnsyouHouroku_Filter(int8_t house, onsyou_span list) {
+    // Filtering moves no castle: the house's kokudaka is summed once.
+    Ie_Kokudaka koku(house);
     Kouho_Filter(list, [&](int16_t g) {
         const int16_t group = Fudai_Group(g);
-        return group != BUSHOG_NONE ? !Sikou_BushogHouroku_Fusoku_Check(house, group)
-                                    : !Sikou_Houroku_Fusoku_Check(house, g);
+        return group != BUSHOG_NONE ? !Bushog_Houroku_Fusoku(koku, group) : !Houroku_Fusoku(koku, g);
     });
 }
 

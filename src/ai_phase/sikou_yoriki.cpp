@@ -114,12 +114,17 @@ void Bushog_Yoriki_Jikkou(int16_t group, int16_t receiver, busho_span members) {
     sys_joutai.acting_house = acting;
 }
 
+// The clan's active generals, from the pass made for every clan when there is one.
+int16_t Group_Members(int16_t group, const busyo_group_ichiran* ichiran, busho_span members) {
+    return ichiran != nullptr ? ichiran->List(group, members) : Busyo_GroupList_Make(group, members);
+}
+
 // One clan: its free captains to the receiver.
-void Bushog_Haibi(int16_t group, int16_t receiver, bool nine_test) {
+void Bushog_Haibi(int16_t group, int16_t receiver, bool nine_test, const busyo_group_ichiran* ichiran) {
     if (!Busho_Id_Valid(receiver) || (nine_test && Yoriki_Kazu(receiver) >= TOURYOU_YORIKI_MAX))
         return;
     static busho_list members;
-    if (Busyo_GroupList_Make(group, members) <= 1)
+    if (Group_Members(group, ichiran, members) <= 1)
         return;
     const auto end = std::remove_if(
         members.begin(), std::find(members.begin(), members.end(), BUSHO_NONE), [&](int16_t g) {
@@ -137,8 +142,26 @@ void Bushog_Joutai_Haibi(int8_t house, uint8_t state) {
     const int16_t n = Daimyouk_BushogJoutaiList_Make(house, state, groups);
     for (int16_t i = 0; i < n; ++i) {
         if (Bushog_Id_Valid(groups[i]))
-            Bushog_Haibi(groups[i], bushog_table[groups[i]].leader, true);
+            Bushog_Haibi(groups[i], bushog_table[groups[i]].leader, true, nullptr);
     }
+}
+
+// The receiver among the clan's members: the fewest attached generals of those with a castle and
+// room for more.
+int16_t Bushog_Yorioya(int16_t group, const busyo_group_ichiran* ichiran) {
+    if (!Bushog_Check(group, "Sikou_BushogYorioya_Select"))
+        return BUSHO_NONE;
+    static busho_list members;
+    const int16_t n = Group_Members(group, ichiran, members);
+    std::array<int16_t, BUSHOG_YORIOYA_MAX> noted;
+    int16_t k = 0;
+    for (int16_t i = 0; i < n && k < BUSHOG_YORIOYA_MAX; ++i) {
+        const int16_t g = members[i];
+        if (g != bushog_table[group].leader && busho_table[g].residence != SIRO_NONE &&
+            Sikou_HeisuuJougen_Goukei(g) <= BUSHOG_YORIOYA_HEISUU)
+            noted[k++] = g;
+    }
+    return Sukunai_Select(noted.data(), k);
 }
 
 // One pass of command 17 for a receiver.
@@ -240,24 +263,30 @@ void Sikou_TozamaYoriki_Haibi(int8_t house) {
         Bushog_Joutai_Haibi(house, BUSHOG_TOZAMA);
 }
 
+// Attaching moves no general between clans and ends no one's activity: the clans' members are
+// listed once for the whole pass.
 void Sikou_BushoG_Yoriki_Haibi() {
     static bushog_list groups;
+    static busyo_group_ichiran members;
     const int16_t n = Bushog_JoutaiList_Make(BUSHOG_GOUZOKU, groups);
+    members.Make();
     for (int16_t i = 0; i < n; ++i) {
         if (Bushog_Id_Valid(groups[i]))
-            Bushog_Haibi(groups[i], bushog_table[groups[i]].leader, true);
+            Bushog_Haibi(groups[i], bushog_table[groups[i]].leader, true, &members);
     }
 }
 
 void Sikou_BushoG_Yoriki_Haibi2() {
     static bushog_list groups;
+    static busyo_group_ichiran members;
     const int16_t n = Bushog_JoutaiList_Make(BUSHOG_GOUZOKU, groups);
+    members.Make();
     for (int16_t i = 0; i < n; ++i) {
         if (!Bushog_Id_Valid(groups[i]))
             continue;
-        const int16_t receiver = Sikou_BushogYorioya_Select(groups[i]);
+        const int16_t receiver = Bushog_Yorioya(groups[i], &members);
         if (receiver != BUSHO_NONE)
-            Bushog_Haibi(groups[i], receiver, false);
+            Bushog_Haibi(groups[i], receiver, false, &members);
     }
 }
 
@@ -320,19 +349,7 @@ int16_t Sikou_YotugiYorioya_Select(int8_t house) {
 }
 
 int16_t Sikou_BushogYorioya_Select(int16_t group) {
-    if (!Bushog_Check(group, "Sikou_BushogYorioya_Select"))
-        return BUSHO_NONE;
-    static busho_list members;
-    const int16_t n = Busyo_GroupList_Make(group, members);
-    std::array<int16_t, BUSHOG_YORIOYA_MAX> noted;
-    int16_t k = 0;
-    for (int16_t i = 0; i < n && k < BUSHOG_YORIOYA_MAX; ++i) {
-        const int16_t g = members[i];
-        if (g != bushog_table[group].leader && busho_table[g].residence != SIRO_NONE &&
-            Sikou_HeisuuJougen_Goukei(g) <= BUSHOG_YORIOYA_HEISUU)
-            noted[k++] = g;
-    }
-    return Sukunai_Select(noted.data(), k);
+    return Bushog_Yorioya(group, nullptr);
 }
 
 int16_t Sikou_YorikiBusyo_Select(int8_t /*house*/, int16_t receiver, busho_span candidates, yoriki_span out) {

@@ -34,10 +34,6 @@ constexpr int8_t kJiinKuniZen[] = {13, 14, 16, 23, 24, 25, 26, 28, 32, 33, 34, 3
 // The castles of the coastal clans.
 constexpr int16_t kSuigunSiro[] = {230, 423, 438, 462, 463, 464, 486, 487};
 
-uint32_t Kati(int h) {
-    return Siro_KatiGoukei_Calc(SYUUKEI_DAIMYOUK, static_cast<int16_t>(h));
-}
-
 int Margin(int8_t house, uint8_t other) {
     const daimyouk_kankei& c = daimyouk_table[house].kankei[other];
     return static_cast<int>(c.value) - static_cast<int>(c.act_counter);
@@ -208,6 +204,9 @@ void Syuuhen_Taisyou(int8_t house, bool war) {
 void Tozama_Taisyou(int8_t house, int cells) {
     static int16_t groups[BUSHOG_LIST_MAX];
     Bushog_TozamaList_Make(house, groups);
+    // The weighing moves no castle: the values are taken once.
+    static kati_ichiran kati;
+    kati.Make();
     int16_t kept[BUSHOG_LIST_MAX];
     std::ranges::fill(kept, int16_t{-1});
     int n = 0;
@@ -216,18 +215,18 @@ void Tozama_Taisyou(int8_t house, int cells) {
         if (!Bushog_Id_Valid(g) || !Daimyouk_Id_Valid(bushog_table[g].house))
             continue;
         const bushog_kankei_daimyou* slot = Slot_Find(g, bushog_table[g].house);
-        const uint32_t lord = Kati(bushog_table[g].house);
+        const uint32_t lord = kati.House(bushog_table[g].house);
         // A house worth nothing has no measure to weigh its groups by.
         if (slot == nullptr || lord == 0)
             continue;
-        const uint64_t r = uint64_t{Siro_KatiGoukei_Calc(SYUUKEI_BUSHOG, g)} * 200 / lord;
+        const uint64_t r = uint64_t{kati.Group(g)} * 200 / lord;
         const int draw = plat::rand_next() % 21;
         const int margin = std::max(0, slot->value1 - slot->value2);
         if (r + draw + 50 < static_cast<uint64_t>(margin))
             kept[n++] = g;
     }
     if (n >= 2)
-        Bushog_Kati_Sort(kept, 0);
+        Bushog_Kati_Sort(kept, 0, &kati);
     Store16(kept, daimyouk_table[house].keikaku.tozama_targets, cells);
 }
 
@@ -251,7 +250,10 @@ void Bushog_Taisyou(int8_t house, int cells) {
                 List_TuikaUniq(groups, g, BUSHOG_LIST_MAX);
         }
     }
-    const uint32_t own = Kati(house);
+    // The weighing moves no castle: the values are taken once.
+    static kati_ichiran kati;
+    kati.Make();
+    const uint32_t own = kati.House(house);
     int16_t kept[BUSHOG_LIST_MAX];
     std::ranges::fill(kept, int16_t{-1});
     int n = 0;
@@ -263,11 +265,11 @@ void Bushog_Taisyou(int8_t house, int cells) {
         // A house worth nothing has no measure to weigh the groups by.
         if (own == 0)
             continue;
-        if (static_cast<uint64_t>(draw) < uint64_t{Siro_KatiGoukei_Calc(SYUUKEI_BUSHOG, g)} * 1000 / own)
+        if (static_cast<uint64_t>(draw) < uint64_t{kati.Group(g)} * 1000 / own)
             kept[n++] = g;
     }
     if (n >= 2)
-        Bushog_Kati_Sort(kept, 0);
+        Bushog_Kati_Sort(kept, 0, &kati);
     Store16(kept, daimyouk_table[house].keikaku.group_targets, cells);
 }
 

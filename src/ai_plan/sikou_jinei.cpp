@@ -105,20 +105,25 @@ void Sikou_Tekijinei_Set(int8_t house) {
             if (k.bloc_leader[allies[i]] == KEIKAKU_HOUSE_NONE)
                 Bloc_Claim(k, static_cast<int8_t>(allies[i]), static_cast<uint8_t>(b));
     }
+    // Weighing the blocs moves no castle: every house's value is taken once.
+    kati_ichiran kati;
+    kati.Make();
     for (int e = 0; e < DAIMYOUK_MAX; ++e)
         if (k.bloc_leader[e] != KEIKAKU_HOUSE_NONE)
-            k.bloc_power[k.bloc_leader[e]] += Kati(e);
+            k.bloc_power[k.bloc_leader[e]] += kati.House(e);
 }
 
 void Sikou_Tekijinei_Teki_Keisan(int8_t house) {
     daimyouk_keikaku& k = daimyouk_table[house].keikaku;
     std::ranges::fill(k.bloc_other_power, uint32_t{0});
+    kati_ichiran kati;
+    kati.Make();
     for (int l = 0; l < DAIMYOUK_MAX; ++l) {
         if (k.bloc_power[l] == 0)
             continue;
         for (int e = 0; e < DAIMYOUK_MAX; ++e)
             if (Tekitai(daimyouk_table[l].kankei[e].kind) && k.camp[e] != 1)
-                k.bloc_other_power[l] += Kati(e);
+                k.bloc_other_power[l] += kati.House(e);
     }
 }
 

@@ -45,6 +45,33 @@ int16_t Busyo_GroupList_Make(int16_t group, busho_span list) {
     return Busyo_List(list, [group](const busho& b, int16_t) { return b.group == group; });
 }
 
+void busyo_group_ichiran::Make() {
+    first_.fill(0);
+    for (int g = 0; g < BUSHO_MAX; ++g) {
+        const int16_t group = busho_table[g].group;
+        if (group >= 0 && group < BUSHOG_MAX && Busyo_IsKatudou(static_cast<int16_t>(g)))
+            ++first_[group + 1];
+    }
+    for (int k = 0; k < BUSHOG_MAX; ++k)
+        first_[k + 1] = static_cast<int16_t>(first_[k + 1] + first_[k]);
+    std::array<int16_t, BUSHOG_MAX> next;
+    std::copy(first_.begin(), first_.end() - 1, next.begin());
+    for (int g = 0; g < BUSHO_MAX; ++g) {
+        const int16_t group = busho_table[g].group;
+        if (group >= 0 && group < BUSHOG_MAX && Busyo_IsKatudou(static_cast<int16_t>(g)))
+            ids_[next[group]++] = static_cast<int16_t>(g);
+    }
+}
+
+int16_t busyo_group_ichiran::List(int16_t group, busho_span list) const {
+    std::ranges::fill(list, LIST_AKI);
+    if (group < 0 || group >= BUSHOG_MAX)
+        return Busyo_GroupList_Make(group, list);
+    const int16_t n = static_cast<int16_t>(first_[group + 1] - first_[group]);
+    std::copy(ids_.begin() + first_[group], ids_.begin() + first_[group + 1], list.begin());
+    return n;
+}
+
 int16_t Busyo_GroupYorikiList_Make(int16_t group, busho_span list) {
     std::ranges::fill(list, LIST_AKI);
     int16_t count = 0;

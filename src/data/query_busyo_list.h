@@ -2,9 +2,11 @@
 // Builders clear the caller's list of fixed capacity, fill it and return the count.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 
+#include "core/busho_types.h"
 #include "core/bushog_types.h"
 #include "core/query_list_types.h"
 #include "core/siro_types.h"
@@ -15,6 +17,18 @@ int16_t Daimyouk_BusyoList_Make(int8_t house, busho_span list);
 void Daimyouk_BusyoList_Make2(int8_t house, busho_span list);
 int16_t Busyo_GroupList_Make(int16_t group, busho_span list);
 int16_t Busyo_GroupYorikiList_Make(int16_t group, busho_span list);
+// Every group's active generals from one pass over the generals, for a step that lists group
+// after group while no general joins or leaves a group, appears, goes absent or dies: List gives
+// what Busyo_GroupList_Make gives at the time of Make.
+class busyo_group_ichiran {
+public:
+    void Make();
+    int16_t List(int16_t group, busho_span list) const;
+
+private:
+    std::array<int16_t, BUSHOG_MAX + 1> first_{};  // group k's members: ids_[first_[k]..first_[k+1])
+    std::array<int16_t, BUSHO_MAX> ids_{};
+};
 int16_t Siro_BusyoList_Make(int16_t castle, busho_span list);
 // 1 in the cell of each castle where an active general stands, else 0.
 void Siro_BusyoZaijou_Mark(std::span<uint8_t, SIRO_MAX> marks);

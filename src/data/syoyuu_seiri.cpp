@@ -1,7 +1,9 @@
 #include "data/syoyuu_seiri.h"
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <span>
 
 #include "core/kassen.h"
 #include "data/busho_rules.h"
@@ -167,6 +169,28 @@ void Busyo_YorikiList_Seiri() {
     }
 }
 
+namespace {
+
+// A group without an active member falls unused.
+void Leader_Nasi(int16_t group) {
+    bushog& b = bushog_table[group];
+    b.state = BUSHOG_UNUSED;
+    b.leader = -1;
+    b.main_castle = -1;
+}
+
+// Which groups have an active member, from one pass over the generals.
+void Katudou_Member(std::span<bool, BUSHOG_MAX> member) {
+    std::ranges::fill(member, false);
+    for (int16_t g = 0; g < BUSHO_MAX; ++g) {
+        const int16_t group = busho_table[g].group;
+        if (group >= 0 && group < BUSHOG_MAX && Busyo_IsKatudou(g))
+            member[group] = true;
+    }
+}
+
+}  // namespace
+
 void Bushog_Leader_Find(int16_t group) {
     if (!Bushog_Check(group, "Bushog_Leader_Find"))
         return;
@@ -174,10 +198,7 @@ void Bushog_Leader_Find(int16_t group) {
         if (busho_table[g].group == group && Busyo_IsKatudou(g))
             return;
     }
-    bushog& b = bushog_table[group];
-    b.state = BUSHOG_UNUSED;
-    b.leader = -1;
-    b.main_castle = -1;
+    Leader_Nasi(group);
 }
 
 void Busyo_SiroSansyou_Seiri() {
@@ -317,11 +338,15 @@ void Siro_Syoyuu_Seiri() {
     }
     bool head_led = false;
     const int16_t battle = kassen.kassen_siro;
+    // The groups' steps below change no general: who has an active member is found once.
+    static bool katudou[BUSHOG_MAX];
+    Katudou_Member(katudou);
     for (int16_t i = 0; i < BUSHOG_MAX; ++i) {
         bushog& g = bushog_table[i];
         Kouho kouho;
         if (g.state == BUSHOG_INSIDE) {
-            Bushog_Leader_Find(i);
+            if (!katudou[i])
+                Leader_Nasi(i);
         } else if (g.state == BUSHOG_LORD && Tousyu_Group_Kouho(i, kouho)) {
             head_led = true;
         }

@@ -165,6 +165,46 @@ int64_t Siro_Senryoku_Calc(const siro& s) {
     return int64_t{s.kokudaka} + 15 * (int64_t{s.town} + s.mine);
 }
 
+void kati_ichiran::Make() {
+    std::array<int64_t, DAIMYOUK_MAX> houses{};
+    std::array<int64_t, BUSHOG_MAX> groups{};
+    for (int16_t c = 0; c < SIRO_MAX; ++c) {
+        const siro& s = siro_table[c];
+        const int32_t kati = Siro_Kati_Calc(s);
+        if (s.house >= 0 && s.house < DAIMYOUK_MAX)
+            houses[s.house] += kati;
+        if (s.group >= 0 && s.group < BUSHOG_MAX)
+            groups[s.group] += kati;
+    }
+    for (int h = 0; h < DAIMYOUK_MAX; ++h)
+        house_[h] = Total_Clamp(houses[h]);
+    for (int g = 0; g < BUSHOG_MAX; ++g)
+        group_[g] = Total_Clamp(groups[g]);
+}
+
+void Siro_KokudakaJousyu_Ichiran(std::span<uint32_t, BUSHO_MAX> out) {
+    static std::array<int64_t, BUSHO_MAX> sums;
+    sums.fill(0);
+    for (const siro& s : siro_table) {
+        if (s.lord >= 0 && s.lord < BUSHO_MAX)
+            sums[s.lord] += s.kokudaka;
+    }
+    for (int g = 0; g < BUSHO_MAX; ++g)
+        out[g] = Total_Clamp(sums[g]);
+}
+
+uint32_t kati_ichiran::House(int house) const {
+    if (house < 0 || house >= DAIMYOUK_MAX)
+        return Siro_KatiGoukei_Calc(SYUUKEI_DAIMYOUK, static_cast<int16_t>(house));
+    return house_[house];
+}
+
+uint32_t kati_ichiran::Group(int group) const {
+    if (group < 0 || group >= BUSHOG_MAX)
+        return Siro_KatiGoukei_Calc(SYUUKEI_BUSHOG, static_cast<int16_t>(group));
+    return group_[group];
+}
+
 uint32_t Siro_KokudakaGoukei_Calc(int kind, int16_t key) {
     return Goukei_Calc(Goukei::kSiroKokudaka, kind, 0, key);
 }

@@ -2,7 +2,13 @@
 // castle value, and one castle's value.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <span>
+
+#include "core/busho_types.h"
+#include "core/bushog_types.h"
+#include "core/daimyouk_types.h"
 
 struct siro;
 
@@ -25,6 +31,23 @@ uint32_t Siro_KokudakaGoukei_Calc(int kind, int16_t key);
 uint32_t Kuni_KokudakaGoukei_Calc(int kind, int8_t province, int16_t key);
 uint32_t Siro_KatiGoukei_Calc(int kind, int16_t key);
 uint32_t Kuni_KatiGoukei_Calc(int kind, int8_t province, int16_t key);
+// Every house's and every group's castle value from one pass over the castles, for a step that
+// weighs house after house or group after group while no castle changes hands or worth: House(h)
+// and Group(g) give what Siro_KatiGoukei_Calc gives for SYUUKEI_DAIMYOUK h and SYUUKEI_BUSHOG g at
+// the time of Make (an id outside the tables is asked of Siro_KatiGoukei_Calc, which reports it).
+class kati_ichiran {
+public:
+    void Make();
+    uint32_t House(int house) const;
+    uint32_t Group(int group) const;
+
+private:
+    std::array<uint32_t, DAIMYOUK_MAX> house_{};
+    std::array<uint32_t, BUSHOG_MAX> group_{};
+};
+// Every general's kokudaka as lord from one pass over the castles: entry g is what
+// Siro_KokudakaGoukei_Calc(SYUUKEI_JOUSYU, g) gives.
+void Siro_KokudakaJousyu_Ichiran(std::span<uint32_t, BUSHO_MAX> out);
 // siro_kati: kokudaka + 15 x (castle town + the mine value when below 1, else 0).
 int32_t Siro_Kati_Get(int16_t castle);
 // The same value of a castle record that need not stand in the castle table (the demo world's

@@ -212,11 +212,11 @@ uint8_t Daimyouk_Kati_Sort(daimyouk_span houses, int order) {
     return static_cast<uint8_t>(n);
 }
 
-void Bushog_Kati_Sort(bushog_span groups, int order) {
+void Bushog_Kati_Sort(bushog_span groups, int order, const kati_ichiran* kati) {
     const int n = List_Sort(groups.data(), BUSHOG_LIST_MAX);
     uint32_t keys[BUSHOG_LIST_MAX];
     for (int i = 0; i < n; ++i)
-        keys[i] = Siro_KatiGoukei_Calc(SYUUKEI_BUSHOG, groups[i]);
+        keys[i] = kati != nullptr ? kati->Group(groups[i]) : Siro_KatiGoukei_Calc(SYUUKEI_BUSHOG, groups[i]);
     Exchange_Sort(groups.data(), keys, n, order == 0);
 }
 

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+class kati_ichiran;
+
 #include "core/query_list_types.h"
 
 // ---- Rankings; each rewrites the list in the new order ----
@@ -24,5 +26,6 @@ void Daimyouk_Atai1462_Sort(daimyouk_span houses, int order);  // relative power
 void Daimyouk_HonjouKokudaka_Sort(daimyouk_span houses);       // main castle's kokudaka, descending
 // By id ascending first, then by castle value; returns the number of houses.
 uint8_t Daimyouk_Kati_Sort(daimyouk_span houses, int order);
-void Bushog_Kati_Sort(bushog_span groups, int order);
+// kati, when given, holds the groups' castle values taken once for the step that sorts.
+void Bushog_Kati_Sort(bushog_span groups, int order, const kati_ichiran* kati = nullptr);
 void Busyo_Seiji_Sort(busho_span generals);  // politics helped by followers, descending

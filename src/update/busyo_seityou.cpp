@@ -2,6 +2,7 @@
 #include "update/busyo_seityou.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "core/busho.h"
@@ -87,11 +88,18 @@ void Fuman_Kettei() {
         else if (b.loyalty < b.loyalty_ceiling)
             b.loyalty = static_cast<uint8_t>(std::min(b.loyalty + 1, int{kLoyaltyMax}));
     }
+    // Loyalty moves no castle: each house's kokudaka is summed at its first general and kept.
+    std::array<uint32_t, DAIMYOUK_MAX> koku;
+    std::array<bool, DAIMYOUK_MAX> summed{};
     for (int16_t g = 0; g < BUSHO_MAX; ++g) {
         busho& b = busho_table[g];
         if (Busyo_IsKatudou(g) != 1 || !Daimyouk_Id_Valid(b.house) || !Houroku_Taisyou(g))
             continue;
-        const uint32_t k = Siro_KokudakaGoukei_Calc(SYUUKEI_HITOZAMA, b.house) / kKokudakaTani;
+        if (!summed[b.house]) {
+            koku[b.house] = Siro_KokudakaGoukei_Calc(SYUUKEI_HITOZAMA, b.house) / kKokudakaTani;
+            summed[b.house] = true;
+        }
+        const uint32_t k = koku[b.house];
         const busyo_houroku_kijun kijun = Busyo_Houroku_Kijun(b.experience, k);
         const int64_t stipend = b.stipend;
         if (stipend < kijun.low)
@@ -184,11 +192,14 @@ uint8_t Kousin_Busyo_Fuman_Run() {
 }
 
 void Busyo_SamuraiDaisyou_Houroku_Set() {
+    // Stipends move no castle: every lord's kokudaka is summed in one pass.
+    static std::array<uint32_t, BUSHO_MAX> koku;
+    Siro_KokudakaJousyu_Ichiran(koku);
     for (int16_t g = 0; g < BUSHO_MAX; ++g) {
         busho& b = busho_table[g];
         if (Busyo_IsKatudou(g) != 1 || b.mibun != MIBUN_SYUKUSYOU)
             continue;
-        const uint32_t k = Siro_KokudakaGoukei_Calc(SYUUKEI_JOUSYU, g);
+        const uint32_t k = koku[g];
         b.stipend = static_cast<int32_t>(std::min<uint32_t>(k / 1000 * 1000, BUSYO_HOUROKU_MAX));
     }
 }

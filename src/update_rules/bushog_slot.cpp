@@ -53,11 +53,18 @@ void KatiJun_Sort(std::span<Id, N> list, int start, Id none, ValueFn value) {
     }
 }
 
+// The castle values taken once for the whole pass over the groups' relations, while it runs.
+const kati_ichiran* kati_made = nullptr;
+
 uint32_t Daimyouk_Kati(uint8_t house) {
+    if (kati_made != nullptr)
+        return kati_made->House(static_cast<int8_t>(house));
     return Siro_KatiGoukei_Calc(SYUUKEI_DAIMYOUK, static_cast<int8_t>(house));
 }
 
 uint32_t Bushog_Kati(int16_t group) {
+    if (kati_made != nullptr)
+        return kati_made->Group(group);
     return Siro_KatiGoukei_Calc(SYUUKEI_BUSHOG, group);
 }
 
@@ -298,6 +305,10 @@ void BushoG_SlotAtai_Kousin(int16_t group) {
 }
 
 void BushoG_GaibuKankei_Kousin() {
+    // The relations move no castle: every house's and group's castle value is taken once.
+    static kati_ichiran kati;
+    kati.Make();
+    kati_made = &kati;
     for (int16_t i = 0; i < BUSHOG_MAX; ++i) {
         const bushog& g = bushog_table[i];
         if (g.free == 1 || (g.state != BUSHOG_GOUZOKU && g.state != BUSHOG_TOZAMA))
@@ -306,6 +317,7 @@ void BushoG_GaibuKankei_Kousin() {
         BushoG_BushogSlot_Kousin(i);
         BushoG_SlotAtai_Kousin(i);
     }
+    kati_made = nullptr;
 }
 
 void BushoG_KyuusiKankei_Kasan() {

@@ -92,14 +92,11 @@ int BushoG_TekitaiDaimyouk_List(int16_t group, std::span<int8_t, BUSHOG_HOUSE_SL
     return n;
 }
 
-void Gouzoku_SiroHaibun_Run() {
-    for (int16_t g = 0; g < BUSHOG_MAX; ++g) {
-        if (Gouzoku(bushog_table[g]))
-            Gouzoku_SiroHaibun_Exec(g);
-    }
-}
+namespace {
 
-void Gouzoku_SiroHaibun_Exec(int16_t group) {
+// The castles of one clan shared among its captains; members lists the clans' generals when a
+// pass over every clan listed them once.
+void SiroHaibun(int16_t group, const busyo_group_ichiran* members) {
     if (!Bushog_Check(group, "Gouzoku_SiroHaibun_Exec"))
         return;
     const bushog& g = bushog_table[group];
@@ -114,7 +111,10 @@ void Gouzoku_SiroHaibun_Exec(int16_t group) {
             castles[n_castles++] = c;
     }
     std::fill(castles + n_castles, castles + SIRO_LIST_MAX, SIRO_NONE);
-    Busyo_GroupList_Make(group, captains);
+    if (members != nullptr)
+        members->List(group, captains);
+    else
+        Busyo_GroupList_Make(group, captains);
     int16_t n_captains = 0;
     for (const int16_t b : captains) {
         if (b == BUSHO_NONE)
@@ -143,6 +143,23 @@ void Gouzoku_SiroHaibun_Exec(int16_t group) {
         b.stationed_castle = SIRO_NONE;
         Busyo_Yoriki_Kaijo2(m);
     }
+}
+
+}  // namespace
+
+// Giving a clan's castles to its captains moves no general between clans and ends no one's
+// activity: the clans' members are listed once for the whole pass.
+void Gouzoku_SiroHaibun_Run() {
+    static busyo_group_ichiran members;
+    members.Make();
+    for (int16_t g = 0; g < BUSHOG_MAX; ++g) {
+        if (Gouzoku(bushog_table[g]))
+            SiroHaibun(g, &members);
+    }
+}
+
+void Gouzoku_SiroHaibun_Exec(int16_t group) {
+    SiroHaibun(group, nullptr);
 }
 
 int Gouzoku_Kizoku_List(gouzoku_kizoku_span out) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <type_traits>
 #include <vector>
 
@@ -177,6 +179,29 @@ TEST_F(QueryWorld, OnlyActiveGeneralsAreListedAndCounted) {
     Bushog_BusyoKazu_Count(counts);
     EXPECT_EQ(counts[100], 2);
     EXPECT_EQ(Busyo_GroupList_Make(100, list), 3);  // lists see every general
+}
+
+// The list of every group made in one pass gives each group what its own list gives: active
+// members only, in id order, the last records too; a group outside the table is listed alone.
+TEST_F(QueryWorld, GroupListsMadeInOnePassMatchTheListOfEachGroup) {
+    Fixture_General(13, 1).group = 100;
+    busho_table[13].dead = 1;
+    Fixture_General(2999, 1).group = 100;
+    Fixture_General(30, 2).group = 999;
+    Fixture_General(31, 2).group = 0;
+    busho_table[31].appeared = 0;
+    Fixture_General(32, 2).group = 1000;
+    busyo_group_ichiran ichiran;
+    ichiran.Make();
+    int16_t one[BUSHO_LIST_MAX];
+    for (int16_t g : {int16_t{-1}, int16_t{0}, int16_t{1}, int16_t{100}, int16_t{999}, int16_t{1000}}) {
+        const int16_t n = Busyo_GroupList_Make(g, one);
+        EXPECT_EQ(ichiran.List(g, list), n) << g;
+        EXPECT_TRUE(std::equal(std::begin(list), std::end(list), std::begin(one))) << g;
+    }
+    EXPECT_EQ(ichiran.List(100, list), 2);
+    EXPECT_EQ(list[0], 11);
+    EXPECT_EQ(list[1], 2999);
 }
 
 TEST_F(QueryWorld, GeneralWhoStandsNowhereIsSaidToStandAtCastleZeroButIsNotListedThere) {

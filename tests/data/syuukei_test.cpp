@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -181,6 +182,35 @@ TEST_F(SyuukeiTotals, HousesAndGroupsByCastleValue) {
     Bushog_Kati_Sort(groups, 1);
     EXPECT_EQ(groups[0], 5);
     EXPECT_EQ(groups[1], 6);
+}
+
+// The one-pass tables give each key what the total gives it alone, a total past 32 bits held at
+// the limit and castles of groups, houses and lords outside the tables counted for no key.
+TEST_F(SyuukeiTotals, OnePassTablesGiveTheTotalsKeyByKey) {
+    for (int16_t c : {8, 9, 10})
+        Fixture_Castle(c, 0, 1, 2999, 999).kokudaka = 2000000000;
+    siro_table[11] = siro_table[10];
+    siro_table[11].house = 102;
+    siro_table[11].group = 1000;
+    siro_table[11].lord = 3000;
+    kati_ichiran kati;
+    kati.Make();
+    for (int h = 0; h < DAIMYOUK_MAX; ++h)
+        ASSERT_EQ(kati.House(h), Siro_KatiGoukei_Calc(SYUUKEI_DAIMYOUK, static_cast<int16_t>(h))) << h;
+    for (int g = -1; g < BUSHOG_MAX; ++g)
+        ASSERT_EQ(kati.Group(g), Siro_KatiGoukei_Calc(SYUUKEI_BUSHOG, static_cast<int16_t>(g))) << g;
+    EXPECT_EQ(kati.House(1), UINT32_MAX);
+    EXPECT_EQ(kati.Group(999), UINT32_MAX);
+    EXPECT_EQ(kati.Group(5), 300u);
+    std::array<uint32_t, BUSHO_MAX> koku;
+    Siro_KokudakaJousyu_Ichiran(koku);
+    for (int g = 0; g < BUSHO_MAX; ++g)
+        ASSERT_EQ(koku[g], Siro_KokudakaGoukei_Calc(SYUUKEI_JOUSYU, static_cast<int16_t>(g))) << g;
+    EXPECT_EQ(koku[0], 1250u);
+    EXPECT_EQ(koku[2999], UINT32_MAX);
+    // A house outside the table is asked of the total, which reports it.
+    Expect_Hook("Syuukei_Goukei_Calc");
+    EXPECT_EQ(kati.House(-1), 0u);
 }
 
 TEST_F(SyuukeiTotals, CastleRankings) {
