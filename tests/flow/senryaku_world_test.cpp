@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -75,36 +74,6 @@ bool Active(int16_t g) {
 std::filesystem::path Half_File(int scenario) {
     return std::filesystem::path(HADOU4_BINARY_DIR) /
            ("senryaku-world-" + std::to_string(scenario) + "-turn25.bin");
-}
-
-void Snapshot_Write(const SoakSnapshot& s, const std::filesystem::path& path) {
-    std::ofstream out(path, std::ios::binary);
-    const uint32_t n = static_cast<uint32_t>(s.tables.size());
-    out.write(reinterpret_cast<const char*>(&s.random), sizeof s.random);
-    out.write(reinterpret_cast<const char*>(&n), sizeof n);
-    for (const auto& t : s.tables) {
-        const uint64_t size = t.size();
-        out.write(reinterpret_cast<const char*>(&size), sizeof size);
-        out.write(reinterpret_cast<const char*>(t.data()), static_cast<std::streamsize>(size));
-    }
-}
-
-bool Snapshot_Read(SoakSnapshot& s, const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    uint32_t n = 0;
-    if (!in.read(reinterpret_cast<char*>(&s.random), sizeof s.random) ||
-        !in.read(reinterpret_cast<char*>(&n), sizeof n))
-        return false;
-    s.tables.assign(n, {});
-    for (auto& t : s.tables) {
-        uint64_t size = 0;
-        if (!in.read(reinterpret_cast<char*>(&size), sizeof size))
-            return false;
-        t.resize(size);
-        if (!in.read(reinterpret_cast<char*>(t.data()), static_cast<std::streamsize>(size)))
-            return false;
-    }
-    return true;
 }
 
 class SenryakuWorld : public TurnGameTest {
@@ -333,7 +302,7 @@ public:
             return;
         SoakSnapshot s;
         s.Take();
-        Snapshot_Write(s, Half_File(scenario));
+        s.Write(Half_File(scenario));
         EXPECT_GT(f.slots, 0) << "no army slot written";
     }
     // From the tables the first half left; without them (the first half has not run) the first
@@ -341,7 +310,7 @@ public:
     void Second_Half(int scenario) {
         Game_Start(scenario, 4242);
         SoakSnapshot s;
-        if (Snapshot_Read(s, Half_File(scenario))) {
+        if (s.Read(Half_File(scenario))) {
             s.Restore();
             std::filesystem::remove(Half_File(scenario));
         } else {

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "ai_plan/sikou_busyo_kubun.h"
@@ -20,11 +22,13 @@
 #include "data/sikou_rinsetu.h"
 #include "data/syuukei.h"
 #include "flow/turn_fixture.h"
+#include "platform/clock.h"
+#include "platform/headless.h"
 
 namespace {
 
 // Fifty turns a game, checked in two halves, each a test of its own so that each stays within the
-// sanitizer build's time limit of a test.
+// sanitizer build's time limit of a test; the second goes on from the game the first left.
 constexpr int kTurns = 50;
 constexpr int kHalf = 25;
 constexpr int kDeterminismTurns = 10;
@@ -199,14 +203,40 @@ class SikouWorld1 : public SikouWorld {};
 class SikouWorld2 : public SikouWorld {};
 class SikouWorld3 : public SikouWorld {};
 
-// Turns first to last (from 1) of a game of the scenario, each checked after its update phase. The
-// turns before them are played unchecked: the checks leave the tables and the random source as
-// they found them, so the same seed brings the game to the same first turn.
+// Where the first half leaves its game for the second, in the build folder.
+std::filesystem::path Half_File(int scenario) {
+    return std::filesystem::path(HADOU4_BINARY_DIR) /
+           ("sikou-world-" + std::to_string(scenario) + "-turn" + std::to_string(kHalf) + ".bin");
+}
+
+// What the game goes on from besides the tables and the random source: the virtual clock, which
+// the stamps of the game's timers count on, and the answers to the postings, whose draws go on.
+struct half_rest {
+    uint32_t ms;
+    SoakGaikouKotae kotae;
+};
+static_assert(std::is_trivially_copyable_v<half_rest>);
+
+// Turns first to last (from 1) of a game of the scenario, each checked after its update phase. A
+// later half goes on from the game the half before it left (CTest runs that one first); without
+// it the turns before are played here unchecked: the checks leave the tables and the random source
+// as they found them, so the same seed brings the game to the same first turn.
 void Plan_Turns(SikouWorld& t, int scenario, int first, int last) {
     t.Start(scenario);
-    for (int turn = 1; turn < first; ++turn) {
-        t.Run(5);
-        ASSERT_EQ(sys_joutai.game_state, 5) << "turn " << turn;
+    SoakSnapshot kept;
+    half_rest rest{0, Posting_Kotae()};
+    if (first == 1) {
+        std::filesystem::remove(Half_File(scenario));
+    } else if (kept.Read(Half_File(scenario), {reinterpret_cast<unsigned char*>(&rest), sizeof rest})) {
+        kept.Restore();
+        plat::headless::set_ms(rest.ms);
+        Posting_Kotae() = rest.kotae;
+        std::filesystem::remove(Half_File(scenario));
+    } else {
+        for (int turn = 1; turn < first; ++turn) {
+            t.Run(5);
+            ASSERT_EQ(sys_joutai.game_state, 5) << "turn " << turn;
+        }
     }
     int8_t stage = sys.stage;
     std::string figures;
@@ -227,6 +257,11 @@ void Plan_Turns(SikouWorld& t, int scenario, int first, int last) {
     }
     ::testing::Test::RecordProperty("figures", figures);
     std::printf("%s", figures.c_str());
+    if (last < kTurns && !::testing::Test::HasFailure()) {
+        kept.Take();
+        rest = half_rest{plat::ms_now(), Posting_Kotae()};
+        kept.Write(Half_File(scenario), {reinterpret_cast<const unsigned char*>(&rest), sizeof rest});
+    }
 }
 
 TEST_F(SikouWorld1, PlanTurnsFirstHalf) {

@@ -1,13 +1,17 @@
 # The whole-turn tests start games on the folder that the demo data fixture writes.
 hadou4_tests_on_demo_folder(test_flow MATCHING "^(BattleKinds/TurnGame|TurnGame|SikouWorld|SenryakuWorld|SaveGame|TitleDemo|AyumiDemo|Damaged|Kessen|Demo/ZenkokuSoak|Demo/KassenSoak|Demo/TeitaiSoak)")
 
-# The later half of each scenario's fifty strategy turns starts from the tables its first half
-# leaves: CTest runs the first half before it.
-set(file ${PROJECT_BINARY_DIR}/test_flow_senryaku_order.cmake)
+# The later half of each scenario's fifty strategy turns, and of its fifty planning turns, starts
+# from the tables its first half leaves: CTest runs the first half before it.
+set(file ${PROJECT_BINARY_DIR}/test_flow_halves_order.cmake)
 file(WRITE ${file} "foreach(n 1 2 3)
   list(FIND test_flow_TESTS \"SenryakuWorld\${n}Late.*\" at)
   if(at GREATER -1)
     set_tests_properties(\"SenryakuWorld\${n}Late.*\" PROPERTIES DEPENDS \"SenryakuWorld\${n}.*\")
+  endif()
+  list(FIND test_flow_TESTS \"SikouWorld\${n}.PlanTurnsSecondHalf\" at)
+  if(at GREATER -1)
+    set_tests_properties(\"SikouWorld\${n}.PlanTurnsSecondHalf\" PROPERTIES DEPENDS \"SikouWorld\${n}.PlanTurnsFirstHalf\")
   endif()
 endforeach()
 ")

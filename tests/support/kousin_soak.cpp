@@ -900,6 +900,44 @@ std::string SoakSnapshot::Difference(const SoakSnapshot& other) const {
     return {};
 }
 
+void SoakSnapshot::Write(const std::filesystem::path& path, std::span<const unsigned char> extra) const {
+    std::ofstream out(path, std::ios::binary);
+    const uint32_t n = static_cast<uint32_t>(tables.size());
+    out.write(reinterpret_cast<const char*>(&random), sizeof random);
+    out.write(reinterpret_cast<const char*>(&n), sizeof n);
+    for (const auto& t : tables) {
+        const uint64_t size = t.size();
+        out.write(reinterpret_cast<const char*>(&size), sizeof size);
+        out.write(reinterpret_cast<const char*>(t.data()), static_cast<std::streamsize>(size));
+    }
+    if (!extra.empty())
+        out.write(reinterpret_cast<const char*>(extra.data()), static_cast<std::streamsize>(extra.size()));
+}
+
+bool SoakSnapshot::Read(const std::filesystem::path& path, std::span<unsigned char> extra) {
+    std::ifstream in(path, std::ios::binary);
+    uint32_t n = 0;
+    if (!in.read(reinterpret_cast<char*>(&random), sizeof random) ||
+        !in.read(reinterpret_cast<char*>(&n), sizeof n))
+        return false;
+    // A file of another build, whose tables differ, is not taken.
+    const std::span<const TableEntry> registry = Table_Registry();
+    if (n != registry.size())
+        return false;
+    tables.assign(n, {});
+    size_t i = 0;
+    for (auto& t : tables) {
+        uint64_t size = 0;
+        if (!in.read(reinterpret_cast<char*>(&size), sizeof size) || size != registry[i++].bytes)
+            return false;
+        t.resize(size);
+        if (!in.read(reinterpret_cast<char*>(t.data()), static_cast<std::streamsize>(size)))
+            return false;
+    }
+    return extra.empty() || static_cast<bool>(in.read(reinterpret_cast<char*>(extra.data()),
+                                                      static_cast<std::streamsize>(extra.size())));
+}
+
 // ---- The battles of the whole-world soak ----
 
 namespace {

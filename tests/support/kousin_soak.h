@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -159,6 +160,10 @@ struct SoakSnapshot {
     // The first differing byte of the tables, as "table byte n: a -> b"; empty when equal. The
     // program's handles at the head of sys_joutai are left out, and so is the random source.
     std::string Difference(const SoakSnapshot& other) const;
+    // The snapshot in a file, for a later test to go on from, with `extra` bytes of the test's own
+    // after it; Read is false when the file is missing or shorter than that.
+    void Write(const std::filesystem::path& path, std::span<const unsigned char> extra = {}) const;
+    bool Read(const std::filesystem::path& path, std::span<unsigned char> extra = {});
 };
 
 // ---- Whole turns in the all-computer mode: the whole-world soak ----
