@@ -3,7 +3,7 @@
 #include "battle_ai/syutugeki.h"
 #include "battle_ai/yasen_sikou.h"
 #include "battle_ai/yasen_sikou_turn.h"
-#include "siege_rules/kassen_atosyori.h"
+#include "kassen_rules/kassen_atosyori.h"
 
 constexpr kassen_call_list kassen_calls_start = {
     .syutugeki_hantei = Kassen_Syutugeki_Hantei,

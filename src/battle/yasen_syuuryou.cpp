@@ -4,15 +4,15 @@
 
 #include "battle/kassen_calls.h"
 #include "battle/kassen_syutujin.h"
-#include "battle_rules/kassen_butai.h"
-#include "battle_rules/kassen_heisuu.h"
 #include "core/debug_hook.h"
 #include "core/gamen_kirikae.h"
 #include "core/gun_slot.h"
 #include "core/kassen.h"
 #include "core/sys_joutai.h"
 #include "flow/ayumi_kiroku.h"
-#include "siege_rules/kassen_gawa.h"
+#include "kassen_rules/kassen_butai.h"
+#include "kassen_rules/kassen_gawa.h"
+#include "kassen_rules/kassen_heisuu.h"
 
 namespace {
 

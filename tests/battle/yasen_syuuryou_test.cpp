@@ -5,7 +5,6 @@
 
 #include "battle/kassen_calls.h"
 #include "battle/yasen_command_menu.h"
-#include "battle_rules/kassen_world.h"
 #include "battle_rules/yasen_command.h"
 #include "battle_rules/yasen_joutai.h"
 #include "core/ayumi_joutai.h"
@@ -13,6 +12,7 @@
 #include "core/gun_slot.h"
 #include "core/mouse_joutai.h"
 #include "core/siji_sentaku.h"
+#include "kassen_rules/kassen_world.h"
 #include "shell/service_calls.h"
 
 namespace {
