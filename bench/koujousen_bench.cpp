@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "battle_ai/koujousen_sikou_calls.h"
 #include "bench_world.h"
 #include "core/busho.h"
 #include "core/kassen.h"
@@ -24,7 +25,6 @@
 #include "platform/random.h"
 #include "shell/service_calls.h"
 #include "siege/koujousen_haikei.h"
-#include "siege_rules/koujousen_calls.h"
 #include "siege_rules/koujousen_koudou.h"
 #include "siege_rules/koujousen_step.h"
 #include "siege_rules/koujousen_syubi.h"

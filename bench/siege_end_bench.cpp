@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "battle_ai/koujousen_sikou_calls.h"
 #include "bench_world.h"
 #include "core/busho.h"
 #include "core/kassen.h"
@@ -21,7 +22,6 @@
 #include "kassen_rules/kassen_hensei.h"
 #include "platform/random.h"
 #include "shell/service_calls.h"
-#include "siege_rules/koujousen_calls.h"
 #include "siege_rules/koujousen_kekka.h"
 #include "siege_rules/koujousen_senryou.h"
 #include "siege_rules/koujousen_syubi.h"

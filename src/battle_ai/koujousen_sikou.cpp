@@ -23,6 +23,7 @@
 #include "kassen_rules/koujousen_gawa.h"
 #include "siege_rules/koujousen_junban.h"
 #include "siege_rules/koujousen_koudou.h"
+#include "siege_rules/koujousen_kousan.h"
 
 namespace {
 

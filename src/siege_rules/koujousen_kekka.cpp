@@ -1,6 +1,5 @@
 #include "siege_rules/koujousen_kekka.h"
 
-#include "battle_ai/koujousen_sikou.h"
 #include "core/busho.h"
 #include "core/gamen_kirikae.h"
 #include "core/gamen_work.h"
@@ -18,6 +17,7 @@
 #include "siege_rules/koujousen_calls.h"
 #include "siege_rules/koujousen_junban.h"
 #include "siege_rules/koujousen_koudou.h"
+#include "siege_rules/koujousen_kousan.h"
 #include "siege_rules/koujousen_syubi.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "battle_ai/koujousen_sikou_calls.h"
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
@@ -21,7 +22,6 @@
 #include "kassen_rules/kassen_hensei.h"
 #include "platform/files.h"
 #include "platform/random.h"
-#include "siege_rules/koujousen_calls.h"
 #include "siege_rules/koujousen_kekka.h"
 #include "siege_rules/koujousen_koudou.h"
 #include "siege_rules/koujousen_syubi.h"
