@@ -8,7 +8,6 @@
 
 #include "battle/kassen_calls.h"
 #include "battle/kassen_syutujin.h"
-#include "battle_rules/kassen_hensei.h"
 #include "bench_screen.h"
 #include "bench_world.h"
 #include "cmdscreen/gamen_sentaku.h"
@@ -25,6 +24,7 @@
 #include "data/busho_rules.h"
 #include "gfx/bitmap_load.h"
 #include "gfx/gamen_device.h"
+#include "kassen_rules/kassen_hensei.h"
 #include "map/map_mark.h"
 #include "shell/service_calls.h"
 

@@ -10,9 +10,7 @@
 #include <span>
 #include <vector>
 
-#include "battle_rules/kassen_butai.h"
-#include "battle_rules/kassen_heisuu.h"
-#include "battle_rules/kassen_hensei.h"
+#include "battle_ai/koujousen_sikou_calls.h"
 #include "bench_world.h"
 #include "core/busho.h"
 #include "core/kassen.h"
@@ -21,10 +19,12 @@
 #include "core/sys_joutai.h"
 #include "core/table_registry.h"
 #include "data/busho_rules.h"
+#include "kassen_rules/kassen_butai.h"
+#include "kassen_rules/kassen_heisuu.h"
+#include "kassen_rules/kassen_hensei.h"
 #include "platform/random.h"
 #include "shell/service_calls.h"
 #include "siege/koujousen_haikei.h"
-#include "siege_rules/koujousen_calls.h"
 #include "siege_rules/koujousen_koudou.h"
 #include "siege_rules/koujousen_step.h"
 #include "siege_rules/koujousen_syubi.h"

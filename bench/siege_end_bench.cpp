@@ -10,18 +10,18 @@
 #include <cstring>
 #include <vector>
 
-#include "battle_rules/kassen_hensei.h"
+#include "battle_ai/koujousen_sikou_calls.h"
 #include "bench_world.h"
 #include "core/busho.h"
 #include "core/kassen.h"
 #include "core/koujousen.h"
 #include "core/siro.h"
 #include "core/sys_joutai.h"
+#include "kassen_rules/busyo_unmei.h"
+#include "kassen_rules/kassen_atosyori.h"
+#include "kassen_rules/kassen_hensei.h"
 #include "platform/random.h"
 #include "shell/service_calls.h"
-#include "siege_rules/busyo_unmei.h"
-#include "siege_rules/kassen_atosyori.h"
-#include "siege_rules/koujousen_calls.h"
 #include "siege_rules/koujousen_kekka.h"
 #include "siege_rules/koujousen_senryou.h"
 #include "siege_rules/koujousen_syubi.h"

@@ -8,13 +8,13 @@
 #include <memory>
 #include <vector>
 
-#include "battle_rules/kassen_butai.h"
 #include "battle_rules/yasen_haichi.h"
 #include "bench_world.h"
 #include "core/busho.h"
 #include "core/kassen.h"
 #include "core/siro.h"
 #include "data/busho_rules.h"
+#include "kassen_rules/kassen_butai.h"
 #include "platform/random.h"
 #include "shell/service_calls.h"
 #include "support/yasen_sikou_driver.h"

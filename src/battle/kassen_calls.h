@@ -1,6 +1,5 @@
-// The battle screens' calls into the battle AI and the aftermath, replaceable so a test can script
-// the computer's part or record the call: the defenders' choice to sally or hold, the computer side
-// of a watched field battle, and the field battle's close into the aftermath.
+// The battle screens' calls into the battle AI, replaceable so a test can script the computer's part:
+// the defenders' choice to sally or hold and the computer side of a watched field battle.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +9,6 @@ struct kassen_call_list {
     void (*syutugeki_hantei)(int8_t house, int8_t slot, int16_t castle);
     // The same for a sortie record's battle.
     void (*syutugeki_list_hantei)(int16_t record, int16_t castle);
-    void (*kassen_atosyori_run)();
     // The computer side of a watched field battle: its placing (mode 0 stance, 1 formation, 3
     // detached and ambush units), its temporary units and one frame of its order phase.
     void (*yasen_sikou_haichi)(uint8_t mode);

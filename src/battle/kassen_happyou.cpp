@@ -5,10 +5,6 @@
 #include <cstring>
 #include <iterator>
 
-#include "battle_rules/kassen_butai.h"
-#include "battle_rules/kassen_heisuu.h"
-#include "battle_rules/kassen_hensei.h"
-#include "battle_rules/kassen_kouho.h"
 #include "cmdscreen/gamen_sentaku.h"
 #include "cmdscreen_rules/gun_slot_busyo.h"
 #include "core/busho.h"
@@ -33,6 +29,10 @@
 #include "core/teban_junban.h"
 #include "gfx/font_text.h"
 #include "gfx/gamen_device.h"
+#include "kassen_rules/kassen_butai.h"
+#include "kassen_rules/kassen_heisuu.h"
+#include "kassen_rules/kassen_hensei.h"
+#include "kassen_rules/kassen_kouho.h"
 #include "map/map_mark.h"
 #include "platform/random.h"
 #include "ui/mes_window.h"

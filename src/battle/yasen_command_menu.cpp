@@ -1,10 +1,10 @@
 #include "battle/yasen_command_menu.h"
 
-#include "battle_rules/kassen_butai.h"
 #include "battle_rules/yasen_command.h"
 #include "core/kassen.h"
 #include "core/mouse_joutai.h"
 #include "core/siji_sentaku.h"
+#include "kassen_rules/kassen_butai.h"
 
 namespace {
 

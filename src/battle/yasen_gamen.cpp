@@ -1,9 +1,9 @@
 #include "battle/yasen_gamen.h"
 
-#include "battle_rules/kassen_butai.h"
 #include "core/kassen.h"
 #include "core/sys_joutai.h"
 #include "gfx/bitmap_load.h"
+#include "kassen_rules/kassen_butai.h"
 #include "ui/list_window.h"
 
 namespace {

@@ -1,13 +1,13 @@
 #include "battle/yasen_meirei_gamen.h"
 
 #include "battle/yasen_gamen_rect.h"
-#include "battle_rules/kassen_butai.h"
 #include "battle_rules/yasen_command.h"
 #include "battle_rules/yasen_meirei.h"
 #include "battle_rules/yasen_rule_calls.h"
 #include "core/busho.h"
 #include "core/kassen.h"
 #include "core/system_popup.h"
+#include "kassen_rules/kassen_butai.h"
 #include "ui/keyboard_timing.h"
 
 namespace {

@@ -5,7 +5,6 @@
 
 #include "battle/yasen_gamen_draw.h"
 #include "battle/yasen_gamen_rect.h"
-#include "battle_rules/kassen_butai.h"
 #include "battle_rules/kassen_rinji_sentaku.h"
 #include "battle_rules/yasen_command.h"
 #include "battle_rules/yasen_jinkei.h"
@@ -19,6 +18,7 @@
 #include "core/siji_sagyou.h"
 #include "core/sys_joutai.h"
 #include "gfx/font_text.h"
+#include "kassen_rules/kassen_butai.h"
 
 namespace {
 

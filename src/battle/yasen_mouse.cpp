@@ -4,8 +4,6 @@
 
 #include "battle/yasen_command_menu.h"
 #include "battle/yasen_step.h"
-#include "battle_rules/kassen_butai.h"
-#include "battle_rules/kassen_narabekae.h"
 #include "battle_rules/kassen_rinji.h"
 #include "battle_rules/kassen_rinji_sentaku.h"
 #include "battle_rules/yasen_command.h"
@@ -23,6 +21,8 @@
 #include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
 #include "core/sys_joutai.h"
+#include "kassen_rules/kassen_butai.h"
+#include "kassen_rules/kassen_narabekae.h"
 #include "ui/hit_rect.h"
 #include "ui/list_scroll.h"
 

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "battle/kassen_calls.h"
 #include "battle/kassen_syutujin.h"
-#include "battle_rules/kassen_butai.h"
-#include "battle_rules/kassen_heisuu.h"
 #include "core/debug_hook.h"
 #include "core/gamen_kirikae.h"
 #include "core/gun_slot.h"
 #include "core/kassen.h"
 #include "core/sys_joutai.h"
 #include "flow/ayumi_kiroku.h"
-#include "siege_rules/kassen_gawa.h"
+#include "kassen_rules/kassen_atosyori.h"
+#include "kassen_rules/kassen_butai.h"
+#include "kassen_rules/kassen_gawa.h"
+#include "kassen_rules/kassen_heisuu.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ void Yasen_Syuuryou_Run() {
                 Kirikae(KIRIKAE_KOUJOUSEN);
                 return;
             }
-            kassen_calls.kassen_atosyori_run();
+            Kassen_Atosyori_Run();
             kassen.sentou_tyuu = 0;
             if (jiken) {
                 Slot_Empty(player, 0);
@@ -105,7 +105,7 @@ void Yasen_Syuuryou_Run() {
             break;
         case YASEN_KEKKA_SIDE1:
             if (!side1_kougeki) {
-                kassen_calls.kassen_atosyori_run();
+                Kassen_Atosyori_Run();
                 kassen.sentou_tyuu = 0;
                 Slot_Empty(player, sys_joutai.player_army_slot);
                 Kassen_Gamen_Modoru();
@@ -115,7 +115,7 @@ void Yasen_Syuuryou_Run() {
                 Kirikae(KIRIKAE_KOUJOUSEN);
                 return;
             }
-            kassen_calls.kassen_atosyori_run();
+            Kassen_Atosyori_Run();
             Slot_Empty(player, 0);
             kassen.kassen_kigen = kJikenMake;
             break;
@@ -124,7 +124,7 @@ void Yasen_Syuuryou_Run() {
             Debug_Trace_Out("Yasen_Syuuryou_Run", kassen.yasen_kekka, 0);
             [[fallthrough]];
         case YASEN_KEKKA_HIKIWAKE:
-            kassen_calls.kassen_atosyori_run();
+            Kassen_Atosyori_Run();
             kassen.sentou_tyuu = 0;
             if (jiken) {
                 Slot_Empty(player, 0);

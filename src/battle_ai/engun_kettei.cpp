@@ -18,7 +18,7 @@
 #include "data/busho_rules.h"
 #include "data/kakuritu.h"
 #include "data/siro_route_walks.h"
-#include "siege_rules/kassen_engun.h"
+#include "kassen_rules/kassen_engun.h"
 
 namespace {
 

@@ -6,8 +6,6 @@
 
 #include "ai_phase/sikou_naiou.h"
 #include "battle_ai/kassen_jinei.h"
-#include "battle_rules/kassen_butai.h"
-#include "battle_rules/kassen_heisuu.h"
 #include "battle_rules/yasen_senjou.h"
 #include "core/busho.h"
 #include "core/bushog.h"
@@ -20,9 +18,12 @@
 #include "core/sys_joutai.h"
 #include "data/busho_rules.h"
 #include "data/kakuritu.h"
-#include "siege_rules/koujousen_gawa.h"
+#include "kassen_rules/kassen_butai.h"
+#include "kassen_rules/kassen_heisuu.h"
+#include "kassen_rules/koujousen_gawa.h"
 #include "siege_rules/koujousen_junban.h"
 #include "siege_rules/koujousen_koudou.h"
+#include "siege_rules/koujousen_kousan.h"
 
 namespace {
 

@@ -28,8 +28,6 @@ int Koujousen_Keiryaku_Hantei();
 int Kassen_Butai_Saikeisan();
 // Marks whether the winning house may take each surrendered general in (1) or not (2).
 void Koujousen_Kousan_Kanou_Set();
-// Keeps in the surrendered list only the generals of the work list, with their marks.
-void Koujousen_KousanList_Seiri();
 // After a capture from an army slot next to enemies: the best unit's general of the side stays
 // in the castle.
 void Kassen_Kasei_Check(uint8_t side);

@@ -5,8 +5,6 @@
 
 #include "battle_ai/yasen_sikou2.h"
 #include "battle_ai/yasen_sikou_tables.h"
-#include "battle_rules/kassen_butai.h"
-#include "battle_rules/kassen_narabekae.h"
 #include "battle_rules/yasen_haichi.h"
 #include "core/busho.h"
 #include "core/kassen.h"
@@ -14,6 +12,8 @@
 #include "core/sys_joutai.h"
 #include "data/busho_rules.h"
 #include "data/kakuritu.h"
+#include "kassen_rules/kassen_butai.h"
+#include "kassen_rules/kassen_narabekae.h"
 
 namespace {
 

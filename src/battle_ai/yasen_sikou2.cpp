@@ -4,9 +4,9 @@
 
 #include "battle_ai/yasen_sikou.h"
 #include "battle_ai/yasen_sikou_tables.h"
-#include "battle_rules/kassen_butai.h"
 #include "core/haichi_waku.h"
 #include "core/kassen.h"
+#include "kassen_rules/kassen_butai.h"
 
 namespace {
 

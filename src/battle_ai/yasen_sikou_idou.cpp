@@ -3,12 +3,12 @@
 #include "battle_ai/yasen_sikou.h"
 #include "battle_ai/yasen_sikou_kougeki.h"
 #include "battle_ai/yasen_sikou_turn.h"
-#include "battle_rules/kassen_butai.h"
 #include "battle_rules/yasen_command.h"
 #include "battle_rules/yasen_haichi.h"
 #include "core/busho.h"
 #include "core/kassen.h"
 #include "core/sys.h"
+#include "kassen_rules/kassen_butai.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include "battle_ai/yasen_sikou.h"
 #include "battle_ai/yasen_sikou_idou.h"
 #include "battle_ai/yasen_sikou_turn.h"
-#include "battle_rules/kassen_butai.h"
 #include "battle_rules/yasen_command.h"
 #include "battle_rules/yasen_sentou.h"
 #include "core/busho.h"
 #include "core/kassen.h"
 #include "core/sys.h"
 #include "core/sys_joutai.h"
+#include "kassen_rules/kassen_butai.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include "battle_ai/yasen_sikou.h"
 #include "battle_ai/yasen_sikou_idou.h"
 #include "battle_ai/yasen_sikou_kougeki.h"
-#include "battle_rules/kassen_butai.h"
 #include "battle_rules/yasen_command.h"
 #include "battle_rules/yasen_haichi.h"
 #include "battle_rules/yasen_joutai.h"
@@ -17,6 +16,7 @@
 #include "core/siji_sagyou.h"
 #include "core/sys_joutai.h"
 #include "core/yasen_sikou_joutai.h"
+#include "kassen_rules/kassen_butai.h"
 #include "platform/random.h"
 
 namespace {

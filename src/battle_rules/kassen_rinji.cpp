@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <iterator>
 
-#include "battle_rules/kassen_butai.h"
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/id_check.h"
 #include "core/kassen.h"
 #include "core/rinji_hensei.h"
 #include "core/sys_joutai.h"
+#include "kassen_rules/kassen_butai.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "battle_rules/yasen_command.h"
 
-#include "battle_rules/kassen_butai.h"
 #include "battle_rules/yasen_joutai.h"
 #include "battle_rules/yasen_sentou.h"
 #include "core/busho.h"
@@ -8,6 +7,7 @@
 #include "core/siji_sagyou.h"
 #include "core/sys.h"
 #include "core/sys_joutai.h"
+#include "kassen_rules/kassen_butai.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "battle_rules/kassen_butai.h"
 #include "battle_rules/yasen_command.h"
 #include "core/debug_hook.h"
 #include "core/haichi_waku.h"
 #include "core/kassen.h"
 #include "core/sys_joutai.h"
+#include "kassen_rules/kassen_butai.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 
 #include <algorithm>
 
-#include "battle_rules/kassen_butai.h"
 #include "battle_rules/yasen_command.h"
 #include "battle_rules/yasen_kekka.h"
 #include "core/busho.h"
 #include "core/kassen.h"
 #include "data/busho_rules.h"
+#include "kassen_rules/kassen_butai.h"
 #include "platform/random.h"
 
 namespace {

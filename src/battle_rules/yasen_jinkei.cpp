@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "battle_rules/kassen_butai.h"
-#include "battle_rules/kassen_narabekae.h"
 #include "battle_rules/yasen_command.h"
 #include "battle_rules/yasen_haichi.h"
 #include "battle_rules/yasen_joutai.h"
@@ -13,6 +11,8 @@
 #include "core/kassen.h"
 #include "core/sys_joutai.h"
 #include "data/busho_rules.h"
+#include "kassen_rules/kassen_butai.h"
+#include "kassen_rules/kassen_narabekae.h"
 #include "platform/random.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "battle_rules/yasen_kaisen.h"
 
-#include "battle_rules/kassen_butai.h"
 #include "core/busho.h"
 #include "core/debug_hook.h"
 #include "core/kassen.h"
+#include "kassen_rules/kassen_butai.h"
 #include "platform/random.h"
 
 namespace {

@@ -2,12 +2,12 @@
 
 #include <string_view>
 
-#include "battle_rules/kassen_butai.h"
 #include "battle_rules/yasen_command.h"
 #include "core/kassen.h"
 #include "core/sys_joutai.h"
+#include "kassen_rules/kassen_butai.h"
+#include "kassen_rules/kassen_soudaisyou.h"
 #include "platform/cp932.h"
-#include "siege_rules/kassen_soudaisyou.h"
 
 namespace {
 

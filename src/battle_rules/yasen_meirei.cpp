@@ -1,7 +1,5 @@
 #include "battle_rules/yasen_meirei.h"
 
-#include "battle_rules/kassen_butai.h"
-#include "battle_rules/kassen_narabekae.h"
 #include "battle_rules/yasen_command.h"
 #include "battle_rules/yasen_haichi.h"
 #include "battle_rules/yasen_idou.h"
@@ -13,6 +11,8 @@
 #include "core/kassen.h"
 #include "core/siji_sagyou.h"
 #include "core/sys_joutai.h"
+#include "kassen_rules/kassen_butai.h"
+#include "kassen_rules/kassen_narabekae.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "battle_rules/yasen_rule_calls.h"
 
-#include "siege_rules/busyo_unmei.h"
+#include "kassen_rules/busyo_unmei.h"
 
 const yasen_rule_call_list yasen_rule_calls_start = {
     .effect_sound = [](int, int) {},

@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "battle_rules/kassen_butai.h"
-#include "battle_rules/kassen_hensei.h"
 #include "core/debug_hook.h"
 #include "core/gamen_work.h"
 #include "core/kassen.h"
 #include "core/siro.h"
 #include "core/sys_joutai.h"
+#include "kassen_rules/kassen_butai.h"
+#include "kassen_rules/kassen_hensei.h"
 #include "platform/random.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include <cstring>
 #include <string>
 
-#include "battle_rules/kassen_butai.h"
 #include "battle_rules/yasen_rule_calls.h"
 #include "core/busho.h"
 #include "core/kassen.h"
 #include "core/sys.h"
 #include "data/busho_rules.h"
+#include "kassen_rules/kassen_butai.h"
 #include "platform/cp932.h"
 #include "platform/random.h"
 

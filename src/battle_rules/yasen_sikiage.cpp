@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string_view>
 
-#include "battle_rules/kassen_butai.h"
 #include "battle_rules/yasen_kekka.h"
 #include "battle_rules/yasen_tenkou.h"
 #include "core/busho.h"
@@ -15,6 +14,7 @@
 #include "core/sys_joutai.h"
 #include "data/busho_rules.h"
 #include "data/kakuritu.h"
+#include "kassen_rules/kassen_butai.h"
 #include "platform/cp932.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "battle_rules/yasen_siya.h"
 
-#include "battle_rules/kassen_butai.h"
 #include "core/kassen.h"
+#include "kassen_rules/kassen_butai.h"
 
 namespace {
 

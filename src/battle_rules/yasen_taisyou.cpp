@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "battle_rules/kassen_butai.h"
 #include "battle_rules/yasen_command.h"
 #include "battle_rules/yasen_joutai.h"
 #include "battle_rules/yasen_sentou.h"
@@ -11,6 +10,7 @@
 #include "core/siji_sagyou.h"
 #include "core/sys.h"
 #include "core/sys_joutai.h"
+#include "kassen_rules/kassen_butai.h"
 
 namespace {
 

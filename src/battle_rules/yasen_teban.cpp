@@ -1,7 +1,5 @@
 #include "battle_rules/yasen_teban.h"
 
-#include "battle_rules/kassen_butai.h"
-#include "battle_rules/kassen_narabekae.h"
 #include "battle_rules/yasen_command.h"
 #include "battle_rules/yasen_haichi.h"
 #include "battle_rules/yasen_idou.h"
@@ -11,6 +9,8 @@
 #include "battle_rules/yasen_siya.h"
 #include "core/kassen.h"
 #include "core/sys_joutai.h"
+#include "kassen_rules/kassen_butai.h"
+#include "kassen_rules/kassen_narabekae.h"
 
 void Yasen_Turn_Jikkou_Sikou(int8_t unit, int8_t target, uint8_t side) {
     kassen.jikkou_zumi = 0;

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "battle_rules/kassen_butai.h"
 #include "battle_rules/yasen_haichi.h"
 #include "battle_rules/yasen_kekka.h"
 #include "battle_rules/yasen_rule_calls.h"
@@ -18,6 +17,7 @@
 #include "core/sys.h"
 #include "core/sys_joutai.h"
 #include "data/busho_rules.h"
+#include "kassen_rules/kassen_butai.h"
 #include "platform/random.h"
 
 namespace {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "battle_rules/kassen_butai.h"
-#include "battle_rules/kassen_narabekae.h"
 #include "battle_rules/yasen_haichi.h"
 #include "core/haichi_waku.h"
 #include "core/kassen.h"
 #include "core/siji_sagyou.h"
+#include "kassen_rules/kassen_butai.h"
+#include "kassen_rules/kassen_narabekae.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "battle/yasen_map.h"
 #include "battle/yasen_mes.h"
 #include "battle_ai/battle_ai_calls.h"
+#include "battle_ai/koujousen_sikou_calls.h"
 #include "battle_rules/yasen_rule_calls.h"
 #include "cmdscreen/siji_calls.h"
 #include "cmdscreen_rules/siji_rule_calls.h"
@@ -31,7 +32,6 @@
 #include "shell/transition.h"
 #include "shell/transition_setup.h"
 #include "shell/winmain.h"
-#include "siege_rules/koujousen_calls.h"
 #include "sound/ongaku.h"
 #include "ui/mes_window.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/gamen_kirikae.h"
 #include "core/sys_joutai.h"
-#include "siege_rules/kassen_engun.h"
+#include "kassen_rules/kassen_engun.h"
 #include "siege_rules/koujousen_syubi.h"
 #include "sound/ongaku.h"
 

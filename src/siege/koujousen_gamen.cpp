@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "battle_rules/kassen_butai.h"
 #include "battle_rules/kassen_rinji.h"
 #include "cmdscreen/nouryoku_rank.h"
 #include "cmdscreen/siji_waku.h"
@@ -24,10 +23,11 @@
 #include "flow/koyomi_draw.h"
 #include "gfx/font_text.h"
 #include "gfx/gamen_device.h"
+#include "kassen_rules/kassen_butai.h"
+#include "kassen_rules/koujousen_gawa.h"
 #include "siege/koujousen_gamen_rect.h"
 #include "siege/koujousen_mes.h"
 #include "siege/koujousen_state.h"
-#include "siege_rules/koujousen_gawa.h"
 #include "siege_rules/koujousen_junban.h"
 #include "siege_rules/koujousen_koudou.h"
 

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <iterator>
 
-#include "battle_rules/kassen_butai.h"
 #include "cmdscreen/nouryoku_rank.h"
 #include "core/busho.h"
 #include "core/daimyouk.h"
@@ -19,7 +18,8 @@
 #include "core/sys_joutai.h"
 #include "data/syuukei_busho.h"
 #include "gfx/font_text.h"
-#include "siege_rules/koujousen_gawa.h"
+#include "kassen_rules/kassen_butai.h"
+#include "kassen_rules/koujousen_gawa.h"
 #include "siege_rules/koujousen_junban.h"
 
 namespace {

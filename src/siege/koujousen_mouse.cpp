@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "battle_rules/kassen_butai.h"
-#include "battle_rules/kassen_narabekae.h"
 #include "battle_rules/kassen_rinji.h"
 #include "battle_rules/kassen_rinji_sentaku.h"
 #include "battle_rules/yasen_command.h"
@@ -17,11 +15,13 @@
 #include "core/siji_sentaku.h"
 #include "core/siro.h"
 #include "core/sys_joutai.h"
+#include "kassen_rules/busyo_unmei.h"
+#include "kassen_rules/kassen_butai.h"
+#include "kassen_rules/kassen_narabekae.h"
+#include "kassen_rules/koujousen_gawa.h"
 #include "siege/gozume.h"
 #include "siege/koujousen_gamen.h"
 #include "siege/koujousen_gamen_rect.h"
-#include "siege_rules/busyo_unmei.h"
-#include "siege_rules/koujousen_gawa.h"
 #include "siege_rules/koujousen_junban.h"
 #include "siege_rules/koujousen_kekka.h"
 #include "siege_rules/koujousen_nyuujou.h"

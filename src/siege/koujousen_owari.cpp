@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "battle_rules/kassen_butai.h"
-#include "battle_rules/kassen_narabekae.h"
 #include "core/ayumi_joutai.h"
 #include "core/busho_types.h"
 #include "core/gamen_kirikae.h"
@@ -16,9 +14,11 @@
 #include "core/siji_sagyou.h"
 #include "core/sys_joutai.h"
 #include "flow/ayumi_kiroku.h"
-#include "siege_rules/busyo_unmei.h"
-#include "siege_rules/kassen_atosyori.h"
-#include "siege_rules/kassen_syuuryou.h"
+#include "kassen_rules/busyo_unmei.h"
+#include "kassen_rules/kassen_atosyori.h"
+#include "kassen_rules/kassen_butai.h"
+#include "kassen_rules/kassen_narabekae.h"
+#include "kassen_rules/kassen_syuuryou.h"
 #include "siege_rules/koujousen_calls.h"
 #include "siege_rules/koujousen_kekka.h"
 #include "siege_rules/koujousen_senryou.h"

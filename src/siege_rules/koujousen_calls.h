@@ -1,4 +1,6 @@
 // The siege's calls into the computer houses' choices; replaceable so a test can script a choice.
+// The computer player stands above the siege's rules and fills the table
+// (battle_ai/koujousen_sikou_calls.h), so the rules reach its choices without including it.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +13,3 @@ struct koujousen_call_list {
     void (*koujousen_kousan_kanou_set)();
 };
 extern koujousen_call_list koujousen_calls;
-// The game's functions (Call_Tables_Reset puts them back).
-extern const koujousen_call_list koujousen_calls_start;
-void Koujousen_Calls_Reset();

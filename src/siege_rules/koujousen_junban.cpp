@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
-#include "battle_rules/kassen_butai.h"
-#include "battle_rules/kassen_hensei.h"
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/sys.h"
 #include "data/kakuritu.h"
-#include "siege_rules/busyo_unmei.h"
-#include "siege_rules/koujousen_gawa.h"
+#include "kassen_rules/busyo_unmei.h"
+#include "kassen_rules/kassen_butai.h"
+#include "kassen_rules/kassen_hensei.h"
+#include "kassen_rules/koujousen_gawa.h"
 
 namespace {
 

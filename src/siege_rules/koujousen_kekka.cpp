@@ -1,7 +1,5 @@
 #include "siege_rules/koujousen_kekka.h"
 
-#include "battle_ai/koujousen_sikou.h"
-#include "battle_rules/kassen_butai.h"
 #include "core/busho.h"
 #include "core/gamen_kirikae.h"
 #include "core/gamen_work.h"
@@ -10,14 +8,16 @@
 #include "core/siji_kouho.h"
 #include "core/siji_sagyou.h"
 #include "core/sys_joutai.h"
+#include "kassen_rules/busyo_unmei.h"
+#include "kassen_rules/kassen_butai.h"
+#include "kassen_rules/kassen_engun.h"
+#include "kassen_rules/kassen_syuuryou.h"
+#include "kassen_rules/koujousen_gawa.h"
 #include "platform/random.h"
-#include "siege_rules/busyo_unmei.h"
-#include "siege_rules/kassen_engun.h"
-#include "siege_rules/kassen_syuuryou.h"
 #include "siege_rules/koujousen_calls.h"
-#include "siege_rules/koujousen_gawa.h"
 #include "siege_rules/koujousen_junban.h"
 #include "siege_rules/koujousen_koudou.h"
+#include "siege_rules/koujousen_kousan.h"
 #include "siege_rules/koujousen_syubi.h"
 
 namespace {

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "battle_rules/kassen_butai.h"
 #include "core/busho.h"
 #include "core/daimyouk.h"
 #include "core/map_gamen.h"
 #include "core/siji_sagyou.h"
 #include "core/sys_joutai.h"
 #include "data/kakuritu.h"
-#include "siege_rules/koujousen_gawa.h"
+#include "kassen_rules/kassen_butai.h"
+#include "kassen_rules/koujousen_gawa.h"
 #include "siege_rules/koujousen_junban.h"
 #include "siege_rules/koujousen_turn.h"
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <array>
 
-#include "battle_rules/kassen_butai.h"
 #include "core/busho.h"
 #include "core/kassen.h"
 #include "core/senryaku_syutujin.h"
 #include "core/siji_sagyou.h"
 #include "core/siro.h"
-#include "siege_rules/busyo_unmei.h"
-#include "siege_rules/koujousen_gawa.h"
+#include "kassen_rules/busyo_unmei.h"
+#include "kassen_rules/kassen_butai.h"
+#include "kassen_rules/koujousen_gawa.h"
 #include "siege_rules/koujousen_kekka.h"
 
 namespace {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "battle_rules/kassen_butai.h"
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
@@ -13,9 +12,10 @@
 #include "data/busyo_haichi.h"
 #include "data/kakuritu.h"
 #include "data/query_bushog_list.h"
-#include "siege_rules/bushog_honjou.h"
-#include "siege_rules/kassen_syuuryou.h"
-#include "siege_rules/koujousen_gawa.h"
+#include "kassen_rules/bushog_honjou.h"
+#include "kassen_rules/kassen_butai.h"
+#include "kassen_rules/kassen_syuuryou.h"
+#include "kassen_rules/koujousen_gawa.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "core/map_gamen.h"
 #include "core/siji_sagyou.h"
 #include "core/sys_joutai.h"
+#include "kassen_rules/kassen_engun.h"
+#include "kassen_rules/koujousen_gawa.h"
 #include "platform/random.h"
-#include "siege_rules/kassen_engun.h"
 #include "siege_rules/koujousen_calls.h"
-#include "siege_rules/koujousen_gawa.h"
 #include "siege_rules/koujousen_kekka.h"
 #include "siege_rules/koujousen_turn.h"
 

@@ -4,7 +4,6 @@
 #include <array>
 #include <vector>
 
-#include "battle_rules/kassen_butai.h"
 #include "cmdscreen_rules/siji_kouho_make.h"
 #include "core/engun_haken.h"
 #include "core/gun_slot.h"
@@ -16,8 +15,9 @@
 #include "data/kaiiki_route.h"
 #include "data/siro_route.h"
 #include "data/syuukei_busho.h"
+#include "kassen_rules/kassen_butai.h"
+#include "kassen_rules/koujousen_gawa.h"
 #include "platform/random.h"
-#include "siege_rules/koujousen_gawa.h"
 
 namespace {
 

@@ -4,16 +4,16 @@
 #include <cstdio>
 #include <cstring>
 
-#include "battle_rules/kassen_butai.h"
-#include "battle_rules/kassen_heisuu.h"
 #include "core/busho.h"
 #include "core/daimyouk.h"
 #include "core/koujousen.h"
 #include "core/kuni.h"
 #include "core/namae_field.h"
 #include "data/kakuritu.h"
-#include "siege_rules/kassen_gawa.h"
-#include "siege_rules/koujousen_gawa.h"
+#include "kassen_rules/kassen_butai.h"
+#include "kassen_rules/kassen_gawa.h"
+#include "kassen_rules/kassen_heisuu.h"
+#include "kassen_rules/koujousen_gawa.h"
 
 namespace {
 

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cstring>
 
-#include "battle_rules/kassen_butai.h"
 #include "commands/siro_senryoku.h"
 #include "core/busho.h"
 #include "core/daimyouk.h"
 #include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
 #include "core/sys_joutai.h"
+#include "kassen_rules/kassen_butai.h"
+#include "kassen_rules/koujousen_gawa.h"
 #include "platform/random.h"
-#include "siege_rules/koujousen_gawa.h"
 #include "siege_rules/koujousen_koudou.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "core/kassen.h"
 #include "core/siro.h"
 #include "data/busho_rules.h"
-#include "siege_rules/taikyaku_kiso.h"
+#include "kassen_rules/taikyaku_kiso.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 
 #include "battle/kassen_calls.h"
 #include "battle/yasen_step.h"
-#include "battle_rules/kassen_world.h"
 #include "battle_rules/yasen_command.h"
 #include "battle_rules/yasen_joutai.h"
 #include "battle_rules/yasen_kekka.h"
@@ -25,6 +24,7 @@
 #include "core/table_registry.h"
 #include "core/teban_junban.h"
 #include "flow/turn_loop.h"
+#include "kassen_rules/kassen_world.h"
 #include "platform/headless.h"
 #include "shell/service_calls.h"
 #include "siege/koujousen_state.h"

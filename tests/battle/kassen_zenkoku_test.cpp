@@ -9,7 +9,6 @@
 
 #include "battle/kassen_calls.h"
 #include "battle/kassen_syutujin.h"
-#include "battle_rules/kassen_hensei.h"
 #include "battle_rules/yasen_kaisen.h"
 #include "battle_rules/yasen_senjou.h"
 #include "cmdscreen/siji_draw_fixture.h"
@@ -23,6 +22,7 @@
 #include "core/siro.h"
 #include "core/sys_joutai.h"
 #include "data/busho_rules.h"
+#include "kassen_rules/kassen_hensei.h"
 #include "map/map_mark.h"
 #include "platform/clock.h"
 #include "platform/files.h"

@@ -3,29 +3,25 @@
 // mouse over the command menus.
 #include "battle/yasen_syuuryou.h"
 
-#include "battle/kassen_calls.h"
 #include "battle/yasen_command_menu.h"
-#include "battle_rules/kassen_world.h"
 #include "battle_rules/yasen_command.h"
 #include "battle_rules/yasen_joutai.h"
 #include "core/ayumi_joutai.h"
+#include "core/busho.h"
 #include "core/gamen_kirikae.h"
 #include "core/gun_slot.h"
 #include "core/mouse_joutai.h"
 #include "core/siji_sentaku.h"
+#include "kassen_rules/kassen_world.h"
 #include "shell/service_calls.h"
 
 namespace {
-
-int g_atosyori = 0;
 
 class YasenSyuuryouTest : public KassenWorld {
 protected:
     void SetUp() override {
         KassenWorld::SetUp();
         Call_Tables_Reset();
-        kassen_calls.kassen_atosyori_run = [] { ++g_atosyori; };
-        g_atosyori = 0;
         gamen_kirikae.pending = 0;
         gamen_kirikae.target_code = -1;
     }
@@ -85,13 +81,15 @@ TEST_F(YasenSyuuryouTest, EndOfTheBattle) {
         Fixture_Butai(0, 0, 10, 1, 8, 20000);
         Fixture_Butai(1, 0, 20, 1, 2, 20000);
         ayumi_kassen.result = kSentinel;
+        const uint16_t experience = busho_table[10].experience;
         Yasen_Syuuryou_Run();
         const std::string what = std::to_string(c.kekka) + "/" + std::to_string(c.kougeki) + "/" +
                                  std::to_string(c.kigen) + "/" + std::to_string(c.gozume) + "/" +
                                  std::to_string(c.source);
         EXPECT_EQ(gamen_kirikae.pending, 1) << what;
         EXPECT_EQ(gamen_kirikae.target_code, c.kirikae) << what;
-        EXPECT_EQ(g_atosyori, c.atosyori ? 1 : 0) << what;
+        // The aftermath shows in the experience it gives the generals who held out.
+        EXPECT_EQ(busho_table[10].experience != experience, c.atosyori) << what;
         EXPECT_EQ(kassen.sentou_tyuu, c.cleared ? 0 : 1) << what;
         EXPECT_EQ(ayumi_kassen.result != kSentinel, c.history) << what;
         // The slots: the player's 0, 3 and 5, the other house's 3 (the slot cursor's number would be
@@ -118,9 +116,11 @@ TEST_F(YasenSyuuryouTest, PendingNoSlotAndRelief) {
     kassen.yasen_kekka = 2;
     gamen_kirikae.pending = 1;
     gamen_kirikae.target_code = 5;
+    Fixture_Butai(0, 0, 30, 1, 8, 3000);
+    const uint16_t experience = busho_table[30].experience;
     Yasen_Syuuryou_Run();
     EXPECT_EQ(gamen_kirikae.target_code, 5);
-    EXPECT_EQ(g_atosyori, 0);
+    EXPECT_EQ(busho_table[30].experience, experience);
 
     gamen_kirikae.pending = 0;
     sys_joutai.player_army_slot = -1;
@@ -145,7 +145,7 @@ TEST_F(YasenSyuuryouTest, PendingNoSlotAndRelief) {
     EXPECT_EQ(kassen.side[0].butai[0].heisuu, 2900);
     EXPECT_EQ(kassen.rinji_butai[0], -1);
     EXPECT_EQ(kassen.butai_kazu[1], 1);
-    EXPECT_EQ(g_atosyori, 0);
+    EXPECT_EQ(busho_table[30].experience, experience);
 }
 
 class YasenMenuMouseTest : public KassenWorld {

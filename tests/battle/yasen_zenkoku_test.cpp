@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "battle_rules/kassen_butai.h"
 #include "battle_rules/yasen_kekka.h"
 #include "core/busho.h"
 #include "core/daimyouk.h"
@@ -16,6 +15,7 @@
 #include "core/siro.h"
 #include "core/sys_joutai.h"
 #include "data/busho_rules.h"
+#include "kassen_rules/kassen_butai.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "shell/service_calls.h"

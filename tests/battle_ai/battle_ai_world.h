@@ -8,14 +8,14 @@
 
 #include "battle_ai/battle_ai_calls.h"
 #include "battle_ai/yasen_sikou.h"
-#include "battle_rules/kassen_butai.h"
-#include "battle_rules/kassen_world.h"
 #include "battle_rules/yasen_command.h"
 #include "battle_rules/yasen_joutai.h"
 #include "core/busho.h"
 #include "core/sys.h"
 #include "core/sys_joutai.h"
 #include "core/yasen_sikou_joutai.h"
+#include "kassen_rules/kassen_butai.h"
+#include "kassen_rules/kassen_world.h"
 #include "platform/random.h"
 #include "shell/service_calls.h"
 

@@ -11,12 +11,12 @@
 
 #include "battle_ai/battle_ai_calls.h"
 #include "battle_ai/jidou_kassen.h"
-#include "battle_rules/kassen_butai.h"
 #include "battle_rules/yasen_teban.h"
 #include "core/geigeki_gun.h"
 #include "core/gun_slot.h"
 #include "core/jidou_kassen_joutai.h"
 #include "core/kassen.h"
+#include "kassen_rules/kassen_butai.h"
 #include "platform/random.h"
 #include "support/koujousen_world.h"
 

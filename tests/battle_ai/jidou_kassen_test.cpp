@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "battle_ai/battle_ai_calls.h"
-#include "battle_rules/kassen_butai.h"
-#include "battle_rules/kassen_hensei.h"
 #include "battle_rules/yasen_joutai.h"
 #include "core/ayumi_joutai.h"
 #include "core/geigeki_gun.h"
 #include "core/gun_slot.h"
 #include "core/jidou_kassen_joutai.h"
+#include "kassen_rules/kassen_butai.h"
+#include "kassen_rules/kassen_hensei.h"
 #include "platform/random.h"
 #include "support/koujousen_world.h"
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "battle_ai/kassen_jinei.h"
+#include "battle_ai/koujousen_sikou_calls.h"
 #include "core/busho.h"
 #include "core/daimyouk.h"
 #include "core/gamen_kirikae.h"
@@ -21,7 +22,6 @@
 #include "core/sys_joutai.h"
 #include "data/busho_rules.h"
 #include "platform/random.h"
-#include "siege_rules/koujousen_calls.h"
 #include "siege_rules/koujousen_koudou.h"
 #include "siege_rules/koujousen_step.h"
 #include "support/fixture_world.h"

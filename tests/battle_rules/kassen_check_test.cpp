@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "ai_plan/gundan_mokuhyou.h"
-#include "battle_rules/kassen_world.h"
 #include "cmdscreen_rules/gun_slot_busyo.h"
 #include "core/busho.h"
 #include "core/engun_haken.h"
@@ -16,6 +15,7 @@
 #include "core/map_gamen.h"
 #include "core/siji_sagyou.h"
 #include "core/siro.h"
+#include "kassen_rules/kassen_world.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // sets up, and the four buttons of the bottom bar.
 #include "battle_rules/yasen_command.h"
 
-#include "battle_rules/kassen_world.h"
 #include "battle_rules/yasen_joutai.h"
 #include "core/busho.h"
 #include "core/siji_sagyou.h"
 #include "core/sys.h"
+#include "kassen_rules/kassen_world.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // side 0's units and the formation preview.
 #include "battle_rules/yasen_haichi.h"
 
-#include "battle_rules/kassen_butai.h"
-#include "battle_rules/kassen_world.h"
 #include "core/haichi_waku.h"
+#include "kassen_rules/kassen_butai.h"
+#include "kassen_rules/kassen_world.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include <vector>
 
-#include "battle_rules/kassen_butai.h"
-#include "battle_rules/kassen_world.h"
 #include "battle_rules/yasen_command.h"
 #include "core/busho.h"
 #include "core/kassen.h"
+#include "kassen_rules/kassen_butai.h"
+#include "kassen_rules/kassen_world.h"
 
 namespace {
 

@@ -6,9 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "battle_rules/kassen_butai.h"
 #include "battle_rules/kassen_rinji.h"
-#include "battle_rules/kassen_world.h"
 #include "battle_rules/yasen_command.h"
 #include "battle_rules/yasen_haichi.h"
 #include "battle_rules/yasen_joutai.h"
@@ -20,6 +18,8 @@
 #include "core/rinji_hensei.h"
 #include "core/siji_sagyou.h"
 #include "core/sys.h"
+#include "kassen_rules/kassen_butai.h"
+#include "kassen_rules/kassen_world.h"
 
 namespace {
 

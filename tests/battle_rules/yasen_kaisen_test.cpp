@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "battle_rules/kassen_butai.h"
-#include "battle_rules/kassen_world.h"
 #include "battle_rules/yasen_senjou.h"
 #include "core/busho.h"
 #include "core/gamen_work.h"
 #include "core/siro.h"
+#include "kassen_rules/kassen_butai.h"
+#include "kassen_rules/kassen_world.h"
 
 namespace {
 

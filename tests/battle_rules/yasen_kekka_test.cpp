@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "battle_rules/kassen_world.h"
 #include "battle_rules/yasen_command.h"
-#include "siege_rules/kassen_soudaisyou.h"
+#include "kassen_rules/kassen_soudaisyou.h"
+#include "kassen_rules/kassen_world.h"
 
 namespace {
 

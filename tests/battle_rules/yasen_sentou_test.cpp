@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "battle_rules/kassen_butai.h"
-#include "battle_rules/kassen_world.h"
 #include "battle_rules/yasen_rule_calls.h"
 #include "core/busho.h"
 #include "core/sys.h"
+#include "kassen_rules/kassen_butai.h"
+#include "kassen_rules/kassen_world.h"
 
 namespace {
 

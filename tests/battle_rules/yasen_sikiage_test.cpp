@@ -5,11 +5,11 @@
 #include <cstring>
 #include <string>
 
-#include "battle_rules/kassen_world.h"
 #include "battle_rules/yasen_joutai.h"
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
+#include "kassen_rules/kassen_world.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // What side 0's units see of side 1 under the weather.
 #include "battle_rules/yasen_siya.h"
 
-#include "battle_rules/kassen_world.h"
+#include "kassen_rules/kassen_world.h"
 
 namespace {
 

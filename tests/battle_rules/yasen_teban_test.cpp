@@ -1,9 +1,9 @@
 // The hand-over between the two sides' order phases and the screenless execution of one order.
 #include "battle_rules/yasen_teban.h"
 
-#include "battle_rules/kassen_world.h"
 #include "battle_rules/yasen_command.h"
 #include "battle_rules/yasen_joutai.h"
+#include "kassen_rules/kassen_world.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <tuple>
 #include <vector>
 
-#include "battle_rules/kassen_butai.h"
-#include "battle_rules/kassen_world.h"
 #include "battle_rules/yasen_rule_calls.h"
 #include "core/busho.h"
 #include "core/siji_sagyou.h"
 #include "core/siro.h"
 #include "core/sys.h"
+#include "kassen_rules/kassen_butai.h"
+#include "kassen_rules/kassen_world.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "battle_ai/koujousen_sikou_calls.h"
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
@@ -25,7 +26,6 @@
 #include "platform/platform.h"
 #include "platform/random.h"
 #include "shell/service_calls.h"
-#include "siege_rules/koujousen_calls.h"
 #include "support/demo_dir.h"
 #include "support/fixture_world.h"
 #include "support/hook_expect.h"

@@ -6,10 +6,10 @@
 #include <map>
 
 #include "core/busho.h"
+#include "kassen_rules/busyo_unmei.h"
+#include "kassen_rules/kassen_atosyori.h"
+#include "kassen_rules/kassen_kiroku_mark.h"
 #include "platform/random.h"
-#include "siege_rules/busyo_unmei.h"
-#include "siege_rules/kassen_atosyori.h"
-#include "siege_rules/kassen_kiroku_mark.h"
 #include "siege_rules/koujousen_kekka.h"
 #include "siege_rules/koujousen_senryou.h"
 #include "siege_rules/koujousen_syubi.h"

@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "battle_rules/kassen_butai.h"
-#include "battle_rules/kassen_hensei.h"
+#include "battle_ai/koujousen_sikou_calls.h"
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
@@ -19,9 +18,10 @@
 #include "core/siro.h"
 #include "core/sys_joutai.h"
 #include "data/query_list.h"
+#include "kassen_rules/kassen_butai.h"
+#include "kassen_rules/kassen_hensei.h"
 #include "platform/files.h"
 #include "platform/random.h"
-#include "siege_rules/koujousen_calls.h"
 #include "siege_rules/koujousen_kekka.h"
 #include "siege_rules/koujousen_koudou.h"
 #include "siege_rules/koujousen_syubi.h"

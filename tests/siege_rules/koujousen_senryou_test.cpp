@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/senryaku_syutujin.h"
-#include "siege_rules/bushog_honjou.h"
+#include "kassen_rules/bushog_honjou.h"
 #include "siege_rules/koujousen_nyuujou.h"
 #include "support/koujousen_world.h"
 

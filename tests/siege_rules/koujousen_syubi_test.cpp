@@ -12,7 +12,7 @@
 #include "core/daimyouk.h"
 #include "core/koujousen.h"
 #include "core/kuni.h"
-#include "siege_rules/kassen_engun.h"
+#include "kassen_rules/kassen_engun.h"
 #include "support/koujousen_world.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "battle_ai/koujousen_sikou.h"
 #include "siege_rules/koujousen_calls.h"
+#include "siege_rules/koujousen_kousan.h"
 #include "siege_rules/koujousen_taikyaku.h"
 #include "siege_rules/taikyaku_bunrui.h"
 #include "support/taikyaku_world_r.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "siege_rules/busyo_unmei.h"
+#include "kassen_rules/busyo_unmei.h"
 #include "support/kousin_soak.h"
 #include "support/taikyaku_world_r.h"
 

@@ -4,9 +4,9 @@
 
 #include <functional>
 
-#include "siege_rules/bushog_kankei.h"
-#include "siege_rules/kassen_kiroku_mark.h"
-#include "siege_rules/taikyaku_kiso.h"
+#include "kassen_rules/bushog_kankei.h"
+#include "kassen_rules/kassen_kiroku_mark.h"
+#include "kassen_rules/taikyaku_kiso.h"
 #include "support/taikyaku_world_r.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <span>
 
+#include "battle_ai/koujousen_sikou_calls.h"
 #include "core/debug_hook.h"
 #include "core/gamen_kirikae.h"
 #include "core/geigeki_gun.h"
@@ -22,7 +23,6 @@
 #include "core/map_gamen.h"
 #include "core/siji_sagyou.h"
 #include "core/sys_joutai.h"
-#include "siege_rules/koujousen_calls.h"
 #include "support/fixture_world.h"
 #include "support/hook_expect.h"
 #include "support/scripted_draws.h"

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <iterator>
 
-#include "battle_rules/kassen_butai.h"
 #include "battle_rules/yasen_haichi.h"
 #include "battle_rules/yasen_joutai.h"
 #include "cmdscreen/siji_menu.h"
@@ -19,6 +18,7 @@
 #include "core/siji_sentaku.h"
 #include "core/suigun_sagyou.h"
 #include "core/sys_joutai.h"
+#include "kassen_rules/kassen_butai.h"
 #include "platform/cp932.h"
 #include "platform/headless.h"
 #include "support/kousin_soak.h"

@@ -2,7 +2,6 @@
 
 #include "battle/kassen_calls.h"
 #include "battle/yasen_step.h"
-#include "battle_rules/kassen_butai.h"
 #include "battle_rules/yasen_command.h"
 #include "battle_rules/yasen_haichi.h"
 #include "battle_rules/yasen_jinkei.h"
@@ -12,6 +11,7 @@
 #include "core/haichi_waku.h"
 #include "core/kassen.h"
 #include "core/sys_joutai.h"
+#include "kassen_rules/kassen_butai.h"
 
 namespace {
 

@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include "battle_rules/kassen_butai.h"
-#include "battle_rules/kassen_hensei.h"
 #include "battle_rules/yasen_command.h"
 #include "battle_rules/yasen_haichi.h"
 #include "battle_rules/yasen_joutai.h"
@@ -22,6 +20,8 @@
 #include "core/sys.h"
 #include "core/sys_joutai.h"
 #include "data/busho_rules.h"
+#include "kassen_rules/kassen_butai.h"
+#include "kassen_rules/kassen_hensei.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "siege_rules/kassen_soudaisyou.h"
+#include "kassen_rules/kassen_soudaisyou.h"
 
-#include "battle_rules/kassen_butai.h"
 #include "core/kassen.h"
+#include "kassen_rules/kassen_butai.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "siege_rules/bushog_kankei.h"
+#include "kassen_rules/bushog_kankei.h"
 
 #include "core/bushog.h"
 #include "core/id_check.h"

@@ -1,12 +1,9 @@
 // Forming the two sides of a battle: who fills which side, the watched forming's soldiers, caps
 // and estimates, the relief battle, and the choice of the commanders.
-#include "battle_rules/kassen_hensei.h"
+#include "kassen_rules/kassen_hensei.h"
 
 #include <vector>
 
-#include "battle_rules/kassen_butai.h"
-#include "battle_rules/kassen_narabekae.h"
-#include "battle_rules/kassen_world.h"
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/engun_haken.h"
@@ -14,8 +11,11 @@
 #include "core/gun_slot.h"
 #include "core/rinji_hensei.h"
 #include "core/siro.h"
+#include "kassen_rules/kassen_butai.h"
+#include "kassen_rules/kassen_gawa.h"
+#include "kassen_rules/kassen_narabekae.h"
+#include "kassen_rules/kassen_world.h"
 #include "platform/random.h"
-#include "siege_rules/kassen_gawa.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "siege_rules/taikyaku_kiso.h"
+#include "kassen_rules/taikyaku_kiso.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "core/id_check.h"
 #include "core/kassen.h"
 #include "core/koujousen.h"
-#include "siege_rules/kassen_syuuryou.h"
+#include "kassen_rules/kassen_syuuryou.h"
 
 namespace {
 

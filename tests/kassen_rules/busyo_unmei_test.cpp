@@ -1,6 +1,6 @@
 // The fates of the generals of fallen units: the class by place, what each class passes on and
 // clears, the order of the visits, and a fate applied once per unit.
-#include "siege_rules/busyo_unmei.h"
+#include "kassen_rules/busyo_unmei.h"
 
 #include <gtest/gtest.h>
 

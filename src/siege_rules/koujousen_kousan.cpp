@@ -1,8 +1,8 @@
-// The surrendered generals the winner of an opened castle takes in.
+#include "siege_rules/koujousen_kousan.h"
+
 #include <algorithm>
 #include <iterator>
 
-#include "battle_ai/koujousen_sikou.h"
 #include "core/busho_types.h"
 #include "core/koujousen.h"
 #include "core/siji_sagyou.h"

@@ -1,4 +1,4 @@
-#include "siege_rules/koujousen_calls.h"
+#include "battle_ai/koujousen_sikou_calls.h"
 
 #include "battle_ai/engun_kettei.h"
 #include "battle_ai/koujousen_sikou.h"

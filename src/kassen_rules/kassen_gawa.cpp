@@ -1,14 +1,14 @@
-#include "siege_rules/kassen_gawa.h"
+#include "kassen_rules/kassen_gawa.h"
 
 #include <algorithm>
 
-#include "battle_rules/kassen_butai.h"
-#include "battle_rules/kassen_hensei.h"
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/debug_hook.h"
 #include "core/kassen.h"
 #include "core/siro.h"
+#include "kassen_rules/kassen_butai.h"
+#include "kassen_rules/kassen_hensei.h"
 #include "platform/random.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "siege_rules/koujousen_gawa.h"
+#include "kassen_rules/koujousen_gawa.h"
 
 #include <algorithm>
 
-#include "battle_rules/kassen_butai.h"
 #include "core/busho.h"
 #include "core/daimyouk.h"
+#include "kassen_rules/kassen_butai.h"
 
 int16_t Koujousen_JinSiro_Get(int side) {
     const int16_t c = side == 0 ? kassen.mokuteki_siro : side == 1 ? kassen.mokuteki_siro2 : int16_t{-1};

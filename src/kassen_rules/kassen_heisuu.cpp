@@ -1,8 +1,7 @@
-#include "battle_rules/kassen_heisuu.h"
+#include "kassen_rules/kassen_heisuu.h"
 
 #include <algorithm>
 
-#include "battle_rules/kassen_butai.h"
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
@@ -12,6 +11,7 @@
 #include "data/kakuritu.h"
 #include "data/siro_route.h"
 #include "data/siro_route_walks.h"
+#include "kassen_rules/kassen_butai.h"
 
 namespace {
 

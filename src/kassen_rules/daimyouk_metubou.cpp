@@ -1,14 +1,14 @@
-#include "siege_rules/daimyouk_metubou.h"
+#include "kassen_rules/daimyouk_metubou.h"
 
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
 #include "core/siro.h"
 #include "data/busho_rules.h"
+#include "kassen_rules/bushog_kankei.h"
+#include "kassen_rules/koujousen_gawa.h"
+#include "kassen_rules/taikyaku_kiso.h"
 #include "platform/random.h"
-#include "siege_rules/bushog_kankei.h"
-#include "siege_rules/koujousen_gawa.h"
-#include "siege_rules/taikyaku_kiso.h"
 
 namespace {
 

@@ -1,11 +1,8 @@
-#include "battle_rules/kassen_hensei.h"
+#include "kassen_rules/kassen_hensei.h"
 
 #include <algorithm>
 #include <iterator>
 
-#include "battle_rules/kassen_butai.h"
-#include "battle_rules/kassen_heisuu.h"
-#include "battle_rules/kassen_narabekae.h"
 #include "cmdscreen_rules/gun_slot_busyo.h"
 #include "core/busho.h"
 #include "core/bushog.h"
@@ -20,7 +17,10 @@
 #include "core/sys_joutai.h"
 #include "data/busho_rules.h"
 #include "data/kakuritu.h"
-#include "siege_rules/kassen_gawa.h"
+#include "kassen_rules/kassen_butai.h"
+#include "kassen_rules/kassen_gawa.h"
+#include "kassen_rules/kassen_heisuu.h"
+#include "kassen_rules/kassen_narabekae.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "battle_rules/kassen_narabekae.h"
+#include "kassen_rules/kassen_narabekae.h"
 
 #include <algorithm>
 #include <iterator>
 
-#include "battle_rules/kassen_butai.h"
 #include "core/busho.h"
 #include "core/debug_hook.h"
 #include "core/kassen.h"
 #include "core/rinji_hensei.h"
+#include "kassen_rules/kassen_butai.h"
 #include "platform/random.h"
 
 namespace {

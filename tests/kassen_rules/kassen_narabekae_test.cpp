@@ -1,14 +1,14 @@
 // The unit-array operations: orders, garrison removal, and the temporary units' merges.
-#include "battle_rules/kassen_narabekae.h"
+#include "kassen_rules/kassen_narabekae.h"
 
 #include <algorithm>
 #include <random>
 #include <vector>
 
-#include "battle_rules/kassen_butai.h"
-#include "battle_rules/kassen_world.h"
 #include "core/busho.h"
 #include "core/rinji_hensei.h"
+#include "kassen_rules/kassen_butai.h"
+#include "kassen_rules/kassen_world.h"
 
 namespace {
 

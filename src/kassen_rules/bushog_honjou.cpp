@@ -1,4 +1,4 @@
-#include "siege_rules/bushog_honjou.h"
+#include "kassen_rules/bushog_honjou.h"
 
 #include <algorithm>
 #include <array>

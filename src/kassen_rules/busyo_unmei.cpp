@@ -1,10 +1,9 @@
-#include "siege_rules/busyo_unmei.h"
+#include "kassen_rules/busyo_unmei.h"
 
 #include <algorithm>
 #include <cstring>
 #include <iterator>
 
-#include "battle_rules/kassen_butai.h"
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
@@ -14,8 +13,9 @@
 #include "data/busho_rules.h"
 #include "data/syuufuku_bushog.h"
 #include "data/syuufuku_sibou.h"
-#include "siege_rules/kassen_kiroku_mark.h"
-#include "siege_rules/taikyaku_kiso.h"
+#include "kassen_rules/kassen_butai.h"
+#include "kassen_rules/kassen_kiroku_mark.h"
+#include "kassen_rules/taikyaku_kiso.h"
 #include "update_rules/bushog_tousyu.h"
 #include "update_rules/katoku_souzoku.h"
 

@@ -1,17 +1,17 @@
-#include "siege_rules/kassen_engun.h"
+#include "kassen_rules/kassen_engun.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "battle_rules/kassen_butai.h"
-#include "battle_rules/kassen_kouho.h"
 #include "cmdscreen_rules/gun_slot_busyo.h"
 #include "core/busho.h"
 #include "core/daimyouk.h"
 #include "core/siji_sagyou.h"
 #include "core/sys_joutai.h"
-#include "siege_rules/kassen_gawa.h"
-#include "siege_rules/koujousen_gawa.h"
+#include "kassen_rules/kassen_butai.h"
+#include "kassen_rules/kassen_gawa.h"
+#include "kassen_rules/kassen_kouho.h"
+#include "kassen_rules/koujousen_gawa.h"
 
 namespace {
 

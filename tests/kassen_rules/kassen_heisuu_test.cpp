@@ -1,10 +1,10 @@
 // The soldiers and morale a unit brings: own troops, the castles drawn on, the caps, and the mean
 // morale of the sources.
-#include "battle_rules/kassen_heisuu.h"
+#include "kassen_rules/kassen_heisuu.h"
 
-#include "battle_rules/kassen_world.h"
 #include "core/busho.h"
 #include "core/siro.h"
+#include "kassen_rules/kassen_world.h"
 
 namespace {
 

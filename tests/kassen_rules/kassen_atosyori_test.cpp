@@ -1,7 +1,7 @@
 // The aftermath of a battle: losses booked, the supplying castles' harvest and training, the
 // growth of those who held out, the wounds of the routed, the relations between the sides and a
 // relief battle's temporary units taken apart.
-#include "siege_rules/kassen_atosyori.h"
+#include "kassen_rules/kassen_atosyori.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "core/bushog.h"
 #include "core/daimyouk.h"
 #include "core/rinji_hensei.h"
-#include "siege_rules/kassen_kiroku_mark.h"
+#include "kassen_rules/kassen_kiroku_mark.h"
 #include "support/koujousen_world.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "battle_rules/kassen_kouho.h"
+#include "kassen_rules/kassen_kouho.h"
 
 #include <algorithm>
 #include <iterator>

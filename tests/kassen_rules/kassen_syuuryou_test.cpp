@@ -1,7 +1,7 @@
 // A battle's results written back for its units and generals: losses to the troop sources, the
 // sources' training, growth, wounds, the besieged castle's damage, the deaths in a fallen castle
 // and a temporary unit dissolved.
-#include "siege_rules/kassen_syuuryou.h"
+#include "kassen_rules/kassen_syuuryou.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "core/daimyouk.h"
 #include "core/rinji_hensei.h"
-#include "siege_rules/kassen_kiroku_mark.h"
+#include "kassen_rules/kassen_kiroku_mark.h"
 #include "support/koujousen_world.h"
 
 namespace {

@@ -1,18 +1,18 @@
-#include "siege_rules/kassen_syuuryou.h"
+#include "kassen_rules/kassen_syuuryou.h"
 
 #include <algorithm>
 #include <iterator>
 
-#include "battle_rules/kassen_butai.h"
 #include "core/busho.h"
 #include "core/daimyouk.h"
 #include "core/debug_hook.h"
 #include "core/rinji_hensei.h"
 #include "core/siro.h"
 #include "data/kakuritu.h"
-#include "siege_rules/busyo_unmei.h"
-#include "siege_rules/kassen_kiroku_mark.h"
-#include "siege_rules/koujousen_gawa.h"
+#include "kassen_rules/busyo_unmei.h"
+#include "kassen_rules/kassen_butai.h"
+#include "kassen_rules/kassen_kiroku_mark.h"
+#include "kassen_rules/koujousen_gawa.h"
 
 namespace {
 

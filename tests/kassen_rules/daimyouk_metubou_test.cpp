@@ -1,5 +1,5 @@
 // A house whose head has nowhere to go is wound up.
-#include "siege_rules/daimyouk_metubou.h"
+#include "kassen_rules/daimyouk_metubou.h"
 
 #include <gtest/gtest.h>
 

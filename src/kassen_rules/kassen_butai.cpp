@@ -1,4 +1,4 @@
-#include "battle_rules/kassen_butai.h"
+#include "kassen_rules/kassen_butai.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,9 +1,7 @@
-#include "siege_rules/kassen_atosyori.h"
+#include "kassen_rules/kassen_atosyori.h"
 
 #include <algorithm>
 
-#include "battle_rules/kassen_butai.h"
-#include "battle_rules/kassen_narabekae.h"
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
@@ -12,9 +10,11 @@
 #include "data/kakuritu.h"
 #include "data/query_bushog_list.h"
 #include "data/syoyuu_seiri.h"
-#include "siege_rules/kassen_kiroku_mark.h"
-#include "siege_rules/kassen_syuuryou.h"
-#include "siege_rules/koujousen_gawa.h"
+#include "kassen_rules/kassen_butai.h"
+#include "kassen_rules/kassen_kiroku_mark.h"
+#include "kassen_rules/kassen_narabekae.h"
+#include "kassen_rules/kassen_syuuryou.h"
+#include "kassen_rules/koujousen_gawa.h"
 
 namespace {
 
