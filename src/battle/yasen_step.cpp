@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "battle/ayumi_kiroku.h"
 #include "battle/kassen_calls.h"
 #include "battle/yasen_gamen.h"
 #include "battle/yasen_gamen_draw.h"
@@ -32,7 +33,6 @@
 #include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
 #include "core/sys_joutai.h"
-#include "flow/ayumi_kiroku.h"
 #include "ui/list_window.h"
 #include "ui/mes_window.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/ayumi_kiroku.h"
 #include "battle/kassen_calls.h"
 #include "battle/kassen_syutujin.h"
 #include "battle_rules/kassen_butai.h"
@@ -11,7 +12,6 @@
 #include "core/gun_slot.h"
 #include "core/kassen.h"
 #include "core/sys_joutai.h"
-#include "flow/ayumi_kiroku.h"
 #include "siege_rules/kassen_gawa.h"
 
 namespace {

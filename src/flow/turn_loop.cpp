@@ -197,12 +197,6 @@ void Gunbi_Menu_Check() {
     }
 }
 
-void SiroMark_All_Reset() {
-    for (int16_t c = 0; c < SIRO_MAX; ++c) {
-        Map_SiroMark_Reset(c);
-    }
-}
-
 // The player's house begins a command turn outside diplomacy: its armies compacted, the castles'
 // levels held to their maximum and its candidate lists built for the phase; in the armaments phase
 // its territory lists too, which the lists of the last house planned held until then.
@@ -426,30 +420,6 @@ void Teban_Phase_End() {
 
 }  // namespace
 
-void Teban_Saisyo_Set() {
-    int8_t acting = kNone;
-    for (const teban_pair& p : teban_junban) {
-        if (p.house == kNone)
-            break;
-        if (p.done != 1) {
-            acting = p.house;
-            break;
-        }
-    }
-    sys_joutai.acting_house = acting;
-    if (!Is_Player(acting)) {
-        sys_joutai.computer_turn = 1;
-        siji_sagyou.value_word2 = -1;
-        Gamen_Sentaku_Init();
-        sys_joutai.slot_cursor = 0;
-    } else {
-        sys_joutai.computer_turn = 0;
-        Gamen_Sentaku_Init();
-        sys_joutai.player_army_slot = kNone;
-        SiroMark_All_Reset();
-    }
-}
-
 constexpr teban_call_list teban_calls_start = {
     .random_draw = plat::rand_next,
     .kougeki_kuni_make = Senryaku_KougekiKuni_Make,
@@ -617,18 +587,6 @@ void Teban_Next() {
         return;
     }
     Teban_Phase_End();
-}
-
-int Teban_Jike_Mikoudou() {
-    for (const teban_pair& p : teban_junban) {
-        if (p.house == kNone) {
-            break;
-        }
-        if (Is_Player(p.house)) {
-            return p.done != 1 ? 1 : 0;
-        }
-    }
-    return 0;
 }
 
 void Map_Ryougoku_Set(int8_t house) {
