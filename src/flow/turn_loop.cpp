@@ -19,6 +19,7 @@
 #include "cmdscreen_rules/siji_kouho_make.h"
 #include "commands/meirei_flag.h"
 #include "commands/saikou_kouho.h"
+#include "commands/sikou_engun.h"
 #include "core/busho.h"
 #include "core/daimyouk.h"
 #include "core/gamen_work.h"
