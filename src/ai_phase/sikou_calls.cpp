@@ -2,7 +2,6 @@
 
 #include "ai_phase/sikou_gaikou_junjo.h"
 #include "ai_phase/sikou_gaikou_meirei.h"
-#include "ai_plan/sikou_engun.h"
 #include "ai_plan/sikou_syutujin.h"
 #include "commands/gunbi_bouryaku.h"
 #include "commands/gunbi_gunsen.h"
@@ -14,6 +13,7 @@
 #include "commands/jinji_kouka.h"
 #include "commands/jinji_tenpu.h"
 #include "commands/naisei_jikkou.h"
+#include "commands/sikou_engun.h"
 
 constexpr sikou_call_list sikou_calls_start = {
     // Politics.

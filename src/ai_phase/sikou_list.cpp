@@ -20,13 +20,6 @@
 
 namespace {
 
-bool Teki(int8_t kind) {
-    return kind == KANKEI_KOUSEN || kind == KANKEI_SYUKUTEKI;
-}
-bool Kasin(int8_t kind) {
-    return kind == KANKEI_JUUZOKU || kind == KANKEI_SINJUU || kind == KANKEI_SYUSUJI;
-}
-
 // Ids of the reserved general records: uprising leaders, and among them the temple followers'.
 constexpr int16_t IKKI_BUSHO_FIRST = 2959;
 constexpr int16_t MONTO_BUSHO_FIRST = 2979;
@@ -73,28 +66,6 @@ uint32_t Reserved_Sum(int16_t castle, int16_t first, Field field) {
 }
 
 }  // namespace
-
-uint8_t Sikou_TekiDaimyouk_List(int8_t house, daimyouk_span out) {
-    std::ranges::fill(out, LIST8_AKI);
-    if (!Daimyouk_Check(house, "Sikou_TekiDaimyouk_List"))
-        return 0;
-    const daimyouk& d = daimyouk_table[house];
-    int n = 0;
-    for (bool (*part)(int8_t) : {Teki, Kasin}) {
-        for (int h = 0; h < DAIMYOUK_MAX; ++h) {
-            if (!part(d.kankei[h].kind))
-                continue;
-            // A house's own cell holds no such kind, so the list never fills; a corrupt record
-            // that would fill it ends the list there.
-            if (n >= DAIMYOUK_LIST_MAX) {
-                Debug_Mes_Out("Sikou_TekiDaimyouk_List");
-                return static_cast<uint8_t>(n);
-            }
-            out[n++] = static_cast<uint8_t>(h);
-        }
-    }
-    return static_cast<uint8_t>(n);
-}
 
 uint8_t Daimyouk_Mikata_List(int8_t house, daimyouk_span out) {
     std::ranges::fill(out, LIST8_AKI);

@@ -1,5 +1,5 @@
-// The planning lists of the computer houses that other subsystems read too: the houses a house
-// must reckon with as opponents.
+// The planning lists of the computer houses (the houses a house must reckon with as opponents,
+// which the update phase reads too, are update_rules/teki_daimyouk.h's).
 #pragma once
 
 #include <array>
@@ -7,10 +7,7 @@
 
 #include "core/query_list_types.h"
 #include "core/siro_types.h"
-
-// The houses the house is at war with or holds as sworn enemies, in id order, followed by those it
-// holds as subordinate, vassal or lord's line, in id order; 255 after the last. The count.
-uint8_t Sikou_TekiDaimyouk_List(int8_t house, daimyouk_span out);
+#include "update_rules/teki_daimyouk.h"
 
 // The house's friends: every house toward which it stands in kinds 2 to 7, and behind a pact or
 // alliance partner the houses that partner leads. Never the house itself. The count.

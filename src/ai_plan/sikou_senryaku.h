@@ -14,8 +14,6 @@ int Sikou_Syutujin_Main(int8_t house);
 // At the end of every command phase: target-castle slots that no longer hold a valid castle are
 // freed.
 void Daimyouk_Mokuhyou_Seiri();
-// Empties the house's reinforcement record.
-void Engun_Kiroku_Clear(int8_t house);
 // Marks the houses of the house's camp (itself or the houses it heads, and its allies) and sums
 // their power into its camp-power cell (the planning block's camp_power).
 void Sikou_Jinei_Senryoku_Keisan(int8_t house);

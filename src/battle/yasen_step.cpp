@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "battle/ayumi_kiroku.h"
 #include "battle/kassen_calls.h"
 #include "battle/yasen_gamen.h"
 #include "battle/yasen_gamen_draw.h"
@@ -29,7 +30,7 @@
 #include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
 #include "core/sys_joutai.h"
-#include "flow/ayumi_kiroku.h"
+#include "battle/ayumi_kiroku.h"
 #include "kassen_rules/kassen_butai.h"
 #include "kassen_rules/kassen_hensei.h"
 #include "kassen_rules/kassen_narabekae.h"

@@ -6,8 +6,10 @@
 #include "cmdscreen/gamen_sentaku.h"
 #include "cmdscreen/siji_calls.h"
 #include "cmdscreen_rules/gunbi_kouho.h"
+#include "cmdscreen_rules/kouho_hantei.h"
 #include "cmdscreen_rules/siji_hiyou.h"
 #include "commands/gunbi_bangou.h"
+#include "commands/gunbi_hiyou.h"
 #include "core/busho.h"
 #include "core/gamen_flag.h"
 #include "core/gamen_work.h"
@@ -17,8 +19,8 @@
 #include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
 #include "core/siro.h"
+#include "core/sys_joutai.h"
 #include "map/map_hit.h"
-#include "screens_military/gunbi_gamen.h"
 
 namespace {
 
@@ -329,4 +331,25 @@ void Gunbi_Kettei_Click(int16_t x) {
         siji_sentaku.pressed_button = KOUHO_KETTEI_BUTTON;
         click_oto_flag = 1;
     }
+}
+
+void Gunbi_FusinDankai_Set(int16_t castle, int16_t general) {
+    // The first stage count the house can pay; with none the maximum is 0, so Yes stays disabled
+    // rather than offering stages the house cannot pay.
+    uint32_t most = 0;
+    for (int stages = 3; stages >= 1; --stages) {
+        if (Gunbi_SiroKouji_Check(GUNBI_HUSIN, stages, castle, general) == 1) {
+            most = static_cast<uint32_t>(stages);
+            break;
+        }
+    }
+    gamen_work.slider_max = most;
+}
+
+void Gunbi_FuneSuuryou_Clamp(int16_t castle) {
+    const int16_t room = Gunbi_GunsenAki_Get(sys_joutai.meirei_bangou, castle);
+    // Compared unsigned, as the game does: a negative room (a dock holding more than it takes)
+    // leaves the maximum, and the executor applies its own dock limit and names it in its line.
+    if (static_cast<uint32_t>(static_cast<int32_t>(room)) < gamen_work.slider_max)
+        gamen_work.slider_max = static_cast<uint32_t>(room);
 }

@@ -17,3 +17,11 @@ void Gunbi_SiroList_Click(int16_t y);
 void Gunbi_BusyoList_Click(int16_t y);
 // The confirm button over x 700 to 764: pressed while the button is held, run on the release.
 void Gunbi_Kettei_Click(int16_t x);
+
+// ---- The amounts ----
+
+// Sets the maximum of 城の普請 to the first of 3, 2 and 1 stages the house can pay at the castle
+// (Gunbi_SiroKouji_Check), 0 when it can pay none.
+void Gunbi_FusinDankai_Set(int16_t castle, int16_t general);
+// Lowers the amount maximum of a ship command to the castle's free dock room for its kind.
+void Gunbi_FuneSuuryou_Clamp(int16_t castle);

@@ -1,15 +1,15 @@
 #include "cmdscreen/siji_calls.h"
 
+#include "cmdscreen/kouho_gyou.h"
+#include "cmdscreen/teban_saisyo.h"
 #include "cmdscreen_rules/kuni_toukei.h"
 #include "cmdscreen_rules/siji_kanou.h"
 #include "cmdscreen_rules/siji_rule_calls.h"
 #include "commands/gunbi_jikkou.h"
-#include "flow/turn_loop.h"
 #include "map/kuni_piece.h"
 #include "map/map_hit.h"
 #include "map/map_mark.h"
-#include "screens_military/gunbi_gamen.h"
-#include "screens_military/itiran.h"
+#include "screens_military/siro_panel.h"
 
 // One line per entry, so that entries added by another change merge line by line.
 constexpr siji_call_list siji_calls_start = {

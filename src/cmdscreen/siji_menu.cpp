@@ -4,6 +4,8 @@
 #include <cstring>
 #include <iterator>
 
+#include "cmdscreen/gunji_calls.h"
+#include "cmdscreen/itiran.h"
 #include "cmdscreen_rules/gunbi_kouho.h"
 #include "cmdscreen_rules/kougeki_kuni.h"
 #include "cmdscreen_rules/senryaku_busyo.h"
@@ -29,8 +31,6 @@
 #include "core/sys_joutai.h"
 #include "core/system_popup.h"
 #include "map/map_view.h"
-#include "screens_military/gunji_calls.h"
-#include "screens_military/itiran.h"
 #include "ui/list_window.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "ai_plan/sikou_engun.h"
 #include "cmdscreen_rules/senryaku_busyo.h"
+#include "commands/sikou_engun.h"
 #include "core/busho.h"
 #include "core/daimyouk.h"
 #include "core/id_check.h"

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "battle/ayumi_kiroku.h"
 #include "core/ayumi_joutai.h"
 #include "core/daimyouk.h"
 #include "core/kassen.h"
@@ -13,7 +14,6 @@
 #include "core/siji_sagyou.h"
 #include "core/sys.h"
 #include "data/data_kensa.h"
-#include "flow/ayumi_kiroku.h"
 #include "platform/files.h"
 
 namespace {

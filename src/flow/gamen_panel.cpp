@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "cmdscreen/gamen_sentaku.h"
+#include "cmdscreen/itiran.h"
 #include "cmdscreen_rules/kouho_hantei.h"
 #include "cmdscreen_rules/kuni_toukei.h"
 #include "core/fixed_ids.h"
@@ -20,7 +21,6 @@
 #include "core/sys_joutai.h"
 #include "map/map_hit.h"
 #include "map/map_view.h"
-#include "screens_military/itiran.h"
 #include "ui/hit_rect.h"
 #include "ui/list_scroll.h"
 

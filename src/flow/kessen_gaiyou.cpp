@@ -10,9 +10,9 @@
 #include "core/sys_joutai.h"
 #include "data/namae_text.h"
 #include "flow/kessen_junbi.h"
-#include "flow/koyomi_draw.h"
 #include "gfx/font_text.h"
 #include "gfx/gamen_device.h"
+#include "map/koyomi_draw.h"
 #include "map/kuni_piece.h"
 #include "ui/mes_window.h"
 

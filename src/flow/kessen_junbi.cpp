@@ -28,19 +28,19 @@
 #include "flow_rules/kessen_bunretu.h"
 #include "flow_rules/kessen_group.h"
 #include "flow_rules/kessen_kigen.h"
-#include "update/busyo_seityou.h"
-#include "update/kousin_busyo.h"
-#include "update/kousin_daimyouk.h"
-#include "update/tenkou.h"
 #include "update_rules/bushog_tousyu.h"
 #include "update_rules/busyo_heisuu.h"
+#include "update_rules/busyo_seityou.h"
+#include "update_rules/busyo_sibou.h"
 #include "update_rules/busyo_taijou.h"
+#include "update_rules/daimyouk_kousin.h"
 #include "update_rules/jiken_hantei.h"
 #include "update_rules/kaimei.h"
 #include "update_rules/katoku_check.h"
 #include "update_rules/kousin_turn.h"
 #include "update_rules/seiji_hantei.h"
 #include "update_rules/siro_seityou.h"
+#include "update_rules/tenkou.h"
 
 namespace {
 

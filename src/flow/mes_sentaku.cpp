@@ -7,6 +7,7 @@
 #include "cmdscreen/gamen_sentaku.h"
 #include "cmdscreen/siji_kit.h"
 #include "cmdscreen/siji_waku.h"
+#include "cmdscreen_rules/syougunke_siro.h"
 #include "core/busho_types.h"
 #include "core/gamen_flag.h"
 #include "core/kansyoku_menu.h"
@@ -25,7 +26,6 @@
 #include "screens_politics/kansyoku_gamen.h"
 #include "ui/list_scroll.h"
 #include "ui/list_window.h"
-#include "update/syougunke.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "flow/save_file.h"
 #include "gfx/bitmap_load.h"
 #include "platform/process.h"
-#include "update/kousin_daimyouk.h"
+#include "update_rules/daimyouk_kousin.h"
 
 namespace {
 

@@ -34,7 +34,7 @@
 #include "flow/syuuryou_ending.h"
 #include "flow/turn_loop.h"
 #include "sound/sound_player.h"
-#include "update/kousin_daimyouk.h"
+#include "update_rules/daimyouk_kousin.h"
 #include "update_rules/kousin_turn.h"
 
 namespace {

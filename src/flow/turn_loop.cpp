@@ -19,6 +19,7 @@
 #include "cmdscreen_rules/siji_kouho_make.h"
 #include "commands/meirei_flag.h"
 #include "commands/saikou_kouho.h"
+#include "commands/sikou_engun.h"
 #include "core/busho.h"
 #include "core/daimyouk.h"
 #include "core/gamen_work.h"
@@ -194,12 +195,6 @@ void Kougeki_Siro_Sikou_Clear() {
 void Gunbi_Menu_Check() {
     for (int group : kGunbiMenuGroups) {
         Siji_CommandKanou_Check(GAME_STATE_GUNBI, group, 0);
-    }
-}
-
-void SiroMark_All_Reset() {
-    for (int16_t c = 0; c < SIRO_MAX; ++c) {
-        Map_SiroMark_Reset(c);
     }
 }
 
@@ -426,30 +421,6 @@ void Teban_Phase_End() {
 
 }  // namespace
 
-void Teban_Saisyo_Set() {
-    int8_t acting = kNone;
-    for (const teban_pair& p : teban_junban) {
-        if (p.house == kNone)
-            break;
-        if (p.done != 1) {
-            acting = p.house;
-            break;
-        }
-    }
-    sys_joutai.acting_house = acting;
-    if (!Is_Player(acting)) {
-        sys_joutai.computer_turn = 1;
-        siji_sagyou.value_word2 = -1;
-        Gamen_Sentaku_Init();
-        sys_joutai.slot_cursor = 0;
-    } else {
-        sys_joutai.computer_turn = 0;
-        Gamen_Sentaku_Init();
-        sys_joutai.player_army_slot = kNone;
-        SiroMark_All_Reset();
-    }
-}
-
 constexpr teban_call_list teban_calls_start = {
     .random_draw = plat::rand_next,
     .kougeki_kuni_make = Senryaku_KougekiKuni_Make,
@@ -617,18 +588,6 @@ void Teban_Next() {
         return;
     }
     Teban_Phase_End();
-}
-
-int Teban_Jike_Mikoudou() {
-    for (const teban_pair& p : teban_junban) {
-        if (p.house == kNone) {
-            break;
-        }
-        if (Is_Player(p.house)) {
-            return p.done != 1 ? 1 : 0;
-        }
-    }
-    return 0;
 }
 
 void Map_Ryougoku_Set(int8_t house) {

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "cmdscreen/teban_saisyo.h"
+
 // Draws the acting order for the phase kind (5 politics, 6 diplomacy, 7 armaments, 8 strategy,
 // 11 the houses with a battle pending, 20 the strategy phase's order again), makes its first
 // house the acting house and prepares the screen for it.
@@ -18,8 +20,6 @@ int Teban_Phase_Run(int game_state, int8_t house);
 // clean-ups of the phase and the switch to the next. Nothing while the turn is held or a battle
 // is in progress. The end-of-phase button and the system pop-up call it too.
 void Teban_Next();
-// 1 while the player's house stands in the order and has not acted yet, else 0.
-int Teban_Jike_Mikoudou();
 // The map view's province highlights: every province in which the house owns a castle, in
 // province order, with their count. A house id outside the table lists nothing.
 void Map_Ryougoku_Set(int8_t house);
@@ -34,9 +34,6 @@ void Kousin_Phase_Start();
 // Each frame of game state 20: on to the battle phases, the sorties' battles (game state 10)
 // first.
 void Teban_KassenPhase_Set();
-// The first house of the acting order that has not acted begins its turn (-1 when none): a
-// computer house from its first army slot, the player's with his castle marks rebuilt.
-void Teban_Saisyo_Set();
 
 // The draw of the acting order and the player's attack-target list of the second-strategy test,
 // replaceable so a test can script the draws and the list; and a computer house's politics,

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "cmdscreen/itiran.h"
 #include "cmdscreen/nouryoku_rank.h"
 #include "core/busho.h"
 #include "core/bushog.h"
@@ -70,11 +71,6 @@ const char* Busyo_JoutaiGo_Get(int16_t general) {
     if (c == 0)
         return nullptr;
     return c >= kByouki ? "病気" : "負傷";
-}
-
-bool Busyo_PlayerTousyu_Check(int16_t general) {
-    const int8_t house = sys_joutai.player_house;
-    return Daimyouk_Id_Valid(house) && daimyouk_table[house].head == general;
 }
 
 int Busyo_TyuuseiMark_Get(int16_t general, char* out) {

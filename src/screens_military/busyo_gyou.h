@@ -22,8 +22,6 @@ const char* Busyo_JoutaiGo_Get(int16_t general);
 int Busyo_TyuuseiMark_Get(int16_t general, char* out);
 // A general's family and given names joined into `out` (a valid id; cut to `size`).
 void Busyo_Simei_Get(int16_t general, char* out, size_t size);
-// 1 when the general is the head of the player's house.
-bool Busyo_PlayerTousyu_Check(int16_t general);
 
 // The colours of the rows.
 struct busyo_iro {

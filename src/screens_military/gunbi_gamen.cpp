@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "cmdscreen/gamen_sentaku.h"
+#include "cmdscreen/gunji_calls.h"
 #include "cmdscreen/siji_kit.h"
 #include "cmdscreen/siji_menu.h"
 #include "cmdscreen/siji_waku.h"
@@ -24,7 +25,6 @@
 #include "screens_military/bouryaku_gamen.h"
 #include "screens_military/gunbi_gamen_internal.h"
 #include "screens_military/gunbi_text.h"
-#include "screens_military/gunji_calls.h"
 #include "screens_military/jouhou_gamen.h"
 #include "ui/hit_rect.h"
 #include "ui/list_scroll.h"
@@ -371,25 +371,4 @@ void Gunbi_Modoru_Click() {
     if (on && siji_sentaku.button_code == kButtonIie)
         Gunbi_Step_Back(step, gamen_work.dialog_phase);
     siji_sentaku.button_code = kButtonNasi;
-}
-
-void Gunbi_FusinDankai_Set(int16_t castle, int16_t general) {
-    // The first stage count the house can pay; with none the maximum is 0, so Yes stays disabled
-    // rather than offering stages the house cannot pay.
-    uint32_t most = 0;
-    for (int stages = 3; stages >= 1; --stages) {
-        if (Gunbi_SiroKouji_Check(GUNBI_HUSIN, stages, castle, general) == 1) {
-            most = static_cast<uint32_t>(stages);
-            break;
-        }
-    }
-    gamen_work.slider_max = most;
-}
-
-void Gunbi_FuneSuuryou_Clamp(int16_t castle) {
-    const int16_t room = Gunbi_GunsenAki_Get(sys_joutai.meirei_bangou, castle);
-    // Compared unsigned, as the game does: a negative room (a dock holding more than it takes)
-    // leaves the maximum, and the executor applies its own dock limit and names it in its line.
-    if (static_cast<uint32_t>(static_cast<int32_t>(room)) < gamen_work.slider_max)
-        gamen_work.slider_max = static_cast<uint32_t>(room);
 }

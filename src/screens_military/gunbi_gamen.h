@@ -80,14 +80,6 @@ void Gunbi_BusyoList_Click();
 // The right button and the No button, given the dialog step and the second-pass flag.
 void Gunbi_Step_Back(int8_t step, uint8_t mode);
 
-// ---- The amounts ----
-
-// Sets the maximum of 城の普請 to the first of 3, 2 and 1 stages the house can pay at the castle
-// (Gunbi_SiroKouji_Check), 0 when it can pay none.
-void Gunbi_FusinDankai_Set(int16_t castle, int16_t general);
-// Lowers the amount maximum of a ship command to the castle's free dock room for its kind.
-void Gunbi_FuneSuuryou_Clamp(int16_t castle);
-
 // The geometry the handlers test (inclusive ranges).
 constexpr Hit_Rect GUNBI_HAI_BUTTON = {742, 576, 768, 598};
 constexpr Hit_Rect GUNBI_IIE_BUTTON = {772, 576, 798, 598};

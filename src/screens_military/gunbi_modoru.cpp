@@ -2,6 +2,7 @@
 // step and pass, the first row that answers a step running.
 #include <cstring>
 
+#include "cmdscreen/gunji_calls.h"
 #include "core/gamen_flag.h"
 #include "core/gamen_work.h"
 #include "core/gunji_gamen_joutai.h"
@@ -15,7 +16,6 @@
 #include "map/map_view.h"
 #include "screens_military/gunbi_gamen.h"
 #include "screens_military/gunbi_gamen_internal.h"
-#include "screens_military/gunji_calls.h"
 
 namespace {
 

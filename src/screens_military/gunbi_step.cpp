@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "cmdscreen/gamen_sentaku.h"
+#include "cmdscreen/gunji_calls.h"
+#include "cmdscreen/kouho_gyou.h"
 #include "cmdscreen_rules/siji_hiyou.h"
 #include "commands/gunbi_bangou.h"
 #include "commands/gunbi_hiyou.h"
@@ -22,7 +24,6 @@
 #include "map/map_hit.h"
 #include "screens_military/gunbi_gamen.h"
 #include "screens_military/gunbi_gamen_internal.h"
-#include "screens_military/gunji_calls.h"
 #include "ui/hit_rect.h"
 
 namespace {

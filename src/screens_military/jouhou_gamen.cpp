@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cmdscreen/itiran.h"
 #include "cmdscreen/nouryoku_rank.h"
 #include "cmdscreen/siji_kit.h"
 #include "cmdscreen/siji_waku.h"
@@ -35,8 +36,8 @@
 #include "screens_military/busyo_gyou.h"
 #include "screens_military/daimyouk_gyou.h"
 #include "screens_military/gyou_iro.h"
-#include "screens_military/itiran.h"
 #include "screens_military/jouhou_internal.h"
+#include "screens_military/siro_panel.h"
 #include "ui/hit_rect.h"
 #include "ui/list_scroll.h"
 #include "ui/list_window.h"

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cmdscreen/itiran.h"
 #include "cmdscreen/siji_kit.h"
 #include "core/busho.h"
 #include "core/bushog.h"

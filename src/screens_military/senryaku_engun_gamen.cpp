@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "ai_plan/sikou_engun.h"
 #include "cmdscreen/gamen_sentaku.h"
 #include "cmdscreen/nouryoku_rank.h"
 #include "cmdscreen/siji_kit.h"
 #include "cmdscreen/siji_waku.h"
 #include "cmdscreen_rules/senryaku_engun.h"
 #include "cmdscreen_rules/siji_kanou.h"
+#include "commands/sikou_engun.h"
 #include "core/busho.h"
 #include "core/daimyouk.h"
 #include "core/gamen_flag.h"

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "cmdscreen/gamen_sentaku.h"
+#include "cmdscreen/itiran.h"
 #include "cmdscreen_rules/gun_slot_busyo.h"
 #include "cmdscreen_rules/kougeki_kuni.h"
 #include "cmdscreen_rules/siji_hiyou.h"
@@ -26,7 +27,6 @@
 #include "map/map_hit.h"
 #include "map/map_view.h"
 #include "screens_military/gunbi_gamen_internal.h"
-#include "screens_military/itiran.h"
 #include "screens_military/senryaku_engun_gamen.h"
 #include "screens_military/syutujin_kettei.h"
 #include "ui/list_window.h"

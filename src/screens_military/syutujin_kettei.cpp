@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "cmdscreen/gamen_sentaku.h"
+#include "cmdscreen/gunji_calls.h"
 #include "cmdscreen_rules/gun_slot_sousa.h"
 #include "core/busho.h"
 #include "core/gamen_kirikae.h"
@@ -16,7 +17,6 @@
 #include "core/siji_sentaku.h"
 #include "core/siro.h"
 #include "core/sys_joutai.h"
-#include "screens_military/gunji_calls.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "cmdscreen/gunji_calls.h"
+#include "cmdscreen/itiran.h"
 #include "cmdscreen_rules/heigen.h"
 #include "cmdscreen_rules/kougeki_kuni.h"
 #include "cmdscreen_rules/senryaku_busyo.h"
@@ -21,8 +23,6 @@
 #include "core/sys_joutai.h"
 #include "map/map_view.h"
 #include "screens_military/gunbi_gamen_internal.h"
-#include "screens_military/gunji_calls.h"
-#include "screens_military/itiran.h"
 #include "screens_military/syutujin_gamen.h"
 #include "screens_military/syutujin_kettei.h"
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "battle/ayumi_kiroku.h"
+#include "kassen_rules/kassen_butai.h"
+#include "kassen_rules/kassen_narabekae.h"
 #include "core/ayumi_joutai.h"
 #include "core/busho_types.h"
 #include "core/gamen_kirikae.h"
@@ -13,7 +16,7 @@
 #include "core/siji_kouho.h"
 #include "core/siji_sagyou.h"
 #include "core/sys_joutai.h"
-#include "flow/ayumi_kiroku.h"
+#include "battle/ayumi_kiroku.h"
 #include "kassen_rules/busyo_unmei.h"
 #include "kassen_rules/kassen_atosyori.h"
 #include "kassen_rules/kassen_butai.h"

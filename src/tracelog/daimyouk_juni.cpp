@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "cmdscreen/itiran.h"
 #include "core/daimyouk.h"
 #include "core/debug_hook.h"
 #include "core/debuglog_joutai.h"
@@ -12,7 +13,6 @@
 #include "core/siro_types.h"
 #include "core/sys_joutai.h"
 #include "gfx/movie_slide.h"
-#include "screens_military/itiran.h"
 
 namespace {
 

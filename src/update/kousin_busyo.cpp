@@ -1,5 +1,5 @@
-// Step 12: the sub-steps in order with their passes, the deaths and the illness, the generals who
-// enter play, and the step's messages.
+// Step 12: the sub-steps in order with their passes, and the step's messages; the deaths, the
+// illness and the generals who enter play are decided in update_rules/busyo_sibou.cpp.
 #include "update/kousin_busyo.h"
 
 #include <algorithm>
@@ -21,12 +21,13 @@
 #include "data/syuukei_busho.h"
 #include "platform/clock.h"
 #include "platform/random.h"
-#include "update/busyo_seityou.h"
 #include "update/kousin_mes.h"
 #include "update/kousin_steps.h"
 #include "update/rounin_sikan.h"
 #include "update_rules/busyo_heisuu.h"
 #include "update_rules/busyo_rank.h"
+#include "update_rules/busyo_seityou.h"
+#include "update_rules/busyo_sibou.h"
 #include "update_rules/busyo_taijou.h"
 
 const char* const busyo_enja_go[BUSYO_ENJA_KAZU] = {"養子", "末子", "親族", "一族"};
@@ -42,13 +43,6 @@ namespace {
 constexpr int8_t kPictureByousi = 70;
 constexpr int8_t kPictureKyuusi = 64;
 constexpr int8_t kPictureByouki = 64;
-constexpr uint8_t kTurnNenmatu = 0;  // the first turn of a year
-constexpr uint8_t kSaikouNenrei = 99;
-constexpr int kByousiRisk = 4;  // percent a year past the life span
-constexpr int8_t kKyuusiKakuritu = 10;
-constexpr int kByoukiBunbo = 10'000;
-constexpr int kByoukiSaidai = 6;      // turns of illness at most
-constexpr uint8_t kByoukiKihon = 16;  // an illness is stored as this plus its turns
 constexpr int8_t kRankKakuritu = 70;
 
 int& enja_go = busyo_kousin.enja_go;
@@ -62,11 +56,6 @@ bool Player_General(int16_t general) {
 int8_t Genzaiti_Kuni(int16_t general) {
     const int16_t castle = Busyo_Genzaiti_Get(general);
     return Siro_Id_Valid(castle) ? Siro_Kuni_Get(castle) : KUNI_NONE;
-}
-
-// Illness turns stored with their mark.
-uint8_t Byouki_Turns(uint8_t value) {
-    return value >= kByoukiKihon ? static_cast<uint8_t>(value - kByoukiKihon) : value;
 }
 
 // ---- Sub-steps 0 and 1: a death, its message, the general leaving play and his successor ----
@@ -318,49 +307,6 @@ uint8_t Kousin_Busyo_Byouki_Run() {
 
 // ---- The deciders ----
 
-bool Busyo_Byousi_Hantei(int16_t general) {
-    if (!Busho_Id_Valid(general) || Busyo_IsKatudou(general) != 1 || busho_table[general].fixed_class >= 0)
-        return false;
-    const int age = Busyo_Nenrei_Get(general);
-    const int life = busho_table[general].life_span;
-    const int d = plat::rand_next() % 100;
-    if (age == kSaikouNenrei)
-        return true;
-    return age > life && d < kByousiRisk * (age - life);
-}
-
-bool Busyo_Kyuusi_Hantei(int16_t general) {
-    if (!Busho_Id_Valid(general) || Busyo_IsKatudou(general) != 1 || busho_table[general].fixed_class >= 0)
-        return false;
-    const busho& b = busho_table[general];
-    // The first term is taken modulo 100,000, so it is the draw itself.
-    const int r1 = plat::rand_next() % 100'000;
-    const int r2 = plat::rand_next() % 10;
-    const int r = r1 + r2 + 15;
-    const int x =
-        (static_cast<int>(sys.year) - b.birth_year + 100 - b.life_span) * (Byouki_Turns(b.illness) + 1);
-    return r < x && Kakuritu_Hantei(kKyuusiKakuritu) == 1;
-}
-
-bool Busyo_Byouki_Hantei(int16_t general) {
-    if (!Busho_Id_Valid(general) || Busyo_IsKatudou(general) != 1 || busho_table[general].fixed_class >= 0)
-        return false;
-    const int chance = Busyo_Nenrei_Get(general) + 50 - busho_table[general].life_span;
-    return plat::rand_next() % kByoukiBunbo < chance;
-}
-
-void Busyo_Byouki_Exec(int16_t general) {
-    if (!Busho_Check(general, "Busyo_Byouki_Exec"))
-        return;
-    busho& b = busho_table[general];
-    const int loss = plat::rand_next() % 2;
-    b.life_span = static_cast<uint8_t>(std::max(b.life_span - loss, 0));
-    const int d1 = plat::rand_next() % 2;
-    const int d2 = plat::rand_next() % 2;
-    const int v = std::min(Byouki_Turns(b.illness) + 1 + d1 + d2, kByoukiSaidai);
-    b.illness = static_cast<uint8_t>(kByoukiKihon + v);
-}
-
 void Busyo_Rank_Saihyouka() {
     if (Kakuritu_Hantei(kRankKakuritu) == 1) {
         for (int16_t g = 0; g < BUSHO_MAX; ++g) {
@@ -389,19 +335,6 @@ void Busyo_TyuuseiRank_Hyouka(int16_t general) {
         b.grade_loyalty = Rank_Draw();
     else
         Suiteiti_Rank_Calc(0, &b.grade_loyalty, b.loyalty);
-}
-
-void Busyo_Toujou_Check() {
-    if (sys.turn != kTurnNenmatu)
-        return;
-    for (int16_t g = 0; g <= BUSYO_TOUJOU_SAIGO; ++g) {
-        busho& b = busho_table[g];
-        if (b.dead != 0 || sys.year < b.appear_year)
-            continue;
-        b.appeared = 1;
-        if (b.residence == SIRO_NONE && b.serving_castle == SIRO_NONE)
-            b.absent = 1;
-    }
 }
 
 // ---- Messages ----

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "update/kousin_jiken.h"
+#include "update_rules/busyo_sibou.h"
 
 // Step 12, once a frame: 1 once sub-step 5 and the passes after it are done (the step then starts
 // over at sub-step 0).
@@ -20,29 +21,11 @@ uint8_t Kousin_Busyo_Inkyo_Run();
 uint8_t Kousin_Busyo_Sikan_Run();
 uint8_t Kousin_Busyo_Fuman_Run();
 
-// Whether the active ordinary general dies of illness or old age this turn (one draw for every
-// such general): always at 99, else 4 % for each year his age passes his life span.
-bool Busyo_Byousi_Hantei(int16_t general);
-// Whether the active ordinary general dies suddenly this turn: two draws for every such general,
-// a third (the 10 % chance) only when the first two fall below his risk.
-bool Busyo_Kyuusi_Hantei(int16_t general);
-// Whether the active ordinary general falls ill: a chance of age + 50 - life span in 10,000.
-bool Busyo_Byouki_Hantei(int16_t general);
-// The illness: the life span may lose a year, and 1 to 3 turns of illness are added (at most 6).
-void Busyo_Byouki_Exec(int16_t general);
-
 // The grades shown of every general not dead, refreshed: the four abilities with one 70 % chance,
 // then the loyalty with another.
 void Busyo_Rank_Saihyouka();
 // The loyalty grade from the loyalty (drawn at random for a young general); never hidden.
 void Busyo_TyuuseiRank_Hyouka(int16_t general);
-
-// In the first turn of a year, every general (but the reserved records) whose year of first
-// appearance has come enters play; one with no castle at all enters as an absent masterless
-// general.
-void Busyo_Toujou_Check();
-// The reserved records that never enter play this way.
-constexpr int16_t BUSYO_TOUJOU_SAIGO = 2958;
 
 // The message types of the step's message function.
 enum busyo_mes_syurui : int {

@@ -8,6 +8,7 @@
 
 #include "core/daimyouk_types.h"
 #include "update/kousin_jiken.h"
+#include "update_rules/daimyouk_kousin.h"
 
 // Step 15, once a frame: 1 when its seven sub-steps have run, else 0.
 uint8_t Kousin_Daimyouk_Main();
@@ -18,12 +19,6 @@ uint8_t Kousin_Daimyouk_Main();
 uint8_t Kousin_Daimyouk_Mes(int kind, int16_t id, uint8_t first);
 // The rank names, by rank 0 to 6.
 const char* Daimyouk_Kaku_Name(uint8_t rank);
-
-// The relation countdowns of every pair of houses in play fall by 1.
-void Daimyouk_KankeiCount_Kousin();
-// Each house in play may gain or lose a marriage chance: two draws a, b (each modulo 100) per
-// house in order; a below 2 with b not 0 gains one (at most 9), b 0 with a at 2 or more loses one.
-void Daimyouk_KonninKazu_Hendou();
 
 // Sets the extinct flag of every house not yet extinct that is ruined, winds it up, and lists
 // the houses in `list` (255 after the last); the number listed.
@@ -38,16 +33,3 @@ void Daimyouk_CP_Set(int8_t house);
 // The guard troops: the maximum from the worth of the head's castles, a tenth of it added to the
 // pool up to the maximum, the quality mixed with the main castle's province's.
 void Daimyouk_Gunzei_Kousin(int8_t house);
-
-// Stores every house's shown kokudaka (in units of 10,000 koku) from the kokudaka of its castles:
-// rounded for the player's house, blurred by a random draw for the others. Houses that are extinct
-// or hold no castle keep theirs.
-void Daimyouk_HyoujiKokudaka_Set();
-
-// 1 when the house is ruined: it holds no usable castle, or none of its heirs lives; else 0.
-int Daimyouk_Metubou_Hantei(int8_t house);
-// 1 unless a castle the road net does not merely pass through (free-passage byte 0) is owned by
-// the house or keeps it as its former house.
-int Daimyouk_SiroNasi_Check(int8_t house);
-// 1 when each of the house's 16 heir slots is empty or names a dead general.
-int Daimyouk_KoukeisyaZenmetu_Check(int8_t house);

@@ -1,6 +1,8 @@
 // Step 8: the weather kinds in turn, each decided and then shown entry by entry, an entry in one or
 // more phases (the origin, then its neighbours or its region; a typhoon's path in three parts; a
 // famine's repeats; the player's castles in an epidemic province).
+#include "update/kousin_tenkou.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -19,9 +21,9 @@
 #include "data/namae_text.h"
 #include "data/query_siro_list.h"
 #include "map/kuni_piece.h"
+#include "update/kousin_jiken.h"
 #include "update/kousin_mes.h"
 #include "update/kousin_steps.h"
-#include "update/tenkou.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <utility>
 
+#include "cmdscreen_rules/syougunke_siro.h"
 #include "commands/kouho_list.h"
 #include "core/busho.h"
 #include "core/bushog.h"
@@ -44,7 +45,6 @@ namespace {
 
 constexpr uint8_t kNone8 = 255;
 constexpr int8_t kSyougun = DAIMYOUK_SYOUGUN;
-constexpr int8_t kSyutoKuni = 30;
 constexpr uint8_t kRankMin = 4;
 constexpr uint8_t kValueMax = KANKEI_VALUE_MAX;
 constexpr uint8_t kStandingMax = 20;
@@ -144,14 +144,6 @@ uint8_t Strongest(Test test) {
     return best;
 }
 
-// Castle 310 when the house rules the capital and holds it under its head outside its main castle.
-bool Syutojou_Kenjou(int8_t house) {
-    const daimyouk& h = daimyouk_table[house];
-    const siro& s = siro_table[SYOUGUNKE_SIRO];
-    return kuni_table[kSyutoKuni].dominant_house == house && s.lord == h.head && h.head != BUSHO_NONE &&
-           h.main_castle != SYOUGUNKE_SIRO;
-}
-
 // The shogun's generals come to the castle: the head lives there, the heirs and the others serve
 // there.
 void Syougun_Busyo_Set(int16_t id, int16_t castle) {
@@ -240,7 +232,7 @@ uint8_t Tuitou_Hantei() {
     if (!Daimyouk_Id_Valid(protector))
         return kNone8;
     const daimyouk& p = daimyouk_table[protector];
-    if (p.shogunate_favour >= kTuitouFavour || kuni_table[kSyutoKuni].dominant_house != protector ||
+    if (p.shogunate_favour >= kTuitouFavour || kuni_table[SYOUGUNKE_SYUTO_KUNI].dominant_house != protector ||
         sys.shogunate_counter < kKyohi || kousin_sinkou.haou_table[0] == protector)
         return kNone8;
     return protector;
@@ -418,7 +410,7 @@ void Tuitou_TaikouSeiryoku_Kessei(int8_t house) {
 int16_t Syougunke_KenjouSiro_Select(int8_t house) {
     if (!Daimyouk_Check(house, "Syougunke_KenjouSiro_Select"))
         return SIRO_NONE;
-    if (Syutojou_Kenjou(house) && siro_table[SYOUGUNKE_SIRO].house == house)
+    if (Syougunke_Syutojou_Kenjou(house) && siro_table[SYOUGUNKE_SIRO].house == house)
         return SYOUGUNKE_SIRO;
     int16_t castles[SIRO_LIST_MAX];
     Daimyouk_TyokkatuSiroList_Make(house, castles, 1);
@@ -492,37 +484,6 @@ uint8_t Daimyouk_Jyuuzoku_List(daimyouk_span list, int8_t house) {
             list[n++] = static_cast<uint8_t>(x);
     }
     return n;
-}
-
-// ---- The player's castle gift ----
-
-void Syougunke_Siro_List(int mode) {
-    const int8_t house = sys_joutai.player_house;
-    switch (mode) {
-        case 0: {
-            std::fill(std::begin(syougunke_kouho.siro), std::end(syougunke_kouho.siro), SIRO_NONE);
-            if (Daimyouk_Id_Valid(house)) {
-                if (Syutojou_Kenjou(house))
-                    syougunke_kouho.siro[0] = SYOUGUNKE_SIRO;
-                else
-                    Daimyouk_TyokkatuSiroList_Make(house, syougunke_kouho.siro, 0);
-            }
-            Siro_KuniList_Make(syougunke_kouho.siro, syougunke_kouho.kuni);
-            Kouho_KuniList_Set(syougunke_kouho.kuni);
-            return;
-        }
-        case 1: {
-            int8_t province = siji_sagyou.target_house;
-            Kouho_Row_Take(siji_sagyou.province_list, siji_sagyou.chosen_province, siji_sagyou.province_count,
-                           province);
-            int16_t castles[KUNI_SIRO_LIST_MAX];
-            Siro_KuniList_Filter(syougunke_kouho.siro, province, castles);
-            Kouho_BusyoList_Set(castles);
-            return;
-        }
-        default:
-            return;
-    }
 }
 
 // ---- The sub-steps ----

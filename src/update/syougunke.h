@@ -6,16 +6,9 @@
 
 #include <cstdint>
 
+#include "cmdscreen_rules/syougunke_siro.h"
 #include "core/kousin_step_joutai.h"
 #include "core/query_list_types.h"
-
-// The capital's castle, which a protector ruling the capital grants first.
-constexpr int16_t SYOUGUNKE_SIRO = 310;
-
-// The lists offered for the castle gift to the shogun's house: mode 0 the provinces of the
-// player's castles that may be given (the work province list and the offered provinces), mode 1
-// the castles of the chosen province (the work castle list and the offered castles).
-void Syougunke_Siro_List(int mode);
 
 // ---- Deciders ----
 

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "ai_phase/sikou_list.h"
 #include "core/daimyouk.h"
 #include "core/id_check.h"
 #include "core/id_list_types.h"
@@ -17,6 +16,7 @@
 #include "data/syuukei.h"
 #include "platform/random.h"
 #include "update_rules/kankei_pair.h"
+#include "update_rules/teki_daimyouk.h"
 
 namespace {
 

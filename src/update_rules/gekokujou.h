@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <span>
 
-#include "battle_ai/jidou_kassen.h"
 #include "core/daimyouk_types.h"
+#include "core/kousin_types.h"
 #include "core/query_list_types.h"
 
 // The usurping clan of each listed house, by house id.

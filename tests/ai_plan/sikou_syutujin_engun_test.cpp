@@ -7,8 +7,8 @@
 #include <tuple>
 #include <vector>
 
-#include "ai_plan/sikou_engun.h"
 #include "ai_plan/sikou_senryaku.h"
+#include "commands/sikou_engun.h"
 #include "core/busho.h"
 #include "core/daimyouk.h"
 #include "core/engun_haken.h"

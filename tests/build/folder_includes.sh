@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The include lines between the folders of the subsystems (layer 5, both tiers), counted folder to
-# folder as the layer check reads them: "from -> to  count  tiers". A look at the structure, not a
-# check; run it from anywhere.
+# folder as the layer check reads them: "from -> to  count  tiers", marked "against the ranks" where
+# a folder includes one placed above it in its tier (layers.awk), which the layer check refuses. A
+# look at the structure; run it from anywhere.
 #   tests/build/folder_includes.sh [SRC]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -24,10 +25,13 @@ BEGIN { layers_init() }
         next
     n[from " -> " to]++
     tier[from " -> " to] = (layer_rank(from) == 5 ? "5a" : "5b") "->" (layer_rank(to) == 5 ? "5a" : "5b")
+    if (layer_rank(from) == layer_rank(to) &&
+        (!layer_tier_rank(from) || !layer_tier_rank(to) || layer_tier_rank(to) > layer_tier_rank(from)))
+        against[from " -> " to] = "  against the ranks"
 }
 END {
     for (k in n)
-        printf "%-36s %4d  %s\n", k, n[k], tier[k]
+        printf "%-36s %4d  %s%s\n", k, n[k], tier[k], against[k]
 }
 EOF
 )

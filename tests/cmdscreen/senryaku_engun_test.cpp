@@ -7,8 +7,8 @@
 #include <cstring>
 #include <vector>
 
-#include "ai_plan/sikou_engun.h"
 #include "cmdscreen_rules/senryaku_busyo.h"
+#include "commands/sikou_engun.h"
 #include "platform/random.h"
 #include "senryaku_world.h"
 

@@ -6,11 +6,11 @@
 #include <cstring>
 #include <vector>
 
+#include "cmdscreen/gunji_calls.h"
 #include "cmdscreen_rules/gun_slot_sousa.h"
 #include "cmdscreen_rules/senryaku_busyo.h"
 #include "cmdscreen_rules/syutujin_kouho.h"
 #include "core/bushog.h"
-#include "screens_military/gunji_calls.h"
 #include "screens_military/syutujin_kettei.h"
 #include "senryaku_world.h"
 

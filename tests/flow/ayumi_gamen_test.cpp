@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/ayumi_kiroku.h"
 #include "core/ayumi_joutai.h"
 #include "core/daimyouk.h"
 #include "core/gamen_kirikae.h"
@@ -22,7 +23,6 @@
 #include "core/siro.h"
 #include "core/sys.h"
 #include "core/sys_joutai.h"
-#include "flow/ayumi_kiroku.h"
 #include "flow/ayumi_yomi.h"
 #include "flow/history_screen.h"
 #include "gfx/font_text.h"

@@ -1,6 +1,6 @@
 // The history files written during play: one turn entry per update phase, one battle entry per
 // large battle, and nothing (with play going on) when the "rhist" folder is missing.
-#include "flow/ayumi_kiroku.h"
+#include "battle/ayumi_kiroku.h"
 
 #include <gtest/gtest.h>
 

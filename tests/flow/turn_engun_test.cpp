@@ -3,9 +3,9 @@
 // phase starts with empty army slots.
 #include <gtest/gtest.h>
 
-#include "ai_plan/sikou_engun.h"
 #include "cmdscreen_rules/siji_kanou.h"
 #include "cmdscreen_rules/siji_rule_calls.h"
+#include "commands/sikou_engun.h"
 #include "core/daimyouk.h"
 #include "core/mouse_joutai.h"
 #include "core/siji_sagyou.h"

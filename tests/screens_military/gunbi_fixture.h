@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cmdscreen/gunji_calls.h"
 #include "cmdscreen/siji_draw_fixture.h"
 #include "core/gamen_flag.h"
 #include "core/gamen_work.h"
@@ -18,7 +19,6 @@
 #include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
 #include "screens_military/gunbi_gamen.h"
-#include "screens_military/gunji_calls.h"
 #include "support/dialog_kit.h"
 
 class GunbiTest : public SijiDrawTest {

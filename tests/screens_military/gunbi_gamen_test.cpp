@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "cmdscreen/gunji_calls.h"
 #include "cmdscreen_rules/gunbi_kouho.h"
 #include "cmdscreen_rules/siji_kouho_make.h"
 #include "core/busho.h"
@@ -26,7 +27,6 @@
 #include "core/siji_sentaku.h"
 #include "core/system_popup.h"
 #include "platform/headless.h"
-#include "screens_military/gunji_calls.h"
 #include "support/dialog_kit.h"
 
 namespace {

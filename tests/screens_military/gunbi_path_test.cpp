@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "cmdscreen/gamen_sentaku.h"
+#include "cmdscreen/gunji_calls.h"
+#include "cmdscreen/itiran.h"
 #include "commands/gunbi_jikkou.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
@@ -20,8 +22,6 @@
 #include "core/siji_sentaku.h"
 #include "core/table_registry.h"
 #include "screens_military/gunbi_gamen.h"
-#include "screens_military/gunji_calls.h"
-#include "screens_military/itiran.h"
 #include "support/dialog_kit.h"
 
 namespace {

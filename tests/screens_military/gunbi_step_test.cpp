@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "cmdscreen/gunji_calls.h"
 #include "cmdscreen_rules/gunbi_kouho.h"
 #include "cmdscreen_rules/siji_kouho_make.h"
 #include "commands/gunbi_jikkou.h"
@@ -25,7 +26,6 @@
 #include "data/sikou_rinsetu.h"
 #include "flow/turn_loop.h"
 #include "screens_military/gunbi_gamen.h"
-#include "screens_military/gunji_calls.h"
 #include "support/dialog_kit.h"
 
 namespace {

@@ -3,6 +3,7 @@
 // provisions and subversion maxima; the eligibility of a general as one table.
 #include <gtest/gtest.h>
 
+#include "cmdscreen/kouho_gyou.h"
 #include "cmdscreen_rules/kouho_hantei.h"
 #include "commands/gunbi_bangou.h"
 #include "commands/gunbi_hiyou.h"

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "cmdscreen/itiran.h"
 #include "cmdscreen/siji_kit.h"
 #include "cmdscreen/siji_menu.h"
 #include "core/busho.h"
@@ -19,7 +20,6 @@
 #include "core/siro.h"
 #include "platform/cp932.h"
 #include "screens_military/gunbi_fixture.h"
-#include "screens_military/itiran.h"
 #include "screens_military/jouhou_gamen.h"
 
 namespace {

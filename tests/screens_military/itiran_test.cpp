@@ -1,7 +1,7 @@
 // The information lists: who each builder lists and in which order, the preparation of a chosen
 // row, the column pickers, the standing class and the name codes, and every sort against the
 // ranking it stands for over random lists.
-#include "screens_military/itiran.h"
+#include "cmdscreen/itiran.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 #include "core/kans.h"
 #include "core/kuni.h"
 #include "screens_military/gunbi_fixture.h"
-#include "screens_military/itiran.h"
 #include "screens_military/jouhou_gamen.h"
+#include "screens_military/siro_panel.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 // without kokudaka; outside vassals and local clans near the house.
 #include <gtest/gtest.h>
 
+#include "cmdscreen/itiran.h"
 #include "commands/gunbi_hiyou.h"
 #include "core/busho.h"
 #include "core/bushog.h"
@@ -15,7 +16,7 @@
 #include "core/sys_joutai.h"
 #include "data/busho_rules.h"
 #include "platform/files.h"
-#include "screens_military/itiran.h"
+#include "screens_military/siro_panel.h"
 #include "support/demo_dir.h"
 #include "support/fixture_world.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ai_plan/sikou_engun.h"
+#include "commands/sikou_engun.h"
 #include "core/engun_haken.h"
 #include "core/mouse_joutai.h"
 #include "core/sys_joutai.h"

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "ai_plan/sikou_engun.h"
 #include "cmdscreen/siji_waku.h"
 #include "cmdscreen_rules/gun_slot_sousa.h"
 #include "cmdscreen_rules/heigen.h"
 #include "cmdscreen_rules/kougeki_kuni.h"
 #include "cmdscreen_rules/senryaku_busyo.h"
 #include "cmdscreen_rules/senryaku_engun.h"
+#include "commands/sikou_engun.h"
 #include "commands/siro_senryoku.h"
 #include "core/busho.h"
 #include "core/daimyouk.h"

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cmdscreen/gunji_calls.h"
 #include "cmdscreen_rules/gun_slot_busyo.h"
 #include "cmdscreen_rules/heigen.h"
 #include "cmdscreen_rules/kougeki_kuni.h"
@@ -36,7 +37,6 @@
 #include "map/map_view.h"
 #include "platform/surface.h"
 #include "platform/window.h"
-#include "screens_military/gunji_calls.h"
 #include "screens_military/senryaku_gamen.h"
 #include "screens_military/syutujin_gamen.h"
 #include "support/dialog_kit.h"

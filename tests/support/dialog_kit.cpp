@@ -5,6 +5,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "cmdscreen/gunji_calls.h"
 #include "cmdscreen/siji_calls.h"
 #include "cmdscreen/siji_menu.h"
 #include "core/daimyouk.h"
@@ -25,7 +26,6 @@
 #include "platform/headless.h"
 #include "platform/random.h"
 #include "screens_military/gunbi_gamen.h"
-#include "screens_military/gunji_calls.h"
 #include "shell/service_calls.h"
 #include "shell/winmain.h"
 

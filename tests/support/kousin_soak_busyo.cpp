@@ -6,7 +6,7 @@
 #include "core/kousin_sinkou.h"
 #include "core/sys_joutai.h"
 #include "update/kousin_busyo.h"
-#include "update/tenkou.h"
+#include "update_rules/tenkou.h"
 
 namespace {
 

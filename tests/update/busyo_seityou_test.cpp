@@ -1,7 +1,7 @@
 // Growth, ageing, loyalty and pay on small worlds: levels and their cap by age, growth and decline
 // by turn, the stipend's pull on the loyalty target and the player's discontented generals, the
 // stationed general's loss, the senior generals' pay.
-#include "update/busyo_seityou.h"
+#include "update_rules/busyo_seityou.h"
 
 #include <gtest/gtest.h>
 

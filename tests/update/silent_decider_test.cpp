@@ -30,18 +30,18 @@
 #include "support/fixture_world.h"
 #include "support/kousin_soak.h"
 #include "support/platform_fixture.h"
-#include "update/busyo_seityou.h"
 #include "update/kousin_busyo.h"
 #include "update/kousin_daimyouk.h"
 #include "update/kousin_steps.h"
-#include "update/tenkou.h"
 #include "update_rules/bushog_tousyu.h"
+#include "update_rules/busyo_seityou.h"
 #include "update_rules/busyo_taijou.h"
 #include "update_rules/daimyouk_kaku.h"
 #include "update_rules/jiken_hantei.h"
 #include "update_rules/kaimei.h"
 #include "update_rules/katoku_check.h"
 #include "update_rules/seiji_hantei.h"
+#include "update_rules/tenkou.h"
 
 namespace {
 

@@ -1,8 +1,6 @@
 // Step 8 on small worlds: the chances of the kinds by turn, the provinces and castles each kind
 // strikes with their draws in order, and what the step shows: one frame for a kind with nothing,
 // rain struck twice, a typhoon's path highlighted phase by phase, famine repeats, snow by region.
-#include "update/tenkou.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -24,6 +22,7 @@
 #include "support/test_display.h"
 #include "update/kousin_jiken.h"
 #include "update/kousin_mes.h"
+#include "update/kousin_tenkou.h"
 #include "update_rules/taifuu_keiro.h"
 
 namespace {

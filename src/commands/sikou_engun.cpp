@@ -1,10 +1,9 @@
-#include "ai_plan/sikou_engun.h"
+#include "commands/sikou_engun.h"
 
 #include <algorithm>
 #include <array>
 #include <vector>
 
-#include "ai_plan/sikou_senryaku.h"
 #include "commands/siro_senryoku.h"
 #include "core/busho.h"
 #include "core/daimyouk.h"

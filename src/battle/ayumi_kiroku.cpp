@@ -1,5 +1,5 @@
 // The history files written during play.
-#include "flow/ayumi_kiroku.h"
+#include "battle/ayumi_kiroku.h"
 
 #include <array>
 #include <cstring>

@@ -1,5 +1,5 @@
 // The date lines the screens draw: the calendar's texts (data/koyomi.h) in font 1.
-#include "flow/koyomi_draw.h"
+#include "map/koyomi_draw.h"
 
 #include "core/sys.h"
 #include "data/koyomi.h"

@@ -9,7 +9,6 @@
 
 #include "core/kousin_step_joutai.h"
 #include "core/kuni_types.h"
-#include "update/kousin_jiken.h"
 
 // The nine kinds, in the order the step runs them; the event picture of a kind is its number + 1.
 enum tenkou_syurui : uint8_t {
@@ -30,10 +29,6 @@ constexpr uint8_t TENKOU_TIHOU_OUU = 0;       // 奥羽
 constexpr uint8_t TENKOU_TIHOU_HOKURIKU = 4;  // 北陸
 // A region number above this is named as this one in the snow message.
 constexpr uint8_t TENKOU_TIHOU_SAIDAI = 9;
-
-// Step 8, once a frame: each kind decides and shows what it struck; a kind with nothing to show
-// takes one frame. 1 once the ninth kind has finished (the step then starts over at kind 0).
-uint8_t Kousin_Tenkou_Main();
 
 // The deciders of the nine kinds: each rolls its chance for the current turn, applies its effects
 // and records its entries.
@@ -68,15 +63,3 @@ void Tenkou_EkibyouBusyo_Exec(const uint8_t* provinces, int n);
 // The harvest rate of every province: its castles' yields against their kokudaka, in percent, at
 // most 250; 0 for a province whose castles hold no kokudaka.
 void Tenkou_KuniSyuukaku_Calc(uint8_t (&rates)[KUNI_MAX]);
-
-// The message operations, one frame of showing a kind's entries each: 1 once the last has been
-// shown for its time.
-uint8_t Tenkou_Ooame_Disp();
-uint8_t Tenkou_Taifuu_Disp();
-uint8_t Tenkou_Kanbatu_Disp();
-uint8_t Tenkou_Kouten_Disp();
-uint8_t Tenkou_Kyousaku_Disp();
-uint8_t Tenkou_Housaku_Disp();
-uint8_t Tenkou_Kikin_Disp();
-uint8_t Tenkou_Ekibyou_Disp();
-uint8_t Tenkou_Ooyuki_Disp();

@@ -1,6 +1,6 @@
 // Growth, ageing, loyalty and pay of the generals, every turn in step 12: experience and levels,
-// growth while young and decline past the decline age; loyalty drifting toward a target that the
-// stipend pushes, the player told of discontented generals; senior generals paid by their castles.
+// growth while young and decline past the decline age; the stipends that push the loyalty target
+// (the discontent sub-step, update/busyo_fuman.cpp); senior generals paid by their castles.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // The weather deciders and their effects on provinces, castles and generals.
-#include "update/tenkou.h"
+#include "update_rules/tenkou.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,10 +1,10 @@
-#include "screens_military/gunji_calls.h"
+#include "cmdscreen/gunji_calls.h"
 
+#include "cmdscreen/gozume.h"
 #include "cmdscreen_rules/gunbi_kouho.h"
 #include "commands/gunbi_jikkou.h"
 #include "kassen_rules/kassen_engun.h"
 #include "kassen_rules/kassen_kouho.h"
-#include "siege/gozume.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The information lists of houses, groups and generals in the command work record (the general list
 // with its count, top row, chosen row and row marks): their builders, the preparation of a chosen
-// row, the column pickers and sorts of their header rows; and the right-hand panel's castle and
-// general pages.
+// row, the column pickers and sorts of their header rows. The right-hand panel's castle and
+// general pages are screens_military/siro_panel.h's.
 #pragma once
 
 #include <cstdint>
@@ -72,13 +72,5 @@ uint8_t Busyo_ItiranMibun_Get(int16_t general);
 // The JIS X 0208 code of a double-byte Shift-JIS character; 0 for a single-byte character or a
 // byte pair outside the double-byte ranges.
 uint16_t Moji_JisCode_Get(uint8_t first, uint8_t second);
-
-// ---- The right-hand panel of the command screen ----
-
-// The castle page: the castle's figures across the top of the screen (true figures only for the
-// player's own castles) and the castle's general list.
-void Itiran_SiroList_Draw();
-// The general page of the general given, over the same list.
-void Itiran_BusyoList_Draw(int16_t general);
-// 1 when the general ages normally (his ageing byte is 255).
-int Busyo_Karei_Check(int16_t general);
+// 1 when the general is the head of the player's house.
+bool Busyo_PlayerTousyu_Check(int16_t general);

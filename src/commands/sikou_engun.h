@@ -1,8 +1,7 @@
 // Reinforcements in the strategy phase: which house may ask which, whether the asked house agrees,
 // the generals it lends into the requester's reinforcement record (core/engun_haken.h), the
 // friendship the lending earns, and a computer house's request, which may put the question to the
-// player's house. The record's clear (Engun_Kiroku_Clear) is declared with the turn loop's entry
-// points in ai_plan/sikou_senryaku.h.
+// player's house; and the record's clear.
 #pragma once
 
 #include <cstdint>
@@ -26,3 +25,5 @@ void Engun_Yuukou_Zouka(int8_t sender, int8_t requester);
 // The answer list of the player's house for the requester: the chosen castle goes to
 // siji_sagyou.attack_castle (-1 none), the qualifying generals to siji_sagyou.busyo_list.
 void Engun_PlayerKouho_Make(int8_t player, int8_t requester);
+// Empties the house's reinforcement record.
+void Engun_Kiroku_Clear(int8_t house);

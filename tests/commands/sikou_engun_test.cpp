@@ -1,7 +1,7 @@
 // Reinforcements between houses in the strategy phase: who may be asked, who agrees, the generals
 // lent, the friendship it earns, a computer house's request and the answer prepared for the
 // player's house.
-#include "ai_plan/sikou_engun.h"
+#include "commands/sikou_engun.h"
 
 #include <gtest/gtest.h>
 

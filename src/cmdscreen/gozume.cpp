@@ -1,4 +1,4 @@
-#include "siege/gozume.h"
+#include "cmdscreen/gozume.h"
 
 #include "core/gamen_kirikae.h"
 #include "core/sys_joutai.h"

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "cmdscreen/itiran.h"
 #include "cmdscreen/nouryoku_rank.h"
 #include "core/busho.h"
 #include "core/bushog.h"
@@ -16,8 +17,6 @@
 #include "core/sys.h"
 #include "core/sys_joutai.h"
 #include "data/busho_rules.h"
-#include "screens_military/busyo_gyou.h"
-#include "screens_military/itiran.h"
 #include "ui/hit_rect.h"
 
 namespace {
@@ -388,4 +387,9 @@ uint16_t Moji_JisCode_Get(uint8_t first, uint8_t second) {
         return 0;
     }
     return static_cast<uint16_t>(j1 * 256 + j2);
+}
+
+bool Busyo_PlayerTousyu_Check(int16_t general) {
+    const int8_t house = sys_joutai.player_house;
+    return Daimyouk_Id_Valid(house) && daimyouk_table[house].head == general;
 }

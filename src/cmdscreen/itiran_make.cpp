@@ -3,6 +3,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "cmdscreen/itiran.h"
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
@@ -15,7 +16,6 @@
 #include "core/sys_joutai.h"
 #include "data/busho_rules.h"
 #include "map/map_view.h"
-#include "screens_military/itiran.h"
 
 namespace {
 
