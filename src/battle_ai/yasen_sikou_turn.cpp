@@ -14,6 +14,7 @@
 #include "battle_rules/yasen_kekka.h"
 #include "battle_rules/yasen_teban.h"
 #include "core/kassen.h"
+#include "core/kassen_youkyuu.h"
 #include "core/siji_sagyou.h"
 #include "core/sys_joutai.h"
 #include "core/yasen_sikou_joutai.h"
@@ -145,7 +146,8 @@ void Yasen_Jidou_Fukki() {
 }
 
 void Yasen_Sikou_Banner() {
-    battle_ai_calls.kougeki_banner(1);
+    // Side 1's banner, drawn by the battle screen once this step has returned.
+    kassen_youkyuu.banner = 1 + 1;
     if (yasen_sikou_wait == -1)
         yasen_sikou_wait = 1;
     yasen_sikou_wait =

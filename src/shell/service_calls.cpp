@@ -6,8 +6,6 @@
 
 #include "ai_phase/sikou_calls.h"
 #include "battle/kassen_calls.h"
-#include "battle/yasen_map.h"
-#include "battle/yasen_mes.h"
 #include "battle_ai/battle_ai_calls.h"
 #include "battle_rules/yasen_rule_calls.h"
 #include "cmdscreen/siji_calls.h"
@@ -107,10 +105,7 @@ void Service_Calls_Install() {
     movie_sound_calls = kMovieSoundCalls;
     movie_scene_calls = kMovieSceneCalls;
     mouse_scene_calls = kMouseSceneCalls;
-    yasen_rule_calls.effect_sound = EffectSound_Play;
-    yasen_rule_calls.map_load = Yasen_Map_Load;
     battle_ai_calls.ayumi_kassen_kiroku = Ayumi_Kassen_Kiroku;
-    battle_ai_calls.kougeki_banner = Yasen_KougekiBanner_Draw;
     battle_ai_calls.time_wait = Time_Wait;
 }
 
