@@ -2,9 +2,9 @@
 
 #include "ai_phase/sikou_gaikou_junjo.h"
 #include "ai_phase/sikou_gaikou_meirei.h"
+#include "cmdscreen_rules/gunbi_heisi.h"
 #include "commands/gunbi_bouryaku.h"
 #include "commands/gunbi_gunsen.h"
-#include "commands/gunbi_heisi.h"
 #include "commands/gunbi_huon.h"
 #include "commands/gunbi_naiou.h"
 #include "commands/gunbi_siro.h"

@@ -1,9 +1,9 @@
 #include "cmdscreen/siji_calls.h"
 
+#include "cmdscreen_rules/gunbi_jikkou.h"
 #include "cmdscreen_rules/kuni_toukei.h"
 #include "cmdscreen_rules/siji_kanou.h"
 #include "cmdscreen_rules/siji_rule_calls.h"
-#include "commands/gunbi_jikkou.h"
 #include "flow/turn_loop.h"
 #include "map/kuni_piece.h"
 #include "map/map_hit.h"

@@ -1,8 +1,8 @@
 #include "screens_military/gunji_calls.h"
 
 #include "battle_rules/kassen_kouho.h"
+#include "cmdscreen_rules/gunbi_jikkou.h"
 #include "cmdscreen_rules/gunbi_kouho.h"
-#include "commands/gunbi_jikkou.h"
 #include "siege/gozume.h"
 #include "siege_rules/kassen_engun.h"
 

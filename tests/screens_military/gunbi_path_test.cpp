@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cmdscreen/gamen_sentaku.h"
-#include "commands/gunbi_jikkou.h"
+#include "cmdscreen_rules/gunbi_jikkou.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
 #include "core/gamen_work.h"
