@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "battle/kassen_calls.h"
+#include "battle/kassen_youkyuu_jikkou.h"
 #include "battle/yasen_gamen.h"
 #include "battle/yasen_gamen_draw.h"
 #include "battle/yasen_map.h"
@@ -11,6 +12,8 @@
 #include "battle/yasen_mes.h"
 #include "battle/yasen_mouse.h"
 #include "battle/yasen_syuuryou.h"
+#include "battle_ai/yasen_sikou_turn.h"
+#include "battle_rules/ayumi_kassen_kiroku.h"
 #include "battle_rules/kassen_butai.h"
 #include "battle_rules/kassen_hensei.h"
 #include "battle_rules/kassen_narabekae.h"
@@ -27,14 +30,11 @@
 #include "battle_rules/yasen_yobi.h"
 #include "core/haichi_waku.h"
 #include "core/kassen.h"
-#include "core/kassen_youkyuu.h"
 #include "core/mouse_joutai.h"
 #include "core/rinji_hensei.h"
 #include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
 #include "core/sys_joutai.h"
-#include "flow/ayumi_kiroku.h"
-#include "sound/ongaku.h"
 #include "ui/list_window.h"
 #include "ui/mes_window.h"
 
@@ -76,19 +76,6 @@ bool Wait(uint8_t& wait) {
         wait = 1;
     wait = Time_Wait(wait, kMesWaitMs) ? 1 : 0;
     return wait == 1;
-}
-
-// What the rule just called asked to be shown or heard, carried out in the order it asked: the map
-// before the weather's sound, the banner over what this frame has drawn.
-void Youkyuu_Jikkou() {
-    kassen_youkyuu_rec& y = kassen_youkyuu;
-    if (y.map_load == 1)
-        Yasen_Map_Load(kassen.kibo, kassen.tikei, kassen.tenkou);
-    if (y.kouka_oto != 0)
-        EffectSound_Play(1, y.kouka_oto);
-    if (y.banner != 0)
-        Yasen_KougekiBanner_Draw(static_cast<uint8_t>(y.banner - 1));
-    y = kassen_youkyuu_rec{};
 }
 
 void Sub(int8_t sub, int8_t step) {
@@ -133,7 +120,7 @@ void Kaisen() {
     Yasen_KaisenGamen_Set();
     Sub(kYasenSubKaisenMes, kYasenStepKaisi);
     Yasen_Tenkou_Kettei();
-    Youkyuu_Jikkou();
+    Yasen_Youkyuu_Jikkou();
 }
 
 void Turn_Kaisi() {
@@ -145,7 +132,7 @@ void Turn_Kaisi() {
 
 void Tenkou() {
     const int tuzuku = Yasen_Tenkou_Kettei();
-    Youkyuu_Jikkou();
+    Yasen_Youkyuu_Jikkou();
     if (tuzuku == 0)
         return;
     if (kassen.turn == 1) {
@@ -248,7 +235,9 @@ void Yasen_Step_Run() {
         case kYasenSubCpu:
             kassen.player_teban = 0;
             kassen_calls.yasen_sikou_turn();
-            Youkyuu_Jikkou();
+            // The banner's wait over, the computer's phase goes on to its stance.
+            if (Yasen_Youkyuu_Jikkou())
+                Yasen_Sikou_Banner_Owari();
             break;
         case kYasenSubNerai:
             Nerai();

@@ -4,6 +4,7 @@
 
 #include "battle/kassen_calls.h"
 #include "battle/kassen_syutujin.h"
+#include "battle_rules/ayumi_kassen_kiroku.h"
 #include "battle_rules/kassen_butai.h"
 #include "battle_rules/kassen_heisuu.h"
 #include "core/debug_hook.h"
@@ -11,7 +12,6 @@
 #include "core/gun_slot.h"
 #include "core/kassen.h"
 #include "core/sys_joutai.h"
-#include "flow/ayumi_kiroku.h"
 #include "siege_rules/kassen_gawa.h"
 
 namespace {

@@ -13,7 +13,6 @@
 #include "core/siji_sagyou.h"
 #include "core/sys.h"
 #include "data/data_kensa.h"
-#include "flow/ayumi_kiroku.h"
 #include "platform/files.h"
 
 namespace {

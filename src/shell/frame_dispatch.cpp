@@ -2,6 +2,7 @@
 #include "shell/frame_dispatch.h"
 
 #include "battle/kassen_syutujin.h"
+#include "battle/kassen_youkyuu_jikkou.h"
 #include "battle/yasen_gamen.h"
 #include "battle/yasen_step.h"
 #include "battle_ai/jidou_kassen.h"
@@ -53,12 +54,16 @@ bool Acting_Is_Player() {
     return sys_joutai.acting_house == sys_joutai.player_house;
 }
 
-// The battle the record holds, fought without its screen.
+// The battle the record holds, fought without its screen; the wait it asks for is served here.
 void Jidou_Kassen_Run() {
     if (kassen.jidou_kassen == KASSEN_KIND_YASEN) {
         sys_frame_calls.yasen_jidou_main();
+        if (Jidou_Youkyuu_Jikkou())
+            Yasen_Jidou_Owari();
     } else if (kassen.jidou_kassen == KASSEN_KIND_KOUJOUSEN) {
         sys_frame_calls.koujousen_jidou_main();
+        if (Jidou_Youkyuu_Jikkou())
+            Koujousen_Jidou_Owari();
     }
 }
 

@@ -7,12 +7,12 @@
 #include "ai_phase/sikou_calls.h"
 #include "battle/kassen_calls.h"
 #include "battle_ai/battle_ai_calls.h"
+#include "battle_rules/ayumi_kassen_kiroku.h"
 #include "battle_rules/yasen_rule_calls.h"
 #include "cmdscreen/siji_calls.h"
 #include "cmdscreen_rules/siji_rule_calls.h"
 #include "core/gamen_kirikae.h"
 #include "core/sys_joutai.h"
-#include "flow/ayumi_kiroku.h"
 #include "flow/end_check.h"
 #include "flow/gazou_set.h"
 #include "flow/mes_sentaku.h"
@@ -31,7 +31,6 @@
 #include "shell/winmain.h"
 #include "siege_rules/koujousen_calls.h"
 #include "sound/ongaku.h"
-#include "ui/mes_window.h"
 
 namespace {
 
@@ -106,7 +105,6 @@ void Service_Calls_Install() {
     movie_scene_calls = kMovieSceneCalls;
     mouse_scene_calls = kMouseSceneCalls;
     battle_ai_calls.ayumi_kassen_kiroku = Ayumi_Kassen_Kiroku;
-    battle_ai_calls.time_wait = Time_Wait;
 }
 
 void Call_Tables_Reset() {

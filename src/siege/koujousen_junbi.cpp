@@ -1,5 +1,6 @@
 #include "siege/koujousen_junbi.h"
 
+#include "battle_rules/ayumi_kassen_kiroku.h"
 #include "battle_rules/kassen_butai.h"
 #include "battle_rules/kassen_hensei.h"
 #include "core/gamen_work.h"
@@ -7,7 +8,6 @@
 #include "core/map_gamen.h"
 #include "core/siji_sagyou.h"
 #include "core/sys_joutai.h"
-#include "flow/ayumi_kiroku.h"
 #include "siege_rules/kassen_engun.h"
 #include "siege_rules/koujousen_calls.h"
 #include "siege_rules/koujousen_gawa.h"

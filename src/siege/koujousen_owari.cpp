@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "battle_rules/ayumi_kassen_kiroku.h"
 #include "battle_rules/kassen_butai.h"
 #include "battle_rules/kassen_narabekae.h"
 #include "core/ayumi_joutai.h"
@@ -15,7 +16,6 @@
 #include "core/siji_kouho.h"
 #include "core/siji_sagyou.h"
 #include "core/sys_joutai.h"
-#include "flow/ayumi_kiroku.h"
 #include "siege_rules/busyo_unmei.h"
 #include "siege_rules/kassen_atosyori.h"
 #include "siege_rules/kassen_syuuryou.h"

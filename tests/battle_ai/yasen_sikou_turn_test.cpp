@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "battle/kassen_youkyuu_jikkou.h"
 #include "battle_ai/battle_ai_world.h"
 #include "battle_ai/kassen_jinei.h"
 #include "core/kassen_youkyuu.h"
@@ -33,9 +34,12 @@ protected:
             banners += kassen_youkyuu.banner == 1 + 1 ? 1 : 100;
         kassen_youkyuu.banner = 0;
     }
+    // A frame of the battle screen: the phase's step, then the banner and the wait it asked for.
     static void Watched_Frame() {
         Frame(Yasen_Sikou_Turn);
         Banner_Count();
+        if (Kassen_Matu_Jikkou())
+            Yasen_Sikou_Banner_Owari();
     }
 };
 int YasenSikouTurnTest::banners = 0;
@@ -51,7 +55,6 @@ TEST_F(YasenSikouTurnTest, WatchedPhaseFrames) {
             auto_mode_flag = automatic;
             banners = 0;
             kassen_youkyuu = {};
-            battle_ai_calls.time_wait = Time_Wait;
             Phase_Open(kYasenSubCpu, kSikouStepBanner);
             Watched_Frame();
             if (automatic == 0) {
@@ -124,7 +127,9 @@ TEST_F(YasenSikouTurnTest, UnwatchedPhase) {
                 Yasen_Sikou_Turn_Jidou();
             Banner_Count();
         }
+        // Nothing is asked of a screen: no banner, no wait.
         EXPECT_EQ(banners, 0);
+        EXPECT_EQ(kassen_youkyuu.matu, KASSEN_MATU_NASI);
         EXPECT_EQ(sys_joutai.sub_state, c.after) << int{c.sente} << " " << int{c.sub};
         EXPECT_EQ(sys_joutai.battle_step, c.saved) << int{c.sente} << " " << int{c.sub};
         if (c.after != kYasenSubTurnOwari) {

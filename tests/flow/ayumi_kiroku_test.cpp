@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "battle_rules/ayumi_kassen_kiroku.h"
 #include "core/ayumi_joutai.h"
 #include "core/kassen.h"
 #include "core/sys_joutai.h"
