@@ -2,6 +2,7 @@
 
 #include "battle/yasen_map.h"
 #include "battle/yasen_mes.h"
+#include "battle_ai/jidou_kassen.h"
 #include "core/kassen.h"
 #include "core/kassen_youkyuu.h"
 #include "sound/ongaku.h"
@@ -33,4 +34,16 @@ bool Jidou_Youkyuu_Jikkou() {
     const bool owari = Kassen_Matu_Jikkou();
     kassen_youkyuu = kassen_youkyuu_rec{};
     return owari;
+}
+
+void Yasen_Jidou_Frame() {
+    Yasen_Jidou_Main();
+    if (Jidou_Youkyuu_Jikkou())
+        Yasen_Jidou_Owari();
+}
+
+void Koujousen_Jidou_Frame() {
+    Koujousen_Jidou_Main();
+    if (Jidou_Youkyuu_Jikkou())
+        Koujousen_Jidou_Owari();
 }

@@ -12,3 +12,8 @@ bool Yasen_Youkyuu_Jikkou();
 // The frame of a battle fought without its screen: nothing is drawn or played (whatever was asked
 // of a screen is dropped); the wait before the battle phase goes on runs. True when it is over.
 bool Jidou_Youkyuu_Jikkou();
+
+// The frames of the battles fought without their screen (game state 9): the battle's handler, then
+// the wait it asked for; the wait over, the battle phase goes on.
+void Yasen_Jidou_Frame();
+void Koujousen_Jidou_Frame();
