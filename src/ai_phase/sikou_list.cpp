@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "ai_plan/sikou_kaijou.h"
+#include "ai_phase/sikou_kaijou.h"
 #include "core/busho.h"
 #include "core/daimyouk.h"
 #include "core/debug_hook.h"

@@ -10,7 +10,6 @@
 #include "ai_phase/sikou_jinji.h"
 #include "ai_phase/sikou_list.h"
 #include "ai_phase/sikou_phase.h"
-#include "ai_plan/sikou_syutujin.h"
 #include "commands/meirei_hiyou.h"
 #include "commands/naisei_hiyou.h"
 #include "commands/naisei_jikkou.h"
@@ -305,19 +304,6 @@ void Group_Jikkou(int8_t house, int command, int16_t (*select)(int8_t, siro_view
 }
 
 }  // namespace
-
-void Sikou_Naisei_Main(int8_t house) {
-    if (house == DAIMYOUK_JISYA) {
-        Sikou_JiinNaisei_Main(house);
-        return;
-    }
-    if (!Daimyouk_Check(house, "Sikou_Naisei_Main"))
-        return;
-    Sikou_Gundan_Junbi(house);
-    Sikou_Naisei_Keikaku_Jikkou(house);
-    Sikou_Naisei_Kaihatu(house);
-    Sikou_Jinji_Main(house);
-}
 
 void Sikou_Naisei_Keikaku_Jikkou(int8_t house) {
     if (!Daimyouk_Check(house, "Sikou_Naisei_Keikaku_Jikkou"))

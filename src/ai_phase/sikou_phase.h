@@ -1,11 +1,10 @@
-// The computer houses' turns of the politics, diplomacy and armaments phases, and the upkeep the
-// turn loop asks of them.
+// The computer houses' turns of the diplomacy and armaments phases, and the upkeep the turn loop
+// asks of them (the politics turn, which forms the army groups first, stands with the planning:
+// ai_plan/sikou_senryaku.h).
 #pragma once
 
 #include <cstdint>
 
-// A computer house's whole politics turn, in one call.
-void Sikou_Naisei_Main(int8_t house);
 // One frame of a computer house's diplomacy turn; 1 when the turn is done.
 uint8_t Sikou_Gaikou_Main(int8_t house);
 // A computer house's whole armaments turn, in one call.

@@ -11,6 +11,9 @@ void Sikou_Yosan_Hikiate();
 // One frame of a computer house's strategy turn: 1 when its turn is over, 0 while the player's
 // house answers its request for reinforcements (the loop ends the turn after each call either way).
 int Sikou_Syutujin_Main(int8_t house);
+// A computer house's whole politics turn, in one call: the army groups' castles formed, then
+// its planned and development commands and its personnel turn.
+void Sikou_Naisei_Main(int8_t house);
 // At the end of every command phase: target-castle slots that no longer hold a valid castle are
 // freed.
 void Daimyouk_Mokuhyou_Seiri();

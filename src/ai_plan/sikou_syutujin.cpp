@@ -3,6 +3,8 @@
 #include <array>
 
 #include "ai_phase/sikou_calls.h"
+#include "ai_phase/sikou_jinji.h"
+#include "ai_phase/sikou_naisei.h"
 #include "ai_plan/gundan_busyo.h"
 #include "ai_plan/gundan_syutujin.h"
 #include "ai_plan/mokuhyou_hoju.h"
@@ -12,6 +14,7 @@
 #include "core/bushog.h"
 #include "core/daimyouk.h"
 #include "core/gun_slot.h"
+#include "core/id_check.h"
 #include "core/kuni.h"
 #include "core/siji_sentaku.h"
 #include "core/sikou_gundan.h"
@@ -221,6 +224,19 @@ void Sikou_Gundan_Work_Reset(int8_t house) {
 void Sikou_Gundan_Junbi(int8_t house) {
     if (Daimyouk_Id_Valid(house))
         Gundan_Siro_Make(house);
+}
+
+void Sikou_Naisei_Main(int8_t house) {
+    if (house == DAIMYOUK_JISYA) {
+        Sikou_JiinNaisei_Main(house);
+        return;
+    }
+    if (!Daimyouk_Check(house, "Sikou_Naisei_Main"))
+        return;
+    Sikou_Gundan_Junbi(house);
+    Sikou_Naisei_Keikaku_Jikkou(house);
+    Sikou_Naisei_Kaihatu(house);
+    Sikou_Jinji_Main(house);
 }
 
 void Sikou_Gundan_Hensei(int8_t house) {

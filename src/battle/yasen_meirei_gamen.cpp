@@ -3,11 +3,11 @@
 #include "battle/yasen_gamen_rect.h"
 #include "battle_rules/yasen_command.h"
 #include "battle_rules/yasen_meirei.h"
-#include "battle_rules/yasen_rule_calls.h"
 #include "core/busho.h"
 #include "core/kassen.h"
 #include "core/system_popup.h"
 #include "kassen_rules/kassen_butai.h"
+#include "sound/ongaku.h"
 #include "ui/keyboard_timing.h"
 
 namespace {
@@ -202,7 +202,7 @@ void Yasen_Meirei_Jikkou(int8_t unit, int8_t target, uint8_t side) {
         kassen.douga_tick = 0;
         kassen.jikkou_zumi = 0;
         if (const int slot = Oto(order, haiti_kind); slot != 0)
-            yasen_rule_calls.effect_sound(1, slot);
+            EffectSound_Play(1, slot);
         const int16_t own = a != nullptr ? a->map_x : 0;
         const int16_t other = t != nullptr ? t->map_x : 0;
         douga.row0 = side == 0 ? own : other;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "battle/ayumi_kiroku.h"
 #include "battle/kassen_calls.h"
+#include "battle/kassen_youkyuu_jikkou.h"
 #include "battle/yasen_gamen.h"
 #include "battle/yasen_gamen_draw.h"
 #include "battle/yasen_map.h"
@@ -12,6 +12,11 @@
 #include "battle/yasen_mes.h"
 #include "battle/yasen_mouse.h"
 #include "battle/yasen_syuuryou.h"
+#include "battle_ai/yasen_sikou_turn.h"
+#include "battle_rules/ayumi_kassen_kiroku.h"
+#include "kassen_rules/kassen_butai.h"
+#include "kassen_rules/kassen_hensei.h"
+#include "kassen_rules/kassen_narabekae.h"
 #include "battle_rules/kassen_rinji.h"
 #include "battle_rules/yasen_command.h"
 #include "battle_rules/yasen_haichi.h"
@@ -30,7 +35,6 @@
 #include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
 #include "core/sys_joutai.h"
-#include "battle/ayumi_kiroku.h"
 #include "kassen_rules/kassen_butai.h"
 #include "kassen_rules/kassen_hensei.h"
 #include "kassen_rules/kassen_narabekae.h"
@@ -119,6 +123,7 @@ void Kaisen() {
     Yasen_KaisenGamen_Set();
     Sub(kYasenSubKaisenMes, kYasenStepKaisi);
     Yasen_Tenkou_Kettei();
+    Yasen_Youkyuu_Jikkou();
 }
 
 void Turn_Kaisi() {
@@ -129,7 +134,9 @@ void Turn_Kaisi() {
 }
 
 void Tenkou() {
-    if (Yasen_Tenkou_Kettei() == 0)
+    const int tuzuku = Yasen_Tenkou_Kettei();
+    Yasen_Youkyuu_Jikkou();
+    if (tuzuku == 0)
         return;
     if (kassen.turn == 1) {
         Sub(kYasenSubRinji, kYasenStepRinjiTou);
@@ -231,6 +238,9 @@ void Yasen_Step_Run() {
         case kYasenSubCpu:
             kassen.player_teban = 0;
             kassen_calls.yasen_sikou_turn();
+            // The banner's wait over, the computer's phase goes on to its stance.
+            if (Yasen_Youkyuu_Jikkou())
+                Yasen_Sikou_Banner_Owari();
             break;
         case kYasenSubNerai:
             Nerai();

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
-#include "battle/ayumi_kiroku.h"
 #include "battle/kassen_calls.h"
 #include "battle/kassen_syutujin.h"
+#include "battle_rules/ayumi_kassen_kiroku.h"
+#include "kassen_rules/kassen_butai.h"
+#include "kassen_rules/kassen_heisuu.h"
 #include "core/debug_hook.h"
 #include "core/gamen_kirikae.h"
 #include "core/gun_slot.h"
 #include "core/kassen.h"
 #include "core/sys_joutai.h"
-#include "battle/ayumi_kiroku.h"
 #include "kassen_rules/kassen_atosyori.h"
 #include "kassen_rules/kassen_butai.h"
 #include "kassen_rules/kassen_gawa.h"

@@ -5,7 +5,5 @@
 const battle_ai_call_list battle_ai_calls_start = {
     .yasen_turn_jikkou = Yasen_Turn_Jikkou_Sikou,
     .ayumi_kassen_kiroku = [](int) { return 0; },
-    .kougeki_banner = [](uint8_t) {},
-    .time_wait = [](uint8_t, int) { return true; },
 };
 battle_ai_call_list battle_ai_calls = battle_ai_calls_start;

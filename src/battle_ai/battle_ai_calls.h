@@ -1,7 +1,9 @@
 // What the battle AI calls that a test must be able to replace: the order execution of the
-// computer's order phase and the battle history record; and the attack banner and the banner's
-// wait of the watched order phase, which the screens above put in (quiet until the shell installs
-// them). Call_Tables_Reset (shell) puts the start values back.
+// computer's order phase, and the battle history record of the battles fought without their screen
+// (quiet, so that a test's battles write no history file, until the shell installs
+// Ayumi_Kassen_Kiroku). What the order phase and those battles ask of a screen (the attack banner,
+// the waits) are requests left in core/kassen_youkyuu.h. Call_Tables_Reset (shell) puts the start
+// values back.
 #pragma once
 
 #include <cstdint>
@@ -11,10 +13,6 @@ struct battle_ai_call_list {
     void (*yasen_turn_jikkou)(int8_t unit, int8_t target, uint8_t side);
     // Appends a record of the battle history (kind 0 start, 1 end, 2 and 3 the siege's).
     int (*ayumi_kassen_kiroku)(int kind);
-    // The side's attack banner.
-    void (*kougeki_banner)(uint8_t side);
-    // The millisecond wait: restart 1 starts it, then true once `ms` have passed.
-    bool (*time_wait)(uint8_t restart, int ms);
 };
 extern battle_ai_call_list battle_ai_calls;
 extern const battle_ai_call_list battle_ai_calls_start;

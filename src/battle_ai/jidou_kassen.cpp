@@ -23,6 +23,7 @@
 #include "core/gun_slot.h"
 #include "core/jidou_kassen_joutai.h"
 #include "core/kassen.h"
+#include "core/kassen_youkyuu.h"
 #include "core/siji_sagyou.h"
 #include "core/sys_joutai.h"
 #include "kassen_rules/busyo_unmei.h"
@@ -431,6 +432,30 @@ int Koujousen_Jidou_Sinkou() {
     return 1;
 }
 
+namespace {
+
+// The battle's frame after the fight: the wait before the battle phase goes on, asked of the
+// frame that runs the battle (the first frame of the wait starts it).
+void Matu(jidou_kassen_handler& h) {
+    Kassen_Matu_Youkyuu(h.wait == 1, kJidouWaitMs);
+    h.wait = 0;
+}
+
+// The wait over: the handler idle again and the battle phase resumed at its list.
+void Owari(jidou_kassen_handler& h, int (*sinkou)()) {
+    h.wait = kWaitNasi;
+    if (h.kettei == 0)
+        sinkou();
+    h.kettei = 0;
+    h.kekka = 0;
+    kassen.gamen_nasi = 0;
+    kassen.sentou_tyuu = 0;
+    sys_joutai.game_state = sys_joutai.battle_source == BATTLE_SOURCE_GUNSLOT ? GAME_STATE_KASSEN_GUNSLOT
+                                                                              : GAME_STATE_KASSEN_SYUTUJIN;
+}
+
+}  // namespace
+
 void Yasen_Jidou_Main() {
     jidou_kassen_handler& h = jidou_kassen_joutai.yasen;
     if (h.wait == kWaitNasi) {
@@ -446,18 +471,11 @@ void Yasen_Jidou_Main() {
             return;
         }
     }
-    h.wait = battle_ai_calls.time_wait(h.wait, kJidouWaitMs) ? 1 : 0;
-    if (h.wait == 0)
-        return;
-    h.wait = kWaitNasi;
-    if (h.kettei == 0)
-        Yasen_Jidou_Sinkou();
-    h.kettei = 0;
-    h.kekka = 0;
-    kassen.gamen_nasi = 0;
-    kassen.sentou_tyuu = 0;
-    sys_joutai.game_state = sys_joutai.battle_source == BATTLE_SOURCE_GUNSLOT ? GAME_STATE_KASSEN_GUNSLOT
-                                                                              : GAME_STATE_KASSEN_SYUTUJIN;
+    Matu(h);
+}
+
+void Yasen_Jidou_Owari() {
+    Owari(jidou_kassen_joutai.yasen, Yasen_Jidou_Sinkou);
 }
 
 void Koujousen_Jidou_Main() {
@@ -469,16 +487,9 @@ void Koujousen_Jidou_Main() {
             h.kettei = 1;
         }
     }
-    h.wait = battle_ai_calls.time_wait(h.wait, kJidouWaitMs) ? 1 : 0;
-    if (h.wait == 0)
-        return;
-    h.wait = kWaitNasi;
-    if (h.kettei == 0)
-        Koujousen_Jidou_Sinkou();
-    h.kettei = 0;
-    h.kekka = 0;
-    kassen.gamen_nasi = 0;
-    kassen.sentou_tyuu = 0;
-    sys_joutai.game_state = sys_joutai.battle_source == BATTLE_SOURCE_GUNSLOT ? GAME_STATE_KASSEN_GUNSLOT
-                                                                              : GAME_STATE_KASSEN_SYUTUJIN;
+    Matu(h);
+}
+
+void Koujousen_Jidou_Owari() {
+    Owari(jidou_kassen_joutai.koujousen, Koujousen_Jidou_Sinkou);
 }

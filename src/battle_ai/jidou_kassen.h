@@ -12,11 +12,17 @@ constexpr int kYasenJidouStepMax = 50000;
 constexpr int kKoujouJidouStepMax = 2000;
 
 // The frame of an unwatched field battle: the battle fought on the first frame, then two seconds
-// of waiting before the battle phase goes on (game state 11 for the army slots, else 10); a field
-// battle won by the side that marched hands over to the siege at once.
+// of waiting before the battle phase goes on, asked each frame of the frame that runs the battle
+// (kassen_youkyuu), which calls Yasen_Jidou_Owari once the wait is over; a field battle won by the
+// side that marched hands over to the siege at once, asking no wait.
 void Yasen_Jidou_Main();
-// The frame of an unwatched siege: fought on the first frame, then the wait and the return.
+// The wait after an unwatched field battle is over: the battle phase goes on (game state 11 for the
+// army slots, else 10).
+void Yasen_Jidou_Owari();
+// The frame of an unwatched siege: fought on the first frame, then the wait asked as above.
 void Koujousen_Jidou_Main();
+// The wait after an unwatched siege is over: the battle phase goes on.
+void Koujousen_Jidou_Owari();
 // Fights the formed-to-be field battle (sub-state 21) to its end: 1 for an event's battle, else 0.
 int Yasen_Jidou_Sinkou();
 // Fights the siege (sub-state '<') to its end and frees its entry; 1.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle_ai/battle_ai_calls.h"
 #include "battle_ai/kassen_jinei.h"
 #include "battle_ai/yasen_sikou.h"
 #include "battle_ai/yasen_sikou_idou.h"
@@ -13,6 +12,7 @@
 #include "battle_rules/yasen_kekka.h"
 #include "battle_rules/yasen_teban.h"
 #include "core/kassen.h"
+#include "core/kassen_youkyuu.h"
 #include "core/siji_sagyou.h"
 #include "core/sys_joutai.h"
 #include "core/yasen_sikou_joutai.h"
@@ -145,15 +145,17 @@ void Yasen_Jidou_Fukki() {
 }
 
 void Yasen_Sikou_Banner() {
-    battle_ai_calls.kougeki_banner(1);
+    // Side 1's banner and its wait, carried out by the battle screen once this step has returned.
+    kassen_youkyuu.banner = 1 + 1;
     if (yasen_sikou_wait == -1)
         yasen_sikou_wait = 1;
-    yasen_sikou_wait =
-        battle_ai_calls.time_wait(static_cast<uint8_t>(yasen_sikou_wait), kSikouBannerWaitMs) ? 1 : 0;
-    if (yasen_sikou_wait != 0) {
-        yasen_sikou_wait = -1;
-        sys_joutai.meirei_bangou = kSikouStepTaisei;
-    }
+    Kassen_Matu_Youkyuu(yasen_sikou_wait == 1, kSikouBannerWaitMs);
+    yasen_sikou_wait = 0;
+}
+
+void Yasen_Sikou_Banner_Owari() {
+    yasen_sikou_wait = -1;
+    sys_joutai.meirei_bangou = kSikouStepTaisei;
 }
 
 void Yasen_Sikou_Taisei_Saikettei() {

@@ -16,7 +16,7 @@ constexpr int8_t kSikouStepBetudou = 'A';    // 65 the detached unit
 constexpr int8_t kSikouStepKoudoujun = 'B';  // 66 the action order
 constexpr int8_t kSikouStepKoudou = 'C';     // 67 unit actions
 constexpr int8_t kSikouStepSyutugeki = 'D';  // 68 detached sally and the end of the phase
-constexpr uint32_t kSikouBannerWaitMs = 2000;
+constexpr uint16_t kSikouBannerWaitMs = 2000;
 
 // One frame of side 1's order phase in a watched battle (sub-state 30), with the row check.
 void Yasen_Sikou_Turn();
@@ -29,7 +29,10 @@ void Yasen_Jidou_Teban_Koutai(uint8_t first, uint8_t phase);
 void Yasen_Jidou_Fukki();
 
 // The steps, each its own routine; 64, 65, 67 and 68 answer 1 when finished, 0 to run again.
+// The banner step asks the battle screen for side 1's banner and its wait (kassen_youkyuu); the
+// screen calls Yasen_Sikou_Banner_Owari once the wait is over, which moves on to the stance.
 void Yasen_Sikou_Banner();
+void Yasen_Sikou_Banner_Owari();
 void Yasen_Sikou_Taisei_Saikettei();
 void Yasen_Sikou_Zensin();
 int Yasen_Sikou_Fukuhei_Koudou();

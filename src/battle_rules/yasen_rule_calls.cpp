@@ -3,8 +3,6 @@
 #include "kassen_rules/busyo_unmei.h"
 
 const yasen_rule_call_list yasen_rule_calls_start = {
-    .effect_sound = [](int, int) {},
-    .map_load = [](uint8_t, uint8_t, uint8_t) {},
     .busyo_unmei = Yasen_Busyo_Unmei,
 };
 yasen_rule_call_list yasen_rule_calls = yasen_rule_calls_start;

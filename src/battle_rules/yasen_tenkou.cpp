@@ -8,10 +8,10 @@
 
 #include "battle_rules/yasen_haichi.h"
 #include "battle_rules/yasen_kekka.h"
-#include "battle_rules/yasen_rule_calls.h"
 #include "battle_rules/yasen_siya.h"
 #include "core/busho.h"
 #include "core/kassen.h"
+#include "core/kassen_youkyuu.h"
 #include "core/siji_sagyou.h"
 #include "core/siro.h"
 #include "core/sys.h"
@@ -95,9 +95,10 @@ bool Gamen_Ari() {
     return sys_joutai.acting_house == sys_joutai.player_house || kassen.sikou_kougeki == 1;
 }
 
+// The map is reloaded by the screen showing the battle, which carries out the request.
 void Map_Load() {
     if (Gamen_Ari())
-        yasen_rule_calls.map_load(kassen.kibo, kassen.tikei, kassen.tenkou);
+        kassen_youkyuu.map_load = 1;
 }
 
 void KoudouZumi_Clear() {
@@ -197,7 +198,7 @@ int Yasen_Tenkou_Kettei() {
     const bool sikou = !kTenkouOtoSikouNomi || sys_joutai.acting_house == sys_joutai.player_house;
     if (sikou && kassen.jidou_kassen == KASSEN_KIND_YASEN && kassen.kiri != kKiriAri && kassen.tenkou < 9 &&
         kTenkouOto[kassen.tenkou] != 0)
-        yasen_rule_calls.effect_sound(1, kTenkouOto[kassen.tenkou]);
+        kassen_youkyuu.kouka_oto = static_cast<uint8_t>(kTenkouOto[kassen.tenkou]);
     for (int u = 0; u < Kassen_ButaiKazu_Get(0); ++u)
         Yasen_Siya_Kousin(kassen.tenkou, static_cast<int8_t>(u), 1);
     for (int u = 0; u < Kassen_ButaiKazu_Get(1); ++u) {

@@ -1,8 +1,8 @@
 #include "cmdscreen/gunji_calls.h"
 
 #include "cmdscreen/gozume.h"
+#include "cmdscreen_rules/gunbi_jikkou.h"
 #include "cmdscreen_rules/gunbi_kouho.h"
-#include "commands/gunbi_jikkou.h"
 #include "kassen_rules/kassen_engun.h"
 #include "kassen_rules/kassen_kouho.h"
 

@@ -2,10 +2,10 @@
 
 #include "cmdscreen/kouho_gyou.h"
 #include "cmdscreen/teban_saisyo.h"
+#include "cmdscreen_rules/gunbi_jikkou.h"
 #include "cmdscreen_rules/kuni_toukei.h"
 #include "cmdscreen_rules/siji_kanou.h"
 #include "cmdscreen_rules/siji_rule_calls.h"
-#include "commands/gunbi_jikkou.h"
 #include "map/kuni_piece.h"
 #include "map/map_hit.h"
 #include "map/map_mark.h"

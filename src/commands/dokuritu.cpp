@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "commands/gaikou_internal.h"
+#include "commands/kessen_bushog.h"
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
@@ -20,7 +21,6 @@
 #include "data/query_siro_list.h"
 #include "data/syuukei.h"
 #include "data/syuukei_busho.h"
-#include "flow_rules/kessen_bushog.h"
 #include "update_rules/katoku_souzoku.h"
 
 namespace {

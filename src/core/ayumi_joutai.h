@@ -37,6 +37,9 @@ extern ayumi_joutai_rec ayumi_joutai;
 
 // --- the history files ---
 
+constexpr const char* AYUMI_TURN_FILE = "rhist\\ayud.dat";
+constexpr const char* AYUMI_KASSEN_FILE = "rhist\\ayuk.dat";
+
 constexpr int AYUMI_KUNI_MAX = 65;
 constexpr int AYUMI_DAIMYOUK_MAX = 102;
 constexpr int AYUMI_NAME_LEN = 10;
@@ -113,6 +116,9 @@ enum ayumi_koujou_kekka_code : uint8_t {
 extern uint8_t ayumi_koujou_kekka;
 // 1 once a history file could not be written (no "rhist" folder): the debug hook is told once.
 extern uint8_t ayumi_kiroku_tuuti;
+// Appends the bytes to the history file; a file that cannot be opened is told to the debug hook
+// once and play goes on without it.
+void Ayumi_Kiroku_Append(const char* path, const void* bytes, size_t size);
 
 // --- the viewer's work ---
 

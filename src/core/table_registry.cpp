@@ -32,6 +32,7 @@
 #include "core/kansyoku_menu.h"
 #include "core/kassen.h"
 #include "core/kassen_syutujin_joutai.h"
+#include "core/kassen_youkyuu.h"
 #include "core/kougeki_siro.h"
 #include "core/kouho_sagyou.h"
 #include "core/koujousen.h"
@@ -231,6 +232,8 @@ const TableEntry kTables[] = {
     TABLE(haichi_ten, 0xFF, kTableMemoryOnly),
     // The computer side's banner wait of a watched field battle, idle.
     TABLE(yasen_sikou_wait, 0xFF, kTableMemoryOnly),
+    // What the field battle's rules left for its screen to carry out: nothing.
+    TABLE(kassen_youkyuu, 0, kTableMemoryOnly),
     // The frame handlers of the battles fought without their screen: idle, nothing fought.
     TABLE_START(jidou_kassen_joutai, 0, kTableMemoryOnly | kTableStartValues,
                 Jidou_Kassen_Joutai_StartValues_Set),

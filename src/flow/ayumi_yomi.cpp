@@ -6,7 +6,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "battle/ayumi_kiroku.h"
+#include "battle_rules/ayumi_kassen_kiroku.h"
 #include "core/ayumi_joutai.h"
 #include "core/daimyouk.h"
 #include "core/kassen.h"

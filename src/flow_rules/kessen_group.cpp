@@ -5,6 +5,7 @@
 #include <array>
 
 #include "commands/dokuritu.h"
+#include "commands/kessen_bushog.h"
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
@@ -23,7 +24,6 @@
 #include "data/syuukei.h"
 #include "data/syuukei_busho.h"
 #include "data/syuukei_sort.h"
-#include "flow_rules/kessen_bushog.h"
 #include "platform/random.h"
 #include "update_rules/katoku_souzoku.h"
 

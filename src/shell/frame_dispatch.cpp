@@ -2,9 +2,9 @@
 #include "shell/frame_dispatch.h"
 
 #include "battle/kassen_syutujin.h"
+#include "battle/kassen_youkyuu_jikkou.h"
 #include "battle/yasen_gamen.h"
 #include "battle/yasen_step.h"
-#include "battle_ai/jidou_kassen.h"
 #include "cmdscreen/siji_gamen.h"
 #include "core/ayumi_joutai.h"
 #include "core/final_battle.h"
@@ -353,8 +353,8 @@ constexpr sys_frame_call_list sys_frame_calls_start = {
     .koujousen_state_dispatch = Koujousen_State_Dispatch,
     .teban_kassen_phase_set = Teban_KassenPhase_Set,
     .syuuryou_hantei_run = Syuuryou_Hantei_Run,
-    .yasen_jidou_main = Yasen_Jidou_Main,
-    .koujousen_jidou_main = Koujousen_Jidou_Main,
+    .yasen_jidou_main = Yasen_Jidou_Frame,
+    .koujousen_jidou_main = Koujousen_Jidou_Frame,
     .yasen_gamen_draw = Yasen_Gamen_Draw,
     .yasen_step_run = Yasen_Step_Run,
     .yasen_douga_window_place = Yasen_DougaWindow_Place,

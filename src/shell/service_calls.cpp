@@ -5,12 +5,10 @@
 #include "shell/service_calls.h"
 
 #include "ai_phase/sikou_calls.h"
-#include "battle/ayumi_kiroku.h"
 #include "battle/kassen_calls.h"
-#include "battle/yasen_map.h"
-#include "battle/yasen_mes.h"
 #include "battle_ai/battle_ai_calls.h"
 #include "battle_ai/koujousen_sikou_calls.h"
+#include "battle_rules/ayumi_kassen_kiroku.h"
 #include "battle_rules/yasen_rule_calls.h"
 #include "cmdscreen/gunji_calls.h"
 #include "cmdscreen/siji_calls.h"
@@ -33,7 +31,6 @@
 #include "shell/transition_setup.h"
 #include "shell/winmain.h"
 #include "sound/ongaku.h"
-#include "ui/mes_window.h"
 
 namespace {
 
@@ -107,11 +104,7 @@ void Service_Calls_Install() {
     movie_sound_calls = kMovieSoundCalls;
     movie_scene_calls = kMovieSceneCalls;
     mouse_scene_calls = kMouseSceneCalls;
-    yasen_rule_calls.effect_sound = EffectSound_Play;
-    yasen_rule_calls.map_load = Yasen_Map_Load;
     battle_ai_calls.ayumi_kassen_kiroku = Ayumi_Kassen_Kiroku;
-    battle_ai_calls.kougeki_banner = Yasen_KougekiBanner_Draw;
-    battle_ai_calls.time_wait = Time_Wait;
 }
 
 void Call_Tables_Reset() {

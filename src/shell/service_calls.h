@@ -1,8 +1,7 @@
 // The call tables the shell installs at start-up for the services below it (declared and given
 // their quiet defaults beside the services: gamen_reload_calls, movie_sound_calls,
-// movie_scene_calls, mouse_scene_calls, the field battle's sound and map reload in
-// yasen_rule_calls, and the battle AI's history record, attack banner and wait in
-// battle_ai_calls), and the screen-change request they make.
+// movie_scene_calls, mouse_scene_calls, and the battle history record of the battles fought
+// without their screen in battle_ai_calls), and the screen-change request they make.
 #pragma once
 
 // Puts the shell's calls into those tables.

@@ -1,6 +1,6 @@
 #include "siege/koujousen_junbi.h"
 
-#include "battle/ayumi_kiroku.h"
+#include "battle_rules/ayumi_kassen_kiroku.h"
 #include "kassen_rules/kassen_butai.h"
 #include "kassen_rules/kassen_hensei.h"
 #include "core/gamen_work.h"
@@ -8,7 +8,6 @@
 #include "core/map_gamen.h"
 #include "core/siji_sagyou.h"
 #include "core/sys_joutai.h"
-#include "battle/ayumi_kiroku.h"
 #include "kassen_rules/kassen_butai.h"
 #include "kassen_rules/kassen_engun.h"
 #include "kassen_rules/kassen_hensei.h"

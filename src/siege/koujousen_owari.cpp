@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "battle/ayumi_kiroku.h"
+#include "battle_rules/ayumi_kassen_kiroku.h"
 #include "kassen_rules/kassen_butai.h"
 #include "kassen_rules/kassen_narabekae.h"
 #include "core/ayumi_joutai.h"
@@ -16,7 +16,6 @@
 #include "core/siji_kouho.h"
 #include "core/siji_sagyou.h"
 #include "core/sys_joutai.h"
-#include "battle/ayumi_kiroku.h"
 #include "kassen_rules/busyo_unmei.h"
 #include "kassen_rules/kassen_atosyori.h"
 #include "kassen_rules/kassen_butai.h"

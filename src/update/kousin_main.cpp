@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "ai_plan/sikou_senryaku.h"
-#include "battle/ayumi_kiroku.h"
+#include "flow/ayumi_kiroku.h"
 #include "commands/naisei_jikkou.h"
 #include "core/ayumi_joutai.h"
 #include "core/gamen_kirikae.h"

@@ -9,6 +9,7 @@
 
 #include "ai_phase/sikou_jinji.h"
 #include "ai_phase/sikou_phase.h"
+#include "ai_plan/sikou_senryaku.h"
 #include "core/sys.h"
 #include "support/fixture_world.h"
 #include "support/sikou_haiti_world.h"

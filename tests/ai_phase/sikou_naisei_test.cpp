@@ -13,6 +13,7 @@
 #include "ai_phase/sikou_calls.h"
 #include "ai_phase/sikou_jinji.h"
 #include "ai_phase/sikou_phase.h"
+#include "ai_plan/sikou_senryaku.h"
 #include "commands/meirei_hiyou.h"
 #include "commands/naisei_hiyou.h"
 #include "commands/naisei_jikkou.h"

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
+#include "ai_phase/sikou_kaijou.h"
 #include "ai_plan/sikou_jiin.h"
-#include "ai_plan/sikou_kaijou.h"
 #include "ai_plan/sikou_senryaku.h"
 #include "core/daimyouk.h"
 #include "core/siro.h"

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "ai_phase/sikou_kaijou.h"
 #include "ai_plan/sikou_jiin.h"
-#include "ai_plan/sikou_kaijou.h"
 #include "ai_plan/sikou_mokuhyou.h"
 #include "core/busho.h"
 #include "core/bushog.h"

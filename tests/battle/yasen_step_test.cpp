@@ -13,13 +13,13 @@
 #include "battle_rules/yasen_command.h"
 #include "battle_rules/yasen_jinkei.h"
 #include "battle_rules/yasen_joutai.h"
-#include "battle_rules/yasen_rule_calls.h"
 #include "battle_rules/yasen_teban.h"
 #include "core/busho.h"
 #include "core/daimyouk.h"
 #include "core/gun_slot.h"
 #include "core/haichi_waku.h"
 #include "core/kassen.h"
+#include "core/ongaku_settei.h"
 #include "core/rinji_hensei.h"
 #include "core/siji_sagyou.h"
 #include "core/siro.h"
@@ -30,6 +30,7 @@
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "shell/service_calls.h"
+#include "sound/ongaku.h"
 #include "support/demo_dir.h"
 #include "support/test_display.h"
 #include "support/yasen_gamen_driver.h"
@@ -48,7 +49,13 @@ protected:
         Call_Tables_Reset();
         Yasen_Step_Reset();
         g_oto.clear();
-        yasen_rule_calls.effect_sound = [](int, int slot) { g_oto.push_back(slot); };
+        // The effect sounds the screen plays, heard through the sound module's own table.
+        sound_on_ = ongaku_settei.sound_on;
+        ongaku_settei.sound_on = 1;
+        ongaku_calls.slot_play = [](int slot) {
+            g_oto.push_back(slot);
+            return 1;
+        };
         kassen_skip_flag = 0;
         kassen.kibo = 1;
         kassen.sentaku_butai = kKassenNasi;
@@ -56,6 +63,7 @@ protected:
     }
     void TearDown() override {
         kassen_skip_flag = 0;
+        ongaku_settei.sound_on = sound_on_;
         Call_Tables_Reset();
         KassenWorld::TearDown();
     }
@@ -90,6 +98,7 @@ protected:
         }
         return n;
     }
+    uint8_t sound_on_ = 0;
 };
 
 // With the skip switch an order takes one frame: its sound, carried out at once. Without it the

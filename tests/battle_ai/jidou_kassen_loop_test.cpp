@@ -16,6 +16,7 @@
 #include "core/gun_slot.h"
 #include "core/jidou_kassen_joutai.h"
 #include "core/kassen.h"
+#include "core/kassen_youkyuu.h"
 #include "kassen_rules/kassen_butai.h"
 #include "platform/random.h"
 #include "support/koujousen_world.h"
@@ -77,7 +78,6 @@ protected:
             Check(kind == 2 ? "siege start" : kind == 3 ? "siege end" : "field record");
             return 0;
         };
-        battle_ai_calls.time_wait = [](uint8_t, int) { return true; };
         Jidou_Kassen_Joutai_StartValues_Set();
         // The player's house stands aside.
         Fixture_House(kKansen, -1, -1);
@@ -165,13 +165,19 @@ TEST_P(JidouKassenLoopTest, SeededBattlesEndSound) {
         plat::rand_seed(static_cast<uint32_t>(seed));
         bool besieged = siege;
         for (int frame = 0; frame < 8 && sys_joutai.game_state == GAME_STATE_YASEN; ++frame) {
+            // The wait each handler asks for is over at once.
             if (kassen.jidou_kassen == KASSEN_KIND_YASEN) {
                 Yasen_Jidou_Main();
                 if (kassen.jidou_kassen == KASSEN_KIND_KOUJOUSEN)
                     besieged = true;
+                else if (kassen_youkyuu.matu != KASSEN_MATU_NASI)
+                    Yasen_Jidou_Owari();
             } else {
                 Koujousen_Jidou_Main();
+                if (kassen_youkyuu.matu != KASSEN_MATU_NASI)
+                    Koujousen_Jidou_Owari();
             }
+            kassen_youkyuu = {};
         }
         Check("after");
         // The survivors booked back to their generals: no general comes out with more soldiers.

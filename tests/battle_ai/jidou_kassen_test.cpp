@@ -13,6 +13,7 @@
 #include "core/geigeki_gun.h"
 #include "core/gun_slot.h"
 #include "core/jidou_kassen_joutai.h"
+#include "core/kassen_youkyuu.h"
 #include "kassen_rules/kassen_butai.h"
 #include "kassen_rules/kassen_hensei.h"
 #include "platform/random.h"
@@ -22,7 +23,8 @@ namespace {
 
 std::vector<int> g_kiroku;
 int g_waits = 0;
-int g_wait_frames = 0;  // the wait answers false this many times, then true
+int g_wait_frames = 0;    // the wait answers false this many times, then true
+std::vector<int> g_matu;  // the waits asked for, in order: 1 started, 2 gone on with
 
 class JidouKassenTest : public KoujousenWorld {
 protected:
@@ -33,14 +35,12 @@ protected:
         g_kiroku.clear();
         g_waits = 0;
         g_wait_frames = 0;
+        g_matu.clear();
+        kassen_youkyuu = {};
         battle_ai_calls = battle_ai_calls_start;
         battle_ai_calls.ayumi_kassen_kiroku = [](int kind) {
             g_kiroku.push_back(kind);
             return 0;
-        };
-        battle_ai_calls.time_wait = [](uint8_t, int ms) {
-            EXPECT_EQ(ms, 2000);
-            return ++g_waits > g_wait_frames;
         };
         Jidou_Kassen_Joutai_StartValues_Set();
         // The player's house stands aside.
@@ -66,12 +66,36 @@ protected:
         return sys_joutai.battle_source == BATTLE_SOURCE_GUNSLOT ? gun_slot_table[kSeme].slot[3]
                                                                  : syutujin_table[3].attack;
     }
+    // What the frame that runs the battle serves once the handler has returned: a battle without
+    // its screen asks for no map, sound or banner, only the wait, of two seconds.
+    static bool Matu_Serve() {
+        EXPECT_EQ(kassen_youkyuu.map_load, 0);
+        EXPECT_EQ(kassen_youkyuu.kouka_oto, 0);
+        EXPECT_EQ(kassen_youkyuu.banner, 0);
+        const kassen_youkyuu_rec y = kassen_youkyuu;
+        kassen_youkyuu = {};
+        if (y.matu == KASSEN_MATU_NASI)
+            return false;
+        EXPECT_EQ(y.matu_ms, 2000);
+        g_matu.push_back(y.matu);
+        return ++g_waits > g_wait_frames;
+    }
+    static void Yasen_Frame() {
+        Yasen_Jidou_Main();
+        if (Matu_Serve())
+            Yasen_Jidou_Owari();
+    }
+    static void Koujou_Frame() {
+        Koujousen_Jidou_Main();
+        if (Matu_Serve())
+            Koujousen_Jidou_Owari();
+    }
     // One frame of game state 9 as the state handler serves it.
     static void Frame() {
         if (kassen.jidou_kassen == KASSEN_KIND_YASEN)
-            Yasen_Jidou_Main();
+            Yasen_Frame();
         else if (kassen.jidou_kassen == KASSEN_KIND_KOUJOUSEN)
-            Koujousen_Jidou_Main();
+            Koujou_Frame();
     }
     // Frames until the battle phase resumes; the frames served.
     static int Frames(int most = 20) {
@@ -116,7 +140,7 @@ TEST_F(JidouKassenTest, FieldBattleClose) {
         std::memcpy(slots.get(), gun_slot_table, sizeof gun_slot_table);
         std::memcpy(sorties.get(), syutujin_table, sizeof syutujin_table);
         g_wait_frames = 2;
-        Yasen_Jidou_Main();
+        Yasen_Frame();
         EXPECT_EQ(g_kiroku, c.kiroku);
         EXPECT_EQ(sys_joutai.game_state, GAME_STATE_YASEN);
         if (c.siege_follows) {
@@ -136,6 +160,7 @@ TEST_F(JidouKassenTest, FieldBattleClose) {
         // The wait: the battle's frame starts it, the next waits, the one after ends the battle.
         EXPECT_EQ(Frames(), 2);
         EXPECT_EQ(g_waits, 3);
+        EXPECT_EQ(g_matu, (std::vector<int>{KASSEN_MATU_KAISI, KASSEN_MATU_TUZUKU, KASSEN_MATU_TUZUKU}));
         EXPECT_EQ(sys_joutai.game_state,
                   c.source == BATTLE_SOURCE_GUNSLOT ? GAME_STATE_KASSEN_GUNSLOT : GAME_STATE_KASSEN_SYUTUJIN);
         EXPECT_EQ(kassen.gamen_nasi, 0);
@@ -157,7 +182,7 @@ TEST_F(JidouKassenTest, FieldBattleThenSiege) {
         for (int16_t g = 10; g <= 13; ++g)
             busho_table[g].soldiers = 3000;
         plat::rand_seed(seed);
-        Yasen_Jidou_Main();
+        Yasen_Frame();
         if (kassen.jidou_kassen != KASSEN_KIND_KOUJOUSEN)
             continue;
         handed_over = true;
@@ -254,7 +279,7 @@ TEST_F(JidouKassenTest, SiegeThroughTheHandler) {
             Launch(source, KASSEN_KIND_KOUJOUSEN);
             plat::rand_seed(seed);
             g_wait_frames = 1;
-            Koujousen_Jidou_Main();
+            Koujou_Frame();
             EXPECT_EQ(g_kiroku, (std::vector<int>{2, 3}));
             EXPECT_NE(ayumi_koujou_kekka, 0);
             EXPECT_EQ(Entry().state, kGunSlotEmpty);

@@ -6,7 +6,6 @@
 
 #include "battle/kassen_calls.h"
 #include "battle/yasen_step.h"
-#include "battle_ai/battle_ai_calls.h"
 #include "battle_ai/yasen_sikou.h"
 #include "battle_ai/yasen_sikou_turn.h"
 #include "battle_rules/yasen_joutai.h"
@@ -28,7 +27,6 @@
 #include "support/test_display.h"
 #include "support/yasen_gamen_driver.h"
 #include "support/yasen_sikou_driver.h"
-#include "ui/mes_window.h"
 
 namespace {
 
@@ -43,7 +41,6 @@ protected:
         kassen_calls.yasen_sikou_haichi = Yasen_Sikou_Haichi;
         kassen_calls.rinji_sikou_hensei = Kassen_RinjiButai_SikouHensei;
         kassen_calls.yasen_sikou_turn = Yasen_Sikou_Turn;
-        battle_ai_calls.time_wait = Time_Wait;
         kassen_skip_flag = 1;
     }
     void TearDown() override {

@@ -11,6 +11,7 @@
 #include "battle_rules/yasen_kekka.h"
 #include "battle_rules/yasen_teban.h"
 #include "battle_rules/yasen_tenkou.h"
+#include "core/kassen_youkyuu.h"
 
 namespace {
 
@@ -145,6 +146,10 @@ TEST_F(YasenSikouKakuninTest, OrderPhaseAgrees) {
                 if (sys_joutai.sub_state != kYasenSubCpu && sys_joutai.sub_state != kYasenSubJikkou)
                     break;
                 Frame(run == 0 ? Yasen_Sikou_Turn : Yasen_Sikou_Turn_Jidou);
+                // The banner's wait is over at once.
+                if (kassen_youkyuu.matu != KASSEN_MATU_NASI)
+                    Yasen_Sikou_Banner_Owari();
+                kassen_youkyuu = {};
             }
             EXPECT_NE(sys_joutai.sub_state, kYasenSubCpu) << seed;
             logs[run] = meirei_log();

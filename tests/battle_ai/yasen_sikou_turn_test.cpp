@@ -5,8 +5,10 @@
 
 #include <cstring>
 
+#include "battle/kassen_youkyuu_jikkou.h"
 #include "battle_ai/battle_ai_world.h"
 #include "battle_ai/kassen_jinei.h"
+#include "core/kassen_youkyuu.h"
 #include "platform/headless.h"
 #include "ui/mes_window.h"
 
@@ -24,7 +26,21 @@ protected:
         Butai(1, 1, 2, 3, 900);
         Butai(1, 2, kKassenNasi, kKassenNasi, 800);
     }
+    // The banners the phase asked the screen for, side 1's counted 1 and side 0's 100, each
+    // taken as the screen takes it.
     static int banners;
+    static void Banner_Count() {
+        if (kassen_youkyuu.banner != 0)
+            banners += kassen_youkyuu.banner == 1 + 1 ? 1 : 100;
+        kassen_youkyuu.banner = 0;
+    }
+    // A frame of the battle screen: the phase's step, then the banner and the wait it asked for.
+    static void Watched_Frame() {
+        Frame(Yasen_Sikou_Turn);
+        Banner_Count();
+        if (Kassen_Matu_Jikkou())
+            Yasen_Sikou_Banner_Owari();
+    }
 };
 int YasenSikouTurnTest::banners = 0;
 
@@ -38,17 +54,16 @@ TEST_F(YasenSikouTurnTest, WatchedPhaseFrames) {
             kassen.sente = sente;
             auto_mode_flag = automatic;
             banners = 0;
-            battle_ai_calls.kougeki_banner = [](uint8_t side) { banners += side == 1 ? 1 : 100; };
-            battle_ai_calls.time_wait = Time_Wait;
+            kassen_youkyuu = {};
             Phase_Open(kYasenSubCpu, kSikouStepBanner);
-            Frame(Yasen_Sikou_Turn);
+            Watched_Frame();
             if (automatic == 0) {
                 EXPECT_EQ(sys_joutai.meirei_bangou, kSikouStepBanner);
                 plat::headless::advance_ms(2000);
-                Frame(Yasen_Sikou_Turn);
+                Watched_Frame();
                 EXPECT_EQ(sys_joutai.meirei_bangou, kSikouStepBanner);
                 plat::headless::advance_ms(32);
-                Frame(Yasen_Sikou_Turn);
+                Watched_Frame();
             }
             EXPECT_EQ(sys_joutai.meirei_bangou, kSikouStepTaisei);
             EXPECT_EQ(yasen_sikou_wait, -1);
@@ -60,7 +75,7 @@ TEST_F(YasenSikouTurnTest, WatchedPhaseFrames) {
                 const int step = sys_joutai.sub_state == kYasenSubJikkou ? 36 : sys_joutai.meirei_bangou;
                 if (steps.empty() || steps.back() != step)
                     steps.push_back(step);
-                Frame(Yasen_Sikou_Turn);
+                Watched_Frame();
             }
             // Both formation units advance (the second's way is clear too); the reserve enters
             // on a free row beforehand and has acted.
@@ -98,7 +113,7 @@ TEST_F(YasenSikouTurnTest, UnwatchedPhase) {
     for (const Case& c : cases) {
         Simple_Field();
         banners = 0;
-        battle_ai_calls.kougeki_banner = [](uint8_t) { ++banners; };
+        kassen_youkyuu = {};
         kassen.sente = c.sente;
         const int16_t side1 = kassen.side[1].butai[0].busyo;
         Phase_Open(c.sub, kSikouStepTaisei);
@@ -110,8 +125,11 @@ TEST_F(YasenSikouTurnTest, UnwatchedPhase) {
                                                   static_cast<int8_t>(kassen.taisyou_butai), 1);
             else
                 Yasen_Sikou_Turn_Jidou();
+            Banner_Count();
         }
+        // Nothing is asked of a screen: no banner, no wait.
         EXPECT_EQ(banners, 0);
+        EXPECT_EQ(kassen_youkyuu.matu, KASSEN_MATU_NASI);
         EXPECT_EQ(sys_joutai.sub_state, c.after) << int{c.sente} << " " << int{c.sub};
         EXPECT_EQ(sys_joutai.battle_step, c.saved) << int{c.sente} << " " << int{c.sub};
         if (c.after != kYasenSubTurnOwari) {

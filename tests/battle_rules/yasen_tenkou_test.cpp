@@ -3,11 +3,12 @@
 #include "battle_rules/yasen_tenkou.h"
 
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "battle_rules/yasen_rule_calls.h"
+#include "kassen_rules/kassen_butai.h"
 #include "core/busho.h"
+#include "core/kassen_youkyuu.h"
 #include "core/siji_sagyou.h"
 #include "core/siro.h"
 #include "core/sys.h"
@@ -16,9 +17,6 @@
 
 namespace {
 
-std::vector<int> oto_calls;
-std::vector<std::tuple<int, int, int>> map_calls;
-
 class TenkouTest : public KassenWorld {
 protected:
     static constexpr int8_t kYukiKuni = 3;
@@ -26,20 +24,12 @@ protected:
 
     void SetUp() override {
         KassenWorld::SetUp();
-        oto_calls.clear();
-        map_calls.clear();
-        yasen_rule_calls.effect_sound = [](int mode, int slot) {
-            EXPECT_EQ(mode, 1);
-            oto_calls.push_back(slot);
-        };
-        yasen_rule_calls.map_load = [](uint8_t kibo, uint8_t tikei, uint8_t tenkou) {
-            map_calls.emplace_back(kibo, tikei, tenkou);
-        };
+        kassen_youkyuu = {};
         sys.turn = 2;  // not winter
         siro_table[kTekiSiro].province = kDanKuni;
     }
     void TearDown() override {
-        yasen_rule_calls = yasen_rule_calls_start;
+        kassen_youkyuu = {};
         KassenWorld::TearDown();
     }
     // One unit of each side standing on a size class 2 field, neither at the far end.
@@ -185,7 +175,7 @@ TEST_F(TenkouTest, SoundAndMap) {
         {4, kTeki, 1, 1, 0, 0},  {4, kJike, 0, 2, 0, 0},  {4, kJike, 0, 1, 1, 0},  {4, kJike, 0, 1, 2, 14},
     };
     for (const Case& c : cases) {
-        oto_calls.clear();
+        kassen_youkyuu = {};
         sys_joutai.acting_house = c.acting;
         kassen.sikou_kougeki = c.attacked;
         kassen.jidou_kassen = c.kind;
@@ -193,9 +183,9 @@ TEST_F(TenkouTest, SoundAndMap) {
         kassen.tenkou = c.code;
         EXPECT_EQ(Tenkou(1, 0, {}), 1);
         EXPECT_EQ(kassen.tenkou, c.code);
-        EXPECT_EQ(oto_calls, c.slot == 0 ? std::vector<int>{} : std::vector<int>{c.slot}) << int{c.code};
+        EXPECT_EQ(kassen_youkyuu.kouka_oto, c.slot) << int{c.code};
+        EXPECT_EQ(kassen_youkyuu.map_load, 0) << int{c.code};
     }
-    EXPECT_TRUE(map_calls.empty());
 
     struct MapCase {
         int8_t acting;
@@ -203,7 +193,7 @@ TEST_F(TenkouTest, SoundAndMap) {
         bool loads;
     } const maps[] = {{kJike, 0, true}, {kTeki, 1, true}, {kTeki, 0, false}};
     for (const MapCase& m : maps) {
-        map_calls.clear();
+        kassen_youkyuu = {};
         sys_joutai.acting_house = m.acting;
         kassen.sikou_kougeki = m.attacked;
         kassen.kibo = 2;
@@ -211,10 +201,9 @@ TEST_F(TenkouTest, SoundAndMap) {
         kassen.tenkou = 0;
         kassen.kiri = 0;
         EXPECT_EQ(Tenkou(4, 40, {30, 15}), 1);
-        EXPECT_EQ(map_calls.size(), m.loads ? 1u : 0u);
-        if (m.loads) {
-            EXPECT_EQ(map_calls[0], std::make_tuple(2, 1, 1));
-        }
+        // The screen loads the map of the weather the turn drew.
+        EXPECT_EQ(kassen_youkyuu.map_load, m.loads ? 1 : 0);
+        EXPECT_EQ(kassen.tenkou, 1);
     }
 }
 
@@ -281,8 +270,9 @@ TEST_F(TenkouTest, Unwatched) {
     EXPECT_EQ(kassen.yasen_kekka, YASEN_KEKKA_HIKIWAKE);
     EXPECT_EQ(std::string(kassen.houkoku[0]), "吹雪のため御味方、退却いたします");
     EXPECT_EQ(kassen.sekisetu, 0);
-    EXPECT_TRUE(oto_calls.empty());
-    EXPECT_TRUE(map_calls.empty());
+    // Nothing is asked of a screen.
+    EXPECT_EQ(kassen_youkyuu.kouka_oto, 0);
+    EXPECT_EQ(kassen_youkyuu.map_load, 0);
 }
 
 // Side 0 orders first for draws 0 to 50 of 0 to 100.

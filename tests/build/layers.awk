@@ -28,10 +28,10 @@ function layers_init(    n, i, l, t) {
     rank_name[8] = "the top"
     # The tiers' order, bottom to top. Among the rules: the update phase's deciders and the
     # services the commands call; the commands; the rules of the flow and of the command screens;
-    # what every battle shares, then the field battle's rules and the siege's above them; the computer houses' phases, their
-    # plans, and the battle AI on top. Among the screens: the map; the command-screen framework;
-    # the field battle and the siege; the military and the political screens; the traces; the flow,
-    # and the update phase's steps on top.
+    # what every battle shares, the field battle's rules and the siege's above them; the computer
+    # houses' phases, their plans, and the battle AI on top. Among the screens: the map; the
+    # command-screen framework; the field battle and the siege; the military and the political
+    # screens; the traces; the flow, and the update phase's steps on top.
     tier_order[5] = "update_rules commands flow_rules cmdscreen_rules kassen_rules battle_rules siege_rules ai_phase ai_plan battle_ai"
     tier_order[6] = "map cmdscreen battle siege screens_military screens_politics tracelog flow update"
     for (t = 5; t <= 6; ++t) {

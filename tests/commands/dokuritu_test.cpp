@@ -11,8 +11,8 @@
 #include <utility>
 
 #include "commands/gaikou_world.h"
+#include "commands/kessen_bushog.h"
 #include "data/query_list.h"
-#include "flow_rules/kessen_bushog.h"
 #include "support/hook_expect.h"
 
 namespace {

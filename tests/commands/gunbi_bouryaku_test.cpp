@@ -7,9 +7,9 @@
 
 #include <string>
 
+#include "cmdscreen_rules/gunbi_jikkou.h"
 #include "commands/bouryaku_hiyou.h"
 #include "commands/gunbi_bangou.h"
-#include "commands/gunbi_jikkou.h"
 #include "core/gunbi_meirei_types.h"
 #include "gunbi_jikkou_world.h"
 

@@ -13,15 +13,15 @@
 #include <vector>
 
 #include "cmdscreen/siji_calls.h"
+#include "cmdscreen_rules/gunbi_heisi.h"
+#include "cmdscreen_rules/gunbi_jikkou.h"
 #include "cmdscreen_rules/gunbi_kouho.h"
 #include "cmdscreen_rules/siji_kouho_make.h"
 #include "commands/consistency.h"
 #include "commands/gunbi_bangou.h"
 #include "commands/gunbi_bouryaku.h"
 #include "commands/gunbi_gunsen.h"
-#include "commands/gunbi_heisi.h"
 #include "commands/gunbi_huon.h"
-#include "commands/gunbi_jikkou.h"
 #include "commands/gunbi_kanou.h"
 #include "commands/gunbi_naiou.h"
 #include "commands/gunbi_seityou.h"

@@ -7,8 +7,8 @@
 #include <array>
 #include <string>
 
+#include "cmdscreen_rules/gunbi_jikkou.h"
 #include "commands/gunbi_bangou.h"
-#include "commands/gunbi_jikkou.h"
 #include "commands/saikou_kouho.h"
 #include "core/gunbi_meirei_types.h"
 #include "core/sys.h"

@@ -1,17 +1,17 @@
 // The armaments dispatch and the executors of the economy: recruiting, guns, ships, stationing and
 // the castle works, with the executor frame (acted mark, castle marks, the player's result step, no
 // result cell for a computer house) on the small world of gunbi_jikkou_world.h.
-#include "commands/gunbi_jikkou.h"
+#include "cmdscreen_rules/gunbi_jikkou.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
+#include "cmdscreen_rules/gunbi_heisi.h"
 #include "commands/gunbi_bangou.h"
 #include "commands/gunbi_bouryaku.h"
 #include "commands/gunbi_gunsen.h"
-#include "commands/gunbi_heisi.h"
 #include "commands/gunbi_hiyou.h"
 #include "commands/gunbi_huon.h"
 #include "commands/gunbi_naiou.h"

@@ -7,8 +7,8 @@
 
 #include <string>
 
+#include "cmdscreen_rules/gunbi_jikkou.h"
 #include "commands/gunbi_bangou.h"
-#include "commands/gunbi_jikkou.h"
 #include "commands/siro_senryoku.h"
 #include "gunbi_jikkou_world.h"
 

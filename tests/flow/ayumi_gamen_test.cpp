@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "battle/ayumi_kiroku.h"
+#include "battle_rules/ayumi_kassen_kiroku.h"
 #include "core/ayumi_joutai.h"
 #include "core/daimyouk.h"
 #include "core/gamen_kirikae.h"

@@ -1,6 +1,6 @@
 // The history files written during play: one turn entry per update phase, one battle entry per
 // large battle, and nothing (with play going on) when the "rhist" folder is missing.
-#include "battle/ayumi_kiroku.h"
+#include "flow/ayumi_kiroku.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "battle_rules/ayumi_kassen_kiroku.h"
 #include "core/ayumi_joutai.h"
 #include "core/kassen.h"
 #include "core/sys_joutai.h"

@@ -10,8 +10,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "ai_phase/sikou_kaijou.h"
 #include "ai_plan/sikou_busyo_kubun.h"
-#include "ai_plan/sikou_kaijou.h"
 #include "core/busho.h"
 #include "core/kousin_sinkou.h"
 #include "core/ryouchi_list.h"

@@ -12,7 +12,7 @@
 #include "cmdscreen/gamen_sentaku.h"
 #include "cmdscreen/gunji_calls.h"
 #include "cmdscreen/itiran.h"
-#include "commands/gunbi_jikkou.h"
+#include "cmdscreen_rules/gunbi_jikkou.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
 #include "core/gamen_work.h"

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "cmdscreen/gunji_calls.h"
+#include "cmdscreen_rules/gunbi_jikkou.h"
 #include "cmdscreen_rules/gunbi_kouho.h"
 #include "cmdscreen_rules/siji_kouho_make.h"
-#include "commands/gunbi_jikkou.h"
 #include "core/gamen_work.h"
 #include "core/gunbi_meirei_types.h"
 #include "core/kuni.h"

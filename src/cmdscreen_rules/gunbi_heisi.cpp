@@ -1,4 +1,4 @@
-#include "commands/gunbi_heisi.h"
+#include "cmdscreen_rules/gunbi_heisi.h"
 
 #include <algorithm>
 

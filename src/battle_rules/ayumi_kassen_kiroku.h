@@ -1,12 +1,9 @@
-// The history files written during play: "rhist\ayud.dat", one entry per turn with the provinces
-// every house held, and "rhist\ayuk.dat", one entry per large battle (core/ayumi_joutai.h lays
-// them out). A missing "rhist" folder leaves them unwritten and play goes on.
+// The battle history record: a large battle's entry in "rhist\\ayuk.dat" (core/ayumi_joutai.h lays
+// it out), filled when the battle starts and appended when it ends, by the battle and siege screens
+// and by the battles fought without them alike.
 #pragma once
 
-#include "core/ayumi_joutai.h"
-
-constexpr const char* AYUMI_TURN_FILE = "rhist\\ayud.dat";
-constexpr const char* AYUMI_KASSEN_FILE = "rhist\\ayuk.dat";
+#include <cstdint>
 
 // The kinds of Ayumi_Kassen_Kiroku: a battle's start fills the record, its end appends it.
 enum ayumi_kiroku_kind : int {
@@ -21,9 +18,6 @@ constexpr uint32_t AYUMI_TAIGUN_HEISUU = 10000;
 // A castle whose level plus castle kind reaches this makes its siege a large one.
 constexpr int AYUMI_TAIJOU_ATAI = 30;
 
-// Appends the turn's entry to the turn history file, then chooses the music for the current
-// state. 1.
-int Ayumi_Turn_Kiroku();
 // Records the battle of `kassen`: kinds 0 and 2 fill the battle history record when the battle is
 // large enough, kinds 1 and 3 append it then; any other kind does nothing. 1.
 int Ayumi_Kassen_Kiroku(int kind);

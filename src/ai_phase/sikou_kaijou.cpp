@@ -1,5 +1,5 @@
 // The port from which a computer house attacks a castle by sea.
-#include "ai_plan/sikou_kaijou.h"
+#include "ai_phase/sikou_kaijou.h"
 
 #include "ai_phase/sikou_list.h"
 #include "core/daimyouk.h"

@@ -1,40 +1,20 @@
-// The history files written during play.
-#include "battle/ayumi_kiroku.h"
+// The battle history record.
+#include "battle_rules/ayumi_kassen_kiroku.h"
 
 #include <array>
 #include <cstring>
-#include <string_view>
 
+#include "core/ayumi_joutai.h"
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
-#include "core/debug_hook.h"
 #include "core/kassen.h"
 #include "core/kuni.h"
 #include "core/namae_field.h"
 #include "core/siro.h"
 #include "core/sys.h"
-#include "core/sys_joutai.h"
-#include "data/query_list.h"
-#include "platform/files.h"
-#include "sound/ongaku.h"
 
 namespace {
-
-void Append(const char* path, const void* bytes, size_t size) {
-    plat::File f = plat::open_write(path, plat::WriteMode::Append);
-    if (!f.ok()) {
-        // A missing folder is told to the debug hook once; play goes on without a history.
-        if (ayumi_kiroku_tuuti == 0) {
-            Debug_Trace_Out("Ayumi_Kiroku", 0, 0);
-            ayumi_kiroku_tuuti = 1;
-        }
-        return;
-    }
-    f.write(bytes, size);
-}
-
-// --- the battle record ---
 
 struct side_walk {
     bool large = false;
@@ -118,7 +98,7 @@ void Record_Append() {
     std::memcpy(entry.data(), &sys.year, 2);
     entry[2] = sys.turn;
     std::memcpy(entry.data() + AYUMI_KASSEN_HEADER_BYTES, &ayumi_kassen, sizeof ayumi_kassen);
-    Append(AYUMI_KASSEN_FILE, entry.data(), entry.size());
+    Ayumi_Kiroku_Append(AYUMI_KASSEN_FILE, entry.data(), entry.size());
 }
 
 // The result of a field battle: the side that won, 0 undecided.
@@ -148,29 +128,6 @@ bool Bougyo_Metubou() {
 }
 
 }  // namespace
-
-int Ayumi_Turn_Kiroku() {
-    std::array<uint8_t, AYUMI_TURN_ENTRY_BYTES> entry{};
-    std::memcpy(entry.data(), &sys.year, 2);
-    entry[2] = sys.turn;
-    for (int p = 0; p < AYUMI_KUNI_MAX; ++p) {
-        int16_t first = 0;
-        int16_t end = 0;
-        Kuni_SiroRange_Get(static_cast<int8_t>(p), &first, &end);
-        for (int16_t c = first; c < end; ++c) {
-            const int8_t h = siro_table[c].house;
-            if (Daimyouk_Id_Valid(h))
-                entry[AYUMI_TURN_FLAGS_AT + h * AYUMI_KUNI_MAX + p] = 1;
-        }
-        entry[AYUMI_TURN_DOMINANT_AT + p] = static_cast<uint8_t>(kuni_table[p].dominant_house);
-    }
-    for (int h = 0; h < AYUMI_DAIMYOUK_MAX; ++h)
-        std::memcpy(entry.data() + AYUMI_TURN_NAMES_AT + h * AYUMI_NAME_LEN, daimyouk_table[h].name,
-                    AYUMI_NAME_LEN);
-    Append(AYUMI_TURN_FILE, entry.data(), entry.size());
-    Ongaku_Bgm_Select(sys_joutai.scene, sys_joutai.game_state, sys_joutai.player_house);
-    return 1;
-}
 
 int Ayumi_Kassen_Kiroku(int kind) {
     switch (kind) {

@@ -1,4 +1,4 @@
-#include "flow_rules/kessen_bushog.h"
+#include "commands/kessen_bushog.h"
 
 #include "core/busho.h"
 #include "core/bushog.h"

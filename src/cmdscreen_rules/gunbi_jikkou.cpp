@@ -1,9 +1,9 @@
-#include "commands/gunbi_jikkou.h"
+#include "cmdscreen_rules/gunbi_jikkou.h"
 
+#include "cmdscreen_rules/gunbi_heisi.h"
 #include "commands/gunbi_bangou.h"
 #include "commands/gunbi_bouryaku.h"
 #include "commands/gunbi_gunsen.h"
-#include "commands/gunbi_heisi.h"
 #include "commands/gunbi_huon.h"
 #include "commands/gunbi_naiou.h"
 #include "commands/gunbi_siro.h"

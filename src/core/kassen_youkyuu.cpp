@@ -1,0 +1,3 @@
+#include "core/kassen_youkyuu.h"
+
+kassen_youkyuu_rec kassen_youkyuu = {};
