@@ -30,7 +30,7 @@ struct bougyo_case {
 
 // Each run ends a few frames into the next turn's politics phase.
 constexpr bougyo_case kCases[] = {
-    {"ArmySlots", "bougyo_gunslot.ev", "3:4", 6390, GAME_STATE_KASSEN_GUNSLOT},
+    {"ArmySlots", "bougyo_gunslot.ev", "3:4", 6110, GAME_STATE_KASSEN_GUNSLOT},
     {"SortieList", "bougyo_syutujin.ev", "1:25", 5260, GAME_STATE_KASSEN_SYUTUJIN},
 };
 
