@@ -25,6 +25,30 @@ function(hadou4_test_text_guard target)
   target_compile_options(${target} PRIVATE "SHELL:-include gtest/gtest.h" "SHELL:-include ${HADOU4_TEXT_GUARD}")
 endfunction()
 
+# The test programs' precompiled header (HADOU4_TEST_PCH): the two headers every test source takes
+# first, GoogleTest's being most of a test source's compile time. The first program over the game
+# builds it and the others reuse it, all compiled with the same flags (GCC refuses a header built
+# with other flags, an error here as -Winvalid-pch is one); the platform's tests, plain UTF-8
+# without the guard, have their own of GoogleTest alone.
+function(hadou4_test_pch)
+  set(owner "")
+  foreach(target ${ARGN})
+    if(target STREQUAL "test_platform")
+      target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
+      continue()
+    endif()
+    get_target_property(options ${target} COMPILE_OPTIONS)
+    list(REMOVE_ITEM options "SHELL:-include gtest/gtest.h" "SHELL:-include ${HADOU4_TEXT_GUARD}")
+    set_property(TARGET ${target} PROPERTY COMPILE_OPTIONS ${options})
+    if(owner STREQUAL "")
+      target_precompile_headers(${target} PRIVATE <gtest/gtest.h> ${HADOU4_TEXT_GUARD})
+      set(owner ${target})
+    else()
+      target_precompile_headers(${target} REUSE_FROM ${owner})
+    endif()
+  endforeach()
+endfunction()
+
 # Every test runs under the tests' own font configuration (tests/fonts.conf.in, its cache in the
 # build tree): only the IPA fonts, so no other installed Japanese font changes what a test sees.
 # It is set in ENVIRONMENT_MODIFICATION, which the per-folder ENVIRONMENT settings leave alone,
@@ -382,6 +406,9 @@ endif()
   endforeach()
   hadou4_test_fonts(${HADOU4_DISCOVERED_TEST_TARGETS})
   hadou4_test_late_properties(${HADOU4_DISCOVERED_TEST_TARGETS})
+  if(HADOU4_TEST_PCH)
+    hadou4_test_pch(${HADOU4_DISCOVERED_TEST_TARGETS})
+  endif()
 endif()
 
 # --- benchmarks: one Google Benchmark program per area, bench/<area>_bench.cpp -> hadou4_bench_<area> ---
