@@ -118,7 +118,7 @@ void Bushog_Yoriki_Jikkou(int16_t group, int16_t receiver, busho_span members) {
 void Bushog_Haibi(int16_t group, int16_t receiver, bool nine_test) {
     if (!Busho_Id_Valid(receiver) || (nine_test && Yoriki_Kazu(receiver) >= TOURYOU_YORIKI_MAX))
         return;
-    static busho_list members;
+    busho_list members{};
     if (Busyo_GroupList_Make(group, members) <= 1)
         return;
     const auto end = std::remove_if(
@@ -133,7 +133,7 @@ void Bushog_Haibi(int16_t group, int16_t receiver, bool nine_test) {
 }
 
 void Bushog_Joutai_Haibi(int8_t house, uint8_t state) {
-    static bushog_list groups;
+    bushog_list groups{};
     const int16_t n = Daimyouk_BushogJoutaiList_Make(house, state, groups);
     for (int16_t i = 0; i < n; ++i) {
         if (Bushog_Id_Valid(groups[i]))
@@ -211,8 +211,8 @@ void Sikou_Yoriki_Haibi(int8_t house) {
         return;
     if (d.keikaku.cp_personnel == 0)
         return;
-    static busho_list receivers;
-    static busho_list candidates;
+    busho_list receivers{};
+    busho_list candidates{};
     if (Jinji_YorikiKouho_List(JINJI_YORIOYA, house, receivers) == 0 ||
         Jinji_YorikiKouho_List(JINJI_YORIKI_TUKERU, house, candidates) == 0)
         return;
@@ -241,7 +241,7 @@ void Sikou_TozamaYoriki_Haibi(int8_t house) {
 }
 
 void Sikou_BushoG_Yoriki_Haibi() {
-    static bushog_list groups;
+    bushog_list groups{};
     const int16_t n = Bushog_JoutaiList_Make(BUSHOG_GOUZOKU, groups);
     for (int16_t i = 0; i < n; ++i) {
         if (Bushog_Id_Valid(groups[i]))
@@ -250,7 +250,7 @@ void Sikou_BushoG_Yoriki_Haibi() {
 }
 
 void Sikou_BushoG_Yoriki_Haibi2() {
-    static bushog_list groups;
+    bushog_list groups{};
     const int16_t n = Bushog_JoutaiList_Make(BUSHOG_GOUZOKU, groups);
     for (int16_t i = 0; i < n; ++i) {
         if (!Bushog_Id_Valid(groups[i]))
@@ -289,7 +289,7 @@ int16_t Sikou_Yorioya_Select(int8_t house, busho_view candidates) {
 
 bool Sikou_YorikiHaibi_Check(int8_t house, busho_span candidates) {
     const int16_t a = Kazu(candidates);
-    static std::array<int16_t, SIRO_LIST_MAX> direct;
+    std::array<int16_t, SIRO_LIST_MAX> direct{};
     const int16_t d = Daimyouk_TyokkatuSiroList_Make(house, direct, 3);
     if (a >= YORIKI_HAIBI_KOUHO || a > d)
         return true;
@@ -322,7 +322,7 @@ int16_t Sikou_YotugiYorioya_Select(int8_t house) {
 int16_t Sikou_BushogYorioya_Select(int16_t group) {
     if (!Bushog_Check(group, "Sikou_BushogYorioya_Select"))
         return BUSHO_NONE;
-    static busho_list members;
+    busho_list members{};
     const int16_t n = Busyo_GroupList_Make(group, members);
     std::array<int16_t, BUSHOG_YORIOYA_MAX> noted;
     int16_t k = 0;

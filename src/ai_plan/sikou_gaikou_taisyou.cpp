@@ -206,7 +206,7 @@ void Syuuhen_Taisyou(int8_t house, bool war) {
 }
 
 void Tozama_Taisyou(int8_t house, int cells) {
-    static int16_t groups[BUSHOG_LIST_MAX];
+    int16_t groups[BUSHOG_LIST_MAX] = {};
     Bushog_TozamaList_Make(house, groups);
     int16_t kept[BUSHOG_LIST_MAX];
     std::ranges::fill(kept, int16_t{-1});
@@ -234,7 +234,7 @@ void Tozama_Taisyou(int8_t house, int cells) {
 void Bushog_Taisyou(int8_t house, int cells) {
     uint8_t provinces[KUNI_LIST_MAX];
     Daimyouk_SyuuhenKuni_List(house, provinces);
-    static int16_t groups[BUSHOG_LIST_MAX];
+    int16_t groups[BUSHOG_LIST_MAX] = {};
     std::ranges::fill(groups, int16_t{-1});
     for (int i = 0; i < KUNI_LIST_MAX && provinces[i] != LIST8_AKI; ++i) {
         int16_t first = 0;

@@ -103,8 +103,8 @@ void Gouzoku_SiroHaibun_Exec(int16_t group) {
     if (!Bushog_Check(group, "Gouzoku_SiroHaibun_Exec"))
         return;
     const bushog& g = bushog_table[group];
-    static int16_t castles[SIRO_LIST_MAX];
-    static int16_t captains[BUSHO_LIST_MAX];
+    int16_t castles[SIRO_LIST_MAX] = {};
+    int16_t captains[BUSHO_LIST_MAX] = {};
     Bushog_SiroList_Make(group, castles);
     int16_t n_castles = 0;
     for (const int16_t c : castles) {
