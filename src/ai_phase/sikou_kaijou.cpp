@@ -22,7 +22,7 @@ int16_t Sikou_Kaijou_SyuuketuSiro_Kettei(int8_t house, int16_t target) {
     }
     uint8_t areas[SUIIKI_LIST_MAX];
     Siro_SuiikiList_Make(target, house, areas);
-    static int16_t ports[SIRO_LIST_MAX];
+    int16_t ports[SIRO_LIST_MAX] = {};
     Daimyouk_SuiikiKouList_Make(house, areas, ports);
     if (ports[0] == -1)
         return -1;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "ai_phase/sikou_jinji.h"
 #include "ai_phase/sikou_jousyu.h"
@@ -218,9 +220,9 @@ int16_t Sikou_OnsyouSonota_List(int8_t house, busho_span out) {
 
 int Sikou_OnsyouKouho_List(int8_t house, onsyou_span out) {
     std::ranges::fill(out, onsyou_kouho{BUSHO_NONE, 0});
-    static busho_list lists[ONSYOU_KUBUN_KAZU];
+    std::vector<busho_list> lists(ONSYOU_KUBUN_KAZU);
     // Making the lists changes no general: the house's generals are listed once for all five.
-    static busho_list house_list;
+    busho_list house_list{};
     const busho_list* made = nullptr;
     if (Daimyouk_Id_Valid(house)) {
         Daimyouk_BusyoList_Make2(house, house_list);
@@ -484,7 +486,8 @@ void Sikou_Onsyou_Main(int8_t house) {
     daimyouk_keikaku& k = daimyouk_table[house].keikaku;
     if (k.cp_personnel == 0)
         return;
-    static std::array<onsyou_kouho, ONSYOU_KOUHO_MAX> list;
+    const auto list_store = std::make_unique<std::array<onsyou_kouho, ONSYOU_KOUHO_MAX>>();
+    auto& list = *list_store;
     if (Sikou_OnsyouKouho_List(house, list) == 0)
         return;
     Sikou_OnsyouHouroku_Filter(house, list);
@@ -572,7 +575,7 @@ void Sikou_YotugiHouroku_Set(int8_t house) {
 void Sikou_YorikiKazou_Kettei(int8_t house) {
     if (!Daimyouk_Check(house, "Sikou_YorikiKazou_Kettei"))
         return;
-    static busho_list leaders;
+    busho_list leaders{};
     leaders.fill(BUSHO_NONE);
     int16_t n = 0;
     for (int16_t g = 0; g < BUSHO_MAX; ++g) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "ai_phase/sikou_calls.h"
 #include "ai_phase/sikou_jinji.h"
@@ -123,7 +124,7 @@ int16_t Group_Members(int16_t group, const busyo_group_ichiran* ichiran, busho_s
 void Bushog_Haibi(int16_t group, int16_t receiver, bool nine_test, const busyo_group_ichiran* ichiran) {
     if (!Busho_Id_Valid(receiver) || (nine_test && Yoriki_Kazu(receiver) >= TOURYOU_YORIKI_MAX))
         return;
-    static busho_list members;
+    busho_list members{};
     if (Group_Members(group, ichiran, members) <= 1)
         return;
     const auto end = std::remove_if(
@@ -138,7 +139,7 @@ void Bushog_Haibi(int16_t group, int16_t receiver, bool nine_test, const busyo_g
 }
 
 void Bushog_Joutai_Haibi(int8_t house, uint8_t state) {
-    static bushog_list groups;
+    bushog_list groups{};
     const int16_t n = Daimyouk_BushogJoutaiList_Make(house, state, groups);
     for (int16_t i = 0; i < n; ++i) {
         if (Bushog_Id_Valid(groups[i]))
@@ -151,7 +152,7 @@ void Bushog_Joutai_Haibi(int8_t house, uint8_t state) {
 int16_t Bushog_Yorioya(int16_t group, const busyo_group_ichiran* ichiran) {
     if (!Bushog_Check(group, "Sikou_BushogYorioya_Select"))
         return BUSHO_NONE;
-    static busho_list members;
+    busho_list members{};
     const int16_t n = Group_Members(group, ichiran, members);
     std::array<int16_t, BUSHOG_YORIOYA_MAX> noted;
     int16_t k = 0;
@@ -234,8 +235,8 @@ void Sikou_Yoriki_Haibi(int8_t house) {
         return;
     if (d.keikaku.cp_personnel == 0)
         return;
-    static busho_list receivers;
-    static busho_list candidates;
+    busho_list receivers{};
+    busho_list candidates{};
     if (Jinji_YorikiKouho_List(JINJI_YORIOYA, house, receivers) == 0 ||
         Jinji_YorikiKouho_List(JINJI_YORIKI_TUKERU, house, candidates) == 0)
         return;
@@ -266,27 +267,27 @@ void Sikou_TozamaYoriki_Haibi(int8_t house) {
 // Attaching moves no general between clans and ends no one's activity: the clans' members are
 // listed once for the whole pass.
 void Sikou_BushoG_Yoriki_Haibi() {
-    static bushog_list groups;
-    static busyo_group_ichiran members;
+    bushog_list groups{};
+    const auto members = std::make_unique<busyo_group_ichiran>();
     const int16_t n = Bushog_JoutaiList_Make(BUSHOG_GOUZOKU, groups);
-    members.Make();
+    members->Make();
     for (int16_t i = 0; i < n; ++i) {
         if (Bushog_Id_Valid(groups[i]))
-            Bushog_Haibi(groups[i], bushog_table[groups[i]].leader, true, &members);
+            Bushog_Haibi(groups[i], bushog_table[groups[i]].leader, true, members.get());
     }
 }
 
 void Sikou_BushoG_Yoriki_Haibi2() {
-    static bushog_list groups;
-    static busyo_group_ichiran members;
+    bushog_list groups{};
+    const auto members = std::make_unique<busyo_group_ichiran>();
     const int16_t n = Bushog_JoutaiList_Make(BUSHOG_GOUZOKU, groups);
-    members.Make();
+    members->Make();
     for (int16_t i = 0; i < n; ++i) {
         if (!Bushog_Id_Valid(groups[i]))
             continue;
-        const int16_t receiver = Bushog_Yorioya(groups[i], &members);
+        const int16_t receiver = Bushog_Yorioya(groups[i], members.get());
         if (receiver != BUSHO_NONE)
-            Bushog_Haibi(groups[i], receiver, false, &members);
+            Bushog_Haibi(groups[i], receiver, false, members.get());
     }
 }
 
@@ -318,7 +319,7 @@ int16_t Sikou_Yorioya_Select(int8_t house, busho_view candidates) {
 
 bool Sikou_YorikiHaibi_Check(int8_t house, busho_span candidates) {
     const int16_t a = Kazu(candidates);
-    static std::array<int16_t, SIRO_LIST_MAX> direct;
+    std::array<int16_t, SIRO_LIST_MAX> direct{};
     const int16_t d = Daimyouk_TyokkatuSiroList_Make(house, direct, 3);
     if (a >= YORIKI_HAIBI_KOUHO || a > d)
         return true;

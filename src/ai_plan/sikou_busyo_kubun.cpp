@@ -9,6 +9,7 @@
 #include "core/daimyouk.h"
 #include "core/id_check.h"
 #include "core/id_list_types.h"
+#include "core/sikou_list_sagyou.h"
 #include "core/siro.h"
 #include "data/id_list.h"
 #include "data/query_busyo_list.h"
@@ -25,8 +26,8 @@ constexpr uint8_t kCpWariai[5][4] = {
 };
 
 // The lists of one house's generals by ability and by strength (3000 cells each).
-int16_t ability_list[BUSHO_LIST_MAX];
-int16_t strength_list[BUSHO_LIST_MAX];
+constexpr auto& ability_list = sikou_list_sagyou.ability_list;
+constexpr auto& strength_list = sikou_list_sagyou.strength_list;
 
 uint32_t Heisi(int16_t general, uint16_t busho::*field) {
     const busho& b = busho_table[general];
@@ -78,7 +79,7 @@ void Sikou_Busyo_Kubun_Kettei(int8_t house, int16_t n) {
 }
 
 void Sikou_Heiryoku_Husoku_Hantei(int8_t house) {
-    static int16_t castles[SIRO_LIST_MAX];
+    int16_t castles[SIRO_LIST_MAX] = {};
     for (int16_t g = 0; g < BUSHO_MAX; ++g) {
         busho& b = busho_table[g];
         if (b.house != house || b.sikou_busyo_kubun != SIKOU_KUBUN_SYUSEN)
@@ -126,7 +127,7 @@ uint8_t sikou_jousei(int8_t house) {
                 return SIKOU_JOUSEI_KIKI;
         }
     }
-    static int16_t castles[SIRO_LIST_MAX];
+    int16_t castles[SIRO_LIST_MAX] = {};
     uint8_t bordering[DAIMYOUK_LIST_MAX];
     Daimyouk_SiroList_Make(house, castles);
     Siro_RinsetuDaimyouk_List(castles, bordering);

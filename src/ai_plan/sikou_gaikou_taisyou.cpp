@@ -4,6 +4,7 @@
 #include "ai_plan/sikou_gaikou_taisyou.h"
 
 #include <algorithm>
+#include <memory>
 #include <span>
 
 #include "ai_phase/sikou_list.h"
@@ -202,10 +203,11 @@ void Syuuhen_Taisyou(int8_t house, bool war) {
 }
 
 void Tozama_Taisyou(int8_t house, int cells) {
-    static int16_t groups[BUSHOG_LIST_MAX];
+    int16_t groups[BUSHOG_LIST_MAX] = {};
     Bushog_TozamaList_Make(house, groups);
     // The weighing moves no castle: the values are taken once.
-    static kati_ichiran kati;
+    const auto kati_owned = std::make_unique<kati_ichiran>();
+    kati_ichiran& kati = *kati_owned;
     kati.Make();
     int16_t kept[BUSHOG_LIST_MAX];
     std::ranges::fill(kept, int16_t{-1});
@@ -233,7 +235,7 @@ void Tozama_Taisyou(int8_t house, int cells) {
 void Bushog_Taisyou(int8_t house, int cells) {
     uint8_t provinces[KUNI_LIST_MAX];
     Daimyouk_SyuuhenKuni_List(house, provinces);
-    static int16_t groups[BUSHOG_LIST_MAX];
+    int16_t groups[BUSHOG_LIST_MAX] = {};
     std::ranges::fill(groups, int16_t{-1});
     for (int i = 0; i < KUNI_LIST_MAX && provinces[i] != LIST8_AKI; ++i) {
         int16_t first = 0;
@@ -251,7 +253,8 @@ void Bushog_Taisyou(int8_t house, int cells) {
         }
     }
     // The weighing moves no castle: the values are taken once.
-    static kati_ichiran kati;
+    const auto kati_owned = std::make_unique<kati_ichiran>();
+    kati_ichiran& kati = *kati_owned;
     kati.Make();
     const uint32_t own = kati.House(house);
     int16_t kept[BUSHOG_LIST_MAX];

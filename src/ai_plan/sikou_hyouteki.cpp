@@ -64,7 +64,7 @@ void Sikou_Hyouteki_Keikaku(int8_t house) {
 
 uint32_t Sikou_KuniKati_Keisan(int8_t house, int8_t province) {
     const uint32_t own = Kuni_KatiGoukei_Calc(SYUUKEI_HITOZAMA, province, house);
-    static int16_t groups[BUSHOG_LIST_MAX];
+    int16_t groups[BUSHOG_LIST_MAX] = {};
     Daimyouk_TozamaList_Make(house, groups);
     uint32_t vassals = 0;
     for (int i = 0; i < BUSHOG_LIST_MAX && groups[i] != -1; ++i)

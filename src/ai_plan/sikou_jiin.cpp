@@ -12,6 +12,7 @@
 #include "core/id_check.h"
 #include "core/id_list_types.h"
 #include "core/ryouchi_list.h"
+#include "core/sikou_list_sagyou.h"
 #include "core/siro.h"
 #include "data/id_list.h"
 #include "data/sikou_hyouka.h"
@@ -24,8 +25,8 @@ constexpr int8_t kJisya = DAIMYOUK_JISYA;
 constexpr uint32_t kWakuSenryoku = 1000000;  // castle strength that opens one more slot
 
 // The castles the sect may aim at (600 cells; a list past that keeps its first 600).
-int16_t kouho[SIRO_LIST_MAX];
-int kouho_n = 0;
+constexpr auto& kouho = sikou_list_sagyou.jiin_kouho;
+constexpr int32_t& kouho_n = sikou_list_sagyou.jiin_kouho_n;
 
 void Kouho_Add(int16_t castle) {
     if (kouho_n < SIRO_LIST_MAX)

@@ -348,7 +348,7 @@ uint8_t Sikou_Taihaou_Mokuhyou_Set(int8_t house) {
     int need = 0;
     for (int s = 1; s <= 5; ++s)
         need += k.target_castles[s] == -1 ? 1 : 0;
-    static int16_t castles[SIRO_LIST_MAX];
+    int16_t castles[SIRO_LIST_MAX] = {};
     Sikou_Taihaou_Siro_List(house, castles);
     Sikou_RinsetuSiro_Filter(house, castles);
     if (castles[0] == -1)
@@ -398,7 +398,7 @@ void Sikou_Kyoui_Kuni_Set(int8_t house) {
     daimyouk_keikaku& k = daimyouk_table[house].keikaku;
     bool front[KUNI_LIST_MAX] = {};
     bool aimed[KUNI_LIST_MAX] = {};
-    static int16_t castles[SIRO_LIST_MAX];
+    int16_t castles[SIRO_LIST_MAX] = {};
     Sikou_Zensen_Siro_List(house, castles);
     for (int i = 0; i < SIRO_LIST_MAX && castles[i] != -1; ++i)
         if (Siro_Id_Valid(castles[i]) && Kuni_Id_Valid(siro_table[castles[i]].province))

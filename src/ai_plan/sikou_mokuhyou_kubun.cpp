@@ -8,6 +8,7 @@
 #include "core/id_check.h"
 #include "core/id_list_types.h"
 #include "core/ryouchi_list.h"
+#include "core/sikou_list_sagyou.h"
 #include "core/siro.h"
 #include "data/id_list.h"
 #include "data/sikou_hyouka.h"
@@ -20,8 +21,8 @@ namespace {
 constexpr int kYuuseiCursorMax = 100;
 
 // The ranked candidates of the planner (600 cells, -1 free).
-int16_t kouho[SIRO_LIST_MAX];
-int16_t junjo[SIRO_LIST_MAX];
+constexpr auto& kouho = sikou_list_sagyou.mokuhyou_kouho;
+constexpr auto& junjo = sikou_list_sagyou.mokuhyou_junjo;
 
 int Aki_Count(const daimyouk_keikaku& k) {
     int n = 0;

@@ -69,8 +69,8 @@ void Sikou_Senryaku_Syokika() {
 // The house's friends that own a castle next to one of its castles by road.
 uint8_t Rinsetu_Mikata(int8_t house, daimyouk_span out) {
     Daimyouk_Mikata_List(house, out);
-    static int16_t castles[SIRO_LIST_MAX];
-    static uint8_t bordering[DAIMYOUK_LIST_MAX];
+    int16_t castles[SIRO_LIST_MAX] = {};
+    uint8_t bordering[DAIMYOUK_LIST_MAX] = {};
     Daimyouk_SiroList_Make(house, castles);
     Siro_RinsetuDaimyouk_List(castles, bordering);
     return List8_Filter(out.data(), bordering, DAIMYOUK_LIST_MAX, '!');
@@ -200,7 +200,7 @@ void Sikou_Houi_Hantei(int8_t house) {
     uint8_t friends[DAIMYOUK_LIST_MAX];
     Daimyouk_Mikata_List(house, friends);
     List8_Tuika(friends, house, DAIMYOUK_LIST_MAX);
-    static int16_t castles[SIRO_LIST_MAX];
+    int16_t castles[SIRO_LIST_MAX] = {};
     Daimyouk_SiroList_Make(house, castles);
     uint8_t enclosed = 1;
     for (int i = 0; i < SIRO_LIST_MAX && castles[i] != -1 && enclosed; ++i) {

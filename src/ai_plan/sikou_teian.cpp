@@ -42,7 +42,7 @@ int Margin(int8_t house, uint8_t other) {
 }
 
 uint8_t Rinsetu_List(int8_t house, daimyouk_span out) {
-    static int16_t castles[SIRO_LIST_MAX];
+    int16_t castles[SIRO_LIST_MAX] = {};
     Daimyouk_SiroList_Make(house, castles);
     return Siro_RinsetuDaimyouk_List(castles, out);
 }
@@ -163,14 +163,14 @@ void Sikou_Teki_Mokuhyou_Hantei(int8_t house) {
 
 void Sikou_Teki_Mokuhyou_Set(int8_t house, int8_t target_house) {
     daimyouk_keikaku& k = daimyouk_table[house].keikaku;
-    static int16_t castles[SIRO_LIST_MAX];
+    int16_t castles[SIRO_LIST_MAX] = {};
     Sikou_RinsetuSiro_Daimyouk_List(house, target_house, castles);
     int free = 0;
     for (int s = 1; s <= 5; ++s)
         free += k.target_castles[s] == -1 ? 1 : 0;
     const int n = List_Kazu(castles, SIRO_LIST_MAX);
     if (n > free) {
-        static int32_t scores[SIRO_LIST_MAX];
+        int32_t scores[SIRO_LIST_MAX] = {};
         for (int i = 0; i < n; ++i)
             scores[i] = Sikou_Siro_Score(house, castles[i]);
         for (int i = 0; i + 1 < n; ++i)

@@ -93,7 +93,7 @@ int Soldiers_Garrison(const busho& b, int16_t general, int extra) {
     s += siro_table[b.residence].garrison;
     if (extra == 0)
         return s;
-    static int16_t castles[SIRO_LIST_MAX];
+    int16_t castles[SIRO_LIST_MAX] = {};
     Busyo_JousyuSiroList_Make(general, castles);
     List_Sakujo(castles, b.residence, SIRO_LIST_MAX);
     uint16_t best[2] = {0, 0};
@@ -230,7 +230,7 @@ int16_t Sikou_Honjou_Kouho(int8_t house) {
     } else if (Sikou_Tekijinei_Ari(house) && d.keikaku.situation != 0) {
         return -1;
     }
-    static int16_t cand[SIRO_LIST_MAX];
+    int16_t cand[SIRO_LIST_MAX] = {};
     Daimyouk_TyokkatuSiroList_Make(house, cand, 3);
     if (cand[0] == -1)
         return -1;

@@ -25,6 +25,8 @@
 #include "core/siro.h"
 #include "core/sys.h"
 #include "core/sys_joutai.h"
+#include "core/yasen_gamen_joutai.h"
+#include "map/koyomi_draw.h"
 #include "gfx/font_text.h"
 #include "gfx/gamen_device.h"
 #include "kassen_rules/kassen_butai.h"
@@ -123,7 +125,7 @@ void Seiryoku_Mei(uint8_t ke, int16_t group, bool kougeki, char (&text)[32]) {
 }
 
 // The wait byte of the attack banner: -1 idle, 1 starting, 0 waiting.
-int8_t teban_wait = -1;
+constexpr int8_t& teban_wait = yasen_gamen_joutai.teban_wait;
 
 void Menu_Draw(int frame, int first, int last) {
     static constexpr yasen_rect_id kPicture[20] = {

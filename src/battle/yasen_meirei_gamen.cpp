@@ -6,6 +6,7 @@
 #include "core/busho.h"
 #include "core/kassen.h"
 #include "core/system_popup.h"
+#include "core/yasen_gamen_joutai.h"
 #include "kassen_rules/kassen_butai.h"
 #include "sound/ongaku.h"
 #include "ui/keyboard_timing.h"
@@ -20,12 +21,7 @@ constexpr int kStageLast = 3;
 constexpr int kIdouHaba = 16;
 constexpr uint8_t kHaitiFukuhei = 2;
 
-struct douga_joutai {
-    int8_t joutai = kDougaNasi;
-    int16_t row0 = 0;  // the rows of side 0's and side 1's unit at the first frame
-    int16_t row1 = 0;
-};
-douga_joutai douga;
+constexpr yasen_douga_joutai& douga = yasen_gamen_joutai.douga;
 
 // The effect sound of an order; 0 none.
 int Oto(uint8_t order, uint8_t haiti_kind) {
@@ -187,7 +183,7 @@ void Strike(uint8_t side, uint8_t order, uint8_t haiti_kind) {
 }  // namespace
 
 void Yasen_Meirei_Reset() {
-    douga = douga_joutai{};
+    douga = {kDougaNasi, 0, 0};
 }
 
 void Yasen_Meirei_Jikkou(int8_t unit, int8_t target, uint8_t side) {

@@ -35,6 +35,8 @@
 #include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
 #include "core/sys_joutai.h"
+#include "core/yasen_gamen_joutai.h"
+#include "flow/ayumi_kiroku.h"
 #include "kassen_rules/kassen_butai.h"
 #include "kassen_rules/kassen_hensei.h"
 #include "kassen_rules/kassen_narabekae.h"
@@ -65,13 +67,7 @@ constexpr int16_t kBetudouTenY = 270;
 constexpr int16_t kBetudouTenDy = 20;
 
 // The waits of the opening, the report lines and the morale lines, and the morale line shown.
-struct step_joutai {
-    uint8_t kaisen_wait = kWaitNasi;
-    uint8_t houkoku_wait = kWaitNasi;
-    uint8_t siki_wait = kWaitNasi;
-    uint8_t siki_gyou = 0;
-};
-step_joutai joutai;
+constexpr yasen_step_joutai& joutai = yasen_gamen_joutai.step;
 
 // Time_Wait on a wait byte: idle (255) starts it; true once the wait is over.
 bool Wait(uint8_t& wait) {
@@ -182,7 +178,7 @@ void Houkoku_Owari() {
 }  // namespace
 
 void Yasen_Step_Reset() {
-    joutai = step_joutai{};
+    joutai = {kWaitNasi, kWaitNasi, kWaitNasi, 0};
     Yasen_Meirei_Reset();
     Yasen_PlayerTeban_Reset();
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <iterator>
+#include <vector>
 
 #include "cmdscreen/itiran.h"
 #include "cmdscreen/nouryoku_rank.h"
@@ -46,7 +47,8 @@ enum class Mark : uint8_t {
 // exactly that ranking.
 template <typename KeyFn>
 void Rank_Sort(KeyFn key_of, bool descending, Yuusen yuusen, Mark mark) {
-    static sort_gyou gyou[BUSHO_MAX];
+    std::vector<sort_gyou> gyou_store(BUSHO_MAX);
+    sort_gyou* const gyou = gyou_store.data();
     const int n = std::clamp<int>(siji_sagyou.busyo_kazu, 0, BUSHO_MAX);
     for (int i = 0; i < n; ++i) {
         const int16_t id = siji_sagyou.busyo_list[i];

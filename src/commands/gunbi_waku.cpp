@@ -6,6 +6,7 @@
 #include "core/gamen_work.h"
 #include "core/gunbi_meirei_types.h"
 #include "core/id_check.h"
+#include "core/meirei_kioku.h"
 #include "core/siji_kouho.h"
 #include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr int kBouryakuWordRange = 65535;
 
 // The refreshes noted by the executor that runs (gunbi_gamen_kousin bits); taken when it returns.
-uint8_t kousin_yoyaku = 0;
+constexpr uint8_t& kousin_yoyaku = meirei_kioku.gunbi_kousin_yoyaku;
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "core/daimyouk.h"
 #include "core/id_check.h"
 #include "core/kans.h"
+#include "core/meirei_kioku.h"
 #include "core/rule_settei.h"
 #include "core/siji_sagyou.h"
 #include "core/siro.h"
@@ -28,7 +29,7 @@
 namespace {
 
 // The answer Jinji_Kanou_Check gave last, which it repeats for a number it does not test.
-int jinji_kanou_last = 0;
+constexpr int32_t& jinji_kanou_last = meirei_kioku.jinji_kanou_last;
 
 // The successor rule that allows no successors (rule_settei.successor).
 constexpr uint8_t KOUKEI_NASI = 2;

@@ -13,6 +13,7 @@
 #include "core/debug_hook.h"
 #include "core/id_check.h"
 #include "core/kouho_sagyou.h"
+#include "core/meirei_kioku.h"
 #include "core/siji_sagyou.h"
 #include "core/siro.h"
 #include "core/sys_joutai.h"
@@ -27,7 +28,7 @@
 namespace {
 
 // 0 until the first castle moved in this dialog, then 1.
-uint8_t tenpu_idou_mode = 0;
+constexpr uint8_t& tenpu_idou_mode = meirei_kioku.tenpu_idou_mode;
 
 int8_t House() {
     return sys_joutai.acting_house;

@@ -11,6 +11,7 @@
 #include "core/debug_hook.h"
 #include "core/id_check.h"
 #include "core/kouho_sagyou.h"
+#include "core/meirei_kioku.h"
 #include "core/siji_sagyou.h"
 #include "core/siro.h"
 #include "core/sys_joutai.h"
@@ -26,7 +27,7 @@
 namespace {
 
 // The answer Keisyou_Kanou_Check gave last, which it repeats for a number it does not test.
-int keisyou_kanou_last = 0;
+constexpr int32_t& keisyou_kanou_last = meirei_kioku.keisyou_kanou_last;
 
 int8_t Player() {
     return sys_joutai.player_house;

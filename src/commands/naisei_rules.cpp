@@ -10,6 +10,7 @@
 #include "core/debug_hook.h"
 #include "core/id_check.h"
 #include "core/kuni.h"
+#include "core/meirei_kioku.h"
 #include "core/rule_settei.h"
 #include "core/siji_sagyou.h"
 #include "core/siro.h"
@@ -25,7 +26,7 @@
 namespace {
 
 // The answer Naisei_Kanou_Check gave last, which it repeats for a number it does not test.
-int naisei_kanou_last = 0;
+constexpr int32_t& naisei_kanou_last = meirei_kioku.naisei_kanou_last;
 
 // Politics helped by followers, the ability the command thresholds test.
 uint8_t Seiji_Yoriki(int16_t general) {

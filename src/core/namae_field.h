@@ -9,6 +9,9 @@
 
 constexpr int NAMAE_TEXT_LEN = 18;  // what Namae_Text_Get may write, NUL included
 
+// The name Namae_Text_Ptr returned last; a kind it does not name returns it again. Memory only.
+extern char namae_text_kekka[NAMAE_TEXT_LEN];
+
 // Copies a name field up to its first NUL within width bytes, by whole characters, and ends it
 // with a NUL; returns the bytes copied.
 inline size_t Namae_Field_Copy(char* out, const char* field, size_t width) {

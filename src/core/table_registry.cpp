@@ -2,13 +2,16 @@
 
 #include <cstring>
 
+#include "core/atai_afure.h"
 #include "core/ayumi_joutai.h"
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
 #include "core/debug_hook.h"
 #include "core/debuglog_joutai.h"
+#include "core/ending_text.h"
 #include "core/engun_haken.h"
+#include "core/fade_routines.h"
 #include "core/final_battle.h"
 #include "core/font_list.h"
 #include "core/gaikou_bushog_sagyou.h"
@@ -28,6 +31,7 @@
 #include "core/jikoku_list.h"
 #include "core/kaibs.h"
 #include "core/kaisr.h"
+#include "core/kakuritu_cells.h"
 #include "core/kans.h"
 #include "core/kansyoku_menu.h"
 #include "core/kassen.h"
@@ -42,11 +46,15 @@
 #include "core/kuni.h"
 #include "core/kuni_jouhou.h"
 #include "core/kuni_map.h"
+#include "core/last_index.h"
 #include "core/map_gamen.h"
+#include "core/meirei_kioku.h"
+#include "core/mes_jikan.h"
 #include "core/mes_joutai.h"
 #include "core/mouse_joutai.h"
 #include "core/naisei_gamen_joutai.h"
 #include "core/naisei_kekka.h"
+#include "core/namae_field.h"
 #include "core/ongaku_settei.h"
 #include "core/rinji_hensei.h"
 #include "core/rule_settei.h"
@@ -61,6 +69,7 @@
 #include "core/sikou_gaikou_joutai.h"
 #include "core/sikou_gundan.h"
 #include "core/sikou_junban.h"
+#include "core/sikou_list_sagyou.h"
 #include "core/sinario_file.h"
 #include "core/siro.h"
 #include "core/siro_mark.h"
@@ -76,6 +85,7 @@
 #include "core/system_popup.h"
 #include "core/syuuryou_joutai.h"
 #include "core/teban_junban.h"
+#include "core/yasen_gamen_joutai.h"
 #include "core/yasen_sikou_joutai.h"
 
 namespace {
@@ -95,7 +105,10 @@ constexpr uint32_t kScenario = kTableScenario | kTableSaved;
 #name, &(name), sizeof(name), (fill), (flags), nullptr, (saved) \
     }
 
-constexpr uint32_t kStartFields = kTableStartValues;  // fields set by Table_Registry_StartFields_Set
+constexpr uint32_t kStartFields = kTableStartValues;
+// Memory only, and kept by a new game and a load: what the program's start sets up.
+constexpr uint32_t kStartUp =
+    kTableMemoryOnly | kTableStartUp;  // fields set by Table_Registry_StartFields_Set
 constexpr uint32_t kKousinJiken = kTableMemoryOnly | kTableStartValues;
 
 // One line per table; a new table is one more line.
@@ -111,19 +124,33 @@ const TableEntry kTables[] = {
     TABLE(kaisr_table, 0, kScenario),
     TABLE(kaibs_table, 0, kScenario),
     TABLE(sort_key_table, 0, kTableMemoryOnly),
+    // The sort facility starts with no context open and no saved block (its start frees them).
+    TABLE_START(sort_kazu, 0, kTableMemoryOnly | kTableStartValues, Sort_Key_StartValues_Set),
+    // The last answers of the capped additions, the percent draws and the id lists' appends.
+    TABLE(atai_afure, 0, kTableMemoryOnly),
+    TABLE(kakuritu_cells, 0, kTableMemoryOnly),
+    TABLE(last_index, 0, kTableMemoryOnly),
+    // The ending slides' texts, filled when the game ends.
+    TABLE(ending_text1, 0, kTableMemoryOnly),
+    TABLE(ending_text2, 0, kTableMemoryOnly),
+    TABLE(ending_text3, 0, kTableMemoryOnly),
+    // The fade routines of the back buffer's pixel format, installed with the window.
+    TABLE(fade_routines, 0, kStartUp),
+    TABLE(fade_fields, 0, kStartUp),
     // The comment texts of the offered scenarios and the map tables read at start-up; the map
     // tables hold -1 until they are read.
-    TABLE(syscmt, 0, kTableMemoryOnly),
-    TABLE(kuni_map_genten, 0xFF, kTableMemoryOnly),
-    TABLE(kuni_siro_range, 0xFF, kTableMemoryOnly),
-    TABLE(map_mark_range1, 0xFF, kTableMemoryOnly),
-    TABLE(map_mark_range2, 0xFF, kTableMemoryOnly),
-    TABLE(map_mark_range3, 0xFF, kTableMemoryOnly),
-    TABLE(siro_mark_zahyou, 0xFF, kTableMemoryOnly),
-    TABLE(map_mark_list1, 0xFF, kTableMemoryOnly),
-    TABLE(map_mark_list2, 0xFF, kTableMemoryOnly),
-    TABLE(map_mark_list3, 0xFF, kTableMemoryOnly),
-    TABLE(ddccf_table, 0, kTableMemoryOnly),
+    TABLE(syscmt, 0, kStartUp),
+    TABLE(namae_text_kekka, 0, kTableMemoryOnly),
+    TABLE(kuni_map_genten, 0xFF, kStartUp),
+    TABLE(kuni_siro_range, 0xFF, kStartUp),
+    TABLE(map_mark_range1, 0xFF, kStartUp),
+    TABLE(map_mark_range2, 0xFF, kStartUp),
+    TABLE(map_mark_range3, 0xFF, kStartUp),
+    TABLE(siro_mark_zahyou, 0xFF, kStartUp),
+    TABLE(map_mark_list1, 0xFF, kStartUp),
+    TABLE(map_mark_list2, 0xFF, kStartUp),
+    TABLE(map_mark_list3, 0xFF, kStartUp),
+    TABLE(ddccf_table, 0, kStartUp),
     // The stage of the start-of-game estimates and the lists of the court-title dialog.
     TABLE(suiteiti_syokika_dankai, 0, kTableMemoryOnly),
     TABLE(suiteiti_syokika_percent, 0, kTableMemoryOnly),
@@ -131,20 +158,20 @@ const TableEntry kTables[] = {
     // The shared records of the shell, the screens, the map, the battles and the update phase;
     // the map view is kept in memory (the save writes only two of its bytes).
     TABLE(sys_joutai, 0, kTableSaved | kStartFields),
-    TABLE(auto_mode_flag, 0, kTableMemoryOnly),
-    TABLE(auto_mode_house, 0xFF, kTableMemoryOnly),
-    TABLE(font_list, 0, kTableMemoryOnly),
-    TABLE(gamen_kirikae, 0, kTableMemoryOnly),
-    TABLE_START(movie_slide, 0, kTableMemoryOnly | kTableStartValues, Movie_Slide_StartValues_Set),
-    TABLE(gamen_wipe, 0, kTableMemoryOnly),
+    TABLE(auto_mode_flag, 0, kStartUp),
+    TABLE(auto_mode_house, 0xFF, kStartUp),
+    TABLE(font_list, 0, kStartUp),
+    TABLE(gamen_kirikae, 0, kStartUp),
+    TABLE_START(movie_slide, 0, kStartUp | kTableStartValues, Movie_Slide_StartValues_Set),
+    TABLE(gamen_wipe, 0, kStartUp),
     TABLE(yasen_shake_step, 0, kTableMemoryOnly),
     TABLE(gamen_work, 0, kTableSaved),
-    TABLE(wheel_joutai, 0, kTableMemoryOnly),
+    TABLE(wheel_joutai, 0, kStartUp),
     // Set at window creation and read by the field battle's drawing.
-    TABLE(gamen_settei, 0, kTableMemoryOnly),
+    TABLE(gamen_settei, 0, kStartUp),
     TABLE(ongaku_settei, 0, kTableSaved),
-    TABLE(mouse_joutai, 0, kTableMemoryOnly),
-    TABLE(click_oto_flag, 0, kTableMemoryOnly),
+    TABLE(mouse_joutai, 0, kStartUp),
+    TABLE(click_oto_flag, 0, kStartUp),
     TABLE(kakunin_flag, 0, kTableMemoryOnly),
     TABLE(rule_settei, 0, kTableSaved),
     TABLE(ayumi_joutai, 0, kTableMemoryOnly),
@@ -160,10 +187,13 @@ const TableEntry kTables[] = {
     TABLE(mes_pointed_item, 0xFF, kTableMemoryOnly),
     TABLE(mes_chosen_item, 0xFF, kTableMemoryOnly),
     TABLE(mes_format_flag, 0, kTableMemoryOnly),
+    // The prompt line's timed wait and text colour; the command menus' and dialogs' memory.
+    TABLE_START(mes_jikan, 0, kTableMemoryOnly | kTableStartValues, Mes_Jikan_StartValues_Set),
+    TABLE_START(meirei_kioku, 0, kTableMemoryOnly | kTableStartValues, Meirei_Kioku_StartValues_Set),
     TABLE(syougunke_kouho, 0xFF, kTableMemoryOnly),
     TABLE(save_yobi_table, 0, kTableSaved),
     // The save-slot directory as last read.
-    TABLE(sinario_file, 0, kTableMemoryOnly),
+    TABLE(sinario_file, 0, kStartUp),
     TABLE(save_kekka, 0, kTableMemoryOnly),
     TABLE(siji_sentaku, 0, kTableSaved | kStartFields),
     TABLE(siji_sagyou, 0, kTableMemoryOnly),
@@ -177,10 +207,10 @@ const TableEntry kTables[] = {
     // The army groups and candidate generals of a computer house's strategy turn: empty.
     TABLE_START(sikou_gundan, 0xFF, kTableMemoryOnly | kTableStartValues, Sikou_Gundan_StartValues_Set),
     TABLE_START(gundan_kouho, 0xFF, kTableMemoryOnly | kTableStartValues, Gundan_Kouho_Clear),
-    TABLE(map_gamen, 0, kTableMemoryOnly),
-    TABLE(bunkatu_bubun, 0, kTableMemoryOnly),
-    TABLE(map_drag_count, 0, kTableMemoryOnly),
-    TABLE(event_gazou_loaded, 0, kTableMemoryOnly),
+    TABLE(map_gamen, 0, kStartUp),
+    TABLE(bunkatu_bubun, 0, kStartUp),
+    TABLE(map_drag_count, 0, kStartUp),
+    TABLE(event_gazou_loaded, 0, kStartUp),
     TABLE(siro_mark, 0, kTableSaved),
     // A save holds the own-province list's count and provinces; the panel fields stay in memory.
     TABLE_PART(jikoku_list, 0, kTableSaved | kStartFields, kJikokuListSavedBytes),
@@ -234,6 +264,9 @@ const TableEntry kTables[] = {
     TABLE(yasen_sikou_wait, 0xFF, kTableMemoryOnly),
     // What the field battle's rules left for its screen to carry out: nothing.
     TABLE(kassen_youkyuu, 0, kTableMemoryOnly),
+    // The field battle screen's waits, banner and order animation, idle.
+    TABLE_START(yasen_gamen_joutai, 0, kTableMemoryOnly | kTableStartValues,
+                Yasen_Gamen_Joutai_StartValues_Set),
     // The frame handlers of the battles fought without their screen: idle, nothing fought.
     TABLE_START(jidou_kassen_joutai, 0, kTableMemoryOnly | kTableStartValues,
                 Jidou_Kassen_Joutai_StartValues_Set),
@@ -248,6 +281,8 @@ const TableEntry kTables[] = {
     // The planning order of update step 17: empty, its cursor at the front.
     // Where each computer house stands in its diplomacy turn; never saved.
     TABLE(sikou_gaikou_joutai, 0, kTableMemoryOnly),
+    // The lists the computer houses' planners pass from one step to the next.
+    TABLE(sikou_list_sagyou, 0, kTableMemoryOnly),
     TABLE_START(sikou_junban, 0xFF, kTableMemoryOnly | kTableStartValues, Sikou_Junban_StartValues_Set),
     // The acting order and the strategy phase's order are saved; the fought-castle lists and
     // the wait before the next turn live in memory.
@@ -301,7 +336,7 @@ const TableEntry kTables[] = {
     // of the event log, empty at the start.
     TABLE(kokudaka_juni, 0, kTableMemoryOnly),
     TABLE(kokudaka_juni_zen, 0, kTableMemoryOnly),
-    TABLE(event_log_name, 0, kTableMemoryOnly),
+    TABLE(event_log_name, 0, kStartUp),
 };
 
 #undef TABLE
@@ -321,8 +356,16 @@ void Table_Registry_ResetAll() {
             t.start();
     }
     Table_Registry_StartFields_Set();
-    // The sort facility starts with no context open and no saved block.
-    Sort_Key_StartValues_Set();
+}
+
+void Table_Registry_Game_Reset() {
+    for (const TableEntry& t : kTables) {
+        if ((t.flags & kTableMemoryOnly) == 0 || (t.flags & kTableStartUp) != 0)
+            continue;
+        std::memset(t.data, t.fill, t.bytes);
+        if (t.start != nullptr)
+            t.start();
+    }
 }
 
 int Table_Registry_Reset(const void* table) {

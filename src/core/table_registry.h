@@ -11,6 +11,8 @@ enum TableFlag : uint32_t {
     kTableSaved = 1u << 1,        // written whole into a save file and read back whole
     kTableMemoryOnly = 1u << 2,   // lives in memory only
     kTableStartValues = 1u << 3,  // reset applies start values beyond the fill byte
+    kTableStartUp = 1u << 4,      // memory only, set up by the program's start (the window, the fonts,
+                                  // the map tables, a scene change under way) and kept by a new game
 };
 
 struct TableEntry {
@@ -35,6 +37,10 @@ std::span<const TableEntry> Table_Registry();
 // not a plain fill (lists that start at 255 inside zeroed records and the like): the state the
 // game is in once its start-up has run.
 void Table_Registry_ResetAll();
+// Resets every memory-only table but those of the program's start-up to its fill and start value:
+// the state a new game and a load begin from, before the scenario or the save is read over it, so
+// nothing of an earlier game in the process carries over.
+void Table_Registry_Game_Reset();
 // Resets one registered table (the address of its first byte) to its fill and its record's start
 // value. 1, or 0 (to the debug hook) for an address the registry does not list.
 int Table_Registry_Reset(const void* table);

@@ -1,6 +1,7 @@
 #include "data/id_list.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "core/debug_hook.h"
 
@@ -163,9 +164,6 @@ int Ketugou(Cell* dst, const Cell* src, int n) {
 }
 
 // The kept ids are gathered in a scratch list first, so the list is rewritten only once.
-int16_t filter_scratch16[LIST_FILTER_MAX];
-uint8_t filter_scratch8[128];
-
 template <typename Cell>
 int Filter(Cell* list, const Cell* other, int n, int n_other, char mode, Cell* scratch) {
     int kept = 0;
@@ -371,10 +369,12 @@ uint8_t List8_Filter(uint8_t* list, const uint8_t* other, int8_t n, char mode) {
     return List8_FilterN(list, other, n, n, mode);
 }
 int16_t List_FilterN(int16_t* list, const int16_t* other, int16_t n, int16_t n_other, char mode) {
-    last_index.i16 = static_cast<int16_t>(Filter(list, other, n, n_other, mode, filter_scratch16));
+    std::vector<int16_t> scratch(LIST_FILTER_MAX);
+    last_index.i16 = static_cast<int16_t>(Filter(list, other, n, n_other, mode, scratch.data()));
     return last_index.i16;
 }
 uint8_t List8_FilterN(uint8_t* list, const uint8_t* other, int8_t n, int8_t n_other, char mode) {
-    last_index.i8 = static_cast<uint8_t>(Filter(list, other, n, n_other, mode, filter_scratch8));
+    uint8_t scratch[128] = {};
+    last_index.i8 = static_cast<uint8_t>(Filter(list, other, n, n_other, mode, scratch));
     return last_index.i8;
 }

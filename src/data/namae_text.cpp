@@ -106,7 +106,7 @@ void Namae_Text_Get(int kind, int16_t id, char* out) {
 }
 
 const char* Namae_Text_Ptr(int kind, int16_t id) {
-    static char text[NAMAE_TEXT_LEN];
+    char* const text = namae_text_kekka;
     if (kind >= NAMAE_DAIMYOUK && kind <= NAMAE_TIHOU1)
         Namae_Text_Get(kind, id, text);
     return text;

@@ -8,18 +8,24 @@
 #include "core/bushog.h"
 #include "core/daimyouk.h"
 #include "core/debug_hook.h"
+#include "core/engun_haken.h"
+#include "core/final_battle.h"
 #include "core/gamen_kirikae.h"
 #include "core/gun_slot.h"
 #include "core/kaibs.h"
 #include "core/kaisr.h"
 #include "core/kans.h"
 #include "core/kuni.h"
+#include "core/senryaku_syutujin.h"
+#include "core/siji_kouho.h"
 #include "core/siji_sagyou.h"
 #include "core/siro.h"
+#include "core/siro_mark.h"
 #include "core/suiiki.h"
 #include "core/sys.h"
 #include "core/sys_joutai.h"
 #include "core/table_registry.h"
+#include "core/teban_junban.h"
 #include "data/data_kensa.h"
 #include "platform/cp932.h"
 #include "platform/files.h"
@@ -159,9 +165,16 @@ void Scenario_Table_Clear() {
     Table_Registry_Reset(busho_table);
     Table_Registry_Reset(&sys);
     Table_Registry_Reset(suiiki_table);
-    // A new game's battle phases find no army of an earlier game.
-    Table_Registry_Reset(gun_slot_table);
-    Table_Registry_Reset(syutujin_table);
+    // A new game's battle phases find no army of an earlier game, and its turns no acting order,
+    // candidate lists, sorties, reinforcements, castle marks or final-battle camps of one: the
+    // acting order of an earlier game changed the order the same seed gives.
+    const void* const kLastGame[] = {
+        gun_slot_table,    syutujin_table, &teban_junban, &teban_junban_senryaku, &siji_kouho,
+        senryaku_syutujin, engun_haken,    siro_mark,     &kessen_jin_sentaku,    &tougun_daimyou};
+    for (const void* table : kLastGame)
+        Table_Registry_Reset(table);
+    // The stage thresholds the cleared scenario record held are drawn again.
+    sys_joutai.budget_drawn = 0;
     sys_joutai.player_house = -1;
     sys_joutai.reserved_62 = -1;
     sys_joutai.start_general = -1;

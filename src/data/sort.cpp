@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <vector>
 
 #include "core/debug_hook.h"
 #include "data/id_list.h"
@@ -132,7 +133,7 @@ int16_t RandomSelect(bool maximum) {
     }
     const int32_t c = Rows(sort_kazu);
     const int32_t best = Key1Extreme(c, maximum);
-    static int32_t tied[SORT_KEY_MAX];
+    std::vector<int32_t> tied(SORT_KEY_MAX);
     int32_t m = 0;
     for (int32_t i = 0; i < c; ++i) {
         if (sort_key_table[i].key1 == sort_key_table[best].key1)

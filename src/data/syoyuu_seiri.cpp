@@ -339,7 +339,7 @@ void Siro_Syoyuu_Seiri() {
     bool head_led = false;
     const int16_t battle = kassen.kassen_siro;
     // The groups' steps below change no general: who has an active member is found once.
-    static bool katudou[BUSHOG_MAX];
+    bool katudou[BUSHOG_MAX] = {};
     Katudou_Member(katudou);
     for (int16_t i = 0; i < BUSHOG_MAX; ++i) {
         bushog& g = bushog_table[i];

@@ -1,6 +1,8 @@
 // The kokudaka and castle-value totals by selection kind, and the value of one castle.
 #include "data/syuukei.h"
 
+#include <vector>
+
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
@@ -183,8 +185,7 @@ void kati_ichiran::Make() {
 }
 
 void Siro_KokudakaJousyu_Ichiran(std::span<uint32_t, BUSHO_MAX> out) {
-    static std::array<int64_t, BUSHO_MAX> sums;
-    sums.fill(0);
+    std::vector<int64_t> sums(BUSHO_MAX, 0);
     for (const siro& s : siro_table) {
         if (s.lord >= 0 && s.lord < BUSHO_MAX)
             sums[s.lord] += s.kokudaka;

@@ -16,6 +16,7 @@
 #include "commands/tyoutei.h"
 #include "core/daimyouk.h"
 #include "core/gamen_work.h"
+#include "core/meirei_kioku.h"
 #include "core/mouse_joutai.h"
 #include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
@@ -315,9 +316,9 @@ bool Map_Turn() {
 
 void Gamen_Sentaku_Hozon(int restore) {
     // The three cells of the records the houses menu's availability overwrites.
-    static int8_t saved_house = -1;
-    static uint16_t saved_cp = 0;
-    static uint32_t saved_money = 0;
+    int8_t& saved_house = meirei_kioku.saved_house;
+    uint16_t& saved_cp = meirei_kioku.saved_cp;
+    uint32_t& saved_money = meirei_kioku.saved_money;
     if (restore == 0) {
         saved_house = siji_sagyou.target_house;
         saved_cp = siji_sagyou.cp_cost;

@@ -13,6 +13,7 @@
 #include "core/bushog.h"
 #include "core/daimyouk.h"
 #include "core/id_check.h"
+#include "core/meirei_kioku.h"
 #include "core/mes_joutai.h"
 #include "core/siji_sagyou.h"
 #include "core/siro.h"
@@ -31,8 +32,8 @@
 namespace {
 
 // Every text is formatted into this many bytes, its NUL included, cut where a character ends.
-constexpr size_t kMesBytes = 128;
-char mes_youkyuu_text[kMesBytes] = {};
+constexpr size_t kMesBytes = MEIREI_MES_BYTES;
+constexpr auto& mes_youkyuu_text = meirei_kioku.youkyuu_text;
 
 __attribute__((format(printf, 2, 3))) void Mes_Format(char* out, const char* format, ...) {
     char wide[kMesBytes * 4];

@@ -644,6 +644,11 @@ int Save_Slot_Load(int slot) {
         return 0;
     // The whole file is sound: from here the running game is replaced.
     Bgm_Stop();
+    // Nothing of the game played before carries over: what the save holds is read over a clean
+    // start. The number of scenarios the title offered is the program's, kept in the command work.
+    const uint8_t offered = siji_sagyou.gyou_sentaku[0];
+    Table_Registry_Game_Reset();
+    siji_sagyou.gyou_sentaku[0] = offered;
     Scenario_Table_Clear();
     Save_File_Walk(SaveReader{staging.bytes.get(), staging.size}, true, nullptr);
     // A scene or state of 0 continues in the update phase of the game.

@@ -50,6 +50,9 @@ int Title_Scene_Start() {
 }
 
 int Title_Scene_Data_Load() {
+    // Every game, new or loaded, begins at the title: nothing of one played before in this process
+    // carries over into it.
+    Table_Registry_Game_Reset();
     if (Ayumi_WorkFile_Delete() == 0 || Scenario_Pack_Check() == 0)
         return 0;
     sys_joutai.partner_house = -1;

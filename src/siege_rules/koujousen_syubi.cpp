@@ -97,7 +97,7 @@ void Koujousen_Syubigun_Hensei(uint8_t mode) {
     const bool byouki = mode >= 2;
     const int16_t castle = kassen.kassen_siro;
     Tousyu_Zaijou_Clear();
-    static int16_t list[BUSHO_MAX];
+    int16_t list[BUSHO_MAX] = {};
     int n = 0;
     auto collected = [&](int16_t g) { return std::find(list, list + n, g) != list + n; };
     auto collect = [&](int16_t g) {

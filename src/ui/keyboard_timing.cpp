@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "core/mes_jikan.h"
 #include "core/sys_joutai.h"
 #include "platform/clock.h"
 #include "platform/process.h"
@@ -12,8 +13,8 @@ namespace {
 
 constexpr int kVkEscape = 27;
 
-double jikan_start = 0.0;  // the timer reading of the last restart
-int jikan_limit = 0;       // the last limit passed in
+constexpr double& jikan_start = mes_jikan.keika_start;   // the timer reading of the last restart
+constexpr int32_t& jikan_limit = mes_jikan.keika_limit;  // the last limit passed in
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "core/mes_jikan.h"
 #include "core/ongaku_settei.h"
 #include "core/siji_sentaku.h"
 #include "core/sys_joutai.h"
@@ -15,20 +16,16 @@
 namespace {
 
 // The start and the length of the one timed wait that runs.
-uint32_t time_wait_start = 0;
-int time_wait_ms = 0;
+constexpr uint32_t& time_wait_start = mes_jikan.wait_start;
+constexpr int32_t& time_wait_ms = mes_jikan.wait_ms;
 
-struct mes_rgb {
-    uint8_t red;
-    uint8_t green;
-    uint8_t blue;
-};
+using mes_rgb = mes_rgb_rec;
 constexpr mes_rgb kMesColours[MES_COLOUR_COUNT] = {
     {0, 0, 0},     {255, 0, 0},   {40, 160, 0},    {255, 255, 0}, {0, 0, 255},
     {124, 0, 255}, {0, 255, 255}, {255, 255, 255}, {0, 255, 0},
 };
 // The colour the next message text is written in.
-mes_rgb mes_text_colour = kMesColours[MES_COLOUR_SIRO];
+constexpr mes_rgb& mes_text_colour = mes_jikan.colour;
 
 // The half heights of fonts 0 to 5 by which a title is centred (fonts 4 and 5 count as 16).
 constexpr int kTitleHalfHeight[kUiFontCount] = {15 / 2, 14 / 2, 12 / 2, 10 / 2, 16 / 2, 16 / 2};

@@ -139,7 +139,7 @@ int16_t Take_InkyoKibouList_Make(int8_t player_house, busho_span list) {
 }
 
 void Take_Inkyo_Exec() {
-    static int16_t list[BUSHO_LIST_MAX];
+    int16_t list[BUSHO_LIST_MAX] = {};
     const int16_t n = Take_InkyoKibouList_Make(sys_joutai.player_house, list);
     for (int16_t i = 0; i < n; ++i) {
         const int16_t g = list[i];
@@ -205,7 +205,7 @@ uint8_t Kousin_Busyo_Inkyo_Run() {
         Take_Inkyo_Exec();
         const int8_t player = sys_joutai.player_house;
         if (Daimyouk_Id_Valid(player)) {
-            static int16_t list[BUSHO_LIST_MAX];
+            int16_t list[BUSHO_LIST_MAX] = {};
             const int16_t n = Daimyouk_InkyoKibouList_Make(player, list);
             for (int16_t i = 0; i < n; ++i)
                 Kousin_Jiken_Tuika(j, list[i]);

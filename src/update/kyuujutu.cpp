@@ -47,7 +47,7 @@ uint8_t Down(uint8_t v, int amount) {
 void Player_List(int8_t house) {
     kousin_jiken_rec& j = daimyouk_jiken;
     j.count = 0;
-    static int16_t generals[BUSHO_MAX];
+    int16_t generals[BUSHO_MAX] = {};
     Daimyouk_BusyoList_Make2(house, generals);
     for (int16_t g : generals) {
         if (g == BUSHO_NONE)
@@ -118,7 +118,7 @@ uint8_t Kyuujutu_Step() {
 int Kyuujutu_Hantei(int16_t general, kyuujutu_youkyuu& request) {
     if (!Busho_Check(general, "Kyuujutu_Hantei"))
         return 0;
-    static int16_t castles[SIRO_MAX];
+    int16_t castles[SIRO_MAX] = {};
     const int16_t n = Busyo_JousyuSiroList_Make(general, castles);
     int64_t k = 0;
     int64_t p = 0;

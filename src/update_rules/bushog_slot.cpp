@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
 #include "core/bushog.h"
 #include "core/daimyouk.h"
@@ -53,18 +54,17 @@ void KatiJun_Sort(std::span<Id, N> list, int start, Id none, ValueFn value) {
     }
 }
 
-// The castle values taken once for the whole pass over the groups' relations, while it runs.
-const kati_ichiran* kati_made = nullptr;
-
-uint32_t Daimyouk_Kati(uint8_t house) {
-    if (kati_made != nullptr)
-        return kati_made->House(static_cast<int8_t>(house));
+// A house's or a group's castle value: from the values taken once for a whole pass when there
+// are, else summed over the castles.
+uint32_t Daimyouk_Kati(uint8_t house, const kati_ichiran* kati) {
+    if (kati != nullptr)
+        return kati->House(static_cast<int8_t>(house));
     return Siro_KatiGoukei_Calc(SYUUKEI_DAIMYOUK, static_cast<int8_t>(house));
 }
 
-uint32_t Bushog_Kati(int16_t group) {
-    if (kati_made != nullptr)
-        return kati_made->Group(group);
+uint32_t Bushog_Kati(int16_t group, const kati_ichiran* kati) {
+    if (kati != nullptr)
+        return kati->Group(group);
     return Siro_KatiGoukei_Calc(SYUUKEI_BUSHOG, group);
 }
 
@@ -119,17 +119,17 @@ Kyouryoku Kyouryoku_Hikaku(uint64_t house_value, uint64_t group_value) {
 
 }  // namespace
 
-void DaimyoukList_KatiJun_Sibori(daimyouk_span houses, int start) {
-    KatiJun_Sort(houses, start, LIST8_AKI, Daimyouk_Kati);
+void DaimyoukList_KatiJun_Sibori(daimyouk_span houses, int start, const kati_ichiran* kati) {
+    KatiJun_Sort(houses, start, LIST8_AKI, [kati](uint8_t h) { return Daimyouk_Kati(h, kati); });
     std::fill(houses.begin() + BUSHOG_DAIMYOUK_SIBORI, houses.end(), LIST8_AKI);
 }
 
-void BushogList_KatiJun_Sibori(bushog_span groups, int start) {
-    KatiJun_Sort(groups, start, LIST_AKI, Bushog_Kati);
+void BushogList_KatiJun_Sibori(bushog_span groups, int start, const kati_ichiran* kati) {
+    KatiJun_Sort(groups, start, LIST_AKI, [kati](int16_t g) { return Bushog_Kati(g, kati); });
     std::fill(groups.begin() + BUSHOG_BUSHOG_SIBORI, groups.end(), LIST_AKI);
 }
 
-void BushoG_DaimyoukSlot_Sibori(int16_t group, daimyouk_span houses) {
+void BushoG_DaimyoukSlot_Sibori(int16_t group, daimyouk_span houses, const kati_ichiran* kati) {
     if (!Bushog_Check(group, "BushoG_DaimyoukSlot_Sibori"))
         return;
     const bushog& g = bushog_table[group];
@@ -145,15 +145,15 @@ void BushoG_DaimyoukSlot_Sibori(int16_t group, daimyouk_span houses) {
     Tuika_If(houses, chosen, LIST8_AKI, [&](uint8_t h) { return Tekitai(Slot_Kind(g, h)); });
     const int n = Kazu(chosen, LIST8_AKI);
     if (n > BUSHOG_DAIMYOUK_SIBORI) {
-        DaimyoukList_KatiJun_Sibori(chosen, own);
+        DaimyoukList_KatiJun_Sibori(chosen, own, kati);
     } else if (n < BUSHOG_DAIMYOUK_SIBORI) {
         Tuika_If(houses, chosen, LIST8_AKI, [](uint8_t) { return true; });
-        DaimyoukList_KatiJun_Sibori(chosen, n);
+        DaimyoukList_KatiJun_Sibori(chosen, n, kati);
     }
     std::copy(k.begin(), k.end(), houses.begin());
 }
 
-void BushoG_BushogSlot_Sibori(int16_t group, bushog_span groups) {
+void BushoG_BushogSlot_Sibori(int16_t group, bushog_span groups, const kati_ichiran* kati) {
     if (!Bushog_Check(group, "BushoG_BushogSlot_Sibori"))
         return;
     const bushog& g = bushog_table[group];
@@ -167,18 +167,18 @@ void BushoG_BushogSlot_Sibori(int16_t group, bushog_span groups) {
         const int n = Kazu(chosen, LIST_AKI);
         if (n >= BUSHOG_BUSHOG_SIBORI) {
             if (n > BUSHOG_BUSHOG_SIBORI)
-                BushogList_KatiJun_Sibori(chosen, 0);
+                BushogList_KatiJun_Sibori(chosen, 0, kati);
             std::copy(k.begin(), k.end(), groups.begin());
             return;
         }
     }
     const int n = Kazu(chosen, LIST_AKI);
     Tuika_If(groups, chosen, LIST_AKI, [](int16_t) { return true; });
-    BushogList_KatiJun_Sibori(chosen, n);
+    BushogList_KatiJun_Sibori(chosen, n, kati);
     std::copy(k.begin(), k.end(), groups.begin());
 }
 
-void BushoG_DaimyoukSlot_Kousin(int16_t group) {
+void BushoG_DaimyoukSlot_Kousin(int16_t group, const kati_ichiran* kati) {
     if (!Bushog_Check(group, "BushoG_DaimyoukSlot_Kousin"))
         return;
     bushog& g = bushog_table[group];
@@ -192,7 +192,7 @@ void BushoG_DaimyoukSlot_Kousin(int16_t group) {
         Kuni_DaimyoukList_Make(static_cast<int8_t>(p), houses);
     }
     if (Kazu(daimyouk_span(houses), LIST8_AKI) > BUSHOG_DAIMYOUK_SIBORI)
-        BushoG_DaimyoukSlot_Sibori(group, houses);
+        BushoG_DaimyoukSlot_Sibori(group, houses, kati);
     // Slots toward houses no longer around are dropped, the later ones moving up.
     bushog_kankei_daimyou kept[BUSHOG_HOUSE_SLOT_MAX];
     int n = 0;
@@ -215,7 +215,7 @@ void BushoG_DaimyoukSlot_Kousin(int16_t group) {
     }
 }
 
-void BushoG_BushogSlot_Kousin(int16_t group) {
+void BushoG_BushogSlot_Kousin(int16_t group, const kati_ichiran* kati) {
     if (!Bushog_Check(group, "BushoG_BushogSlot_Kousin"))
         return;
     bushog& g = bushog_table[group];
@@ -230,7 +230,7 @@ void BushoG_BushogSlot_Kousin(int16_t group) {
     }
     List_Sakujo(groups.data(), group, BUSHOG_LIST_MAX);
     if (Kazu(bushog_span(groups), LIST_AKI) > BUSHOG_BUSHOG_SIBORI)
-        BushoG_BushogSlot_Sibori(group, groups);
+        BushoG_BushogSlot_Sibori(group, groups, kati);
     bushog_kankei_bushog kept[BUSHOG_GROUP_SLOT_MAX];
     int n = 0;
     for (const bushog_kankei_bushog& s : g.group_slots) {
@@ -249,15 +249,15 @@ void BushoG_BushogSlot_Kousin(int16_t group) {
     }
 }
 
-void BushoG_SlotAtai_Kousin(int16_t group) {
+void BushoG_SlotAtai_Kousin(int16_t group, const kati_ichiran* kati) {
     if (!Bushog_Check(group, "BushoG_SlotAtai_Kousin"))
         return;
     bushog& g = bushog_table[group];
-    const uint64_t own_value = Bushog_Kati(group);
+    const uint64_t own_value = Bushog_Kati(group, kati);
     for (bushog_kankei_daimyou& s : g.house_slots) {
         if (s.house == DAIMYOUK_NONE || !Daimyouk_Check(s.house, "BushoG_SlotAtai_Kousin"))
             continue;
-        const Kyouryoku k = Kyouryoku_Hikaku(Daimyouk_Kati(static_cast<uint8_t>(s.house)), own_value);
+        const Kyouryoku k = Kyouryoku_Hikaku(Daimyouk_Kati(static_cast<uint8_t>(s.house), kati), own_value);
         // Goodwill drifts toward 45..55, then follows the house's strength.
         const int r = plat::rand_next() % 100;
         if (s.value1 < 45)
@@ -306,18 +306,16 @@ void BushoG_SlotAtai_Kousin(int16_t group) {
 
 void BushoG_GaibuKankei_Kousin() {
     // The relations move no castle: every house's and group's castle value is taken once.
-    static kati_ichiran kati;
-    kati.Make();
-    kati_made = &kati;
+    const auto kati = std::make_unique<kati_ichiran>();
+    kati->Make();
     for (int16_t i = 0; i < BUSHOG_MAX; ++i) {
         const bushog& g = bushog_table[i];
         if (g.free == 1 || (g.state != BUSHOG_GOUZOKU && g.state != BUSHOG_TOZAMA))
             continue;
-        BushoG_DaimyoukSlot_Kousin(i);
-        BushoG_BushogSlot_Kousin(i);
-        BushoG_SlotAtai_Kousin(i);
+        BushoG_DaimyoukSlot_Kousin(i, kati.get());
+        BushoG_BushogSlot_Kousin(i, kati.get());
+        BushoG_SlotAtai_Kousin(i, kati.get());
     }
-    kati_made = nullptr;
 }
 
 void BushoG_KyuusiKankei_Kasan() {

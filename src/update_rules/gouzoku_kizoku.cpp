@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "core/busho.h"
 #include "core/bushog.h"
@@ -100,8 +101,8 @@ void SiroHaibun(int16_t group, const busyo_group_ichiran* members) {
     if (!Bushog_Check(group, "Gouzoku_SiroHaibun_Exec"))
         return;
     const bushog& g = bushog_table[group];
-    static int16_t castles[SIRO_LIST_MAX];
-    static int16_t captains[BUSHO_LIST_MAX];
+    int16_t castles[SIRO_LIST_MAX] = {};
+    int16_t captains[BUSHO_LIST_MAX] = {};
     Bushog_SiroList_Make(group, castles);
     int16_t n_castles = 0;
     for (const int16_t c : castles) {
@@ -150,11 +151,11 @@ void SiroHaibun(int16_t group, const busyo_group_ichiran* members) {
 // Giving a clan's castles to its captains moves no general between clans and ends no one's
 // activity: the clans' members are listed once for the whole pass.
 void Gouzoku_SiroHaibun_Run() {
-    static busyo_group_ichiran members;
-    members.Make();
+    const auto members = std::make_unique<busyo_group_ichiran>();
+    members->Make();
     for (int16_t g = 0; g < BUSHOG_MAX; ++g) {
         if (Gouzoku(bushog_table[g]))
-            SiroHaibun(g, &members);
+            SiroHaibun(g, members.get());
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "core/busho.h"
 #include "core/bushog.h"
@@ -23,7 +24,8 @@ constexpr int kShareToRule = 75;  // a ruler holds more than this percentage
 // The ruling house of every province; returns whether the capital province's ruler changed.
 bool Kuni_Sihai_Set() {
     std::array<int64_t, KUNI_MAX> total{};
-    static std::array<std::array<int64_t, DAIMYOUK_MAX>, KUNI_MAX> held;
+    const auto held_store = std::make_unique<std::array<std::array<int64_t, DAIMYOUK_MAX>, KUNI_MAX>>();
+    auto& held = *held_store;
     for (auto& row : held) {
         row.fill(0);
     }

@@ -14,10 +14,15 @@ if(TARGET hadou4_game AND TARGET hadou4_platform)
     add_test(NAME build_layer_symbols
              COMMAND ${CMAKE_CURRENT_LIST_DIR}/symbol_layers.sh ${PROJECT_SOURCE_DIR}/src
                      $<TARGET_FILE:hadou4_game> $<TARGET_FILE:hadou4_platform>)
+    # Game state lives in core/'s registered records: no other writable variable but the allowed.
+    add_test(NAME build_state_symbols
+             COMMAND ${CMAKE_CURRENT_LIST_DIR}/state_symbols.sh ${PROJECT_SOURCE_DIR}/src
+                     ${CMAKE_CURRENT_LIST_DIR}/state_symbols.allow
+                     $<TARGET_FILE:hadou4_game> $<TARGET_FILE:hadou4_platform>)
   endif()
 endif()
 if(NOT _symbol_checks_run)
-  foreach(_check build_no_duplicate_symbols build_layer_symbols)
+  foreach(_check build_no_duplicate_symbols build_layer_symbols build_state_symbols)
     add_test(NAME ${_check}
              COMMAND sh -c "echo '${_check}: the game and platform libraries are not static, so their objects cannot be read' >&2; exit 1")
   endforeach()
@@ -47,6 +52,9 @@ add_test(NAME build_layers COMMAND ${CMAKE_CURRENT_LIST_DIR}/layer_check.sh ${PR
 # The symbol check, tried on a small tree compiled with planted uses of higher symbols.
 add_test(NAME build_layer_symbols_names_planted_uses
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/symbol_layers_test.sh ${CMAKE_CXX_COMPILER})
+# The state check, tried on a small tree compiled with planted variables outside core/.
+add_test(NAME build_state_symbols_names_planted_variables
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/state_symbols_test.sh ${CMAKE_CXX_COMPILER})
 
 # The format and tidy gates of scripts/test, tried on planted violations (scripts/deps installs the
 # two tools).

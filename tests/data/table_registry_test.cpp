@@ -42,11 +42,11 @@ TEST(TableRegistry, EntriesAreDistinctAndDoNotOverlap) {
 }
 
 TEST(TableRegistry, ResetAllRestoresEveryTable) {
-    for (const TableEntry& t : Table_Registry())
-        std::memset(t.data, 0x5A, t.bytes);
     int16_t list[] = {1, 2, -1};
     Sort_Kaisi(list, 3);
     Sort_Kaisi(list, 3);  // one context saved in a block
+    for (const TableEntry& t : Table_Registry())
+        std::memset(t.data, 0x5A, t.bytes);
     Table_Registry_ResetAll();
     for (const TableEntry& t : Table_Registry()) {
         if (t.flags & kTableStartValues)
@@ -57,6 +57,28 @@ TEST(TableRegistry, ResetAllRestoresEveryTable) {
     }
     EXPECT_EQ(sort_kazu, -1);
     EXPECT_EQ(sort_stack.block[0], nullptr);
+}
+
+// A new game or a load resets every memory-only table of the game and keeps what the program's
+// start-up set (the window, the fonts, the map tables) and what a scenario or a save brings.
+TEST(TableRegistry, GameResetKeepsTheStartUpAndTheSavedTables) {
+    Table_Registry_ResetAll();
+    for (const TableEntry& t : Table_Registry())
+        std::memset(t.data, 0x5A, t.bytes);
+    Table_Registry_Game_Reset();
+    for (const TableEntry& t : Table_Registry()) {
+        const auto* bytes = static_cast<const unsigned char*>(t.data);
+        const bool game = (t.flags & kTableMemoryOnly) != 0 && (t.flags & kTableStartUp) == 0;
+        if (!game) {
+            EXPECT_TRUE(std::all_of(bytes, bytes + t.bytes, [](unsigned char b) { return b == 0x5A; }))
+                << t.name;
+        } else if ((t.flags & kTableStartValues) == 0) {
+            EXPECT_TRUE(std::all_of(bytes, bytes + t.bytes, [&](unsigned char b) { return b == t.fill; }))
+                << t.name;
+        }
+    }
+    EXPECT_EQ(sort_kazu, -1);
+    Table_Registry_ResetAll();
 }
 
 // The reset leaves the tables as the game's start-up does, not as a plain fill would: the final

@@ -1,5 +1,5 @@
 # The whole-turn tests start games on the folder that the demo data fixture writes.
-hadou4_tests_on_demo_folder(test_flow MATCHING "^(BattleKinds/TurnGame|TurnGame|SikouWorld|SenryakuWorld|SaveGame|TitleDemo|AyumiDemo|Damaged|Kessen|Demo/ZenkokuSoak|Demo/KassenSoak|Demo/TeitaiSoak)")
+hadou4_tests_on_demo_folder(test_flow MATCHING "^(BattleKinds/TurnGame|TurnGame|SikouWorld|SenryakuWorld|SaveGame|TitleDemo|AyumiDemo|Damaged|Kessen|Demo/ZenkokuSoak|Demo/KassenSoak|Demo/TeitaiSoak|TwoGames)")
 
 # The later half of each scenario's fifty strategy turns, and of its fifty planning turns, starts
 # from the tables its first half leaves: CTest runs the first half before it.

@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Game state lives in core/'s registered records (and the platform's own objects), so a new game
+# and a load start from the registry's reset and nothing carries over from an earlier game: checked
+# on the built objects, every writable variable (a data or bss symbol, a function's static
+# included) defined by an object whose source is outside src/core/ and src/platform/ must be on the
+# allow list. Fails naming the source and the variable. An object is placed by its source's path
+# under src/ (base names are unique across the tree).
+#   tests/build/state_symbols.sh SRC ALLOW LIBRARY...
+# ALLOW has one entry a line: `SOURCE SYMBOL -- why it is not game state`, SOURCE and SYMBOL shell
+# patterns matched against the source under src/ and the demangled name; # starts a comment line.
+set -euo pipefail
+[ $# -ge 3 ] || { echo "usage: $0 SRC ALLOW LIBRARY..." >&2; exit 2; }
+src=$1
+allow=$2
+shift 2
+[ -d "$src" ] || { echo "state check: no folder $src" >&2; exit 2; }
+[ -f "$allow" ] || { echo "state check: no allow list $allow" >&2; exit 2; }
+for lib in "$@"; do
+    if [ "$(head -c 8 "$lib" 2>/dev/null)" != '!<arch>' ]; then
+        echo "state check: $lib is not a static library of objects, so its variables cannot be read" >&2
+        exit 2
+    fi
+done
+
+# The allow list: a pattern pair and its reason, each entry with a reason.
+allow_source=()
+allow_symbol=()
+line_no=0
+while IFS= read -r line || [ -n "$line" ]; do
+    line_no=$((line_no + 1))
+    [[ -z "${line// /}" || "$line" == \#* ]] && continue
+    entry=${line%% -- *}
+    reason=${line#* -- }
+    if [[ "$entry" == "$line" || -z "${reason// /}" ]]; then
+        echo "$allow:$line_no: an allowed variable without its reason (SOURCE SYMBOL -- reason)" >&2
+        exit 2
+    fi
+    allow_source+=("${entry%% *}")
+    allow_symbol+=("${entry#* }")
+done <"$allow"
+
+# Object base name -> source path under src/.
+declare -A source
+while IFS= read -r p; do
+    source[$(basename "$p").o]=$p
+done < <(cd "$src" && find . -type f -name '*.cpp' -printf '%P\n')
+
+placed=0
+bad=0
+while IFS=$'\t' read -r object name; do
+    where=${source[$object]:-}
+    [ -n "$where" ] || continue
+    placed=1
+    case $where in core/* | platform/*) continue ;; esac
+    ok=0
+    for i in "${!allow_source[@]}"; do
+        # shellcheck disable=SC2053  # the entries are patterns
+        if [[ "$where" == ${allow_source[$i]} && "$name" == ${allow_symbol[$i]} ]]; then
+            ok=1
+            break
+        fi
+    done
+    if [ $ok -eq 0 ]; then
+        echo "src/$where: keeps $name outside core/'s records"
+        bad=$((bad + 1))
+    fi
+done < <(
+    for lib in "$@"; do
+        objdump -t -C "$lib"
+    done | awk '
+        # objdump -t: an object heads its table, then VALUE FLAGS SECTION<TAB>SIZE NAME per symbol.
+        / file format / { object = $1; sub(/:$/, "", object); next }
+        !/\t/ { next }
+        {
+            split($0, part, "\t")
+            n = split(part[1], head, " ")
+            section = head[n]
+            if (head[n - 1] != "O") next
+            if (section !~ /^\.(data|bss|tdata|tbss)(\.|$)/ || section ~ /^\.data\.rel\.ro/) next
+            name = part[2]
+            sub(/^[0-9a-f]+ +/, "", name)
+            sub(/^\.hidden /, "", name)
+            # What the compiler adds beside a variable: the sanitizer'"'"'s marks, the personality
+            # reference of the unwinder, the guard of a static that is named on its own.
+            if (name ~ /^(__odr_asan|__asan|DW\.ref\.)/ || name ~ /^guard variable for /) next
+            print object "\t" name
+        }'
+)
+if [ $placed -eq 0 ]; then
+    echo "state check: no object of the libraries comes from a source under the folder"
+    exit 2
+fi
+if [ $bad -ne 0 ]; then
+    echo "$bad variable(s) outside core/ and platform/. State that lives across frames is a field of"
+    echo "a registered record of core/ (the registry resets it for each new game and load); scratch"
+    echo "data are locals."
+    exit 1
+fi
