@@ -26,7 +26,6 @@
 #include "core/sys.h"
 #include "core/sys_joutai.h"
 #include "core/yasen_gamen_joutai.h"
-#include "map/koyomi_draw.h"
 #include "gfx/font_text.h"
 #include "gfx/gamen_device.h"
 #include "kassen_rules/kassen_butai.h"

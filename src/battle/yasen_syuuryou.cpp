@@ -5,8 +5,6 @@
 #include "battle/kassen_calls.h"
 #include "battle/kassen_syutujin.h"
 #include "battle_rules/ayumi_kassen_kiroku.h"
-#include "kassen_rules/kassen_butai.h"
-#include "kassen_rules/kassen_heisuu.h"
 #include "core/debug_hook.h"
 #include "core/gamen_kirikae.h"
 #include "core/gun_slot.h"

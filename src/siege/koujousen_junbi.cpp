@@ -1,8 +1,6 @@
 #include "siege/koujousen_junbi.h"
 
 #include "battle_rules/ayumi_kassen_kiroku.h"
-#include "kassen_rules/kassen_butai.h"
-#include "kassen_rules/kassen_hensei.h"
 #include "core/gamen_work.h"
 #include "core/kassen.h"
 #include "core/map_gamen.h"

@@ -16,7 +16,6 @@
 #include "core/siji_sentaku.h"
 #include "core/siro.h"
 #include "core/sys_joutai.h"
-#include "cmdscreen/gozume.h"
 #include "kassen_rules/busyo_unmei.h"
 #include "kassen_rules/kassen_butai.h"
 #include "kassen_rules/kassen_narabekae.h"

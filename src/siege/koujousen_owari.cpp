@@ -4,8 +4,6 @@
 #include <cstring>
 
 #include "battle_rules/ayumi_kassen_kiroku.h"
-#include "kassen_rules/kassen_butai.h"
-#include "kassen_rules/kassen_narabekae.h"
 #include "core/ayumi_joutai.h"
 #include "core/busho_types.h"
 #include "core/gamen_kirikae.h"

@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "ai_plan/sikou_senryaku.h"
-#include "flow/ayumi_kiroku.h"
 #include "commands/naisei_jikkou.h"
 #include "core/ayumi_joutai.h"
 #include "core/gamen_kirikae.h"
@@ -18,6 +17,7 @@
 #include "core/sys_joutai.h"
 #include "data/sort.h"
 #include "data/suiteiti.h"
+#include "flow/ayumi_kiroku.h"
 #include "flow/turn_loop.h"
 #include "gfx/bitmap_load.h"
 #include "platform/clock.h"

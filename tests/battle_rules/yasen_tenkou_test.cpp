@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "battle_rules/yasen_rule_calls.h"
-#include "kassen_rules/kassen_butai.h"
 #include "core/busho.h"
 #include "core/kassen_youkyuu.h"
 #include "core/siji_sagyou.h"
