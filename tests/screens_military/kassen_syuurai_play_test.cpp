@@ -63,7 +63,7 @@ struct syuurai_case {
     bool pictures;
 };
 const syuurai_case kCases[] = {
-    {"SortieList", 5, GAME_STATE_KASSEN_SYUTUJIN, false},
+    {"SortieList", 8, GAME_STATE_KASSEN_SYUTUJIN, false},
     {"ArmySlots", 40, GAME_STATE_KASSEN_GUNSLOT, true},
 };
 
