@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/gamen_flag.h"
@@ -53,12 +54,12 @@ void Piece_Screen(int kuni, int version, plat::Surface* onto = nullptr) {
 }
 
 // Where the inset of province 0 is shown in a version, and the part of surface 2 it takes.
-struct Inset_Place {
+struct inset_place {
     int x;
     plat::Rect source;
 };
 
-Inset_Place Inset_Of(int version) {
+inset_place Inset_Of(int version) {
     const int w = KUNI0_INSET_HIGHLIGHT.right - KUNI0_INSET_HIGHLIGHT.left;
     if (version == 0)
         return {KUNI0_INSET_SCREEN_X2,
@@ -69,7 +70,7 @@ Inset_Place Inset_Of(int version) {
 }
 
 void Inset_Screen(int version, plat::Surface* onto = nullptr) {
-    const Inset_Place at = Inset_Of(version);
+    const inset_place at = Inset_Of(version);
     Piece_Blt(onto, at.x, KUNI0_INSET_SCREEN_Y, KUNI_PIECE_SURFACE2, at.source.left, at.source.top,
               at.source.right, at.source.bottom);
 }
@@ -112,11 +113,12 @@ bool Lights_Own_Provinces() {
 
 // The whole-country map with the player's provinces lit, composed once off the screen and kept
 // with what it was composed from (a waiting frame shows the same picture again and again).
-struct Zenkoku_Kept {
+struct zenkoku_kept_rec {
     std::unique_ptr<plat::Surface> picture;  // the screen's size; only the map's rows are shown
     std::vector<uint64_t> key;
+    std::vector<uint64_t> wanted;  // the key of this frame's picture (kept to spare its allocation)
 };
-Zenkoku_Kept zenkoku_kept;
+zenkoku_kept_rec zenkoku_kept;
 
 // Whether the rows [top, top + height) of the screen hold piece `kuni` in every version, the
 // inset of province 0 with it.
@@ -132,28 +134,27 @@ bool Piece_Rows_Inside(int kuni, int top, int height) {
 }
 
 // What decides the kept picture: the map's and the pieces' pictures (their stamps, 0 while one is
-// not known) and colour keys, and the provinces lit. Empty when the picture cannot be kept.
-std::vector<uint64_t> Zenkoku_Key(int top, int height) {
-    std::vector<uint64_t> key;
+// not known) and colour keys, and the provinces lit, into `key`. False when the picture cannot be
+// kept.
+bool Zenkoku_Key(int top, int height, std::vector<uint64_t>& key) {
+    key.clear();
     for (int index : {KUNI_ZENKOKU_SURFACE, KUNI_PIECE_SURFACE2, KUNI_PIECE_SURFACE3}) {
         const plat::Surface* s = Gamen_Surface_Get(index);
         if (s == nullptr || s->stamp() == 0)
-            return {};
+            return false;
         key.push_back(s->stamp());
         key.push_back((uint64_t{s->colour_key_lo()} << 32) | s->colour_key_hi());
     }
     const plat::Surface* map = Gamen_Surface_Get(KUNI_ZENKOKU_SURFACE);
     if (map->width() < plat::kScreenWidth || map->height() < height)
-        return {};
+        return false;
     bool inside = true;
     List_Each(jikoku_list.kuni, jikoku_list.count, [&](int p) {
         inside = inside && Piece_Rows_Inside(p, top, height);
         key.push_back(static_cast<uint64_t>(p));
     });
-    if (!inside)
-        return {};
     key.push_back(static_cast<uint64_t>(top));
-    return key;
+    return inside;
 }
 
 bool Player_Holds(int kuni) {
@@ -244,18 +245,17 @@ void Map_KouhoKuni_Draw() {
 bool Map_ZenkokuJikoku_Draw(int top, int height) {
     if (!plat::display_ready() || !Lights_Own_Provinces())
         return false;
-    std::vector<uint64_t> key = Zenkoku_Key(top, height);
-    if (key.empty())
+    zenkoku_kept_rec& kept = zenkoku_kept;
+    if (!Zenkoku_Key(top, height, kept.wanted))
         return false;
-    Zenkoku_Kept& kept = zenkoku_kept;
-    if (!kept.picture || key != kept.key) {
+    if (!kept.picture || kept.wanted != kept.key) {
         if (!kept.picture)
             kept.picture = plat::create_surface(plat::kScreenWidth, plat::kScreenHeight);
         if (!kept.picture)
             return false;
         Gamen_Surface_BltTo(*kept.picture, 0, top, KUNI_ZENKOKU_SURFACE, 0, 0, plat::kScreenWidth, height, 0);
         Own_Provinces(2, kept.picture.get());
-        kept.key = std::move(key);
+        std::swap(kept.key, kept.wanted);
     }
     // Whole rows of a picture that has not changed: a row the screen still holds is not copied
     // again, only what was drawn over it since.
