@@ -95,8 +95,14 @@ void Siji_Gamen_Draw() {
     if (kuni_map) {
         Kuni_Map_Draw();
     } else if (map_gamen.view_kind == MAP_VIEW_ZENKOKU) {
-        Gamen_Surface_Blt(0, kTopBarH, KUNI_ZENKOKU_SURFACE, 0, 0, 800, kZenkokuH, 0);
-        siji_calls.map_jikokuhighlight_draw();
+        // The game's own pass lighting the player's provinces is shown from the kept picture; a
+        // pass put in its place is called as it stands.
+        const bool kept = siji_calls.map_jikokuhighlight_draw == Map_JikokuHighlight_Draw &&
+                          Map_ZenkokuJikoku_Draw(kTopBarH, kZenkokuH);
+        if (!kept) {
+            Gamen_Surface_Blt(0, kTopBarH, KUNI_ZENKOKU_SURFACE, 0, 0, 800, kZenkokuH, 0);
+            siji_calls.map_jikokuhighlight_draw();
+        }
     }
     Siji_SitaPanel_Draw();
     Siji_SikouTyuu_Draw();

@@ -212,6 +212,11 @@ plat::Surface* Gamen_Surface_Get(int index) {
 }
 
 int Gamen_Surface_Blt(int x, int y, int index, int left, int top, int right, int bottom, int keyed) {
+    return Gamen_Surface_BltTo(plat::back_buffer(), x, y, index, left, top, right, bottom, keyed);
+}
+
+int Gamen_Surface_BltTo(plat::Surface& target, int x, int y, int index, int left, int top, int right,
+                        int bottom, int keyed) {
     if (index < 0 || index >= kGamenSurfaceCount) {
         Debug_Mes_Out("Gamen_Surface_Blt: 画面外サーフェス番号が不正です");
         return 0;
@@ -235,7 +240,7 @@ int Gamen_Surface_Blt(int x, int y, int index, int left, int top, int right, int
     if (source == nullptr || !plat::display_ready() || right <= left || bottom <= top) {
         return 1;
     }
-    plat::blit(plat::back_buffer(), x, y, *source, plat::Rect{left, top, right, bottom}, keyed != 0);
+    plat::blit(target, x, y, *source, plat::Rect{left, top, right, bottom}, keyed != 0);
     return 1;
 }
 

@@ -65,6 +65,10 @@ plat::Surface* Gamen_Surface_Get(int index);
 // buffer, clipped to the screen; keyed (non-zero) skips black source pixels. 1 (0 for a bad
 // index).
 int Gamen_Surface_Blt(int x, int y, int index, int left, int top, int right, int bottom, int keyed);
+// The same copy onto `target`, a surface the size of the screen, in place of the back buffer (a
+// picture composed off the screen once, to be shown on it many times).
+int Gamen_Surface_BltTo(plat::Surface& target, int x, int y, int index, int left, int top, int right,
+                        int bottom, int keyed);
 // The same for a rectangle of a picture and for look `look` of a region of the pictures' table.
 int Gamen_Rect_Blt(int x, int y, int index, gazou_rect r, int keyed = 0);
 int Gamen_Ryouiki_Blt(int x, int y, int index, gazou_ryouiki_id id, int look = 0, int keyed = 0);

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "core/gamen_flag.h"
 #include "core/jikoku_list.h"
@@ -35,32 +37,48 @@ int Piece_Surface(int kuni) {
     return kuni < KUNI_PIECE_SURFACE3_FIRST ? KUNI_PIECE_SURFACE2 : KUNI_PIECE_SURFACE3;
 }
 
+// A keyed piece copy onto the screen, or onto `onto` (a picture of the screen) when it is given.
+void Piece_Blt(plat::Surface* onto, int x, int y, int index, int left, int top, int right, int bottom) {
+    if (onto != nullptr)
+        Gamen_Surface_BltTo(*onto, x, y, index, left, top, right, bottom, 1);
+    else
+        Gamen_Surface_Blt(x, y, index, left, top, right, bottom, 1);
+}
+
 // Version 0 the normal piece, 1 the first highlight, 2 the second (the player's own), each a piece
 // width further right; drawn on the screen where the map shows the province.
-void Piece_Screen(int kuni, int version) {
+void Piece_Screen(int kuni, int version, plat::Surface* onto = nullptr) {
     const kuni_piece_row& r = Kuni_Piece_Rows()[kuni];
     const int dx = version * Width(r);
-    Gamen_Surface_Blt(r.x, r.y + MAP_VIEW_TOP, Piece_Surface(kuni), r.left + dx, r.top, r.right + dx,
-                      r.bottom, 1);
+    Piece_Blt(onto, r.x, r.y + MAP_VIEW_TOP, Piece_Surface(kuni), r.left + dx, r.top, r.right + dx, r.bottom);
 }
 
-void Inset_Screen(int version) {
+// Where the inset of province 0 is shown in a version, and the part of surface 2 it takes.
+struct inset_place {
+    int x;
+    plat::Rect source;
+};
+
+inset_place Inset_Of(int version) {
     const int w = KUNI0_INSET_HIGHLIGHT.right - KUNI0_INSET_HIGHLIGHT.left;
-    if (version == 0) {
-        Gamen_Surface_Blt(KUNI0_INSET_SCREEN_X2, KUNI0_INSET_SCREEN_Y, KUNI_PIECE_SURFACE2, KUNI0_INSET.left,
-                          KUNI0_INSET.top, KUNI0_INSET.right, KUNI0_INSET.bottom, 1);
-        return;
-    }
-    const int x = version == 1 ? KUNI0_INSET_SCREEN_X1 : KUNI0_INSET_SCREEN_X2;
-    Gamen_Surface_Blt(x, KUNI0_INSET_SCREEN_Y, KUNI_PIECE_SURFACE2, KUNI0_INSET_HIGHLIGHT.left + version * w,
-                      KUNI0_INSET_HIGHLIGHT.top, KUNI0_INSET_HIGHLIGHT.right + version * w,
-                      KUNI0_INSET_HIGHLIGHT.bottom, 1);
+    if (version == 0)
+        return {KUNI0_INSET_SCREEN_X2,
+                {KUNI0_INSET.left, KUNI0_INSET.top, KUNI0_INSET.right, KUNI0_INSET.bottom}};
+    return {version == 1 ? KUNI0_INSET_SCREEN_X1 : KUNI0_INSET_SCREEN_X2,
+            {KUNI0_INSET_HIGHLIGHT.left + version * w, KUNI0_INSET_HIGHLIGHT.top,
+             KUNI0_INSET_HIGHLIGHT.right + version * w, KUNI0_INSET_HIGHLIGHT.bottom}};
 }
 
-void Kuni_Highlight(int kuni, int version) {
-    Piece_Screen(kuni, version);
+void Inset_Screen(int version, plat::Surface* onto = nullptr) {
+    const inset_place at = Inset_Of(version);
+    Piece_Blt(onto, at.x, KUNI0_INSET_SCREEN_Y, KUNI_PIECE_SURFACE2, at.source.left, at.source.top,
+              at.source.right, at.source.bottom);
+}
+
+void Kuni_Highlight(int kuni, int version, plat::Surface* onto = nullptr) {
+    Piece_Screen(kuni, version, onto);
     if (kuni == 0)
-        Inset_Screen(version);
+        Inset_Screen(version, onto);
 }
 
 // A province id of a signed (-1 empty) or an unsigned (255 empty) byte list.
@@ -83,8 +101,60 @@ void List_Each(const T* list, int count, Visit visit) {
     }
 }
 
-void Own_Provinces(int version) {
-    List_Each(jikoku_list.kuni, jikoku_list.count, [&](int p) { Kuni_Highlight(p, version); });
+void Own_Provinces(int version, plat::Surface* onto = nullptr) {
+    List_Each(jikoku_list.kuni, jikoku_list.count, [&](int p) { Kuni_Highlight(p, version, onto); });
+}
+
+// The overview pass lights the player's own provinces (version 2): outside a dialog, and while
+// a computer house acts.
+bool Lights_Own_Provinces() {
+    return siji_sentaku.dialog_open != 1 || sys_joutai.acting_house != sys_joutai.player_house;
+}
+
+// The whole-country map with the player's provinces lit, composed once off the screen and kept
+// with what it was composed from (a waiting frame shows the same picture again and again).
+struct zenkoku_kept_rec {
+    std::unique_ptr<plat::Surface> picture;  // the screen's size; only the map's rows are shown
+    std::vector<uint64_t> key;
+    std::vector<uint64_t> wanted;  // the key of this frame's picture (kept to spare its allocation)
+};
+zenkoku_kept_rec zenkoku_kept;
+
+// Whether the rows [top, top + height) of the screen hold piece `kuni` in every version, the
+// inset of province 0 with it.
+bool Piece_Rows_Inside(int kuni, int top, int height) {
+    auto inside = [&](int y, int h) { return y >= top && y + h <= top + height; };
+    const kuni_piece_row& r = Kuni_Piece_Rows()[kuni];
+    if (!inside(r.y + MAP_VIEW_TOP, r.bottom - r.top))
+        return false;
+    if (kuni != 0)
+        return true;
+    const plat::Rect inset = Inset_Of(2).source;
+    return inside(KUNI0_INSET_SCREEN_Y, inset.height());
+}
+
+// What decides the kept picture: the map's and the pieces' pictures (their stamps, 0 while one is
+// not known) and colour keys, and the provinces lit, into `key`. False when the picture cannot be
+// kept.
+bool Zenkoku_Key(int top, int height, std::vector<uint64_t>& key) {
+    key.clear();
+    for (int index : {KUNI_ZENKOKU_SURFACE, KUNI_PIECE_SURFACE2, KUNI_PIECE_SURFACE3}) {
+        const plat::Surface* s = Gamen_Surface_Get(index);
+        if (s == nullptr || s->stamp() == 0)
+            return false;
+        key.push_back(s->stamp());
+        key.push_back((uint64_t{s->colour_key_lo()} << 32) | s->colour_key_hi());
+    }
+    const plat::Surface* map = Gamen_Surface_Get(KUNI_ZENKOKU_SURFACE);
+    if (map->width() < plat::kScreenWidth || map->height() < height)
+        return false;
+    bool inside = true;
+    List_Each(jikoku_list.kuni, jikoku_list.count, [&](int p) {
+        inside = inside && Piece_Rows_Inside(p, top, height);
+        key.push_back(static_cast<uint64_t>(p));
+    });
+    key.push_back(static_cast<uint64_t>(top));
+    return inside;
 }
 
 bool Player_Holds(int kuni) {
@@ -172,9 +242,30 @@ void Map_KouhoKuni_Draw() {
     List_Each(siji_sagyou.province_list, siji_sagyou.province_count, [](int p) { Kuni_Highlight(p, 1); });
 }
 
+bool Map_ZenkokuJikoku_Draw(int top, int height) {
+    if (!plat::display_ready() || !Lights_Own_Provinces())
+        return false;
+    zenkoku_kept_rec& kept = zenkoku_kept;
+    if (!Zenkoku_Key(top, height, kept.wanted))
+        return false;
+    if (!kept.picture || kept.wanted != kept.key) {
+        if (!kept.picture)
+            kept.picture = plat::create_surface(plat::kScreenWidth, plat::kScreenHeight);
+        if (!kept.picture)
+            return false;
+        Gamen_Surface_BltTo(*kept.picture, 0, top, KUNI_ZENKOKU_SURFACE, 0, 0, plat::kScreenWidth, height, 0);
+        Own_Provinces(2, kept.picture.get());
+        std::swap(kept.key, kept.wanted);
+    }
+    // Whole rows of a picture that has not changed: a row the screen still holds is not copied
+    // again, only what was drawn over it since.
+    plat::blit(plat::back_buffer(), 0, top, *kept.picture, {0, top, plat::kScreenWidth, top + height}, false);
+    return true;
+}
+
 void Map_JikokuHighlight_Draw() {
     // Without a dialog, or while a computer house acts, the player's own provinces are lit.
-    if (siji_sentaku.dialog_open != 1 || sys_joutai.acting_house != sys_joutai.player_house) {
+    if (Lights_Own_Provinces()) {
         Own_Provinces(2);
         return;
     }

@@ -3,12 +3,14 @@
 // every province at a point of its own, and golden pictures of the composed maps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/fixed_ids.h"
@@ -86,6 +88,18 @@ protected:
                 return true;
         }
         return false;
+    }
+    // The provinces where the house holds a castle, as the player's own province list.
+    static void Own_List(int8_t house) {
+        jikoku_list.count = 0;
+        for (int kuni = 0; kuni < KUNI_MAX; ++kuni) {
+            for (int c = kuni_siro_range[kuni].first; c < kuni_siro_range[kuni].end; ++c) {
+                if (siro_table[c].house == house) {
+                    jikoku_list.kuni[jikoku_list.count++] = static_cast<uint8_t>(kuni);
+                    break;
+                }
+            }
+        }
     }
     static int Band(int cost) {
         return cost >= 15 ? 50 : cost >= 12 ? 100 : cost >= 7 ? 150 : cost >= 2 ? 200 : 250;
@@ -261,21 +275,83 @@ TEST_F(MapDemoTest, GoldenWholeCountryMapProvinceMapAndOwnProvinces) {
     EXPECT_TRUE(Golden_Match(*Surface_Crop(Surface(MAP_VIEW_SURFACE), {0, 0, 480, 480}), "map_kuni14"));
 
     // The whole-country map on the screen with the house's own provinces lit.
-    jikoku_list.count = 0;
-    for (int kuni = 0; kuni < KUNI_MAX; ++kuni) {
-        for (int c = kuni_siro_range[kuni].first; c < kuni_siro_range[kuni].end; ++c) {
-            if (siro_table[c].house == house) {
-                jikoku_list.kuni[jikoku_list.count++] = static_cast<uint8_t>(kuni);
-                break;
-            }
-        }
-    }
+    Own_List(house);
     ASSERT_GT(jikoku_list.count, 0);
     siji_sentaku.dialog_open = 0;
     plat::back_buffer().fill(0);
     Gamen_Surface_Blt(0, 92, 1, 0, 0, 800, 508, 0);
     Map_JikokuHighlight_Draw();
     EXPECT_TRUE(Golden_Match(plat::back_buffer(), "map_jikoku"));
+}
+
+// The command screen keeps the whole-country map with the player's provinces lit as one picture:
+// what it shows must be what drawing the map and the pass leaves, on the first frame, on a frame
+// after a dialog or a fade wrote over the map and went away, and after the provinces lit or the
+// map picture changed.
+TEST_F(MapDemoTest, KeptWholeCountryMapShowsWhatTheMapAndThePassDraw) {
+    ASSERT_EQ(Gamen_Bmp_Load(1, "map\\zmap.bmp"), 1);
+    ASSERT_EQ(Gamen_Bmp_Load(2, "map\\Zenkuni01.bmp"), 1);
+    ASSERT_EQ(Gamen_Bmp_Load(3, "map\\Zenkuni02.bmp"), 1);
+    Map_KuniPiece_Compose();
+    const int8_t house = siro_table[kuni_siro_range[14].first].house;
+    ASSERT_NE(house, -1);
+    sys_joutai.player_house = sys_joutai.acting_house = house;
+    sys_joutai.partner_house = -1;
+    siji_sentaku.dialog_open = 0;
+    Own_List(house);
+    ASSERT_GT(jikoku_list.count, 1);
+    constexpr int kTop = 92;
+    constexpr int kHeight = 480;
+    plat::Surface& back = plat::back_buffer();
+    auto shown = [&] {
+        std::vector<uint16_t> pixels;
+        for (int y = 0; y < back.height(); ++y) {
+            const uint16_t* row = std::as_const(back).row(y);
+            pixels.insert(pixels.end(), row, row + back.width());
+        }
+        return pixels;
+    };
+    // What drawing the map and the pass leaves over a screen that shows `under`.
+    auto direct = [&](uint16_t under) {
+        back.fill(under);
+        Gamen_Surface_Blt(0, kTop, 1, 0, 0, 800, kHeight, 0);
+        Map_JikokuHighlight_Draw();
+        return shown();
+    };
+    std::vector<uint16_t> want = direct(0x1234);
+    back.fill(0x1234);
+    ASSERT_TRUE(Map_ZenkokuJikoku_Draw(kTop, kHeight));
+    EXPECT_TRUE(shown() == want) << "first frame";
+    ASSERT_TRUE(Map_ZenkokuJikoku_Draw(kTop, kHeight));
+    EXPECT_TRUE(shown() == want) << "a frame that only waits";
+
+    back.fill_rect({100, 150, 500, 400}, 0xFFFF);
+    ASSERT_TRUE(Map_ZenkokuJikoku_Draw(kTop, kHeight));
+    EXPECT_TRUE(shown() == want) << "after a dialog covered part of the map";
+    plat::Locked l = back.lock();
+    for (int y = 0; y < l.height; ++y)
+        std::fill_n(reinterpret_cast<uint16_t*>(l.bits + y * l.pitch), l.width, uint16_t{0x0841});
+    back.unlock();
+    back.fill_rect({0, 0, 800, kTop}, 0x1234);
+    back.fill_rect({0, kTop + kHeight, 800, 600}, 0x1234);
+    ASSERT_TRUE(Map_ZenkokuJikoku_Draw(kTop, kHeight));
+    EXPECT_TRUE(shown() == want) << "after a fade wrote the whole screen";
+
+    --jikoku_list.count;
+    want = direct(0x1234);
+    back.fill(0x1234);
+    ASSERT_TRUE(Map_ZenkokuJikoku_Draw(kTop, kHeight));
+    EXPECT_TRUE(shown() == want) << "after a province was lost";
+
+    Surface(1).fill_rect({200, 100, 300, 200}, 0x001F);
+    want = direct(0x1234);
+    back.fill(0x1234);
+    ASSERT_TRUE(Map_ZenkokuJikoku_Draw(kTop, kHeight));
+    EXPECT_TRUE(shown() == want) << "after the map picture changed";
+
+    // Inside a dialog of the player's own turn the pass draws the mark modes: not kept.
+    siji_sentaku.dialog_open = 1;
+    EXPECT_FALSE(Map_ZenkokuJikoku_Draw(kTop, kHeight));
 }
 
 }  // namespace
