@@ -12,6 +12,7 @@
 
 #include "ai_phase/sikou_jinji.h"
 #include "ai_phase/sikou_phase.h"
+#include "ai_plan/sikou_senryaku.h"
 #include "bench_world.h"
 #include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"

@@ -12,6 +12,7 @@
 #include "bench_screen.h"
 #include "bench_world.h"
 #include "cmdscreen/gamen_sentaku.h"
+#include "cmdscreen/itiran.h"
 #include "cmdscreen/siji_gamen.h"
 #include "cmdscreen/siji_menu.h"
 #include "cmdscreen_rules/siji_kouho_make.h"
@@ -37,7 +38,6 @@
 #include "platform/random.h"
 #include "platform/window.h"
 #include "screens_military/gunbi_gamen.h"
-#include "screens_military/itiran.h"
 #include "screens_military/jouhou_gamen.h"
 
 namespace {
