@@ -1,5 +1,5 @@
 // The battles of the whole world: on each demo scenario a new game started as a player starts it,
-// played in the all-computer mode through the real frame loop for a hundred turns from the scenario's
+// played in the all-computer mode through the real frame loop for many turns from the scenario's
 // fixed seed, every battle fought without its screen. The log gives the battles by kind and outcome; on
 // every scenario at least one field battle, one siege, one uprising's siege, one rebellion or overthrow
 // battle and one naval battle are fought, and after every battle the battle watch's checks hold,
@@ -7,8 +7,10 @@
 // leave the same tables and history files.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
-#include <map>
+#include <filesystem>
+#include <iterator>
 #include <numeric>
 #include <string>
 
@@ -16,7 +18,7 @@
 
 namespace {
 
-// The seed of each scenario's games. Whether a vassal clan rises within the hundred turns is a
+// The seed of each scenario's games. Whether a vassal clan rises within the run's turns is a
 // matter of the draws: each scenario's seed is one under which its restless clan does so in a battle
 // (under 4949 the first scenario's clan takes its house over without one, in the third turn). In the
 // later scenarios, with their siege forts, temple general and allies, the old seeds (4 and 4949) see
@@ -24,17 +26,40 @@ namespace {
 uint32_t Seed(int scenario) {
     return scenario == 1 ? 8 : scenario == 2 ? 5 : 3;
 }
-constexpr int kTurns = 100;
-// The same-seed pair plays a shorter span than the hundred turns (two hundred turns a scenario would
-// take too long for the suite under the sanitizers), in which every kind of battle but the rare
-// event battles is fought.
+// Turns a scenario's run plays, and the turn at which the same-seed pair compares. Each kind of
+// battle is first fought by the eleventh turn (the log gives the turn of each): the run plays more
+// than twice that under the sanitizers, which run the game several times slower, and sixty turns
+// otherwise. The pair's second run plays the first turns again.
 #if defined(__SANITIZE_ADDRESS__)
+constexpr int kTurns = 25;
 constexpr int kSameSeedTurns = 10;
 #else
+constexpr int kTurns = 60;
 constexpr int kSameSeedTurns = 25;
 #endif
 
-// The battle watch around every frame; its findings, at most 12 lines.
+// The kinds of battle every scenario's run must fight.
+struct Syurui {
+    const char* name;
+    int (*count)(const SoakKassenKazu&);
+};
+const Syurui kSyurui[] = {
+    {"field battle",
+     [](const SoakKassenKazu& k) { return std::accumulate(k.yasen.begin(), k.yasen.end(), 0); }},
+    {"siege",
+     [](const SoakKassenKazu& k) {
+         int n = 0;
+         for (const auto& [ending, sieges] : k.koujou)
+             n += sieges;
+         return n;
+     }},
+    {"uprising's siege", [](const SoakKassenKazu& k) { return k.ikki; }},
+    {"rebellion or overthrow battle", [](const SoakKassenKazu& k) { return k.muhon + k.gekokujou; }},
+    {"naval battle", [](const SoakKassenKazu& k) { return k.suigun; }},
+};
+
+// The battle watch around every frame; its findings, at most 12 lines. It notes the turn in which
+// each kind of battle was first fought.
 class KassenWatch : public WorldSoak::Watch {
 public:
     explicit KassenWatch(SoakKassenKazu& kassen) : kassen_(kassen), kansoku_(kassen) {}
@@ -43,69 +68,71 @@ public:
     void Ato() override { kansoku_.Ato(); }
     void Stop() override { kansoku_.Stop(); }
     std::string Lines(int turn) override {
+        for (size_t k = 0; k < std::size(kSyurui); ++k) {
+            if (first_[k] == 0 && kSyurui[k].count(kassen_) > 0)
+                first_[k] = turn;
+        }
         constexpr size_t kShown = 12;
         std::string lines;
         for (; shown_ < kassen_.ihan.size() && shown_ < kShown; ++shown_)
             lines += "turn " + std::to_string(turn) + ": " + kassen_.ihan[shown_] + "\n";
         return lines;
     }
+    // The turn in which a battle of kind k was first fought, 0 none.
+    int First(size_t k) const { return first_[k]; }
 
 private:
     SoakKassenKazu& kassen_;
     SoakKassenKansoku kansoku_;
+    std::array<int, std::size(kSyurui)> first_{};
     size_t shown_ = 0;
 };
 
 class KassenSoak : public WorldSoak, public ::testing::WithParamInterface<int> {
 protected:
-    std::string Play(int scenario, int turns, SoakMeireiKazu& kazu, SoakKassenKazu& kassen) {
-        KassenWatch watch(kassen);
-        return Play_Turns(scenario, Seed(scenario), turns, kazu, &watch);
+    std::string Play(int scenario, int turns, KassenWatch& watch, SoakMeireiKazu& kazu,
+                     SoakSameSeedRun* kept = nullptr) {
+        return Play_Turns(scenario, Seed(scenario), turns, kazu, &watch, kSameSeedTurns, kept);
     }
 };
 
+// Where the whole-world run of the scenario keeps its game at the same-seed pair's turn.
+std::filesystem::path Kept_File(int scenario) {
+    return std::filesystem::path(HADOU4_BINARY_DIR) /
+           ("kassen-soak-" + std::to_string(scenario) + "-turn" + std::to_string(kSameSeedTurns) + ".bin");
+}
+
 TEST_P(KassenSoak, WholeWorld) {
     const int scenario = GetParam();
+    SoakSameSeedRun::Remove(Kept_File(scenario));
     const double start = Soak_Seconds_Now();
     SoakMeireiKazu kazu;
     SoakKassenKazu kassen;
-    const std::string failures = Play(scenario, kTurns, kazu, kassen);
+    KassenWatch watch(kassen);
+    SoakSameSeedRun kept;
+    const std::string failures = Play(scenario, kTurns, watch, kazu, &kept);
     EXPECT_EQ(failures, "");
     EXPECT_EQ(turns_done_, kTurns);
     std::printf("scenario %d: %d turns in %.1f s\n%s%s", scenario, turns_done_, Soak_Seconds_Now() - start,
                 kazu.Text().c_str(), kassen.Text().c_str());
     Phase_Commands_Expect(kazu);
-    int sieges = 0;
-    for (const auto& [ending, n] : kassen.koujou)
-        sieges += n;
-    EXPECT_GT(std::accumulate(kassen.yasen.begin(), kassen.yasen.end(), 0), 0) << "no field battle";
-    EXPECT_GT(sieges, 0) << "no siege";
-    EXPECT_GT(kassen.ikki, 0) << "no uprising's siege";
-    EXPECT_GT(kassen.muhon + kassen.gekokujou, 0) << "no rebellion or overthrow battle";
-    EXPECT_GT(kassen.suigun, 0) << "no naval battle";
+    for (size_t k = 0; k < std::size(kSyurui); ++k) {
+        EXPECT_GT(kSyurui[k].count(kassen), 0) << "no " << kSyurui[k].name;
+        std::printf("first %s in turn %d\n", kSyurui[k].name, watch.First(k));
+    }
+    if (failures.empty() && turns_done_ >= kSameSeedTurns)
+        kept.Write(Kept_File(scenario));
 }
 
-// Two runs from one seed leave the same tables, random source and history files (two tests of the
-// suite, run in order in one process: the first run is kept for the second).
-std::map<int, SoakSameSeedRun>& Runs() {
-    static std::map<int, SoakSameSeedRun> runs;
-    return runs;
-}
-
-TEST_P(KassenSoak, SameSeedFirst) {
-    SoakMeireiKazu kazu;
-    SoakKassenKazu kassen;
-    ASSERT_EQ(Play(GetParam(), kSameSeedTurns, kazu, kassen), "");
-    Runs()[GetParam()].Take();
-}
-
-TEST_P(KassenSoak, SameSeedSecond) {
-    const auto first = Runs().find(GetParam());
-    ASSERT_NE(first, Runs().end()) << "the first run did not run";
-    SoakMeireiKazu kazu;
-    SoakKassenKazu kassen;
-    ASSERT_EQ(Play(GetParam(), kSameSeedTurns, kazu, kassen), "");
-    first->second.Expect_Same();
+// Two runs from one seed leave the same tables, random source and history files: the first is
+// the whole-world run's first turns (CTest runs those before this).
+TEST_P(KassenSoak, SameSeed) {
+    Same_Seed_Expect(Kept_File(GetParam()), [&](SoakSameSeedRun& run) {
+        SoakMeireiKazu kazu;
+        SoakKassenKazu kassen;
+        KassenWatch watch(kassen);
+        return Play(GetParam(), kSameSeedTurns, watch, kazu, &run);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, KassenSoak, ::testing::Values(1, 2, 3));

@@ -10,7 +10,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "flow/world_soak.h"
@@ -53,20 +52,6 @@ protected:
         int turns = 0;
         int frames = 0;
     };
-
-    // A fresh start-up on the same folder, without what the last game wrote.
-    void Restart() {
-        if (plat::window_exists())
-            plat::destroy_window(0);
-        Shell_Reset();
-        plat::set_data_root(folder_.path());
-        for (const char* dir : {"save", "rhist"}) {
-            std::filesystem::remove_all(folder_.path() / dir);
-            std::filesystem::create_directory(folder_.path() / dir);
-        }
-        ASSERT_EQ(Sys_Window_Create(1, 1), 1);
-        ASSERT_EQ(Sys_Init(), 1);
-    }
 
     // One game from `seed` until it stalls, ends or has played `turns` turns.
     void Play_Game(const TeitaiCase& c, uint32_t seed, int turns, Kekka& kekka) {

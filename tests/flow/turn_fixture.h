@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <utility>
@@ -95,6 +96,23 @@ protected:
             plat::destroy_window(0);
         }
         ShellTest::TearDown();
+    }
+
+    // A fresh start-up on the test's folder, as the set-up leaves it, without the saves and history
+    // files a game played before wrote there.
+    void Restart() {
+        if (plat::window_exists())
+            plat::destroy_window(0);
+        Shell_Reset();
+        plat::set_data_root(folder_.path());
+        for (const char* dir : {"save", "rhist"}) {
+            std::filesystem::remove_all(folder_.path() / dir);
+            std::filesystem::create_directory(folder_.path() / dir);
+        }
+        ASSERT_EQ(Sys_Window_Create(1, 1), 1);
+        ASSERT_EQ(Sys_Init(), 1);
+        sys_frame_calls.syuuryou_hantei_run = Turn_End_Checks_Done;
+        Posting_Kotae() = SoakGaikouKotae{4242};
     }
 
     // The house the house choice offers first: the first house in play below house 100, which is

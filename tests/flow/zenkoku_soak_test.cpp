@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <map>
+#include <filesystem>
 #include <string>
 
 #include "flow/world_soak.h"
@@ -42,43 +42,41 @@ void Reach_Expect(int scenario, const SoakMeireiKazu& kazu) {
 
 class ZenkokuSoak : public WorldSoak, public ::testing::WithParamInterface<int> {
 protected:
-    std::string Play(int scenario, int turns, SoakMeireiKazu& kazu) {
-        return Play_Turns(scenario, kSeed, turns, kazu);
+    std::string Play(int scenario, int turns, SoakMeireiKazu& kazu, SoakSameSeedRun* kept = nullptr) {
+        return Play_Turns(scenario, kSeed, turns, kazu, nullptr, kSameSeedTurns, kept);
     }
 };
 
+// Where the whole-world run of the scenario keeps its game at the same-seed pair's turn.
+std::filesystem::path Kept_File(int scenario) {
+    return std::filesystem::path(HADOU4_BINARY_DIR) /
+           ("zenkoku-soak-" + std::to_string(scenario) + "-turn" + std::to_string(kSameSeedTurns) + ".bin");
+}
+
 TEST_P(ZenkokuSoak, WholeWorld) {
     const int scenario = GetParam();
+    SoakSameSeedRun::Remove(Kept_File(scenario));
     const double start = Soak_Seconds_Now();
     SoakMeireiKazu kazu;
-    const std::string failures = Play(scenario, kTurns, kazu);
+    SoakSameSeedRun kept;
+    const std::string failures = Play(scenario, kTurns, kazu, &kept);
     EXPECT_EQ(failures, "");
     EXPECT_EQ(turns_done_, kTurns);
     std::printf("scenario %d: %d turns in %.1f s, %d answer clicks\n%s", scenario, turns_done_,
                 Soak_Seconds_Now() - start, clicks_, kazu.Text().c_str());
     Phase_Commands_Expect(kazu);
     Reach_Expect(scenario, kazu);
+    if (failures.empty() && turns_done_ >= kSameSeedTurns)
+        kept.Write(Kept_File(scenario));
 }
 
-// Two runs of a few turns from one seed leave the same tables and the same history files (two
-// tests of the suite, run in order in one process: the first run is kept for the second).
-std::map<int, SoakSameSeedRun>& Runs() {
-    static std::map<int, SoakSameSeedRun> runs;
-    return runs;
-}
-
-TEST_P(ZenkokuSoak, SameSeedFirst) {
-    SoakMeireiKazu kazu;
-    ASSERT_EQ(Play(GetParam(), kSameSeedTurns, kazu), "");
-    Runs()[GetParam()].Take();
-}
-
-TEST_P(ZenkokuSoak, SameSeedSecond) {
-    const auto first = Runs().find(GetParam());
-    ASSERT_NE(first, Runs().end()) << "the first run did not run";
-    SoakMeireiKazu kazu;
-    ASSERT_EQ(Play(GetParam(), kSameSeedTurns, kazu), "");
-    first->second.Expect_Same();
+// Two runs of a few turns from one seed leave the same tables and the same history files: the
+// first is the whole-world run's first turns (CTest runs those before this).
+TEST_P(ZenkokuSoak, SameSeed) {
+    Same_Seed_Expect(Kept_File(GetParam()), [&](SoakSameSeedRun& run) {
+        SoakMeireiKazu kazu;
+        return Play(GetParam(), kSameSeedTurns, kazu, &run);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, ZenkokuSoak, ::testing::Values(1, 2, 3));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -24,6 +25,7 @@
 #include "core/mes_joutai.h"
 #include "core/siji_sagyou.h"
 #include "core/siro.h"
+#include "core/sort_key.h"
 #include "core/suigun_sagyou.h"
 #include "core/suiiki.h"
 #include "core/sys.h"
@@ -883,12 +885,24 @@ void SoakSnapshot::Restore() const {
     plat::rand_set_state(random);
 }
 
+namespace {
+
+// The two bytes between a sort row's id and its first key: padding, which a row copied in whole
+// takes from the stack; the scratch rows keep it, but it is no part of the game.
+bool Sort_Padding(const TableEntry& t, size_t b) {
+    constexpr size_t kFrom = sizeof(sort_key::id);
+    constexpr size_t kTo = offsetof(sort_key, key1);
+    return t.data == sort_key_table && b % sizeof(sort_key) >= kFrom && b % sizeof(sort_key) < kTo;
+}
+
+}  // namespace
+
 std::string SoakSnapshot::Difference(const SoakSnapshot& other) const {
     size_t i = 0;
     for (const TableEntry& t : Table_Registry()) {
         const size_t from = t.data == &sys_joutai ? kSysJoutaiProgramBytes : 0;
         for (size_t b = from; b < t.bytes; ++b) {
-            if (tables[i][b] != other.tables[i][b]) {
+            if (tables[i][b] != other.tables[i][b] && !Sort_Padding(t, b)) {
                 std::ostringstream s;
                 s << t.name << " byte " << b << ": " << int{tables[i][b]} << " -> "
                   << int{other.tables[i][b]};

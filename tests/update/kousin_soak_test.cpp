@@ -2,7 +2,8 @@
 // the answerer playing the player, the invariants of the raw tables checked after every phase
 // before and after the repair run, and the first repair run's passes called singly (passes 1, 2,
 // 10 and 19 must find nothing; what the others change is written to the log). Then the same soak
-// twice with one seed gives the same tables and history file, and another seed other tables.
+// twice with one seed gives the same tables and history file, and another seed other tables within
+// its first phases.
 #include "support/kousin_soak.h"
 
 #include <gtest/gtest.h>
@@ -416,20 +417,27 @@ TEST(KousinSoakChecker, EachBreakIsCaughtByName) {
     Table_Registry_ResetAll();
 }
 
-// The soak's tables and history file after 100 phases of scenario 1 with the seed.
+// The soak's tables and history file after `phases` phases of scenario 1 with the seed, and its
+// tables after the first `early` phases.
 struct SoakKekka {
     SoakSnapshot tables;
     std::string history;
+    SoakSnapshot early_tables;
 };
 
-void Soak_Run(uint32_t seed, SoakKekka& out) {
+// Phases another seed plays: its tables part from the seed's within the first phase's draws.
+constexpr int kOtherPhases = 10;
+
+void Soak_Run(uint32_t seed, int phases, SoakKekka& out) {
     SoakGame game;
     ASSERT_TRUE(game.Start(1, seed));
     SoakKotae kotae(seed * 31 + 1);
     SoakKiroku kiroku;
-    for (int p = 1; p <= SOAK_PHASE_KAZU; ++p) {
+    for (int p = 1; p <= phases; ++p) {
         ASSERT_TRUE(Soak_Phase_Run(kotae, kiroku)) << "phase " << p;
         Soak_Phase_Switch_Plain();
+        if (p == kOtherPhases)
+            out.early_tables.Take();
     }
     out.tables.Take();
     out.history = game.History();
@@ -441,14 +449,15 @@ TEST(KousinSoakDeterminism, OneSeedOneWorld) {
     SoakKekka first;
     SoakKekka again;
     SoakKekka other;
-    ASSERT_NO_FATAL_FAILURE(Soak_Run(kSeed, first));
-    ASSERT_NO_FATAL_FAILURE(Soak_Run(kSeed, again));
-    ASSERT_NO_FATAL_FAILURE(Soak_Run(kSeed + 1, other));
+    ASSERT_NO_FATAL_FAILURE(Soak_Run(kSeed, SOAK_PHASE_KAZU, first));
+    ASSERT_NO_FATAL_FAILURE(Soak_Run(kSeed, SOAK_PHASE_KAZU, again));
+    ASSERT_NO_FATAL_FAILURE(Soak_Run(kSeed + 1, kOtherPhases, other));
     EXPECT_EQ(first.tables.Difference(again.tables), "");
     EXPECT_EQ(first.tables.random, again.tables.random);
     EXPECT_FALSE(first.history.empty());
     EXPECT_TRUE(first.history == again.history) << "the history files differ";
-    EXPECT_NE(first.tables.Difference(other.tables), "");
+    // Another seed: other tables from the first phases on.
+    EXPECT_NE(first.early_tables.Difference(other.tables), "");
 }
 
 }  // namespace
