@@ -9,7 +9,6 @@
 
 #include <array>
 #include <cstdio>
-#include <filesystem>
 #include <iterator>
 #include <numeric>
 #include <string>
@@ -96,15 +95,8 @@ protected:
     }
 };
 
-// Where the whole-world run of the scenario keeps its game at the same-seed pair's turn.
-std::filesystem::path Kept_File(int scenario) {
-    return std::filesystem::path(HADOU4_BINARY_DIR) /
-           ("kassen-soak-" + std::to_string(scenario) + "-turn" + std::to_string(kSameSeedTurns) + ".bin");
-}
-
 TEST_P(KassenSoak, WholeWorld) {
     const int scenario = GetParam();
-    SoakSameSeedRun::Remove(Kept_File(scenario));
     const double start = Soak_Seconds_Now();
     SoakMeireiKazu kazu;
     SoakKassenKazu kassen;
@@ -120,19 +112,16 @@ TEST_P(KassenSoak, WholeWorld) {
         EXPECT_GT(kSyurui[k].count(kassen), 0) << "no " << kSyurui[k].name;
         std::printf("first %s in turn %d\n", kSyurui[k].name, watch.First(k));
     }
-    if (failures.empty() && turns_done_ >= kSameSeedTurns)
-        kept.Write(Kept_File(scenario));
-}
-
-// Two runs from one seed leave the same tables, random source and history files: the first is
-// the whole-world run's first turns (CTest runs those before this).
-TEST_P(KassenSoak, SameSeed) {
-    Same_Seed_Expect(Kept_File(GetParam()), [&](SoakSameSeedRun& run) {
-        SoakMeireiKazu kazu;
-        SoakKassenKazu kassen;
-        KassenWatch watch(kassen);
-        return Play(GetParam(), kSameSeedTurns, watch, kazu, &run);
-    });
+    // Two runs from one seed leave the same tables, random source and history files: the run's
+    // first turns, played again.
+    if (failures.empty() && turns_done_ == kTurns) {
+        Same_Seed_Expect(kept, [&](SoakSameSeedRun& run) {
+            SoakMeireiKazu again_kazu;
+            SoakKassenKazu again_kassen;
+            KassenWatch again_watch(again_kassen);
+            return Play(scenario, kSameSeedTurns, again_watch, again_kazu, &run);
+        });
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, KassenSoak, ::testing::Values(1, 2, 3));

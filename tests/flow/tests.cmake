@@ -17,20 +17,6 @@ endforeach()
 ")
 set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
 
-# The same-seed pair of each whole-world soak compares a second run with the first turns of the
-# scenario's whole-world run, which keeps them in a file: CTest runs the whole-world runs before it.
-set(file ${PROJECT_BINARY_DIR}/test_flow_same_seed_order.cmake)
-file(WRITE ${file} [=[
-foreach(soak KassenSoak ZenkokuSoak)
-  list(FIND test_flow_TESTS "Demo/${soak}.*" at)
-  if(at GREATER -1)
-    set_tests_properties("Demo/${soak}.*" PROPERTIES DEPENDS
-                         "Demo/${soak}.WholeWorld/0;Demo/${soak}.WholeWorld/1;Demo/${soak}.WholeWorld/2")
-  endif()
-endforeach()
-]=])
-set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
-
 # The battle soak plays many turns of each demo scenario in the all-computer mode, a case at a
 # time: slow, and given a time limit of its own. cmake/test_late gives every discovered test the
 # common limit once all are registered; this file is read after that one.

@@ -8,10 +8,7 @@
 #include <gtest/gtest.h>
 #include <time.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 
 #include "ai_phase/sikou_calls.h"
@@ -34,7 +31,7 @@ inline std::string Soak_History_Now() {
 }
 
 // The first run of a same-seed pair, kept for the second: the tables, random source and history
-// files it left. A whole-world run keeps it in a file at the pair's turn, so the pair plays once.
+// files it left.
 struct SoakSameSeedRun {
     SoakSnapshot tables;
     std::string history;
@@ -43,53 +40,12 @@ struct SoakSameSeedRun {
         tables.Take();
         history = Soak_History_Now();
     }
-    // In the build folder, stamped with the test program that wrote it: a file another build left
-    // is not taken.
-    void Write(const std::filesystem::path& path) const {
-        const Stamp stamp = Stamp_Now();
-        tables.Write(path, {reinterpret_cast<const unsigned char*>(&stamp), sizeof stamp});
-        std::ofstream(Path_History(path), std::ios::binary) << history;
-    }
-    // False when the file is missing or of another build. The files are removed either way.
-    bool Read(const std::filesystem::path& path) {
-        Stamp stamp{};
-        bool read = tables.Read(path, {reinterpret_cast<unsigned char*>(&stamp), sizeof stamp}) &&
-                    stamp == Stamp_Now() && std::filesystem::exists(Path_History(path));
-        if (read) {
-            std::ifstream in(Path_History(path), std::ios::binary);
-            history.assign(std::istreambuf_iterator<char>(in), {});
-        }
-        Remove(path);
-        return read;
-    }
-    static void Remove(const std::filesystem::path& path) {
-        std::filesystem::remove(path);
-        std::filesystem::remove(Path_History(path));
-    }
     // Another run from the seed left the same.
     void Expect_Same(const SoakSameSeedRun& again) const {
         EXPECT_EQ(tables.Difference(again.tables), "");
         EXPECT_EQ(tables.random, again.tables.random);
         EXPECT_TRUE(again.history == history) << "the history files differ";
     }
-
-private:
-    // The size and time of change of the running test program.
-    struct Stamp {
-        uint64_t size = 0;
-        int64_t changed = 0;
-        bool operator==(const Stamp&) const = default;
-    };
-    static Stamp Stamp_Now() {
-        std::error_code e;
-        const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", e);
-        if (e)
-            return {};
-        const auto size = std::filesystem::file_size(self, e);
-        const auto changed = std::filesystem::last_write_time(self, e);
-        return e ? Stamp{} : Stamp{size, static_cast<int64_t>(changed.time_since_epoch().count())};
-    }
-    static std::filesystem::path Path_History(std::filesystem::path path) { return path += ".history"; }
 };
 
 class WorldSoak : public TurnGameTest {
@@ -172,18 +128,13 @@ protected:
         return failures;
     }
 
-    // Two runs from one seed leave the same tables, random source and history files: `play` plays
-    // `turns` turns from the seed, taking the run at the last into its argument. The first run is
-    // the one the scenario's whole-world run kept in `file` at that turn; when there is none (this
-    // test run without it), it is played here first and the program started afresh.
-    void Same_Seed_Expect(const std::filesystem::path& file,
+    // Two runs from one seed leave the same tables, random source and history files: `first` is a
+    // run that kept its game at the pair's turn; the program is started afresh and `play` plays a
+    // second run from the seed to that turn, taking it into its argument.
+    void Same_Seed_Expect(const SoakSameSeedRun& first,
                           const std::function<std::string(SoakSameSeedRun&)>& play) {
-        SoakSameSeedRun first;
-        if (!first.Read(file)) {
-            ASSERT_EQ(play(first), "");
-            Restart();
-            ASSERT_FALSE(HasFatalFailure());
-        }
+        Restart();
+        ASSERT_FALSE(HasFatalFailure());
         SoakSameSeedRun again;
         ASSERT_EQ(play(again), "");
         first.Expect_Same(again);

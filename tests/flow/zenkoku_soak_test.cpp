@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "flow/world_soak.h"
@@ -47,15 +46,8 @@ protected:
     }
 };
 
-// Where the whole-world run of the scenario keeps its game at the same-seed pair's turn.
-std::filesystem::path Kept_File(int scenario) {
-    return std::filesystem::path(HADOU4_BINARY_DIR) /
-           ("zenkoku-soak-" + std::to_string(scenario) + "-turn" + std::to_string(kSameSeedTurns) + ".bin");
-}
-
 TEST_P(ZenkokuSoak, WholeWorld) {
     const int scenario = GetParam();
-    SoakSameSeedRun::Remove(Kept_File(scenario));
     const double start = Soak_Seconds_Now();
     SoakMeireiKazu kazu;
     SoakSameSeedRun kept;
@@ -66,17 +58,14 @@ TEST_P(ZenkokuSoak, WholeWorld) {
                 Soak_Seconds_Now() - start, clicks_, kazu.Text().c_str());
     Phase_Commands_Expect(kazu);
     Reach_Expect(scenario, kazu);
-    if (failures.empty() && turns_done_ >= kSameSeedTurns)
-        kept.Write(Kept_File(scenario));
-}
-
-// Two runs of a few turns from one seed leave the same tables and the same history files: the
-// first is the whole-world run's first turns (CTest runs those before this).
-TEST_P(ZenkokuSoak, SameSeed) {
-    Same_Seed_Expect(Kept_File(GetParam()), [&](SoakSameSeedRun& run) {
-        SoakMeireiKazu kazu;
-        return Play(GetParam(), kSameSeedTurns, kazu, &run);
-    });
+    // Two runs of a few turns from one seed leave the same tables and the same history files: the
+    // run's first turns, played again.
+    if (failures.empty() && turns_done_ == kTurns) {
+        Same_Seed_Expect(kept, [&](SoakSameSeedRun& run) {
+            SoakMeireiKazu again;
+            return Play(scenario, kSameSeedTurns, again, &run);
+        });
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, ZenkokuSoak, ::testing::Values(1, 2, 3));
