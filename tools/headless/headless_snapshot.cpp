@@ -98,6 +98,87 @@ std::string Folder_Id(const std::filesystem::path& folder) {
     return std::to_string(lines.size()) + ":" + std::to_string(h);
 }
 
+// The state packed by runs of equal 16-bit words (its pictures and tables are mostly flat areas
+// and zeros): the length, then blocks of a 32-bit head, a run of one word repeated (top bit set,
+// the word follows) or that many words as they are.
+constexpr uint32_t kRun = 0x80000000u;
+constexpr size_t kMinRun = 4;
+
+void Put_U32(std::string& out, uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+std::string Pack(std::string_view in) {
+    std::vector<uint16_t> words((in.size() + 1) / 2, 0);
+    std::memcpy(words.data(), in.data(), in.size());
+    const size_t n = words.size();
+    std::string out;
+    Put_U64(out, in.size());
+    size_t literal = 0;  // the first word not yet written
+    auto flush = [&](size_t end) {
+        if (end > literal) {
+            Put_U32(out, static_cast<uint32_t>(end - literal));
+            out.append(reinterpret_cast<const char*>(words.data() + literal), 2 * (end - literal));
+        }
+    };
+    size_t i = 0;
+    while (i < n) {
+        size_t j = i + 1;
+        while (j < n && words[j] == words[i])
+            ++j;
+        if (j - i >= kMinRun) {
+            flush(i);
+            Put_U32(out, kRun | static_cast<uint32_t>(j - i));
+            out.append(reinterpret_cast<const char*>(&words[i]), 2);
+            literal = j;
+        }
+        i = j;
+    }
+    flush(n);
+    return out;
+}
+
+// What Pack wrote; false when it is damaged.
+bool Unpack(std::string_view in, std::string& out) {
+    auto u32 = [&in](size_t at) {
+        uint32_t v = 0;
+        for (int k = 0; k < 4; ++k)
+            v |= static_cast<uint32_t>(static_cast<uint8_t>(in[at + k])) << (8 * k);
+        return v;
+    };
+    Reader r(in);
+    uint64_t size = 0;
+    if (!r.U64(size) || size >= kRun)
+        return false;
+    out.clear();
+    out.reserve(size + 1);
+    size_t at = 8;
+    while (at < in.size()) {
+        if (in.size() - at < 4)
+            return false;
+        const uint32_t head = u32(at);
+        at += 4;
+        const size_t count = head & ~kRun;
+        if ((head & kRun) != 0) {
+            if (in.size() - at < 2 || out.size() + 2 * count > size + 1)
+                return false;
+            for (size_t k = 0; k < count; ++k)
+                out.append(in.substr(at, 2));
+            at += 2;
+        } else {
+            if ((in.size() - at) / 2 < count || out.size() + 2 * count > size + 1)
+                return false;
+            out.append(in.substr(at, 2 * count));
+            at += 2 * count;
+        }
+    }
+    if (out.size() != size + (size % 2))
+        return false;
+    out.resize(size);
+    return true;
+}
+
 // The whole file (empty when it cannot be read).
 std::string File_Read(const std::filesystem::path& p) {
     std::ifstream f(p, std::ios::binary | std::ios::ate);
@@ -221,7 +302,9 @@ bool Headless_Snapshot_Write(const std::filesystem::path& file, const std::strin
         Put_Bytes(state, w.generic_string());
         Put_Bytes(state, File_Read(folder / w));
     }
-    Put_Bytes(out, state);
+    if (state.size() >= kRun)
+        return false;
+    Put_Bytes(out, Pack(state));
 
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
@@ -252,14 +335,13 @@ bool Headless_Snapshot_Read(const std::filesystem::path& file, const std::string
     uint64_t frame = 0;
     std::string_view trace;
     std::string_view extra;
-    std::string_view state;
+    std::string_view packed;
     if (!r.Bytes(kept_key) || kept_key != key || !r.U64(frame) || !r.Bytes(trace) || !r.Bytes(extra) ||
-        !r.Bytes(state) || frame > 0x7FFFFFFF)
+        !r.Bytes(packed) || frame > 0x7FFFFFFF || !Unpack(packed, out.state))
         return false;
     out.frame = static_cast<int>(frame);
     out.trace = trace;
     out.extra = extra;
-    out.state = state;
     return true;
 }
 
