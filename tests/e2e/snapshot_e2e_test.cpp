@@ -44,8 +44,11 @@ std::string Script(const snapshot_case& c) {
     for (int f = c.first; f < c.first + kAfter; f += kClickEvery, ++i) {
         const auto& p = kPoints[i % std::size(kPoints)];
         const std::string at = " " + std::to_string(p[0]) + " " + std::to_string(p[1]) + "\n";
-        s += std::to_string(f) + " move" + at + std::to_string(f) + " ldown" + at + std::to_string(f) +
-             " lup" + at;
+        for (const char* kind : {" move", " ldown", " lup"}) {
+            s += std::to_string(f);
+            s += kind;
+            s += at;
+        }
     }
     return s;
 }

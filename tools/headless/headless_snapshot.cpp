@@ -224,7 +224,7 @@ void Put_Surface(std::string& out, const plat::Surface* s) {
     Put_Bytes(out, pixels);
 }
 
-struct Surface_Kept {
+struct surface_kept {
     bool present = false;
     uint64_t width = 0;
     uint64_t height = 0;
@@ -233,7 +233,7 @@ struct Surface_Kept {
     std::string_view pixels;
 };
 
-bool Read_Surface(Reader& r, Surface_Kept& s) {
+bool Read_Surface(Reader& r, surface_kept& s) {
     uint64_t present = 0;
     if (!r.U64(present))
         return false;
@@ -368,7 +368,7 @@ bool Headless_Snapshot_Restore(const HeadlessSnapshot& snapshot, const std::file
     const std::vector<plat::Surface*> surfaces = Kept_Surfaces();
     if (!r.U64(count) || count != surfaces.size())
         return false;
-    std::vector<Surface_Kept> kept(surfaces.size());
+    std::vector<surface_kept> kept(surfaces.size());
     for (size_t i = 0; i < surfaces.size(); ++i) {
         if (!Read_Surface(r, kept[i]) || kept[i].present != (surfaces[i] != nullptr))
             return false;
