@@ -111,7 +111,8 @@ void Put_U32(std::string& out, uint32_t v) {
 
 std::string Pack(std::string_view in) {
     std::vector<uint16_t> words((in.size() + 1) / 2, 0);
-    std::memcpy(words.data(), in.data(), in.size());
+    if (!in.empty())
+        std::memcpy(words.data(), in.data(), in.size());
     const size_t n = words.size();
     std::string out;
     Put_U64(out, in.size());
@@ -163,8 +164,12 @@ bool Unpack(std::string_view in, std::string& out) {
         if ((head & kRun) != 0) {
             if (in.size() - at < 2 || out.size() + 2 * count > size + 1)
                 return false;
-            for (size_t k = 0; k < count; ++k)
-                out.append(in.substr(at, 2));
+            if (in[at] == in[at + 1]) {
+                out.append(2 * count, in[at]);  // zeros, mostly
+            } else {
+                for (size_t k = 0; k < count; ++k)
+                    out.append(in.substr(at, 2));
+            }
             at += 2;
         } else {
             if ((in.size() - at) / 2 < count || out.size() + 2 * count > size + 1)
