@@ -30,6 +30,9 @@ void queue_answer(Answer answer);
 // After this many frames get_event delivers Quit(0). -1: no limit.
 void set_frame_limit(int frames);
 int frames_done();
+// Counts `frames` as done, for a run that begins from a state kept at the end of an earlier run's
+// frame `frames - 1`: the next frame is frame `frames`.
+void set_frames_done(int frames);
 // Called after each frame's wait (frame index, counted from 0).
 void set_frame_end_hook(std::function<void(int frame)> hook);
 // While inactive the loop blocks in wait_event: the headless clock then moves to the frame of

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -231,6 +232,49 @@ TEST(HeadlessOptions, KeepTakesAFolder) {
     }
 }
 
+TEST(HeadlessOptions, SnapshotTakesAFileOnce) {
+    HeadlessOptions o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--data", "d", "--snapshot", "run.state"}, o, error)) << error;
+    EXPECT_TRUE(o.snapshot.is_absolute());
+    EXPECT_EQ(o.snapshot.filename(), "run.state");
+    for (const std::vector<const char*>& bad :
+         {std::vector<const char*>{"--data", "d", "--snapshot"},
+          std::vector<const char*>{"--data", "d", "--snapshot", "a", "--snapshot", "b"}}) {
+        HeadlessOptions b;
+        error.clear();
+        EXPECT_FALSE(Parse(bad, b, error));
+        EXPECT_NE(error.find("--snapshot"), std::string::npos) << error;
+    }
+}
+
+// What a kept state needs to know of a script: its first frame with an event, whatever the order
+// of its lines, and whether it answers message boxes (answers have no frame of their own).
+TEST(HeadlessEvents, TellsTheFirstFrameWithAnEventAndAnyAnswer) {
+    struct script_case {
+        const char* text;
+        int first;
+        bool answers;
+    };
+    const script_case cases[] = {
+        {"# nothing\n", std::numeric_limits<int>::max(), false},
+        {"1 answer no\n", std::numeric_limits<int>::max(), true},
+        {"7 move 1 2\n5 key 13\n9 lup 1 2\n", 5, false},
+    };
+    const plat_test::TempFolder temp;
+    for (const script_case& c : cases) {
+        plat::headless::reset();
+        const fs::path file = temp.path() / "events.txt";
+        Write(file, c.text);
+        std::string error;
+        HeadlessScript script{};
+        ASSERT_TRUE(Headless_Events_Load(file, 10, error, &script)) << error;
+        EXPECT_EQ(script.first_event_frame, c.first) << c.text;
+        EXPECT_EQ(script.answers, c.answers) << c.text;
+    }
+    plat::headless::reset();
+}
+
 TEST(HeadlessEvents, QueuesEachKindAndNamesTheBadLine) {
     plat::headless::reset();
     const plat_test::TempFolder temp;
@@ -242,7 +286,10 @@ TEST(HeadlessEvents, QueuesEachKindAndNamesTheBadLine) {
           "1 ldown 10 20\n1 lup 10 20\n1 ldouble 10 20\n2 rdown 5 6\n2 wheel -120\n"
           "3 key 27\n3 answer yes\n3 activate 1\n3 poschange\n4 close\n");
     std::string error;
-    ASSERT_TRUE(Headless_Events_Load(file, 5, error)) << error;
+    HeadlessScript script{};
+    ASSERT_TRUE(Headless_Events_Load(file, 5, error, &script)) << error;
+    EXPECT_EQ(script.first_event_frame, 0);
+    EXPECT_TRUE(script.answers);
     std::vector<plat::EventKind> kinds;
     plat::Event e;
     for (int frame = 0; frame < 5; ++frame) {

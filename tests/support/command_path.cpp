@@ -55,6 +55,9 @@ public:
     }
 
     const std::string& Events() const { return events_; }
+    // The frames the player has seen, and the run beginning from a kept state after that many.
+    int Frames_Seen() const { return frame_count_; }
+    void Resume(int frames_seen) { frame_count_ = frames_seen; }
     bool Done() const { return done_ && why_.empty(); }
     const std::string& Why() const { return why_; }
     int Frames() const { return frames_; }
@@ -287,6 +290,14 @@ std::string Start_Arguments(const command& c, int frames) {
            std::to_string(c.seed) + " --frames " + std::to_string(frames);
 }
 
+// The kept state of a start, by the program that plays it: the frames before the first input
+// are played once for every command of the start.
+std::filesystem::path Snapshot_File(const command& c, const std::string& program) {
+    return std::filesystem::path(HADOU4_BINARY_DIR) / "command_paths" / "states" /
+           (program + "-" + std::to_string(c.scenario) + "-" + std::to_string(c.house) + "-" +
+            std::to_string(c.seed) + ".state");
+}
+
 std::string File_Bytes(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
@@ -335,9 +346,27 @@ run Walk(const command& c, const std::vector<leg>& legs, const std::filesystem::
     options.trace = true;
     options.start_scenario = c.scenario;
     options.start_house = c.house;
+    options.snapshot = Snapshot_File(c, std::filesystem::read_symlink("/proc/self/exe").filename().string());
     HeadlessHooks hooks;
     hooks.trace = [&r](const std::string& line) { r.trace += line; };
-    hooks.frame_end = [&player](int frame) { return player.Frame_End(frame); };
+    // The state is kept as the frame before the player's first input ended, when no posting had
+    // stood open before it (the posting's answerer counts the frames it stands).
+    bool resumed = false;
+    int open_frames = 0;
+    hooks.frame_end = [&player, &resumed, &open_frames](int frame) {
+        const int seen = player.Frames_Seen();
+        const bool quiet = player.Events().empty();
+        const bool open_before = open_frames != 0;
+        open_frames = SoakGaikouKotae::Open() ? open_frames + 1 : 0;
+        const bool go_on = player.Frame_End(frame);
+        if (!resumed && quiet && !open_before && !player.Events().empty())
+            Headless_Snapshot_Keep(std::to_string(seen));
+        return go_on;
+    };
+    hooks.resumed = [&player, &resumed](int /*frame*/, const std::string& extra) {
+        player.Resume(std::stoi(extra));
+        resumed = true;
+    };
     // The tables and the replaceable calls as a fresh program has them, as the replay's has.
     Table_Registry_ResetAll();
     Call_Tables_Reset();
@@ -362,8 +391,9 @@ run Replay(const command& c, const run& walked) {
     const std::filesystem::path err = walked.events.string() + ".stderr";
     const std::string line = std::string("'") + HADOU4_HEADLESS_BIN + "' --data '" + Demo_Folder().string() +
                              "' " + Start_Arguments(c, walked.frames) + " --events '" +
-                             walked.events.string() + "' --trace >'" + out.string() + "' 2>'" + err.string() +
-                             "'";
+                             walked.events.string() + "' --trace --snapshot '" +
+                             Snapshot_File(c, "hadou4_headless").string() + "' >'" + out.string() + "' 2>'" +
+                             err.string() + "'";
     const int raw = std::system(line.c_str());
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     r.trace = File_Bytes(out);

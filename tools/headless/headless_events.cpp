@@ -1,7 +1,9 @@
 // Reading the input script into the headless back-end's event queue.
 #include "headless_events.h"
 
+#include <algorithm>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -32,7 +34,7 @@ constexpr HeadlessKind kKinds[] = {
 constexpr int kKeyReturn = 13;
 constexpr int kKeyEscape = 27;
 
-bool Headless_Line_Parse(const std::string& line, int frames, std::string& reason) {
+bool Headless_Line_Parse(const std::string& line, int frames, std::string& reason, HeadlessScript& script) {
     std::istringstream in(line.substr(0, line.find('#')));
     std::vector<std::string> words;
     for (std::string w; in >> w;) {
@@ -62,6 +64,7 @@ bool Headless_Line_Parse(const std::string& line, int frames, std::string& reaso
             return false;
         }
         // Answers are taken in order by the message boxes, whatever frame they are listed at.
+        script.answers = true;
         if (words[2] == "yes") {
             plat::headless::queue_answer(plat::Answer::Yes);
         } else if (words[2] == "no") {
@@ -103,6 +106,7 @@ bool Headless_Line_Parse(const std::string& line, int frames, std::string& reaso
             return false;
         }
         plat::headless::queue_event(frame, event);
+        script.first_event_frame = std::min(script.first_event_frame, frame);
         return true;
     }
     reason = "unknown kind " + kind;
@@ -111,7 +115,9 @@ bool Headless_Line_Parse(const std::string& line, int frames, std::string& reaso
 
 }  // namespace
 
-bool Headless_Events_Load(const std::filesystem::path& file, int frames, std::string& error) {
+bool Headless_Events_Load(const std::filesystem::path& file, int frames, std::string& error,
+                          HeadlessScript* script) {
+    HeadlessScript read{std::numeric_limits<int>::max(), false};
     // A folder opens as a stream that reads nothing: it would pass for an empty script.
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec)) {
@@ -127,10 +133,13 @@ bool Headless_Events_Load(const std::filesystem::path& file, int frames, std::st
     for (std::string line; std::getline(in, line);) {
         ++line_no;
         std::string reason;
-        if (!Headless_Line_Parse(line, frames, reason)) {
+        if (!Headless_Line_Parse(line, frames, reason, read)) {
             error = file.string() + ":" + std::to_string(line_no) + ": " + reason;
             return false;
         }
+    }
+    if (script != nullptr) {
+        *script = read;
     }
     return true;
 }

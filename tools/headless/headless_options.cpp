@@ -10,7 +10,7 @@ const char* const kHeadlessUsage =
     "usage: hadou4_headless [--data DIR] [--frames N] [--seed S] [--events FILE]\n"
     "                       [--shot FRAME:FILE.png]... [--trace] [--bench]\n"
     "                       [--audio FILE.wav] [--no-audio-device] [--start S:H]\n"
-    "                       [--keep DIR] [--help]\n";
+    "                       [--keep DIR] [--snapshot FILE] [--help]\n";
 
 namespace {
 
@@ -46,7 +46,7 @@ bool Headless_Options_Parse(int argc, char** argv, HeadlessOptions& options, std
             options.no_audio_device = true;
         } else if (arg != "--data" && arg != "--default-data" && arg != "--frames" && arg != "--seed" &&
                    arg != "--events" && arg != "--shot" && arg != "--audio" && arg != "--start" &&
-                   arg != "--keep") {
+                   arg != "--keep" && arg != "--snapshot") {
             error = "unknown option " + std::string(arg);
             return false;
         } else if (!has_value) {
@@ -80,6 +80,9 @@ bool Headless_Options_Parse(int argc, char** argv, HeadlessOptions& options, std
             }
             // Relative to where the driver was started, not the data copy.
             options.keep = std::filesystem::absolute(std::filesystem::path(keep));
+        } else if (arg == "--snapshot") {
+            // Relative to where the driver was started, not the data copy.
+            options.snapshot = std::filesystem::absolute(std::filesystem::path(value()));
         } else if (arg == "--audio") {
             // Written relative to where the driver was started, not the data copy.
             options.audio = std::filesystem::absolute(std::filesystem::path(value()));

@@ -24,7 +24,10 @@ struct HeadlessOptions {
     int start_scenario = 0;        // --start S:H: a new game of scenario S (1 to 3), 0 none
     int start_house = -1;          // with house H as the player's
     std::filesystem::path keep;    // empty: what the run wrote goes with the run folder
-    bool help = false;             // --help: the usage, and nothing run
+    // --snapshot FILE: with --start, the run begins from the state kept in FILE when it serves
+    // this run, else keeps its state there at the end of the frame before the script's first event.
+    std::filesystem::path snapshot;
+    bool help = false;  // --help: the usage, and nothing run
 };
 
 // Parses argv. On a bad command line writes the reason to `error` and returns false. --help stops

@@ -2,8 +2,10 @@
 // data folder, with a scripted input, screenshots, a trace of the screen states and frame timings.
 #include "headless_run.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "headless_data.h"
 #include "headless_events.h"
 #include "headless_options.h"
+#include "headless_snapshot.h"
 #include "headless_sound_out.h"
 #include "headless_start.h"
 #include "platform/cp932.h"
@@ -39,6 +42,17 @@ struct HeadlessRun {
     unsigned last_state = 0;
     unsigned last_sub = 0;
     HeadlessBench bench{Headless_Real_Ms};
+    // --snapshot: the key of this run's start, the tables as the start-up left them, the trace so
+    // far, the kept state to begin from (frame -1 when none serves) and the frame whose end is to
+    // be kept (-1 none).
+    std::string snapshot_key;
+    HeadlessStartUp snapshot_start;
+    std::string trace_text;
+    HeadlessSnapshot resume;
+    int keep_frame = -1;
+    std::filesystem::path folder;
+    HeadlessFolderStamps folder_start;
+    int frame_now = -1;  // the frame whose end hook runs
 };
 
 HeadlessRun run;
@@ -51,6 +65,9 @@ void Headless_Trace(int frame, bool always) {
     if (always || scene != run.last_scene || state != run.last_state || sub != run.last_sub) {
         char line[80];
         std::snprintf(line, sizeof line, "frame %d scene %u state %u sub %u\n", frame, scene, state, sub);
+        if (!run.options.snapshot.empty()) {
+            run.trace_text += line;
+        }
         if (run.hooks.trace) {
             run.hooks.trace(line);
         } else {
@@ -60,6 +77,48 @@ void Headless_Trace(int frame, bool always) {
         run.last_state = state;
         run.last_sub = sub;
     }
+}
+
+// The trace a kept state carries, printed as the run that kept it printed it.
+void Headless_Trace_Text(const std::string& text) {
+    run.trace_text = text;
+    if (!run.options.trace) {
+        return;
+    }
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t end = text.find('\n', at);
+        const std::string line = text.substr(at, end == std::string::npos ? std::string::npos : end + 1 - at);
+        if (run.hooks.trace) {
+            run.hooks.trace(line);
+        } else {
+            std::fputs(line.c_str(), stdout);
+        }
+        at = end == std::string::npos ? text.size() : end + 1;
+    }
+}
+
+// The run begins from the kept state: the frames up to its frame are not played again. False
+// (nothing changed) when it cannot be put back.
+bool Headless_Resume() {
+    if (run.resume.frame < 0 || !Headless_Snapshot_Restore(run.resume, run.folder)) {
+        return false;
+    }
+    const int frame = run.resume.frame;
+    Headless_Trace_Text(run.resume.trace);
+    run.last_scene = static_cast<uint8_t>(sys_joutai.scene);
+    run.last_state = static_cast<uint8_t>(sys_joutai.game_state);
+    run.last_sub = static_cast<uint8_t>(sys_joutai.sub_state);
+    if (run.hooks.resumed) {
+        run.hooks.resumed(frame, run.resume.extra);
+    }
+    run.frame_now = frame;
+    if (run.hooks.frame_end && !run.hooks.frame_end(frame)) {
+        run.options.frames = frame + 1;
+        plat::headless::set_frame_limit(run.options.frames);
+    }
+    run.frame_now = -1;
+    return true;
 }
 
 // --start: the new game begins, or the reason it cannot is named and false.
@@ -95,6 +154,16 @@ bool Headless_Start() {
 // frame 0.
 int Headless_Fonts_Create() {
     const int result = headless_fonts_create();
+    if (result != 0 && !run.options.snapshot.empty()) {
+        run.snapshot_start = Headless_Snapshot_StartUp();
+        run.folder_start = Headless_Data_Stamps(run.folder);
+        if (Headless_Resume()) {
+            run.started = true;
+            run.bench.Loop_Start();
+            return result;
+        }
+        run.resume = HeadlessSnapshot{};
+    }
     if (result != 0 && run.options.start_scenario != 0 && !Headless_Start()) {
         run.start_refused = true;
         return 0;
@@ -128,10 +197,15 @@ void Headless_Frame_End(int frame) {
     if (run.options.trace) {
         Headless_Trace(frame + 1, false);
     }
+    run.frame_now = frame;
+    if (frame == run.keep_frame) {
+        Headless_Snapshot_Keep({});
+    }
     if (run.hooks.frame_end && !run.hooks.frame_end(frame)) {
         run.options.frames = frame + 1;
         plat::headless::set_frame_limit(run.options.frames);
     }
+    run.frame_now = -1;
     run.bench.Driver_Done();
 }
 
@@ -181,6 +255,29 @@ bool Headless_Run_Report() {
     return all_taken;
 }
 
+// --snapshot: a kept state serves this run when the script has nothing before the frame after it
+// and no shot is asked of a frame up to it; otherwise the run keeps its own at the end of the
+// frame before the script's first event. Runs with a sound file or without --start keep none.
+void Headless_Snapshot_Plan(const HeadlessScript& script) {
+    if (run.options.snapshot.empty() || run.options.start_scenario == 0 || !run.options.audio.empty() ||
+        script.answers) {
+        run.options.snapshot.clear();
+        return;
+    }
+    run.snapshot_key = Headless_Snapshot_Key(run.options);
+    HeadlessSnapshot kept;
+    if (Headless_Snapshot_Read(run.options.snapshot, run.snapshot_key, kept) &&
+        kept.frame + 1 <= script.first_event_frame && kept.frame + 1 < run.options.frames &&
+        std::none_of(run.options.shots.begin(), run.options.shots.end(),
+                     [&kept](const HeadlessShot& s) { return s.frame <= kept.frame; })) {
+        run.resume = std::move(kept);
+        return;
+    }
+    if (script.first_event_frame != std::numeric_limits<int>::max() && script.first_event_frame >= 1) {
+        run.keep_frame = script.first_event_frame - 1;
+    }
+}
+
 int Headless_Play() {
     std::string error;
     // The back-end as a program finds it: no script, clock, frame count or log of an earlier run.
@@ -211,7 +308,9 @@ int Headless_Play() {
         return 1;
     }
     plat::headless::set_calendar_seconds(run.options.seed);
-    if (!run.options.events.empty() && !Headless_Events_Load(run.options.events, run.options.frames, error)) {
+    HeadlessScript script{std::numeric_limits<int>::max(), false};
+    if (!run.options.events.empty() &&
+        !Headless_Events_Load(run.options.events, run.options.frames, error, &script)) {
         std::fprintf(stderr, "hadou4_headless: %s\n", error.c_str());
         plat::shutdown();
         Headless_Data_Remove(folder);
@@ -219,6 +318,8 @@ int Headless_Play() {
     }
     plat::headless::set_frame_limit(run.options.frames);
     plat::headless::set_frame_end_hook(Headless_Frame_End);
+    run.folder = folder;
+    Headless_Snapshot_Plan(script);
     headless_fonts_create = sys_init_steps.fonts_create;
     sys_init_steps.fonts_create = Headless_Fonts_Create;
     plat::headless::audio_fail_open(run.options.no_audio_device);
@@ -274,6 +375,30 @@ int Headless_Play() {
 }
 
 }  // namespace
+
+bool Headless_Snapshot_Keep(const std::string& extra) {
+    if (run.options.snapshot.empty() || run.frame_now < 0 || !run.started) {
+        return false;
+    }
+    // What the game wrote in its folder since its start-up goes with the kept state; a file it
+    // removed cannot.
+    const HeadlessFolderStamps now = Headless_Data_Stamps(run.folder);
+    std::vector<std::filesystem::path> written;
+    for (const auto& [file, stamp] : run.folder_start) {
+        if (!now.contains(file)) {
+            return false;
+        }
+    }
+    for (const auto& [file, stamp] : now) {
+        const auto before = run.folder_start.find(file);
+        if (before == run.folder_start.end() || before->second.size != stamp.size ||
+            before->second.time != stamp.time) {
+            written.push_back(file);
+        }
+    }
+    return Headless_Snapshot_Write(run.options.snapshot, run.snapshot_key, run.snapshot_start, run.frame_now,
+                                   run.trace_text, extra, run.folder, written);
+}
 
 int Headless_Run(const HeadlessOptions& options, const HeadlessHooks& hooks) {
     run = HeadlessRun{};

@@ -15,7 +15,15 @@
 struct HeadlessHooks {
     std::function<void(const std::string& line)> trace;
     std::function<bool(int frame)> frame_end;
+    // With --snapshot: the run begins from the state kept at the end of frame `frame`, with the
+    // `extra` its writer kept (Headless_Snapshot_Keep); frame_end(frame) is called next.
+    std::function<void(int frame, const std::string& extra)> resumed;
 };
+
+// From inside frame_end(frame) of a run with --snapshot: keeps the state as the frame ended
+// (before the hook) in the snapshot file, with the caller's `extra`. False when the run cannot
+// keep one (no --start, a sound file, files the game wrote in its folder) or the write failed.
+bool Headless_Snapshot_Keep(const std::string& extra);
 
 // One run with the options parsed; the program's exit status (0, 1 or 2 as the usage says).
 int Headless_Run(const HeadlessOptions& options, const HeadlessHooks& hooks = {});

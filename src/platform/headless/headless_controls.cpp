@@ -44,6 +44,12 @@ int frames_done() {
     return driver_instance().frames_done_;
 }
 
+void set_frames_done(int frames) {
+    if (HeadlessDriver* d = active()) {
+        d->frames_done_ = frames;
+    }
+}
+
 void set_frame_end_hook(std::function<void(int frame)> hook) {
     if (HeadlessDriver* d = active()) {
         d->frame_end_hook_ = std::move(hook);
