@@ -2,10 +2,12 @@
 
 #include <array>
 #include <iterator>
+#include <unordered_map>
 
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
+#include "core/debug_hook.h"
 #include "core/engun_haken.h"
 #include "core/sikou_gundan.h"
 #include "core/siro.h"
@@ -136,6 +138,32 @@ void Gundan_Kuwaeru(sikou_gundan_rec& r, int16_t general) {
     ++r.count;
 }
 
+// The days by route that a pass over the candidate generals asks again and again: generals
+// standing at one castle ask the same walks. Nothing the walks read changes during such a pass,
+// so one answer per rally or target castle, destination and starting castle serves; an answer
+// whose walk reported a fault is not kept, so that every asking reports it as before.
+class Nissuu_Memo {
+public:
+    explicit Nissuu_Memo(int8_t house) : house_(house) {}
+    uint8_t operator()(int16_t from, int16_t to, int16_t general) {
+        const int16_t start = general == BUSHO_NONE ? from : Busyo_Siro_Get(general);
+        const uint64_t key = (static_cast<uint64_t>(static_cast<uint16_t>(from)) << 32) |
+                             (static_cast<uint64_t>(static_cast<uint16_t>(to)) << 16) |
+                             static_cast<uint16_t>(start);
+        if (const auto it = kept_.find(key); it != kept_.end())
+            return it->second;
+        const unsigned reported = Debug_Hook_Count();
+        const uint8_t days = Siro_Idou_Nissuu(from, to, general, house_);
+        if (Debug_Hook_Count() == reported)
+            kept_.emplace(key, days);
+        return days;
+    }
+
+private:
+    int8_t house_;
+    std::unordered_map<uint64_t, uint8_t> kept_;
+};
+
 }  // namespace
 
 uint8_t Siro_Idou_Nissuu(int16_t from, int16_t to, int16_t general, int8_t house) {
@@ -213,6 +241,7 @@ void Gundan_Kouho_Make(int8_t house, int8_t n) {
         return;
     const bool jiin = house == DAIMYOUK_JISYA;
     const uint8_t last_code = jiin ? SYOZOKU_SONOTA : SYOZOKU_KYOJOU;
+    Nissuu_Memo nissuu(house);
     for (uint8_t code = SYOZOKU_TOUSYU; code <= last_code; ++code) {
         for (int16_t g = 0; g < BUSHO_MAX && gundan_kouho.count < kGundanKouhoMax; ++g) {
             if (!Kouho_Busyo(house, g, code))
@@ -220,10 +249,9 @@ void Gundan_Kouho_Make(int8_t house, int8_t n) {
             const int16_t castle = Busyo_Siro_Get(g);
             for (int j = 0; j < n && j < kSikouGundanCount; ++j) {
                 const sikou_gundan_rec& r = sikou_gundan[j];
-                const bool reach =
-                    jiin ? Kairo_Riku_Days(castle, r.target_castle, house) != -1
-                         : Siro_Idou_Nissuu(r.target_castle, castle, g, house) != kIdouNissuuNasi &&
-                               Siro_Idou_Nissuu(r.rally_castle, r.target_castle, g, house) != kIdouNissuuNasi;
+                const bool reach = jiin ? Kairo_Riku_Days(castle, r.target_castle, house) != -1
+                                        : nissuu(r.target_castle, castle, g) != kIdouNissuuNasi &&
+                                              nissuu(r.rally_castle, r.target_castle, g) != kIdouNissuuNasi;
                 if (reach) {
                     gundan_kouho.generals[gundan_kouho.count++] = g;
                     break;
@@ -241,6 +269,7 @@ void Gundan_Busyo_Haibun(int8_t house, int8_t n) {
         at_target[j] = Siro_Id_Valid(t) ? siro_mark[t].free_generals : 0;
         sikou_gundan[j].count = 0;
     }
+    Nissuu_Memo nissuu(house);
     for (int i = 0; i < gundan_kouho.count && i < kGundanKouhoMax; ++i) {
         const int16_t g = gundan_kouho.generals[i];
         const int16_t castle = Busyo_Siro_Get(g);
@@ -248,9 +277,9 @@ void Gundan_Busyo_Haibun(int8_t house, int8_t n) {
         int first_days = 0;
         for (int j = 0; j < groups; ++j) {
             const sikou_gundan_rec& r = sikou_gundan[j];
-            if (Siro_Idou_Nissuu(r.rally_castle, castle, g, house) == kIdouNissuuNasi)
+            if (nissuu(r.rally_castle, castle, g) == kIdouNissuuNasi)
                 continue;
-            const int t = Siro_Idou_Nissuu(r.rally_castle, r.target_castle, g, house);
+            const int t = nissuu(r.rally_castle, r.target_castle, g);
             if (Nissuu_Nai(t) && (first == -1 || t < first_days)) {
                 first = j;
                 first_days = t;
@@ -281,9 +310,8 @@ void Gundan_Busyo_Haibun(int8_t house, int8_t n) {
                 continue;
             prev = pick_days;
             sikou_gundan_rec& r = sikou_gundan[pick];
-            if (!Gundan_Aki(r, at_target[pick]) ||
-                Siro_Idou_Nissuu(r.rally_castle, castle, g, house) == kIdouNissuuNasi ||
-                Siro_Idou_Nissuu(r.rally_castle, r.target_castle, g, house) == kIdouNissuuNasi)
+            if (!Gundan_Aki(r, at_target[pick]) || nissuu(r.rally_castle, castle, g) == kIdouNissuuNasi ||
+                nissuu(r.rally_castle, r.target_castle, g) == kIdouNissuuNasi)
                 continue;
             Gundan_Kuwaeru(r, g);
             break;

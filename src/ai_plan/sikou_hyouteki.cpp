@@ -62,10 +62,12 @@ void Sikou_Hyouteki_Keikaku(int8_t house) {
     Sikou_HyoutekiDaimyouk_Kettei(house);
 }
 
-uint32_t Sikou_KuniKati_Keisan(int8_t house, int8_t province) {
+namespace {
+
+// A province's worth to the house, its outside vassal groups listed by the caller: the list is
+// the same for every province a pass weighs.
+uint32_t KuniKati(int8_t house, int8_t province, const int16_t (&groups)[BUSHOG_LIST_MAX]) {
     const uint32_t own = Kuni_KatiGoukei_Calc(SYUUKEI_HITOZAMA, province, house);
-    int16_t groups[BUSHOG_LIST_MAX] = {};
-    Daimyouk_TozamaList_Make(house, groups);
     uint32_t vassals = 0;
     for (int i = 0; i < BUSHOG_LIST_MAX && groups[i] != -1; ++i)
         vassals += Kuni_KatiGoukei_Calc(SYUUKEI_BUSHOG, province, groups[i]);
@@ -74,11 +76,21 @@ uint32_t Sikou_KuniKati_Keisan(int8_t house, int8_t province) {
     return (vassals + 2 * own) * m;
 }
 
+}  // namespace
+
+uint32_t Sikou_KuniKati_Keisan(int8_t house, int8_t province) {
+    int16_t groups[BUSHOG_LIST_MAX] = {};
+    Daimyouk_TozamaList_Make(house, groups);
+    return KuniKati(house, province, groups);
+}
+
 void Sikou_JuuyouKuni_Set(int8_t house) {
     daimyouk_keikaku& k = daimyouk_table[house].keikaku;
+    int16_t groups[BUSHOG_LIST_MAX] = {};
+    Daimyouk_TozamaList_Make(house, groups);
     uint32_t worth[KEIKAKU_PROVINCE_MAX];
     for (int p = 0; p < KEIKAKU_PROVINCE_MAX; ++p)
-        worth[p] = Sikou_KuniKati_Keisan(house, static_cast<int8_t>(p));
+        worth[p] = KuniKati(house, static_cast<int8_t>(p), groups);
     for (int p = 0; p < KEIKAKU_PROVINCE_MAX; ++p) {
         uint32_t around = 0;
         for (int8_t q : kuni_table[p].neighbours2) {

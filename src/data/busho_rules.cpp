@@ -119,17 +119,6 @@ uint8_t Busyo_Rank10_Get(int16_t general) {
     return static_cast<uint8_t>(v > 255 ? 255 : v);
 }
 
-int16_t Busyo_Siro_Get(int16_t general) {
-    if (!Busho_Check(general, "Busyo_Siro_Get"))
-        return SIRO_NONE;
-    const busho& b = busho_table[general];
-    if (b.stationed == 1 && b.stationed_castle != SIRO_NONE)
-        return b.stationed_castle;
-    if (b.serving_castle != SIRO_NONE)
-        return b.serving_castle;
-    return b.residence;
-}
-
 int Daimyouk_Yotugi_Check(int8_t house, int16_t general) {
     if (!Daimyouk_Check(house, "Daimyouk_Yotugi_Check"))
         return 0;

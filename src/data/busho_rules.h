@@ -6,7 +6,10 @@
 
 #include <cstdint>
 
+#include "core/busho.h"
 #include "core/busho_types.h"
+#include "core/id_check.h"
+#include "core/siro_types.h"
 
 // The ability numbering of these rules: politics second, leadership last. The query layer numbers
 // the same abilities otherwise (nouryoku_kind2); the two are distinct types so a kind of one
@@ -32,7 +35,17 @@ enum syozoku_code : uint8_t {
 // ---- Queries ----
 
 // The castle where he is: stationed castle while stationed there, else serving, else residence.
-int16_t Busyo_Siro_Get(int16_t general);
+// Inline: the planning and the placement rules ask it of every general they scan.
+inline int16_t Busyo_Siro_Get(int16_t general) {
+    if (!Busho_Check(general, "Busyo_Siro_Get"))
+        return SIRO_NONE;
+    const busho& b = busho_table[general];
+    if (b.stationed == 1 && b.stationed_castle != SIRO_NONE)
+        return b.stationed_castle;
+    if (b.serving_castle != SIRO_NONE)
+        return b.serving_castle;
+    return b.residence;
+}
 // Membership code; 255 when he is not active. The first argument is not read.
 uint8_t Busyo_Syozoku_Get(int16_t unused, int16_t general);
 // The house he serves: his own house when set, else the house of his group; -1 none.

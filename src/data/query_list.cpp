@@ -153,13 +153,6 @@ uint8_t Daimyouk_HonjouTibouMax_Get(int8_t house) {
 
 // ---- Tests ----
 
-int Busyo_IsKatudou(int16_t general) {
-    if (!Busho_Check(general, "Busyo_IsKatudou"))
-        return 0;
-    const busho& b = busho_table[general];
-    return b.appeared == 1 && b.absent == 0 && b.dead == 0;
-}
-
 int Busyo_TozamaSyozoku_Check(int16_t general) {
     if (!Busho_Check(general, "Busyo_TozamaSyozoku_Check"))
         return 0;

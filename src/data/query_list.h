@@ -7,7 +7,9 @@
 
 #include <cstdint>
 
+#include "core/busho.h"
 #include "core/bushog_types.h"
+#include "core/id_check.h"
 #include "core/query_list_types.h"
 
 // ---- Single lookups ----
@@ -39,7 +41,13 @@ uint8_t Daimyouk_HonjouTibouMax_Get(int8_t house);
 
 // ---- Tests on generals, castles and houses (1 true, 0 false) ----
 
-int Busyo_IsKatudou(int16_t general);
+// Appeared, present and alive. Inline: the rules ask it of every general in their table scans.
+inline int Busyo_IsKatudou(int16_t general) {
+    if (!Busho_Check(general, "Busyo_IsKatudou"))
+        return 0;
+    const busho& b = busho_table[general];
+    return b.appeared == 1 && b.absent == 0 && b.dead == 0;
+}
 // A house in play: a valid id, not extinct and not on the update phase's castle-less house list.
 bool Daimyouk_InPlay(int8_t house);
 int Busyo_TozamaSyozoku_Check(int16_t general);

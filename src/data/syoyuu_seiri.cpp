@@ -1,9 +1,7 @@
 #include "data/syoyuu_seiri.h"
 
-#include <algorithm>
 #include <cstring>
 #include <initializer_list>
-#include <span>
 
 #include "core/kassen.h"
 #include "data/busho_rules.h"
@@ -109,14 +107,14 @@ void Siro_Nasi_Haiti(int16_t g) {
 }  // namespace
 
 void Busyo_YorikiList_Seiri() {
+    // One pass for both clearings: a dead or absent general's own list is emptied whole, so a man
+    // taken off it before or after that ends the same.
     for (int16_t g = 0; g < BUSHO_MAX; ++g) {
         busho& b = busho_table[g];
         if (b.mibun == MIBUN_SAMURAI)
             Yoriki_Kara(b);
         if (b.attached_to != -1 && b.mibun <= MIBUN_SYUKUSYOU)
             Master_Kara_Hazusu(g);
-    }
-    for (busho& b : busho_table) {
         if (b.dead == 1 || b.absent == 1) {
             Yoriki_Kara(b);
             b.attached_to = -1;
@@ -177,16 +175,6 @@ void Leader_Nasi(int16_t group) {
     b.state = BUSHOG_UNUSED;
     b.leader = -1;
     b.main_castle = -1;
-}
-
-// Which groups have an active member, from one pass over the generals.
-void Katudou_Member(std::span<bool, BUSHOG_MAX> member) {
-    std::ranges::fill(member, false);
-    for (int16_t g = 0; g < BUSHO_MAX; ++g) {
-        const int16_t group = busho_table[g].group;
-        if (group >= 0 && group < BUSHOG_MAX && Busyo_IsKatudou(g))
-            member[group] = true;
-    }
 }
 
 }  // namespace
@@ -332,15 +320,18 @@ void Siro_Syoyuu_Seiri() {
         if (Busho_Set_Check(s.lord, kSyoyuu))
             lord[s.lord] = true;
     }
+    // The groups' steps below change no general: who has an active member is found once, in the
+    // same pass.
+    bool katudou[BUSHOG_MAX] = {};
     for (int16_t g = 0; g < BUSHO_MAX; ++g) {
-        if (busho_table[g].mibun == MIBUN_SYUKUSYOU && !lord[g])
-            busho_table[g].mibun = MIBUN_SAMURAI;
+        busho& b = busho_table[g];
+        if (b.mibun == MIBUN_SYUKUSYOU && !lord[g])
+            b.mibun = MIBUN_SAMURAI;
+        if (b.group >= 0 && b.group < BUSHOG_MAX && Busyo_IsKatudou(g))
+            katudou[b.group] = true;
     }
     bool head_led = false;
     const int16_t battle = kassen.kassen_siro;
-    // The groups' steps below change no general: who has an active member is found once.
-    bool katudou[BUSHOG_MAX] = {};
-    Katudou_Member(katudou);
     for (int16_t i = 0; i < BUSHOG_MAX; ++i) {
         bushog& g = bushog_table[i];
         Kouho kouho;
@@ -368,13 +359,12 @@ void Siro_Syoyuu_Seiri() {
     DataSyuufuku_SibouMember_Clear();
     DataSyuufuku_SibouBusyo_Clear();
     Bushog_KankeiSlot_Seiri();
-    for (int16_t g = 0; g < SYOYUU_HAITI_BUSHO_END; ++g) {
-        if (Busyo_IsKatudou(g) && Busyo_Siro_Get(g) == -1)
-            Siro_Nasi_Haiti(g);
-    }
-    // A group of a house with no active general left falls unused.
+    // A group of a house with no active general left falls unused: who is left is counted in the
+    // placement's pass, after each general's own placement (which touches no other general).
     bool member[BUSHOG_MAX] = {};
     for (int16_t g = 0; g < BUSHO_MAX; ++g) {
+        if (g < SYOYUU_HAITI_BUSHO_END && Busyo_IsKatudou(g) && Busyo_Siro_Get(g) == -1)
+            Siro_Nasi_Haiti(g);
         const int16_t group = busho_table[g].group;
         if (Busyo_IsKatudou(g) && Bushog_Set_Check(group, kSyoyuu))
             member[group] = true;
