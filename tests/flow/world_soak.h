@@ -11,6 +11,7 @@
 #include <string>
 
 #include "ai_phase/sikou_calls.h"
+#include "ai_plan/sikou_senryaku_calls.h"
 #include "core/debug_hook.h"
 #include "core/sys_joutai.h"
 #include "flow/turn_fixture.h"
@@ -121,6 +122,7 @@ protected:
         turns_done_ = done;
         clicks_ = gaikou.clicks;
         Sikou_Calls_Reset();
+        sikou_senryaku_calls = sikou_senryaku_calls_start;
         teban_calls = teban_calls_start;
         auto_mode_flag = 0;
         return failures;
