@@ -106,6 +106,7 @@ void Service_Calls_Install() {
     movie_scene_calls = kMovieSceneCalls;
     mouse_scene_calls = kMouseSceneCalls;
     battle_ai_calls.ayumi_kassen_kiroku = Ayumi_Kassen_Kiroku;
+    Koujousen_Calls_Reset();
 }
 
 void Call_Tables_Reset() {
