@@ -36,6 +36,7 @@ inline bool Bench_NewGame_Start(int scenario) {
     plat::set_data_root(Bench_Demo_World(true));
     plat::headless::reset();
     Table_Registry_ResetAll();
+    Koujousen_Calls_Reset();
     if (!plat::create_window("bench", false, 0, 0, [](const plat::Event&) {}) ||
         plat::display_init(false) != plat::DisplayInit::Ok || Gamen_WorkSurface_Create() != 1 ||
         Map_Dccf_Load() != 1 || Title_Scene_Data_Load() != 1)

@@ -1,5 +1,6 @@
 // The demo world the benchmarks measure, written once into a folder of this process and removed
-// at exit, and the loading of one of its scenarios into freshly reset tables.
+// at exit, and the loading of one of its scenarios into freshly reset tables (with the battle AI's
+// choices in the siege's table, as the game's start puts them).
 #pragma once
 
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "battle_ai/koujousen_sikou_calls.h"
 #include "core/busho.h"
 #include "core/daimyouk.h"
 #include "core/siro.h"
@@ -53,6 +55,7 @@ inline const std::filesystem::path& Bench_Demo_World(bool with_pictures = false)
 inline bool Bench_Scenario_Load(int scenario) {
     plat::set_data_root(Bench_Demo_World());
     Table_Registry_ResetAll();
+    Koujousen_Calls_Reset();
     Map_Dccf_Load();
     Scenario_Table_Clear();
     return Scenario_Files_Read(scenario) == 1;
@@ -99,6 +102,7 @@ inline bool Bench_Screen_Scenario_Load(int scenario) {
     std::memcpy(program, &sys_joutai, sizeof program);
     Table_Registry_ResetAll();
     std::memcpy(&sys_joutai, program, sizeof program);
+    Koujousen_Calls_Reset();
     Map_Dccf_Load();
     Scenario_Table_Clear();
     if (Scenario_Files_Read(scenario) != 1)

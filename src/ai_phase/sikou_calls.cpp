@@ -2,7 +2,6 @@
 
 #include "ai_phase/sikou_gaikou_junjo.h"
 #include "ai_phase/sikou_gaikou_meirei.h"
-#include "ai_plan/sikou_syutujin.h"
 #include "cmdscreen_rules/gunbi_heisi.h"
 #include "commands/gunbi_bouryaku.h"
 #include "commands/gunbi_gunsen.h"
@@ -51,7 +50,6 @@ constexpr sikou_call_list sikou_calls_start = {
 
     // Strategy.
     .senryaku_engun_irai = Sikou_Engun_Irai,
-    .senryaku_syutujin_tuika = Sikou_Syutujin_Tuika,
 
     // Personnel.
     .jinji_jousyu = Jinji_Jousyu_Exec,

@@ -1,6 +1,7 @@
 // The computer houses' calls into the command executors during their politics, diplomacy and
-// armaments turns, and the steps of their strategy turns that reach other houses or march without
-// a plan; replaceable so a test can record the commands a house gives, or a soak count them.
+// armaments turns, and the step of their strategy turns that reaches other houses (the marches
+// without a plan are the planner's own, ai_plan/sikou_senryaku_calls.h); replaceable so a test can
+// record the commands a house gives, or a soak count them.
 #pragma once
 
 #include <cstdint>
@@ -44,9 +45,8 @@ struct sikou_call_list {
     void (*gunbi_huon)();
 
     // Strategy.
-    // The request for reinforcements, and the follow-up marches when nothing marched.
+    // The request for reinforcements.
     void (*senryaku_engun_irai)(int8_t house);
-    void (*senryaku_syutujin_tuika)(int8_t house);
 
     // Personnel.
     // The executors of personnel commands 10 to 17 and 19, each true when it acted.

@@ -9,6 +9,7 @@
 #include "ai_plan/gundan_syutujin.h"
 #include "ai_plan/mokuhyou_hoju.h"
 #include "ai_plan/sikou_senryaku.h"
+#include "ai_plan/sikou_senryaku_calls.h"
 #include "commands/sikou_engun.h"
 #include "core/busho.h"
 #include "core/bushog.h"
@@ -188,7 +189,7 @@ int Sikou_Syutujin_Main(int8_t house) {
     if (sys_joutai.partner_house != DAIMYOUK_NONE && sys_joutai.computer_turn == 0)
         return 0;
     Sikou_Gundan_Hensei(house);
-    sikou_calls.senryaku_syutujin_tuika(house);
+    sikou_senryaku_calls.senryaku_syutujin_tuika(house);
     return 1;
 }
 

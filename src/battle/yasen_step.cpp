@@ -33,7 +33,6 @@
 #include "core/siji_sentaku.h"
 #include "core/sys_joutai.h"
 #include "core/yasen_gamen_joutai.h"
-#include "flow/ayumi_kiroku.h"
 #include "kassen_rules/kassen_butai.h"
 #include "kassen_rules/kassen_hensei.h"
 #include "kassen_rules/kassen_narabekae.h"

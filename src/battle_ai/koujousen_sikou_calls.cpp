@@ -4,15 +4,18 @@
 #include "battle_ai/koujousen_sikou.h"
 #include "battle_ai/yasen_sikou.h"
 
-constexpr koujousen_call_list koujousen_calls_start = {
+namespace {
+
+constexpr koujousen_call_list kKoujousenSikouCalls = {
     .koujousen_sikou = Koujousen_Sikou,
     .kassen_engun_kettei = Kassen_Engun_Kettei,
     .kassen_rinjibutai_sikouhensei = Kassen_RinjiButai_SikouHensei,
     .kassen_kasei_check = Kassen_Kasei_Check,
     .koujousen_kousan_kanou_set = Koujousen_Kousan_Kanou_Set,
 };
-koujousen_call_list koujousen_calls = koujousen_calls_start;
+
+}  // namespace
 
 void Koujousen_Calls_Reset() {
-    koujousen_calls = koujousen_calls_start;
+    koujousen_calls = kKoujousenSikouCalls;
 }

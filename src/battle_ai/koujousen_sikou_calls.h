@@ -3,6 +3,6 @@
 
 #include "siege_rules/koujousen_calls.h"
 
-// The game's functions (Call_Tables_Reset puts them back).
-extern const koujousen_call_list koujousen_calls_start;
+// Puts the battle AI's entries in the siege's table: the game's functions (the shell's start-up and Call_Tables_Reset
+// run it).
 void Koujousen_Calls_Reset();

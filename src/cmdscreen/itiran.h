@@ -1,7 +1,7 @@
 // The information lists of houses, groups and generals in the command work record (the general list
 // with its count, top row, chosen row and row marks): their builders, the preparation of a chosen
 // row, the column pickers and sorts of their header rows. The right-hand panel's castle and
-// general pages are screens_military/siro_panel.h's.
+// general pages are cmdscreen/siro_panel.h's.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include "cmdscreen/siji_calls.h"
 
 #include "cmdscreen/kouho_gyou.h"
+#include "cmdscreen/siro_panel.h"
 #include "cmdscreen/teban_saisyo.h"
 #include "cmdscreen_rules/gunbi_jikkou.h"
 #include "cmdscreen_rules/kuni_toukei.h"
@@ -9,7 +10,6 @@
 #include "map/kuni_piece.h"
 #include "map/map_hit.h"
 #include "map/map_mark.h"
-#include "screens_military/siro_panel.h"
 
 // One line per entry, so that entries added by another change merge line by line.
 constexpr siji_call_list siji_calls_start = {

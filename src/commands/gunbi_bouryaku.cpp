@@ -19,7 +19,7 @@
 #include "data/busyo_haichi.h"
 #include "data/kakuritu.h"
 #include "data/query_bushog_list.h"
-#include "kassen_rules/bushog_kankei.h"
+#include "update_rules/bushog_kankei.h"
 
 namespace {
 

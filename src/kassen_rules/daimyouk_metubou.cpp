@@ -5,10 +5,10 @@
 #include "core/daimyouk.h"
 #include "core/siro.h"
 #include "data/busho_rules.h"
-#include "kassen_rules/bushog_kankei.h"
 #include "kassen_rules/koujousen_gawa.h"
 #include "kassen_rules/taikyaku_kiso.h"
 #include "platform/random.h"
+#include "update_rules/bushog_kankei.h"
 
 namespace {
 

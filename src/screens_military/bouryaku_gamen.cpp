@@ -4,12 +4,12 @@
 
 #include <cstdio>
 
+#include "cmdscreen/busyo_gyou.h"
 #include "core/gamen_work.h"
 #include "core/siji_kouho.h"
 #include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
 #include "core/sys_joutai.h"
-#include "screens_military/busyo_gyou.h"
 #include "screens_military/gunbi_gamen.h"
 #include "screens_military/gunbi_gamen_internal.h"
 

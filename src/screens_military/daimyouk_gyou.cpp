@@ -3,14 +3,14 @@
 
 #include <cstdio>
 
+#include "cmdscreen/busyo_gyou.h"
+#include "cmdscreen/gyou_iro.h"
 #include "core/busho.h"
 #include "core/daimyouk.h"
 #include "core/id_check.h"
 #include "core/namae_field.h"
 #include "core/sys_joutai.h"
 #include "gfx/font_text.h"
-#include "screens_military/busyo_gyou.h"
-#include "screens_military/gyou_iro.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The lines of the castle dialogs: 築城, 城の普請, 兵糧の増加 and 廃城.
 #include <cstdio>
 
+#include "cmdscreen/busyo_gyou.h"
 #include "core/busho.h"
 #include "core/gamen_flag.h"
 #include "core/gamen_work.h"
@@ -8,7 +9,6 @@
 #include "core/siji_sagyou.h"
 #include "core/siro.h"
 #include "gfx/font_text.h"
-#include "screens_military/busyo_gyou.h"
 #include "screens_military/gunbi_gamen.h"
 #include "screens_military/gunbi_gamen_internal.h"
 #include "screens_military/gunbi_text.h"

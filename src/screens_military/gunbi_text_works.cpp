@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cmdscreen/busyo_gyou.h"
 #include "cmdscreen/nouryoku_rank.h"
 #include "core/busho.h"
 #include "core/gamen_flag.h"
@@ -11,7 +12,6 @@
 #include "core/siji_sentaku.h"
 #include "core/siro.h"
 #include "gfx/font_text.h"
-#include "screens_military/busyo_gyou.h"
 #include "screens_military/gunbi_gamen.h"
 #include "screens_military/gunbi_gamen_internal.h"
 #include "screens_military/gunbi_text.h"

@@ -7,10 +7,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cmdscreen/busyo_gyou.h"
+#include "cmdscreen/gyou_iro.h"
 #include "cmdscreen/itiran.h"
+#include "cmdscreen/jouhou_gyou.h"
 #include "cmdscreen/nouryoku_rank.h"
 #include "cmdscreen/siji_kit.h"
 #include "cmdscreen/siji_waku.h"
+#include "cmdscreen/siro_panel.h"
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
@@ -33,11 +37,7 @@
 #include "map/kuni_piece.h"
 #include "map/map_mark.h"
 #include "map/map_view.h"
-#include "screens_military/busyo_gyou.h"
 #include "screens_military/daimyouk_gyou.h"
-#include "screens_military/gyou_iro.h"
-#include "screens_military/jouhou_internal.h"
-#include "screens_military/siro_panel.h"
 #include "ui/hit_rect.h"
 #include "ui/list_scroll.h"
 #include "ui/list_window.h"
@@ -45,9 +45,6 @@
 namespace {
 
 constexpr int kMarkCells = static_cast<int>(sizeof siji_sagyou.gyou_sentaku);
-constexpr int kRows = 28;
-constexpr int kRowTop = 118;
-constexpr int kRowPitch = 16;
 constexpr int kRowLast = 14;
 constexpr int16_t kListLeft = 492;
 constexpr int16_t kListRight = 778;
@@ -71,14 +68,6 @@ constexpr int kBushogLeaderX = 576;
 constexpr int kBushogKokudakaX = 664;
 constexpr int kBushogKuniX = 732;
 
-// Screen 93's columns.
-constexpr int kNameX = 490;
-constexpr int kMibunX = 608;
-constexpr int kNenreiX = 656;
-constexpr int kRankX[kNouryokuKindCount] = {676, 694, 712, 730};
-constexpr int kLvX = 748;
-constexpr int kTyuuseiX = 764;
-
 // The blinking marks: shown while the counter is above 4, the counter back to 0 above 8.
 constexpr uint8_t kTenmetuMiseru = 4;
 constexpr uint8_t kTenmetuOwari = 8;
@@ -87,22 +76,14 @@ int8_t Gamen() {
     return siji_sentaku.meirei_bangou_jikkou;
 }
 
-bool Marked(int e) {
-    return e < kMarkCells && siji_sagyou.gyou_sentaku[e] != 0;
-}
-
-int Row_Y(int i) {
-    return kRowTop + kRowPitch * i;
-}
-
 // The visible row the pointer is on with its list index, or -1.
 int Row_Under() {
     if (!In_Range(mouse_joutai.x, kListLeft, kListRight))
         return -1;
-    for (int i = 0; i < kRows; ++i) {
+    for (int i = 0; i < JOUHOU_GYOU_KAZU; ++i) {
         const int e = siji_sagyou.busyo_top + i;
-        if (In_Range(mouse_joutai.y, Row_Y(i), Row_Y(i) + kRowLast) && e >= 0 && e < siji_sagyou.busyo_kazu &&
-            e < BUSHO_MAX)
+        if (In_Range(mouse_joutai.y, Jouhou_Gyou_Y(i), Jouhou_Gyou_Y(i) + kRowLast) && e >= 0 &&
+            e < siji_sagyou.busyo_kazu && e < BUSHO_MAX)
             return e;
     }
     return -1;
@@ -117,21 +98,9 @@ void Prompt(const char* text) {
     Moji_Text_Out(text, 8, 580, 1, 255, 255, 255);
 }
 
-// Each visible row of the list: its index and row number.
-template <typename Draw>
-void Rows_Each(Draw draw) {
-    const int top = siji_sagyou.busyo_top;
-    for (int i = 0; i < kRows; ++i) {
-        const int e = top + i;
-        if (e < 0 || e >= siji_sagyou.busyo_kazu || e >= BUSHO_MAX)
-            return;
-        draw(e, Row_Y(i));
-    }
-}
-
 void Daimyouk_Rows() {
-    Rows_Each([](int e, int y) {
-        Daimyouk_Gyou_Draw(static_cast<int8_t>(siji_sagyou.busyo_list[e]), y, Marked(e),
+    Jouhou_Gyou_Each([](int e, int y) {
+        Daimyouk_Gyou_Draw(static_cast<int8_t>(siji_sagyou.busyo_list[e]), y, Jouhou_Gyou_Marked(e),
                            DAIMYOUK_GYOU_JOUHOU);
     });
 }
@@ -246,59 +215,6 @@ void Header_Sort() {
 
 }  // namespace
 
-void Jouhou_Text_Out(const char* text, int x, int y, int font, int r, int g, int b) {
-    Moji_Text_Out(text, x, y, font, r, g, b);
-}
-
-void Jouhou_BusyoGyou_Draw(int16_t general, int y, bool marked, jouhou_gyou_kind kind) {
-    if (!Busho_Check(general, "Jouhou_BusyoList_Draw"))
-        return;
-    const busho& b = busho_table[general];
-    const char* joutai = Busyo_JoutaiGo_Get(general);
-    const iro row = marked ? kRed : joutai != nullptr ? kGrey : kWhite;
-    const iro mibun_iro = marked || joutai != nullptr ? kRed : kWhite;
-    char text[40];
-    Busyo_Simei_Get(general, text, sizeof text);
-    Out(text, kNameX, y, row);
-    const bool panel = kind != JOUHOU_GYOU_ITIRAN;
-    // The castle panel shows the standing only of generals who age normally.
-    const char* mibun = joutai != nullptr                          ? joutai
-                        : panel && Busyo_Karei_Check(general) != 1 ? "----"
-                                                                   : Busyo_MibunGo_Get(general);
-    Out(mibun, kMibunX, y, mibun_iro);
-    if (kind == JOUHOU_GYOU_TAJOU) {
-        Out("--", kNenreiX, y, row);
-        for (int x : kRankX)
-            Out("--", x, y, row);
-        Out("--", kLvX, y, row);
-        Out("－", kTyuuseiX, y, row);
-        return;
-    }
-    if (Busyo_Karei_Check(general) == 1)
-        std::snprintf(text, sizeof text, "%2d", Busyo_Nenrei_Get(general));
-    else
-        std::snprintf(text, sizeof text, "--");
-    Out(text, kNenreiX, y, row);
-    const uint8_t grades[kNouryokuKindCount] = {b.grade_valour, b.grade_leadership, b.grade_strategy,
-                                                b.grade_politics};
-    for (uint8_t k = 0; k < kNouryokuKindCount; ++k) {
-        char cell[kNouryokuRankTextBytes] = {};
-        Nouryoku_Rank_Draw(cell, general, k, static_cast<int8_t>(grades[k]));
-        Out(cell, kRankX[k], y, row);
-    }
-    std::snprintf(text, sizeof text, "%2d", b.rank);
-    Out(text, kLvX, y, row);
-    char mark[4];
-    if (Busyo_TyuuseiMark_Get(general, mark) == 1)
-        Out(mark, kTyuuseiX, y, row);
-}
-
-void Jouhou_BusyoGyouList_Draw(jouhou_gyou_kind kind) {
-    Moji_Byouga_Begin();
-    Rows_Each([&](int e, int y) { Jouhou_BusyoGyou_Draw(siji_sagyou.busyo_list[e], y, Marked(e), kind); });
-    Moji_Byouga_End();
-}
-
 void Jouhou_Gamen_Main() {
     const int8_t step = siji_sagyou.siji_step;
     const int8_t gamen = Gamen();
@@ -358,7 +274,7 @@ void Jouhou_Gamen_Main() {
         List_ScrollBar_Draw(kListKind, static_cast<int8_t>(wheel_joutai.step));
         wheel_joutai.pending = 0;
     }
-    List_ScrollThumb_Draw(kListKind, kSijiKitSurface, siji_sagyou.busyo_kazu, kRows);
+    List_ScrollThumb_Draw(kListKind, kSijiKitSurface, siji_sagyou.busyo_kazu, JOUHOU_GYOU_KAZU);
     List_ScrollButton_Draw(kListKind);
 }
 
@@ -408,7 +324,7 @@ void Jouhou_GaikouList_Draw() {
 
 void Jouhou_BushogList_Draw() {
     Moji_Byouga_Begin();
-    Rows_Each([](int e, int y) { Bushog_Row(siji_sagyou.busyo_list[e], y, Marked(e)); });
+    Jouhou_Gyou_Each([](int e, int y) { Bushog_Row(siji_sagyou.busyo_list[e], y, Jouhou_Gyou_Marked(e)); });
     Prompt("情報を確認したい外様・豪族一族を選択して下さい");
     Moji_Byouga_End();
 }

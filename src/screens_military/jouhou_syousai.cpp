@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cmdscreen/busyo_gyou.h"
 #include "cmdscreen/itiran.h"
+#include "cmdscreen/jouhou_gyou.h"
 #include "cmdscreen/siji_kit.h"
 #include "core/busho.h"
 #include "core/bushog.h"
@@ -18,9 +20,7 @@
 #include "data/busho_rules.h"
 #include "gfx/font_text.h"
 #include "gfx/gamen_device.h"
-#include "screens_military/busyo_gyou.h"
 #include "screens_military/jouhou_gamen.h"
-#include "screens_military/jouhou_internal.h"
 
 namespace {
 
@@ -46,19 +46,11 @@ int16_t Sentaku_Id() {
     return r >= 0 && r < siji_sagyou.busyo_kazu && r < BUSHO_MAX ? siji_sagyou.busyo_list[r] : int16_t{-1};
 }
 
-bool Siro_Namae(int16_t castle, char (&out)[SIRO_NAME_LEN + 1]) {
-    out[0] = '\0';
-    if (!Siro_Set_Check(castle, "Jouhou_Syousai_Draw"))
-        return false;
-    Namae_Field_Copy(out, siro_table[castle].name, SIRO_NAME_LEN);
-    return true;
-}
-
 void Daimyouk_Strip(int8_t house) {
     const daimyouk& d = daimyouk_table[house];
     char text[32];
     char name[SIRO_NAME_LEN + 1];
-    const bool honjou = Siro_Namae(d.main_castle, name);
+    const bool honjou = Jouhou_Siro_Namae(d.main_castle, name);
     Out(honjou ? name : kNasi, 16);
     if (Kans_Id_Valid(d.court_title)) {
         Namae_Field_Copy(text, kans_table[d.court_title].name, KANS_NAME_LEN);
@@ -100,7 +92,7 @@ const char* Bushog_Kankei(const bushog& g) {
 void Bushog_Strip(int16_t group) {
     const bushog& g = bushog_table[group];
     char name[SIRO_NAME_LEN + 1];
-    Out(Siro_Namae(g.main_castle, name) ? name : kNasi, 20);
+    Out(Jouhou_Siro_Namae(g.main_castle, name) ? name : kNasi, 20);
     Out(Bushog_Kankei(g), 100);
     char text[16];
     std::snprintf(text, sizeof text, "%3d", siji_sagyou.house_castle_count);
@@ -142,80 +134,6 @@ void Gaikou_Strip(int8_t house) {
 }
 
 }  // namespace
-
-void Jouhou_Tyuuou_Out(const char* text, int centre, int y, int shortest, int longest) {
-    const int n = static_cast<int>(std::strlen(text));
-    if (n < shortest || n > longest || n % 2 != 0)
-        return;
-    Out(text, centre - 3 * n, y);
-}
-
-void Jouhou_BusyoStrip_Draw(int16_t general, int y, bool zenbu) {
-    if (!Busho_Check(general, "Jouhou_BusyoSyousai_Draw"))
-        return;
-    const busho& b = busho_table[general];
-    char text[40];
-    char name[SIRO_NAME_LEN + 1];
-    if (Siro_Namae(Busyo_Siro_Get(general), name))
-        Jouhou_Tyuuou_Out(name, 40, y, 2, 8);
-    if (Bushog_Set_Check(b.group, "Jouhou_BusyoSyousai_Draw")) {
-        Namae_Field_Copy(text, bushog_table[b.group].name, BUSHOG_NAME_LEN);
-        Jouhou_Tyuuou_Out(text, 102, y, 2, 10);
-    } else {
-        Jouhou_Tyuuou_Out("なし", 102, y, 2, 10);
-    }
-    if (zenbu) {
-        std::snprintf(text, sizeof text, "%5d/%5d", b.soldiers, b.soldier_limit);
-        Out(text, 138, y);
-        if (b.guns < 10000)
-            std::snprintf(text, sizeof text, "%4d", b.guns);
-        else
-            std::snprintf(text, sizeof text, "9999");
-        Out(text, 222, y);
-        if (Kans_Id_Valid(b.court_title)) {
-            Namae_Field_Copy(text, kans_table[b.court_title].name, KANS_NAME_LEN);
-            Jouhou_Tyuuou_Out(text, 282, y, 2, 10);
-        } else {
-            Jouhou_Tyuuou_Out("なし", 282, y, 2, 10);
-        }
-        char mark[4];
-        if (Busyo_TyuuseiMark_Get(general, mark) == 1) {
-            Out(mark, 322, y);
-        } else {
-            std::snprintf(text, sizeof text, "%3d", b.loyalty);
-            Out(text, 322, y);
-        }
-        if (Busyo_PlayerTousyu_Check(general))
-            std::snprintf(text, sizeof text, "-------");
-        else
-            std::snprintf(text, sizeof text, "%7d", static_cast<int>(b.stipend));
-        Out(text, 352, y);
-    } else {
-        Out("-----/-----", 138, y);
-        Out("----", 222, y);
-        Jouhou_Tyuuou_Out("----", 282, y, 2, 10);
-        Out(kNasiMark, 322, y);
-        Out("-------", 352, y);
-    }
-    if (Busho_Set_Check(b.attached_to, "Jouhou_BusyoSyousai_Draw")) {
-        Busyo_Simei_Get(b.attached_to, text, sizeof text);
-        Jouhou_Tyuuou_Out(text, 448, y, 4, 16);
-    } else {
-        Jouhou_Tyuuou_Out("なし", 448, y, 4, 16);
-    }
-    std::snprintf(text, sizeof text, "%2d", Busyo_YorikiKazu_Get(general));
-    Out(text, 524, y);
-    if (zenbu)
-        std::snprintf(text, sizeof text, "%5d", b.experience);
-    else
-        std::snprintf(text, sizeof text, " -----");
-    Out(text, 588, y);
-    const int16_t castles[3] = {b.residence, b.serving_castle,
-                                b.stationed == 1 ? b.stationed_castle : SIRO_NONE};
-    const int centres[3] = {662, 712, 772};
-    for (int i = 0; i < 3; ++i)
-        Jouhou_Tyuuou_Out(Siro_Namae(castles[i], name) ? name : "------", centres[i], y, 2, 8);
-}
 
 void Jouhou_Syousai_Draw(int8_t mode) {
     if (mode < 0 || mode > 2)

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cmdscreen/busyo_gyou.h"
 #include "cmdscreen/gamen_sentaku.h"
 #include "cmdscreen/nouryoku_rank.h"
 #include "cmdscreen/siji_kit.h"
@@ -25,7 +26,6 @@
 #include "core/sys_joutai.h"
 #include "gfx/font_text.h"
 #include "map/map_view.h"
-#include "screens_military/busyo_gyou.h"
 #include "screens_military/daimyouk_gyou.h"
 #include "screens_military/engun_kaitou.h"
 #include "screens_military/gunbi_gamen_internal.h"

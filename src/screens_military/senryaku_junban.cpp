@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cmdscreen/busyo_gyou.h"
 #include "cmdscreen/siji_waku.h"
 #include "cmdscreen_rules/gun_slot_sousa.h"
 #include "cmdscreen_rules/siji_kanou.h"
@@ -19,7 +20,6 @@
 #include "core/siji_sentaku.h"
 #include "core/sys_joutai.h"
 #include "gfx/font_text.h"
-#include "screens_military/busyo_gyou.h"
 #include "screens_military/gunbi_gamen_internal.h"
 #include "screens_military/senryaku_gamen.h"
 #include "screens_military/senryaku_syousa.h"

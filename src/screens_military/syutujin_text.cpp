@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "cmdscreen/busyo_gyou.h"
 #include "cmdscreen/nouryoku_rank.h"
 #include "cmdscreen/siji_waku.h"
 #include "cmdscreen_rules/gun_slot_busyo.h"
@@ -26,7 +27,6 @@
 #include "data/siro_route.h"
 #include "gfx/font_text.h"
 #include "gfx/gamen_device.h"
-#include "screens_military/busyo_gyou.h"
 #include "screens_military/gunbi_gamen_internal.h"
 #include "screens_military/syutujin_gamen.h"
 #include "ui/list_scroll.h"

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cmdscreen/busyo_gyou.h"
 #include "cmdscreen/nouryoku_rank.h"
 #include "core/busho.h"
 #include "core/bushog.h"
@@ -17,7 +18,6 @@
 #include "core/sys_joutai.h"
 #include "data/busho_rules.h"
 #include "data/syuukei_busho.h"
-#include "screens_military/busyo_gyou.h"
 #include "screens_military/busyo_sirei.h"
 #include "screens_politics/naisei_kit.h"
 #include "screens_politics/seiji_calls.h"

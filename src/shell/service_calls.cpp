@@ -5,6 +5,7 @@
 #include "shell/service_calls.h"
 
 #include "ai_phase/sikou_calls.h"
+#include "ai_plan/sikou_senryaku_calls.h"
 #include "battle/kassen_calls.h"
 #include "battle_ai/battle_ai_calls.h"
 #include "battle_ai/koujousen_sikou_calls.h"
@@ -105,6 +106,7 @@ void Service_Calls_Install() {
     movie_scene_calls = kMovieSceneCalls;
     mouse_scene_calls = kMouseSceneCalls;
     battle_ai_calls.ayumi_kassen_kiroku = Ayumi_Kassen_Kiroku;
+    Koujousen_Calls_Reset();
 }
 
 void Call_Tables_Reset() {
@@ -124,6 +126,7 @@ void Call_Tables_Reset() {
     kassen_calls = kassen_calls_start;
     Koujousen_Calls_Reset();
     Sikou_Calls_Reset();
+    sikou_senryaku_calls = sikou_senryaku_calls_start;
     yasen_rule_calls = yasen_rule_calls_start;
     battle_ai_calls = battle_ai_calls_start;
     kirikae_setup_calls = kirikae_setup_calls_start;

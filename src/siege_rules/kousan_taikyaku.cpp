@@ -16,13 +16,13 @@
 #include "core/siro.h"
 #include "data/busho_rules.h"
 #include "data/syoyuu_seiri.h"
-#include "kassen_rules/bushog_kankei.h"
 #include "kassen_rules/daimyouk_metubou.h"
 #include "kassen_rules/taikyaku_kiso.h"
 #include "platform/random.h"
 #include "siege_rules/koujousen_taikyaku.h"
 #include "siege_rules/taikyaku_bunrui.h"
 #include "siege_rules/taikyaku_siro.h"
+#include "update_rules/bushog_kankei.h"
 
 namespace {
 

@@ -18,7 +18,6 @@
 #include "data/syoyuu_seiri.h"
 #include "data/syuufuku_bushog.h"
 #include "kassen_rules/bushog_honjou.h"
-#include "kassen_rules/bushog_kankei.h"
 #include "kassen_rules/busyo_unmei.h"
 #include "kassen_rules/daimyouk_metubou.h"
 #include "kassen_rules/taikyaku_kiso.h"
@@ -26,6 +25,7 @@
 #include "siege_rules/koujousen_syubi.h"
 #include "siege_rules/taikyaku_bunrui_table.h"
 #include "siege_rules/taikyaku_siro.h"
+#include "update_rules/bushog_kankei.h"
 
 namespace {
 

@@ -2,7 +2,8 @@
 # Includes point down. Reads every file under the given folder (default: the project's src/),
 # whatever its name, finds its include directives as the preprocessor does (include_lines.awk), and
 # fails naming each one, by file and line, that points up a layer or from a rule (layer 5a) to a
-# screen or the flow (5b), or sideways where the layers forbid it (layers.awk). A project folder
+# screen or the flow (5b), sideways where the layers forbid it, or up the order of the folders of
+# its tier (layers.awk). A project folder
 # named in <…> counts as in "…"; a path that climbs out with .. or starts at / is refused, and so is
 # an include computed by a macro, but for the FreeType headers' own (FT_…_H) in platform/. A rule
 # includes only the platform headers that decide nothing about the screen (layers.awk). core/

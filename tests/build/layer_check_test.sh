@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The layer check itself: on a small tree it passes the includes the layers allow and names every
-# planted one that points up or sideways, from a rule to a screen, or hides what it includes, and
-# nothing else.
+# planted one that points up or sideways, up the order of a tier, from a rule to a screen, from a
+# folder of a tier that has no place in its order, or hides what it includes, and nothing else.
 set -euo pipefail
 check="$(cd "$(dirname "$0")" && pwd)/layer_check.sh"
 # shellcheck source=planted_named.sh
@@ -16,15 +16,16 @@ put() {  # put FILE LINE...: a source under the small tree
     printf '%s\n' "$@" >"$work/src/$f"
 }
 
-# Allowed: down (data -> core and platform), within a folder, ui -> gfx and sound, among the
-# subsystems of a tier, from a screen to a rule, core -> the standard library and platform, a
+# Allowed: down (data -> core and platform), within a folder, ui -> gfx and sound, down the order
+# of a tier's subsystems, from a screen to a rule, core -> the standard library and platform, a
 # computed FreeType include in platform/, a rule using random numbers and text encoding, a standard
 # header named like a folder; comments and strings that look like comments hide nothing.
 put platform/file.h '#include <cstdint>' '#include <SDL.h>'
 put platform/text.cpp '#include <ft2build.h>' '#include FT_FREETYPE_H'
-put commands/exec.cpp '#include "platform/random.h"' '#include "platform/cp932.h"' '#include "ai_plan/plan.h"' '#include "siege_rules/aftermath.h"' \
+put commands/exec.cpp '#include "platform/random.h"' '#include "platform/cp932.h"' '#include "update_rules/decide.h"' \
     '#include "data/rules.h"' 'const char* r = R"x(/*)x";' '#include "commands/exec.h"'
-put update_rules/decide.cpp '#include "commands/exec.h"' "int n = 1'000; // */" '#include "update_rules/decide.h"'
+put ai_plan/plan.cpp '#include "commands/exec.h"' '#include "siege_rules/aftermath.h"' '#include "ai_phase/phase.h"'
+put update_rules/decide.cpp '#include "data/rules.h"' "int n = 1'000; // */" '#include "update_rules/decide.h"'
 put update/show.cpp '#include "update_rules/decide.h"' '#include "ui/mes_window.h"' '#include <map>'
 put cmdscreen/screen.cpp '#include "commands/exec.h"' '#include "cmdscreen_rules/lists.h"'
 put platform/sdl/window.cpp '#include "platform/file.h"'
@@ -33,8 +34,9 @@ put gfx/picture.cpp '#include "core/tables.h"' '#include "platform/file.h"'
 put sound/music.cpp '#include "core/tables.h"'
 put ui/list_window.cpp '#include "gfx/picture.h"' '#include "sound/music.h"'
 put data/rules.cpp '#include "core/tables.h"' '#include "platform/file.h"'
-put battle/kassen.cpp '#include "map/map.h"' '#include "data/rules.h"'
-put map/map.cpp '#include "battle/kassen.h"' '#include "tracelog/trace.h"'
+put battle/kassen.cpp '#include "map/map.h"' '#include "cmdscreen/screen.h"' '#include "data/rules.h"'
+put tracelog/trace.cpp '#include "battle/kassen.h"' '#include "map/map.h"'
+put update/steps.cpp '#include "flow/turn.h"' '#include "screens_military/list.h"'
 put shell/frame.cpp '#include "battle/kassen.h"'
 put main.cpp '#include "shell/frame.h"' '#include <cstdlib>'
 
@@ -66,6 +68,11 @@ planted=(
     'platform/macro.cpp:2: #include WHERE'
     'commands/window.cpp:2: #include "platform/window.h"'
     'battle_rules/sound.cpp:1: #include <platform/audio.h>'
+    'commands/upward.cpp:2: #include "cmdscreen_rules/lists.h"'
+    'update_rules/upward.cpp:1: #include "ai_phase/phase.h"'
+    'map/upward.cpp:1: #include "cmdscreen/screen.h"'
+    'screens_military/upward.cpp:2: #include "flow/turn.h"'
+    'newest_rules/x.cpp:1: #include "core/tables.h"'
 
     'data/query.cpp:2: #include "shell/debug_hook.h"'
     'gfx/device.cpp:1: #include "ui/list_window.h"'
@@ -110,6 +117,11 @@ put cmdscreen_rules/abs.cpp '#include "/usr/include/stdio.h"'
 put platform/macro.cpp '#define WHERE "core/tables.h"' '#include WHERE'
 put commands/window.cpp '#include "platform/files.h"' '#include "platform/window.h"'
 put battle_rules/sound.cpp '#include <platform/audio.h>'
+put commands/upward.cpp '#include "update_rules/decide.h"' '#include "cmdscreen_rules/lists.h"'
+put update_rules/upward.cpp '#include "ai_phase/phase.h"'
+put map/upward.cpp '#include "cmdscreen/screen.h"'
+put screens_military/upward.cpp '#include "cmdscreen/screen.h"' '#include "flow/turn.h"'
+put newest_rules/x.cpp '#include "core/tables.h"'
 
 status=0
 out=$("$check" "$work/src") || status=$?

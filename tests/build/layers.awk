@@ -83,5 +83,11 @@ function layer_refusal(from, to,    rf, rt) {
         return "a rule (" from "/) draws, plays and asks nothing, so it uses nothing of " to "/"
     if (rt == rf && rf != 5 && rf != 6 && !(from == "ui" && (to == "gfx" || to == "sound")))
         return "points sideways from " from "/ to " to "/ (" rank_name[rf] ")"
+    if ((rf == 5 || rf == 6) && !layer_tier_rank(from))
+        return from "/ has no place in the order of its tier, " rank_name[rf] " (add it to tests/build/layers.awk)"
+    if (rt == rf && (rf == 5 || rf == 6) && !layer_tier_rank(to))
+        return to "/ has no place in the order of its tier, " rank_name[rf] " (add it to tests/build/layers.awk)"
+    if (rt == rf && (rf == 5 || rf == 6) && layer_tier_rank(to) > layer_tier_rank(from))
+        return "points up the order of its tier (" rank_name[rf] ") from " from "/ to " to "/; no two folders of a tier use each other both ways"
     return ""
 }

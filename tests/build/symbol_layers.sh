@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Calls point down, checked on the built objects: every symbol an object of the given libraries
-# uses and another of them defines must be defined in the user's layer or below it, by the rules of
+# uses and another of them defines must be defined in the user's layer or below it (in the
+# subsystems' tiers, in the user's folder or one below it in the tier's order), by the rules of
 # the include check (layers.awk), so no declaration in a lower layer can hide a call or a variable
 # of a higher one. Fails naming the source file, the symbol and the source that defines it. An
 # object is placed by its source's path under src/ (base names are unique across the tree). It

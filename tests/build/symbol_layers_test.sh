@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The symbol check itself: on a small tree compiled into a library it passes the uses the layers
-# allow and names every planted use of a symbol defined higher up, and a base name used twice.
+# allow and names every planted use of a symbol defined higher up (a higher layer, or higher in the
+# order of its tier), and a base name used twice.
 #   tests/build/symbol_layers_test.sh CXX
 set -euo pipefail
 cxx=${1:-c++}
@@ -51,12 +52,14 @@ if ! out=$("$check" "$work/src" "$work/ok.a"); then
 fi
 
 # Planted: a variable the shell defines for gfx/, a screen's function a rule calls, a call from
-# core/ into data/, a drawing call from a rule.
+# core/ into data/, a drawing call from a rule, calls up the order of each tier.
 planted=(
     'src/gfx/seam.cpp: uses shell_reload_calls, defined in src/shell/service.cpp'
     'src/commands/refresh.cpp: uses Screen(), defined in src/cmdscreen/screen.cpp'
     'src/core/registry.cpp: uses Rules_Reset(), defined in src/data/rules.cpp'
     'src/update_rules/draw.cpp: uses Picture_Draw(), defined in src/gfx/picture.cpp'
+    'src/commands/list_call.cpp: uses Lists(), defined in src/cmdscreen_rules/lists.cpp'
+    'src/map/screen_call.cpp: uses Screen(), defined in src/cmdscreen/screen.cpp'
 )
 put shell/service.cpp 'int shell_reload_calls = 3;'
 put gfx/seam.cpp 'extern int shell_reload_calls;' 'int Seam() { return shell_reload_calls; }'
@@ -65,6 +68,8 @@ put data/rules.cpp 'void Rules_Reset() {}'
 put core/registry.cpp 'void Rules_Reset();' 'void Registry_Reset() { Rules_Reset(); }'
 put gfx/picture.cpp 'void Picture_Draw() {}'
 put update_rules/draw.cpp 'void Picture_Draw();' 'void Decide() { Picture_Draw(); }'
+put commands/list_call.cpp 'int Lists();' 'int List_Call() { return Lists(); }'
+put map/screen_call.cpp 'int Screen();' 'int Screen_Call() { return Screen(); }'
 build planted.a
 
 status=0

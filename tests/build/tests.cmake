@@ -10,7 +10,8 @@ if(TARGET hadou4_game AND TARGET hadou4_platform)
     add_test(NAME build_no_duplicate_symbols
              COMMAND ${CMAKE_CURRENT_LIST_DIR}/duplicate_symbols.sh
                      $<TARGET_FILE:hadou4_game> $<TARGET_FILE:hadou4_platform>)
-    # Calls point down in the built objects too: no symbol of a higher layer or tier is used.
+    # Calls point down in the built objects too: no symbol of a higher layer or tier, or of a folder
+# higher in the order of its tier, is used.
     add_test(NAME build_layer_symbols
              COMMAND ${CMAKE_CURRENT_LIST_DIR}/symbol_layers.sh ${PROJECT_SOURCE_DIR}/src
                      $<TARGET_FILE:hadou4_game> $<TARGET_FILE:hadou4_platform>)
@@ -46,8 +47,8 @@ add_test(NAME build_timeout_scale
 # the ways of hiding one.
 add_test(NAME build_layer_check_names_planted_includes
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/layer_check_test.sh)
-# The check of the real tree: every include of src/ points down a layer, and no rule includes a
-# screen.
+# The check of the real tree: every include of src/ points down a layer or down the order of its
+# tier, and no rule includes a screen.
 add_test(NAME build_layers COMMAND ${CMAKE_CURRENT_LIST_DIR}/layer_check.sh ${PROJECT_SOURCE_DIR}/src)
 # The symbol check, tried on a small tree compiled with planted uses of higher symbols.
 add_test(NAME build_layer_symbols_names_planted_uses

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "ai_phase/sikou_calls.h"
+#include "ai_plan/sikou_senryaku_calls.h"
 #include "core/debug_hook.h"
 #include "core/sys_joutai.h"
 #include "flow/turn_fixture.h"
@@ -123,6 +124,7 @@ protected:
         turns_done_ = done;
         clicks_ = gaikou.clicks;
         Sikou_Calls_Reset();
+        sikou_senryaku_calls = sikou_senryaku_calls_start;
         teban_calls = teban_calls_start;
         auto_mode_flag = 0;
         return failures;

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "cmdscreen/siro_panel.h"
 #include "core/jikoku_list.h"
 #include "core/kans.h"
 #include "core/kuni.h"
 #include "screens_military/gunbi_fixture.h"
 #include "screens_military/jouhou_gamen.h"
-#include "screens_military/siro_panel.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "cmdscreen/itiran.h"
+#include "cmdscreen/siro_panel.h"
 #include "commands/gunbi_hiyou.h"
 #include "core/busho.h"
 #include "core/bushog.h"
@@ -16,7 +17,6 @@
 #include "core/sys_joutai.h"
 #include "data/busho_rules.h"
 #include "platform/files.h"
-#include "screens_military/siro_panel.h"
 #include "support/demo_dir.h"
 #include "support/fixture_world.h"
 

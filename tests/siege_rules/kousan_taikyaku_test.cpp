@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "siege_rules/koujousen_calls.h"
+#include "battle_ai/koujousen_sikou_calls.h"
 #include "siege_rules/koujousen_kousan.h"
 #include "siege_rules/koujousen_taikyaku.h"
 #include "siege_rules/taikyaku_bunrui.h"
@@ -483,6 +483,7 @@ TEST_F(KousanTaikyaku, SurrenderListKeepsTheWorkListsGeneralsWithTheirMarks) {
     // attacker takes nobody in, and the list stays as it was kept.
     kassen.kougeki_ke = static_cast<uint8_t>(-1);
     siji_sagyou.gyou_sentaku[1] = 1;
+    Koujousen_Calls_Reset();
     koujousen_calls.koujousen_kousan_kanou_set();
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(siji_sagyou.gyou_sentaku[i], 2) << i;

@@ -4,10 +4,10 @@
 
 #include <functional>
 
-#include "kassen_rules/bushog_kankei.h"
 #include "kassen_rules/kassen_kiroku_mark.h"
 #include "kassen_rules/taikyaku_kiso.h"
 #include "support/taikyaku_world_r.h"
+#include "update_rules/bushog_kankei.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "ai_phase/sikou_calls.h"
 #include "ai_phase/sikou_gunbi.h"
 #include "ai_phase/sikou_naiou.h"
+#include "ai_plan/sikou_senryaku_calls.h"
 #include "commands/gunbi_bangou.h"
 #include "core/busho.h"
 #include "core/bushog.h"
@@ -114,7 +115,7 @@ int Gun_Slot_Used(int8_t house) {
 // The follow-up marches: the second goes out only after the first took an army slot.
 void Tuika_Kazoe(int8_t house) {
     const int before = Gun_Slot_Used(house);
-    sikou_calls_start.senryaku_syutujin_tuika(house);
+    sikou_senryaku_calls_start.senryaku_syutujin_tuika(house);
     const int filed = Gun_Slot_Used(house) - before;
     if (filed >= 1)
         Kazoe(GAME_STATE_SENRYAKU, SOAK_SENRYAKU_SONSYOU);
@@ -269,7 +270,7 @@ void Soak_Meirei_Kazoe(SoakMeireiKazu* kazu) {
         kazoe_void<&sikou_call_list::gunbi_jousyu_tyouryaku, G, GUNBI_JOUSYU_TYOURYAKU>::Call;
     sikou_calls.gunbi_huon = kazoe_void<&sikou_call_list::gunbi_huon, G, GUNBI_HUON>::Call;
     sikou_calls.senryaku_engun_irai = Engun_Kazoe;
-    sikou_calls.senryaku_syutujin_tuika = Tuika_Kazoe;
+    sikou_senryaku_calls.senryaku_syutujin_tuika = Tuika_Kazoe;
     sikou_calls.jinji_jousyu = kazoe_bool<&sikou_call_list::jinji_jousyu, 10>::Call;
     sikou_calls.jinji_taisyu = kazoe_bool<&sikou_call_list::jinji_taisyu, 11>::Call;
     sikou_calls.jinji_kyojou = kazoe_bool<&sikou_call_list::jinji_kyojou, 12>::Call;

@@ -1,10 +1,12 @@
 // The castle panel of the main command screen: the castle page (the castle's figures across the top
 // of the screen) and the general page (a general's strip), each over the castle's general list.
 // The true figures show only for the player's own castles.
-#include "screens_military/siro_panel.h"
+#include "cmdscreen/siro_panel.h"
 
 #include <cstdio>
 
+#include "cmdscreen/busyo_gyou.h"
+#include "cmdscreen/jouhou_gyou.h"
 #include "cmdscreen/siji_kit.h"
 #include "core/busho.h"
 #include "core/bushog.h"
@@ -15,8 +17,6 @@
 #include "core/siro.h"
 #include "core/sys_joutai.h"
 #include "gfx/font_text.h"
-#include "screens_military/busyo_gyou.h"
-#include "screens_military/jouhou_internal.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The general row of the command screens' general lists.
-#include "screens_military/busyo_gyou.h"
+#include "cmdscreen/busyo_gyou.h"
 
 #include <cstdio>
 

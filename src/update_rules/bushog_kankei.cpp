@@ -1,4 +1,4 @@
-#include "kassen_rules/bushog_kankei.h"
+#include "update_rules/bushog_kankei.h"
 
 #include "core/bushog.h"
 #include "core/id_check.h"
