@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "core/event_gazou_kept.h"
@@ -106,9 +107,9 @@ TEST_F(EventGazouTest, APictureOnShowIsDrawnOnceAndKeptUntilItChanges) {
         event_gazou_kept = {};
         Event_Gazou_Show(6, -1);
         std::vector<uint16_t> want = shown();
+        const size_t w = static_cast<size_t>(back.width());
         for (int y = 0; y < back.height(); ++y)
-            for (int x = 0; x < back.width(); ++x)
-                back.set_pixel(x, y, before[static_cast<size_t>(y * back.width() + x)]);
+            std::copy_n(&before[static_cast<size_t>(y) * w], w, back.row(y));
         return want;
     };
 
