@@ -3,11 +3,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 
 #include "cmdscreen/siji_calls.h"
 #include "core/debug_hook.h"
-#include "core/event_gazou_kept.h"
 #include "core/map_gamen.h"
 #include "core/sys_joutai.h"
 #include "gfx/bitmap_load.h"
@@ -17,6 +17,23 @@
 #include "platform/surface.h"
 
 namespace {
+
+// What the update steps last drew over the screen (the event picture with its lit provinces, the
+// naval result line) and the screen's picture right after, so that a frame in which nothing else
+// was drawn since (the screen's picture unchanged) and that would draw the same again draws
+// nothing. A drawing cache, not game state: its stamps name pictures of this process only, and a
+// new game's screen has stamps none kept had.
+struct event_gazou_kept_rec {
+    uint64_t screen_stamp;  // the screen's picture after that drawing, 0 none known
+    // The event picture's and the province pieces' pictures it was drawn from (stamps, with the
+    // pieces' colour keys); all 0 while none is kept.
+    uint64_t pictures[5];
+    uint8_t loaded;  // event_gazou_loaded then
+    int8_t highlight_count;
+    int8_t highlight[65];  // the provinces lit then, as map_gamen.highlight
+    char line[128];        // the naval result line shown, "" none
+};
+event_gazou_kept_rec event_gazou_kept{};
 
 constexpr int kEventSurface = 6;
 constexpr int kEventW = 384;
@@ -95,6 +112,14 @@ bool Event_Kept_Shown() {
     if (now != 0 && now == kept.screen_stamp)
         return true;
     kept = {};
+    return false;
+}
+
+bool Event_KeptLine_Shown(const char* line) {
+    event_gazou_kept_rec& kept = event_gazou_kept;
+    if (Event_Kept_Shown() && std::strncmp(kept.line, line, sizeof kept.line) == 0)
+        return true;
+    std::snprintf(kept.line, sizeof kept.line, "%s", line);
     return false;
 }
 

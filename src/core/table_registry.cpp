@@ -11,7 +11,6 @@
 #include "core/debuglog_joutai.h"
 #include "core/ending_text.h"
 #include "core/engun_haken.h"
-#include "core/event_gazou_kept.h"
 #include "core/fade_routines.h"
 #include "core/final_battle.h"
 #include "core/font_list.h"
@@ -212,7 +211,6 @@ const TableEntry kTables[] = {
     TABLE(bunkatu_bubun, 0, kStartUp),
     TABLE(map_drag_count, 0, kStartUp),
     TABLE(event_gazou_loaded, 0, kStartUp),
-    TABLE(event_gazou_kept, 0, kTableMemoryOnly),
     TABLE(siro_mark, 0, kTableSaved),
     // A save holds the own-province list's count and provinces; the panel fields stay in memory.
     TABLE_PART(jikoku_list, 0, kTableSaved | kStartFields, kJikokuListSavedBytes),

@@ -6,7 +6,6 @@
 #include "battle_ai/suigun_kassen.h"
 #include "cmdscreen/event_gazou.h"
 #include "core/daimyouk.h"
-#include "core/event_gazou_kept.h"
 #include "core/map_gamen.h"
 #include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
@@ -119,12 +118,10 @@ uint8_t Suigun_Kekka_Disp(uint8_t area) {
     std::snprintf(line, sizeof line, "%s家が%s家に%s海域で敗れました", make, kati, umi);
     // The line is kept on the screen while nothing is drawn over it: a frame that finds it still
     // shown does not draw it again.
-    char(&kept)[sizeof line] = event_gazou_kept.line;
-    if (!Event_Kept_Shown() || std::strcmp(kept, line) != 0) {
+    if (!Event_KeptLine_Shown(line)) {
         Moji_Byouga_Begin();
         Moji_Text_Out(line, kMesX, kMesY, kMesFont, 255, 255, 255);
         Moji_Byouga_End();
-        std::memcpy(kept, line, sizeof line);
     }
     Event_Kept_Note();
     map_gamen.highlight[0] = Honjou_Kuni(loser);

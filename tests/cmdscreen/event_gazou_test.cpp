@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/event_gazou_kept.h"
 #include "core/map_gamen.h"
 #include "core/sys_joutai.h"
 #include "gfx/gamen_device.h"
@@ -104,7 +103,7 @@ TEST_F(EventGazouTest, APictureOnShowIsDrawnOnceAndKeptUntilItChanges) {
     // What the picture leaves drawn again whatever is kept: the same call with the keeping forgotten.
     auto drawn_anew = [&] {
         const std::vector<uint16_t> before = shown();
-        event_gazou_kept = {};
+        back.set_pixel(0, 0, back.pixel(0, 0));  // a drawing: nothing kept is taken as shown
         Event_Gazou_Show(6, -1);
         std::vector<uint16_t> want = shown();
         const size_t w = static_cast<size_t>(back.width());
