@@ -9,7 +9,6 @@
 #include "commands/gunbi_waku.h"
 #include "core/busho.h"
 #include "core/daimyouk.h"
-#include "core/debug_hook.h"
 #include "core/gunbi_meirei_types.h"
 #include "core/siji_sagyou.h"
 #include "core/siro.h"
@@ -28,25 +27,6 @@ constexpr uint8_t kTianJougen = 200;
 constexpr uint8_t kListBusyo = 2;
 constexpr uint8_t kCodeBosyuu = 1;
 constexpr uint8_t kCodeTeppou = 2;
-
-struct Sousa {
-    int8_t house;
-    int16_t castle;
-    int16_t general;
-};
-
-// The acting house, the castle and the executing general of the selection; false (reported) when
-// any is none.
-bool Sousa_Get(const char* where, Sousa* s) {
-    s->house = Gunbi_Ie_Get(where);
-    s->castle = Gunbi_SentakuSiro_Get();
-    s->general = Gunbi_SentakuBusyo_Get();
-    if (s->house == DAIMYOUK_NONE || s->castle == SIRO_NONE || s->general == BUSHO_NONE) {
-        Debug_Trace_Out(where, s->castle, s->general);
-        return false;
-    }
-    return true;
-}
 
 // The general list of the castle row rebuilt for the rest of the amount.
 void Busyo_Kirikae(uint8_t code) {
@@ -68,7 +48,7 @@ bool Listed_Any(Test test) {
 // The purchase cut to the largest amount whose price lies strictly below the treasury, and paid; the
 // amount bought is returned. (The price only grows with the amount, so the cut is worked out at once
 // rather than a gun at a time.)
-uint32_t Teppou_Siharai(const Sousa& s, uint32_t amount) {
+uint32_t Teppou_Siharai(const gunbi_sousa& s, uint32_t amount) {
     const uint32_t money = Gunbi_Kane_Get(s.house);
     if (Gunbi_TeppouTanka_Get(amount, s.castle, s.general) >= money) {
         const uint32_t unit = Gunbi_TeppouTanka_Calc(s.castle, s.general);
@@ -87,8 +67,8 @@ void Teppou_Thumb() {
 }  // namespace
 
 void Gunbi_Bosyuu_Jikkou(uint8_t second_pass) {
-    Sousa op;
-    if (!Sousa_Get("Gunbi_Bosyuu_Jikkou", &op))
+    gunbi_sousa op;
+    if (!Gunbi_SiroSousa_Get("Gunbi_Bosyuu_Jikkou", &op))
         return;
     siro& s = siro_table[op.castle];
     busho& b = busho_table[op.general];
@@ -151,8 +131,8 @@ void Gunbi_TeppouCp_Siharai() {
 }
 
 void Gunbi_TeppouKounyuu_Siharai() {
-    Sousa op;
-    if (!Sousa_Get("Gunbi_TeppouKounyuu_Siharai", &op))
+    gunbi_sousa op;
+    if (!Gunbi_SiroSousa_Get("Gunbi_TeppouKounyuu_Siharai", &op))
         return;
     Gunbi_Suuryou_Set(Teppou_Siharai(op, Gunbi_Suuryou_Get()));
     Gunbi_NiKaime_Set(1);
@@ -166,8 +146,8 @@ void Gunbi_TeppouKounyuu_Siharai() {
 }
 
 void Gunbi_TeppouKounyuu_Run() {
-    Sousa op;
-    if (!Sousa_Get("Gunbi_TeppouKounyuu_Run", &op))
+    gunbi_sousa op;
+    if (!Gunbi_SiroSousa_Get("Gunbi_TeppouKounyuu_Run", &op))
         return;
     siji_sagyou.busyo_top = 0;
     busho& b = busho_table[op.general];

@@ -10,7 +10,6 @@
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
-#include "core/debug_hook.h"
 #include "core/id_check.h"
 #include "core/siji_kouho.h"
 #include "core/siji_sagyou.h"
@@ -26,30 +25,6 @@ constexpr int kYakusokuBase = 50;
 constexpr int kYakusokuRange = 101;
 constexpr int kYakusokuMax = 255;
 constexpr uint8_t kTyuuseiGensan = 10;
-
-struct Sousa {
-    int8_t house;
-    int16_t target;
-    int16_t general;
-    uint8_t cp;  // the CP cost, as the target stood when the command was given
-};
-
-// The acting house, the target and the executing general; false (reported) when any is none or the
-// target's house is no house.
-bool Sousa_Get(const char* where, Sousa* s) {
-    s->house = Gunbi_Ie_Get(where);
-    s->target = Gunbi_TaisyouBusyo_Get();
-    s->general = Gunbi_SentakuBusyo2_Get();
-    if (s->house == DAIMYOUK_NONE || s->target == BUSHO_NONE || s->general == BUSHO_NONE) {
-        Debug_Trace_Out(where, s->target, s->general);
-        return false;
-    }
-    const int8_t h = busho_table[s->target].house;
-    if (h != DAIMYOUK_NONE && !Daimyouk_Check(h, where))
-        return false;
-    s->cp = Gunbi_NaiouCp_Calc(s->target);
-    return true;
-}
 
 // The money short: only the result step (or the reset of a computer house's selection).
 void Kotowari() {
@@ -166,9 +141,10 @@ int Naiou_Yotei_Touroku(int8_t house, int16_t general) {
 }
 
 void Gunbi_Naiou_Exec() {
-    Sousa op;
-    if (!Sousa_Get("Gunbi_Naiou_Exec", &op))
+    gunbi_sousa op;
+    if (!Gunbi_BouryakuSousa_Get("Gunbi_Naiou_Exec", &op))
         return;
+    const uint8_t cp = Gunbi_NaiouCp_Calc(op.target);  // as the target stands when the command is given
     const uint32_t cost = Gunbi_NaiouCost_Calc(op.target);
     if (Gunbi_Kane_Get(op.house) <= cost) {
         Kotowari();
@@ -206,13 +182,14 @@ void Gunbi_Naiou_Exec() {
         Naiou_Yotei_Touroku(op.house, op.target);
         Atai_Gensan(&t.loyalty_ceiling, kTyuuseiGensan);
     }
-    Gunbi_Bouryaku_Simekukuri(op.house, op.general, op.target, op.cp);
+    Gunbi_Bouryaku_Simekukuri(op.house, op.general, op.target, cp);
 }
 
 void Gunbi_NaiouKeizoku_Exec() {
-    Sousa op;
-    if (!Sousa_Get("Gunbi_NaiouKeizoku_Exec", &op))
+    gunbi_sousa op;
+    if (!Gunbi_BouryakuSousa_Get("Gunbi_NaiouKeizoku_Exec", &op))
         return;
+    const uint8_t cp = Gunbi_NaiouCp_Calc(op.target);  // as the target stands when the command is given
     const uint32_t cost = Gunbi_NaiouKeizokuCost_Calc(op.target);
     if (Gunbi_Kane_Get(op.house) <= cost) {
         Kotowari();
@@ -229,7 +206,7 @@ void Gunbi_NaiouKeizoku_Exec() {
         e.turns = static_cast<uint8_t>(std::min(promise, kYakusokuMax));
     }
     Atai_Gensan(&busho_table[op.target].loyalty_ceiling, kTyuuseiGensan);
-    Gunbi_Bouryaku_Simekukuri(op.house, op.general, op.target, op.cp);
+    Gunbi_Bouryaku_Simekukuri(op.house, op.general, op.target, cp);
 }
 
 void Gunbi_NaiouKouho_Filter() {

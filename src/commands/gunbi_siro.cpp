@@ -21,23 +21,6 @@ constexpr int kHusinGendo = 100;  // a sum of this or more is held at 99
 constexpr uint8_t kHaijouBunri = 20;
 constexpr uint32_t kSiroKiboTani = 2000;
 
-struct Sousa {
-    int8_t house;
-    int16_t castle;  // the castle of the selection
-    int16_t general;
-};
-
-bool Sousa_Get(const char* where, Sousa* s) {
-    s->house = Gunbi_Ie_Get(where);
-    s->castle = Gunbi_SentakuSiro_Get();
-    s->general = Gunbi_SentakuBusyo_Get();
-    if (s->house == DAIMYOUK_NONE || s->castle == SIRO_NONE || s->general == BUSHO_NONE) {
-        Debug_Trace_Out(where, s->castle, s->general);
-        return false;
-    }
-    return true;
-}
-
 // The castle of the value word (the works castle or the stationing destination), reported when none.
 int16_t Sagyou_Siro(const char* where) {
     const int16_t c = Gunbi_SagyouSiro_Get();
@@ -75,8 +58,8 @@ void Seityou(int16_t general) {
 }  // namespace
 
 void Gunbi_Tyuuryuu_Exec() {
-    Sousa op;
-    if (!Sousa_Get("Gunbi_Tyuuryuu_Exec", &op))
+    gunbi_sousa op;
+    if (!Gunbi_SiroSousa_Get("Gunbi_Tyuuryuu_Exec", &op))
         return;
     const int16_t dest = Sagyou_Siro("Gunbi_Tyuuryuu_Exec");
     if (dest == SIRO_NONE)
@@ -108,8 +91,8 @@ void Gunbi_Tyuuryuu_Exec() {
 }
 
 void Gunbi_TyuuryuuKaijo_Exec() {
-    Sousa op;
-    if (!Sousa_Get("Gunbi_TyuuryuuKaijo_Exec", &op))
+    gunbi_sousa op;
+    if (!Gunbi_SiroSousa_Get("Gunbi_TyuuryuuKaijo_Exec", &op))
         return;
     busho& b = busho_table[op.general];
     const int16_t back = b.residence != SIRO_NONE ? b.residence : b.serving_castle;
@@ -133,8 +116,8 @@ void Gunbi_TyuuryuuKaijo_Exec() {
 }
 
 void Gunbi_Tikujou_Exec() {
-    Sousa op;
-    if (!Sousa_Get("Gunbi_Tikujou_Exec", &op))
+    gunbi_sousa op;
+    if (!Gunbi_SiroSousa_Get("Gunbi_Tikujou_Exec", &op))
         return;
     const uint32_t cost = Gunbi_TikujouCost_Calc(op.castle, op.general);
     if (Gunbi_Kane_Get(op.house) <= cost)
@@ -154,7 +137,7 @@ void Gunbi_Tikujou_Exec() {
 }
 
 void Gunbi_Husin_Exec() {
-    Sousa op;
+    gunbi_sousa op;
     op.house = Gunbi_Ie_Get("Gunbi_Husin_Exec");
     op.general = Gunbi_SentakuBusyo_Get();
     op.castle = Sagyou_Siro("Gunbi_Husin_Exec");
@@ -181,8 +164,8 @@ void Gunbi_Husin_Exec() {
 }
 
 void Gunbi_Hyourou_Exec() {
-    Sousa op;
-    if (!Sousa_Get("Gunbi_Hyourou_Exec", &op))
+    gunbi_sousa op;
+    if (!Gunbi_SiroSousa_Get("Gunbi_Hyourou_Exec", &op))
         return;
     const uint32_t amount = Gunbi_Suuryou_Get();
     Gunbi_Kane_Siharai(op.house, Gunbi_HyourouCost_Calc(amount));
@@ -202,8 +185,8 @@ void Gunbi_Hyourou_Exec() {
 }
 
 void Gunbi_Haijou_Exec() {
-    Sousa op;
-    if (!Sousa_Get("Gunbi_Haijou_Exec", &op))
+    gunbi_sousa op;
+    if (!Gunbi_SiroSousa_Get("Gunbi_Haijou_Exec", &op))
         return;
     Gunbi_Kane_Siharai(op.house, Gunbi_HaijouCost_Calc(op.castle, op.general));
     siro& s = siro_table[op.castle];

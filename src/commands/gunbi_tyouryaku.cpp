@@ -12,7 +12,6 @@
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
-#include "core/debug_hook.h"
 #include "core/gamen_work.h"
 #include "core/id_check.h"
 #include "core/siji_kouho.h"
@@ -33,26 +32,13 @@ constexpr uint16_t kKeikenMax = 65535;
 constexpr int kKeikenZouka = 20;
 constexpr uint8_t kTyuuseiMax = 250;
 
-struct Sousa {
-    int8_t house;
-    int16_t target;
-    int16_t general;
-};
-
-// The acting house, the target and the executing general; false (reported) when any is none, or
-// when the target's house or group is no house or group.
-bool Sousa_Get(const char* where, Sousa* s) {
-    s->house = Gunbi_Ie_Get(where);
-    s->target = Gunbi_TaisyouBusyo_Get();
-    s->general = Gunbi_SentakuBusyo2_Get();
-    if (s->house == DAIMYOUK_NONE || s->target == BUSHO_NONE || s->general == BUSHO_NONE) {
-        Debug_Trace_Out(where, s->target, s->general);
+// A plot's operands (Gunbi_BouryakuSousa_Get); false (reported) also when the target's group is no
+// group.
+bool Tyouryaku_Sousa_Get(const char* where, gunbi_sousa* s) {
+    if (!Gunbi_BouryakuSousa_Get(where, s))
         return false;
-    }
-    const busho& t = busho_table[s->target];
-    if (t.house != DAIMYOUK_NONE && !Daimyouk_Check(t.house, where))
-        return false;
-    return t.group == BUSHOG_NONE || Bushog_Check(t.group, where);
+    const int16_t group = busho_table[s->target].group;
+    return group == BUSHOG_NONE || Bushog_Check(group, where);
 }
 
 uint8_t Up(uint8_t v, int d, uint8_t cap) {
@@ -136,8 +122,8 @@ void Jousyu_Kanyuu(int8_t acting, int16_t general, int16_t group, const std::arr
 }  // namespace
 
 void Gunbi_SamuraiTyouryaku_Exec() {
-    Sousa op;
-    if (!Sousa_Get("Gunbi_SamuraiTyouryaku_Exec", &op))
+    gunbi_sousa op;
+    if (!Tyouryaku_Sousa_Get("Gunbi_SamuraiTyouryaku_Exec", &op))
         return;
     busho& t = busho_table[op.target];
     Gunbi_Kane_Siharai(op.house, Gunbi_SamuraiTyouryakuCost_Calc(op.target));
@@ -189,8 +175,8 @@ void Gunbi_SamuraiTyouryaku_Exec() {
 }
 
 void Gunbi_JousyuTyouryaku_Exec() {
-    Sousa op;
-    if (!Sousa_Get("Gunbi_JousyuTyouryaku_Exec", &op))
+    gunbi_sousa op;
+    if (!Tyouryaku_Sousa_Get("Gunbi_JousyuTyouryaku_Exec", &op))
         return;
     busho& t = busho_table[op.target];
     const int8_t h = t.house;

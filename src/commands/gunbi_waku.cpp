@@ -1,8 +1,10 @@
 #include "commands/gunbi_waku.h"
 
 #include "commands/gunbi_seityou.h"
+#include "commands/gunbi_sentaku.h"
 #include "core/busho.h"
 #include "core/daimyouk.h"
+#include "core/debug_hook.h"
 #include "core/gamen_work.h"
 #include "core/gunbi_meirei_types.h"
 #include "core/id_check.h"
@@ -29,6 +31,31 @@ constexpr uint8_t& kousin_yoyaku = meirei_kioku.gunbi_kousin_yoyaku;
 int8_t Gunbi_Ie_Get(const char* where) {
     const int8_t house = sys_joutai.acting_house;
     return Daimyouk_Check(house, where) ? house : DAIMYOUK_NONE;
+}
+
+bool Gunbi_SiroSousa_Get(const char* where, gunbi_sousa* s) {
+    s->house = Gunbi_Ie_Get(where);
+    s->castle = Gunbi_SentakuSiro_Get();
+    s->target = BUSHO_NONE;
+    s->general = Gunbi_SentakuBusyo_Get();
+    if (s->house == DAIMYOUK_NONE || s->castle == SIRO_NONE || s->general == BUSHO_NONE) {
+        Debug_Trace_Out(where, s->castle, s->general);
+        return false;
+    }
+    return true;
+}
+
+bool Gunbi_BouryakuSousa_Get(const char* where, gunbi_sousa* s) {
+    s->house = Gunbi_Ie_Get(where);
+    s->castle = SIRO_NONE;
+    s->target = Gunbi_TaisyouBusyo_Get();
+    s->general = Gunbi_SentakuBusyo2_Get();
+    if (s->house == DAIMYOUK_NONE || s->target == BUSHO_NONE || s->general == BUSHO_NONE) {
+        Debug_Trace_Out(where, s->target, s->general);
+        return false;
+    }
+    const int8_t h = busho_table[s->target].house;
+    return h == DAIMYOUK_NONE || Daimyouk_Check(h, where);
 }
 
 bool Gunbi_Player_Check() {

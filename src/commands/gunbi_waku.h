@@ -5,8 +5,27 @@
 
 #include <cstdint>
 
+#include "core/busho_types.h"
+#include "core/daimyouk_types.h"
+#include "core/siro_types.h"
+
 // The acting house, reported and -1 when it is no house.
 int8_t Gunbi_Ie_Get(const char* where);
+
+// The operands an executor acts with. A castle command fills the castle, a plot the target; the
+// other stays none.
+struct gunbi_sousa {
+    int8_t house = DAIMYOUK_NONE;  // the acting house
+    int16_t castle = SIRO_NONE;    // the castle at the chosen row of the castle list
+    int16_t target = BUSHO_NONE;   // the plot's target general
+    int16_t general = BUSHO_NONE;  // the executing general
+};
+// A castle command's operands: the acting house, the chosen castle and the chosen general. False,
+// reported under `where`, when any is none.
+bool Gunbi_SiroSousa_Get(const char* where, gunbi_sousa* s);
+// A plot's operands: the acting house, its target general and the general who executes it. False,
+// reported under `where`, when any is none or the target's house is no house.
+bool Gunbi_BouryakuSousa_Get(const char* where, gunbi_sousa* s);
 // 1 while the acting house is the player's.
 bool Gunbi_Player_Check();
 // The house's treasury, read unsigned as every armaments test reads it.

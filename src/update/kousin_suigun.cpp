@@ -41,6 +41,13 @@ int8_t Honjou_Kuni(int16_t house) {
     return Siro_Id_Valid(c) ? siro_table[c].province : int8_t{-1};
 }
 
+// Whether the event picture is drawn after the results of this frame: once an area has fought, but
+// for the all-computer mode and the frame that ends the step (after the last area's last result).
+bool Gazou_Follows(uint8_t done) {
+    const suigun_joutai_rec& j = suigun_joutai;
+    return j.picture == 1 && Event_Gazou_Shown() && !(done == 1 && j.position + 1 >= SUIIKI_MAX);
+}
+
 }  // namespace
 
 uint8_t Kousin_Suigun_Main() {
@@ -109,19 +116,29 @@ uint8_t Suigun_Kekka_Disp(uint8_t area) {
         std::memcpy(umi, suiiki_table[area].name, SUIIKI_NAME_LEN);
     char line[128];
     std::snprintf(line, sizeof line, "%s家が%s家に%s海域で敗れました", make, kati, umi);
-    Moji_Byouga_Begin();
-    Moji_Text_Out(line, kMesX, kMesY, kMesFont, 255, 255, 255);
-    Moji_Byouga_End();
+    // The line is kept on the screen while nothing is drawn over it: a frame that finds it still
+    // shown does not draw it again.
+    if (!Event_KeptLine_Shown(line)) {
+        Moji_Byouga_Begin();
+        Moji_Text_Out(line, kMesX, kMesY, kMesFont, 255, 255, 255);
+        Moji_Byouga_End();
+    }
+    Event_Kept_Note();
     map_gamen.highlight[0] = Honjou_Kuni(loser);
     map_gamen.highlight[1] = Honjou_Kuni(winner);
     map_gamen.highlight_count = 2;
-    Map_KuniHighlight_Draw();
     j.wait = Time_Wait(static_cast<uint8_t>(j.wait), kMesMatu) ? 1 : 0;
     if (siji_sentaku.button_held == 1)
         j.wait = 1;
-    if (j.wait == 0)
-        return 0;
-    j.wait = -1;
-    ++j.kekka_index;
-    return j.kekka_index >= kKekkaMax || siji_sagyou.castle_list[j.kekka_index] == -1 ? 1 : 0;
+    uint8_t done = 0;
+    if (j.wait != 0) {
+        j.wait = -1;
+        ++j.kekka_index;
+        done = j.kekka_index >= kKekkaMax || siji_sagyou.castle_list[j.kekka_index] == -1 ? 1 : 0;
+    }
+    // The event picture lights the two provinces later in the frame; they are lit here only on a
+    // frame without it.
+    if (!Gazou_Follows(done))
+        Map_KuniHighlight_Draw();
+    return done;
 }

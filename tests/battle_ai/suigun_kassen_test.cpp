@@ -22,6 +22,7 @@
 #include "gfx/font_text.h"
 #include "platform/headless.h"
 #include "platform/random.h"
+#include "platform/surface.h"
 #include "support/fixture_world.h"
 #include "support/hook_expect.h"
 #include "support/scripted_draws.h"
@@ -397,6 +398,39 @@ TEST_F(SuigunStepTest, FramesOfTheStep) {
             EXPECT_EQ(map_gamen.highlight[1], 0);
         }
     }
+}
+
+// With the pictures shown, a result line stays up for its two seconds: it is drawn on its first
+// frame and kept while nothing is drawn over the screen, and drawn again on the frame after
+// something was.
+TEST_F(SuigunStepTest, AResultLineIsDrawnOnceAndKeptWhileNothingCoversIt) {
+    auto_mode_flag = 0;
+    Port(10, kA, kArea, 0, 0, 9);
+    Port(20, kB, kArea, 1);
+    daimyouk_table[kA].main_castle = 10;
+    daimyouk_table[kB].main_castle = 20;
+    Fixture_Kankei(kA, kB, KANKEI_KOUSEN, KANKEI_KOUSEN);
+    plat::headless::log_texts(true);
+    auto texts = [] {
+        int n = 0;
+        for (const std::string& l : plat::headless::call_log())
+            n += l.rfind("text ", 0) == 0 && l.find(" 8,580 ") != std::string::npos ? 1 : 0;
+        return n;
+    };
+    int frames = 0;
+    int covered_at = -1;
+    while (frames < 4000 && Kousin_Suigun_Main() == 0) {
+        ++frames;
+        plat::headless::advance_ms(32);
+        if (covered_at == -1 && texts() == 1 && suigun_joutai.step == 2) {
+            // Something drawn over the screen while the line is up.
+            plat::back_buffer().fill_rect({0, 0, 10, 10}, 0xFFFF);
+            covered_at = frames;
+        }
+    }
+    ASSERT_LT(frames, 4000);
+    ASSERT_NE(covered_at, -1);
+    EXPECT_EQ(texts(), 2);
 }
 
 }  // namespace
