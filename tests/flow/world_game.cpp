@@ -187,7 +187,7 @@ void Ranks_Dense(const keikaku_kuni_hyouka* records, const char* what, int h) {
         ASSERT_EQ(ranks[i], static_cast<int>(i)) << what << " house " << h;
 }
 
-struct Plan_Figures {
+struct PlanFigures {
     int military = 0;
     int with_target = 0;
     int without_rally = 0;
@@ -206,7 +206,7 @@ bool Near(int8_t h, int16_t target) {
     return near;
 }
 
-void Check_Plans(int8_t& stage, Plan_Figures& f) {
+void Check_Plans(int8_t& stage, PlanFigures& f) {
     EXPECT_GE(sys.stage, stage);
     stage = sys.stage;
     // Places: a permutation in descending castle value.
@@ -315,7 +315,7 @@ void Check_Plans(int8_t& stage, Plan_Figures& f) {
 
 // ---- The strategy soak: the army slots and sortie records as the phase starts and ends ----
 
-struct Strategy_Figures {
+struct StrategyFigures {
     int groups = 0;
     int slots = 0;
     int members = 0;
@@ -359,7 +359,7 @@ bool Computer(int8_t h) {
 
 class Strategy_Watch {
 public:
-    Strategy_Figures f;
+    StrategyFigures f;
     bool first_phase = false;
 
     // Every army slot of houses 0 to 101 and every sortie record as the clear leaves them.
@@ -601,7 +601,7 @@ bool Turns(int scenario, int first, int last, Watch& w, const std::function<void
             ADD_FAILURE() << "turn " << turn << " did not end";
             return false;
         }
-        Plan_Figures plans;
+        PlanFigures plans;
         Catch(w.found.sikou, [&] {
             SCOPED_TRACE("turn " + std::to_string(turn));
             EXPECT_EQ(sys_joutai.game_state, GAME_STATE_NAISEI);
