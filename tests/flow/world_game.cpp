@@ -4,6 +4,7 @@
 #include <gtest/gtest-spi.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "core/busho.h"
 #include "core/daimyouk.h"
 #include "core/engun_haken.h"
+#include "core/fade_routines.h"
 #include "core/gun_slot.h"
 #include "core/kassen.h"
 #include "core/kousin_sinkou.h"
@@ -25,6 +27,8 @@
 #include "core/sikou_gundan.h"
 #include "core/siro.h"
 #include "core/sys.h"
+#include "core/sys_joutai.h"
+#include "core/table_registry.h"
 #include "data/busho_rules.h"
 #include "data/id_list.h"
 #include "data/query_list.h"
@@ -680,6 +684,40 @@ void WorldGame::Warm_Up(int scenario) {
     Turns(scenario, 1, 1, w);
 }
 
+namespace {
+
+// The tables of two programs' games that differ, the first differing byte of each, as
+// "table byte n: a -> b; ..."; empty when the same. What holds the program's own addresses is left
+// out, as they differ from one program to the next: the handles at the head of sys_joutai and the
+// installed fade routines.
+std::string Difference_Between_Programs(const SoakSnapshot& game, const SoakSnapshot& again) {
+    std::string found;
+    size_t i = 0;
+    for (const TableEntry& t : Table_Registry()) {
+        size_t from = 0;
+        if (t.data == &sys_joutai)
+            from = kSysJoutaiProgramBytes;
+        else if (t.data == &fade_routines)
+            from = offsetof(fade_routine_rec, bytes_per_pixel);
+        const std::vector<unsigned char>& a = game.tables[i];
+        const std::vector<unsigned char>& b = again.tables[i];
+        ++i;
+        const auto at = std::mismatch(a.begin() + static_cast<std::ptrdiff_t>(from), a.end(),
+                                      b.begin() + static_cast<std::ptrdiff_t>(from));
+        if (at.first == a.end())
+            continue;
+        found += (found.empty() ? "" : "; ") + std::string(t.name) + " byte " +
+                 std::to_string(at.first - a.begin()) + ": " + std::to_string(int{*at.first}) + " -> " +
+                 std::to_string(int{*at.second});
+    }
+    if (game.random != again.random)
+        found += (found.empty() ? "" : "; ") + std::string("random source ") + std::to_string(game.random) +
+                 " -> " + std::to_string(again.random);
+    return found;
+}
+
+}  // namespace
+
 void WorldGame::Replay_Play(int scenario) {
     const std::filesystem::path record = File(scenario, "replay.rec");
     std::filesystem::remove(record);
@@ -698,9 +736,7 @@ void WorldGame::Replay_Play(int scenario) {
         } else {
             SoakSnapshot again;
             again.Take();
-            line = game.Difference(again);
-            if (line.empty() && game.random != again.random)
-                line = "random source " + std::to_string(game.random) + " -> " + std::to_string(again.random);
+            line = Difference_Between_Programs(game, again);
         }
         turns.push_back(line);
     });
@@ -775,6 +811,26 @@ void WorldGame::Determinism_Second(int scenario, int turns) {
     ASSERT_GE(static_cast<int>(replay.turns.size()), turns);
     for (int t = 0; t < turns; ++t)
         EXPECT_EQ(replay.turns[t], "") << "turn " << t + 1;
+}
+
+// A soak's failed checks go into its findings, not to the test that plays the game; after a fatal
+// one its checks run no more.
+TEST(CaughtChecks, GoToTheSoaksFindings) {
+    Findings f;
+    Catch(f, [] { EXPECT_EQ(1, 2) << "first"; });
+    Catch(f, [] { SUCCEED(); });
+    EXPECT_FALSE(f.fatal);
+    Catch(f, [] {
+        SCOPED_TRACE("turn 7");
+        ASSERT_TRUE(false) << "second";
+    });
+    Catch(f, [] { ADD_FAILURE() << "third"; });
+    ASSERT_EQ(f.failures.size(), 2u);
+    EXPECT_TRUE(f.fatal);
+    EXPECT_NE(f.failures[0].message.find("first"), std::string::npos);
+    EXPECT_NE(f.failures[1].message.find("second"), std::string::npos);
+    EXPECT_NE(f.failures[1].message.find("turn 7"), std::string::npos);
+    EXPECT_GT(f.failures[1].line, 0);
 }
 
 // The game's halves and its replay, each scenario in tests of its own that the soaks' tests need
