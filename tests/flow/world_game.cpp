@@ -689,22 +689,27 @@ namespace {
 // The tables of two programs' games that differ, the first differing byte of each, as
 // "table byte n: a -> b; ..."; empty when the same. What holds the program's own addresses is left
 // out, as they differ from one program to the next: the handles at the head of sys_joutai and the
-// installed fade routines.
+// installed fade routines (all of their record but the pixel size).
 std::string Difference_Between_Programs(const SoakSnapshot& game, const SoakSnapshot& again) {
     std::string found;
     size_t i = 0;
     for (const TableEntry& t : Table_Registry()) {
-        size_t from = 0;
-        if (t.data == &sys_joutai)
-            from = kSysJoutaiProgramBytes;
-        else if (t.data == &fade_routines)
-            from = offsetof(fade_routine_rec, bytes_per_pixel);
         const std::vector<unsigned char>& a = game.tables[i];
         const std::vector<unsigned char>& b = again.tables[i];
         ++i;
-        const auto at = std::mismatch(a.begin() + static_cast<std::ptrdiff_t>(from), a.end(),
+        size_t from = 0;
+        size_t to = a.size();
+        if (t.data == &sys_joutai) {
+            from = kSysJoutaiProgramBytes;
+        } else if (t.data == &fade_routines) {
+            // The pixel size alone: the rest is routine addresses and the padding after it.
+            from = offsetof(fade_routine_rec, bytes_per_pixel);
+            to = from + sizeof fade_routines.bytes_per_pixel;
+        }
+        const auto end = a.begin() + static_cast<std::ptrdiff_t>(to);
+        const auto at = std::mismatch(a.begin() + static_cast<std::ptrdiff_t>(from), end,
                                       b.begin() + static_cast<std::ptrdiff_t>(from));
-        if (at.first == a.end())
+        if (at.first == end)
             continue;
         found += (found.empty() ? "" : "; ") + std::string(t.name) + " byte " +
                  std::to_string(at.first - a.begin()) + ": " + std::to_string(int{*at.first}) + " -> " +
