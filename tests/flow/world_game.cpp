@@ -22,6 +22,7 @@
 #include "core/gun_slot.h"
 #include "core/kassen.h"
 #include "core/kousin_sinkou.h"
+#include "core/kousin_step_joutai.h"
 #include "core/ryouchi_list.h"
 #include "core/siji_sentaku.h"
 #include "core/sikou_gundan.h"
@@ -694,9 +695,21 @@ std::string Difference_Between_Programs(const SoakSnapshot& game, const SoakSnap
     std::string found;
     size_t i = 0;
     for (const TableEntry& t : Table_Registry()) {
-        const std::vector<unsigned char>& a = game.tables[i];
-        const std::vector<unsigned char>& b = again.tables[i];
+        std::vector<unsigned char> a = game.tables[i];
+        std::vector<unsigned char> b = again.tables[i];
         ++i;
+        // The padding of a record the game puts back to its start value holds what the program
+        // had there.
+        if (t.data == &kyuujutu_youkyuu_list) {
+            constexpr size_t kSize = sizeof(kyuujutu_youkyuu);
+            constexpr size_t kTail = offsetof(kyuujutu_youkyuu, training) + 1;
+            for (size_t r = 0; r + kSize <= a.size(); r += kSize) {
+                for (size_t x = r + sizeof(int16_t); x < r + offsetof(kyuujutu_youkyuu, amount); ++x)
+                    a[x] = b[x] = 0;
+                for (size_t x = r + kTail; x < r + kSize; ++x)
+                    a[x] = b[x] = 0;
+            }
+        }
         size_t from = 0;
         size_t to = a.size();
         if (t.data == &sys_joutai) {
