@@ -1,17 +1,26 @@
 # The whole-turn tests start games on the folder that the demo data fixture writes.
-hadou4_tests_on_demo_folder(test_flow MATCHING "^(BattleKinds/TurnGame|TurnGame|SikouWorld|SenryakuWorld|SaveGame|TitleDemo|AyumiDemo|Damaged|Kessen|Demo/ZenkokuSoak|Demo/KassenSoak|Demo/TeitaiSoak|TwoGames)")
+hadou4_tests_on_demo_folder(test_flow MATCHING "^(BattleKinds/TurnGame|TurnGame|SikouWorld|SenryakuWorld|WorldGame|SaveGame|TitleDemo|AyumiDemo|Damaged|Kessen|Demo/ZenkokuSoak|Demo/KassenSoak|Demo/TeitaiSoak|TwoGames)")
 
-# The later half of each scenario's fifty strategy turns, and of its fifty planning turns, starts
-# from the tables its first half leaves: CTest runs the first half before it.
-set(file ${PROJECT_BINARY_DIR}/test_flow_halves_order.cmake)
+# One game of each scenario carries the planning and strategy soaks (tests/flow/world_game.h): its
+# first half, its second half from the tables the first left, and the replay of its first turns
+# each set up what the soaks' tests report, so CTest runs them first, and on their own with any of
+# those tests.
+set(file ${PROJECT_BINARY_DIR}/test_flow_world_game.cmake)
 file(WRITE ${file} "foreach(n 1 2 3)
-  list(FIND test_flow_TESTS \"SenryakuWorld\${n}Late.*\" at)
+  set(game \"WorldGame\${n}.*\")
+  list(FIND test_flow_TESTS \"\${game}\" at)
   if(at GREATER -1)
-    set_tests_properties(\"SenryakuWorld\${n}Late.*\" PROPERTIES DEPENDS \"SenryakuWorld\${n}.*\")
-  endif()
-  list(FIND test_flow_TESTS \"SikouWorld\${n}.PlanTurnsSecondHalf\" at)
-  if(at GREATER -1)
-    set_tests_properties(\"SikouWorld\${n}.PlanTurnsSecondHalf\" PROPERTIES DEPENDS \"SikouWorld\${n}.PlanTurnsFirstHalf\")
+    set_tests_properties(\"\${game}\" PROPERTIES FIXTURES_SETUP world_game_\${n})
+    set_tests_properties(\"WorldGame\${n}Late.*\" PROPERTIES FIXTURES_SETUP world_game_\${n}_late
+                         FIXTURES_REQUIRED \"demodata_folder;world_game_\${n}\")
+    set_tests_properties(\"WorldGameReplay\${n}.*\" PROPERTIES FIXTURES_SETUP world_game_\${n}_replay
+                         FIXTURES_REQUIRED \"demodata_folder;world_game_\${n}\")
+    set_tests_properties(\"SikouWorld\${n}.PlanTurnsFirstHalf\" \"SenryakuWorld\${n}.*\" PROPERTIES
+                         FIXTURES_REQUIRED \"demodata_folder;world_game_\${n}\")
+    set_tests_properties(\"SikouWorld\${n}.PlanTurnsSecondHalf\" \"SenryakuWorld\${n}Late.*\" PROPERTIES
+                         FIXTURES_REQUIRED \"demodata_folder;world_game_\${n}_late\")
+    set_tests_properties(\"SikouWorldDeterminism\${n}.*\" \"SenryakuWorldDeterminism\${n}.*\" PROPERTIES
+                         FIXTURES_REQUIRED \"demodata_folder;world_game_\${n}_replay\")
   endif()
 endforeach()
 ")
