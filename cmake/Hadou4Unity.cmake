@@ -55,6 +55,10 @@ function(hadou4_unity)
   set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${HADOU4_UNITY_READ}
                                                                  ${PROJECT_SOURCE_DIR}/cmake/unity_groups.py)
   foreach(target ${targets})
+    # GCC warns of a class with a base or member of an anonymous namespace unless the class is in
+    # the main file, taking any other file for a header that many units include; a batch includes
+    # each of its sources once, so their test fixtures are as safe as in the main file.
+    set_source_files_properties(${HADOU4_UNITY_${target}_BATCHES} PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
     get_target_property(sources ${target} SOURCES)
     list(FILTER sources EXCLUDE REGEX "\\.cpp$")
     set_property(TARGET ${target} PROPERTY SOURCES ${HADOU4_UNITY_${target}_BATCHES} ${HADOU4_UNITY_${target}_ALONE}
