@@ -16,14 +16,9 @@ batch_members() {
         [ -d "$dir" ] || continue
         while IFS= read -r -d '' batch; do
             object="$(basename "$batch").o"
-            if [ -n "${seen[$object]:-}" ]; then
-                echo "batch check: two batches named $object ($batch, ${seen[$object]})" >&2
-                status=2
-                continue
-            fi
-            seen[$object]=$batch
             here=$(dirname "$batch")
             first=""
+            local lines=()
             while IFS= read -r member; do
                 member=$(realpath -m "$here/$member")
                 rel=${member#"$src"/}
@@ -36,8 +31,16 @@ batch_members() {
                     echo "batch check: $batch holds sources of src/$first/ and src/$folder/" >&2
                     status=2
                 fi
-                printf '%s\t%s\n' "$object" "$rel"
+                lines+=("$object"$'\t'"$rel")
             done < <(sed -n 's/^#include "\(.*\)"$/\1/p' "$batch")
+            [ ${#lines[@]} -gt 0 ] || continue
+            if [ -n "${seen[$object]:-}" ]; then
+                echo "batch check: two batches named $object ($batch, ${seen[$object]})" >&2
+                status=2
+                continue
+            fi
+            seen[$object]=$batch
+            printf '%s\n' "${lines[@]}"
         done < <(find "$dir" -type f -name 'unity_*.cpp' -print0 | sort -z)
     done
     return $status

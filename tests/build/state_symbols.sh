@@ -60,9 +60,10 @@ done < <(cd "$src" && find . -type f -name '*.cpp' -printf '%P\n')
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 declare -A members=()
+batch_members "$src" "${batch_dirs[@]}" >"$work/batches"
 while IFS=$'\t' read -r object member; do
     members[$object]+="${members[$object]:+ }$member"
-done < <(batch_members "$src" "${batch_dirs[@]}")
+done <"$work/batches"
 declare -A declared=()
 for lib in "$@"; do
     while IFS= read -r object; do

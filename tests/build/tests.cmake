@@ -10,7 +10,7 @@ if(TARGET hadou4_game AND TARGET hadou4_platform)
     # Unity batches (HADOU4_UNITY) hold several sources an object: the checks read their members.
     set(_batches "")
     if(HADOU4_UNITY)
-      set(_batches --batches ${PROJECT_BINARY_DIR}/unity)
+      set(_batches --batches ${PROJECT_BINARY_DIR}/unity/hadou4_game --batches ${PROJECT_BINARY_DIR}/unity/hadou4_platform)
     endif()
     add_test(NAME build_no_duplicate_symbols
              COMMAND ${CMAKE_CURRENT_LIST_DIR}/duplicate_symbols.sh
