@@ -17,30 +17,6 @@ put() {  # put FILE LINE...: a source under the small tree
     shift
     printf '%s\n' "$@" >"$work/src/$f"
 }
-build() {  # build LIBRARY: every source of the tree compiled into the library
-    rm -f "$work/$1"
-    rm -rf "$work/obj" "$work/unity"
-    mkdir -p "$work/obj" "$work/unity"
-    local objects=() folder f
-    # With batches, the sources of a folder that has several are compiled as one unity batch, as
-    # the dev build does (with its debug information, by which the check tells them apart).
-    while IFS= read -r -d '' folder; do
-        local sources=()
-        while IFS= read -r -d '' f; do sources+=("$f"); done < <(find "$folder" -maxdepth 1 -name '*.cpp' -print0 | sort -z)
-        if [ "$batched" = 1 ] && [ ${#sources[@]} -gt 1 ]; then
-            local b
-            b="$work/unity/unity_src_$(basename "$folder")_0.cpp"
-            for f in "${sources[@]}"; do printf '#include "../src/%s"\n' "${f#"$work/src/"}"; done >"$b"
-            sources=("$b")
-        fi
-        for f in "${sources[@]}"; do
-            "$cxx" -std=c++20 -g -c "$f" -o "$work/obj/$(basename "$f").o"
-            objects+=("$work/obj/$(basename "$f").o")
-        done
-    done < <(find "$work/src" -mindepth 1 -type d -print0 | sort -z)
-    ar rcs "$work/$1" "${objects[@]}"
-    rm -rf "$work/obj"
-}
 
 # Each source compiled alone, then each folder's sources in one batch.
 for batched in 0 1; do
