@@ -432,3 +432,9 @@ if(HADOU4_BENCH)
     add_dependencies(hadou4_benchmarks ${target})
   endforeach()
 endif()
+
+if(HADOU4_UNITY)
+  hadou4_unity(hadou4_platform hadou4_game hadou4_headless_driver hadou4_demodata hadou4_demodata_plain
+               hadou4_update_soak hadou4_test_support hadou4_test_world hadou4_test_dialog hadou4_test_replay
+               ${HADOU4_DISCOVERED_TEST_TARGETS})
+endif()

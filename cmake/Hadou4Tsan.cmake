@@ -4,7 +4,14 @@ enable_testing()
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-file(GLOB HADOU4_TSAN_GAME_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/core/*.cpp)
+# Of core/, only the sources whose objects the sound tests link: the library is static, so the
+# linker takes these and no other of core/'s eighty, so compiling the rest under ThreadSanitizer
+# bought nothing. Should the sound code come to use another of core/'s sources, the
+# link names the symbol it misses; add that source here.
+set(HADOU4_TSAN_GAME_SOURCES)
+foreach(name ayumi_joutai debug_hook kassen ongaku_settei scenario_data siji_sagyou sys_joutai)
+  list(APPEND HADOU4_TSAN_GAME_SOURCES ${PROJECT_SOURCE_DIR}/src/core/${name}.cpp)
+endforeach()
 file(GLOB HADOU4_TSAN_SOUND_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/sound/*.cpp)
 add_library(hadou4_sound_tsan STATIC ${HADOU4_TSAN_SOUND_SOURCES} ${HADOU4_TSAN_GAME_SOURCES})
 target_include_directories(hadou4_sound_tsan PUBLIC ${PROJECT_SOURCE_DIR}/src)

@@ -34,3 +34,17 @@ printf 'const char* Planted() {\n    return 0;\n}\n' >"$work/null.cpp"
 expect 1 "modernize-use-nullptr" "$root/scripts/tidy" "$work/null.cpp" "$work/good.cpp"
 expect 1 "To fix:" "$root/scripts/tidy" "$work/null.cpp"
 expect 0 "" "$root/scripts/tidy" "$work/good.cpp"
+
+# With no file named, the tidy gate checks the sources whole, a unity batch of the build at a time
+# (cmake/Hadou4Unity.cmake): it names the planted line of a batch's member, and passes once clean.
+mkdir -p "$work/tree/src/x" "$work/tree/build/unity/t"
+cp "$work/good.cpp" "$work/tree/src/x/a.cpp"
+cp "$work/null.cpp" "$work/tree/src/x/b.cpp"
+batch=$work/tree/build/unity/t/unity_x_0.cpp
+printf '#include "../../../src/x/%s"\n' a.cpp b.cpp >"$batch"
+printf '[{"directory": "%s", "command": "c++ -std=c++20 -c %s -o x.o", "file": "%s"}]\n' \
+    "$work/tree/build" "$batch" "$batch" >"$work/tree/build/compile_commands.json"
+whole=(env HADOU4_BUILD="$work/tree/build" HADOU4_TIDY_SRC="$work/tree/src" "$root/scripts/tidy")
+expect 1 "src/x/b.cpp:2:12: error: use nullptr [modernize-use-nullptr" "${whole[@]}"
+printf 'int Other(int a) {\n    return a - 1;\n}\n' >"$work/tree/src/x/b.cpp"
+expect 0 "" "${whole[@]}"

@@ -4,12 +4,23 @@
 # on the built objects, every writable variable (a data or bss symbol, a function's static
 # included) defined by an object whose source is outside src/core/ and src/platform/ must be on the
 # allow list. Fails naming the source and the variable. An object is placed by its source's path
-# under src/ (base names are unique across the tree).
-#   tests/build/state_symbols.sh SRC ALLOW LIBRARY...
+# under src/ (base names are unique across the tree); a variable of a unity batch of the folders
+# given with --batches (cmake/Hadou4Unity.cmake) by the member that declares it, by the batch's
+# debug information. A variable declared in a header (a class's inline static member) is the
+# batch's: it passes when the allow list names it for one of the batch's members.
+#   tests/build/state_symbols.sh [--batches DIR]... SRC ALLOW LIBRARY...
 # ALLOW has one entry a line: `SOURCE SYMBOL -- why it is not game state`, SOURCE and SYMBOL shell
 # patterns matched against the source under src/ and the demangled name; # starts a comment line.
 set -euo pipefail
-[ $# -ge 3 ] || { echo "usage: $0 SRC ALLOW LIBRARY..." >&2; exit 2; }
+here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=batches.sh
+source "$here/batches.sh"
+batch_dirs=()
+while [ "${1:-}" = --batches ]; do
+    batch_dirs+=("$2")
+    shift 2
+done
+[ $# -ge 3 ] || { echo "usage: $0 [--batches DIR]... SRC ALLOW LIBRARY..." >&2; exit 2; }
 src=$1
 allow=$2
 shift 2
@@ -45,23 +56,69 @@ while IFS= read -r p; do
     source[$(basename "$p").o]=$p
 done < <(cd "$src" && find . -type f -name '*.cpp' -printf '%P\n')
 
+# Batch object -> its members under src/, and each variable of a batch -> the file declaring it.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+declare -A members=()
+batch_members "$src" "${batch_dirs[@]}" >"$work/batches"
+while IFS=$'\t' read -r object member; do
+    members[$object]+="${members[$object]:+ }$member"
+done <"$work/batches"
+declare -A declared=()
+for lib in "$@"; do
+    while IFS= read -r object; do
+        [ -n "${members[$object]:-}" ] || continue
+        ar p "$lib" "$object" >"$work/object.o"
+        while IFS=$'\t' read -r name file; do
+            declared[$object$'\t'$name]=$file
+        done < <(batch_symbol_files "$src" "$work/object.o" | c++filt)
+    done < <(ar t "$lib")
+done
+
+allowed() {  # SOURCE NAME: whether the allow list names the variable for the source
+    local i
+    for i in "${!allow_source[@]}"; do
+        # shellcheck disable=SC2053  # the entries are patterns
+        [[ "$1" == ${allow_source[$i]} && "$2" == ${allow_symbol[$i]} ]] && return 0
+    done
+    return 1
+}
+
 placed=0
 bad=0
 while IFS=$'\t' read -r object name; do
     where=${source[$object]:-}
+    candidates=()
+    if [ -n "${members[$object]:-}" ]; then
+        # shellcheck disable=SC2206  # the members are paths without spaces
+        candidates=(${members[$object]})
+        file=${declared[$object$'\t'$name]:-}
+        if [ -z "$file" ]; then
+            echo "state check: the batch $object has no debug information placing $name; build it with -g" >&2
+            exit 2
+        fi
+        if [[ " ${members[$object]} " == *" $file "* ]]; then
+            candidates=("$file")
+        fi
+        where=${candidates[0]}
+    fi
     [ -n "$where" ] || continue
     placed=1
     case $where in core/* | platform/*) continue ;; esac
+    [ ${#candidates[@]} -gt 0 ] || candidates=("$where")
     ok=0
-    for i in "${!allow_source[@]}"; do
-        # shellcheck disable=SC2053  # the entries are patterns
-        if [[ "$where" == ${allow_source[$i]} && "$name" == ${allow_symbol[$i]} ]]; then
+    for c in "${candidates[@]}"; do
+        if allowed "$c" "$name"; then
             ok=1
             break
         fi
     done
     if [ $ok -eq 0 ]; then
-        echo "src/$where: keeps $name outside core/'s records"
+        if [ ${#candidates[@]} -gt 1 ]; then
+            echo "src/${where%%/*}/ (the batch of ${members[$object]}): keeps $name outside core/'s records"
+        else
+            echo "src/$where: keeps $name outside core/'s records"
+        fi
         bad=$((bad + 1))
     fi
 done < <(

@@ -7,17 +7,22 @@ if(TARGET hadou4_game AND TARGET hadou4_platform)
   get_target_property(_platform_type hadou4_platform TYPE)
   if(_game_type STREQUAL "STATIC_LIBRARY" AND _platform_type STREQUAL "STATIC_LIBRARY")
     set(_symbol_checks_run TRUE)
+    # Unity batches (HADOU4_UNITY) hold several sources an object: the checks read their members.
+    set(_batches "")
+    if(HADOU4_UNITY)
+      set(_batches --batches ${PROJECT_BINARY_DIR}/unity/hadou4_game --batches ${PROJECT_BINARY_DIR}/unity/hadou4_platform)
+    endif()
     add_test(NAME build_no_duplicate_symbols
              COMMAND ${CMAKE_CURRENT_LIST_DIR}/duplicate_symbols.sh
                      $<TARGET_FILE:hadou4_game> $<TARGET_FILE:hadou4_platform>)
     # Calls point down in the built objects too: no symbol of a higher layer or tier, or of a folder
 # higher in the order of its tier, is used.
     add_test(NAME build_layer_symbols
-             COMMAND ${CMAKE_CURRENT_LIST_DIR}/symbol_layers.sh ${PROJECT_SOURCE_DIR}/src
+             COMMAND ${CMAKE_CURRENT_LIST_DIR}/symbol_layers.sh ${_batches} ${PROJECT_SOURCE_DIR}/src
                      $<TARGET_FILE:hadou4_game> $<TARGET_FILE:hadou4_platform>)
     # Game state lives in core/'s registered records: no other writable variable but the allowed.
     add_test(NAME build_state_symbols
-             COMMAND ${CMAKE_CURRENT_LIST_DIR}/state_symbols.sh ${PROJECT_SOURCE_DIR}/src
+             COMMAND ${CMAKE_CURRENT_LIST_DIR}/state_symbols.sh ${_batches} ${PROJECT_SOURCE_DIR}/src
                      ${CMAKE_CURRENT_LIST_DIR}/state_symbols.allow
                      $<TARGET_FILE:hadou4_game> $<TARGET_FILE:hadou4_platform>)
   endif()
