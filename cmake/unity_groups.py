@@ -8,13 +8,13 @@ neither mentions a name the other keeps to itself, and a source that opens a nam
 rest of its file (a file-scope `using namespace`) is compiled alone. The text tables are batched
 apart from the code (clang-tidy reads the code's batches, and cannot read the tables).
 
-Each line of SPEC is TARGET, SIZE, OUT_DIR and a source's absolute path, tab-separated. Writes each
+Each line of LISTING is TARGET, SIZE, OUT_DIR and a source's absolute path, tab-separated. Writes each
 batch into its target's OUT_DIR (rewritten only when its text changes, so a configure rebuilds
 nothing that did not change), including each member by a path relative to the batch (a compiler
 cache then serves every checkout alike), and a CMake file setting HADOU4_UNITY_<TARGET>_BATCHES
 (the batch sources), HADOU4_UNITY_<TARGET>_ALONE (the sources compiled on their own) and
 HADOU4_UNITY_READ (every file read, so that an edit of one configures again).
-  unity_groups.py ROOT SPEC OUT_CMAKE CTAGS
+  unity_groups.py ROOT LISTING OUT_CMAKE CTAGS
 """
 import collections
 import os
@@ -187,10 +187,10 @@ def batch_target(name, size, root, out_dir, sources, own, tokens, opens):
 
 
 def main():
-    root, spec_file, out_cmake, ctags = sys.argv[1:5]
+    root, listing_file, out_cmake, ctags = sys.argv[1:5]
     root = os.path.realpath(root)
     targets = collections.OrderedDict()
-    with open(spec_file, encoding="utf-8") as f:
+    with open(listing_file, encoding="utf-8") as f:
         for line in f:
             parts = line.rstrip("\n").split("\t")
             if len(parts) != 4:

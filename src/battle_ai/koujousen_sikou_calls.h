@@ -3,6 +3,6 @@
 
 #include "siege_rules/koujousen_calls.h"
 
-// Puts the battle AI's entries in the siege's table: the game's functions (the shell's start-up and Call_Tables_Reset
-// run it).
+// Puts the battle AI's entries in the siege's table: the game's functions (the shell's start-up and
+// Call_Tables_Reset run it).
 void Koujousen_Calls_Reset();
