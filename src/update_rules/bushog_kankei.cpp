@@ -1,16 +1,12 @@
 #include "update_rules/bushog_kankei.h"
 
 #include "core/bushog.h"
-#include "core/id_check.h"
 #include "data/query_bushog_list.h"
 
 void Bushog_Kankei_Clear(int16_t group) {
-    if (!Bushog_Set_Check(group, "Bushog_Kankei_Clear"))
-        return;
-    for (bushog_kankei_daimyou& slot : bushog_table[group].house_slots) {
-        if (slot.kind == BUSHOG_KANKEI_SERVED)
-            slot.kind = 0;
-    }
+    // No group (-1) is no one to clear, not a bad id.
+    if (group != -1)
+        BushogSlot_Doumei_Clear(group);
 }
 
 void Bushog_Kankei_Set(int8_t house, int16_t group) {
