@@ -52,10 +52,6 @@ bool Jouhou_Siro_Namae(int16_t castle, char (&out)[SIRO_NAME_LEN + 1]) {
     return true;
 }
 
-void Jouhou_Text_Out(const char* text, int x, int y, int font, int r, int g, int b) {
-    Moji_Text_Out(text, x, y, font, r, g, b);
-}
-
 void Jouhou_BusyoGyou_Draw(int16_t general, int y, bool marked, jouhou_gyou_kind kind) {
     if (!Busho_Check(general, "Jouhou_BusyoList_Draw"))
         return;

@@ -48,8 +48,6 @@ void Jouhou_BusyoStrip_Draw(int16_t general, int y, bool zenbu);
 
 // The castle's name into `out`; false (`out` empty) for no castle.
 bool Jouhou_Siro_Namae(int16_t castle, char (&out)[SIRO_NAME_LEN + 1]);
-// Text at (x, y) in font 2 or 3 in a colour.
-void Jouhou_Text_Out(const char* text, int x, int y, int font, int r, int g, int b);
 // The centred form: a text of n bytes starts at centre - 3n, and is drawn only when n is one of
 // the even lengths from `shortest` to `longest`.
 void Jouhou_Tyuuou_Out(const char* text, int centre, int y, int shortest, int longest);

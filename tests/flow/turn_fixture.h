@@ -10,7 +10,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -229,44 +228,4 @@ protected:
     }
 
     int frames_ = 0;
-};
-
-// Two runs of a scenario from one seed give the same tables each time the loop reaches a state,
-// turn after turn. A scenario's first run is kept for its second (two tests of one suite).
-class TurnDeterminismTest : public TurnGameTest {
-protected:
-    TurnDeterminismTest(uint32_t seed, int turns, int state) : seed_(seed), turns_(turns), state_(state) {}
-
-    void First(int scenario) { Runs()[{seed_, scenario}] = Run(scenario); }
-    void Second(int scenario) {
-        const std::vector<SoakSnapshot> again = Run(scenario);
-        const auto found = Runs().find({seed_, scenario});
-        ASSERT_NE(found, Runs().end()) << "the first run did not run";
-        const std::vector<SoakSnapshot>& first = found->second;
-        ASSERT_EQ(first.size(), again.size());
-        for (size_t t = 0; t < first.size(); ++t) {
-            EXPECT_EQ(first[t].Difference(again[t]), "") << "turn " << t + 1;
-            EXPECT_EQ(first[t].random, again[t].random) << "turn " << t + 1;
-        }
-    }
-
-private:
-    std::vector<SoakSnapshot> Run(int scenario) {
-        Game_Start(scenario, seed_);
-        std::vector<SoakSnapshot> shots;
-        for (int turn = 0; turn < turns_; ++turn) {
-            Run_Until_State(state_);
-            shots.emplace_back();
-            shots.back().Take();
-        }
-        return shots;
-    }
-    static std::map<std::pair<uint32_t, int>, std::vector<SoakSnapshot>>& Runs() {
-        static std::map<std::pair<uint32_t, int>, std::vector<SoakSnapshot>> runs;
-        return runs;
-    }
-
-    uint32_t seed_;
-    int turns_;
-    int state_;
 };
