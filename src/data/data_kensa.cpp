@@ -36,28 +36,59 @@ inline int32_t Element_Value(const uint8_t* p, int width, bool is_signed) {
     }
 }
 
+// The first element of the field's rows at `row` (elements of type T) that does not hold, -1 when
+// all do: a value holds when it is a none value or lies in [low, high]. A load runs this over every
+// field of every record it reads, and the soaks after every phase: one comparison per element in
+// range, the none values looked at only for a value outside it.
+template <typename T>
+int Rows_First_Fault(const uint8_t* row, int count, int stride, int inner, int32_t low, int32_t high,
+                     int32_t none, int32_t none2) {
+    if (low > high) {  // an empty range: only the none values hold
+        low = none;
+        high = none;
+    }
+    const uint32_t span = static_cast<uint32_t>(high) - static_cast<uint32_t>(low);
+    int e = 0;
+    for (int outer = 0; outer < count; ++outer, row += stride) {
+        const uint8_t* p = row;
+        for (int i = 0; i < inner; ++i, p += sizeof(T)) {
+            T raw;
+            std::memcpy(&raw, p, sizeof raw);
+            const int32_t v = static_cast<int32_t>(raw);
+            if (static_cast<uint32_t>(v) - static_cast<uint32_t>(low) > span && v != none && v != none2)
+                return e + i;
+        }
+        e += inner;
+    }
+    return -1;
+}
+
 // The first element of the field in `record` (number `number`) that does not hold, -1 when all
-// do: a value holds when it is a none value or lies in the range, a key when it is the record's
-// number. A load runs this over every field of every record it reads: the field's terms are held
-// in locals over its elements.
+// do; a key holds when it is the record's number. Rows that follow each other are one run.
 int Field_First_Fault(const uint8_t* record, const kensa_field& f, int number) {
-    const int width = f.width;
-    const bool is_signed = f.is_signed;
     const int32_t low = f.key ? number : f.low;
     const int32_t high = f.key ? number : f.high;
     const int32_t none = f.key ? number : f.none;
     const int32_t none2 = f.key ? number : f.none2;
-    const uint8_t* row = record + f.offset;
-    int e = 0;
-    for (int outer = 0; outer < f.count; ++outer, row += f.stride) {
-        const uint8_t* p = row;
-        for (int inner = 0; inner < f.inner; ++inner, ++e, p += width) {
-            const int32_t v = Element_Value(p, width, is_signed);
-            if (v != none && v != none2 && (v < low || v > high))
-                return e;
-        }
+    int count = f.count;
+    int inner = f.inner;
+    if (f.stride == f.inner * f.width) {
+        inner *= count;
+        count = 1;
     }
-    return -1;
+    const uint8_t* row = record + f.offset;
+    switch (f.width) {
+        case 1:
+            return f.is_signed
+                       ? Rows_First_Fault<int8_t>(row, count, f.stride, inner, low, high, none, none2)
+                       : Rows_First_Fault<uint8_t>(row, count, f.stride, inner, low, high, none, none2);
+        case 2:
+            return f.is_signed
+                       ? Rows_First_Fault<int16_t>(row, count, f.stride, inner, low, high, none, none2)
+                       : Rows_First_Fault<uint16_t>(row, count, f.stride, inner, low, high, none, none2);
+        default:
+            return Rows_First_Fault<int32_t>(row, count, f.stride, inner, low, high, none, none2);
+    }
 }
 
 }  // namespace

@@ -550,11 +550,34 @@ std::span<const save_file_part> Save_File_Tail() {
     return kTail;
 }
 
-int Save_Values_Check(const kensa_record** kensa, kensa_kekka* kekka) {
-    for (const save_kensa& k : kKensa) {
-        if (!DataKensa_Records(k.kensa, k.data, static_cast<int>(k.bytes / k.kensa.bytes), 0, kekka)) {
-            *kensa = &k.kensa;
-            return 0;
+int Save_Values_Check(const kensa_record** kensa, kensa_kekka* kekka, SaveValuesMemo* memo) {
+    if (memo != nullptr)
+        memo->passed.resize(std::size(kKensa));
+    for (size_t t = 0; t < std::size(kKensa); ++t) {
+        const save_kensa& k = kKensa[t];
+        const int count = static_cast<int>(k.bytes / k.kensa.bytes);
+        const auto* now = static_cast<const uint8_t*>(k.data);
+        std::vector<uint8_t>* passed = memo != nullptr ? &memo->passed[t] : nullptr;
+        if (passed == nullptr || passed->size() != k.bytes) {
+            if (!DataKensa_Records(k.kensa, now, count, 0, kekka)) {
+                *kensa = &k.kensa;
+                return 0;
+            }
+            if (passed != nullptr)
+                passed->assign(now, now + k.bytes);
+            continue;
+        }
+        if (std::memcmp(passed->data(), now, k.bytes) == 0)
+            continue;
+        for (int r = 0; r < count; ++r) {
+            const size_t at = static_cast<size_t>(r) * k.kensa.bytes;
+            if (std::memcmp(passed->data() + at, now + at, k.kensa.bytes) == 0)
+                continue;
+            if (!DataKensa_Records(k.kensa, now + at, 1, r, kekka)) {
+                *kensa = &k.kensa;
+                return 0;
+            }
+            std::memcpy(passed->data() + at, now + at, k.kensa.bytes);
         }
     }
     return 1;

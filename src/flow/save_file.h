@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "data/data_kensa.h"
 #include "platform/files.h"
@@ -28,9 +29,17 @@ std::span<const save_file_part> Save_File_Head();
 std::span<const save_chunk_table> Save_File_Chunks();
 std::span<const save_file_part> Save_File_Tail();
 
+// What a value check found sound: each table's bytes as they were when they passed. A later check
+// with the same memo checks only the records that changed since (the check of a record depends on
+// its bytes and number alone), which lets a long run check its tables after every step.
+struct SaveValuesMemo {
+    std::vector<std::vector<uint8_t>> passed;
+};
+
 // The value check a load makes, over the running game's records as a save would hold them: 1
-// when every value lies in its range, else 0 with the record kind and the first fault.
-int Save_Values_Check(const kensa_record** kensa, kensa_kekka* kekka);
+// when every value lies in its range, else 0 with the record kind and the first fault. With a
+// memo, records unchanged since they last passed are not checked again.
+int Save_Values_Check(const kensa_record** kensa, kensa_kekka* kekka, SaveValuesMemo* memo = nullptr);
 
 // Writes the running game into slot 0 to 7: the history copies, the slot file and its directory
 // record, each written whole beside the old one and then put in place together. 1, or 0 when any

@@ -803,7 +803,7 @@ void SoakFuhen::Check(const std::string& when, std::vector<Ihan>& out) {
     // Every record the game plays holds values its own load would take back.
     const kensa_record* kensa = nullptr;
     kensa_kekka kekka;
-    if (Save_Values_Check(&kensa, &kekka) == 0)
+    if (Save_Values_Check(&kensa, &kekka, &values_) == 0)
         ihan("value check", Rec(kensa->name, kekka.record, kekka.field->name, kekka.value));
     Busho_Fuhen(ihan);
     Bushog_Fuhen(ihan);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/daimyouk_types.h"
+#include "flow/save_file.h"
 #include "update_rules/jiken_hantei.h"
 
 // The passes of the repair run, in the run's order (numbered 1 to 20).
@@ -127,8 +128,8 @@ void Soak_Phase_Switch_Plain();
 // The invariants of the soak over the raw tables. It remembers, between calls, the ranks and the
 // houses in play (a rank below 5 never falls while its house stays in play), the extinct houses (a
 // house made since, by a takeover or an overthrow, lies below slot 99), the reference use counts
-// and the pending renames (never rising), and the rebellion flag (never cleared, one rebellion a
-// game).
+// and the pending renames (never rising), the rebellion flag (never cleared, one rebellion a
+// game), and the records whose values passed (only the changed ones are checked again).
 class SoakFuhen {
 public:
     struct Ihan {
@@ -149,6 +150,7 @@ private:
     uint32_t rebellions_ = 0;
     std::vector<int8_t> busho_renames_;
     std::vector<int8_t> siro_renames_;
+    SaveValuesMemo values_;
 };
 
 // Every table of the registry, and the random source.
