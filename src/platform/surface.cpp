@@ -10,6 +10,10 @@
 #include "platform/draw_memo.h"
 #include "platform/driver.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace plat {
 
 namespace {
@@ -262,10 +266,26 @@ KeyRange key_range(const Surface& src) {
     return k;
 }
 
-// One row of a keyed blit. Every destination pixel is written, with its own value where the
-// source pixel is keyed, so that the loop runs on whole vectors; source and destination never
-// share pixels (a blit onto its own surface reads a copy).
-void keyed_row(uint16_t* __restrict d, const uint16_t* __restrict s, int w, KeyRange key) {
+// The address sanitizer's check of a whole row (`bytes` from p), done once before a row loop that
+// it does not check element by element: a row reaching past its storage is reported as the read
+// of its first byte outside.
+void check_row([[maybe_unused]] const void* p, [[maybe_unused]] size_t bytes) {
+#if defined(__SANITIZE_ADDRESS__)
+    const void* bad = __asan_region_is_poisoned(const_cast<void*>(p), bytes);
+    if (bad != nullptr) {
+        (void)*static_cast<const volatile char*>(bad);
+    }
+#endif
+}
+
+// The loop of keyed_row. Every destination pixel is written, with its own value where the source
+// pixel is keyed, so that the loop runs on whole vectors; source and destination never share
+// pixels (a blit onto its own surface reads a copy). It is the hottest loop of every frame: the
+// sanitizers' per-pixel checks, which keep it from running on vectors, are left out, its rows
+// checked whole by keyed_row.
+__attribute__((no_sanitize("address", "undefined"))) void keyed_pixels(uint16_t* __restrict d,
+                                                                       const uint16_t* __restrict s, int w,
+                                                                       KeyRange key) {
     if (key.low == 0 && key.span == 0) {
         // The game's key: black is transparent.
         for (int i = 0; i < w; ++i) {
@@ -277,6 +297,14 @@ void keyed_row(uint16_t* __restrict d, const uint16_t* __restrict s, int w, KeyR
         const auto offset = static_cast<uint16_t>(s[i] - key.low);
         d[i] = offset > key.span ? s[i] : d[i];
     }
+}
+
+// One row of a keyed blit: w pixels from s over d.
+void keyed_row(uint16_t* d, const uint16_t* s, int w, KeyRange key) {
+    const size_t bytes = static_cast<size_t>(w) * sizeof(uint16_t);
+    check_row(d, bytes);
+    check_row(s, bytes);
+    keyed_pixels(d, s, w, key);
 }
 
 void log_blit(const Surface& dst, int x, int y, const Surface& src, Rect r, bool keyed) {
@@ -417,6 +445,37 @@ void show_whole(Surface& shown, const Surface& src) {
 
 namespace {
 
+// What a row of a stretch takes: the source column of each destination pixel, the source columns
+// that lie on the source, and its colour key.
+struct StretchRow {
+    const int* columns;
+    int width;
+    int left;
+    int right;
+    bool keyed;
+    uint32_t lo;
+    uint32_t hi;
+};
+
+// One row of a stretch: each pixel of out takes the source pixel of its column (`in` holds the
+// row's pixels from column how.left), unless that column lies off the source or the pixel is keyed. Every
+// frame stretches thousands of rows: the sanitizers' per-pixel checks are left out here, the rows checked
+// whole by the caller.
+__attribute__((no_sanitize("address", "undefined"))) void stretch_pixels(uint16_t* out, const uint16_t* in,
+                                                                         const StretchRow& how) {
+    for (int i = 0; i < how.width; ++i) {
+        const int sx = how.columns[i];
+        if (sx < how.left || sx >= how.right) {
+            continue;
+        }
+        const uint16_t v = in[sx - how.left];
+        if (how.keyed && v >= how.lo && v <= how.hi) {
+            continue;
+        }
+        out[i] = v;
+    }
+}
+
 // At most this many bytes of kept pixels a surface, before and after together.
 constexpr size_t kStretchMemoBytes = size_t{2} << 20;
 
@@ -477,23 +536,18 @@ bool stretch(Surface& dst, Rect d, const Surface& src, Rect s, bool keyed) {
     const SourceView sv = view_of(src, dst, inside);
     const uint32_t lo = src.colour_key_lo();
     const uint32_t hi = src.colour_key_hi();
+    const StretchRow how{columns.data(), x1 - x0, inside.left, inside.right, keyed, lo, hi};
+    check_row(columns.data(), columns.size() * sizeof(int));
     for (int y = y0; y < y1; ++y) {
         const int sy = static_cast<int>(s.top + (int64_t{y} - d.top) * sh / dh);
         if (sy < inside.top || sy >= inside.bottom) {
             continue;
         }
-        uint16_t* out = dst.row(y);
-        for (int x = x0; x < x1; ++x) {
-            const int sx = columns[static_cast<size_t>(x - x0)];
-            if (sx < inside.left || sx >= inside.right) {
-                continue;
-            }
-            const uint16_t v = sv.at(sx, sy);
-            if (keyed && v >= lo && v <= hi) {
-                continue;
-            }
-            out[x] = v;
-        }
+        uint16_t* out = dst.row(y) + x0;
+        check_row(out, static_cast<size_t>(x1 - x0) * sizeof(uint16_t));
+        const uint16_t* in = sv.ptr(inside.left, sy);
+        check_row(in, static_cast<size_t>(inside.width()) * sizeof(uint16_t));
+        stretch_pixels(out, in, how);
     }
     if (!key.empty()) {
         memo.end(dst);
