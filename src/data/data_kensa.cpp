@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "core/debug_hook.h"
@@ -36,6 +37,17 @@ inline int32_t Element_Value(const uint8_t* p, int width, bool is_signed) {
     }
 }
 
+// A value of a field's width, sign-extended when the field is signed.
+template <typename T>
+int32_t Widen(T raw) {
+    if constexpr (std::is_signed_v<T> && sizeof(T) < sizeof(int32_t)) {
+        constexpr int32_t kSign = int32_t{1} << (8 * sizeof(T) - 1);
+        return (static_cast<int32_t>(static_cast<std::make_unsigned_t<T>>(raw)) ^ kSign) - kSign;
+    } else {
+        return static_cast<int32_t>(raw);
+    }
+}
+
 // The first element of the field's rows at `row` (elements of type T) that does not hold, -1 when
 // all do: a value holds when it is a none value or lies in [low, high]. A load runs this over every
 // field of every record it reads, and the soaks after every phase: one comparison per element in
@@ -54,7 +66,7 @@ int Rows_First_Fault(const uint8_t* row, int count, int stride, int inner, int32
         for (int i = 0; i < inner; ++i, p += sizeof(T)) {
             T raw;
             std::memcpy(&raw, p, sizeof raw);
-            const int32_t v = static_cast<int32_t>(raw);
+            const int32_t v = Widen(raw);
             if (static_cast<uint32_t>(v) - static_cast<uint32_t>(low) > span && v != none && v != none2)
                 return e + i;
         }
