@@ -52,6 +52,7 @@
 #include "shell/frame_dispatch.h"
 #include "shell/transition.h"
 #include "shell/winmain.h"
+#include "support/file_bytes.h"
 #include "update/kousin_jiken.h"
 #include "update/kousin_main.h"
 #include "update/muhon.h"
@@ -1423,9 +1424,8 @@ std::string Soak_History(const std::filesystem::path& dir) {
     for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
         if (!e.is_regular_file())
             continue;
-        std::ifstream in(e.path(), std::ios::binary);
         all += e.path().filename().string() + "\n";
-        all.append(std::istreambuf_iterator<char>(in), {});
+        all += plat_test::read_text(e.path());
     }
     return all;
 }
