@@ -870,6 +870,12 @@ void SoakFuhen::Check(const std::string& when, std::vector<Ihan>& out) {
 
 // ---- Snapshots ----
 
+SoakBuild Soak_This_Build() {
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+    return SoakBuild{std::filesystem::file_size(self),
+                     static_cast<int64_t>(std::filesystem::last_write_time(self).time_since_epoch().count())};
+}
+
 void SoakSnapshot::Take() {
     tables.clear();
     for (const TableEntry& t : Table_Registry()) {
