@@ -92,31 +92,15 @@ inline uint16_t Pixel_Pack(unsigned red, unsigned green, unsigned blue, unsigned
                                  ((blue >> (blue_loss & 31)) << (blue_pos & 31)));
 }
 
-// One row of a 24-bit picture as 16-bit pixels, road markers recoloured when `roads`. A function
-// of its own, so that the shifts stay in registers over the row.
+// One row of a 24-bit picture as 16-bit pixels. A function of its own, so that the shifts stay in
+// registers over the row and the compiler can run the loop on vectors.
 [[gnu::noinline]] void Bmp_Row_Convert(uint16_t* out, const uint8_t* p, int columns,
-                                       const gamen_pixel_shift& shift, bool roads) {
+                                       const gamen_pixel_shift& shift) {
     const unsigned rl = shift.red_loss, rp = shift.red_pos, gl = shift.green_loss, gp = shift.green_pos,
                    bl = shift.blue_loss, bp = shift.blue_pos;
-    if (!roads) {
-        // No marker to recolour: a loop without the test, which the compiler can run on vectors.
-        for (int x = 0; x < columns; ++x) {
-            const uint8_t* q = p + 3 * x;
-            out[x] = Pixel_Pack(q[2], q[1], q[0], rl, rp, gl, gp, bl, bp);
-        }
-        return;
-    }
-    for (int x = 0; x < columns; ++x, p += 3) {
-        unsigned red = p[2], green = p[1], blue = p[0];
-        if (roads && red != 0 && green == 0 && blue == 0) {
-            gamen_rgb road{};
-            if (Map_MichiIro_Get(static_cast<int>(red), &road) == 1) {
-                red = road.red;
-                green = road.green;
-                blue = road.blue;
-            }
-        }
-        out[x] = Pixel_Pack(red, green, blue, rl, rp, gl, gp, bl, bp);
+    for (int x = 0; x < columns; ++x) {
+        const uint8_t* q = p + 3 * x;
+        out[x] = Pixel_Pack(q[2], q[1], q[0], rl, rp, gl, gp, bl, bp);
     }
 }
 
@@ -125,7 +109,8 @@ inline uint16_t Pixel_Pack(unsigned red, unsigned green, unsigned blue, unsigned
 // changes; a picture whose file is known unchanged is neither read nor converted again, and a
 // surface known to hold it still (unchanged since it was loaded there) is not even written. A
 // kept picture is used only for a settled file of exactly the same identity, pixel layout and
-// size, and never for the province map with its road markers (their colours follow the tables).
+// size; the province map is kept without its road markers recoloured (their colours follow the
+// tables), with where they stand, and recoloured at each load.
 // Main thread only; it holds no game state, only what a load would compute again.
 struct bmp_memo_holder {
     const plat::Surface* surface = nullptr;
@@ -139,6 +124,14 @@ struct bmp_memo_entry {
     int image_width = 0;
     int image_height = 0;
     std::vector<uint16_t> pixels;
+    // The province map's road markers (pure reds of the file) by pixel, row by row, when known:
+    // the kept pixels are the picture without their recolouring, which follows the tables.
+    struct road_mark {
+        uint32_t at;
+        uint8_t red;
+    };
+    std::vector<road_mark> roads;
+    bool roads_known = false;
     std::vector<bmp_memo_holder> holders;
     uint64_t used = 0;
 };
@@ -217,6 +210,8 @@ void Bmp_Memo_Keep(const plat::FileIdentity& file, const gamen_pixel_shift& shif
         std::memcpy(slot->pixels.data() + static_cast<size_t>(y) * columns, s.row(y),
                     static_cast<size_t>(columns) * sizeof(uint16_t));
     }
+    slot->roads.clear();
+    slot->roads_known = false;
     slot->holders.clear();
     slot->used = ++bmp_memo_clock;
     Bmp_Memo_Held(*slot, s);
@@ -237,6 +232,33 @@ void Bmp_Memo_Forget_Holder(const plat::Surface& s) {
     for (bmp_memo_entry& m : bmp_memo) {
         std::erase_if(m.holders, [&s](const bmp_memo_holder& h) { return h.surface == &s; });
     }
+}
+
+// The road markers of a 24-bit picture, row by row: its pure reds.
+void Bmp_Roads_Find(const plat::BmpLayout& image, int rows, int columns, bmp_memo_entry& m) {
+    m.roads.clear();
+    for (int y = 0; y < rows; ++y) {
+        const uint8_t* p = image.row(y);
+        for (int x = 0; x < columns; ++x, p += 3) {
+            if (p[2] != 0 && p[1] == 0 && p[0] == 0)
+                m.roads.push_back({static_cast<uint32_t>(y * columns + x), p[2]});
+        }
+    }
+    m.roads_known = true;
+}
+
+// The road markers of the province map on `s` recoloured by the cost of the road each names; a
+// marker that names none keeps its red. The surface no longer holds the kept picture.
+void Bmp_Roads_Colour(const bmp_memo_entry& m, const gamen_pixel_shift& shift, plat::Surface& s) {
+    for (const bmp_memo_entry::road_mark& r : m.roads) {
+        gamen_rgb road{};
+        if (Map_MichiIro_Get(r.red, &road) != 1)
+            continue;
+        const int x = static_cast<int>(r.at % static_cast<uint32_t>(m.columns));
+        const int y = static_cast<int>(r.at / static_cast<uint32_t>(m.columns));
+        s.set_pixel(x, y, Gamen_Pixel_Make(shift, road.red, road.green, road.blue));
+    }
+    Bmp_Memo_Forget_Holder(s);
 }
 
 int Koujousen_Haikei_Index() {
@@ -335,19 +357,24 @@ int Gamen_Bmp_Load(int surface, const char* path, int* width, int* height) {
     gamen_pixel_shift shift{};
     const bool depth_ok = gamen_desktop_bpp == 16 || gamen_desktop_bpp == 24 || gamen_desktop_bpp == 32;
     const bool layout_ok = s->format().bits == 16 && Gamen_PixelShift_Get(surface, &shift) != 0;
-    if (!roads && depth_ok && layout_ok) {
+    if (depth_ok && layout_ok) {
         file = Bmp_File_Identity(path);
         if (file && !file->settled)
             file.reset();
     }
-    if (bmp_memo_entry* kept = file ? Bmp_Memo_Find(*file, shift, *s) : nullptr) {
-        if (!Bmp_Memo_Holds(*kept, *s)) {
+    bmp_memo_entry* kept = file ? Bmp_Memo_Find(*file, shift, *s) : nullptr;
+    if (kept != nullptr && roads && !kept->roads_known)
+        kept = nullptr;
+    if (kept != nullptr) {
+        if (roads || !Bmp_Memo_Holds(*kept, *s)) {
             for (int y = 0; y < kept->rows; ++y) {
                 std::memcpy(s->row(y), kept->pixels.data() + static_cast<size_t>(y) * kept->columns,
                             static_cast<size_t>(kept->columns) * sizeof(uint16_t));
             }
             Bmp_Memo_Held(*kept, *s);
         }
+        if (roads)
+            Bmp_Roads_Colour(*kept, shift, *s);
         if (width != nullptr && height != nullptr) {
             *width = kept->image_width;
             *height = kept->image_height;
@@ -371,16 +398,26 @@ int Gamen_Bmp_Load(int surface, const char* path, int* width, int* height) {
     }
     const int rows = std::min(image->height, s->height());
     const int columns = std::min(image->width, s->width());
+    // The province map is kept without its roads recoloured, and recoloured after.
     for (int y = 0; y < rows; ++y) {
-        Bmp_Row_Convert(s->row(y), image->row(y), columns, shift, roads);
+        Bmp_Row_Convert(s->row(y), image->row(y), columns, shift);
     }
     // The identity is taken again after the read: a file replaced meanwhile is not kept under the
     // identity of the one before.
-    const std::optional<plat::FileIdentity> after = roads ? std::nullopt : Bmp_File_Identity(path);
-    if (file && after && *after == *file)
+    const std::optional<plat::FileIdentity> after = Bmp_File_Identity(path);
+    const bool keep = file && after && *after == *file;
+    if (keep)
         Bmp_Memo_Keep(*file, shift, rows, columns, image->width, image->height, *s);
     else
         Bmp_Memo_Forget_Holder(*s);
+    if (roads) {
+        bmp_memo_entry* made = keep ? Bmp_Memo_Find(*file, shift, *s) : nullptr;
+        bmp_memo_entry unkept;
+        unkept.columns = columns;
+        bmp_memo_entry& m = made != nullptr ? *made : unkept;
+        Bmp_Roads_Find(*image, rows, columns, m);
+        Bmp_Roads_Colour(m, shift, *s);
+    }
     if (width != nullptr && height != nullptr) {
         *width = image->width;
         *height = image->height;

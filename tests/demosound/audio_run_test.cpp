@@ -4,13 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "demodata.h"
 #include "support/audio_test_wav.h"
+#include "support/file_bytes.h"
 
 #ifdef HADOU4_HEADLESS_DRIVER
 
@@ -46,8 +45,8 @@ protected:
                                     " --audio '" + out.string() + "' " + extra + " > /dev/null";
         RunOutput r;
         r.status = std::system(command.c_str());
-        std::ifstream in(out, std::ios::binary);
-        r.file.assign(std::istreambuf_iterator<char>(in), {});
+        const std::string bytes = plat_test::read_text(out);
+        r.file.assign(bytes.begin(), bytes.end());
         for (size_t i = 44; i + 1 < r.file.size(); i += 2) {
             r.samples.push_back(
                 static_cast<int16_t>(static_cast<uint16_t>(r.file[i] | (r.file[i + 1] << 8))));
@@ -72,8 +71,8 @@ protected:
     }
 
     std::vector<int16_t> Cue(const char* name) {
-        std::ifstream in(data_.path() / "Bgmsound" / name, std::ios::binary);
-        const std::vector<uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
+        const std::string file = plat_test::read_text(data_.path() / "Bgmsound" / name);
+        const std::vector<uint8_t> bytes(file.begin(), file.end());
         std::vector<int16_t> s;
         for (size_t i = 44; i + 1 < bytes.size(); i += 2) {
             s.push_back(static_cast<int16_t>(static_cast<uint16_t>(bytes[i] | (bytes[i + 1] << 8))));

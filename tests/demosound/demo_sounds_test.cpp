@@ -2,7 +2,6 @@
 // lengths the sound tests rely on, and the tool writes the same distinct files on every run.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <set>
@@ -16,6 +15,7 @@
 #include "sound/ongaku.h"
 #include "sound/sound_player.h"
 #include "support/audio_test_wav.h"
+#include "support/file_bytes.h"
 
 namespace {
 
@@ -137,8 +137,8 @@ TEST_F(DemoSoundsTest, FilesAreDistinctAndTheSameOnEveryRun) {
             continue;
         }
         auto read = [](const std::filesystem::path& p) {
-            std::ifstream in(p, std::ios::binary);
-            return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+            const std::string bytes = plat_test::read_text(p);
+            return std::vector<uint8_t>(bytes.begin(), bytes.end());
         };
         const std::vector<uint8_t> bytes = read(entry.path());
         const std::filesystem::path twin =

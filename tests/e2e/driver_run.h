@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "support/file_bytes.h"
+
 struct DriverRun {
     int status = -1;
     std::string out;
@@ -20,8 +22,7 @@ struct DriverRun {
 };
 
 inline std::string File_Bytes(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return plat_test::read_text(p);
 }
 
 // The driver with `args` on `data`; its output is kept in two files of `work`.

@@ -63,11 +63,25 @@ protected:
         if (HasFatalFailure())
             return;
         Game_Start(1, 12345);
-        Run_Until_State(GAME_STATE_NAISEI);
+        if (HasFatalFailure())
+            return;
+        // Every test's game plays the same first update phase: the first test program plays it
+        // and keeps where it ends, the others go on from there.
+        if (!First_Phase_Resume()) {
+            Run_Until_State(GAME_STATE_NAISEI);
+            if (sys_joutai.game_state == GAME_STATE_NAISEI && !HasFailure())
+                First_Phase_Keep();
+        }
         ASSERT_EQ(sys_joutai.game_state, GAME_STATE_NAISEI);
         Siji_Kouho_Make(sys_joutai.player_house);
         Save_Screen_Opened();
     }
+
+    // The game as the first update phase left it, kept in the build folder by this build: its
+    // tables and random source, the clock, the postings' answers and the files it wrote to the
+    // game's folder. False, with nothing changed, when there is none.
+    bool First_Phase_Resume();
+    void First_Phase_Keep() const;
 
     // What the system pop-up and the save screen's start leave: the return point into the game,
     // the title scene's slot screen in save mode.

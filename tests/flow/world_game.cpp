@@ -57,19 +57,7 @@ std::filesystem::path File(int scenario, const std::string& what) {
     return std::filesystem::path(HADOU4_BINARY_DIR) / ("world-game-" + std::to_string(scenario) + "-" + what);
 }
 
-// The test program that wrote a record: a record of another build is not taken.
-struct build_id {
-    uint64_t size;
-    int64_t stamp;
-    bool operator==(const build_id&) const = default;
-};
-static_assert(std::is_trivially_copyable_v<build_id>);
-
-build_id This_Build() {
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
-    return build_id{std::filesystem::file_size(self),
-                    static_cast<int64_t>(std::filesystem::last_write_time(self).time_since_epoch().count())};
-}
+static_assert(std::is_trivially_copyable_v<SoakBuild>);
 
 void Put(std::ofstream& out, uint32_t n) {
     out.write(reinterpret_cast<const char*>(&n), sizeof n);
@@ -91,14 +79,14 @@ bool Get(std::ifstream& in, std::string& s) {
 
 std::ofstream Record_Open(const std::filesystem::path& path) {
     std::ofstream out(path, std::ios::binary);
-    const build_id id = This_Build();
+    const SoakBuild id = Soak_This_Build();
     out.write(reinterpret_cast<const char*>(&id), sizeof id);
     return out;
 }
 bool Record_Open(const std::filesystem::path& path, std::ifstream& in) {
     in.open(path, std::ios::binary);
-    build_id id{};
-    return in.read(reinterpret_cast<char*>(&id), sizeof id) && id == This_Build();
+    SoakBuild id{};
+    return in.read(reinterpret_cast<char*>(&id), sizeof id) && id == Soak_This_Build();
 }
 
 void Put(std::ofstream& out, const Findings& f) {
@@ -151,7 +139,7 @@ void Catch(Findings& into, const std::function<void()>& checks) {
 // virtual clock, which the stamps of the game's timers count on, and the answers to the postings,
 // whose draws go on.
 struct half_rest {
-    build_id id;
+    SoakBuild id;
     uint32_t ms;
     SoakGaikouKotae kotae;
 };
@@ -634,11 +622,11 @@ void WorldGame::Half_Play(int scenario, int half) {
     Game_Start(scenario, kSeed);
     if (HasFatalFailure())
         return;
-    half_rest rest{This_Build(), 0, Posting_Kotae()};
+    half_rest rest{Soak_This_Build(), 0, Posting_Kotae()};
     SoakSnapshot s;
     if (half == 2) {
         // The game as the first half left it, played here first when it has not been.
-        if (!s.Read(kept, Bytes(rest)) || !(rest.id == This_Build())) {
+        if (!s.Read(kept, Bytes(rest)) || !(rest.id == Soak_This_Build())) {
             Half_Play(scenario, 1);
             ASSERT_FALSE(HasFailure());
             ASSERT_TRUE(s.Read(kept, Bytes(rest)));
@@ -655,7 +643,7 @@ void WorldGame::Half_Play(int scenario, int half) {
             return;
         SoakSnapshot t;
         t.Take();
-        const build_id id = This_Build();
+        const SoakBuild id = Soak_This_Build();
         t.Write(File(scenario, "trace" + std::to_string(turn) + ".bin"),
                 {reinterpret_cast<const unsigned char*>(&id), sizeof id});
     });
@@ -670,7 +658,7 @@ void WorldGame::Half_Play(int scenario, int half) {
     });
     if (half == 1) {
         s.Take();
-        rest = half_rest{This_Build(), plat::ms_now(), Posting_Kotae()};
+        rest = half_rest{Soak_This_Build(), plat::ms_now(), Posting_Kotae()};
         s.Write(kept, Bytes(rest));
     }
     std::ofstream out = Record_Open(record);
@@ -746,10 +734,10 @@ void WorldGame::Replay_Play(int scenario) {
     std::vector<std::string> turns;
     const bool played = Turns(scenario, 1, kReplayTurns, w, [&](int turn) {
         SoakSnapshot game;
-        build_id id{};
+        SoakBuild id{};
         std::string line;
         if (!game.Read(File(scenario, "trace" + std::to_string(turn) + ".bin"), Bytes(id)) ||
-            !(id == This_Build())) {
+            !(id == Soak_This_Build())) {
             line = "the game's tables of this turn were not kept";
         } else {
             SoakSnapshot again;
@@ -789,9 +777,9 @@ Replay WorldGame::Replay_Get(int scenario) {
     if (!Record_Open(record, in)) {
         in.close();
         SoakSnapshot game;
-        build_id id{};
+        SoakBuild id{};
         if (!game.Read(File(scenario, "trace" + std::to_string(kReplayTurns) + ".bin"), Bytes(id)) ||
-            !(id == This_Build()))
+            !(id == Soak_This_Build()))
             Half_Play(scenario, 1);
         Replay_Play(scenario);
         if (HasFailure() || !Record_Open(record, in)) {
@@ -812,9 +800,9 @@ void WorldGame::Determinism_First(int scenario, int turns) {
     const auto kept = [&] {
         for (int t = 1; t <= turns; ++t) {
             SoakSnapshot game;
-            build_id id{};
+            SoakBuild id{};
             if (!game.Read(File(scenario, "trace" + std::to_string(t) + ".bin"), Bytes(id)) ||
-                !(id == This_Build()))
+                !(id == Soak_This_Build()))
                 return t;
         }
         return 0;

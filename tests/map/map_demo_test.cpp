@@ -186,6 +186,32 @@ TEST_F(MapDemoTest, RoadMarkersNameTheRoadsOfThePictureAndTakeTheirCostColours) 
                     ASSERT_EQ(Surface(MAP_VIEW_SURFACE).pixel(x, y), want)
                         << "road " << k << " at " << x << "," << y;
             }
+            // The same picture loaded again after a road's cost changed (the picture itself
+            // kept from the load before) shows the road in its new colour, the others as they were.
+            const auto first = std::find_if(markers.begin(), markers.end(),
+                                            [&road](const auto& m) { return road.count(m.first) != 0; });
+            if (first == markers.end())
+                continue;
+            const ddccf_pair changed = road[first->first];
+            uint8_t* cost = nullptr;
+            for (siro_rinsetu& l : siro_table[changed.siro].rinsetu) {
+                if (cost == nullptr && l.neighbour == changed.rinsetu)
+                    cost = &l.travel_cost;
+            }
+            ASSERT_NE(cost, nullptr);
+            const uint8_t was = *cost;
+            *cost = static_cast<uint8_t>(was >= 15 ? 1 : 20);
+            Map_Kuni_Load(kuni);
+            for (const auto& [k, at] : markers) {
+                if (road.count(k) == 0)
+                    continue;
+                const int band = Band(First_Link_Cost(road[k].siro, road[k].rinsetu));
+                const uint16_t want = Gamen_Pixel_Make(shift, band, 0, 0);
+                for (const auto& [x, y] : at)
+                    ASSERT_EQ(Surface(MAP_VIEW_SURFACE).pixel(x, y), want)
+                        << "again: road " << k << " at " << x << "," << y;
+            }
+            *cost = was;
         }
     }
 }

@@ -22,6 +22,7 @@
 #include "platform/headless.h"
 #include "shell/service_calls.h"
 #include "support/demo_dir.h"
+#include "support/file_bytes.h"
 #include "support/kousin_soak.h"
 
 namespace path {
@@ -299,8 +300,7 @@ std::filesystem::path Snapshot_File(const command& c, const std::string& program
 }
 
 std::string File_Bytes(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    return plat_test::read_text(p);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "platform/png.h"
+#include "support/file_bytes.h"
 
 namespace fs = std::filesystem;
 
@@ -67,7 +68,7 @@ GoldenResult Golden_Bytes_Compare(const std::string& actual, const std::string& 
     if (!in) {
         return {false, name + ": no expected file " + expected_file.string()};
     }
-    const std::string expected((std::istreambuf_iterator<char>(in)), {});
+    const std::string expected = plat_test::read_text(expected_file);
     if (expected == actual) {
         return {true, {}};
     }

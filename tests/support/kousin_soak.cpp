@@ -52,6 +52,7 @@
 #include "shell/frame_dispatch.h"
 #include "shell/transition.h"
 #include "shell/winmain.h"
+#include "support/file_bytes.h"
 #include "update/kousin_jiken.h"
 #include "update/kousin_main.h"
 #include "update/muhon.h"
@@ -869,6 +870,12 @@ void SoakFuhen::Check(const std::string& when, std::vector<Ihan>& out) {
 
 // ---- Snapshots ----
 
+SoakBuild Soak_This_Build() {
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+    return SoakBuild{std::filesystem::file_size(self),
+                     static_cast<int64_t>(std::filesystem::last_write_time(self).time_since_epoch().count())};
+}
+
 void SoakSnapshot::Take() {
     tables.clear();
     for (const TableEntry& t : Table_Registry()) {
@@ -1423,9 +1430,8 @@ std::string Soak_History(const std::filesystem::path& dir) {
     for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
         if (!e.is_regular_file())
             continue;
-        std::ifstream in(e.path(), std::ios::binary);
         all += e.path().filename().string() + "\n";
-        all.append(std::istreambuf_iterator<char>(in), {});
+        all += plat_test::read_text(e.path());
     }
     return all;
 }

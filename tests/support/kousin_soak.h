@@ -153,6 +153,14 @@ private:
     SaveValuesMemo values_;
 };
 
+// The test program that wrote a kept file: a file of another build is not taken.
+struct SoakBuild {
+    uint64_t size = 0;
+    int64_t stamp = 0;
+    bool operator==(const SoakBuild&) const = default;
+};
+SoakBuild Soak_This_Build();
+
 // Every table of the registry, and the random source.
 struct SoakSnapshot {
     std::vector<std::vector<unsigned char>> tables;
