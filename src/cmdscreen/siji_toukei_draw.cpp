@@ -1,6 +1,7 @@
 // The top bar's figures.
 #include "cmdscreen/siji_toukei_draw.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -31,10 +32,33 @@ void Text(const char* text, int x, int y) {
     Moji_Text_Out(text, x, y, kFont, kSijiWhite, kSijiWhite, kSijiWhite);
 }
 
-template <typename... Args>
-void Figure(int x, int y, const char* format, Args... args) {
+// The figure into `text` as "%*d" writes it, right-aligned in `width` columns, with `suffix` after
+// it: the bar is drawn every frame, and a formatting call for each of its figures costs more than
+// drawing the figure's text again.
+void Figure_Text(char (&text)[kTextBytes], int width, int32_t value, const char* suffix = "") {
+    char digits[16];
+    int n = 0;
+    // The magnitude as unsigned: the least int32 has no positive counterpart.
+    uint32_t m = value < 0 ? 0U - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
+    do {
+        digits[n++] = static_cast<char>('0' + m % 10);
+        m /= 10;
+    } while (m != 0);
+    if (value < 0)
+        digits[n++] = '-';
+    int at = 0;
+    for (int pad = std::min(width, kTextBytes / 2) - n; pad > 0; --pad)
+        text[at++] = ' ';
+    while (n > 0)
+        text[at++] = digits[--n];
+    while (*suffix != '\0' && at < kTextBytes - 1)
+        text[at++] = *suffix++;
+    text[at] = '\0';
+}
+
+void Figure(int x, int y, int width, int32_t value, const char* suffix = "") {
     char text[kTextBytes];
-    std::snprintf(text, sizeof text, format, args...);
+    Figure_Text(text, width, value, suffix);
     Text(text, x, y);
 }
 
@@ -86,21 +110,21 @@ void Shihai_Draw() {
 void Toukei_Draw() {
     Moji_Byouga_Begin();
     Kuni_Name();
-    Figure(354, kLine2Y, "%7d", kuni_jouhou.revenue);
+    Figure(354, kLine2Y, 7, kuni_jouhou.revenue);
     Shihai_Draw();
-    Figure(484, kLine2Y, "%3d％", kuni_jouhou.share);
-    Figure(530, kLine2Y, "%4d万石", kuni_jouhou.kokudaka / 10000);
+    Figure(484, kLine2Y, 3, kuni_jouhou.share, "％");
+    Figure(530, kLine2Y, 4, kuni_jouhou.kokudaka / 10000, "万石");
     char town[kTextBytes];
-    std::snprintf(town, sizeof town, "%d", kuni_jouhou.town);
+    Figure_Text(town, 0, kuni_jouhou.town);
     // Up to five characters centred on x 604; a larger castle town is not drawn.
     Centred(town, 604, kLine2Y, [](int n) { return n >= 1 && n <= 5; });
-    Figure(624, kLine2Y, "%3d", kuni_jouhou.support);
-    Figure(656, kLine2Y, "%2d", kuni_jouhou.castles);
-    Figure(684, kLine2Y, "%4d", kuni_jouhou.generals);
+    Figure(624, kLine2Y, 3, kuni_jouhou.support);
+    Figure(656, kLine2Y, 2, kuni_jouhou.castles);
+    Figure(684, kLine2Y, 4, kuni_jouhou.generals);
     if (kuni_jouhou.soldiers > kSoldierShownMax)
         kuni_jouhou.soldiers = kSoldierShownMax;
-    Figure(722, kLine2Y, "%6d", kuni_jouhou.soldiers);
-    Figure(768, kLine2Y, "%4d", kuni_jouhou.other_generals);
+    Figure(722, kLine2Y, 6, kuni_jouhou.soldiers);
+    Figure(768, kLine2Y, 4, kuni_jouhou.other_generals);
     Moji_Byouga_End();
 }
 
@@ -124,24 +148,26 @@ void Siji_DaimyoukBar_Draw() {
         return;
     const daimyouk& d = daimyouk_table[house];
     Moji_Byouga_Begin();
-    Figure(546, kLine1Y, "%3d", d.keikaku.command_points);
-    Figure(624, kLine1Y, "%8d", d.money);
+    Figure(546, kLine1Y, 3, d.keikaku.command_points);
+    Figure(624, kLine1Y, 8, d.money);
     if (Busho_Check(d.head, "Siji_DaimyoukBar_Draw")) {
         char family[kNameBytes] = {};
         char given[kNameBytes] = {};
         Namae_Field_Copy(family, busho_table[d.head].family_name, BUSHO_NAME_LEN);
         Namae_Field_Copy(given, busho_table[d.head].given_name, BUSHO_NAME_LEN);
-        Figure(8, kLine2Y, "%s%s", family, given);
+        char name[2 * kNameBytes];
+        std::snprintf(name, sizeof name, "%s%s", family, given);
+        Text(name, 8, kLine2Y);
     }
     Text(d.rank < std::size(kRankTitles) ? kRankTitles[d.rank] : kRankError, 100, kLine2Y);
-    Figure(166, kLine2Y, "%2d", d.standing);
-    Figure(196, kLine2Y, "%2d", kuni_jouhou.provinces);
-    Figure(220, kLine2Y, "%4d", kuni_jouhou.house_generals);
+    Figure(166, kLine2Y, 2, d.standing);
+    Figure(196, kLine2Y, 2, kuni_jouhou.provinces);
+    Figure(220, kLine2Y, 4, kuni_jouhou.house_generals);
     if (kuni_jouhou.house_soldiers > kSoldierShownMax)
         kuni_jouhou.house_soldiers = kSoldierShownMax;
-    Figure(252, kLine2Y, "%6d", kuni_jouhou.house_soldiers);
+    Figure(252, kLine2Y, 6, kuni_jouhou.house_soldiers);
     // A house without kokudaka is shown with one.
-    Figure(300, kLine2Y, "%4d万石", d.kokudaka_shown == 0 ? 1 : d.kokudaka_shown);
+    Figure(300, kLine2Y, 4, d.kokudaka_shown == 0 ? 1 : d.kokudaka_shown, "万石");
     Moji_Byouga_End();
 }
 
@@ -150,7 +176,7 @@ void Siji_CpSikin_Draw() {
     if (!Daimyouk_Check(house, "Siji_CpSikin_Draw"))
         return;
     Moji_Byouga_Begin();
-    Figure(550, 8, "%3d", daimyouk_table[house].keikaku.command_points);
-    Figure(624, 8, "%8d", daimyouk_table[house].money);
+    Figure(550, 8, 3, daimyouk_table[house].keikaku.command_points);
+    Figure(624, 8, 8, daimyouk_table[house].money);
     Moji_Byouga_End();
 }

@@ -35,16 +35,33 @@ std::array<int64_t, DAIMYOUK_MAX> Samurai_Houroku() {
     return sum;
 }
 
-uint16_t Jougen_Get(int16_t general, const std::array<int64_t, DAIMYOUK_MAX>& captains) {
-    const busho& b = busho_table[general];
-    if (b.mibun == MIBUN_TOUSYU) {
-        const int64_t a = Siro_Atai84Goukei_Calc(SYUUKEI_JOUSYU, general);
-        const int64_t owed = Daimyouk_Id_Valid(b.house) ? captains[b.house] : 0;
-        return Busyo_HeisuuJougen_Keisan(std::max(a - owed, kTousyuKisoMin));
+// Per general, whether he holds a castle as its lord and the support of the castles he holds: one
+// pass over the castles serves every general of the turn (the limits change no castle).
+struct jousyu_goukei {
+    std::array<uint32_t, BUSHO_MAX> support{};
+    std::array<bool, BUSHO_MAX> lord{};
+};
+
+void Jousyu_Goukei(jousyu_goukei& out) {
+    for (const siro& s : siro_table) {
+        if (s.lord < 0 || s.lord >= BUSHO_MAX)
+            continue;
+        out.support[static_cast<size_t>(s.lord)] += static_cast<uint32_t>(s.troop_support);
+        out.lord[static_cast<size_t>(s.lord)] = true;
     }
-    if (!Busyo_Jousyu_Check(general))
+}
+
+uint16_t Jougen_Get(int16_t general, const std::array<int64_t, DAIMYOUK_MAX>& captains,
+                    const jousyu_goukei& lords) {
+    const busho& b = busho_table[general];
+    const int64_t held = lords.support[static_cast<size_t>(general)];
+    if (b.mibun == MIBUN_TOUSYU) {
+        const int64_t owed = Daimyouk_Id_Valid(b.house) ? captains[b.house] : 0;
+        return Busyo_HeisuuJougen_Keisan(std::max(held - owed, kTousyuKisoMin));
+    }
+    if (!lords.lord[static_cast<size_t>(general)])
         return Busyo_HeisuuJougen_Keisan(b.stipend);
-    return Busyo_HeisuuJougen_Keisan(Siro_Atai84Goukei_Calc(SYUUKEI_JOUSYU, general));
+    return Busyo_HeisuuJougen_Keisan(held);
 }
 
 void Hojuu(int16_t general) {
@@ -80,10 +97,12 @@ uint16_t Busyo_HeisuuJougen_Keisan(int64_t base) {
 
 void Busyo_Heisuu_Kousin() {
     const std::array<int64_t, DAIMYOUK_MAX> captains = Samurai_Houroku();
+    jousyu_goukei lords;
+    Jousyu_Goukei(lords);
     for (int16_t g = 0; g < BUSHO_MAX; ++g) {
         busho& b = busho_table[g];
         if (Busyo_IsKatudou(g) && Futuu(b) && b.limit_lock != 1)
-            b.soldier_limit = Jougen_Get(g, captains);
+            b.soldier_limit = Jougen_Get(g, captains, lords);
     }
     for (int16_t g = 0; g < BUSHO_MAX; ++g) {
         if (Busyo_IsKatudou(g))

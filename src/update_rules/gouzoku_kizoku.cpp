@@ -37,6 +37,15 @@ constexpr int kKizokuKakurituMax = 10;
 constexpr uint8_t kKeikai = 1;
 constexpr uint8_t kTekitai = 2;
 
+// A group's and a house's castle values: from `sums` when given, else summed now.
+uint64_t Group_Kati(int16_t group, const kati_ichiran* sums) {
+    return sums != nullptr ? sums->Group(group) : Siro_KatiGoukei_Calc(SYUUKEI_BUSHOG, group);
+}
+
+uint64_t House_Kati(int8_t house, const kati_ichiran* sums) {
+    return sums != nullptr ? sums->House(house) : Siro_KatiGoukei_Calc(SYUUKEI_DAIMYOUK, house);
+}
+
 bool Tekitai(uint8_t kind) {
     return kind == kKeikai || kind == kTekitai;
 }
@@ -165,6 +174,9 @@ void Gouzoku_SiroHaibun_Exec(int16_t group) {
 
 int Gouzoku_Kizoku_List(gouzoku_kizoku_span out) {
     std::ranges::fill(out, gouzoku_kizoku{});
+    // Listing the offers changes no castle: the values by house and by group are summed once.
+    const auto sums = std::make_unique<kati_ichiran>();
+    sums->Make();
     int n = 0;
     for (int16_t group = 0; group < BUSHOG_MAX; ++group) {
         const bushog& g = bushog_table[group];
@@ -172,16 +184,16 @@ int Gouzoku_Kizoku_List(gouzoku_kizoku_span out) {
             continue;
         if (Busho_Id_Valid(g.leader) && busho_table[g.leader].illness != 0)
             continue;
-        const uint8_t house = Gouzoku_KizokuSaki_Get(group);
+        const uint8_t house = Gouzoku_KizokuSaki_Get(group, sums.get());
         if (house == kNone8)
             continue;
-        if (Gouzoku_Kizoku_Check(group, static_cast<int8_t>(house)) == 1)
+        if (Gouzoku_Kizoku_Check(group, static_cast<int8_t>(house), sums.get()) == 1)
             out[n++] = {group, static_cast<int8_t>(house)};
     }
     return n;
 }
 
-uint8_t Gouzoku_KizokuSaki_Get(int16_t group) {
+uint8_t Gouzoku_KizokuSaki_Get(int16_t group, const kati_ichiran* sums) {
     if (!Bushog_Check(group, "Gouzoku_KizokuSaki_Get"))
         return kNone8;
     int16_t castles[SIRO_LIST_MAX];
@@ -193,14 +205,14 @@ uint8_t Gouzoku_KizokuSaki_Get(int16_t group) {
         return kNone8;
     if (n == 1)
         return houses[0];
-    return Gouzoku_KizokuSaki_Select(group, houses);
+    return Gouzoku_KizokuSaki_Select(group, houses, sums);
 }
 
-uint8_t Gouzoku_KizokuSaki_Select(int16_t group, daimyouk_view houses) {
+uint8_t Gouzoku_KizokuSaki_Select(int16_t group, daimyouk_view houses, const kati_ichiran* sums) {
     if (!Bushog_Check(group, "Gouzoku_KizokuSaki_Select"))
         return kNone8;
     const bushog& g = bushog_table[group];
-    const uint64_t w = Siro_KatiGoukei_Calc(SYUUKEI_BUSHOG, group);
+    const uint64_t w = Group_Kati(group, sums);
     uint8_t best = kNone8;
     int64_t best_score = 0;
     for (const uint8_t h : houses) {
@@ -208,7 +220,7 @@ uint8_t Gouzoku_KizokuSaki_Select(int16_t group, daimyouk_view houses) {
             break;
         if (!Daimyouk_Check(h, "Gouzoku_KizokuSaki_Select"))
             continue;
-        const uint64_t v = Siro_KatiGoukei_Calc(SYUUKEI_DAIMYOUK, static_cast<int8_t>(h));
+        const uint64_t v = House_Kati(static_cast<int8_t>(h), sums);
         const int64_t d = static_cast<int64_t>(daimyouk_table[h].character) + daimyouk_table[h].standing;
         const int64_t r = plat::rand_next() % 101;
         // A clan of no value measures nobody by it: the strength term counts 0.
@@ -222,11 +234,11 @@ uint8_t Gouzoku_KizokuSaki_Select(int16_t group, daimyouk_view houses) {
     return best;
 }
 
-uint8_t Gouzoku_Kizoku_Check(int16_t group, int8_t house) {
+uint8_t Gouzoku_Kizoku_Check(int16_t group, int8_t house, const kati_ichiran* sums) {
     if (!Bushog_Check(group, "Gouzoku_Kizoku_Check") || !Daimyouk_Check(house, "Gouzoku_Kizoku_Check"))
         return 0;
-    const uint64_t w = Siro_KatiGoukei_Calc(SYUUKEI_BUSHOG, group);
-    const uint64_t v = Siro_KatiGoukei_Calc(SYUUKEI_DAIMYOUK, house);
+    const uint64_t w = Group_Kati(group, sums);
+    const uint64_t v = House_Kati(house, sums);
     // A clan of no value has no measure to offer itself by.
     if (w == 0 || v <= 20 * w)
         return 0;

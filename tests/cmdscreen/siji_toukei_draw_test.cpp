@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -149,6 +150,20 @@ TEST_F(SijiDemoToukei, ProvinceNameOnlyOnAProvinceMap) {
 
 TEST_F(SijiDemoToukei, CpAndMoneyOneLineLower) {
     EXPECT_TRUE(Draws(Siji_CpSikin_Draw, {Text(" 42", 550, 8, 2), Text("   12345", 624, 8, 2)}));
+}
+
+// Figures are right-aligned in their width as printf's "%Nd" does: a minus sign before the
+// digits, and a figure wider than its field written whole.
+TEST_F(SijiDemoToukei, FiguresKeepTheirFieldsForSignsAndWideValues) {
+    const struct {
+        int32_t money;
+        const char* shown;
+    } cases[] = {{0, "       0"},          {-500, "    -500"},         {-12345678, "-12345678"},
+                 {123456789, "123456789"}, {INT32_MIN, "-2147483648"}, {INT32_MAX, "2147483647"}};
+    for (const auto& c : cases) {
+        daimyouk_table[kPlayer].money = c.money;
+        EXPECT_TRUE(Draws(Siji_CpSikin_Draw, {Text(" 42", 550, 8, 2), Text(c.shown, 624, 8, 2)})) << c.money;
+    }
 }
 
 }  // namespace
