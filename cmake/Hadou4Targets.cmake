@@ -13,9 +13,9 @@ target_link_libraries(hadou4_platform
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
   target_compile_definitions(hadou4_platform PRIVATE HADOU4_RELEASE=1)
 elseif(HADOU4_SANITIZE)
-  # Every frame of every test is composed here, pixel by pixel: optimised with vectorised loops
-  # even in the sanitizer build (the sanitizers then check a vector at a time).
-  target_compile_options(hadou4_platform PRIVATE -O3)
+  # Every frame of every test is composed by the surfaces' row loops: optimised, with vectorised
+  # loops, even in the sanitizer build.
+  set_source_files_properties(${PROJECT_SOURCE_DIR}/src/platform/surface.cpp PROPERTIES COMPILE_OPTIONS -O3)
 endif()
 
 # The text guard (src/core/text_guard.h) comes first in every game, tool and test source: it
