@@ -212,6 +212,19 @@ double Siro_Bouei_Senryoku(int16_t castle) {
     return Bouei_Senryoku(t, castle);
 }
 
+void Gundan_Hituyou_Set(int n, bool with_level) {
+    BoueiHeisuu t;
+    Bouei_Heisuu_Make(t);
+    for (int i = 0; i < n && i < kSikouGundanCount; ++i) {
+        sikou_gundan_rec& r = sikou_gundan[i];
+        if (r.target_castle == SIRO_NONE)
+            continue;
+        r.required = Bouei_Senryoku(t, r.target_castle);
+        if (with_level)
+            r.required += 100.0 * siro_table[r.target_castle].level;
+    }
+}
+
 void Siro_Bouei_Senryoku_List(std::span<const int16_t> castles, std::span<double> out) {
     BoueiHeisuu t;
     Bouei_Heisuu_Make(t);

@@ -27,6 +27,9 @@ constexpr int kGundanKouhoHeisuu = 250;
 double Siro_Bouei_Senryoku(int16_t castle);
 // The same for each castle of the list at once, the generals walked once (out as long as the list).
 void Siro_Bouei_Senryoku_List(std::span<const int16_t> castles, std::span<double> out);
+// Each of the first n army groups with a target castle needs that castle's defensive strength,
+// plus 100 for each level of the castle when asked; the generals are walked once for all.
+void Gundan_Hituyou_Set(int n, bool with_level);
 // The general's soldiers plus his attached generals' plus the garrison of every castle he is lord
 // of.
 int Busyo_Heisuu_Goukei(int16_t general);

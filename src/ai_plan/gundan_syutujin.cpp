@@ -281,10 +281,7 @@ void Sikou_Mokuhyou_Syutujin(int8_t house) {
     if (Kouho_Nasi())
         return;
     Gundan_Busyo_Haibun(house, static_cast<int8_t>(n));
-    for (int i = 0; i < n; ++i) {
-        if (sikou_gundan[i].target_castle != SIRO_NONE)
-            sikou_gundan[i].required = Siro_Bouei_Senryoku(sikou_gundan[i].target_castle);
-    }
+    Gundan_Hituyou_Set(n, false);
     Sikou_Gundan_Syutujin1(house, static_cast<int8_t>(plat::rand_next() % n));
 }
 

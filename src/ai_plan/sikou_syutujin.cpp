@@ -252,11 +252,7 @@ void Sikou_Gundan_Hensei(int8_t house) {
     if (gundan_kouho.count == 0)
         return;
     Gundan_Busyo_Haibun(house, groups);
-    for (int i = 0; i < n; ++i) {
-        sikou_gundan_rec& r = sikou_gundan[i];
-        if (r.target_castle != SIRO_NONE)
-            r.required = Siro_Bouei_Senryoku(r.target_castle) + 100.0 * siro_table[r.target_castle].level;
-    }
+    Gundan_Hituyou_Set(n, true);
     if (Kisetu_Turn())
         Gundan_Syutujin_Kisetu(house, groups);
     else
