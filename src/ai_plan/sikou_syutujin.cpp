@@ -248,10 +248,12 @@ void Sikou_Gundan_Hensei(int8_t house) {
     if (n == 0)
         return;
     const auto groups = static_cast<int8_t>(n);
-    Gundan_Kouho_Make(house, groups);
+    // The list and the assignment ask the same walks; neither changes what a walk reads.
+    Nissuu_Memo nissuu(house);
+    Gundan_Kouho_Make(house, groups, &nissuu);
     if (gundan_kouho.count == 0)
         return;
-    Gundan_Busyo_Haibun(house, groups);
+    Gundan_Busyo_Haibun(house, groups, &nissuu);
     Gundan_Hituyou_Set(n, true);
     if (Kisetu_Turn())
         Gundan_Syutujin_Kisetu(house, groups);
