@@ -203,6 +203,18 @@ uint8_t Nissuu_Memo::operator()(int16_t from, int16_t to, int16_t general) {
     return days;
 }
 
+int Nissuu_Memo::Kairo_Riku(int16_t castle, int16_t target) {
+    const uint32_t key =
+        (static_cast<uint32_t>(static_cast<uint16_t>(castle)) << 16) | static_cast<uint16_t>(target);
+    if (const auto it = kairo_riku_.find(key); it != kairo_riku_.end())
+        return it->second;
+    const unsigned reported = Debug_Hook_Count();
+    const int days = Kairo_Riku_Days(castle, target, house_);
+    if (Debug_Hook_Count() == reported)
+        kairo_riku_.emplace(key, days);
+    return days;
+}
+
 void Gundan_Hituyou_Set(int n, bool with_level) {
     BoueiHeisuu t;
     Bouei_Heisuu_Make(t);
@@ -255,7 +267,7 @@ void Gundan_Kouho_Make(int8_t house, int8_t n, Nissuu_Memo* shared) {
             const int16_t castle = Busyo_Siro_Get(g);
             for (int j = 0; j < n && j < kSikouGundanCount; ++j) {
                 const sikou_gundan_rec& r = sikou_gundan[j];
-                const bool reach = jiin ? Kairo_Riku_Days(castle, r.target_castle, house) != -1
+                const bool reach = jiin ? nissuu.Kairo_Riku(castle, r.target_castle) != -1
                                         : nissuu(r.target_castle, castle, g) != kIdouNissuuNasi &&
                                               nissuu(r.rally_castle, r.target_castle, g) != kIdouNissuuNasi;
                 if (reach) {
@@ -305,7 +317,7 @@ void Gundan_Busyo_Haibun(int8_t house, int8_t n, Nissuu_Memo* shared) {
             int pick = -1;
             int pick_days = 0;
             for (int j = k; j < groups; ++j) {
-                const int c = Kairo_Riku_Days(castle, sikou_gundan[j].target_castle, house);
+                const int c = nissuu.Kairo_Riku(castle, sikou_gundan[j].target_castle);
                 if (c == -1 || c == prev)
                     continue;
                 if (pick == -1 || c < pick_days) {

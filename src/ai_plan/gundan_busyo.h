@@ -47,11 +47,15 @@ class Nissuu_Memo {
 public:
     explicit Nissuu_Memo(int8_t house) : house_(house) {}
     uint8_t operator()(int16_t from, int16_t to, int16_t general);
+    // Route days from the castle to the target by land and sea, or by land when that is nearer;
+    // -1 out of reach. Kept by the same rule.
+    int Kairo_Riku(int16_t castle, int16_t target);
     int8_t House() const { return house_; }
 
 private:
     int8_t house_;
     std::unordered_map<uint64_t, uint8_t> kept_;
+    std::unordered_map<uint32_t, int> kairo_riku_;
 };
 
 // Fills the candidate list (core gundan_kouho) for the first n groups. A memo of the house given
