@@ -34,12 +34,15 @@ struct BoueiHeisuu {
     std::array<int64_t, SIRO_MAX> any_free{};
 };
 
-void Bouei_Heisuu_Make(BoueiHeisuu& t) {
+// Also marks, when asked, every castle where any general stands, active or not.
+void Bouei_Heisuu_Make(BoueiHeisuu& t, std::array<bool, SIRO_MAX>* manned = nullptr) {
     for (int16_t g = 0; g < BUSHO_MAX; ++g) {
         const busho& b = busho_table[g];
+        const int16_t at = Busyo_Siro_Get(g);
+        if (manned != nullptr && Siro_Id_Valid(at))
+            (*manned)[at] = true;
         if (!Busyo_Genneki(b))
             continue;
-        const int16_t at = Busyo_Siro_Get(g);
         if (!Siro_Id_Valid(at))
             continue;
         const siro& s = siro_table[at];
@@ -138,32 +141,6 @@ void Gundan_Kuwaeru(sikou_gundan_rec& r, int16_t general) {
     ++r.count;
 }
 
-// The days by route that a pass over the candidate generals asks again and again: generals
-// standing at one castle ask the same walks. Nothing the walks read changes during such a pass,
-// so one answer per rally or target castle, destination and starting castle serves; an answer
-// whose walk reported a fault is not kept, so that every asking reports it as before.
-class Nissuu_Memo {
-public:
-    explicit Nissuu_Memo(int8_t house) : house_(house) {}
-    uint8_t operator()(int16_t from, int16_t to, int16_t general) {
-        const int16_t start = general == BUSHO_NONE ? from : Busyo_Siro_Get(general);
-        const uint64_t key = (static_cast<uint64_t>(static_cast<uint16_t>(from)) << 32) |
-                             (static_cast<uint64_t>(static_cast<uint16_t>(to)) << 16) |
-                             static_cast<uint16_t>(start);
-        if (const auto it = kept_.find(key); it != kept_.end())
-            return it->second;
-        const unsigned reported = Debug_Hook_Count();
-        const uint8_t days = Siro_Idou_Nissuu(from, to, general, house_);
-        if (Debug_Hook_Count() == reported)
-            kept_.emplace(key, days);
-        return days;
-    }
-
-private:
-    int8_t house_;
-    std::unordered_map<uint64_t, uint8_t> kept_;
-};
-
 }  // namespace
 
 uint8_t Siro_Idou_Nissuu(int16_t from, int16_t to, int16_t general, int8_t house) {
@@ -212,9 +189,49 @@ double Siro_Bouei_Senryoku(int16_t castle) {
     return Bouei_Senryoku(t, castle);
 }
 
-void Siro_Bouei_Senryoku_List(std::span<const int16_t> castles, std::span<double> out) {
+uint8_t Nissuu_Memo::operator()(int16_t from, int16_t to, int16_t general) {
+    const int16_t start = general == BUSHO_NONE ? from : Busyo_Siro_Get(general);
+    const uint64_t key = (static_cast<uint64_t>(static_cast<uint16_t>(from)) << 32) |
+                         (static_cast<uint64_t>(static_cast<uint16_t>(to)) << 16) |
+                         static_cast<uint16_t>(start);
+    if (const auto it = kept_.find(key); it != kept_.end())
+        return it->second;
+    const unsigned reported = Debug_Hook_Count();
+    const uint8_t days = Siro_Idou_Nissuu(from, to, general, house_);
+    if (Debug_Hook_Count() == reported)
+        kept_.emplace(key, days);
+    return days;
+}
+
+int Nissuu_Memo::Kairo_Riku(int16_t castle, int16_t target) {
+    const uint32_t key =
+        (static_cast<uint32_t>(static_cast<uint16_t>(castle)) << 16) | static_cast<uint16_t>(target);
+    if (const auto it = kairo_riku_.find(key); it != kairo_riku_.end())
+        return it->second;
+    const unsigned reported = Debug_Hook_Count();
+    const int days = Kairo_Riku_Days(castle, target, house_);
+    if (Debug_Hook_Count() == reported)
+        kairo_riku_.emplace(key, days);
+    return days;
+}
+
+void Gundan_Hituyou_Set(int n, bool with_level) {
     BoueiHeisuu t;
     Bouei_Heisuu_Make(t);
+    for (int i = 0; i < n && i < kSikouGundanCount; ++i) {
+        sikou_gundan_rec& r = sikou_gundan[i];
+        if (r.target_castle == SIRO_NONE)
+            continue;
+        r.required = Bouei_Senryoku(t, r.target_castle);
+        if (with_level)
+            r.required += 100.0 * siro_table[r.target_castle].level;
+    }
+}
+
+void Siro_Bouei_Senryoku_List(std::span<const int16_t> castles, std::span<double> out,
+                              std::array<bool, SIRO_MAX>* manned) {
+    BoueiHeisuu t;
+    Bouei_Heisuu_Make(t, manned);
     for (size_t i = 0; i < castles.size() && i < out.size(); ++i)
         out[i] = Bouei_Senryoku(t, castles[i]);
 }
@@ -235,13 +252,14 @@ int Busyo_Heisuu_Goukei(int16_t general) {
     return sum;
 }
 
-void Gundan_Kouho_Make(int8_t house, int8_t n) {
+void Gundan_Kouho_Make(int8_t house, int8_t n, Nissuu_Memo* shared) {
     Gundan_Kouho_Clear();
     if (!Daimyouk_Id_Valid(house))
         return;
     const bool jiin = house == DAIMYOUK_JISYA;
     const uint8_t last_code = jiin ? SYOZOKU_SONOTA : SYOZOKU_KYOJOU;
-    Nissuu_Memo nissuu(house);
+    Nissuu_Memo own(house);
+    Nissuu_Memo& nissuu = shared != nullptr && shared->House() == house ? *shared : own;
     for (uint8_t code = SYOZOKU_TOUSYU; code <= last_code; ++code) {
         for (int16_t g = 0; g < BUSHO_MAX && gundan_kouho.count < kGundanKouhoMax; ++g) {
             if (!Kouho_Busyo(house, g, code))
@@ -249,7 +267,7 @@ void Gundan_Kouho_Make(int8_t house, int8_t n) {
             const int16_t castle = Busyo_Siro_Get(g);
             for (int j = 0; j < n && j < kSikouGundanCount; ++j) {
                 const sikou_gundan_rec& r = sikou_gundan[j];
-                const bool reach = jiin ? Kairo_Riku_Days(castle, r.target_castle, house) != -1
+                const bool reach = jiin ? nissuu.Kairo_Riku(castle, r.target_castle) != -1
                                         : nissuu(r.target_castle, castle, g) != kIdouNissuuNasi &&
                                               nissuu(r.rally_castle, r.target_castle, g) != kIdouNissuuNasi;
                 if (reach) {
@@ -261,7 +279,7 @@ void Gundan_Kouho_Make(int8_t house, int8_t n) {
     }
 }
 
-void Gundan_Busyo_Haibun(int8_t house, int8_t n) {
+void Gundan_Busyo_Haibun(int8_t house, int8_t n, Nissuu_Memo* shared) {
     const int groups = n < 0 ? 0 : (n > kSikouGundanCount ? kSikouGundanCount : n);
     std::array<int, kSikouGundanCount> at_target{};
     for (int j = 0; j < groups; ++j) {
@@ -269,7 +287,8 @@ void Gundan_Busyo_Haibun(int8_t house, int8_t n) {
         at_target[j] = Siro_Id_Valid(t) ? siro_mark[t].free_generals : 0;
         sikou_gundan[j].count = 0;
     }
-    Nissuu_Memo nissuu(house);
+    Nissuu_Memo own(house);
+    Nissuu_Memo& nissuu = shared != nullptr && shared->House() == house ? *shared : own;
     for (int i = 0; i < gundan_kouho.count && i < kGundanKouhoMax; ++i) {
         const int16_t g = gundan_kouho.generals[i];
         const int16_t castle = Busyo_Siro_Get(g);
@@ -298,7 +317,7 @@ void Gundan_Busyo_Haibun(int8_t house, int8_t n) {
             int pick = -1;
             int pick_days = 0;
             for (int j = k; j < groups; ++j) {
-                const int c = Kairo_Riku_Days(castle, sikou_gundan[j].target_castle, house);
+                const int c = nissuu.Kairo_Riku(castle, sikou_gundan[j].target_castle);
                 if (c == -1 || c == prev)
                     continue;
                 if (pick == -1 || c < pick_days) {

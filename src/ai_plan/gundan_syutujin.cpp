@@ -242,10 +242,11 @@ void Sikou_SonsyouSiro_Syutujin(int8_t house) {
         Sikou_Gundan_Clear(r);
         return;
     }
-    Gundan_Kouho_Make(house, 1);
+    Nissuu_Memo nissuu(house);
+    Gundan_Kouho_Make(house, 1, &nissuu);
     if (Kouho_Nasi())
         return;
-    Gundan_Busyo_Haibun(house, 1);
+    Gundan_Busyo_Haibun(house, 1, &nissuu);
     r.required = 100.0 * siro_table[r.target_castle].siege_fort_level;
     Sikou_Gundan_Syutujin1(house, 0);
 }
@@ -277,14 +278,12 @@ void Sikou_Mokuhyou_Syutujin(int8_t house) {
             r.rally_castle = SIRO_NONE;
         }
     }
-    Gundan_Kouho_Make(house, static_cast<int8_t>(n));
+    Nissuu_Memo nissuu(house);
+    Gundan_Kouho_Make(house, static_cast<int8_t>(n), &nissuu);
     if (Kouho_Nasi())
         return;
-    Gundan_Busyo_Haibun(house, static_cast<int8_t>(n));
-    for (int i = 0; i < n; ++i) {
-        if (sikou_gundan[i].target_castle != SIRO_NONE)
-            sikou_gundan[i].required = Siro_Bouei_Senryoku(sikou_gundan[i].target_castle);
-    }
+    Gundan_Busyo_Haibun(house, static_cast<int8_t>(n), &nissuu);
+    Gundan_Hituyou_Set(n, false);
     Sikou_Gundan_Syutujin1(house, static_cast<int8_t>(plat::rand_next() % n));
 }
 

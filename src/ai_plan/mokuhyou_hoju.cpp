@@ -106,17 +106,12 @@ void Sikou_KouhoSiro_Junjo(siro_view candidates, int16_t count, std::span<int16_
     std::fill(out.begin(), out.end(), SIRO_NONE);
     const int n = std::clamp<int>(count, 0, SIRO_LIST_MAX);
     std::array<bool, SIRO_MAX> manned{};
-    for (int16_t g = 0; g < BUSHO_MAX; ++g) {
-        const int16_t at = Busyo_Siro_Get(g);
-        if (Siro_Id_Valid(at))
-            manned[at] = true;
-    }
     std::array<int, DAIMYOUK_MAX + 1> castles_of{};  // the last cell counts the unowned castles
     const auto owner_cell = [](int8_t owner) { return Daimyouk_Id_Valid(owner) ? owner : DAIMYOUK_MAX; };
     for (const siro& s : siro_table)
         ++castles_of[owner_cell(s.house)];
     std::vector<double> v(n);
-    Siro_Bouei_Senryoku_List(std::span<const int16_t>(candidates.data(), n), v);
+    Siro_Bouei_Senryoku_List(std::span<const int16_t>(candidates.data(), n), v, &manned);
     for (int i = 0; i < n; ++i) {
         const int16_t c = candidates[i];
         if (!Siro_Check(c, "Sikou_KouhoSiro_Junjo")) {

@@ -248,15 +248,13 @@ void Sikou_Gundan_Hensei(int8_t house) {
     if (n == 0)
         return;
     const auto groups = static_cast<int8_t>(n);
-    Gundan_Kouho_Make(house, groups);
+    // The list and the assignment ask the same walks; neither changes what a walk reads.
+    Nissuu_Memo nissuu(house);
+    Gundan_Kouho_Make(house, groups, &nissuu);
     if (gundan_kouho.count == 0)
         return;
-    Gundan_Busyo_Haibun(house, groups);
-    for (int i = 0; i < n; ++i) {
-        sikou_gundan_rec& r = sikou_gundan[i];
-        if (r.target_castle != SIRO_NONE)
-            r.required = Siro_Bouei_Senryoku(r.target_castle) + 100.0 * siro_table[r.target_castle].level;
-    }
+    Gundan_Busyo_Haibun(house, groups, &nissuu);
+    Gundan_Hituyou_Set(n, true);
     if (Kisetu_Turn())
         Gundan_Syutujin_Kisetu(house, groups);
     else

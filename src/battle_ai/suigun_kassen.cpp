@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <span>
 
 #include "core/daimyouk.h"
 #include "core/siji_sagyou.h"
@@ -116,9 +117,19 @@ int Sentou_Kazu(int f) {
     return n;
 }
 
-int Gekitin_Kazu(int f) {
+// A fleet up to its last ship: every entry after it is empty, and no count, shot or loss ever
+// touches an empty entry, so a battle walks only this part.
+std::span<suigun_kan> Kantai(int f) {
+    suigun_kan* k = suigun_kantai.kan[f];
+    size_t n = kSuigunKantaiMax;
+    while (n > 0 && k[n - 1].kind >= kKindCount)
+        --n;
+    return {k, n};
+}
+
+int Gekitin_Kazu(std::span<const suigun_kan> fleet) {
     int n = 0;
-    for (const suigun_kan& s : suigun_kantai.kan[f])
+    for (const suigun_kan& s : fleet)
         n += s.kind < kKindCount && s.gekitin == 1 ? 1 : 0;
     return n;
 }
@@ -325,6 +336,7 @@ void Suigun_Kantai_Hensei(uint8_t position, uint8_t house, uint8_t fleet) {
 bool Suigun_Kassen_Exec(uint8_t /*position*/) {
     const int fa = Sentou_Kazu(0);
     const int fd = Sentou_Kazu(1);
+    const std::span<suigun_kan> fleets[2] = {Kantai(0), Kantai(1)};
     bool attacker_lost = true;
     bool decisive = false;
     bool decided = false;
@@ -333,7 +345,7 @@ bool Suigun_Kassen_Exec(uint8_t /*position*/) {
         if (bout > 0) {
             int count[2][kKindCount] = {};
             for (int f = 0; f < 2; ++f) {
-                for (const suigun_kan& s : suigun_kantai.kan[f]) {
+                for (const suigun_kan& s : fleets[f]) {
                     if (Ukabu(s))
                         ++count[f][s.kind];
                 }
@@ -355,8 +367,8 @@ bool Suigun_Kassen_Exec(uint8_t /*position*/) {
         }
         Hougeki(first);
         Hougeki(1 - first);
-        const int sa = Gekitin_Kazu(0);
-        const int sd = Gekitin_Kazu(1);
+        const int sa = Gekitin_Kazu(fleets[0]);
+        const int sd = Gekitin_Kazu(fleets[1]);
         if (sa > fa / 2 && sd > fd / 2) {
             attacker_lost = sa >= sd;
             decided = true;
@@ -370,7 +382,7 @@ bool Suigun_Kassen_Exec(uint8_t /*position*/) {
             decided = true;
         }
     }
-    for (const auto& fleet : suigun_kantai.kan) {
+    for (const std::span<suigun_kan> fleet : fleets) {
         for (const suigun_kan& s : fleet) {
             if (s.kind >= kKindCount || s.gekitin != 1)
                 continue;

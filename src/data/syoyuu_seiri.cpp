@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <span>
 
 #include "core/kassen.h"
 #include "data/busho_rules.h"
@@ -108,7 +109,11 @@ void Siro_Nasi_Haiti(int16_t g) {
 
 void Busyo_YorikiList_Seiri() {
     // One pass for both clearings: a dead or absent general's own list is emptied whole, so a man
-    // taken off it before or after that ends the same.
+    // taken off it before or after that ends the same. The passes after it only ever clear, and
+    // do nothing for a general with neither a master nor an attached man: they walk only those
+    // who still had one when the first pass left them, in the same order.
+    int16_t tied[BUSHO_MAX];
+    int16_t n = 0;
     for (int16_t g = 0; g < BUSHO_MAX; ++g) {
         busho& b = busho_table[g];
         if (b.mibun == MIBUN_SAMURAI)
@@ -119,8 +124,11 @@ void Busyo_YorikiList_Seiri() {
             Yoriki_Kara(b);
             b.attached_to = -1;
         }
+        if (b.attached_to != -1 || b.attached[0] != -1)
+            tied[n++] = g;
     }
-    for (int16_t g = 0; g < BUSHO_MAX; ++g) {
+    const std::span<const int16_t> tied_list(tied, static_cast<size_t>(n));
+    for (const int16_t g : tied_list) {
         busho& b = busho_table[g];
         if (!Busyo_IsKatudou(g) || b.attached[0] == -1 || b.attached_to == -1)
             continue;
@@ -129,7 +137,7 @@ void Busyo_YorikiList_Seiri() {
         else
             b.attached_to = -1;
     }
-    for (int16_t g = 0; g < BUSHO_MAX; ++g) {
+    for (const int16_t g : tied_list) {
         if (!Busyo_IsKatudou(g))
             continue;
         busho& b = busho_table[g];
@@ -153,7 +161,7 @@ void Busyo_YorikiList_Seiri() {
             List_Sakujo(b.attached, a, BUSHO_ATTACHED_MAX);
         }
     }
-    for (int16_t g = 0; g < BUSHO_MAX; ++g) {
+    for (const int16_t g : tied_list) {
         busho& b = busho_table[g];
         if (!Busyo_IsKatudou(g) || !Busho_Set_Check(b.attached_to, kYorikiList))
             continue;

@@ -104,18 +104,20 @@ void Koujousen_Syubigun_Hensei(uint8_t mode) {
         list[n++] = g;
         busho_table[g].engaged = 1;
     };
+    // Those who stand at the castle first, then those stationed elsewhere who live or serve there:
+    // one walk finds both, the second kept aside until the first are all listed.
+    int16_t stationed[BUSHO_MAX];
+    int n_stationed = 0;
     for (int16_t g = 0; g < BUSHO_MAX; ++g) {
         const busho& b = busho_table[g];
         if (Genneki(b) && (byouki || b.illness == 0) && Busyo_Siro_Get(g) == castle)
             collect(g);
+        else if (b.stationed == 1 && Genneki(b) && (b.residence == castle || b.serving_castle == castle))
+            stationed[n_stationed++] = g;
     }
     const int first = n;
-    for (int16_t g = 0; g < BUSHO_MAX; ++g) {
-        const busho& b = busho_table[g];
-        if (b.stationed == 1 && Genneki(b) && (b.residence == castle || b.serving_castle == castle) &&
-            !collected(g))
-            collect(g);
-    }
+    for (int i = 0; i < n_stationed; ++i)
+        collect(stationed[i]);
     if (Siro_Id_Valid(castle)) {
         const int16_t lord = siro_table[castle].lord;
         if (Busho_Id_Valid(lord) && Genneki(busho_table[lord]) && !collected(lord))

@@ -339,6 +339,53 @@ TEST_F(Gundan, AssignmentFillsTheNearestGroupWithRoom) {
     EXPECT_EQ(sikou_gundan[1].count, 0);
 }
 
+// The list and the assignment sharing one memo of route days choose as each with its own: the
+// same candidates, the same groups in the same order, whoever stands where; a memo of another
+// house is not asked. Each answer of a memo is the walk's own, asked once or twice.
+TEST_F(Gundan, SharedRouteDaysChooseAsSeparateOnes) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int16_t, int16_t>> generals;  // general id, castle
+        int8_t memo_house;
+    };
+    Fixture_Castle(7, 0, kHouse);  // no road: out of reach
+    const std::vector<Case> cases = {
+        {"all at one castle", {{101, 1}, {102, 1}, {103, 1}, {104, 1}, {105, 1}, {106, 1}, {107, 1}}, kHouse},
+        {"spread over castles",
+         {{101, 0}, {102, 1}, {103, 7}, {104, 0}, {105, 1}, {106, 7}, {107, 1}},
+         kHouse},
+        {"a memo of another house", {{101, 0}, {102, 1}, {103, 7}, {104, 1}}, kEnemy},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [g, castle] : c.generals)
+            General(g, kHouse, castle, 1000);
+        const auto run = [&](Nissuu_Memo* memo) {
+            Group(0, 2, 1, {}, 0);
+            Group(1, 4, 1, {}, 0);
+            Gundan_Kouho_Make(kHouse, 2, memo);
+            Gundan_Busyo_Haibun(kHouse, 2, memo);
+            std::vector<char> out(reinterpret_cast<const char*>(&gundan_kouho),
+                                  reinterpret_cast<const char*>(&gundan_kouho) + sizeof gundan_kouho);
+            out.insert(out.end(), reinterpret_cast<const char*>(sikou_gundan),
+                       reinterpret_cast<const char*>(sikou_gundan) + sizeof sikou_gundan);
+            return out;
+        };
+        const std::vector<char> alone = run(nullptr);
+        Nissuu_Memo memo(c.memo_house);
+        EXPECT_EQ(run(&memo), alone);
+        EXPECT_GT(gundan_kouho.count, 0);
+        for (const auto& [g, castle] : c.generals) {
+            for (const int16_t to : {2, 4}) {
+                const uint8_t walk = Siro_Idou_Nissuu(1, to, g, kHouse);
+                Nissuu_Memo m(kHouse);
+                EXPECT_EQ(m(1, to, g), walk);
+                EXPECT_EQ(m(1, to, g), walk);
+            }
+        }
+    }
+}
+
 // ---- Raising the troops ----
 
 TEST_F(Gundan, TroopRules) {
