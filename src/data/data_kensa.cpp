@@ -54,7 +54,8 @@ int Rows_First_Fault(const uint8_t* row, int count, int stride, int inner, int32
         for (int i = 0; i < inner; ++i, p += sizeof(T)) {
             T raw;
             std::memcpy(&raw, p, sizeof raw);
-            const int32_t v = static_cast<int32_t>(raw);
+            // A signed field is a signed byte number (int8_t): its sign carries over.
+            const int32_t v = static_cast<int32_t>(raw);  // NOLINT(bugprone-signed-char-misuse)
             if (static_cast<uint32_t>(v) - static_cast<uint32_t>(low) > span && v != none && v != none2)
                 return e + i;
         }
