@@ -437,6 +437,20 @@ if(HADOU4_BENCH)
   endforeach()
 endif()
 
+# In the sanitizer build only the game and platform libraries keep full debug information, which
+# the build checks read (the source of each variable and symbol of a batch, tests/build/); the test
+# programs, their support and the tools keep line tables (-g1), all a sanitizer's report and a
+# backtrace print (every frame's function, file and line), for about a sixth less compile time.
+if(HADOU4_SANITIZE AND CMAKE_BUILD_TYPE STREQUAL "Debug")
+  foreach(target hadou4 hadou4_headless_driver hadou4_headless hadou4_demodata hadou4_demodata_plain demodata
+                 hadou4_update_soak hadou4_test_support hadou4_golden_compare hadou4_test_world hadou4_test_dialog
+                 hadou4_test_replay ${HADOU4_DISCOVERED_TEST_TARGETS})
+    if(TARGET ${target})
+      target_compile_options(${target} PRIVATE -g1)
+    endif()
+  endforeach()
+endif()
+
 if(HADOU4_UNITY)
   hadou4_unity(hadou4_platform hadou4_game hadou4_headless_driver hadou4_demodata hadou4_demodata_plain
                hadou4_update_soak hadou4_test_support hadou4_test_world hadou4_test_dialog hadou4_test_replay

@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Groups a target's sources into unity batches: sources of one folder, at most SIZE a batch, no two
 of which could see each other's file-local names. Names in an anonymous namespace or declared
-static, file-scope constants, types, enumerators and macros of a source are its own; in a batch
-they would share one translation unit, where a second definition is an error and an overload of
-another source's helper could silently take its calls. So two sources join a batch only when
-neither mentions a name the other keeps to itself, and a source that opens a namespace for the
-rest of its file (a file-scope `using namespace`) is compiled alone. The text tables are batched
-apart from the code (clang-tidy reads the code's batches, and cannot read the tables).
+static, file-scope constants, types, macros and the enumerators of an enum (not of an enum class)
+of a source are its own; in a batch they would share one translation unit, where a second
+definition is an error and an overload of another source's helper could silently take its calls.
+So two sources join a batch only when neither mentions a name the other keeps to itself, and a
+source that opens a namespace for the rest of its file (a file-scope `using namespace`) is
+compiled alone. The text tables are batched apart from the code (clang-tidy reads the code's
+batches, and cannot read the tables).
 
 Each line of LISTING is TARGET, SIZE, OUT_DIR and a source's absolute path, tab-separated. Writes each
 batch into its target's OUT_DIR (rewritten only when its text changes, so a configure rebuilds
@@ -32,11 +33,19 @@ def own_names(ctags, sources):
     """The names each source keeps to itself, by universal-ctags."""
     run = subprocess.run(
         [ctags, "-f", "-", "--languages=C++", "--language-force=C++", "--c++-kinds=fvstcgenud",
-         "--fields=+KsZ", "--extras=-q", "-L", "-"],
+         "--fields=+KsZ", "--fields-c++=+{properties}", "--extras=-q", "-L", "-"],
         input="\n".join(sources), capture_output=True, text=True, check=True)
     names = collections.defaultdict(set)
-    for line in run.stdout.splitlines():
-        parts = line.split("\t")
+    tags = [line.split("\t") for line in run.stdout.splitlines()]
+    # The scoped enums (enum class), by file and full name: their enumerators are reached only
+    # through the enum's name, so they collide with nothing.
+    scoped = set()
+    for parts in tags:
+        if len(parts) >= 4 and "properties:scopedenum" in parts[3:]:
+            scope = next((f[len("scope:"):] for f in parts[3:] if f.startswith("scope:")), "")
+            outer = scope.partition(":")[2]
+            scoped.add((parts[1], outer + "::" + parts[0] if outer else parts[0]))
+    for parts in tags:
         if len(parts) < 4:
             continue
         name, path, pattern = parts[0], parts[1], parts[2]
@@ -56,9 +65,9 @@ def own_names(ctags, sources):
         scope_kind, _, scope_name = scope.partition(":")
         inner = scope_name.split("::")[-1] if scope_name else ""
         if kind == "enumerator":
-            # An enumerator belongs to its enclosing scope unless its enum is scoped (enum class,
-            # which ctags names like a struct); take every one.
-            names[path].add(name)
+            # An enumerator belongs to the scope around its enum unless the enum is scoped.
+            if not (scope_kind == "enum" and (path, scope_name) in scoped):
+                names[path].add(name)
             continue
         if scope and scope_kind != "namespace":
             continue  # a member of a class or a struct
