@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -146,6 +148,77 @@ TEST_F(SijiDemoGamen, MarksAndRecomputedStatisticsWhileADialogIsOpenOnAProvinceM
     calls.clear();
     Siji_Gamen_Draw();
     EXPECT_EQ(calls, (std::vector<std::string>{"highlights", "bottom bar"}));
+}
+
+// The province view's wall and scaled map are drawn from a kept composition: every frame shows
+// what drawing the wall and scaling the map afresh shows, with nothing changed, after the wall or
+// the map changed, the map's part moved, something drawn over the view between frames or in the
+// frame before the map, and a new game's pictures.
+TEST_F(SijiDemoGamen, TheKeptProvinceViewShowsWhatAFreshDrawShows) {
+    constexpr int kWall = 7;
+    map_gamen.view_kind = MAP_VIEW_KUNI;
+    map_gamen.current_province = 2;
+    Map_ViewGenten_Set(2);
+    // Pictures whose every row and column band differs, so that a misplaced copy shows.
+    auto paint = [](int surface, uint16_t base) {
+        plat::Surface& s = *gamen_surface[surface];
+        for (int y = 0; y < s.height(); y += 4)
+            s.fill_rect({0, y, s.width(), y + 4}, static_cast<uint16_t>(base + y * 3));
+        for (int x = 0; x < s.width(); x += 40)
+            s.fill_rect({x, 0, x + 8, s.height()}, static_cast<uint16_t>(base + x * 5 + 1));
+    };
+    paint(kWall, 0x1000);
+    paint(MAP_VIEW_SURFACE, 0x4000);
+    // The castle page, drawn before the map, drawing into the map's box.
+    siji_calls.itiran_sirolist_draw = [] { plat::back_buffer().fill_rect({100, 300, 200, 340}, 0xFFFF); };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"nothing changed", [] {}},
+        {"the wall changed",
+         [&] {
+             gamen_surface[kWall]->fill_rect({0, 200, 800, 210}, 0x07E0);
+         }},
+        {"the map changed",
+         [&] {
+             gamen_surface[MAP_VIEW_SURFACE]->fill_rect({10, 10, 60, 20}, 0xF800);
+         }},
+        {"the map's part moved", [] { map_gamen.source.left += 8, map_gamen.source.right += 8; }},
+        {"drawn over between frames",
+         [] {
+             plat::back_buffer().fill_rect({400, 100, 700, 500}, 0x001F);
+         }},
+        {"drawn over before the map",
+         [&] {
+             jikoku_list.pointed_castle = 5;
+             jikoku_list.page = 0;
+         }},
+        {"a new game's pictures",
+         [&] {
+             jikoku_list.pointed_castle = -1;
+             Gamen_WorkSurface_Release();
+             ASSERT_EQ(Gamen_WorkSurface_Create(), 1);
+             Kit_Load('a');
+             paint(kWall, 0x2000);
+             paint(MAP_VIEW_SURFACE, 0x6000);
+         }},
+    };
+    for (const Case& c : cases) {
+        Siji_Gamen_Draw();
+        c.change();
+        const std::unique_ptr<plat::Surface> before = Shot();
+        Siji_Gamen_Draw();
+        const std::unique_ptr<plat::Surface> kept = Shot();
+        // The same frame drawn afresh: a map written through a lock has no known picture.
+        plat::blit(plat::back_buffer(), 0, 0, *before, {0, 0, 800, 600}, false);
+        plat::Surface& map = *gamen_surface[MAP_VIEW_SURFACE];
+        map.lock();
+        Siji_Gamen_Draw();
+        map.unlock();
+        EXPECT_TRUE(Same(*kept, *Shot())) << c.what;
+    }
 }
 
 // ---- the demo world ----
