@@ -48,3 +48,14 @@ whole=(env HADOU4_BUILD="$work/tree/build" HADOU4_TIDY_SRC="$work/tree/src" "$ro
 expect 1 "src/x/b.cpp:2:12: error: use nullptr [modernize-use-nullptr" "${whole[@]}"
 printf 'int Other(int a) {\n    return a - 1;\n}\n' >"$work/tree/src/x/b.cpp"
 expect 0 "" "${whole[@]}"
+
+# A whole check with a record of what it found clean leaves out, the next time, the units whose
+# text and command are unchanged, and checks a changed one again; a failing check keeps the record.
+recorded=(env HADOU4_TIDY_RECORD="$work/record" "${whole[@]}")
+expect 0 "0 of 1 units unchanged" "${recorded[@]}"
+[ -s "$work/record" ] || { echo "a clean whole check wrote no record"; exit 1; }
+cp "$work/record" "$work/record.before"
+expect 0 "1 of 1 units unchanged" "${recorded[@]}"
+cp "$work/null.cpp" "$work/tree/src/x/a.cpp"
+expect 1 "src/x/a.cpp:2:12: error: use nullptr [modernize-use-nullptr" "${recorded[@]}"
+cmp -s "$work/record" "$work/record.before" || { echo "a failing check changed the record"; exit 1; }
