@@ -14,8 +14,10 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release")
   target_compile_definitions(hadou4_platform PRIVATE HADOU4_RELEASE=1)
 elseif(HADOU4_SANITIZE)
   # Every frame of every test is composed by the surfaces' row loops: optimised, with vectorised
-  # loops, even in the sanitizer build.
-  set_source_files_properties(${PROJECT_SOURCE_DIR}/src/platform/surface.cpp PROPERTIES COMPILE_OPTIONS -O3)
+  # loops, even in the sanitizer build, and its plain comparison and copy loops kept as loops (as
+  # calls of memcmp or memcpy the sanitizer would check their ranges again at every row).
+  set_source_files_properties(${PROJECT_SOURCE_DIR}/src/platform/surface.cpp PROPERTIES
+                              COMPILE_OPTIONS "-O3;-fno-tree-loop-distribute-patterns")
 endif()
 
 # The text guard (src/core/text_guard.h) comes first in every game, tool and test source: it

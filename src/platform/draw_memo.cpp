@@ -1,8 +1,9 @@
 #include "platform/draw_memo.h"
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
+
+#include "platform/pixel_rows.h"
 
 namespace plat {
 
@@ -11,10 +12,6 @@ namespace {
 // Beyond this many drawings the oldest are forgotten even when their pixels are few.
 constexpr size_t kMaxEntries = 8192;
 
-size_t Row_Bytes(const Rect& box) {
-    return static_cast<size_t>(box.width()) * sizeof(uint16_t);
-}
-
 bool Inside(const Surface& s, const Rect& box) {
     return box.left >= 0 && box.top >= 0 && box.right <= s.width() && box.bottom <= s.height();
 }
@@ -22,7 +19,7 @@ bool Inside(const Surface& s, const Rect& box) {
 }  // namespace
 
 bool DrawMemo::replay(Surface& target, std::string_view key) {
-    auto it = entries_.find(std::string(key));
+    auto it = entries_.find(key);
     if (it == entries_.end()) {
         return false;
     }
@@ -32,18 +29,22 @@ bool DrawMemo::replay(Surface& target, std::string_view key) {
         e.used = ++clock_;
         return true;
     }
-    if (!Inside(target, b) || e.after.size() != e.before.size() || e.changed.size() != e.origin.size()) {
+    if (!e.ended || !Inside(target, b) || e.after.size() != e.before.size() ||
+        e.changed.size() != e.origin.size()) {
         return false;
     }
+    // The box lies inside the target (Inside above), so its rows are read and written unchecked;
+    // the kept buffers are checked whole.
     const size_t w = static_cast<size_t>(b.width());
-    const size_t bytes = Row_Bytes(b);
+    detail::check_pixels(e.before.data(), e.before.size() * sizeof(uint16_t));
+    detail::check_pixels(e.after.data(), e.after.size() * sizeof(uint16_t));
     for (int y = b.top; y < b.bottom; ++y) {
         const size_t i = static_cast<size_t>(y - b.top);
         const Surface::RowOrigin& was = e.origin[i];
         if (was.stamp != 0 && target.row_origin(y, b.left, b.right) == was) {
             continue;
         }
-        if (std::memcmp(std::as_const(target).row(y) + b.left, e.before.data() + i * w, bytes) != 0) {
+        if (!detail::same_pixels(std::as_const(target).row(y) + b.left, e.before.data() + i * w, w)) {
             return false;
         }
     }
@@ -51,7 +52,7 @@ bool DrawMemo::replay(Surface& target, std::string_view key) {
     for (int y = b.top; y < b.bottom; ++y) {
         const size_t i = static_cast<size_t>(y - b.top);
         if (e.changed[i] != 0) {
-            std::memcpy(target.row_part(y, b.left, b.right) + b.left, e.after.data() + i * w, bytes);
+            detail::copy_pixels(target.row_part(y, b.left, b.right) + b.left, e.after.data() + i * w, w);
         }
     }
     e.used = ++clock_;
@@ -59,20 +60,25 @@ bool DrawMemo::replay(Surface& target, std::string_view key) {
 }
 
 void DrawMemo::begin(const Surface& target, std::string_view key, Rect box) {
-    Entry& e = entries_[std::string(key)];
-    bytes_ -= (e.before.size() + e.after.size()) * sizeof(uint16_t);
-    e.after.clear();
-    e.before.clear();
+    auto it = entries_.find(key);
+    if (it == entries_.end()) {
+        it = entries_.emplace(std::string(key), Entry{}).first;
+    }
+    Entry& e = it->second;
+    bytes_ -= e.bytes;
+    e.bytes = 0;
+    e.ended = false;
     e.used = ++clock_;
     e.box = Inside(target, box) && !box.empty() ? box : Rect{};
     const size_t w = static_cast<size_t>(e.box.width());
     const size_t rows = static_cast<size_t>(std::max(e.box.height(), 0));
     e.before.resize(w * rows);
     e.origin.assign(rows, Surface::RowOrigin{});
+    detail::check_pixels(e.before.data(), e.before.size() * sizeof(uint16_t));
     for (int y = e.box.top; y < e.box.bottom; ++y) {
         const size_t i = static_cast<size_t>(y - e.box.top);
         e.origin[i] = target.row_origin(y, e.box.left, e.box.right);
-        std::memcpy(e.before.data() + i * w, target.row(y) + e.box.left, Row_Bytes(e.box));
+        detail::copy_pixels(e.before.data() + i * w, target.row(y) + e.box.left, w);
     }
     open_ = &e;
 }
@@ -86,12 +92,15 @@ void DrawMemo::end(const Surface& target) {
     const size_t w = static_cast<size_t>(e.box.width());
     e.after.resize(e.before.size());
     e.changed.assign(e.origin.size(), 0);
+    detail::check_pixels(e.after.data(), e.after.size() * sizeof(uint16_t));
     for (int y = e.box.top; y < e.box.bottom; ++y) {
         const size_t i = static_cast<size_t>(y - e.box.top);
-        std::memcpy(e.after.data() + i * w, target.row(y) + e.box.left, Row_Bytes(e.box));
-        e.changed[i] = std::memcmp(e.after.data() + i * w, e.before.data() + i * w, Row_Bytes(e.box)) != 0;
+        detail::copy_pixels(e.after.data() + i * w, target.row(y) + e.box.left, w);
+        e.changed[i] = detail::same_pixels(e.after.data() + i * w, e.before.data() + i * w, w) ? 0 : 1;
     }
-    bytes_ += (e.before.size() + e.after.size()) * sizeof(uint16_t);
+    e.ended = true;
+    e.bytes = (e.before.size() + e.after.size()) * sizeof(uint16_t);
+    bytes_ += e.bytes;
     fit();
 }
 
@@ -114,7 +123,7 @@ void DrawMemo::fit() {
         const uint64_t cut = *middle;
         for (auto it = entries_.begin(); it != entries_.end();) {
             if (it->second.used <= cut) {
-                bytes_ -= (it->second.before.size() + it->second.after.size()) * sizeof(uint16_t);
+                bytes_ -= it->second.bytes;
                 it = entries_.erase(it);
             } else {
                 ++it;

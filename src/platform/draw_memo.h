@@ -7,6 +7,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -35,23 +37,50 @@ public:
     size_t bytes() const { return bytes_; }
 
 private:
+    // Kept pixels: a buffer of a new size is not cleared first, as every pixel of it is written
+    // before it is read.
+    class Pixels {
+    public:
+        uint16_t* data() const { return data_.get(); }
+        size_t size() const { return size_; }
+        void resize(size_t n) {
+            if (n != size_) {
+                data_ = std::make_unique_for_overwrite<uint16_t[]>(n);
+                size_ = n;
+            }
+        }
+
+    private:
+        std::unique_ptr<uint16_t[]> data_;
+        size_t size_ = 0;
+    };
     struct Entry {
         Rect box;
-        std::vector<uint16_t> before;
-        std::vector<uint16_t> after;
+        Pixels before;
+        Pixels after;
         // By row of the box: where the pixels before came from, when the surface knew it (a
         // row found to hold the same origin again holds the same pixels, with no comparison),
         // and whether the drawing changed the row.
         std::vector<Surface::RowOrigin> origin;
         std::vector<uint8_t> changed;
         uint64_t used = 0;
+        // The bytes counted for it, and whether end() completed it: its buffers keep their size
+        // from one drawing to the next, so that a drawing of the same size fills them without
+        // clearing them first.
+        size_t bytes = 0;
+        bool ended = false;
     };
     void fit();
 
     size_t max_bytes_;
     size_t bytes_ = 0;
     uint64_t clock_ = 0;
-    std::unordered_map<std::string, Entry> entries_;
+    // Looked up by the caller's key as it is, with no string made for it.
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+    };
+    std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> entries_;
     Entry* open_ = nullptr;  // the entry between begin() and end()
 };
 

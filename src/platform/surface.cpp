@@ -9,6 +9,7 @@
 
 #include "platform/draw_memo.h"
 #include "platform/driver.h"
+#include "platform/pixel_rows.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -16,13 +17,83 @@
 
 namespace plat {
 
+namespace detail {
+
+void check_pixels([[maybe_unused]] const void* p, [[maybe_unused]] size_t bytes) {
+#if defined(__SANITIZE_ADDRESS__)
+    const void* bad = __asan_region_is_poisoned(const_cast<void*>(p), bytes);
+    if (bad != nullptr) {
+        (void)*static_cast<const volatile char*>(bad);
+    }
+#endif
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// Plain loops, vectorised, not turned into calls of memcmp or memcpy (the sanitizer build compiles
+// this file so), the ranges checked by the callers.
+__attribute__((no_sanitize("address", "undefined"))) bool same_pixels(const uint16_t* a, const uint16_t* b,
+                                                                      size_t n) {
+    constexpr size_t kRun = 32;
+    size_t i = 0;
+    for (; i + kRun <= n; i += kRun) {
+        uint16_t diff = 0;
+        for (size_t k = 0; k < kRun; ++k) {
+            diff |= static_cast<uint16_t>(a[i + k] ^ b[i + k]);
+        }
+        if (diff != 0) {
+            return false;
+        }
+    }
+    for (; i < n; ++i) {
+        if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+__attribute__((no_sanitize("address", "undefined"))) void copy_pixels(uint16_t* __restrict d,
+                                                                      const uint16_t* __restrict s,
+                                                                      size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+        d[i] = s[i];
+    }
+}
+#else
+bool same_pixels(const uint16_t* a, const uint16_t* b, size_t n) {
+    return std::memcmp(a, b, n * sizeof(uint16_t)) == 0;
+}
+
+void copy_pixels(uint16_t* d, const uint16_t* s, size_t n) {
+    std::memcpy(d, s, n * sizeof(uint16_t));
+}
+#endif
+
+}  // namespace detail
+
 namespace {
 
+using detail::check_pixels;
+using detail::copy_pixels;
+using detail::same_pixels;
+
+// The whole-row copies' blocks are checked by their addresses against the storage they belong to
+// (the n pixels at p inside [first, first + size)), and given to the sanitizer's check of the range,
+// which reports them, only when they are not inside: a check of every row's shadow memory cost as
+// much as the copy.
+void check_inside(const uint16_t* p, size_t n, const uint16_t* first, size_t size) {
+    const auto at = reinterpret_cast<uintptr_t>(p);
+    const auto lo = reinterpret_cast<uintptr_t>(first);
+    if (at < lo || n > size || (at - lo) / sizeof(uint16_t) > size - n) {
+        check_pixels(p, n * sizeof(uint16_t));
+    }
+}
+
 // A row part that holds the pixels already is left unwritten (most frames redraw what the screen
-// shows).
-void copy_if_different(uint16_t* d, const uint16_t* s, size_t bytes) {
-    if (std::memcmp(d, s, bytes) != 0) {
-        std::memcpy(d, s, bytes);
+// shows). The caller has checked both ranges.
+void copy_if_different(uint16_t* d, const uint16_t* s, size_t n) {
+    if (!same_pixels(d, s, n)) {
+        copy_pixels(d, s, n);
     }
 }
 
@@ -74,7 +145,12 @@ void Surface::changed_all() {
 
 void Surface::copy_whole_rows(int y, uint64_t stamp, const uint16_t* pixels, int pitch, Rect r) {
     const uint64_t all = block_mask(0, width_);
-    const size_t bytes = static_cast<size_t>(width_) * sizeof(uint16_t);
+    const size_t w = static_cast<size_t>(width_);
+    if (r.height() <= 0) {
+        return;
+    }
+    // The target's rows lie together (the source's block is checked by the caller).
+    check_inside(raw_row(y), static_cast<size_t>(r.height()) * w, pixels_.data(), pixels_.size());
     for (int row = 0; row < r.height(); ++row) {
         const int source_row = r.top + row;
         const int dst_row = y + row;
@@ -90,11 +166,11 @@ void Surface::copy_whole_rows(int y, uint64_t stamp, const uint16_t* pixels, int
                 const int end = first + std::countr_one(missing >> first);
                 const int left = first << block_shift_;
                 const int right = std::min(end << block_shift_, width_);
-                std::memcpy(d + left, s + left, static_cast<size_t>(right - left) * sizeof(uint16_t));
+                copy_pixels(d + left, s + left, static_cast<size_t>(right - left));
                 missing &= end >= 64 ? 0 : ~uint64_t{0} << end;
             }
         } else {
-            copy_if_different(d, s, bytes);
+            copy_if_different(d, s, w);
         }
         source = RowSource{stamp, source_row, r.left, all};
     }
@@ -266,18 +342,6 @@ KeyRange key_range(const Surface& src) {
     return k;
 }
 
-// The address sanitizer's check of a whole row (`bytes` from p), done once before a row loop that
-// it does not check element by element: a row reaching past its storage is reported as the read
-// of its first byte outside.
-void check_row([[maybe_unused]] const void* p, [[maybe_unused]] size_t bytes) {
-#if defined(__SANITIZE_ADDRESS__)
-    const void* bad = __asan_region_is_poisoned(const_cast<void*>(p), bytes);
-    if (bad != nullptr) {
-        (void)*static_cast<const volatile char*>(bad);
-    }
-#endif
-}
-
 // The loop of keyed_row. Every destination pixel is written, with its own value where the source
 // pixel is keyed, so that the loop runs on whole vectors; source and destination never share
 // pixels (a blit onto its own surface reads a copy). It is the hottest loop of every frame: the
@@ -302,8 +366,8 @@ __attribute__((no_sanitize("address", "undefined"))) void keyed_pixels(uint16_t*
 // One row of a keyed blit: w pixels from s over d.
 void keyed_row(uint16_t* d, const uint16_t* s, int w, KeyRange key) {
     const size_t bytes = static_cast<size_t>(w) * sizeof(uint16_t);
-    check_row(d, bytes);
-    check_row(s, bytes);
+    check_pixels(d, bytes);
+    check_pixels(s, bytes);
     keyed_pixels(d, s, w, key);
 }
 
@@ -357,6 +421,9 @@ void blit(Surface& dst, int x, int y, const Surface& src, Rect r, bool keyed) {
     const bool whole_rows = plain && x == 0 && w == dst.width();
     const size_t bytes = static_cast<size_t>(w) * sizeof(uint16_t);
     if (whole_rows && &src != &dst && src.stamp_ != 0 && !dst.locked_) {
+        // The source's rows, a pitch apart, read from its own storage.
+        check_inside(sv.ptr(r.left, r.top), static_cast<size_t>(r.height() - 1) * sv.pitch + w,
+                     src.pixels_.data(), src.pixels_.size());
         dst.copy_whole_rows(y, src.stamp_, sv.ptr(r.left, r.top), sv.pitch, r);
         return;
     }
@@ -367,10 +434,18 @@ void blit(Surface& dst, int x, int y, const Surface& src, Rect r, bool keyed) {
             // screen shows); a whole row still to be fetched from a lender is compared with what
             // its own storage holds, as it is covered whole anyway. Never the same pixels: a blit
             // onto its own surface reads the copy made above.
+            const size_t n = static_cast<size_t>(w);
+            check_pixels(s, bytes);
             if (whole_rows) {
-                copy_if_different(dst.row_to_overwrite(y + row), s, bytes);
-            } else if (std::memcmp(std::as_const(dst).row(y + row) + x, s, bytes) != 0) {
-                std::memcpy(dst.row_part(y + row, x, x + w) + x, s, bytes);
+                uint16_t* d = dst.row_to_overwrite(y + row);
+                check_pixels(d, bytes);
+                copy_if_different(d, s, n);
+            } else {
+                const uint16_t* shown = std::as_const(dst).row(y + row) + x;
+                check_pixels(shown, bytes);
+                if (!same_pixels(shown, s, n)) {
+                    copy_pixels(dst.row_part(y + row, x, x + w) + x, s, n);
+                }
             }
             continue;
         }
@@ -537,16 +612,16 @@ bool stretch(Surface& dst, Rect d, const Surface& src, Rect s, bool keyed) {
     const uint32_t lo = src.colour_key_lo();
     const uint32_t hi = src.colour_key_hi();
     const StretchRow how{columns.data(), x1 - x0, inside.left, inside.right, keyed, lo, hi};
-    check_row(columns.data(), columns.size() * sizeof(int));
+    check_pixels(columns.data(), columns.size() * sizeof(int));
     for (int y = y0; y < y1; ++y) {
         const int sy = static_cast<int>(s.top + (int64_t{y} - d.top) * sh / dh);
         if (sy < inside.top || sy >= inside.bottom) {
             continue;
         }
         uint16_t* out = dst.row(y) + x0;
-        check_row(out, static_cast<size_t>(x1 - x0) * sizeof(uint16_t));
+        check_pixels(out, static_cast<size_t>(x1 - x0) * sizeof(uint16_t));
         const uint16_t* in = sv.ptr(inside.left, sy);
-        check_row(in, static_cast<size_t>(inside.width()) * sizeof(uint16_t));
+        check_pixels(in, static_cast<size_t>(inside.width()) * sizeof(uint16_t));
         stretch_pixels(out, in, how);
     }
     if (!key.empty()) {

@@ -109,6 +109,7 @@ struct TextState {
     // The mapped font files by path, while a font made from one is alive.
     std::map<std::filesystem::path, std::weak_ptr<const FontFile>> files;
     DrawMemo drawn{kTextMemoBytes};
+    std::string key;  // the last text's key (see text_key)
 };
 
 // Never destroyed: the exit release below may run after other statics are gone.
@@ -336,12 +337,13 @@ Rect upright_box(const Surface& target, const Glyph& g, int ox, int oy) {
 
 // What decides the pixels a text leaves over given pixels: the font, the text, its place and
 // colour, and the size of the surface it is clipped to.
-std::string text_key(FontId font, std::string_view text, int x, int y, Rgb colour, const Surface& target) {
+// Written into `key`, whose storage serves again for the next text.
+void text_key(std::string& key, FontId font, std::string_view text, int x, int y, Rgb colour,
+              const Surface& target) {
     const int32_t fields[] = {
         static_cast<int32_t>(font), x, y, colour.r, colour.g, colour.b, target.width(), target.height()};
-    std::string key(reinterpret_cast<const char*>(fields), sizeof fields);
+    key.assign(reinterpret_cast<const char*>(fields), sizeof fields);
     key.append(text);
-    return key;
 }
 
 // A glyph turned a quarter clockwise: its baseline runs downward along x = ox from y = oy, the
@@ -448,8 +450,10 @@ void draw_text(Surface& target, FontId font, std::string_view cp932, int x, int 
     }
     // Nothing after a NUL is drawn.
     const std::string_view text = cp932.substr(0, std::min(cp932.find('\0'), cp932.size()));
-    DrawMemo& drawn = state().drawn;
-    const std::string key = text_key(font, text, x, y, colour, target);
+    TextState& s = state();
+    DrawMemo& drawn = s.drawn;
+    std::string& key = s.key;
+    text_key(key, font, text, x, y, colour, target);
     if (drawn.replay(target, key)) {
         return;
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/draw_memo.h"
 #include "platform/headless.h"
 #include "platform/surface.h"
 
@@ -303,6 +304,47 @@ TEST(Stretch, DrawnAgainShowsWhatChangedSince) {
     EXPECT_EQ(dst.pixel(6, 6), 99);
     EXPECT_EQ(dst.pixel(7, 7), 99);
     EXPECT_EQ(dst.pixel(4, 4), kUntouched);
+}
+
+// The memory of drawings keeps its buffers from one drawing of a key to the next: what it replays
+// is always the last finished drawing, over exactly the pixels that drawing was made over.
+TEST(DrawMemo, ReplaysTheLastFinishedDrawingOverThePixelsItWasMadeOver) {
+    Surface s(16, 8);
+    plat::DrawMemo memo(1 << 20);
+    const auto draw = [&](Rect box, uint16_t pixel) {
+        memo.begin(s, "k", box);
+        s.fill_rect(box, pixel);
+        memo.end(s);
+    };
+    s.fill(0);
+    draw(Rect{0, 0, 8, 4}, 0x1234);
+    EXPECT_EQ(memo.bytes(), 2u * 8 * 4 * sizeof(uint16_t));
+    s.fill(0);
+    ASSERT_TRUE(memo.replay(s, "k"));
+    EXPECT_EQ(s.pixel(7, 3), 0x1234);
+    EXPECT_EQ(s.pixel(8, 3), 0);
+    // Drawn again in a smaller box over another background: only the new drawing is replayed.
+    s.fill(7);
+    draw(Rect{2, 1, 5, 3}, 0x42);
+    EXPECT_EQ(memo.bytes(), 2u * 3 * 2 * sizeof(uint16_t));
+    s.fill(7);
+    ASSERT_TRUE(memo.replay(s, "k"));
+    EXPECT_EQ(s.pixel(2, 1), 0x42);
+    EXPECT_EQ(s.pixel(4, 2), 0x42);
+    EXPECT_EQ(s.pixel(0, 0), 7);
+    EXPECT_EQ(s.pixel(5, 3), 7);
+    s.fill(0);
+    EXPECT_FALSE(memo.replay(s, "k"));
+    EXPECT_FALSE(memo.replay(s, "another"));
+    // Begun and not finished: nothing to replay, and nothing counted.
+    s.fill(7);
+    memo.begin(s, "k", Rect{2, 1, 5, 3});
+    EXPECT_FALSE(memo.replay(s, "k"));
+    EXPECT_EQ(memo.bytes(), 0u);
+    draw(Rect{0, 0, 16, 8}, 0x55);
+    s.fill(7);
+    ASSERT_TRUE(memo.replay(s, "k"));
+    EXPECT_EQ(s.pixel(15, 7), 0x55);
 }
 
 TEST(Stretch, OntoItselfReadsThePictureAsItWasBefore) {
