@@ -62,6 +62,8 @@ def own_names(ctags, sources):
             continue
         if kind == "function" and MACRO_LIKE.fullmatch(name):
             continue
+        if kind == "namespace":
+            continue  # every source that opens a named namespace opens the same one
         scope_kind, _, scope_name = scope.partition(":")
         inner = scope_name.split("::")[-1] if scope_name else ""
         if kind == "enumerator":
