@@ -4,14 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <vector>
-
 #include "core/map_gamen.h"
 #include "core/sys_joutai.h"
 #include "gfx/gamen_device.h"
-#include "map/kuni_piece.h"
-#include "map/map_view.h"
 #include "platform/headless.h"
 #include "platform/surface.h"
 #include "support/fixture_world.h"
