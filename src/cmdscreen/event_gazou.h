@@ -9,14 +9,6 @@
 // then the picture at (0, 92). Sub-state 4: the highlights are cleared, nothing is drawn. Nothing at
 // all while the all-computer mode is on.
 void Event_Gazou_Show(int8_t number, int highlight);
-// Whether the screen still shows what the update steps' kept drawings (the event picture, the naval
-// result line) left, nothing having been drawn on it since; when not, what they kept is forgotten.
-bool Event_Kept_Shown();
-// Whether the screen still shows `line` as the kept result line (Event_Kept_Shown, and the same
-// text); when not, `line` is kept as the line about to be drawn.
-bool Event_KeptLine_Shown(const char* line);
-// Notes the screen's picture once such a drawing is on it (drawn, or found still shown).
-void Event_Kept_Note();
 // Whether Event_Gazou_Show shows anything: not in the all-computer mode.
 bool Event_Gazou_Shown();
 // The file name of an event picture ("event\e" + two digits + ".bmp") into `out`.

@@ -52,6 +52,7 @@
 #include "flow/gazou_set.h"
 #include "flow/save_slot_path.h"
 #include "gfx/gamen_device.h"
+#include "gfx/gamen_kept.h"
 #include "platform/cp932.h"
 #include "platform/files.h"
 #include "platform/random.h"
@@ -671,6 +672,7 @@ int Save_Slot_Load(int slot) {
     // start. The number of scenarios the title offered is the program's, kept in the command work.
     const uint8_t offered = siji_sagyou.gyou_sentaku[0];
     Table_Registry_Game_Reset();
+    Gamen_Kept_Reset();
     siji_sagyou.gyou_sentaku[0] = offered;
     Scenario_Table_Clear();
     Save_File_Walk(SaveReader{staging.bytes.get(), staging.size}, true, nullptr);

@@ -21,6 +21,7 @@
 #include "flow/gazou_set.h"
 #include "flow/save_file.h"
 #include "gfx/bitmap_load.h"
+#include "gfx/gamen_kept.h"
 #include "platform/process.h"
 #include "update_rules/daimyouk_kousin.h"
 
@@ -51,8 +52,9 @@ int Title_Scene_Start() {
 
 int Title_Scene_Data_Load() {
     // Every game, new or loaded, begins at the title: nothing of one played before in this process
-    // carries over into it.
+    // carries over into it, nor what its screens kept.
     Table_Registry_Game_Reset();
+    Gamen_Kept_Reset();
     if (Ayumi_WorkFile_Delete() == 0 || Scenario_Pack_Check() == 0)
         return 0;
     sys_joutai.partner_house = -1;

@@ -4,6 +4,7 @@
 #include "map/kuni_piece.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <utility>
@@ -21,6 +22,7 @@
 #include "core/siro_mark.h"
 #include "core/sys_joutai.h"
 #include "gfx/gamen_device.h"
+#include "gfx/gamen_kept.h"
 #include "map/map_mark.h"
 #include "map/map_view.h"
 
@@ -215,7 +217,36 @@ void Map_KuniPiece_Compose() {
 }
 
 void Map_KuniHighlight_Draw() {
-    List_Each(map_gamen.highlight, map_gamen.highlight_count, [](int p) { Kuni_Highlight(p, 1); });
+    // What the lit pieces are drawn from: the two piece pictures (stamps and colour keys) and the
+    // provinces. No padding, so equal drawings have equal bytes.
+    struct lit_key {
+        uint64_t pictures[4];
+        int8_t count;
+        int8_t provinces[std::size(map_gamen.highlight)];
+        uint8_t unused[6];
+    };
+    static_assert(sizeof(lit_key) == 104);
+    lit_key key;
+    std::memset(&key, 0, sizeof key);
+    bool known = true;
+    int n = 0;
+    for (const int index : {KUNI_PIECE_SURFACE2, KUNI_PIECE_SURFACE3}) {
+        const plat::Surface* s = Gamen_Surface_Get(index);
+        known = known && s != nullptr && s->stamp() != 0;
+        key.pictures[n++] = s != nullptr ? s->stamp() : 0;
+        key.pictures[n++] = s != nullptr ? (uint64_t{s->colour_key_lo()} << 32) | s->colour_key_hi() : 0;
+    }
+    key.count = map_gamen.highlight_count;
+    std::copy(std::begin(map_gamen.highlight), std::end(map_gamen.highlight), std::begin(key.provinces));
+    // The screen keeps the pieces lit the frame before while a frame only waits.
+    auto draw = [](const void* k) {
+        const lit_key& lit = *static_cast<const lit_key*>(k);
+        List_Each(lit.provinces, lit.count, [](int p) { Kuni_Highlight(p, 1); });
+    };
+    if (known)
+        Gamen_Kasane(&key, sizeof key, draw);
+    else
+        draw(&key);
 }
 
 void Map_KuniPiece_Draw(int kuni, int version) {

@@ -136,6 +136,12 @@ void Surface::changed(int y, int left, int right) {
     restamp();
 }
 
+void Surface::fire_guard() const {
+    const DrawGuard g = guard_;
+    guard_ = nullptr;
+    g(guard_context_);
+}
+
 void Surface::changed_all() {
     for (RowSource& s : sources_) {
         s.blocks = 0;
@@ -177,6 +183,7 @@ void Surface::copy_whole_rows(int y, uint64_t stamp, const uint16_t* pixels, int
 }
 
 Surface::RowOrigin Surface::row_origin(int y, int left, int right) const {
+    guard();
     if (locked_ || y < 0 || y >= height_) {
         return {};
     }
@@ -214,6 +221,7 @@ void Surface::unmark_stale(int y) const {
 }
 
 void Surface::settle_rows(int top, int bottom) const {
+    guard();
     top = std::max(top, 0);
     bottom = std::min(bottom, height_);
     for (int y = top; y < bottom && stale_count_ != 0; ++y) {
@@ -235,6 +243,7 @@ void Surface::forget_lender() const {
 }
 
 uint16_t* Surface::row_to_overwrite(int y) {
+    guard();
     lend(y);
     changed(y);
     if (stale_count_ != 0 && stale_[static_cast<size_t>(y)] != 0) {
@@ -266,6 +275,7 @@ void Surface::fill_rect(Rect r, uint32_t pixel) {
 }
 
 Locked Surface::lock() {
+    guard();
     // The caller may change any pixel through the view.
     if (borrower_ != nullptr) {
         release_borrower();
@@ -383,6 +393,8 @@ void log_blit(const Surface& dst, int x, int y, const Surface& src, Rect r, bool
 }  // namespace
 
 void blit(Surface& dst, int x, int y, const Surface& src, Rect r, bool keyed) {
+    src.guard();
+    dst.guard();
     log_blit(dst, x, y, src, r, keyed);
     // Wide arithmetic: the clipping must hold for any rectangle a caller hands in.
     int64_t sl = r.left, st = r.top, sr = r.right, sb = r.bottom, dx = x, dy = y;
@@ -454,6 +466,8 @@ void blit(Surface& dst, int x, int y, const Surface& src, Rect r, bool keyed) {
 }
 
 void show_whole(Surface& shown, const Surface& src) {
+    src.guard();
+    shown.guard();
     const Rect whole{0, 0, src.width(), src.height()};
     if (&shown == &src || shown.width() != src.width() || shown.height() != src.height() ||
         src.height() == 0) {
@@ -568,6 +582,8 @@ std::string stretch_key(const Surface& dst, Rect d, const Surface& src, uint64_t
 }  // namespace
 
 bool stretch(Surface& dst, Rect d, const Surface& src, Rect s, bool keyed) {
+    src.guard();
+    dst.guard();
     if (d.empty() || s.empty()) {
         return false;
     }

@@ -53,20 +53,33 @@ public:
     void fill(uint32_t pixel);
     void fill_rect(Rect r, uint32_t pixel);  // clipped to the surface
 
+    // A call made once, just before the surface is next read or drawn on, then forgotten: a
+    // caller that leaves the surface showing an earlier frame's picture puts the frame's own
+    // picture on it there, so nothing reads or draws over the wrong one. Null clears it.
+    using DrawGuard = void (*)(void* context);
+    void set_draw_guard(DrawGuard guard, void* context) {
+        guard_ = guard;
+        guard_context_ = context;
+    }
+    bool draw_guard_set() const { return guard_ != nullptr; }
+
     uint16_t pixel(int x, int y) const { return row(y)[x]; }
     void set_pixel(int x, int y, uint16_t v) { row_part(y, x, x + 1)[x] = v; }
     uint16_t* row(int y) {
+        guard();
         lend(y);
         settle(y);
         changed(y);
         return raw_row(y);
     }
     const uint16_t* row(int y) const {
+        guard();
         settle(y);
         return raw_row(y);
     }
     // Row y for a caller that changes only pixels [left, right) of it.
     uint16_t* row_part(int y, int left, int right) {
+        guard();
         lend(y);
         settle(y);
         changed(y, left, right);
@@ -105,7 +118,10 @@ public:
     const std::string& name() const { return name_; }
 
     // Text is drawn between these two; no blit may touch the surface meanwhile.
-    void begin_text() { in_text_ = true; }
+    void begin_text() {
+        guard();
+        in_text_ = true;
+    }
     void end_text() { in_text_ = false; }
     bool in_text() const { return in_text_; }
 
@@ -133,6 +149,12 @@ private:
     void changed(int y, int left, int right);
     void changed_all();
     uint64_t block_mask(int left, int right) const;
+    void guard() const {
+        if (guard_ != nullptr) [[unlikely]] {
+            fire_guard();
+        }
+    }
+    void fire_guard() const;
     // Rows [y, y + r.height()) overwritten whole with rows r of a source showing its picture of
     // `stamp`, read from `pixels` (row r.top, column r.left) stepped by `pitch`.
     void copy_whole_rows(int y, uint64_t stamp, const uint16_t* pixels, int pitch, Rect r);
@@ -183,6 +205,9 @@ private:
     // drawn again over the same pixels (a map scaled into its frame every frame); made at the
     // first stretch.
     std::unique_ptr<DrawMemo> stretch_memo_;
+    // The guard and its context stay with the surface object, not with its storage.
+    mutable DrawGuard guard_ = nullptr;
+    mutable void* guard_context_ = nullptr;
 };
 
 // Creates a work surface (black). Null when creation fails (the headless back-end can be told

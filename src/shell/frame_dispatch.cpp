@@ -5,6 +5,7 @@
 #include "battle/kassen_youkyuu_jikkou.h"
 #include "battle/yasen_gamen.h"
 #include "battle/yasen_step.h"
+#include "cmdscreen/kousin_gamen.h"
 #include "cmdscreen/siji_gamen.h"
 #include "core/ayumi_joutai.h"
 #include "core/final_battle.h"
@@ -23,6 +24,7 @@
 #include "flow/turn_loop.h"
 #include "gfx/font_text.h"
 #include "gfx/gamen_device.h"
+#include "gfx/gamen_kept.h"
 #include "gfx/kirikae_wipe.h"
 #include "gfx/movie_slide.h"
 #include "map/kuni_piece.h"
@@ -154,11 +156,13 @@ void Game_State_Frame() {
 }
 
 void Kousin_State_Frame() {
-    sys_frame_calls.siji_gamen_draw();
+    // A frame that only waits leaves the screen as the last one composed it.
+    Kousin_Gamen_Begin(sys_frame_calls.siji_gamen_draw);
     if (!Kirikae_Pending()) {
         sys_frame_calls.kousin_sinkou_main();
     }
     Kirikae_Serve();
+    Gamen_Kept_End();
 }
 
 void Naisei_State_Frame() {

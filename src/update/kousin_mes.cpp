@@ -9,6 +9,7 @@
 
 #include "core/debug_hook.h"
 #include "core/sys_joutai.h"
+#include "gfx/gamen_kept.h"
 #include "platform/clock.h"
 #include "platform/cp932.h"
 #include "ui/mes_window.h"
@@ -62,7 +63,9 @@ uint16_t Kousin_Mes_Jikan() {
 }
 
 uint8_t Kousin_Mes_Disp(kousin_mes_timer& timer, uint8_t first, uint16_t display_ms) {
-    Mes_Text_Disp(kousin_mes);
+    // The line is kept on the screen while the frames only wait.
+    Gamen_Kasane(kousin_mes, std::strlen(kousin_mes) + 1,
+                 [](const void* text) { Mes_Text_Disp(static_cast<const char*>(text)); });
     const uint32_t now = plat::ms_now();
     if (first == 1)
         timer.start_ms = now;

@@ -14,6 +14,7 @@
 #include "core/suiiki.h"
 #include "core/sys_joutai.h"
 #include "gfx/font_text.h"
+#include "gfx/gamen_kept.h"
 #include "map/kuni_piece.h"
 #include "ui/mes_window.h"
 
@@ -46,6 +47,12 @@ int8_t Honjou_Kuni(int16_t house) {
 bool Gazou_Follows(uint8_t done) {
     const suigun_joutai_rec& j = suigun_joutai;
     return j.picture == 1 && Event_Gazou_Shown() && !(done == 1 && j.position + 1 >= SUIIKI_MAX);
+}
+
+void Kekka_Line_Draw(const void* line) {
+    Moji_Byouga_Begin();
+    Moji_Text_Out(static_cast<const char*>(line), kMesX, kMesY, kMesFont, 255, 255, 255);
+    Moji_Byouga_End();
 }
 
 }  // namespace
@@ -116,14 +123,8 @@ uint8_t Suigun_Kekka_Disp(uint8_t area) {
         std::memcpy(umi, suiiki_table[area].name, SUIIKI_NAME_LEN);
     char line[128];
     std::snprintf(line, sizeof line, "%s家が%s家に%s海域で敗れました", make, kati, umi);
-    // The line is kept on the screen while nothing is drawn over it: a frame that finds it still
-    // shown does not draw it again.
-    if (!Event_KeptLine_Shown(line)) {
-        Moji_Byouga_Begin();
-        Moji_Text_Out(line, kMesX, kMesY, kMesFont, 255, 255, 255);
-        Moji_Byouga_End();
-    }
-    Event_Kept_Note();
+    // The line is kept on the screen while the frames only wait.
+    Gamen_Kasane(line, std::strlen(line) + 1, Kekka_Line_Draw);
     map_gamen.highlight[0] = Honjou_Kuni(loser);
     map_gamen.highlight[1] = Honjou_Kuni(winner);
     map_gamen.highlight_count = 2;

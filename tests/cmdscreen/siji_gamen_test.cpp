@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -14,29 +15,38 @@
 
 #include "cmdscreen/event_gazou.h"
 #include "cmdscreen/gamen_sentaku.h"
+#include "cmdscreen/kousin_gamen.h"
 #include "cmdscreen/nouryoku_rank.h"
 #include "cmdscreen/siji_menu_panel.h"
 #include "cmdscreen/siji_sikou.h"
 #include "cmdscreen_rules/kuni_toukei.h"
+#include "core/daimyouk.h"
 #include "core/gamen_flag.h"
 #include "core/gamen_work.h"
 #include "core/jikoku_list.h"
+#include "core/kousin_jiken_joutai.h"
 #include "core/kuni_jouhou.h"
 #include "core/kuni_map.h"
+#include "core/kuni_types.h"
 #include "core/map_gamen.h"
 #include "core/mouse_joutai.h"
 #include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
+#include "core/sys.h"
+#include "core/sys_joutai.h"
 #include "core/table_registry.h"
 #include "data/query_list.h"
 #include "data/scenario_load.h"
 #include "data/scenario_map.h"
 #include "flow/gazou_set.h"
+#include "gfx/gamen_kept.h"
+#include "map/kuni_piece.h"
 #include "map/map_mark.h"
 #include "map/map_view.h"
 #include "shell/service_calls.h"
 #include "siji_draw_fixture.h"
 #include "update/kousin_daimyouk.h"
+#include "update/kousin_mes.h"
 
 namespace {
 
@@ -348,6 +358,90 @@ TEST_F(SijiDemoScreens, GoldenScreens) {
         if (sys_joutai.game_state == GAME_STATE_KOUSIN)
             Event_Gazou_Show(5, -1);
         EXPECT_TRUE(Golden_Match(plat::back_buffer(), c.name));
+    }
+}
+
+// The update phase's screen is kept while its frames only wait: each frame shows what the same
+// frame drawn afresh shows (the command screen, the lit province, the event picture and the
+// message line), after nothing changed (then the frame draws nothing), after each of its inputs
+// changed, a drawing over the screen between frames, a drawing the keeping does not list, one
+// drawing fewer, and a new game.
+TEST_F(SijiDemoScreens, TheUpdatePhasesKeptScreenShowsWhatAFreshDrawShows) {
+    Turn(GAME_STATE_KOUSIN, -1);
+    hai_iie_flag = 0;
+    plat::Surface& picture = *gamen_surface[6];
+    picture.fill(0x0421);
+    picture.fill_rect({10, 10, 200, 100}, 0xF800);
+    event_gazou_loaded = 1;
+    struct Inputs {
+        int province = Main_Province(kDemoHouse);
+        bool picture = true;
+        const char* text = "一行目$二行目";
+        bool unlisted = false;  // a drawing of the frame that the keeping does not list
+    } in;
+    kousin_mes_timer timer{};
+    auto frame = [&] {
+        Kousin_Gamen_Begin(Siji_Gamen_Draw);
+        if (in.province >= 0)
+            Map_Kuni_Kyouchou(in.province);
+        if (in.unlisted)
+            plat::back_buffer().fill_rect({300, 200, 360, 260}, 0x07E0);
+        if (in.picture) {
+            sys_joutai.sub_state = SUB_EVENT_GAZOU_HYOUJI;
+            Event_Gazou_Show(5, -1);
+        }
+        if (in.text[0] != '\0') {
+            std::snprintf(kousin_mes, sizeof kousin_mes, "%s", in.text);
+            Kousin_Mes_Disp(timer, 0, KOUSIN_MES_JIKAN);
+        }
+        Gamen_Kept_End();
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"nothing changed", [] {}},
+        {"the event picture changed",
+         [&] {
+             picture.fill_rect({0, 150, 384, 224}, 0x001F);
+         }},
+        {"the lit province changed", [&] { in.province = (in.province + 7) % KUNI_MAX; }},
+        {"the message changed", [&] { in.text = "三行目"; }},
+        {"the top bar's figures changed", [] { daimyouk_table[kDemoHouse].money += 1234; }},
+        {"the date changed", [] { sys.turn = static_cast<uint8_t>((sys.turn + 1) % 6); }},
+        {"drawn over between frames",
+         [] {
+             plat::back_buffer().fill_rect({0, 0, 800, 600}, 0xFFFF);
+         }},
+        {"an unlisted drawing", [&] { in.unlisted = true; }},
+        {"the unlisted drawing gone", [&] { in.unlisted = false; }},
+        {"no picture", [&] { in.picture = false; }},
+        {"no message", [&] { in.text = ""; }},
+        {"a new game", [] { Gamen_Kept_Reset(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The frames settle into keeping the screen.
+        for (int i = 0; i < 3; ++i)
+            frame();
+        const uint64_t settled = plat::back_buffer().stamp();
+        frame();
+        // A frame with a drawing the keeping does not list is drawn afresh every time.
+        EXPECT_EQ(plat::back_buffer().stamp() == settled, !in.unlisted)
+            << "a frame that only waits draws nothing";
+        c.change();
+        const uint64_t before = plat::back_buffer().stamp();
+        frame();
+        const std::unique_ptr<plat::Surface> kept = Shot();
+        if (std::strcmp(c.what, "nothing changed") == 0) {
+            EXPECT_EQ(plat::back_buffer().stamp(), before);
+        }
+        // The same frame drawn afresh over a screen of another picture.
+        Gamen_Kept_Reset();
+        plat::back_buffer().fill(0x1234);
+        frame();
+        EXPECT_TRUE(Same(*kept, *Shot()));
     }
 }
 

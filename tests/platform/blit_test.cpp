@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/draw_memo.h"
@@ -637,3 +639,87 @@ TEST(BlitLog, NamedBlitsWhileAskedForAndNoneAfterReset) {
 }
 
 }  // namespace
+
+// The draw guard is called once, before whatever first reads or draws the surface, so its caller
+// can put the right picture there first; reading the stamp calls nothing.
+TEST(DrawGuard, CalledOnceBeforeTheFirstReadingOrDrawing) {
+    struct Case {
+        const char* what;
+        std::function<void(plat::Surface& s, plat::Surface& other)> use;
+    };
+    const Case cases[] = {
+        {"a blit onto it",
+         [](plat::Surface& s, plat::Surface& o) {
+             plat::blit(s, 0, 0, o, {0, 0, 4, 4}, false);
+         }},
+        {"a keyed blit onto it",
+         [](plat::Surface& s, plat::Surface& o) {
+             plat::blit(s, 2, 2, o, {0, 0, 4, 4}, true);
+         }},
+        {"a blit from it",
+         [](plat::Surface& s, plat::Surface& o) {
+             plat::blit(o, 0, 0, s, {0, 0, 4, 4}, false);
+         }},
+        {"a stretch onto it",
+         [](plat::Surface& s, plat::Surface& o) {
+             plat::stretch(s, {0, 0, 8, 8}, o, {0, 0, 4, 4}, false);
+         }},
+        {"a stretch from it",
+         [](plat::Surface& s, plat::Surface& o) {
+             plat::stretch(o, {0, 0, 8, 8}, s, {0, 0, 4, 4}, false);
+         }},
+        {"shown whole", [](plat::Surface& s, plat::Surface& o) { plat::show_whole(o, s); }},
+        {"a fill", [](plat::Surface& s, plat::Surface&) { s.fill(1); }},
+        {"a filled rectangle",
+         [](plat::Surface& s, plat::Surface&) {
+             s.fill_rect({1, 1, 3, 3}, 1);
+         }},
+        {"a pixel set", [](plat::Surface& s, plat::Surface&) { s.set_pixel(1, 1, 1); }},
+        {"a pixel read", [](plat::Surface& s, plat::Surface&) { (void)std::as_const(s).pixel(1, 1); }},
+        {"a row written", [](plat::Surface& s, plat::Surface&) { s.row(2)[0] = 1; }},
+        {"a row overwritten", [](plat::Surface& s, plat::Surface&) { s.row_to_overwrite(2)[0] = 1; }},
+        {"rows readied", [](plat::Surface& s, plat::Surface&) { s.settle_rows(0, 4); }},
+        {"a row's origin asked", [](plat::Surface& s, plat::Surface&) { (void)s.row_origin(1, 0, 4); }},
+        {"a lock",
+         [](plat::Surface& s, plat::Surface&) {
+             s.lock();
+             s.unlock();
+         }},
+        {"a text pass",
+         [](plat::Surface& s, plat::Surface&) {
+             s.begin_text();
+             s.end_text();
+         }},
+    };
+    for (const Case& c : cases) {
+        plat::Surface s(32, 16);
+        plat::Surface other(32, 16);
+        other.fill(0x1234);
+        struct Seen {
+            plat::Surface* s;
+            int calls = 0;
+            uint16_t pixel = 0;
+            uint64_t stamp = 0;
+        } seen{&s};
+        s.set_draw_guard(
+            [](void* context) {
+                auto& v = *static_cast<Seen*>(context);
+                ++v.calls;
+                v.stamp = v.s->stamp();
+                // What the guard draws is there before the use that called it.
+                v.s->fill(0x0F0F);
+                v.pixel = v.s->pixel(1, 1);
+            },
+            &seen);
+        const uint64_t stamp = s.stamp();
+        EXPECT_EQ(s.stamp(), stamp) << c.what;
+        EXPECT_TRUE(s.draw_guard_set()) << c.what;
+        c.use(s, other);
+        EXPECT_EQ(seen.calls, 1) << c.what;
+        EXPECT_EQ(seen.stamp, stamp) << c.what << ": nothing changed before the guard";
+        EXPECT_EQ(seen.pixel, 0x0F0F) << c.what;
+        EXPECT_FALSE(s.draw_guard_set()) << c.what;
+        c.use(s, other);
+        EXPECT_EQ(seen.calls, 1) << c.what << ": once only";
+    }
+}

@@ -46,6 +46,7 @@
 #include "flow/scenario_start.h"
 #include "gfx/font_text.h"
 #include "gfx/gamen_device.h"
+#include "gfx/gamen_kept.h"
 #include "platform/headless.h"
 #include "platform/random.h"
 #include "platform/window.h"
@@ -325,7 +326,12 @@ bool Soak_Phase_Run(SoakKotae& kotae, SoakKiroku& kiroku, int frame_limit, SoakK
         if (kansoku != nullptr)
             kansoku->Mae();
         const ToukeiMae toukei = Toukei_Mae();
+        // The command screen is not drawn, but the steps' drawings over it are kept as in play: a
+        // frame that only waits draws nothing.
+        static constexpr uint8_t kNoScreen[] = {1};
+        Gamen_Kept_Begin(kNoScreen, [] {});
         Kousin_Sinkou_Main();
+        Gamen_Kept_End();
         if (gamen_kirikae.pending == 1 && gamen_kirikae.target_code == KIRIKAE_KOUJOUSEN) {
             // An uprising besieges the player's castle: the update phase alone plays no siege
             // screen, so the castle holds and the step goes on as after the screen.
