@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <vector>
 
 #include "core/busho.h"
 #include "core/bushog.h"
@@ -11,6 +14,7 @@
 #include "core/id_check.h"
 #include "core/kuni.h"
 #include "core/kuni_jouhou.h"
+#include "core/kuni_map.h"
 #include "core/map_gamen.h"
 #include "core/siro.h"
 #include "core/sys_joutai.h"
@@ -57,15 +61,7 @@ bool Siro_In(int16_t castle, int16_t first, int16_t end) {
     return castle >= first && castle < end;
 }
 
-}  // namespace
-
-int Kuni_Jouhou_Keisan() {
-    const int8_t h = sys_joutai.player_house;
-    if (sys_joutai.acting_house != h || !Daimyouk_Id_Valid(h))
-        return 1;
-    const int8_t p = static_cast<int8_t>(map_gamen.current_province);
-    if (!Kuni_Check(p, "Kuni_Jouhou_Keisan"))
-        return 1;
+void Kuni_Jouhou_Work(int8_t h, int8_t p) {
     Kuni_Toukei_Calc(h, p);
     Daimyouk_Kokudaka_Set(h);
     int16_t first = 0;
@@ -109,7 +105,89 @@ int Kuni_Jouhou_Keisan() {
     kuni_jouhou.provinces = static_cast<int8_t>(provinces);
     kuni_jouhou.generals = static_cast<int16_t>(here);
     kuni_jouhou.soldiers = Clamp32(here_soldiers);
+}
+
+// The statistics as last worked out, kept with every field they were worked out from and every
+// field they wrote, as all stood afterwards: while none of it has changed, working them out again
+// would only write the same values over themselves (the figures, the house's shown kokudaka, the
+// provinces' ruling houses and governors), so it is not done. Any change of one of those fields,
+// of the player's or the acting house or of the map's province works them out again. A cache,
+// not game state: a new game or a load changes what it compares.
+struct keisan_kept_rec {
+    std::vector<uint64_t> kept;   // as the last working-out left everything
+    std::vector<uint64_t> fresh;  // as everything stands now
+    bool valid = false;
+};
+keisan_kept_rec keisan_kept;
+
+uint64_t U8(int v) {
+    return static_cast<uint8_t>(v);
+}
+uint64_t U16(int v) {
+    return static_cast<uint16_t>(v);
+}
+uint64_t U32(int64_t v) {
+    return static_cast<uint32_t>(v);
+}
+
+// Everything the statistics of house h and province p read and write, into `out`. False when a
+// damaged record would have the working-out report it (a castle of no province, a general of a
+// group out of range, a province's castle range out of order): those are worked out, and
+// reported, every time.
+bool Keisan_Key(std::vector<uint64_t>& out, int8_t h, int8_t p) {
+    const map_range r = kuni_siro_range[p];
+    if (!(r.first == -1 && r.end == -1) && (r.first < 0 || r.end < r.first || r.end > SIRO_MAX))
+        return false;
+    out.clear();
+    out.push_back(U8(h) | U8(sys_joutai.acting_house) << 8 | U8(p) << 16 | U16(daimyouk_table[h].head) << 32);
+    out.push_back(U32(daimyouk_table[h].kokudaka_shown));
+    uint64_t figures[(sizeof kuni_jouhou + 7) / 8] = {};
+    std::memcpy(figures, &kuni_jouhou, sizeof kuni_jouhou);
+    out.insert(out.end(), std::begin(figures), std::end(figures));
+    for (int k = 0; k < KUNI_MAX; ++k) {
+        out.push_back(U8(kuni_table[k].dominant_house) | U16(kuni_table[k].governor) << 8 |
+                      U16(kuni_siro_range[k].first) << 24 | U16(kuni_siro_range[k].end) << 40);
+    }
+    for (const siro& s : siro_table) {
+        if (!Kuni_Id_Valid(s.province))
+            return false;
+        out.push_back(U8(s.province) | U8(s.house) << 8 | U16(s.lord) << 16 | U32(s.kokudaka) << 32);
+        out.push_back(U16(s.town) | U8(s.support) << 16 | U8(s.public_order) << 24 |
+                      U8(s.harvest_rate) << 32);
+        out.push_back(U32(s.economy_value));
+    }
+    for (const bushog& g : bushog_table)
+        out.push_back(U8(g.state) | U8(g.house) << 8);
+    for (const busho& b : busho_table) {
+        if (b.group != BUSHOG_NONE && !Bushog_Id_Valid(b.group))
+            return false;
+        out.push_back(U8(b.appeared) | U8(b.dead) << 8 | U8(b.absent) << 16 | U8(b.house) << 24 |
+                      U16(b.group) << 32 | U16(b.soldiers) << 48);
+        out.push_back(U8(b.stationed) | U16(b.stationed_castle) << 16 | U16(b.serving_castle) << 32 |
+                      U16(b.residence) << 48);
+    }
+    return true;
+}
+
+}  // namespace
+
+int Kuni_Jouhou_Keisan() {
+    const int8_t h = sys_joutai.player_house;
+    if (sys_joutai.acting_house != h || !Daimyouk_Id_Valid(h))
+        return 1;
+    const int8_t p = static_cast<int8_t>(map_gamen.current_province);
+    if (!Kuni_Check(p, "Kuni_Jouhou_Keisan"))
+        return 1;
+    keisan_kept_rec& k = keisan_kept;
+    if (k.valid && Keisan_Key(k.fresh, h, p) && k.fresh == k.kept)
+        return 1;
+    Kuni_Jouhou_Work(h, p);
+    k.valid = Keisan_Key(k.kept, h, p);
     return 1;
+}
+
+void Kuni_Jouhou_Kept_Clear() {
+    keisan_kept.valid = false;
 }
 
 void Kuni_Jouhou_PlayerCalc(int8_t province) {

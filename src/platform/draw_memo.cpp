@@ -56,8 +56,7 @@ bool DrawMemo::replay_entry(Surface& target, Entry& e) {
         e.used = ++clock_;
         return true;
     }
-    if (!Inside(target, b) || e.after.size() != e.before.size() ||
-        e.changed.size() != e.origin.size()) {
+    if (!Inside(target, b) || e.after.size() != e.before.size() || e.changed.size() != e.origin.size()) {
         return false;
     }
     // The box lies inside the target (Inside above), so its rows are read and written unchecked;

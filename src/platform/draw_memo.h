@@ -91,7 +91,7 @@ private:
         size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
     };
     std::unordered_map<std::string, Ways, KeyHash, std::equal_to<>> entries_;
-    Entry* open_ = nullptr;  // the entry between begin() and end()
+    Entry* open_ = nullptr;      // the entry between begin() and end()
     Ways* open_ways_ = nullptr;  // and its key's drawings
 };
 
