@@ -97,9 +97,11 @@ void Jouhou_BusyoGyou_Draw(int16_t general, int y, bool marked, jouhou_gyou_kind
 
 void Jouhou_BusyoGyouList_Draw(jouhou_gyou_kind kind) {
     Moji_Byouga_Begin();
+    Moji_Kept_Begin();
     Jouhou_Gyou_Each([&](int e, int y) {
         Jouhou_BusyoGyou_Draw(siji_sagyou.busyo_list[e], y, Jouhou_Gyou_Marked(e), kind);
     });
+    Moji_Kept_End();
     Moji_Byouga_End();
 }
 

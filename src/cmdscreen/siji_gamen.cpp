@@ -193,8 +193,8 @@ void Siji_Gamen_Draw() {
     if (kuni_map) {
         Kuni_Map_Draw();
     } else if (map_gamen.view_kind == MAP_VIEW_ZENKOKU) {
-        // The game's own pass lighting the player's provinces is shown from the kept picture; a
-        // pass put in its place is called as it stands.
+        // The game's own overview pass is shown from the kept picture where it can be; a pass put
+        // in its place is called as it stands.
         const bool kept = siji_calls.map_jikokuhighlight_draw == Map_JikokuHighlight_Draw &&
                           Map_ZenkokuJikoku_Draw(kTopBarH, kZenkokuH);
         if (!kept) {

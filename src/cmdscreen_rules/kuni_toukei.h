@@ -7,6 +7,9 @@
 // Fills kuni_jouhou for the player's house and the map's current province, refreshing the
 // house's kokudaka; does nothing while another house acts. Answers 1 (no caller reads it).
 int Kuni_Jouhou_Keisan();
+// Forgets the statistics Kuni_Jouhou_Keisan keeps while nothing they depend on changes: the next
+// call works them out afresh.
+void Kuni_Jouhou_Kept_Clear();
 // The same for the given province even while another house acts; the acting house and the map's
 // province are put back afterwards.
 void Kuni_Jouhou_PlayerCalc(int8_t province);

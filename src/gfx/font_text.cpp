@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/debug_hook.h"
 #include "core/sys_joutai.h"
@@ -36,6 +37,14 @@ constexpr int kTateFontWeight = 400;
 
 // The font selected into the back buffer's context between begin and end (0: none yet).
 uint32_t moji_selected_font = 0;
+
+// The texts held back between Moji_Kept_Begin and Moji_Kept_End, drawn together at the end (a
+// frame's scratch).
+struct moji_kept_rec {
+    bool open = false;
+    std::vector<plat::TextDraw> texts;
+};
+moji_kept_rec moji_kept;
 
 // Bytes of the text's leading whole characters that fit in max_bytes.
 size_t Moji_CharCut(const char* text, size_t max_bytes) {
@@ -209,8 +218,27 @@ void Moji_Text_Out(const char* text, int x, int y, int font, int red, int green,
         return;
     }
     const std::string copy(text, Moji_CharCut(text, kMojiTextMaxBytes));
+    if (moji_kept.open) {
+        moji_kept.texts.push_back({moji_selected_font, copy, static_cast<int16_t>(x), static_cast<int16_t>(y),
+                                   Moji_Colour(red, green, blue)});
+        return;
+    }
     plat::draw_text(plat::back_buffer(), moji_selected_font, copy, static_cast<int16_t>(x),
                     static_cast<int16_t>(y), Moji_Colour(red, green, blue));
+}
+
+void Moji_Kept_Begin() {
+    moji_kept.open = true;
+    moji_kept.texts.clear();
+}
+
+void Moji_Kept_End() {
+    if (!moji_kept.open)
+        return;
+    moji_kept.open = false;
+    if (!moji_kept.texts.empty() && plat::display_ready())
+        plat::draw_texts(plat::back_buffer(), moji_kept.texts);
+    moji_kept.texts.clear();
 }
 
 void Moji_TateText_Out(int surface, const char* line, int x, int top, int red, int green, int blue) {

@@ -46,6 +46,11 @@ void Moji_Byouga_End();
 // Draws a text (its first 127 bytes, cut at a character boundary) with its top-left at (x, y)
 // in UI font 0-5 and the colour. The text is copied as it is: nothing in it is interpreted.
 void Moji_Text_Out(const char* text, int x, int y, int font, int red, int green, int blue);
+// The texts drawn between these two (inside Moji_Byouga_Begin and Moji_Byouga_End, with nothing
+// else drawn meanwhile) are drawn at the end, in their order, as one drawing kept for the next
+// frame: a list whose rows stand unchanged over an unchanged background is put back at once.
+void Moji_Kept_Begin();
+void Moji_Kept_End();
 
 // Draws one column of vertical text with the vertical font onto work surface `surface`: the
 // column runs downward from `top` and its 18-pixel cell lies in x - 18 .. x.

@@ -107,10 +107,45 @@ void Own_Provinces(int version, plat::Surface* onto = nullptr) {
     List_Each(jikoku_list.kuni, jikoku_list.count, [&](int p) { Kuni_Highlight(p, version, onto); });
 }
 
+bool In_List(const int8_t* list, int count, int kuni) {
+    bool found = false;
+    List_Each(list, count, [&](int p) { found = found || p == kuni; });
+    return found;
+}
+
 // The overview pass lights the player's own provinces (version 2): outside a dialog, and while
 // a computer house acts.
 bool Lights_Own_Provinces() {
     return siji_sentaku.dialog_open != 1 || sys_joutai.acting_house != sys_joutai.player_house;
+}
+
+// Every province in mark mode 0: the ones of the dialog's list lit as the player's own (version
+// 2), the others as the map shows them.
+void Listed_Provinces(plat::Surface* onto = nullptr) {
+    for (int p = 0; p < KUNI_PIECE_COUNT; ++p) {
+        const bool listed = In_List(siji_sagyou.province_list, siji_sagyou.province_count, p);
+        Piece_Screen(p, listed ? 2 : 0, onto);
+        if (p == 0)
+            Inset_Screen(listed ? 2 : 0, onto);
+    }
+}
+
+// What the overview pass draws over the whole-country map, for the picture kept of the two.
+enum class zenkoku_pass : uint64_t {
+    kNotKept,  // a pass whose picture is not kept (the castle marks, the small map)
+    kOwn,      // the player's own provinces
+    kNothing,  // a proposal waiting for the player, or the system pop-up
+    kListed,   // mark mode 0
+};
+
+zenkoku_pass Zenkoku_Pass() {
+    if (Lights_Own_Provinces())
+        return zenkoku_pass::kOwn;
+    if (sys_joutai.partner_house != -1 || sys_joutai.meirei_bangou == kPopupStep)
+        return zenkoku_pass::kNothing;
+    if (gamen_flag.kuni_mark == 1 && gamen_flag.kuni_mark_mode == 0)
+        return zenkoku_pass::kListed;
+    return zenkoku_pass::kNotKept;
 }
 
 // The whole-country map with the player's provinces lit, composed once off the screen and kept
@@ -136,10 +171,13 @@ bool Piece_Rows_Inside(int kuni, int top, int height) {
 }
 
 // What decides the kept picture: the map's and the pieces' pictures (their stamps, 0 while one is
-// not known) and colour keys, and the provinces lit, into `key`. False when the picture cannot be
-// kept.
-bool Zenkoku_Key(int top, int height, std::vector<uint64_t>& key) {
+// not known) and colour keys, the pass and the provinces it lights, into `key`. False when the
+// picture cannot be kept.
+bool Zenkoku_Key(zenkoku_pass pass, int top, int height, std::vector<uint64_t>& key) {
     key.clear();
+    if (pass == zenkoku_pass::kNotKept)
+        return false;
+    key.push_back(static_cast<uint64_t>(pass));
     for (int index : {KUNI_ZENKOKU_SURFACE, KUNI_PIECE_SURFACE2, KUNI_PIECE_SURFACE3}) {
         const plat::Surface* s = Gamen_Surface_Get(index);
         if (s == nullptr || s->stamp() == 0)
@@ -151,10 +189,17 @@ bool Zenkoku_Key(int top, int height, std::vector<uint64_t>& key) {
     if (map->width() < plat::kScreenWidth || map->height() < height)
         return false;
     bool inside = true;
-    List_Each(jikoku_list.kuni, jikoku_list.count, [&](int p) {
-        inside = inside && Piece_Rows_Inside(p, top, height);
-        key.push_back(static_cast<uint64_t>(p));
-    });
+    if (pass == zenkoku_pass::kOwn) {
+        List_Each(jikoku_list.kuni, jikoku_list.count, [&](int p) {
+            inside = inside && Piece_Rows_Inside(p, top, height);
+            key.push_back(static_cast<uint64_t>(p));
+        });
+    } else if (pass == zenkoku_pass::kListed) {
+        for (int p = 0; p < KUNI_PIECE_COUNT; ++p) {
+            inside = inside && Piece_Rows_Inside(p, top, height);
+            key.push_back(In_List(siji_sagyou.province_list, siji_sagyou.province_count, p) ? 1 : 0);
+        }
+    }
     key.push_back(static_cast<uint64_t>(top));
     return inside;
 }
@@ -180,12 +225,6 @@ void Small_Piece(int kuni, bool highlighted) {
     const syoukuni_piece_row& r = syoukuni_piece_table[kuni];
     const int dx = highlighted ? 2 * r.shift : 0;
     plat::blit(*map, r.x, r.y, *pieces, {r.left + dx, r.top, r.right + dx, r.bottom}, true);
-}
-
-bool In_List(const int8_t* list, int count, int kuni) {
-    bool found = false;
-    List_Each(list, count, [&](int p) { found = found || p == kuni; });
-    return found;
 }
 
 bool In_Kouho(int kuni) {
@@ -274,10 +313,11 @@ void Map_KouhoKuni_Draw() {
 }
 
 bool Map_ZenkokuJikoku_Draw(int top, int height) {
-    if (!plat::display_ready() || !Lights_Own_Provinces())
+    if (!plat::display_ready())
         return false;
     zenkoku_kept_rec& kept = zenkoku_kept;
-    if (!Zenkoku_Key(top, height, kept.wanted))
+    const zenkoku_pass pass = Zenkoku_Pass();
+    if (!Zenkoku_Key(pass, top, height, kept.wanted))
         return false;
     if (!kept.picture || kept.wanted != kept.key) {
         if (!kept.picture)
@@ -285,7 +325,10 @@ bool Map_ZenkokuJikoku_Draw(int top, int height) {
         if (!kept.picture)
             return false;
         Gamen_Surface_BltTo(*kept.picture, 0, top, KUNI_ZENKOKU_SURFACE, 0, 0, plat::kScreenWidth, height, 0);
-        Own_Provinces(2, kept.picture.get());
+        if (pass == zenkoku_pass::kOwn)
+            Own_Provinces(2, kept.picture.get());
+        else if (pass == zenkoku_pass::kListed)
+            Listed_Provinces(kept.picture.get());
         std::swap(kept.key, kept.wanted);
     }
     // Whole rows of a picture that has not changed: a row the screen still holds is not copied
@@ -314,12 +357,7 @@ void Map_JikokuHighlight_Draw() {
 
 void Map_KuniMark_Mode_Draw(int mode) {
     if (mode == 0) {
-        for (int p = 0; p < KUNI_PIECE_COUNT; ++p) {
-            const bool listed = In_List(siji_sagyou.province_list, siji_sagyou.province_count, p);
-            Piece_Screen(p, listed ? 2 : 0);
-            if (p == 0)
-                Inset_Screen(listed ? 2 : 0);
-        }
+        Listed_Provinces();
         return;
     }
     if (mode != 2)

@@ -89,10 +89,11 @@ void Map_KouhoKuni_Draw();
 // provinces.
 void Map_JikokuHighlight_Draw();
 // The whole-country map's first `height` rows shown from screen row `top`, followed by the
-// overview pass, when that pass lights the player's own provinces: the picture the two leave is
-// composed off the screen once and kept until the map, the pieces or the provinces lit change; a
-// frame that shows it again copies only the rows drawn over since. False, drawing nothing, in any
-// other case (a dialog's mark modes).
+// overview pass, when that pass lights the player's own provinces, lights nothing (a proposal
+// waiting, the system pop-up) or shows province mark mode 0: the picture the two leave is
+// composed off the screen once and kept until the map, the pieces, the pass or the provinces lit
+// change; a frame that shows it again copies only the rows drawn over since. False, drawing
+// nothing, in any other case (the castle marks, the small map's mark mode).
 bool Map_ZenkokuJikoku_Draw(int top, int height);
 // The province mark modes: 0 on the whole-country map, 2 on the small map.
 void Map_KuniMark_Mode_Draw(int mode);

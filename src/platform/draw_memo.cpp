@@ -18,19 +18,45 @@ bool Inside(const Surface& s, const Rect& box) {
 
 }  // namespace
 
+uint64_t DrawMemo::Ways::used() const {
+    uint64_t u = 0;
+    for (const Entry& e : way) {
+        u = std::max(u, e.used);
+    }
+    return u;
+}
+
+size_t DrawMemo::Ways::bytes() const {
+    size_t n = 0;
+    for (const Entry& e : way) {
+        n += e.bytes;
+    }
+    return n;
+}
+
 bool DrawMemo::replay(Surface& target, std::string_view key) {
     auto it = entries_.find(key);
     if (it == entries_.end()) {
         return false;
     }
-    Entry& e = it->second;
+    for (Entry& e : it->second.way) {
+        if (replay_entry(target, e)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DrawMemo::replay_entry(Surface& target, Entry& e) {
+    if (!e.ended) {
+        return false;
+    }
     const Rect b = e.box;
     if (b.empty()) {
         e.used = ++clock_;
         return true;
     }
-    if (!e.ended || !Inside(target, b) || e.after.size() != e.before.size() ||
-        e.changed.size() != e.origin.size()) {
+    if (!Inside(target, b) || e.after.size() != e.before.size() || e.changed.size() != e.origin.size()) {
         return false;
     }
     // The box lies inside the target (Inside above), so its rows are read and written unchecked;
@@ -62,9 +88,16 @@ bool DrawMemo::replay(Surface& target, std::string_view key) {
 void DrawMemo::begin(const Surface& target, std::string_view key, Rect box) {
     auto it = entries_.find(key);
     if (it == entries_.end()) {
-        it = entries_.emplace(std::string(key), Entry{}).first;
+        it = entries_.emplace(std::string(key), Ways{}).first;
     }
-    Entry& e = it->second;
+    Entry* oldest = &it->second.way[0];
+    for (Entry& w : it->second.way) {
+        if (w.used < oldest->used) {
+            oldest = &w;
+        }
+    }
+    Entry& e = *oldest;
+    open_ways_ = &it->second;
     bytes_ -= e.bytes;
     e.bytes = 0;
     e.ended = false;
@@ -101,6 +134,16 @@ void DrawMemo::end(const Surface& target) {
     e.ended = true;
     e.bytes = (e.before.size() + e.after.size()) * sizeof(uint16_t);
     bytes_ += e.bytes;
+    // Over the limit, the key's other drawing goes first, so that a large drawing alone is kept.
+    if (bytes_ > max_bytes_) {
+        for (Entry& other : open_ways_->way) {
+            if (&other != &e) {
+                bytes_ -= other.bytes;
+                other = Entry{};
+            }
+        }
+    }
+    open_ways_ = nullptr;
     fit();
 }
 
@@ -108,6 +151,7 @@ void DrawMemo::clear() {
     entries_.clear();
     bytes_ = 0;
     open_ = nullptr;
+    open_ways_ = nullptr;
 }
 
 // The drawings used longest ago are forgotten, half of them at a time, until the rest fit.
@@ -115,15 +159,15 @@ void DrawMemo::fit() {
     while ((bytes_ > max_bytes_ || entries_.size() > kMaxEntries) && !entries_.empty()) {
         std::vector<uint64_t> used;
         used.reserve(entries_.size());
-        for (const auto& [key, e] : entries_) {
-            used.push_back(e.used);
+        for (const auto& [key, w] : entries_) {
+            used.push_back(w.used());
         }
         auto middle = used.begin() + static_cast<std::ptrdiff_t>(used.size() / 2);
         std::nth_element(used.begin(), middle, used.end());
         const uint64_t cut = *middle;
         for (auto it = entries_.begin(); it != entries_.end();) {
-            if (it->second.used <= cut) {
-                bytes_ -= it->second.bytes;
+            if (it->second.used() <= cut) {
+                bytes_ -= it->second.bytes();
                 it = entries_.erase(it);
             } else {
                 ++it;

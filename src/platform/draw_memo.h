@@ -26,7 +26,9 @@ public:
 
     // When the drawing `key` was kept over exactly the pixels `target` shows now in its box, the
     // pixels it left are put there: true. False when the drawing must be done (then begin() and
-    // end() around it keep it).
+    // end() around it keep it). A key keeps its last two drawings, over different pixels: a
+    // screen that draws the same text twice in a frame, the second time over the first, replays
+    // both.
     bool replay(Surface& target, std::string_view key);
     // Before the drawing: what `target` shows in `box` (inside the target), the only pixels the
     // drawing may change.
@@ -70,6 +72,14 @@ private:
         size_t bytes = 0;
         bool ended = false;
     };
+    // The kept drawings of one key, the one used longer ago replaced first.
+    static constexpr size_t kWays = 2;
+    struct Ways {
+        Entry way[kWays];
+        uint64_t used() const;
+        size_t bytes() const;
+    };
+    bool replay_entry(Surface& target, Entry& e);
     void fit();
 
     size_t max_bytes_;
@@ -80,8 +90,9 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
     };
-    std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> entries_;
-    Entry* open_ = nullptr;  // the entry between begin() and end()
+    std::unordered_map<std::string, Ways, KeyHash, std::equal_to<>> entries_;
+    Entry* open_ = nullptr;      // the entry between begin() and end()
+    Ways* open_ways_ = nullptr;  // and its key's drawings
 };
 
 }  // namespace plat

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,6 +81,19 @@ int text_width(FontId font, std::string_view cp932);
 // (converted to RGB565). Glyph coverage is blended onto the surface; the background is left as it
 // is. The text is drawn as given, up to its end or its first NUL; nothing is interpreted.
 void draw_text(Surface& target, FontId font, std::string_view cp932, int x, int y, Rgb colour);
+
+// One text of the texts draw_texts draws.
+struct TextDraw {
+    FontId font = 0;
+    std::string text;  // CP932
+    int x = 0;
+    int y = 0;
+    Rgb colour;
+};
+// Draws the texts in their order, each as draw_text draws it, and keeps them as one drawing: the
+// same texts drawn again over the same pixels are put back at once (a list whose rows are drawn
+// every frame).
+void draw_texts(Surface& target, std::span<const TextDraw> texts);
 
 // Draws one column of vertical text downward from `top`; the column's cell lies in x - height
 // .. x. Double-byte characters stand upright, one em apart, in the font's vertical forms

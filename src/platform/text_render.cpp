@@ -110,6 +110,9 @@ struct TextState {
     std::map<std::filesystem::path, std::weak_ptr<const FontFile>> files;
     DrawMemo drawn{kTextMemoBytes};
     std::string key;  // the last text's key (see text_key)
+    // The same for whole batches of texts (draw_texts), keyed by all their texts' keys.
+    DrawMemo batches{kTextMemoBytes};
+    std::string batch_key;
 };
 
 // Never destroyed: the exit release below may run after other statics are gone.
@@ -438,18 +441,45 @@ int text_width(FontId font, std::string_view cp932) {
     return round26(pen);
 }
 
-void draw_text(Surface& target, FontId font, std::string_view cp932, int x, int y, Rgb colour) {
+namespace {
+
+void log_text(FontId font, std::string_view cp932, int x, int y, Rgb colour) {
     if (detail::Driver& d = detail::driver(); d.log_texts()) {
         d.log("text " + std::to_string(font) + " " + std::to_string(x) + "," + std::to_string(y) + " " +
               std::to_string(colour.r) + "," + std::to_string(colour.g) + "," + std::to_string(colour.b) +
               " " + cp932_to_utf8(cp932));
     }
+}
+
+// The text up to its end or its first NUL: nothing after a NUL is drawn.
+std::string_view up_to_nul(std::string_view cp932) {
+    return cp932.substr(0, std::min(cp932.find('\0'), cp932.size()));
+}
+
+// The part of the target the text's glyphs cover, added to `box`.
+void text_box(const Surface& target, Font& f, std::string_view text, int x, int y, Rect& box) {
+    FT_Pos pen = 0;
+    const int baseline = y + f.ascent;
+    for_each_char(text, [&](const SjisChar& ch) {
+        if (is_control(ch.code)) {
+            return;
+        }
+        const Glyph& g = glyph_of(f, glyph_index(f, ch.code));
+        const Rect r = upright_box(target, g, x + round26(pen), baseline);
+        if (!r.empty()) {
+            box = {std::min(box.left, r.left), std::min(box.top, r.top), std::max(box.right, r.right),
+                   std::max(box.bottom, r.bottom)};
+        }
+        pen += g.advance;
+    });
+}
+
+void text_out(Surface& target, FontId font, std::string_view cp932, int x, int y, Rgb colour) {
     Font* f = find_font(font);
     if (f == nullptr) {
         return;
     }
-    // Nothing after a NUL is drawn.
-    const std::string_view text = cp932.substr(0, std::min(cp932.find('\0'), cp932.size()));
+    const std::string_view text = up_to_nul(cp932);
     TextState& s = state();
     DrawMemo& drawn = s.drawn;
     std::string& key = s.key;
@@ -482,6 +512,43 @@ void draw_text(Surface& target, FontId font, std::string_view cp932, int x, int 
     drawn.begin(target, key, box);
     for (const Placed& p : placed) {
         draw_upright(target, *p.glyph, p.x, baseline, colour);
+    }
+    drawn.end(target);
+}
+
+}  // namespace
+
+void draw_text(Surface& target, FontId font, std::string_view cp932, int x, int y, Rgb colour) {
+    log_text(font, cp932, x, y, colour);
+    text_out(target, font, cp932, x, y, colour);
+}
+
+void draw_texts(Surface& target, std::span<const TextDraw> texts) {
+    TextState& s = state();
+    std::string& key = s.batch_key;
+    key.clear();
+    for (const TextDraw& t : texts) {
+        log_text(t.font, t.text, t.x, t.y, t.colour);
+        // A text of a font that is gone draws nothing: whether it is there is part of the key.
+        text_key(s.key, find_font(t.font) != nullptr ? t.font : 0, up_to_nul(t.text), t.x, t.y, t.colour,
+                 target);
+        const auto n = static_cast<uint32_t>(s.key.size());
+        key.append(reinterpret_cast<const char*>(&n), sizeof n);
+        key.append(s.key);
+    }
+    DrawMemo& drawn = s.batches;
+    if (drawn.replay(target, key)) {
+        return;
+    }
+    Rect box{target.width(), target.height(), 0, 0};
+    for (const TextDraw& t : texts) {
+        if (Font* f = find_font(t.font)) {
+            text_box(target, *f, up_to_nul(t.text), t.x, t.y, box);
+        }
+    }
+    drawn.begin(target, key, box);
+    for (const TextDraw& t : texts) {
+        text_out(target, t.font, t.text, t.x, t.y, t.colour);
     }
     drawn.end(target);
 }

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+
 #include "cmdscreen_rules/jikoku_list_make.h"
 #include "core/gamen_kirikae.h"
 #include "core/jikoku_list.h"
@@ -130,6 +133,114 @@ TEST_F(KuniToukei, AProvinceWithoutTheHousesCastlesStillShowsItsOwnFigures) {
     EXPECT_EQ(k.support, 10);
     EXPECT_EQ(k.other_generals, 1);
     EXPECT_GT(k.revenue, 0);
+}
+
+// What the statistics write: the figures, every house's shown kokudaka, every province's ruling
+// house and governor.
+struct Keisan_Result {
+    kuni_jouhou_rec figures;
+    int32_t kokudaka_shown[DAIMYOUK_MAX];
+    int8_t dominant[KUNI_MAX];
+    int16_t governor[KUNI_MAX];
+    static Keisan_Result Now() {
+        Keisan_Result r;
+        r.figures = kuni_jouhou;
+        for (int h = 0; h < DAIMYOUK_MAX; ++h)
+            r.kokudaka_shown[h] = daimyouk_table[h].kokudaka_shown;
+        for (int k = 0; k < KUNI_MAX; ++k) {
+            r.dominant[k] = kuni_table[k].dominant_house;
+            r.governor[k] = kuni_table[k].governor;
+        }
+        return r;
+    }
+    bool operator==(const Keisan_Result& o) const {
+        return std::memcmp(&figures, &o.figures, sizeof figures) == 0 &&
+               std::memcmp(kokudaka_shown, o.kokudaka_shown, sizeof kokudaka_shown) == 0 &&
+               std::memcmp(dominant, o.dominant, sizeof dominant) == 0 &&
+               std::memcmp(governor, o.governor, sizeof governor) == 0;
+    }
+};
+
+// The statistics are kept while nothing they are worked out from changes. After each kind of
+// change (a field they read, a value they wrote overwritten, another province's figures worked
+// out in between) the kept statistics are those worked out afresh: new ones, or the ones before
+// put back where something else had overwritten them.
+TEST_F(KuniToukei, KeptStatisticsEqualFreshOnesAfterEveryKindOfChange) {
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool put_back = false;
+    } cases[] = {
+        {"castle kokudaka", [] { siro_table[12].kokudaka = 1000; }},
+        {"castle owner", [] { siro_table[11].house = kOther; }},
+        {"castle lord", [] { siro_table[11].lord = 100; }},
+        {"castle town", [] { siro_table[10].town = 7; }},
+        {"castle support", [] { siro_table[13].support = 90; }},
+        {"castle order", [] { siro_table[10].public_order = 10; }},
+        {"castle harvest", [] { siro_table[10].harvest_rate = 50; }},
+        {"castle economy", [] { siro_table[10].economy_value = 9000; }},
+        {"castle province", [] { siro_table[20].province = 2; }},
+        {"province castle range", [] { Fixture_Province(2, 10, 13); }},
+        {"general soldiers", [] { busho_table[101].soldiers = 1; }},
+        {"general house", [] { busho_table[101].house = kOther; }},
+        {"general dead", [] { busho_table[101].dead = 1; }},
+        {"general absent", [] { busho_table[101].absent = 1; }},
+        {"general appeared", [] { busho_table[101].appeared = 0; }},
+        {"general serving castle", [] { busho_table[101].serving_castle = 20; }},
+        {"general stationed",
+         [] {
+             busho_table[101].stationed = 1;
+             busho_table[101].stationed_castle = 20;
+         }},
+        {"general residence", [] { busho_table[104].residence = 20; }},
+        {"general group", [] { busho_table[103].group = 7; }},
+        {"group state", [] { bushog_table[8].state = 4; }},
+        {"group house", [] { bushog_table[8].house = kOther; }},
+        {"house head", [] { daimyouk_table[kPlayer].head = 101; }},
+        {"shown kokudaka overwritten", [] { daimyouk_table[kPlayer].kokudaka_shown = 5; }, true},
+        {"figures overwritten", [] { kuni_jouhou.town = 4321; }, true},
+        {"another province worked out", [] { Kuni_Jouhou_PlayerCalc(3); }, true},
+        {"ruling house overwritten", [] { kuni_table[2].dominant_house = kPlayer; }},
+        {"ruling house of another province", [] { kuni_table[3].dominant_house = kOther; }, true},
+        {"map province", [] { map_gamen.current_province = 3; }},
+        {"player house", [] { sys_joutai.player_house = sys_joutai.acting_house = kOther; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        General(100, kPlayer, 10, 500);
+        General(101, kPlayer, 11, 300);
+        General(102, kPlayer, 20, 1000);
+        Fixture_Group(8, 2, kPlayer, 103);
+        General(103, -1, 11, 50).group = 8;
+        Fixture_Group(7, 4, kPlayer, 150);
+        Fixture_General(104, -1).residence = 11;
+        Kuni_Jouhou_Keisan();
+        kuni_table[2].governor = 200;
+        Kuni_Jouhou_Keisan();
+        const Keisan_Result before = Keisan_Result::Now();
+        Kuni_Jouhou_Keisan();
+        EXPECT_EQ(Keisan_Result::Now(), before) << "nothing changed";
+        c.change();
+        Kuni_Jouhou_Keisan();
+        const Keisan_Result kept = Keisan_Result::Now();
+        Kuni_Jouhou_Kept_Clear();
+        Kuni_Jouhou_Keisan();
+        EXPECT_EQ(Keisan_Result::Now(), kept);
+        if (c.put_back)
+            EXPECT_EQ(kept, before);
+        else
+            EXPECT_FALSE(kept == before);
+    }
+}
+
+// A damaged record the statistics report is reported at every working-out, never kept silent.
+TEST_F(KuniToukei, ADamagedCastleIsReportedEveryTime) {
+    Kuni_Jouhou_Keisan();
+    siro_table[30].province = KUNI_MAX;
+    Expect_Hook("Kuni_Sihai_Set", 2);
+    Kuni_Jouhou_Keisan();
+    Kuni_Jouhou_Keisan();
 }
 
 TEST_F(KuniToukei, NothingChangesWhileAComputerHouseActs) {

@@ -5,8 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/namae_field.h"
 #include "core/sys_joutai.h"
@@ -316,6 +318,89 @@ TEST_F(FontTextTest, TextDrawnAgainBlendsWithThePixelsUnderItNow) {
         check(under, false);
         check(under, true);
         check(under, false);
+    }
+}
+
+// Texts drawn together and kept as one drawing (a list's rows) leave what drawing them one by one
+// leaves, after every kind of change: the same texts again, the pixels under one changed, a text's
+// words, place or colour changed, a text more or less, the first texts again.
+TEST_F(FontTextTest, TextsKeptAsOneDrawingLeaveWhatTheTextsDrawnOneByOneLeave) {
+    Use_Pinned_Font2();
+    const plat::FontId font = sys_joutai.font[2];
+    const std::vector<plat::TextDraw> first = {{font, "武将", 2, 2, plat::Rgb{250, 200, 40}},
+                                               {font, "足軽 12", 40, 2, plat::Rgb{255, 255, 255}},
+                                               {font, "城", 2, 20, plat::Rgb{200, 0, 0}}};
+    std::vector<plat::TextDraw> texts = first;
+    uint16_t under = 0x2104;
+    bool spot = false;
+    plat::Surface drawn(120, 48);
+    int fresh_width = 120;
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"first drawing", [] {}},
+        {"the same again", [] {}},
+        {"a pixel under a text", [&] { spot = true; }},
+        {"another background", [&] { under = 0x8410; }},
+        {"the background back", [&] { under = 0x2104, spot = false; }},
+        {"a text's words", [&] { texts[1].text = "足軽 13"; }},
+        {"a text's place", [&] { texts[2].y = 22; }},
+        {"a text's colour",
+         [&] {
+             texts[0].colour = plat::Rgb{0, 255, 0};
+         }},
+        {"a text more",
+         [&] {
+             texts.push_back({font, "兵", 60, 24, plat::Rgb{255, 255, 255}});
+         }},
+        {"a text less", [&] { texts.erase(texts.begin()); }},
+        {"the first texts again", [&] { texts = first; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        plat::Surface fresh(++fresh_width, 48);
+        for (plat::Surface* s : {&drawn, &fresh}) {
+            s->fill(under);
+            if (spot)
+                s->set_pixel(6, 8, 0xF800);
+        }
+        plat::draw_texts(drawn, texts);
+        for (const plat::TextDraw& t : texts)
+            plat::draw_text(fresh, t.font, t.text, t.x, t.y, t.colour);
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x)
+                ASSERT_EQ(drawn.pixel(x, y), fresh.pixel(x, y)) << x << "," << y;
+        }
+    }
+}
+
+// The back buffer's texts held back between Moji_Kept_Begin and Moji_Kept_End are drawn at the
+// end as Moji_Text_Out draws them.
+TEST_F(FontTextTest, TextsHeldBackAreDrawnAtTheEndAsTheyAreDrawnAtOnce) {
+    ASSERT_EQ(Font_All_Create(), 1);
+    plat::Surface& back = plat::back_buffer();
+    const auto draw = [] {
+        Moji_Text_Out("武将", 10, 10, 2, 255, 255, 255);
+        Moji_Text_Out("城主", 10, 30, 2, 255, 0, 0);
+    };
+    Moji_Byouga_Begin();
+    draw();
+    Moji_Byouga_End();
+    plat::Surface expected(back.width(), back.height());
+    plat::blit(expected, 0, 0, back, {0, 0, back.width(), back.height()}, false);
+    for (int frame = 0; frame < 2; ++frame) {
+        back.fill(kBackground);
+        Moji_Byouga_Begin();
+        Moji_Kept_Begin();
+        draw();
+        Moji_Kept_End();
+        Moji_Byouga_End();
+        for (int y = 0; y < back.height(); ++y) {
+            for (int x = 0; x < back.width(); ++x)
+                ASSERT_EQ(back.pixel(x, y), expected.pixel(x, y)) << frame << ": " << x << "," << y;
+        }
     }
 }
 

@@ -14,11 +14,13 @@
 #include <vector>
 
 #include "core/fixed_ids.h"
+#include "core/gamen_flag.h"
 #include "core/jikoku_list.h"
 #include "core/kuni.h"
 #include "core/kuni_map.h"
 #include "core/map_gamen.h"
 #include "core/mouse_joutai.h"
+#include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
 #include "core/siro.h"
 #include "core/siro_mark.h"
@@ -375,8 +377,56 @@ TEST_F(MapDemoTest, KeptWholeCountryMapShowsWhatTheMapAndThePassDraw) {
     ASSERT_TRUE(Map_ZenkokuJikoku_Draw(kTop, kHeight));
     EXPECT_TRUE(shown() == want) << "after the map picture changed";
 
-    // Inside a dialog of the player's own turn the pass draws the mark modes: not kept.
+    // Inside a dialog of the player's own turn the pass draws the castle marks: not kept.
     siji_sentaku.dialog_open = 1;
+    EXPECT_FALSE(Map_ZenkokuJikoku_Draw(kTop, kHeight));
+
+    // A dialog's province mark mode 0 (every province, those of its list lit), a proposal waiting
+    // and the system pop-up (nothing lit) are kept as well: after each kind of change the kept
+    // picture is what the map and the pass draw.
+    gamen_flag.kuni_mark = 1;
+    gamen_flag.kuni_mark_mode = 0;
+    siji_sagyou.province_count = 2;
+    siji_sagyou.province_list[0] = 14;
+    siji_sagyou.province_list[1] = 3;
+    const struct {
+        const char* what;
+        void (*change)();
+    } cases[] = {
+        {"mark mode 0", [] {}},
+        {"a frame that only waits", [] {}},
+        {"a province more in the list", [] { siji_sagyou.province_list[siji_sagyou.province_count++] = 20; }},
+        {"a province less in the list", [] { --siji_sagyou.province_count; }},
+        {"a dialog drawn over the map",
+         [] {
+             plat::back_buffer().fill_rect({100, 150, 500, 400}, 0xFFFF);
+         }},
+        {"the pieces picture changed",
+         [] {
+             Surface(2).fill_rect({0, 0, 40, 40}, 0x07E0);
+         }},
+        {"a proposal waiting", [] { sys_joutai.partner_house = 3; }},
+        {"the proposal answered", [] { sys_joutai.partner_house = -1; }},
+        {"the system pop-up", [] { sys_joutai.meirei_bangou = 110; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        plat::Surface scratch(back.width(), back.height());
+        plat::blit(scratch, 0, 0, back, {0, 0, back.width(), back.height()}, false);
+        want = direct(0x1234);
+        plat::blit(back, 0, 0, scratch, {0, 0, back.width(), back.height()}, false);
+        back.fill_rect({0, 0, 800, kTop}, 0x1234);
+        back.fill_rect({0, kTop + kHeight, 800, 600}, 0x1234);
+        ASSERT_TRUE(Map_ZenkokuJikoku_Draw(kTop, kHeight));
+        EXPECT_TRUE(shown() == want);
+    }
+    // The small map's mark mode and the castle marks are drawn as they stand.
+    sys_joutai.meirei_bangou = 0;
+    gamen_flag.kuni_mark_mode = 2;
+    EXPECT_FALSE(Map_ZenkokuJikoku_Draw(kTop, kHeight));
+    gamen_flag.kuni_mark = 0;
+    gamen_flag.siro_mark = 1;
     EXPECT_FALSE(Map_ZenkokuJikoku_Draw(kTop, kHeight));
 }
 

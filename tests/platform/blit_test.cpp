@@ -308,9 +308,10 @@ TEST(Stretch, DrawnAgainShowsWhatChangedSince) {
     EXPECT_EQ(dst.pixel(4, 4), kUntouched);
 }
 
-// The memory of drawings keeps its buffers from one drawing of a key to the next: what it replays
-// is always the last finished drawing, over exactly the pixels that drawing was made over.
-TEST(DrawMemo, ReplaysTheLastFinishedDrawingOverThePixelsItWasMadeOver) {
+// The memory of drawings keeps the last two finished drawings of a key, each replayed only over
+// exactly the pixels it was made over (a text drawn twice in a frame, the second time over the
+// first, replays both); a third drawing takes the place of the one used longer ago.
+TEST(DrawMemo, ReplaysTheLastTwoFinishedDrawingsOverThePixelsTheyWereMadeOver) {
     Surface s(16, 8);
     plat::DrawMemo memo(1 << 20);
     const auto draw = [&](Rect box, uint16_t pixel) {
@@ -325,28 +326,62 @@ TEST(DrawMemo, ReplaysTheLastFinishedDrawingOverThePixelsItWasMadeOver) {
     ASSERT_TRUE(memo.replay(s, "k"));
     EXPECT_EQ(s.pixel(7, 3), 0x1234);
     EXPECT_EQ(s.pixel(8, 3), 0);
-    // Drawn again in a smaller box over another background: only the new drawing is replayed.
+    // Drawn again in a smaller box over another background: both drawings are kept.
     s.fill(7);
+    EXPECT_FALSE(memo.replay(s, "k"));
     draw(Rect{2, 1, 5, 3}, 0x42);
-    EXPECT_EQ(memo.bytes(), 2u * 3 * 2 * sizeof(uint16_t));
+    EXPECT_EQ(memo.bytes(), 2u * (8 * 4 + 3 * 2) * sizeof(uint16_t));
     s.fill(7);
     ASSERT_TRUE(memo.replay(s, "k"));
     EXPECT_EQ(s.pixel(2, 1), 0x42);
     EXPECT_EQ(s.pixel(4, 2), 0x42);
     EXPECT_EQ(s.pixel(0, 0), 7);
     EXPECT_EQ(s.pixel(5, 3), 7);
+    // The same drawing over what the first left, as a screen drawing a text twice does.
     s.fill(0);
-    EXPECT_FALSE(memo.replay(s, "k"));
+    ASSERT_TRUE(memo.replay(s, "k"));
+    EXPECT_EQ(s.pixel(7, 3), 0x1234);
+    EXPECT_EQ(s.pixel(8, 3), 0);
     EXPECT_FALSE(memo.replay(s, "another"));
-    // Begun and not finished: nothing to replay, and nothing counted.
-    s.fill(7);
-    memo.begin(s, "k", Rect{2, 1, 5, 3});
+    // A third background: its drawing replaces the one over 7, used longer ago than the one over 0.
+    s.fill(3);
     EXPECT_FALSE(memo.replay(s, "k"));
-    EXPECT_EQ(memo.bytes(), 0u);
     draw(Rect{0, 0, 16, 8}, 0x55);
     s.fill(7);
+    EXPECT_FALSE(memo.replay(s, "k"));
+    s.fill(0);
+    ASSERT_TRUE(memo.replay(s, "k"));
+    EXPECT_EQ(s.pixel(7, 3), 0x1234);
+    s.fill(3);
     ASSERT_TRUE(memo.replay(s, "k"));
     EXPECT_EQ(s.pixel(15, 7), 0x55);
+    // Begun and not finished: that drawing is not replayed, nor counted; the other still is.
+    s.fill(0);
+    memo.begin(s, "k", Rect{2, 1, 5, 3});
+    EXPECT_EQ(memo.bytes(), 2u * 16 * 8 * sizeof(uint16_t));
+    EXPECT_FALSE(memo.replay(s, "k"));
+    s.fill(3);
+    ASSERT_TRUE(memo.replay(s, "k"));
+    EXPECT_EQ(s.pixel(15, 7), 0x55);
+}
+
+// Over the limit, a key's other drawing is forgotten before the key itself: a drawing that alone
+// fits is kept.
+TEST(DrawMemo, ALargeDrawingAloneIsKeptWhenTwoDoNotFit) {
+    Surface s(16, 8);
+    plat::DrawMemo memo(2u * 16 * 8 * sizeof(uint16_t));
+    for (const uint16_t background : {uint16_t{1}, uint16_t{2}}) {
+        s.fill(background);
+        memo.begin(s, "k", Rect{0, 0, 16, 8});
+        s.fill(0x77);
+        memo.end(s);
+    }
+    EXPECT_EQ(memo.bytes(), 2u * 16 * 8 * sizeof(uint16_t));
+    s.fill(2);
+    ASSERT_TRUE(memo.replay(s, "k"));
+    EXPECT_EQ(s.pixel(0, 0), 0x77);
+    s.fill(1);
+    EXPECT_FALSE(memo.replay(s, "k"));
 }
 
 TEST(Stretch, OntoItselfReadsThePictureAsItWasBefore) {
