@@ -97,24 +97,35 @@ uint8_t Busyo_GouzokuSiro_Check(int16_t general) {
     return GaibuSiro_Hantei(general, true, "Busyo_GouzokuSiro_Check");
 }
 
-void BusyoHaichi_Syuusei() {
-    for (int g = 0; g < BUSHO_MAX; ++g) {
-        const int16_t id = static_cast<int16_t>(g);
-        if (!Busyo_IsKatudou(id) || Busyo_GaibuSiro_Check(id) != 1)
-            continue;
-        const busho& b = busho_table[g];
-        const int8_t side = b.group != -1 ? bushog_table[b.group].house : b.house;
-        const siro& castle = siro_table[b.serving_castle];
-        if (castle.house == side)
-            continue;
-        if (b.group != -1) {
-            const uint8_t free = bushog_table[b.group].house == -1 ? 1 : BushoG_Jiyuu_Check(b.group);
-            BushoG_Syozoku_Henkou(b.group, free, castle.house, castle.group);
-        } else {
-            const uint8_t free = b.house == -1 ? 1 : Busyo_Jiyuu_Check(id);
-            Busyo_Syozoku_Henkou(id, free, castle.house, castle.group);
-        }
+namespace {
+
+void Haichi_Syuusei(int16_t id) {
+    if (!Busyo_IsKatudou(id) || Busyo_GaibuSiro_Check(id) != 1)
+        return;
+    const busho& b = busho_table[id];
+    const int8_t side = b.group != -1 ? bushog_table[b.group].house : b.house;
+    const siro& castle = siro_table[b.serving_castle];
+    if (castle.house == side)
+        return;
+    if (b.group != -1) {
+        const uint8_t free = bushog_table[b.group].house == -1 ? 1 : BushoG_Jiyuu_Check(b.group);
+        BushoG_Syozoku_Henkou(b.group, free, castle.house, castle.group);
+    } else {
+        const uint8_t free = b.house == -1 ? 1 : Busyo_Jiyuu_Check(id);
+        Busyo_Syozoku_Henkou(id, free, castle.house, castle.group);
     }
+}
+
+}  // namespace
+
+void BusyoHaichi_Syuusei() {
+    for (int g = 0; g < BUSHO_MAX; ++g)
+        Haichi_Syuusei(static_cast<int16_t>(g));
+}
+
+void BusyoHaichi_Syuusei(std::span<const int16_t> generals) {
+    for (const int16_t g : generals)
+        Haichi_Syuusei(g);
 }
 
 uint8_t BushoG_Jiyuu_Check(int16_t group) {

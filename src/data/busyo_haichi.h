@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 // 1 when his serving castle is set, its holder code is 4 or 5 (held for outside vassals or a local
 // clan), and he is in no group or in a group of state 1.
@@ -14,6 +15,9 @@ uint8_t Busyo_GouzokuSiro_Check(int16_t general);
 // Moves every active general serving at such a castle, or his whole group, to the house that now
 // owns the castle, or re-seats him where his own side keeps him.
 void BusyoHaichi_Syuusei();
+// The same over the listed generals, in ascending order: the list holds at least every general
+// active when the pass begins (no one turns active during it), so the others need not be read.
+void BusyoHaichi_Syuusei(std::span<const int16_t> generals);
 // Whether a group or a general (outside any group) may change allegiance on his own.
 uint8_t BushoG_Jiyuu_Check(int16_t group);
 uint8_t Busyo_Jiyuu_Check(int16_t general);

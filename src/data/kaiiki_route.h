@@ -24,3 +24,5 @@ extern const std::array<kaiiki_route_row, KAIIKI_ROUTE_ROWS> kaiiki_route_table;
 // place; nullptr restores it.
 const std::array<kaiiki_route_row, KAIIKI_ROUTE_ROWS>& Kaiiki_Route_Rows();
 void Kaiiki_Route_Rows_Set(const std::array<kaiiki_route_row, KAIIKI_ROUTE_ROWS>* rows);
+// The first of those rows whose port is the castle, or null.
+const kaiiki_route_row* Kaiiki_Route_Row(int16_t castle);

@@ -143,7 +143,35 @@ namespace {
 
 const std::array<kaiiki_route_row, KAIIKI_ROUTE_ROWS>* route_rows = &kaiiki_route_table;
 
+// For each castle the index of the program table's first row whose port it is, -1 for none: the
+// walks look a port's row up at every step.
+constexpr std::array<int16_t, SIRO_MAX> Kaiiki_Row_Index_Build() {
+    std::array<int16_t, SIRO_MAX> index{};
+    index.fill(-1);
+    for (int r = KAIIKI_ROUTE_ROWS - 1; r >= 0; --r) {
+        const int16_t port = kBuilt.rows[r][0];
+        if (port >= 0 && port < SIRO_MAX)
+            index[port] = static_cast<int16_t>(r);
+    }
+    return index;
+}
+
+constexpr std::array<int16_t, SIRO_MAX> kRowIndex = Kaiiki_Row_Index_Build();
+
 }  // namespace
+
+const kaiiki_route_row* Kaiiki_Route_Row(int16_t castle) {
+    if (route_rows == &kaiiki_route_table) {
+        if (castle < 0 || castle >= SIRO_MAX || kRowIndex[castle] < 0)
+            return nullptr;
+        return &kaiiki_route_table[kRowIndex[castle]];
+    }
+    for (const kaiiki_route_row& row : *route_rows) {
+        if (row[0] == castle)
+            return &row;
+    }
+    return nullptr;
+}
 
 const std::array<kaiiki_route_row, KAIIKI_ROUTE_ROWS>& Kaiiki_Route_Rows() {
     return *route_rows;

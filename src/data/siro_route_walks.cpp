@@ -191,15 +191,6 @@ struct siro_list {
     }
 };
 
-// The row of the sea-route table whose port is the castle, or null; nothing else is written.
-const kaiiki_route_row* Kaiiki_Row(int16_t castle) {
-    for (const kaiiki_route_row& row : Kaiiki_Route_Rows()) {
-        if (row[0] == castle)
-            return &row;
-    }
-    return nullptr;
-}
-
 bool Port(int16_t castle) {
     return siro_table[castle].port_level != -1;
 }
@@ -355,7 +346,7 @@ void Walk::Road_Neighbours(bool disaster_test) {
 }
 
 void Walk::Sea_Row(int16_t port) {
-    const kaiiki_route_row* row = Kaiiki_Row(port);
+    const kaiiki_route_row* row = Kaiiki_Route_Row(port);
     if (row == nullptr)
         return;
     const bool province_test = p_.umi == Umi::StartPort;

@@ -197,58 +197,64 @@ void Bushog_Leader_Find(int16_t group) {
     Leader_Nasi(group);
 }
 
-void Busyo_SiroSansyou_Seiri() {
-    for (int16_t g = 0; g < BUSHO_MAX; ++g) {
-        if (!Busyo_IsKatudou(g))
-            continue;
-        busho& b = busho_table[g];
-        if (!Daimyouk_Set_Check(b.house, kSansyou) || !Siro_Set_Check(b.serving_castle, kSansyou))
-            continue;
-        const daimyouk& h = daimyouk_table[b.house];
-        const int16_t s = b.serving_castle;
-        const siro& castle = siro_table[s];
-        const bool attached = Busho_Set_Check(b.attached_to, kSansyou);
-        switch (castle.holder_code) {
-            case STANDING_TOUSYU: {
-                if (b.house == DAIMYOUK_JISYA || !Busho_Set_Check(h.head, kSansyou) ||
-                    b.attached_to == h.head)
-                    break;
-                if (s == h.main_castle) {
-                    if (Bushog_Set_Check(b.group, kSansyou) && bushog_table[b.group].state != BUSHOG_INSIDE)
-                        b.serving_castle = bushog_table[b.group].main_castle;
-                    break;
-                }
-                const int16_t head_group = busho_table[h.head].group;
-                if (Bushog_Set_Check(head_group, kSansyou) && bushog_table[head_group].leader == h.head &&
-                    bushog_table[head_group].main_castle == s)
-                    break;
-                b.serving_castle = h.main_castle;
+namespace {
+
+void SiroSansyou_Ichinin(int16_t g) {
+    if (!Busyo_IsKatudou(g))
+        return;
+    busho& b = busho_table[g];
+    if (!Daimyouk_Set_Check(b.house, kSansyou) || !Siro_Set_Check(b.serving_castle, kSansyou))
+        return;
+    const daimyouk& h = daimyouk_table[b.house];
+    const int16_t s = b.serving_castle;
+    const siro& castle = siro_table[s];
+    const bool attached = Busho_Set_Check(b.attached_to, kSansyou);
+    switch (castle.holder_code) {
+        case STANDING_TOUSYU: {
+            if (b.house == DAIMYOUK_JISYA || !Busho_Set_Check(h.head, kSansyou) || b.attached_to == h.head)
+                break;
+            if (s == h.main_castle) {
+                if (Bushog_Set_Check(b.group, kSansyou) && bushog_table[b.group].state != BUSHOG_INSIDE)
+                    b.serving_castle = bushog_table[b.group].main_castle;
                 break;
             }
-            case STANDING_YOTUGI: {
-                if (b.fixed_class != -1)
-                    break;
-                if (attached) {
-                    const busho& m = busho_table[b.attached_to];
-                    if (!Bushog_Set_Check(m.group, kSansyou) && m.mibun == MIBUN_YOTUGI)
-                        break;
-                }
-                b.serving_castle = h.main_castle;
+            const int16_t head_group = busho_table[h.head].group;
+            if (Bushog_Set_Check(head_group, kSansyou) && bushog_table[head_group].leader == h.head &&
+                bushog_table[head_group].main_castle == s)
                 break;
-            }
-            case STANDING_SYUKUSYOU: {
-                if (b.fixed_class != -1 || !Busho_Set_Check(castle.lord, kSansyou) ||
-                    busho_table[castle.lord].fixed_class != -1)
-                    break;
-                const int16_t group = attached ? busho_table[b.attached_to].group : b.group;
-                if (castle.group != group)
-                    Busyo_Zaijou_Set(g);
-                break;
-            }
-            default:
-                break;
+            b.serving_castle = h.main_castle;
+            break;
         }
+        case STANDING_YOTUGI: {
+            if (b.fixed_class != -1)
+                break;
+            if (attached) {
+                const busho& m = busho_table[b.attached_to];
+                if (!Bushog_Set_Check(m.group, kSansyou) && m.mibun == MIBUN_YOTUGI)
+                    break;
+            }
+            b.serving_castle = h.main_castle;
+            break;
+        }
+        case STANDING_SYUKUSYOU: {
+            if (b.fixed_class != -1 || !Busho_Set_Check(castle.lord, kSansyou) ||
+                busho_table[castle.lord].fixed_class != -1)
+                break;
+            const int16_t group = attached ? busho_table[b.attached_to].group : b.group;
+            if (castle.group != group)
+                Busyo_Zaijou_Set(g);
+            break;
+        }
+        default:
+            break;
     }
+}
+
+}  // namespace
+
+void Busyo_SiroSansyou_Seiri() {
+    for (int16_t g = 0; g < BUSHO_MAX; ++g)
+        SiroSansyou_Ichinin(g);
 }
 
 void Bushog_KankeiSlot_Seiri() {
@@ -329,15 +335,22 @@ void Siro_Syoyuu_Seiri() {
             lord[s.lord] = true;
     }
     // The groups' steps below change no general: who has an active member is found once, in the
-    // same pass.
+    // same pass. No step of the tidy brings a general back into play, so the passes that act on
+    // active generals only walk those active now, each asked again as his turn comes.
     bool katudou[BUSHOG_MAX] = {};
+    int16_t active[BUSHO_MAX];
+    int16_t n_active = 0;
     for (int16_t g = 0; g < BUSHO_MAX; ++g) {
         busho& b = busho_table[g];
         if (b.mibun == MIBUN_SYUKUSYOU && !lord[g])
             b.mibun = MIBUN_SAMURAI;
-        if (b.group >= 0 && b.group < BUSHOG_MAX && Busyo_IsKatudou(g))
+        if (!Busyo_IsKatudou(g))
+            continue;
+        active[n_active++] = g;
+        if (b.group >= 0 && b.group < BUSHOG_MAX)
             katudou[b.group] = true;
     }
+    const std::span<const int16_t> active_list(active, static_cast<size_t>(n_active));
     bool head_led = false;
     const int16_t battle = kassen.kassen_siro;
     for (int16_t i = 0; i < BUSHOG_MAX; ++i) {
@@ -360,17 +373,18 @@ void Siro_Syoyuu_Seiri() {
         else if (g.state == BUSHOG_LORD && kouho.count >= 2)
             g.main_castle = kouho.castles[plat::rand_next() % kouho.count];
     }
-    Busyo_SiroSansyou_Seiri();
-    BusyoHaichi_Syuusei();
+    for (const int16_t g : active_list)
+        SiroSansyou_Ichinin(g);
+    BusyoHaichi_Syuusei(active_list);
     if (!head_led)
-        DataSyuufuku_BushogJoutai_Seiri(1);
+        DataSyuufuku_BushogJoutai_Seiri(1, active_list);
     DataSyuufuku_SibouMember_Clear();
     DataSyuufuku_SibouBusyo_Clear();
     Bushog_KankeiSlot_Seiri();
     // A group of a house with no active general left falls unused: who is left is counted in the
     // placement's pass, after each general's own placement (which touches no other general).
     bool member[BUSHOG_MAX] = {};
-    for (int16_t g = 0; g < BUSHO_MAX; ++g) {
+    for (const int16_t g : active_list) {
         if (g < SYOYUU_HAITI_BUSHO_END && Busyo_IsKatudou(g) && Busyo_Siro_Get(g) == -1)
             Siro_Nasi_Haiti(g);
         const int16_t group = busho_table[g].group;

@@ -2,6 +2,8 @@
 // main castles and houses, and the house of each member against his group's.
 #include "data/syuufuku_bushog.h"
 
+#include <array>
+
 #include "data/bushog_kanri.h"
 #include "data/haichi.h"
 #include "data/id_list.h"
@@ -149,13 +151,23 @@ void Bushog_Siro_Clear(int16_t group) {
     BushogSlot_Doumei_Clear(group);
 }
 
-int DataSyuufuku_BushogJoutai_Seiri(uint8_t) {
+namespace {
+
+// Every general id in order.
+constexpr std::array<int16_t, BUSHO_MAX> kEveryBusho = [] {
+    std::array<int16_t, BUSHO_MAX> ids{};
+    for (int g = 0; g < BUSHO_MAX; ++g)
+        ids[g] = static_cast<int16_t>(g);
+    return ids;
+}();
+
+int BushogJoutai_Seiri(std::span<const int16_t> generals) {
     joutai_marks m{};
     for (const siro& s : siro_table) {
         if (Bushog_Set_Check(s.group, kJoutai))
             m.siro[s.group] = true;
     }
-    for (int16_t b = 0; b < BUSHO_MAX; ++b) {
+    for (const int16_t b : generals) {
         const int16_t group = busho_table[b].group;
         if (Busyo_IsKatudou(b) && Bushog_Set_Check(group, kJoutai))
             m.member[group] = true;
@@ -183,6 +195,16 @@ int DataSyuufuku_BushogJoutai_Seiri(uint8_t) {
             changed = 1;
     }
     return changed;
+}
+
+}  // namespace
+
+int DataSyuufuku_BushogJoutai_Seiri(uint8_t) {
+    return BushogJoutai_Seiri(kEveryBusho);
+}
+
+int DataSyuufuku_BushogJoutai_Seiri(uint8_t, std::span<const int16_t> generals) {
+    return BushogJoutai_Seiri(generals);
 }
 
 int16_t Bushog_HonjouKouho_Get(int16_t group) {

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/siro_types.h"
+
 namespace {
 
 // The castles of a row, without the port and the -1 fill.
@@ -88,6 +90,39 @@ TEST(KaiikiRoute, RowsOfTheExamplesAndTheOrderingExceptions) {
     }
     const std::vector<int> row_of_450 = Entries(*RowOf(450));
     EXPECT_TRUE(std::is_sorted(row_of_450.begin(), row_of_450.end()));
+}
+
+// The row lookup the walks use finds for every castle, and for ids outside the castles, the row
+// a search of the rows in force finds: the program's rows, then rows a test put in place (an
+// earlier row of the same port first), then the program's again.
+TEST(KaiikiRoute, RowLookupFindsTheFirstRowOfThePortInTheRowsInForce) {
+    const auto search = [](int16_t castle) -> const kaiiki_route_row* {
+        for (const kaiiki_route_row& row : Kaiiki_Route_Rows()) {
+            if (row[0] == castle)
+                return &row;
+        }
+        return nullptr;
+    };
+    const auto every_castle = [&](const char* rows) {
+        for (int c = -2; c < SIRO_MAX + 2; ++c)
+            ASSERT_EQ(Kaiiki_Route_Row(static_cast<int16_t>(c)), search(static_cast<int16_t>(c)))
+                << rows << " " << c;
+    };
+    every_castle("program");
+    EXPECT_EQ(Kaiiki_Route_Row(450), RowOf(450));
+    std::array<kaiiki_route_row, KAIIKI_ROUTE_ROWS> own{};
+    for (kaiiki_route_row& row : own)
+        row.fill(KAIIKI_ROUTE_END);
+    own[3][0] = 7;
+    own[5][0] = 7;
+    own[6][0] = 450;
+    Kaiiki_Route_Rows_Set(&own);
+    every_castle("a test's");
+    EXPECT_EQ(Kaiiki_Route_Row(7), &own[3]);
+    own[2][0] = 7;  // rows changed in place are read as they stand
+    EXPECT_EQ(Kaiiki_Route_Row(7), &own[2]);
+    Kaiiki_Route_Rows_Set(nullptr);
+    every_castle("program again");
 }
 
 }  // namespace

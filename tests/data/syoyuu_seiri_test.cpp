@@ -85,6 +85,21 @@ TEST(SiroSyoyuuSeiri, AHeadLedGroupTakesOneOfItsOwnCandidatesAtRandom) {
     }
 }
 
+// The head's castles are taken in castle order, whoever holds the castles between them.
+TEST(SiroSyoyuuSeiri, AHeadLedGroupsCandidatesStandInCastleOrder) {
+    for (uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        Tousyu_Group_World();
+        Fixture_Castle(6, 1, 1, 10, 101).holder_code = 0;
+        Fixture_Castle(7, 1, 1, 10).holder_code = 0;  // his, but not the group's: no candidate
+        plat::rand_seed(seed);
+        const int16_t candidates[] = {1, 4, 6};
+        const int16_t expected = candidates[plat::rand_next() % 3];
+        plat::rand_seed(seed);
+        Siro_Syoyuu_Seiri();
+        EXPECT_EQ(bushog_table[101].main_castle, expected) << seed;
+    }
+}
+
 TEST(SiroSyoyuuSeiri, GroupsThatLostTheirMainCastle) {
     // One candidate: the group falls back inside its house.
     Tousyu_Group_World();
