@@ -20,6 +20,7 @@
 #include "core/suiiki.h"
 #include "core/sys_joutai.h"
 #include "gfx/font_text.h"
+#include "gfx/gamen_kept.h"
 #include "platform/headless.h"
 #include "platform/random.h"
 #include "platform/surface.h"
@@ -401,8 +402,9 @@ TEST_F(SuigunStepTest, FramesOfTheStep) {
 }
 
 // With the pictures shown, a result line stays up for its two seconds: it is drawn on its first
-// frame and kept while nothing is drawn over the screen, and drawn again on the frame after
-// something was.
+// frame and kept while the frames only wait (each frame kept as the update phase keeps its screen,
+// here with no screen under the step's drawings), and drawn again on the frame after something
+// was drawn over the screen.
 TEST_F(SuigunStepTest, AResultLineIsDrawnOnceAndKeptWhileNothingCoversIt) {
     auto_mode_flag = 0;
     Port(10, kA, kArea, 0, 0, 9);
@@ -419,7 +421,15 @@ TEST_F(SuigunStepTest, AResultLineIsDrawnOnceAndKeptWhileNothingCoversIt) {
     };
     int frames = 0;
     int covered_at = -1;
-    while (frames < 4000 && Kousin_Suigun_Main() == 0) {
+    Gamen_Kept_Reset();
+    const auto frame = [] {
+        static constexpr uint8_t kNoScreen[] = {1};
+        Gamen_Kept_Begin(kNoScreen, [] {});
+        const int done = Kousin_Suigun_Main();
+        Gamen_Kept_End();
+        return done;
+    };
+    while (frames < 4000 && frame() == 0) {
         ++frames;
         plat::headless::advance_ms(32);
         if (covered_at == -1 && texts() == 1 && suigun_joutai.step == 2) {
