@@ -487,32 +487,19 @@ void text_out(Surface& target, FontId font, std::string_view cp932, int x, int y
     if (drawn.replay(target, key)) {
         return;
     }
-    struct Placed {
-        const Glyph* glyph;
-        int x;
-    };
-    std::vector<Placed> placed;
+    Rect box{target.width(), target.height(), 0, 0};
+    text_box(target, *f, text, x, y, box);
+    drawn.begin(target, key, box);
     FT_Pos pen = 0;
     const int baseline = y + f->ascent;
-    Rect box{target.width(), target.height(), 0, 0};
     for_each_char(text, [&](const SjisChar& ch) {
         if (is_control(ch.code)) {
             return;
         }
         const Glyph& g = glyph_of(*f, glyph_index(*f, ch.code));
-        const int gx = x + round26(pen);
-        placed.push_back({&g, gx});
-        const Rect r = upright_box(target, g, gx, baseline);
-        if (!r.empty()) {
-            box = {std::min(box.left, r.left), std::min(box.top, r.top), std::max(box.right, r.right),
-                   std::max(box.bottom, r.bottom)};
-        }
+        draw_upright(target, g, x + round26(pen), baseline, colour);
         pen += g.advance;
     });
-    drawn.begin(target, key, box);
-    for (const Placed& p : placed) {
-        draw_upright(target, *p.glyph, p.x, baseline, colour);
-    }
     drawn.end(target);
 }
 
