@@ -2,7 +2,7 @@
 // command screen and the diplomacy dialog composed and presented, with the sums over both whole
 // castle lists and the vassal's demand recomputed. Measured on the first demo scenario for the
 // house offered the change that holds the most castles directly in one province, walked there with
-// the first rows of each step and one castle granted: well under 0.5 ms a frame.
+// the first rows of each step and one castle granted: under 0.3 ms a frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // Speed of the armaments and information screens, every frame while they are open: composing and
 // presenting 兵士募集 at its general step on a province map, and the general information screen
-// with a chosen general (each well under 0.5 ms); and the general list's sort by name over 3,000
+// with a chosen general (each under 0.3 ms); and the general list's sort by name over 3,000
 // generals (under 10 ms).
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // Speed of the battle launch on the demo world. The attack question over the province map (game
 // state 11, announcement step 1) is composed and presented every frame while the player thinks:
-// well under 0.5 ms. And a launch of the player's army of 12 against a defending army of 12 with
+// under 0.3 ms. And a launch of the player's army of 12 against a defending army of 12 with
 // its watched forming (both sides' soldiers, morale, caps and commanders), reported.
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // Speed of the final battle's set-up: one silent turn on demo scenario 1 after the split (it runs
 // inside one frame beside the please-wait line; target under 32 ms), and the camp-choice screen
-// composed and presented with the East camp chosen (target under 0.5 ms). Each silent turn starts
+// composed and presented with the East camp chosen (target under 0.3 ms). Each silent turn starts
 // from the same tables and seed, put back outside the timed region.
 #include <benchmark/benchmark.h>
 

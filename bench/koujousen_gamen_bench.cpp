@@ -1,7 +1,7 @@
 // Speed of one shown frame of the siege screen on the demo world while an assault runs: the frame of
 // game state 12 (its step, the screen composed with the panels, both unit lists and the assault's
 // line) and the frame presented; 12 attacking against 13 defending units; the background loaded
-// before the timing. Target: 0.5 ms median.
+// before the timing. Target: 0.3 ms median.
 #include <benchmark/benchmark.h>
 
 #include <cstring>

@@ -3,7 +3,7 @@
 // flag recomputed each time) and the back buffer presented. The general with the largest fief
 // (the kokudaka of the castles he is lord of) of the largest house of the first demo scenario,
 // his first province open in the editor with a castle of the upper list chosen. Target: at most
-// 0.5 ms a frame.
+// 0.3 ms a frame.
 #include <benchmark/benchmark.h>
 
 #include "bench_screen.h"

@@ -3,7 +3,7 @@
 // every step castle. Measured for the largest house of the first demo scenario in the first
 // strategy phase; it should take well under 20 ms. And every frame of 出陣's set-up panel (step 5):
 // the command screen, the member list under the panel with its sources measured again, and the
-// presentation, at most 0.5 ms.
+// presentation, at most 0.3 ms.
 #include <benchmark/benchmark.h>
 
 #include "bench_screen.h"

@@ -1,5 +1,5 @@
 // Speed of the turn on each demo scenario: the update phase of the second turn through the frame
-// dispatch, with the world-simulation steps as they stand, should take under 50 ms; and a whole
+// dispatch, with the world-simulation steps as they stand, should take under 40 ms; and a whole
 // turn's frames. The player plays as the whole-turn tests play him: he ends each of his turns at
 // once, declines every question of the update phase and holds the button through the wait before
 // the next turn.

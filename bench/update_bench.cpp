@@ -2,7 +2,7 @@
 // driven as the update-phase soak drives it (the driver once a frame, 32 ms between frames, the
 // answerer playing the player); the frame handler's screen drawing is not run, while the message
 // lines and pictures the steps draw are drawn, and kept while a frame only waits, as in play. Each iteration
-// starts from the same tables and seed, put back outside the timed region. Target: under 50 ms a phase in the
+// starts from the same tables and seed, put back outside the timed region. Target: under 20 ms a phase in the
 // release build.
 #include <benchmark/benchmark.h>
 

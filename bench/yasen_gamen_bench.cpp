@@ -1,6 +1,6 @@
 // Speed of one frame of the field-battle screen on the demo world: the screen composed, the step
 // machine's frame in the player's order phase with a unit's field menu open, and the frame
-// presented; 13 units a side, all on the field and seen. Target: 0.5 ms median.
+// presented; 13 units a side, all on the field and seen. Target: 0.3 ms median.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
