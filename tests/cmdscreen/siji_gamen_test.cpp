@@ -20,6 +20,7 @@
 #include "cmdscreen/siji_menu_panel.h"
 #include "cmdscreen/siji_sikou.h"
 #include "cmdscreen_rules/kuni_toukei.h"
+#include "core/busho.h"
 #include "core/daimyouk.h"
 #include "core/gamen_flag.h"
 #include "core/gamen_work.h"
@@ -409,6 +410,19 @@ TEST_F(SijiDemoScreens, TheUpdatePhasesKeptScreenShowsWhatAFreshDrawShows) {
         {"the lit province changed", [&] { in.province = (in.province + 7) % KUNI_MAX; }},
         {"the message changed", [&] { in.text = "三行目"; }},
         {"the top bar's figures changed", [] { daimyouk_table[kDemoHouse].money += 1234; }},
+        {"the house's rank changed",
+         [] {
+             daimyouk& d = daimyouk_table[kDemoHouse];
+             d.rank = static_cast<uint8_t>((d.rank + 1) % 7);
+         }},
+        {"the house's standing changed", [] { daimyouk_table[kDemoHouse].standing += 3; }},
+        {"the head renamed",
+         [] {
+             busho& head = busho_table[daimyouk_table[kDemoHouse].head];
+             std::memcpy(head.given_name,
+                         busho_table[(daimyouk_table[kDemoHouse].head + 1) % BUSHO_MAX].given_name,
+                         sizeof head.given_name);
+         }},
         {"the date changed", [] { sys.turn = static_cast<uint8_t>((sys.turn + 1) % 6); }},
         {"drawn over between frames",
          [] {
