@@ -136,11 +136,12 @@ uint8_t Siro_RouteSaitan_Get(int16_t castle_a, int16_t castle_b, int8_t house) {
     ++route_saitan_kaisuu;
     if (!Daimyouk_Check(house, "Siro_RouteSaitan_Get") || daimyouk_table[house].head == -1)
         return ROUTE_NASI;
+    siro_route_memo memo(house);
     const route_kekka answers[] = {
-        Siro_RouteKairo_Search(castle_a, castle_b, house),
-        Siro_RouteKairo_Search(castle_b, castle_a, house),
-        Siro_RouteRikuKanryaku_Search(castle_a, castle_b, house),
-        Siro_RouteRikuKanryaku_Search(castle_b, castle_a, house),
+        Siro_RouteKairo_Search(castle_a, castle_b, house, memo),
+        Siro_RouteKairo_Search(castle_b, castle_a, house, memo),
+        Siro_RouteRikuKanryaku_Search(castle_a, castle_b, house, memo),
+        Siro_RouteRikuKanryaku_Search(castle_b, castle_a, house, memo),
     };
     // Only a route within the cap counts, so no answer past it can become the best.
     uint8_t best = ROUTE_KYORI_JOUGEN + 1;

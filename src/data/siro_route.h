@@ -68,10 +68,10 @@ int Siro_List_Tumeru(int count, siro_span list);
 // The eight walks between castles a and b for the house, in their order: road a to b, road and
 // sea a to b, road b to a, road and sea b to a, distance first b to a, extended road and sea b to
 // a, distance first a to b, extended road and sea a to b. Each answer goes to `take`; the first
-// true answer ends the walks.
+// true answer ends the walks. The walks share one memo.
 template <typename Take>
 void Siro_RouteKyori_Walks(int16_t a, int16_t b, int8_t house, Take take) {
-    using Walk = route_kekka (*)(int16_t, int16_t, int8_t);
+    using Walk = route_kekka (*)(int16_t, int16_t, int8_t, siro_route_memo&);
     struct Step {
         Walk walk;
         bool reverse;
@@ -82,8 +82,9 @@ void Siro_RouteKyori_Walks(int16_t a, int16_t b, int8_t house, Take take) {
         {Siro_RouteKyoriYuusen_Search, true},  {Siro_RouteKairoKakutyou_Search, true},
         {Siro_RouteKyoriYuusen_Search, false}, {Siro_RouteKairoKakutyou_Search, false},
     };
+    siro_route_memo memo(house);
     for (const Step& s : kSteps) {
-        if (take(s.reverse ? s.walk(b, a, house) : s.walk(a, b, house)))
+        if (take(s.reverse ? s.walk(b, a, house, memo) : s.walk(a, b, house, memo)))
             return;
     }
 }

@@ -6,6 +6,7 @@
 // game has them, odd ones included; each is named where it is applied.
 #include "data/siro_route_walks.h"
 
+#include <bitset>
 #include <cstdlib>
 #include <utility>
 
@@ -193,24 +194,17 @@ struct siro_list {
     }
 };
 
-// A set of castle ids, one bit each; the ids are valid.
-struct siro_set {
-    uint64_t bits[(SIRO_MAX + 63) / 64] = {};
-    bool Has(int16_t c) const { return ((bits[c >> 6] >> (c & 63)) & 1) != 0; }
-    void Put(int16_t c) { bits[c >> 6] |= uint64_t{1} << (c & 63); }
-};
-
 // The visited castles. The game keeps them as a list of at most SIRO_MAX entries searched up to
 // SIRO_LIST_MAX; a set of bits answers the same while the list stays within both.
 static_assert(SIRO_LIST_MAX >= SIRO_MAX);
 struct houmon_list {
-    siro_set set;
+    std::bitset<SIRO_MAX> set;
     int n = 0;
-    bool Has(int16_t c) const { return set.Has(c); }
+    bool Has(int16_t c) const { return set[c]; }
     void Add(int16_t c) {
         if (n < SIRO_MAX) {
             ++n;
-            set.Put(c);
+            set[c] = true;
         }
     }
 };
@@ -242,14 +236,13 @@ bool Typhoon(int16_t castle) {
 }
 
 // One walk. The policy is a template argument, so each walk's rules are settled when it is built
-// and a step tests only what can change within the walk. What a walk reads from the tables cannot
-// change while it runs, so what it learns of a castle or a sea area is kept for the rest of the
-// walk, and for no longer.
+// and a step tests only what can change within the walk. What it learns of a castle or a sea area
+// goes to its memo, which lives for the walk or for the question that makes it.
 template <const walk_policy& P>
 class Walk {
 public:
-    Walk(int16_t start, int16_t target, walker who, int cap = P.cap)
-        : start_(start), target_(target), who_(who), cap_(cap), zahyou_(Siro_Zahyou_Table()) {}
+    Walk(int16_t start, int16_t target, walker who, siro_route_memo& memo, int cap = P.cap)
+        : start_(start), target_(target), who_(who), cap_(cap), zahyou_(Siro_Zahyou_Table()), memo_(memo) {}
 
     int Run();
 
@@ -275,7 +268,7 @@ private:
     bool Related(int16_t c) const;
     bool Whole(int16_t c);
     bool Way_On(int16_t c);
-    uint32_t Sea_Areas(int area);
+    bool Sea_Open(int area, int area_c);
 
     int16_t start_;
     int16_t target_;
@@ -293,17 +286,7 @@ private:
     houmon_list houmon_;
     siro_list rinsetu_;
     siro_list kouho_;
-
-    // What the walk has learnt: which castles' links were read and were whole, the way-on summary
-    // of each castle asked (its first neighbour with a way on and whether another one has it), and
-    // for each sea area asked the areas its ships reach.
-    siro_set whole_known_;
-    siro_set whole_;
-    siro_set saki_known_;
-    int16_t saki_first_[SIRO_MAX];
-    bool saki_more_[SIRO_MAX];
-    uint32_t areas_known_ = 0;
-    uint32_t areas_[SUIIKI_MAX];
+    siro_route_memo& memo_;  // what this walk and the question's earlier walks learnt
 };
 
 template <const walk_policy& P>
@@ -334,12 +317,11 @@ int Walk<P>::Damaged(int16_t castle) {
 
 template <const walk_policy& P>
 bool Walk<P>::Whole(int16_t c) {
-    if (!whole_known_.Has(c)) {
-        whole_known_.Put(c);
-        if (Links_Whole(c))
-            whole_.Put(c);
+    if (!memo_.whole_known[c]) {
+        memo_.whole_known[c] = true;
+        memo_.whole[c] = Links_Whole(c);
     }
-    return whole_.Has(c);
+    return memo_.whole[c];
 }
 
 // Siro_RouteSaki_Check against the previous castle, for a castle whose links are whole (so the
@@ -347,8 +329,8 @@ bool Walk<P>::Whole(int16_t c) {
 // castle.
 template <const walk_policy& P>
 bool Walk<P>::Way_On(int16_t c) {
-    if (!saki_known_.Has(c)) {
-        saki_known_.Put(c);
+    if (!memo_.saki_known[c]) {
+        memo_.saki_known[c] = true;
         int16_t first = -1;
         bool more = false;
         for (const siro_rinsetu& link : siro_table[c].rinsetu) {
@@ -363,30 +345,22 @@ bool Walk<P>::Way_On(int16_t c) {
             }
             first = n;
         }
-        saki_first_[c] = first;
-        saki_more_[c] = more;
+        memo_.saki_first[c] = first;
+        memo_.saki_more[c] = more;
     }
-    return saki_first_[c] != -1 && (saki_first_[c] != previous_ || saki_more_[c]);
+    return memo_.saki_first[c] != -1 && (memo_.saki_first[c] != previous_ || memo_.saki_more[c]);
 }
 
-// The sea areas (a bit each) whose castles the ships of a port in the area reach, by
-// Siro_KaijouRenraku_Check's rule.
+// Suiiki_Renraku for the player's house, a valid one.
 template <const walk_policy& P>
-uint32_t Walk<P>::Sea_Areas(int area) {
-    const uint32_t bit = uint32_t{1} << area;
-    if ((areas_known_ & bit) == 0) {
-        areas_known_ |= bit;
-        uint32_t reach = 0;
-        const int8_t player = sys_joutai.player_house;
-        if (Daimyouk_Id_Valid(player)) {
-            for (int b = 0; b < SUIIKI_MAX; ++b) {
-                if (Suiiki_Renraku(area, b, player))
-                    reach |= uint32_t{1} << b;
-            }
-        }
-        areas_[area] = reach;
+bool Walk<P>::Sea_Open(int area, int area_c) {
+    const uint32_t bit = uint32_t{1} << area_c;
+    if ((memo_.areas_known[area] & bit) == 0) {
+        memo_.areas_known[area] |= bit;
+        if (Suiiki_Renraku(area, area_c, memo_.player))
+            memo_.areas_open[area] |= bit;
     }
-    return areas_[area];
+    return (memo_.areas_open[area] & bit) != 0;
 }
 
 template <const walk_policy& P>
@@ -472,13 +446,13 @@ void Walk<P>::Sea_Row(int16_t port) {
         return;
     // Siro_KaijouRenraku_Check(port, c) == 1, for a port and a castle that are valid ids.
     const int area = siro_table[port].sea_area;
-    const uint32_t reach = Suiiki_Id_Valid(area) ? Sea_Areas(area) : 0;
+    const bool open = Suiiki_Id_Valid(area) && Daimyouk_Id_Valid(memo_.player);
     for (int i = 1; i < KAIIKI_ROUTE_WORDS && (*row)[i] != -1; ++i) {
         const int16_t c = (*row)[i];
-        if (!Siro_Check(c, "Siro_Route"))
+        if (!Siro_Check(c, "Siro_Route") || !open)
             continue;
         const int area_c = siro_table[c].sea_area;
-        if (!Suiiki_Id_Valid(area_c) || ((reach >> area_c) & 1) == 0)
+        if (!Suiiki_Id_Valid(area_c) || !Sea_Open(area, area_c))
             continue;
         if (P.umi == Umi::StartPort && (Struck(c) || Typhoon(c)))
             continue;
@@ -679,15 +653,19 @@ int Walk<P>::Run() {
     return kSearch3 ? 0 : Failed();
 }
 
-// A walk for a house: the ids are checked before any table is read.
+// A walk for a house: the ids are checked before any table is read. The question's memo serves
+// when it was made for the same house and player.
 template <const walk_policy& P>
-int Walk_House(int16_t start, int16_t target, int8_t house) {
+int Walk_House(int16_t start, int16_t target, int8_t house, siro_route_memo* shared = nullptr) {
     if (!Siro_Check(start, "Siro_Route")) {
         return P.kotae == Kotae::Sonzai ? ROUTE_ARI_FUSEI : ROUTE_NASI;
     }
     if (!Siro_Check(target, "Siro_Route") || !Daimyouk_Check(house, "Siro_Route"))
         return P.kotae == Kotae::Sonzai ? ROUTE_ARI_NASI : ROUTE_NASI;
-    return Walk<P>(start, target, {house, -1}).Run();
+    if (shared != nullptr && shared->house == house && shared->player == sys_joutai.player_house)
+        return Walk<P>(start, target, {house, -1}, *shared).Run();
+    siro_route_memo own(house);
+    return Walk<P>(start, target, {house, -1}, own).Run();
 }
 
 int8_t Busho_House(int16_t general) {
@@ -696,12 +674,23 @@ int8_t Busho_House(int16_t general) {
 
 }  // namespace
 
+siro_route_memo::siro_route_memo(int8_t walker) : house(walker), player(sys_joutai.player_house) {}
+
 route_kekka Siro_RouteRiku_Search(int16_t start, int16_t target, int8_t house) {
     return static_cast<route_kekka>(Walk_House<kRiku>(start, target, house));
 }
 
+route_kekka Siro_RouteRiku_Search(int16_t start, int16_t target, int8_t house, siro_route_memo& memo) {
+    return static_cast<route_kekka>(Walk_House<kRiku>(start, target, house, &memo));
+}
+
 route_kekka Siro_RouteRikuKanryaku_Search(int16_t start, int16_t target, int8_t house) {
     return static_cast<route_kekka>(Walk_House<kRiku>(start, target, house));
+}
+
+route_kekka Siro_RouteRikuKanryaku_Search(int16_t start, int16_t target, int8_t house,
+                                          siro_route_memo& memo) {
+    return static_cast<route_kekka>(Walk_House<kRiku>(start, target, house, &memo));
 }
 
 route_kekka Siro_RouteRikuEnkyori_Search(int16_t start, int16_t target, int8_t house) {
@@ -710,6 +699,10 @@ route_kekka Siro_RouteRikuEnkyori_Search(int16_t start, int16_t target, int8_t h
 
 route_kekka Siro_RouteKyoriYuusen_Search(int16_t start, int16_t target, int8_t house) {
     return static_cast<route_kekka>(Walk_House<kKyoriYuusen>(start, target, house));
+}
+
+route_kekka Siro_RouteKyoriYuusen_Search(int16_t start, int16_t target, int8_t house, siro_route_memo& memo) {
+    return static_cast<route_kekka>(Walk_House<kKyoriYuusen>(start, target, house, &memo));
 }
 
 route_kekka Siro_RouteKyoriYuusenEnkyori_Search(int16_t start, int16_t target, int8_t house) {
@@ -728,8 +721,17 @@ route_kekka Siro_RouteKairo_Search(int16_t start, int16_t target, int8_t house) 
     return static_cast<route_kekka>(Walk_House<kKairo>(start, target, house));
 }
 
+route_kekka Siro_RouteKairo_Search(int16_t start, int16_t target, int8_t house, siro_route_memo& memo) {
+    return static_cast<route_kekka>(Walk_House<kKairo>(start, target, house, &memo));
+}
+
 route_kekka Siro_RouteKairoKakutyou_Search(int16_t start, int16_t target, int8_t house) {
     return static_cast<route_kekka>(Walk_House<kKairoKakutyou>(start, target, house));
+}
+
+route_kekka Siro_RouteKairoKakutyou_Search(int16_t start, int16_t target, int8_t house,
+                                           siro_route_memo& memo) {
+    return static_cast<route_kekka>(Walk_House<kKairoKakutyou>(start, target, house, &memo));
 }
 
 route_kekka Siro_RouteKairoKakutyouEnkyori_Search(int16_t start, int16_t target, int8_t house) {
@@ -757,7 +759,8 @@ route_kekka Siro_Route_Search2(int16_t start, int16_t target, int16_t group) {
     if (!Siro_Check(start, "Siro_Route_Search2") || !Siro_Check(target, "Siro_Route_Search2") ||
         !Bushog_Check(group, "Siro_Route_Search2"))
         return ROUTE_NASI;
-    return static_cast<route_kekka>(Walk<kSearch2>(start, target, {-1, group}).Run());
+    siro_route_memo memo(-1);
+    return static_cast<route_kekka>(Walk<kSearch2>(start, target, {-1, group}, memo).Run());
 }
 
 int Siro_RouteBushog_Search(int16_t start, int16_t target, int16_t group) {
@@ -765,7 +768,8 @@ int Siro_RouteBushog_Search(int16_t start, int16_t target, int16_t group) {
         return ROUTE_ARI_FUSEI;
     if (!Siro_Check(target, "Siro_RouteBushog_Search") || !Bushog_Check(group, "Siro_RouteBushog_Search"))
         return ROUTE_ARI_NASI;
-    return Walk<kBushog>(start, target, {-1, group}).Run();
+    siro_route_memo memo(-1);
+    return Walk<kBushog>(start, target, {-1, group}, memo).Run();
 }
 
 uint8_t Siro_Route_Search3(uint8_t cap, int16_t start, int16_t target, int16_t general) {
@@ -773,5 +777,6 @@ uint8_t Siro_Route_Search3(uint8_t cap, int16_t start, int16_t target, int16_t g
     if (!Siro_Check(start, "Siro_Route_Search3") || !Siro_Check(target, "Siro_Route_Search3") ||
         !Daimyouk_Check(house, "Siro_Route_Search3"))
         return ROUTE_NASI;
-    return static_cast<uint8_t>(Walk<kSearch3>(start, target, {house, -1}, cap).Run());
+    siro_route_memo memo(house);
+    return static_cast<uint8_t>(Walk<kSearch3>(start, target, {house, -1}, memo, cap).Run());
 }
