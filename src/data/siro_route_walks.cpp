@@ -258,6 +258,7 @@ private:
     void Road_Neighbours();
     void Sea_Neighbours();
     void Sea_Row(int16_t port);
+    void Sea_Row_Learn(int16_t port, const kaiiki_route_row& row, size_t r);
     void Rinsetu_Add(int16_t c);
     bool Admitted(int16_t c, bool by_sea_target) const;
     // The castle to step onto; -1 at a dead end, kDamaged when a candidate's links are damaged.
@@ -444,6 +445,17 @@ void Walk<P>::Sea_Row(int16_t port) {
     const kaiiki_route_row* row = Kaiiki_Route_Row(port);
     if (row == nullptr)
         return;
+    const auto r = static_cast<size_t>(row - Kaiiki_Route_Rows().data());
+    if (!memo_.row_known[r])
+        Sea_Row_Learn(port, *row, r);
+    if (memo_.row_whole[r]) {
+        for (int i = 0; i < memo_.row_n[r]; ++i) {
+            if (P.umi != Umi::StartPort || ((memo_.row_calm[r] >> i) & 1) != 0)
+                Rinsetu_Add(memo_.row_castles[r][i]);
+        }
+        return;
+    }
+    // A row naming a castle outside the table is read anew each time, so each reading reports it.
     // Siro_KaijouRenraku_Check(port, c) == 1, for a port and a castle that are valid ids.
     const int area = siro_table[port].sea_area;
     const bool open = Suiiki_Id_Valid(area) && Daimyouk_Id_Valid(memo_.player);
@@ -458,6 +470,33 @@ void Walk<P>::Sea_Row(int16_t port) {
             continue;
         Rinsetu_Add(c);
     }
+}
+
+// The castles of a row of valid castles that the port's ships reach, in the row's order, each
+// marked when it lies outside struck and typhoon provinces (the start-port walk's extra test).
+template <const walk_policy& P>
+void Walk<P>::Sea_Row_Learn(int16_t port, const kaiiki_route_row& row, size_t r) {
+    memo_.row_known[r] = true;
+    for (int i = 1; i < KAIIKI_ROUTE_WORDS && row[i] != -1; ++i) {
+        if (!Siro_Id_Valid(row[i]))
+            return;
+    }
+    memo_.row_whole[r] = true;
+    const int area = siro_table[port].sea_area;
+    const bool open = Suiiki_Id_Valid(area) && Daimyouk_Id_Valid(memo_.player);
+    int n = 0;
+    uint64_t calm = 0;
+    for (int i = 1; open && i < KAIIKI_ROUTE_WORDS && row[i] != -1; ++i) {
+        const int16_t c = row[i];
+        const int area_c = siro_table[c].sea_area;
+        if (!Suiiki_Id_Valid(area_c) || !Sea_Open(area, area_c))
+            continue;
+        if (!Struck(c) && !Typhoon(c))
+            calm |= uint64_t{1} << n;
+        memo_.row_castles[r][n++] = c;
+    }
+    memo_.row_n[r] = static_cast<uint8_t>(n);
+    memo_.row_calm[r] = calm;
 }
 
 template <const walk_policy& P>
