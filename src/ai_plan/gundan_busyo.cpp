@@ -124,8 +124,9 @@ bool Kouho_Busyo(int8_t house, int16_t g, uint8_t code) {
 int Kairo_Riku_Days(int16_t castle, int16_t target, int8_t house) {
     if (!Siro_Id_Valid(castle) || !Siro_Id_Valid(target))
         return -1;
-    const int sea = Walk_Days(Siro_RouteKairo_Search(castle, target, house));
-    const int land = Walk_Days(Siro_RouteRiku_Search(castle, target, house));
+    siro_route_memo memo(house);
+    const int sea = Walk_Days(Siro_RouteKairo_Search(castle, target, house, memo));
+    const int land = Walk_Days(Siro_RouteRiku_Search(castle, target, house, memo));
     int best = Nissuu_Nai(sea) ? sea : -1;
     if (Nissuu_Nai(land) && (best == -1 || land < best))
         best = land;
@@ -154,7 +155,7 @@ uint8_t Siro_Idou_Nissuu(int16_t from, int16_t to, int16_t general, int8_t house
     const int16_t start = general == BUSHO_NONE ? from : Busyo_Siro_Get(general);
     if (!Siro_Id_Valid(start))
         return kIdouNissuuNasi;
-    using walk = route_kekka (*)(int16_t, int16_t, int8_t);
+    using walk = route_kekka (*)(int16_t, int16_t, int8_t, siro_route_memo&);
     struct tries {
         walk fn;
         bool reverse;
@@ -169,8 +170,10 @@ uint8_t Siro_Idou_Nissuu(int16_t from, int16_t to, int16_t general, int8_t house
         {Siro_RouteKyoriYuusen_Search, false},
         {Siro_RouteKairoKakutyou_Search, false},
     }};
+    // The walks of one question share what they learn of the tables.
+    siro_route_memo memo(house);
     for (const tries& t : order) {
-        const int r = Walk_Days(t.reverse ? t.fn(to, start, house) : t.fn(start, to, house));
+        const int r = Walk_Days(t.reverse ? t.fn(to, start, house, memo) : t.fn(start, to, house, memo));
         if (!Nissuu_Nai(r))
             continue;
         // Summed wide: a byte sum would wrap a far walk back into reach.

@@ -19,19 +19,6 @@ namespace {
 constexpr int8_t kSenryakuKassen = 99;
 constexpr int8_t kSenryakuKassenSaikai = 100;
 
-// The last slot of castle a whose neighbour is b, or -1. Every slot is looked at, an empty one
-// included (it never matches).
-int Last_Slot(int16_t castle_a, int16_t castle_b) {
-    if (!Siro_Check(castle_a, "Siro_Rinsetu_Kyori"))
-        return -1;
-    int found = -1;
-    for (int i = 0; i < SIRO_RINSETU_MAX; ++i) {
-        if (siro_table[castle_a].rinsetu[i].neighbour == castle_b)
-            found = i;
-    }
-    return found;
-}
-
 // A walk answer the queries accept: read as a signed byte, 0 to 40.
 bool Ukeire(uint8_t answer) {
     const int8_t r = static_cast<int8_t>(answer);
@@ -41,16 +28,6 @@ bool Ukeire(uint8_t answer) {
 }  // namespace
 
 // ---- Shared operations ----
-
-uint8_t Siro_Rinsetu_Kyori(int16_t castle_a, int16_t castle_b) {
-    const int slot = Last_Slot(castle_a, castle_b);
-    return slot < 0 ? ROUTE_RINSETU_NASI_KYORI : siro_table[castle_a].rinsetu[slot].travel_cost;
-}
-
-uint8_t Siro_Rinsetu_Kyori2(int16_t castle_a, int16_t castle_b) {
-    const uint8_t cost = Siro_Rinsetu_Kyori(castle_a, castle_b);
-    return cost == 255 ? ROUTE_RINSETU_NASI_KYORI : cost;
-}
 
 int Siro_RouteSaki_Check(int8_t house, int16_t castle, int16_t previous) {
     if (!Daimyouk_Id_Valid(house) || !Siro_Check(castle, "Siro_RouteSaki_Check"))
@@ -64,18 +41,22 @@ int Siro_RouteSaki_Check(int8_t house, int16_t castle, int16_t previous) {
             return 0;
         if (n == previous)
             continue;
-        const siro& s = siro_table[n];
-        if (Kuni_Id_Valid(s.province) && kuni_table[s.province].closed != 0)
-            continue;
-        if (s.house == house)
+        if (Siro_RouteSaki_Ok(house, n))
             return 1;
-        if (Daimyouk_Id_Valid(s.house)) {
-            const int8_t kind = daimyouk_table[s.house].kankei[house].kind;
-            if (kind >= KANKEI_DOUMEI && kind <= KANKEI_SYUSUJI)
-                return 1;
-        }
     }
     return 0;
+}
+
+bool Siro_RouteSaki_Ok(int8_t house, int16_t castle) {
+    const siro& s = siro_table[castle];
+    if (Kuni_Id_Valid(s.province) && kuni_table[s.province].closed != 0)
+        return false;
+    if (s.house == house)
+        return true;
+    if (!Daimyouk_Id_Valid(s.house))
+        return false;
+    const int8_t kind = daimyouk_table[s.house].kankei[house].kind;
+    return kind >= KANKEI_DOUMEI && kind <= KANKEI_SYUSUJI;
 }
 
 int Siro_Houmon_Check(int16_t castle, int count, siro_view list) {
@@ -87,7 +68,7 @@ int Siro_Houmon_Check(int16_t castle, int count, siro_view list) {
 }
 
 uint8_t Siro_RinsetuSlot_Get(int16_t castle_a, int16_t castle_b) {
-    const int slot = Last_Slot(castle_a, castle_b);
+    const int slot = Siro_Rinsetu_LastSlot(castle_a, castle_b);
     return slot < 0 ? 255 : static_cast<uint8_t>(slot);
 }
 
@@ -102,14 +83,19 @@ int Siro_KaijouRenraku_Check(int16_t castle_a, int16_t castle_b) {
     // A castle without a sea area lies on no sea route.
     if (!Suiiki_Id_Valid(area_a) || !Suiiki_Id_Valid(area_b))
         return 0;
+    return Suiiki_Renraku(area_a, area_b, player) ? 1 : 0;
+}
+
+bool Suiiki_Renraku(int area_a, int area_b, int8_t player) {
     const bool open_b = suiiki_table[area_b].command[player] == 1;
     if (area_a == area_b)
-        return open_b ? 1 : 0;
+        return open_b;
+    // Area b's list of neighbours decides, not area a's.
     for (uint8_t n : suiiki_table[area_b].neighbours) {
         if (Suiiki_Id_Valid(n) && n == area_a)
-            return open_b && suiiki_table[area_a].command[player] == 1 ? 1 : 0;
+            return open_b && suiiki_table[area_a].command[player] == 1;
     }
-    return 0;
+    return false;
 }
 
 // ---- Queries ----
@@ -150,11 +136,12 @@ uint8_t Siro_RouteSaitan_Get(int16_t castle_a, int16_t castle_b, int8_t house) {
     ++route_saitan_kaisuu;
     if (!Daimyouk_Check(house, "Siro_RouteSaitan_Get") || daimyouk_table[house].head == -1)
         return ROUTE_NASI;
+    siro_route_memo memo(house);
     const route_kekka answers[] = {
-        Siro_RouteKairo_Search(castle_a, castle_b, house),
-        Siro_RouteKairo_Search(castle_b, castle_a, house),
-        Siro_RouteRikuKanryaku_Search(castle_a, castle_b, house),
-        Siro_RouteRikuKanryaku_Search(castle_b, castle_a, house),
+        Siro_RouteKairo_Search(castle_a, castle_b, house, memo),
+        Siro_RouteKairo_Search(castle_b, castle_a, house, memo),
+        Siro_RouteRikuKanryaku_Search(castle_a, castle_b, house, memo),
+        Siro_RouteRikuKanryaku_Search(castle_b, castle_a, house, memo),
     };
     // Only a route within the cap counts, so no answer past it can become the best.
     uint8_t best = ROUTE_KYORI_JOUGEN + 1;

@@ -170,6 +170,16 @@ TEST_F(RouteR3, SeaTestJudgesThePlayersHouseWhateverHouseWalks) {
     EXPECT_EQ(Siro_KaijouRenraku_Check(8, 9), 1);
 }
 
+TEST_F(RouteR3, AQuestionsMemoServesOnlyThePlayerItWasMadeFor) {
+    siro_route_memo memo(H);
+    EXPECT_EQ(Siro_RouteKairo_Search(8, 9, H, memo), 5);
+    // The player's house is another now, whose ships do not pass: what the memo learnt of the sea
+    // is not the answer.
+    sys_joutai.player_house = OTHER;
+    EXPECT_EQ(Siro_RouteKairo_Search(8, 9, H, memo), ROUTE_NASI);
+    EXPECT_EQ(Siro_RouteKairo_Search(8, 9, H), ROUTE_NASI);
+}
+
 // A dead end D that every walk prefers to the road on to the target: S (start), D nearer the
 // target than R, and R-T. D is a port whose sea-route row names a castle id outside the table: the
 // walks that look at the sea report it at each visit to D, so their visits can be counted.
