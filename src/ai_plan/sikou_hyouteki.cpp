@@ -167,7 +167,10 @@ void Sikou_HyoutekiDaimyouk_Kettei(int8_t house) {
     for (int i = 0; i < KUNI_LIST_MAX && provinces[i] != LIST8_AKI; ++i)
         Kuni_DaimyoukList_Make(static_cast<int8_t>(provinces[i]), houses);
     List8_Sakujo(houses, house, DAIMYOUK_LIST_MAX);
-    const uint32_t own = Siro_KatiGoukei_Calc(SYUUKEI_DAIMYOUK, house);
+    // Choosing moves no castle: every house's value is taken once.
+    kati_ichiran kati;
+    kati.Make();
+    const uint32_t own = kati.House(house);
     uint8_t kept[DAIMYOUK_LIST_MAX];
     std::ranges::fill(kept, LIST8_AKI);
     int n = 0;
@@ -176,8 +179,7 @@ void Sikou_HyoutekiDaimyouk_Kettei(int8_t house) {
         if (c >= DAIMYOUK_MAX)
             continue;
         const int8_t kind = d.kankei[c].kind;
-        if (own > Siro_KatiGoukei_Calc(SYUUKEI_DAIMYOUK, c) &&
-            (kind == KANKEI_NASI || kind == KANKEI_KOUSEN || kind == KANKEI_SYUKUTEKI))
+        if (own > kati.House(c) && (kind == KANKEI_NASI || kind == KANKEI_KOUSEN || kind == KANKEI_SYUKUTEKI))
             kept[n++] = c;
     }
     if (n == 0)

@@ -96,7 +96,8 @@ void Sikou_Tekijinei_Set(int8_t house) {
         if (k.camp[b] == 1 || k.bloc_leader[b] != KEIKAKU_HOUSE_NONE)
             continue;
         const int8_t lead = static_cast<int8_t>(b);
-        if (Daimyouk_Kankei_Check(lead, KANKEI_MEISYU) || !Tekitai(d.kankei[b].kind))
+        // The cell of the house is read first: the search of the leader's lords is the dearer test.
+        if (!Tekitai(d.kankei[b].kind) || Daimyouk_Kankei_Check(lead, KANKEI_MEISYU))
             continue;
         Bloc_Claim(k, lead, static_cast<uint8_t>(b));
         uint8_t allies[DAIMYOUK_LIST_MAX];

@@ -10,6 +10,7 @@
 #include "core/daimyouk.h"
 #include "core/id_check.h"
 #include "core/id_list_types.h"
+#include "core/kuni_types.h"
 #include "core/siro.h"
 #include "core/sys.h"
 #include "data/busho_rules.h"
@@ -54,6 +55,18 @@ uint8_t Kuni_Ari(int8_t province, Kind kind) {
     bool found = false;
     Each_Reserved(kind, [&](int16_t, int16_t at) { found = found || siro_table[at].province == province; });
     return found ? 1 : 0;
+}
+
+// Kuni_Ari of every province from one pass over the generals.
+template <typename Kind>
+std::array<uint8_t, KUNI_MAX> Kuni_Ari_Ichiran(Kind kind) {
+    std::array<uint8_t, KUNI_MAX> found{};
+    Each_Reserved(kind, [&](int16_t, int16_t at) {
+        const int8_t p = siro_table[at].province;
+        if (p >= 0 && p < KUNI_MAX)
+            found[p] = 1;
+    });
+    return found;
 }
 
 template <typename Kind>
@@ -110,8 +123,12 @@ int Free_Slots(const daimyouk_keikaku& k) {
 using sentei_fn = void (*)(int8_t, int, std::span<const int16_t>, std::span<int16_t, MONTO_SENTEI_MAX>);
 
 // One of the first two phases: against the temple sect's castles near a province where the kind of
-// general stirs.
-void Jiin_Phase(int8_t house, int n, uint8_t (*ari)(int8_t), sentei_fn sentei) {
+// general stirs. Nothing here moves a general before the targets are written, so whether the kind
+// stands in a province is read from one pass (a province outside the table is asked of ari).
+template <typename Kind>
+void Jiin_Phase(int8_t house, int n, Kind kind_test, uint8_t (*ari_kuni)(int8_t), sentei_fn sentei) {
+    const std::array<uint8_t, KUNI_MAX> stirs = Kuni_Ari_Ichiran(kind_test);
+    const auto ari = [&](int8_t p) { return p >= 0 && p < KUNI_MAX ? stirs[p] : ari_kuni(p); };
     daimyouk& d = daimyouk_table[house];
     std::array<uint8_t, KUNI_LIST_MAX> order{};
     order.fill(LIST8_AKI);
@@ -300,10 +317,10 @@ void Sikou_Mokuhyou_Kuni_Set(int8_t house, int mode) {
     const auto free_count = [&]() { return mode == 1 ? 1 : Free_Slots(d.keikaku); };
     int n = free_count();
     if (n > 0 && d.kankei[DAIMYOUK_JISYA].kind != KANKEI_DOUMEI)
-        Jiin_Phase(house, n, Sikou_Kuni_Monto_Ari, Sikou_MontoSiro_Sentei);
+        Jiin_Phase(house, n, Monto, Sikou_Kuni_Monto_Ari, Sikou_MontoSiro_Sentei);
     n = free_count();
     if (n > 0)
-        Jiin_Phase(house, n, Sikou_Kuni_Ikki_Ari, Sikou_IkkiSiro_Sentei);
+        Jiin_Phase(house, n, Ikki, Sikou_Kuni_Ikki_Ari, Sikou_IkkiSiro_Sentei);
     if (Free_Slots(d.keikaku) > 0) {
         std::array<uint8_t, KUNI_LIST_MAX> order{};
         order.fill(LIST8_AKI);

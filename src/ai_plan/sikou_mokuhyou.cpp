@@ -4,6 +4,7 @@
 #include "ai_plan/sikou_mokuhyou.h"
 
 #include <algorithm>
+#include <array>
 
 #include "ai_phase/sikou_list.h"
 #include "ai_plan/sikou_kuni_mokuhyou.h"
@@ -13,6 +14,7 @@
 #include "core/daimyouk.h"
 #include "core/id_check.h"
 #include "core/id_list_types.h"
+#include "core/kuni_types.h"
 #include "core/siro.h"
 #include "core/sort_key.h"
 #include "core/sys.h"
@@ -48,19 +50,75 @@ bool Monto(const busho& b) {
     return b.fixed_class == kKindMonto || b.fixed_class == kKindMonto2;
 }
 
+// Calls f with the castle of each active general of the range passing the test who stands at one.
+template <typename Test, typename F>
+void Each_Tatu(int16_t first, int16_t last, Test test, F f) {
+    for (int16_t g = first; g <= last; ++g) {
+        if (!Busyo_IsKatudou(g) || !test(busho_table[g]))
+            continue;
+        const int16_t c = Busyo_Genzaiti_Raw(g);
+        if (Siro_Id_Valid(c))
+            f(c);
+    }
+}
+
+// Puts the castle on a province's list once, while the list has room.
+void Tatu_Tuika(kuni_siro_span out, int& n, int16_t c) {
+    if (n < KUNI_SIRO_LIST_MAX && !List_Kensaku(out.data(), c, KUNI_SIRO_LIST_MAX))
+        out[n++] = c;
+}
+
 // Each castle of the province where an active general of the range passing the test stands, once.
 template <typename Test>
 void Tatu_Siro(int8_t province, int16_t first, int16_t last, Test test, kuni_siro_span out) {
     std::ranges::fill(out, int16_t{-1});
     int n = 0;
-    for (int16_t g = first; g <= last; ++g) {
-        if (!Busyo_IsKatudou(g) || !test(busho_table[g]))
-            continue;
-        const int16_t c = Busyo_Genzaiti_Raw(g);
-        if (Siro_Id_Valid(c) && siro_table[c].province == province && n < KUNI_SIRO_LIST_MAX &&
-            !List_Kensaku(out.data(), c, KUNI_SIRO_LIST_MAX))
-            out[n++] = c;
+    Each_Tatu(first, last, test, [&](int16_t c) {
+        if (siro_table[c].province == province)
+            Tatu_Tuika(out, n, c);
+    });
+}
+
+// Tatu_Siro's list of every province from one pass over the generals, for a walk that asks
+// province after province while no general moves; a province outside the table is asked anew.
+template <typename Test>
+class kuni_tatu_siro {
+public:
+    kuni_tatu_siro(int16_t first, int16_t last, Test test) : first_(first), last_(last), test_(test) {}
+
+    void Get(int8_t province, kuni_siro_span out) {
+        if (province < 0 || province >= KUNI_MAX) {
+            Tatu_Siro(province, first_, last_, test_, out);
+            return;
+        }
+        if (!made_)
+            Make();
+        std::ranges::copy(lists_[province], out.begin());
     }
+
+private:
+    void Make() {
+        for (auto& list : lists_)
+            std::ranges::fill(list, int16_t{-1});
+        std::array<int, KUNI_MAX> counts{};
+        Each_Tatu(first_, last_, test_, [&](int16_t c) {
+            const int8_t p = siro_table[c].province;
+            if (p >= 0 && p < KUNI_MAX)
+                Tatu_Tuika(lists_[p], counts[p], c);
+        });
+        made_ = true;
+    }
+
+    int16_t first_;
+    int16_t last_;
+    Test test_;
+    bool made_ = false;
+    std::array<std::array<int16_t, KUNI_SIRO_LIST_MAX>, KUNI_MAX> lists_{};
+};
+
+// A general of a local clan.
+bool Gouzoku(const busho& b) {
+    return Bushog_Id_Valid(b.group) && bushog_table[b.group].state == BUSHOG_GOUZOKU;
 }
 
 void Reachable_Filter(int8_t house, kuni_siro_span list) {
@@ -367,10 +425,11 @@ uint8_t Sikou_Taihaou_Mokuhyou_Set(int8_t house) {
 void Sikou_MusyozokuSiro_Mokuhyou_Set(int8_t house) {
     uint8_t provinces[KUNI_LIST_MAX];
     Sikou_Hyoutekikoku_List(house, provinces);
+    // The walks only read where the generals stand, so the clans' castles are listed in one pass.
+    kuni_tatu_siro gouzoku(0, BUSHO_MAX - 1, Gouzoku);
     if (Musyozoku_Walk(house, provinces,
                        [](int8_t p, kuni_siro_span out) { Sikou_Kuni_TokusyuSiro_List(p, 0, out); }) ||
-        Musyozoku_Walk(house, provinces,
-                       [](int8_t p, kuni_siro_span out) { Sikou_Kuni_GouzokuSiro_List(p, out); }) ||
+        Musyozoku_Walk(house, provinces, [&gouzoku](int8_t p, kuni_siro_span out) { gouzoku.Get(p, out); }) ||
         Musyozoku_Walk(house, provinces,
                        [](int8_t p, kuni_siro_span out) { Sikou_Kuni_TokusyuSiro_List(p, 1, out); }))
         return;
@@ -475,10 +534,5 @@ void Sikou_Kuni_TokusyuSiro_List(int8_t province, int8_t kind, kuni_siro_span ou
 }
 
 void Sikou_Kuni_GouzokuSiro_List(int8_t province, kuni_siro_span out) {
-    Tatu_Siro(
-        province, 0, BUSHO_MAX - 1,
-        [](const busho& b) {
-            return Bushog_Id_Valid(b.group) && bushog_table[b.group].state == BUSHOG_GOUZOKU;
-        },
-        out);
+    Tatu_Siro(province, 0, BUSHO_MAX - 1, Gouzoku, out);
 }
