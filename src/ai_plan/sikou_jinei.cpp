@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ai_plan/sikou_gaikou_taisyou.h"
+#include "ai_plan/sikou_keikaku.h"
 #include "ai_plan/sikou_mokuhyou.h"
 #include "ai_plan/sikou_senryaku.h"
 #include "core/daimyouk.h"
@@ -108,7 +109,7 @@ void Sikou_Tekijinei_Set(int8_t house) {
     }
     // Weighing the blocs moves no castle: every house's value is taken once.
     kati_ichiran kati;
-    kati.Make();
+    Sikou_Keikaku_Kati(kati);
     for (int e = 0; e < DAIMYOUK_MAX; ++e)
         if (k.bloc_leader[e] != KEIKAKU_HOUSE_NONE)
             k.bloc_power[k.bloc_leader[e]] += kati.House(e);
@@ -118,7 +119,7 @@ void Sikou_Tekijinei_Teki_Keisan(int8_t house) {
     daimyouk_keikaku& k = daimyouk_table[house].keikaku;
     std::ranges::fill(k.bloc_other_power, uint32_t{0});
     kati_ichiran kati;
-    kati.Make();
+    Sikou_Keikaku_Kati(kati);
     for (int l = 0; l < DAIMYOUK_MAX; ++l) {
         if (k.bloc_power[l] == 0)
             continue;

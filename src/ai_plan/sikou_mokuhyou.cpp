@@ -15,6 +15,7 @@
 #include "core/id_check.h"
 #include "core/id_list_types.h"
 #include "core/kuni_types.h"
+#include "core/sikou_keikaku_memo.h"
 #include "core/siro.h"
 #include "core/sort_key.h"
 #include "core/sys.h"
@@ -79,42 +80,20 @@ void Tatu_Siro(int8_t province, int16_t first, int16_t last, Test test, kuni_sir
     });
 }
 
-// Tatu_Siro's list of every province from one pass over the generals, for a walk that asks
-// province after province while no general moves; a province outside the table is asked anew.
+using kuni_tatu_lists = int16_t[KUNI_MAX][KUNI_SIRO_LIST_MAX];
+
+// Tatu_Siro's list of every province from one pass over the generals.
 template <typename Test>
-class kuni_tatu_siro {
-public:
-    kuni_tatu_siro(int16_t first, int16_t last, Test test) : first_(first), last_(last), test_(test) {}
-
-    void Get(int8_t province, kuni_siro_span out) {
-        if (province < 0 || province >= KUNI_MAX) {
-            Tatu_Siro(province, first_, last_, test_, out);
-            return;
-        }
-        if (!made_)
-            Make();
-        std::ranges::copy(lists_[province], out.begin());
-    }
-
-private:
-    void Make() {
-        for (auto& list : lists_)
-            std::ranges::fill(list, int16_t{-1});
-        std::array<int, KUNI_MAX> counts{};
-        Each_Tatu(first_, last_, test_, [&](int16_t c) {
-            const int8_t p = siro_table[c].province;
-            if (p >= 0 && p < KUNI_MAX)
-                Tatu_Tuika(lists_[p], counts[p], c);
-        });
-        made_ = true;
-    }
-
-    int16_t first_;
-    int16_t last_;
-    Test test_;
-    bool made_ = false;
-    std::array<std::array<int16_t, KUNI_SIRO_LIST_MAX>, KUNI_MAX> lists_{};
-};
+void Tatu_Siro_Ichiran(int16_t first, int16_t last, Test test, kuni_tatu_lists& lists) {
+    for (auto& list : lists)
+        std::ranges::fill(list, int16_t{-1});
+    std::array<int, KUNI_MAX> counts{};
+    Each_Tatu(first, last, test, [&](int16_t c) {
+        const int8_t p = siro_table[c].province;
+        if (p >= 0 && p < KUNI_MAX)
+            Tatu_Tuika(lists[p], counts[p], c);
+    });
+}
 
 // A general of a local clan.
 bool Gouzoku(const busho& b) {
@@ -425,11 +404,27 @@ uint8_t Sikou_Taihaou_Mokuhyou_Set(int8_t house) {
 void Sikou_MusyozokuSiro_Mokuhyou_Set(int8_t house) {
     uint8_t provinces[KUNI_LIST_MAX];
     Sikou_Hyoutekikoku_List(house, provinces);
-    // The walks only read where the generals stand, so the clans' castles are listed in one pass.
-    kuni_tatu_siro gouzoku(0, BUSHO_MAX - 1, Gouzoku);
+    // The walks move no general, so the clans' castles of every province are listed in one pass,
+    // kept through the planning step while it runs; a province outside the lists is asked anew.
+    kuni_tatu_lists local;
+    uint8_t local_made = 0;
+    const auto gouzoku = [&](int8_t p, kuni_siro_span out) {
+        if (p < 0 || p >= KUNI_MAX) {
+            Sikou_Kuni_GouzokuSiro_List(p, out);
+            return;
+        }
+        sikou_keikaku_memo_rec& memo = sikou_keikaku_memo;
+        kuni_tatu_lists& lists = memo.planning == 1 ? memo.gouzoku : local;
+        uint8_t& made = memo.planning == 1 ? memo.gouzoku_made : local_made;
+        if (made == 0) {
+            Tatu_Siro_Ichiran(0, BUSHO_MAX - 1, Gouzoku, lists);
+            made = 1;
+        }
+        std::ranges::copy(lists[p], out.begin());
+    };
     if (Musyozoku_Walk(house, provinces,
                        [](int8_t p, kuni_siro_span out) { Sikou_Kuni_TokusyuSiro_List(p, 0, out); }) ||
-        Musyozoku_Walk(house, provinces, [&gouzoku](int8_t p, kuni_siro_span out) { gouzoku.Get(p, out); }) ||
+        Musyozoku_Walk(house, provinces, gouzoku) ||
         Musyozoku_Walk(house, provinces,
                        [](int8_t p, kuni_siro_span out) { Sikou_Kuni_TokusyuSiro_List(p, 1, out); }))
         return;
