@@ -22,7 +22,7 @@
 namespace {
 
 uint32_t Kati(int h) {
-    return Siro_KatiGoukei_Calc(SYUUKEI_DAIMYOUK, static_cast<int16_t>(h));
+    return Sikou_Keikaku_KatiHouse(h);
 }
 
 bool Tekitai(int8_t kind) {

@@ -52,5 +52,7 @@ uint8_t Sikou_Keikaku_Daimyouk_Get();
 // house they are worked out for the first house that asks and kept for the houses after it;
 // outside the step each call works them out afresh. Every house's and group's castle value:
 void Sikou_Keikaku_Kati(kati_ichiran& kati);
+// One house's castle value (Siro_KatiGoukei_Calc of SYUUKEI_DAIMYOUK) from the same kept values.
+uint32_t Sikou_Keikaku_KatiHouse(int house);
 // The soldiers of the generals who reside or serve at each castle (Siro_Busyo_Heisi_Hyou).
 std::array<uint32_t, SIRO_MAX> Sikou_Keikaku_Heisi();

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "ai_phase/sikou_list.h"
+#include "ai_plan/sikou_keikaku.h"
 #include "ai_plan/sikou_kuni_mokuhyou.h"
 #include "ai_plan/sikou_teian.h"
 #include "core/busho.h"
@@ -273,8 +274,7 @@ void Sikou_MokuhyouWaku_Set(int8_t house) {
     daimyouk_keikaku& k = daimyouk_table[house].keikaku;
     k.target_castles[0] = -1;
     k.target_castles[6] = -1;
-    const uint32_t n =
-        std::min<uint32_t>(Siro_KatiGoukei_Calc(SYUUKEI_DAIMYOUK, house) / SIKOU_WAKU_KATI + 2, 5);
+    const uint32_t n = std::min<uint32_t>(Sikou_Keikaku_KatiHouse(house) / SIKOU_WAKU_KATI + 2, 5);
     for (uint32_t s = 1; s <= 5; ++s)
         k.target_castles[s] = s <= n ? int16_t{-1} : KEIKAKU_SLOT_CLOSED;
 }

@@ -135,6 +135,17 @@ void Sikou_Keikaku_Kati(kati_ichiran& kati) {
     memo.kati_made = 1;
 }
 
+uint32_t Sikou_Keikaku_KatiHouse(int house) {
+    const sikou_keikaku_memo_rec& memo = sikou_keikaku_memo;
+    if (memo.planning != 1 || house < 0 || house >= DAIMYOUK_MAX)
+        return Siro_KatiGoukei_Calc(SYUUKEI_DAIMYOUK, static_cast<int16_t>(house));
+    if (memo.kati_made != 1) {
+        kati_ichiran kati;
+        Sikou_Keikaku_Kati(kati);
+    }
+    return memo.kati_house[house];
+}
+
 std::array<uint32_t, SIRO_MAX> Sikou_Keikaku_Heisi() {
     sikou_keikaku_memo_rec& memo = sikou_keikaku_memo;
     if (memo.planning != 1)
