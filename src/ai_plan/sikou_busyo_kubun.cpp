@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ai_plan/sikou_jinei.h"
+#include "ai_plan/sikou_keikaku.h"
 #include "core/busho.h"
 #include "core/daimyouk.h"
 #include "core/id_check.h"
@@ -55,7 +56,7 @@ void Sikou_Busyo_Kubun_Set(int8_t house) {
 
 int16_t Sikou_SensiBusyo_Kazu(int8_t house) {
     const int rank = daimyouk_table[house].rank;
-    const uint32_t by_value = Siro_KatiGoukei_Calc(SYUUKEI_DAIMYOUK, house) / 100000 + rank + 4;
+    const uint32_t by_value = Sikou_Keikaku_KatiHouse(house) / 100000 + rank + 4;
     return static_cast<int16_t>(std::min<uint32_t>(rank * 5 + 5, by_value));
 }
 

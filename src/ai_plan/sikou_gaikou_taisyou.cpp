@@ -208,7 +208,7 @@ void Tozama_Taisyou(int8_t house, int cells) {
     // The weighing moves no castle: the values are taken once.
     const auto kati_owned = std::make_unique<kati_ichiran>();
     kati_ichiran& kati = *kati_owned;
-    kati.Make();
+    Sikou_Keikaku_Kati(kati);
     int16_t kept[BUSHOG_LIST_MAX];
     std::ranges::fill(kept, int16_t{-1});
     int n = 0;
@@ -255,7 +255,7 @@ void Bushog_Taisyou(int8_t house, int cells) {
     // The weighing moves no castle: the values are taken once.
     const auto kati_owned = std::make_unique<kati_ichiran>();
     kati_ichiran& kati = *kati_owned;
-    kati.Make();
+    Sikou_Keikaku_Kati(kati);
     const uint32_t own = kati.House(house);
     int16_t kept[BUSHOG_LIST_MAX];
     std::ranges::fill(kept, int16_t{-1});

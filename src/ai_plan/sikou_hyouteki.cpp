@@ -6,6 +6,7 @@
 #include <array>
 
 #include "ai_phase/sikou_list.h"
+#include "ai_plan/sikou_keikaku.h"
 #include "ai_plan/sikou_syomokuhyou.h"
 #include "core/daimyouk.h"
 #include "core/id_check.h"
@@ -108,7 +109,7 @@ void Sikou_HyoutekiKuni_Set(int8_t house) {
     daimyouk_keikaku& k = daimyouk_table[house].keikaku;
     uint8_t map[KUNI_LIST_MAX];
     Sikou_KougekiKuni_Map(house, map);
-    const std::array<uint32_t, SIRO_MAX> heisi = Siro_Busyo_Heisi_Hyou();
+    const std::array<uint32_t, SIRO_MAX> heisi = Sikou_Keikaku_Heisi();
     for (int p = 0; p < KEIKAKU_PROVINCE_MAX; ++p) {
         k.target_provinces[p].value = 0;
         if (map[p] == 0)
@@ -167,7 +168,10 @@ void Sikou_HyoutekiDaimyouk_Kettei(int8_t house) {
     for (int i = 0; i < KUNI_LIST_MAX && provinces[i] != LIST8_AKI; ++i)
         Kuni_DaimyoukList_Make(static_cast<int8_t>(provinces[i]), houses);
     List8_Sakujo(houses, house, DAIMYOUK_LIST_MAX);
-    const uint32_t own = Siro_KatiGoukei_Calc(SYUUKEI_DAIMYOUK, house);
+    // Choosing moves no castle: every house's value is taken once.
+    kati_ichiran kati;
+    Sikou_Keikaku_Kati(kati);
+    const uint32_t own = kati.House(house);
     uint8_t kept[DAIMYOUK_LIST_MAX];
     std::ranges::fill(kept, LIST8_AKI);
     int n = 0;
@@ -176,8 +180,7 @@ void Sikou_HyoutekiDaimyouk_Kettei(int8_t house) {
         if (c >= DAIMYOUK_MAX)
             continue;
         const int8_t kind = d.kankei[c].kind;
-        if (own > Siro_KatiGoukei_Calc(SYUUKEI_DAIMYOUK, c) &&
-            (kind == KANKEI_NASI || kind == KANKEI_KOUSEN || kind == KANKEI_SYUKUTEKI))
+        if (own > kati.House(c) && (kind == KANKEI_NASI || kind == KANKEI_KOUSEN || kind == KANKEI_SYUKUTEKI))
             kept[n++] = c;
     }
     if (n == 0)

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ai_plan/sikou_gaikou_taisyou.h"
+#include "ai_plan/sikou_keikaku.h"
 #include "ai_plan/sikou_mokuhyou.h"
 #include "ai_plan/sikou_senryaku.h"
 #include "core/daimyouk.h"
@@ -21,7 +22,7 @@
 namespace {
 
 uint32_t Kati(int h) {
-    return Siro_KatiGoukei_Calc(SYUUKEI_DAIMYOUK, static_cast<int16_t>(h));
+    return Sikou_Keikaku_KatiHouse(h);
 }
 
 bool Tekitai(int8_t kind) {
@@ -96,7 +97,8 @@ void Sikou_Tekijinei_Set(int8_t house) {
         if (k.camp[b] == 1 || k.bloc_leader[b] != KEIKAKU_HOUSE_NONE)
             continue;
         const int8_t lead = static_cast<int8_t>(b);
-        if (Daimyouk_Kankei_Check(lead, KANKEI_MEISYU) || !Tekitai(d.kankei[b].kind))
+        // The cell of the house is read first: the search of the leader's lords is the dearer test.
+        if (!Tekitai(d.kankei[b].kind) || Daimyouk_Kankei_Check(lead, KANKEI_MEISYU))
             continue;
         Bloc_Claim(k, lead, static_cast<uint8_t>(b));
         uint8_t allies[DAIMYOUK_LIST_MAX];
@@ -107,7 +109,7 @@ void Sikou_Tekijinei_Set(int8_t house) {
     }
     // Weighing the blocs moves no castle: every house's value is taken once.
     kati_ichiran kati;
-    kati.Make();
+    Sikou_Keikaku_Kati(kati);
     for (int e = 0; e < DAIMYOUK_MAX; ++e)
         if (k.bloc_leader[e] != KEIKAKU_HOUSE_NONE)
             k.bloc_power[k.bloc_leader[e]] += kati.House(e);
@@ -117,7 +119,7 @@ void Sikou_Tekijinei_Teki_Keisan(int8_t house) {
     daimyouk_keikaku& k = daimyouk_table[house].keikaku;
     std::ranges::fill(k.bloc_other_power, uint32_t{0});
     kati_ichiran kati;
-    kati.Make();
+    Sikou_Keikaku_Kati(kati);
     for (int l = 0; l < DAIMYOUK_MAX; ++l) {
         if (k.bloc_power[l] == 0)
             continue;

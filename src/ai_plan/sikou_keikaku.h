@@ -3,10 +3,14 @@
 // the plan of one house and the per-turn reset of a house's planning block.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 
 #include "core/sikou_junban.h"
+#include "core/siro_types.h"
+
+class kati_ichiran;
 
 // Friendship-keeping mode at stage 2: a house whose relative strength is above this many
 // ten-thousandths of the first house's (1 %) keeps its friends even when not enclosed.
@@ -43,3 +47,12 @@ void Daimyouk_Keikaku_Reset(int8_t house);
 // The house planned in the frame just run (its message and highlight go with it), 255 when the
 // frame planned none.
 uint8_t Sikou_Keikaku_Daimyouk_Get();
+
+// The sums the step reads house after house (core/sikou_keikaku_memo.h): while the step plans a
+// house they are worked out for the first house that asks and kept for the houses after it;
+// outside the step each call works them out afresh. Every house's and group's castle value:
+void Sikou_Keikaku_Kati(kati_ichiran& kati);
+// One house's castle value (Siro_KatiGoukei_Calc of SYUUKEI_DAIMYOUK) from the same kept values.
+uint32_t Sikou_Keikaku_KatiHouse(int house);
+// The soldiers of the generals who reside or serve at each castle (Siro_Busyo_Heisi_Hyou).
+std::array<uint32_t, SIRO_MAX> Sikou_Keikaku_Heisi();

@@ -10,6 +10,8 @@
 #include "core/daimyouk.h"
 #include "core/id_check.h"
 #include "core/id_list_types.h"
+#include "core/kuni_types.h"
+#include "core/sikou_keikaku_memo.h"
 #include "core/siro.h"
 #include "core/sys.h"
 #include "data/busho_rules.h"
@@ -54,6 +56,18 @@ uint8_t Kuni_Ari(int8_t province, Kind kind) {
     bool found = false;
     Each_Reserved(kind, [&](int16_t, int16_t at) { found = found || siro_table[at].province == province; });
     return found ? 1 : 0;
+}
+
+// Kuni_Ari of every province from one pass over the generals.
+template <typename Kind>
+std::array<uint8_t, KUNI_MAX> Kuni_Ari_Ichiran(Kind kind) {
+    std::array<uint8_t, KUNI_MAX> found{};
+    Each_Reserved(kind, [&](int16_t, int16_t at) {
+        const int8_t p = siro_table[at].province;
+        if (p >= 0 && p < KUNI_MAX)
+            found[p] = 1;
+    });
+    return found;
 }
 
 template <typename Kind>
@@ -110,8 +124,23 @@ int Free_Slots(const daimyouk_keikaku& k) {
 using sentei_fn = void (*)(int8_t, int, std::span<const int16_t>, std::span<int16_t, MONTO_SENTEI_MAX>);
 
 // One of the first two phases: against the temple sect's castles near a province where the kind of
-// general stirs.
-void Jiin_Phase(int8_t house, int n, uint8_t (*ari)(int8_t), sentei_fn sentei) {
+// general stirs. Nothing here moves a general before the targets are written, so whether the kind
+// stands in a province is read from one pass (a province outside the table is asked of ari).
+template <typename Kind>
+void Jiin_Phase(int8_t house, int n, Kind kind_test, uint8_t (*ari_kuni)(int8_t), sentei_fn sentei,
+                uint8_t (&kept)[KUNI_MAX], uint8_t& kept_made) {
+    std::array<uint8_t, KUNI_MAX> stirs{};
+    if (sikou_keikaku_memo.planning != 1) {
+        stirs = Kuni_Ari_Ichiran(kind_test);
+    } else {
+        // Kept through the planning step while it runs.
+        if (kept_made != 1) {
+            std::ranges::copy(Kuni_Ari_Ichiran(kind_test), kept);
+            kept_made = 1;
+        }
+        std::ranges::copy(kept, stirs.begin());
+    }
+    const auto ari = [&](int8_t p) { return p >= 0 && p < KUNI_MAX ? stirs[p] : ari_kuni(p); };
     daimyouk& d = daimyouk_table[house];
     std::array<uint8_t, KUNI_LIST_MAX> order{};
     order.fill(LIST8_AKI);
@@ -300,10 +329,12 @@ void Sikou_Mokuhyou_Kuni_Set(int8_t house, int mode) {
     const auto free_count = [&]() { return mode == 1 ? 1 : Free_Slots(d.keikaku); };
     int n = free_count();
     if (n > 0 && d.kankei[DAIMYOUK_JISYA].kind != KANKEI_DOUMEI)
-        Jiin_Phase(house, n, Sikou_Kuni_Monto_Ari, Sikou_MontoSiro_Sentei);
+        Jiin_Phase(house, n, Monto, Sikou_Kuni_Monto_Ari, Sikou_MontoSiro_Sentei, sikou_keikaku_memo.monto,
+                   sikou_keikaku_memo.monto_made);
     n = free_count();
     if (n > 0)
-        Jiin_Phase(house, n, Sikou_Kuni_Ikki_Ari, Sikou_IkkiSiro_Sentei);
+        Jiin_Phase(house, n, Ikki, Sikou_Kuni_Ikki_Ari, Sikou_IkkiSiro_Sentei, sikou_keikaku_memo.ikki,
+                   sikou_keikaku_memo.ikki_made);
     if (Free_Slots(d.keikaku) > 0) {
         std::array<uint8_t, KUNI_LIST_MAX> order{};
         order.fill(LIST8_AKI);

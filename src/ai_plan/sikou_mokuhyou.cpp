@@ -4,8 +4,10 @@
 #include "ai_plan/sikou_mokuhyou.h"
 
 #include <algorithm>
+#include <array>
 
 #include "ai_phase/sikou_list.h"
+#include "ai_plan/sikou_keikaku.h"
 #include "ai_plan/sikou_kuni_mokuhyou.h"
 #include "ai_plan/sikou_teian.h"
 #include "core/busho.h"
@@ -13,6 +15,8 @@
 #include "core/daimyouk.h"
 #include "core/id_check.h"
 #include "core/id_list_types.h"
+#include "core/kuni_types.h"
+#include "core/sikou_keikaku_memo.h"
 #include "core/siro.h"
 #include "core/sort_key.h"
 #include "core/sys.h"
@@ -48,19 +52,53 @@ bool Monto(const busho& b) {
     return b.fixed_class == kKindMonto || b.fixed_class == kKindMonto2;
 }
 
+// Calls f with the castle of each active general of the range passing the test who stands at one.
+template <typename Test, typename F>
+void Each_Tatu(int16_t first, int16_t last, Test test, F f) {
+    for (int16_t g = first; g <= last; ++g) {
+        if (!Busyo_IsKatudou(g) || !test(busho_table[g]))
+            continue;
+        const int16_t c = Busyo_Genzaiti_Raw(g);
+        if (Siro_Id_Valid(c))
+            f(c);
+    }
+}
+
+// Puts the castle on a province's list once, while the list has room.
+void Tatu_Tuika(kuni_siro_span out, int& n, int16_t c) {
+    if (n < KUNI_SIRO_LIST_MAX && !List_Kensaku(out.data(), c, KUNI_SIRO_LIST_MAX))
+        out[n++] = c;
+}
+
 // Each castle of the province where an active general of the range passing the test stands, once.
 template <typename Test>
 void Tatu_Siro(int8_t province, int16_t first, int16_t last, Test test, kuni_siro_span out) {
     std::ranges::fill(out, int16_t{-1});
     int n = 0;
-    for (int16_t g = first; g <= last; ++g) {
-        if (!Busyo_IsKatudou(g) || !test(busho_table[g]))
-            continue;
-        const int16_t c = Busyo_Genzaiti_Raw(g);
-        if (Siro_Id_Valid(c) && siro_table[c].province == province && n < KUNI_SIRO_LIST_MAX &&
-            !List_Kensaku(out.data(), c, KUNI_SIRO_LIST_MAX))
-            out[n++] = c;
-    }
+    Each_Tatu(first, last, test, [&](int16_t c) {
+        if (siro_table[c].province == province)
+            Tatu_Tuika(out, n, c);
+    });
+}
+
+using kuni_tatu_lists = int16_t[KUNI_MAX][KUNI_SIRO_LIST_MAX];
+
+// Tatu_Siro's list of every province from one pass over the generals.
+template <typename Test>
+void Tatu_Siro_Ichiran(int16_t first, int16_t last, Test test, kuni_tatu_lists& lists) {
+    for (auto& list : lists)
+        std::ranges::fill(list, int16_t{-1});
+    std::array<int, KUNI_MAX> counts{};
+    Each_Tatu(first, last, test, [&](int16_t c) {
+        const int8_t p = siro_table[c].province;
+        if (p >= 0 && p < KUNI_MAX)
+            Tatu_Tuika(lists[p], counts[p], c);
+    });
+}
+
+// A general of a local clan.
+bool Gouzoku(const busho& b) {
+    return Bushog_Id_Valid(b.group) && bushog_table[b.group].state == BUSHOG_GOUZOKU;
 }
 
 void Reachable_Filter(int8_t house, kuni_siro_span list) {
@@ -236,8 +274,7 @@ void Sikou_MokuhyouWaku_Set(int8_t house) {
     daimyouk_keikaku& k = daimyouk_table[house].keikaku;
     k.target_castles[0] = -1;
     k.target_castles[6] = -1;
-    const uint32_t n =
-        std::min<uint32_t>(Siro_KatiGoukei_Calc(SYUUKEI_DAIMYOUK, house) / SIKOU_WAKU_KATI + 2, 5);
+    const uint32_t n = std::min<uint32_t>(Sikou_Keikaku_KatiHouse(house) / SIKOU_WAKU_KATI + 2, 5);
     for (uint32_t s = 1; s <= 5; ++s)
         k.target_castles[s] = s <= n ? int16_t{-1} : KEIKAKU_SLOT_CLOSED;
 }
@@ -367,10 +404,27 @@ uint8_t Sikou_Taihaou_Mokuhyou_Set(int8_t house) {
 void Sikou_MusyozokuSiro_Mokuhyou_Set(int8_t house) {
     uint8_t provinces[KUNI_LIST_MAX];
     Sikou_Hyoutekikoku_List(house, provinces);
+    // The walks move no general, so the clans' castles of every province are listed in one pass,
+    // kept through the planning step while it runs; a province outside the lists is asked anew.
+    kuni_tatu_lists local;
+    uint8_t local_made = 0;
+    const auto gouzoku = [&](int8_t p, kuni_siro_span out) {
+        if (p < 0 || p >= KUNI_MAX) {
+            Sikou_Kuni_GouzokuSiro_List(p, out);
+            return;
+        }
+        sikou_keikaku_memo_rec& memo = sikou_keikaku_memo;
+        kuni_tatu_lists& lists = memo.planning == 1 ? memo.gouzoku : local;
+        uint8_t& made = memo.planning == 1 ? memo.gouzoku_made : local_made;
+        if (made == 0) {
+            Tatu_Siro_Ichiran(0, BUSHO_MAX - 1, Gouzoku, lists);
+            made = 1;
+        }
+        std::ranges::copy(lists[p], out.begin());
+    };
     if (Musyozoku_Walk(house, provinces,
                        [](int8_t p, kuni_siro_span out) { Sikou_Kuni_TokusyuSiro_List(p, 0, out); }) ||
-        Musyozoku_Walk(house, provinces,
-                       [](int8_t p, kuni_siro_span out) { Sikou_Kuni_GouzokuSiro_List(p, out); }) ||
+        Musyozoku_Walk(house, provinces, gouzoku) ||
         Musyozoku_Walk(house, provinces,
                        [](int8_t p, kuni_siro_span out) { Sikou_Kuni_TokusyuSiro_List(p, 1, out); }))
         return;
@@ -475,10 +529,5 @@ void Sikou_Kuni_TokusyuSiro_List(int8_t province, int8_t kind, kuni_siro_span ou
 }
 
 void Sikou_Kuni_GouzokuSiro_List(int8_t province, kuni_siro_span out) {
-    Tatu_Siro(
-        province, 0, BUSHO_MAX - 1,
-        [](const busho& b) {
-            return Bushog_Id_Valid(b.group) && bushog_table[b.group].state == BUSHOG_GOUZOKU;
-        },
-        out);
+    Tatu_Siro(province, 0, BUSHO_MAX - 1, Gouzoku, out);
 }

@@ -38,7 +38,7 @@ bool Bloc_Head(const daimyouk_keikaku& k, int8_t owner) {
 
 // One rank group after another: the candidates whose province holds rank r in the table, by
 // rating (lower id first on a tie).
-void Junjo_Make(int8_t house, const keikaku_kuni_hyouka* table, int& n) {
+void Junjo_Make(int8_t house, const keikaku_kuni_hyouka* table, int& n, heisi_ichiran& heisi) {
     for (int r = 0; r < KEIKAKU_PROVINCE_MAX; ++r) {
         int16_t group[KUNI_SIRO_LIST_MAX];
         double rating[KUNI_SIRO_LIST_MAX];
@@ -50,7 +50,7 @@ void Junjo_Make(int8_t house, const keikaku_kuni_hyouka* table, int& n) {
         }
         for (int i = 0; i < g; ++i) {
             const int type = List_Kensaku(ryouchi_list.riku, group[i], RYOUCHI_RIKU_MAX) ? 2 : 3;
-            rating[i] = Sikou_Siro_Hyouka(type, siro_table[group[i]].province, house, group[i]);
+            rating[i] = Sikou_Siro_Hyouka(type, siro_table[group[i]].province, house, group[i], &heisi);
         }
         for (int i = 0; i + 1 < g; ++i)
             for (int j = i + 1; j < g; ++j)
@@ -89,9 +89,11 @@ void Kouho_Make(int8_t house, bool both_targets) {
     Siro_List_Tumeru(SIRO_LIST_MAX, kouho);
     std::ranges::fill(junjo, int16_t{-1});
     int m = 0;
-    Junjo_Make(house, k.importance, m);
+    // Ranking moves no general: the soldiers at the candidates are counted in one pass.
+    heisi_ichiran heisi(house);
+    Junjo_Make(house, k.importance, m, heisi);
     if (m == 0)
-        Junjo_Make(house, k.target_provinces, m);
+        Junjo_Make(house, k.target_provinces, m, heisi);
     Sikou_SiroList_Tumeru(junjo);
 }
 

@@ -21,6 +21,7 @@
 #include "core/id_check.h"
 #include "core/id_list_types.h"
 #include "core/kousin_sinkou.h"
+#include "core/sikou_keikaku_memo.h"
 #include "core/siro.h"
 #include "core/sys.h"
 #include "core/sys_joutai.h"
@@ -59,6 +60,13 @@ bool Junban_End(uint8_t cursor) {
 
 // The once-per-turn figures and the order.
 void Sikou_Senryaku_Syokika() {
+    // What the last step summed may have changed since: worked out again when first asked.
+    sikou_keikaku_memo_rec& memo = sikou_keikaku_memo;
+    memo.kati_made = 0;
+    memo.heisi_made = 0;
+    memo.gouzoku_made = 0;
+    memo.monto_made = 0;
+    memo.ikki_made = 0;
     Sikou_Dankai_Set();
     Sikou_Juni_Set();
     Daimyouk_Dokuritu_Set();
@@ -96,7 +104,9 @@ uint8_t Sikou_Senryaku_Main() {
         if (Junban_End(cursor))
             return 1;
     }
+    sikou_keikaku_memo.planning = 1;
     Sikou_Daimyouk_Keikaku(static_cast<int8_t>(sikou_junban.order[cursor]));
+    sikou_keikaku_memo.planning = 0;
     ++cursor;
     return Junban_End(cursor) ? 1 : 0;
 }
@@ -106,6 +116,49 @@ uint8_t Sikou_Keikaku_Daimyouk_Get() {
     if (sys_joutai.meirei_bangou != kStepPlan || cursor == 0 || cursor > SIKOU_JUNBAN_MAX)
         return KEIKAKU_HOUSE_NONE;
     return sikou_junban.order[cursor - 1];
+}
+
+// ---- The sums kept through the step ----
+
+void Sikou_Keikaku_Kati(kati_ichiran& kati) {
+    sikou_keikaku_memo_rec& memo = sikou_keikaku_memo;
+    if (memo.planning != 1) {
+        kati.Make();
+        return;
+    }
+    if (memo.kati_made == 1) {
+        kati.Take(memo.kati_house, memo.kati_group);
+        return;
+    }
+    kati.Make();
+    kati.Keep(memo.kati_house, memo.kati_group);
+    memo.kati_made = 1;
+}
+
+uint32_t Sikou_Keikaku_KatiHouse(int house) {
+    const sikou_keikaku_memo_rec& memo = sikou_keikaku_memo;
+    if (memo.planning != 1 || house < 0 || house >= DAIMYOUK_MAX)
+        return Siro_KatiGoukei_Calc(SYUUKEI_DAIMYOUK, static_cast<int16_t>(house));
+    if (memo.kati_made != 1) {
+        kati_ichiran kati;
+        Sikou_Keikaku_Kati(kati);
+    }
+    return memo.kati_house[house];
+}
+
+std::array<uint32_t, SIRO_MAX> Sikou_Keikaku_Heisi() {
+    sikou_keikaku_memo_rec& memo = sikou_keikaku_memo;
+    if (memo.planning != 1)
+        return Siro_Busyo_Heisi_Hyou();
+    std::array<uint32_t, SIRO_MAX> heisi{};
+    if (memo.heisi_made == 1) {
+        std::ranges::copy(memo.heisi, heisi.begin());
+        return heisi;
+    }
+    heisi = Siro_Busyo_Heisi_Hyou();
+    std::ranges::copy(heisi, memo.heisi);
+    memo.heisi_made = 1;
+    return heisi;
 }
 
 // ---- The figures of the turn ----

@@ -56,21 +56,39 @@ int16_t Province_Castles(int8_t province, kuni_siro_span out, Test test) {
     return n;
 }
 
+// Sikou_Siro_Kougeki_Taisyou castle after castle for one house: its friends and the houses under
+// truce with it are listed when first needed, once, as a walk of castles changes no relation.
+class kougeki_taisyou {
+public:
+    explicit kougeki_taisyou(int8_t house) : house_(house) {}
+
+    uint8_t Siro(int16_t castle) {
+        if (!Siro_Check(castle, "Sikou_Siro_Kougeki_Taisyou"))
+            return 0;
+        const int8_t owner = siro_table[castle].house;
+        if (owner == DAIMYOUK_NONE)
+            return 1;
+        if (owner == house_)
+            return 0;
+        if (!listed_) {
+            Daimyouk_Mikata_List(house_, friends_);
+            Sikou_Teisen_Daimyouk_List(house_, truce_);
+            listed_ = true;
+        }
+        return In_House_List(friends_, owner) || In_House_List(truce_, owner) ? 0 : 1;
+    }
+
+private:
+    int8_t house_;
+    bool listed_ = false;
+    std::array<uint8_t, DAIMYOUK_LIST_MAX> friends_{};
+    std::array<uint8_t, DAIMYOUK_LIST_MAX> truce_{};
+};
+
 }  // namespace
 
 uint8_t Sikou_Siro_Kougeki_Taisyou(int8_t house, int16_t castle) {
-    if (!Siro_Check(castle, "Sikou_Siro_Kougeki_Taisyou"))
-        return 0;
-    const int8_t owner = siro_table[castle].house;
-    if (owner == DAIMYOUK_NONE)
-        return 1;
-    if (owner == house)
-        return 0;
-    std::array<uint8_t, DAIMYOUK_LIST_MAX> friends{};
-    std::array<uint8_t, DAIMYOUK_LIST_MAX> truce{};
-    Daimyouk_Mikata_List(house, friends);
-    Sikou_Teisen_Daimyouk_List(house, truce);
-    return In_House_List(friends, owner) || In_House_List(truce, owner) ? 0 : 1;
+    return kougeki_taisyou(house).Siro(castle);
 }
 
 int16_t Sikou_KuniTekiSiro_List(int8_t province, int8_t house, kuni_siro_span out) {
@@ -263,10 +281,11 @@ uint8_t Sikou_TaisyouDaimyouk_Mokuhyou_Set(int8_t house, int8_t target_house) {
 
 void Sikou_KougekiKuni_Map(int8_t house, kuni_span out) {
     std::ranges::fill(out, uint8_t{0});
+    kougeki_taisyou taisyou(house);
     const auto mark = [&](const int16_t* cells, int count, uint8_t value) {
         for (int i = 0; i < count; ++i) {
             const int16_t c = cells[i];
-            if (!Siro_Id_Valid(c) || Sikou_Siro_Kougeki_Taisyou(house, c) != 1)
+            if (!Siro_Id_Valid(c) || taisyou.Siro(c) != 1)
                 continue;
             const int8_t p = siro_table[c].province;
             if (Kuni_Id_Valid(p))
@@ -282,10 +301,11 @@ int16_t Sikou_KuniKougekiSiro_List(int8_t house, int8_t province, kuni_siro_span
     std::ranges::fill(out, SIRO_NONE);
     if ((mode != 1 && mode != 2) || !Kuni_Id_Valid(province))
         return 0;
-    return Province_Castles(province, out, [house, mode](int16_t c) {
+    kougeki_taisyou taisyou(house);
+    return Province_Castles(province, out, [&taisyou, mode](int16_t c) {
         if (mode == 1 && siro_table[c].port_level < 0)
             return false;
-        return Sikou_Siro_Kougeki_Taisyou(house, c) == 1;
+        return taisyou.Siro(c) == 1;
     });
 }
 

@@ -7,6 +7,7 @@
 
 #include "ai_phase/sikou_list.h"
 #include "ai_plan/sikou_jinei.h"
+#include "ai_plan/sikou_keikaku.h"
 #include "ai_plan/sikou_mokuhyou.h"
 #include "core/daimyouk.h"
 #include "core/id_check.h"
@@ -30,7 +31,7 @@ constexpr int16_t kHankiHiritu = 70;
 constexpr int16_t kHankiYuukou = -50;
 
 uint32_t Kati(int h) {
-    return Siro_KatiGoukei_Calc(SYUUKEI_DAIMYOUK, static_cast<int16_t>(h));
+    return Sikou_Keikaku_KatiHouse(h);
 }
 uint32_t Kati1(int h) {
     return Siro_KatiGoukei_Calc(SYUUKEI_HITOZAMA, static_cast<int16_t>(h));

@@ -69,6 +69,7 @@
 #include "core/sikou_gaikou_joutai.h"
 #include "core/sikou_gundan.h"
 #include "core/sikou_junban.h"
+#include "core/sikou_keikaku_memo.h"
 #include "core/sikou_list_sagyou.h"
 #include "core/sinario_file.h"
 #include "core/siro.h"
@@ -284,6 +285,8 @@ const TableEntry kTables[] = {
     // The lists the computer houses' planners pass from one step to the next.
     TABLE(sikou_list_sagyou, 0, kTableMemoryOnly),
     TABLE_START(sikou_junban, 0xFF, kTableMemoryOnly | kTableStartValues, Sikou_Junban_StartValues_Set),
+    // The sums the planning step reads house after house: none worked out, no house being planned.
+    TABLE(sikou_keikaku_memo, 0, kTableMemoryOnly),
     // The acting order and the strategy phase's order are saved; the fought-castle lists and
     // the wait before the next turn live in memory.
     TABLE_START(teban_junban, 0xFF, kTableSaved | kTableStartValues, Teban_Junban_StartValues_Set),

@@ -177,6 +177,28 @@ int16_t Busyo_JousyuSiroList_Make2(int16_t general, siro_span list) {
         list, [general](const siro& s, int16_t) { return s.lord == general && s.siege_fort_house == -1; });
 }
 
+void jousyu_siro_ichiran::Make() {
+    first_.fill(SIRO_NONE);
+    next_.fill(SIRO_NONE);
+    for (int16_t c = SIRO_MAX - 1; c >= 0; --c) {
+        const int16_t lord = siro_table[c].lord;
+        if (lord < 0 || lord >= BUSHO_MAX)
+            continue;
+        next_[c] = first_[lord];
+        first_[lord] = c;
+    }
+}
+
+int16_t jousyu_siro_ichiran::List(int16_t general, siro_span list) const {
+    if (general < 0 || general >= BUSHO_MAX)
+        return Busyo_JousyuSiroList_Make(general, list);
+    std::ranges::fill(list, SIRO_NONE);
+    int16_t n = 0;
+    for (int16_t c = first_[general]; c != SIRO_NONE; c = next_[c])
+        list[n++] = c;
+    return n;
+}
+
 void Busyo_KuniJousyuSiro_List(int16_t general, int8_t province, kuni_siro_span list) {
     Kuni_Siro_List(province, list, [general](const siro& s, int16_t) { return s.lord == general; });
 }

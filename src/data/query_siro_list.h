@@ -3,9 +3,12 @@
 // line says the list is not cleared.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
+#include "core/busho_types.h"
 #include "core/query_list_types.h"
+#include "core/siro_types.h"
 
 // ---- Lists and counts of castles (lists of 600, or 30 for one province) ----
 
@@ -16,6 +19,18 @@ int16_t Daimyouk_KouList_Make(int8_t house, siro_span list);
 void Daimyouk_SuiikiKouList_Make(int8_t house, suiiki_view sea_areas, siro_span list);
 int16_t Busyo_JousyuSiroList_Make(int16_t general, siro_span list);
 int16_t Busyo_JousyuSiroList_Make2(int16_t general, siro_span list);
+// Every general's castles as lord from one pass over the castles, for a step that asks general
+// after general while no castle changes lord: List(g) fills what Busyo_JousyuSiroList_Make(g)
+// fills (a general outside the table is asked of it).
+class jousyu_siro_ichiran {
+public:
+    void Make();
+    int16_t List(int16_t general, siro_span list) const;
+
+private:
+    std::array<int16_t, BUSHO_MAX> first_{};  // the general's lowest castle, -1 none
+    std::array<int16_t, SIRO_MAX> next_{};    // the same lord's next castle, -1 none
+};
 void Busyo_KuniJousyuSiro_List(int16_t general, int8_t province, kuni_siro_span list);
 void Busyo_KuniJousyuSiro_List2(int16_t general, int8_t province, kuni_siro_span list);
 int16_t Busyo_JousyuSiro_Get(int16_t general);

@@ -207,13 +207,29 @@ int Sikou_Siro_IchiBonus_Get(int8_t house, int16_t castle) {
     return ICHI_SONOTA;
 }
 
-double Sikou_Siro_Hyouka(int type, int8_t province, int8_t house, int16_t castle) {
+int64_t heisi_ichiran::At(int16_t castle) {
+    if (!made_) {
+        for (int16_t g = 0; g < BUSHO_MAX; ++g) {
+            const busho& b = busho_table[g];
+            if (!Sikou_Busyo_Katudou(g) || b.house != house_)
+                continue;
+            const int16_t at = Busyo_Siro_Get(g);
+            if (at >= 0 && at < SIRO_MAX)
+                sum_[at] += b.soldiers;
+        }
+        made_ = true;
+    }
+    return castle >= 0 && castle < SIRO_MAX ? sum_[castle] : Heisi_At(castle, house_, false);
+}
+
+double Sikou_Siro_Hyouka(int type, int8_t province, int8_t house, int16_t castle, heisi_ichiran* heisi) {
     if (!Siro_Check(castle, "Sikou_Siro_Hyouka")) {
         plat::rand_next();
         return 0.0;
     }
     const int64_t worth = Kuni_Senryoku_Get(province);
-    const int64_t soldiers = Heisi_At(castle, house, false);
+    const int64_t soldiers =
+        heisi != nullptr && heisi->House() == house ? heisi->At(castle) : Heisi_At(castle, house, false);
     const int bonus = Sikou_Siro_IchiBonus_Get(house, castle);
     const int factor = Draw_Factor();
     const siro& c = siro_table[castle];
@@ -248,10 +264,11 @@ int16_t Sikou_HyoukaSiro_Sentei(int8_t province, int8_t house, kuni_siro_view ca
                                 kuni_siro_flags flags) {
     int16_t best = SIRO_NONE;
     double best_rating = 0.0;
+    heisi_ichiran heisi(house);
     for (int i = 0; i < KUNI_SIRO_LIST_MAX; ++i) {
         if (flags[i] != 1 || !Riyou(castles[i]))
             continue;
-        const double r = Sikou_Siro_Hyouka(0, province, house, castles[i]);
+        const double r = Sikou_Siro_Hyouka(0, province, house, castles[i], &heisi);
         if (r > best_rating) {
             best_rating = r;
             best = castles[i];
@@ -263,10 +280,11 @@ int16_t Sikou_HyoukaSiro_Sentei(int8_t province, int8_t house, kuni_siro_view ca
 int16_t Sikou_HyoukaSiro_Sentei2(int8_t house, siro_view castles) {
     int16_t best = SIRO_NONE;
     double best_rating = 0.0;
+    heisi_ichiran heisi(house);
     for (int16_t c : castles) {
         if (!Riyou(c))
             continue;
-        const double r = Sikou_Siro_Hyouka(0, siro_table[c].province, house, c);
+        const double r = Sikou_Siro_Hyouka(0, siro_table[c].province, house, c, &heisi);
         if (r > best_rating) {
             best_rating = r;
             best = c;
@@ -415,9 +433,10 @@ void Sikou_HyoukaSiro_Sort(int8_t province, int8_t house, int count, kuni_siro_s
     const int n = std::clamp(count, 0, static_cast<int>(KUNI_SIRO_LIST_MAX));
     std::array<hyouka_cell, KUNI_SIRO_LIST_MAX> cells{};
     int m = 0;
+    heisi_ichiran heisi(house);
     for (int i = 0; i < n; ++i) {
         if (Riyou(castles[i]))
-            cells[m++] = {castles[i], Sikou_Siro_Hyouka(1, province, house, castles[i])};
+            cells[m++] = {castles[i], Sikou_Siro_Hyouka(1, province, house, castles[i], &heisi)};
     }
     Sort_By_Rating(cells.data(), m);
     std::ranges::fill(castles, SIRO_NONE);
@@ -473,6 +492,7 @@ int16_t Sikou_MokuhyouKouho_Junjo(int8_t house, siro_view candidates, siro_span 
                ryouchi_list.riku + ryouchi_list.riku_count;
     };
     int16_t written = 0;
+    heisi_ichiran heisi(house);
     const auto rank_by = [&](const keikaku_kuni_hyouka* ranks) {
         for (int r = 0; r < KEIKAKU_PROVINCE_MAX; ++r) {
             std::array<hyouka_cell, KUNI_SIRO_LIST_MAX> group{};
@@ -483,7 +503,8 @@ int16_t Sikou_MokuhyouKouho_Junjo(int8_t house, siro_view candidates, siro_span 
             }
             for (int i = 0; i < g; ++i) {
                 const int16_t c = group[i].castle;
-                group[i].rating = Sikou_Siro_Hyouka(in_riku(c) ? 2 : 3, siro_table[c].province, house, c);
+                group[i].rating =
+                    Sikou_Siro_Hyouka(in_riku(c) ? 2 : 3, siro_table[c].province, house, c, &heisi);
             }
             Sort_By_Rating(group.data(), g);
             for (int i = 0; i < g && written < SIRO_LIST_MAX; ++i)

@@ -4,10 +4,12 @@
 // table; every rating draws one random number.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 
 #include "core/query_list_types.h"
+#include "core/siro_types.h"
 
 // A work list of the castles of one province (30 cells) with a flag per castle.
 using kuni_siro_view = std::span<const int16_t, KUNI_SIRO_LIST_MAX>;
@@ -34,9 +36,25 @@ uint8_t Sikou_Siro_TekiRinsetu_Hantei(int8_t house, int16_t castle);
 // The position bonus of a castle for the house: 20 beside its main castle, else 15 for the main
 // castle of a house of one of its hostile blocs, else 10.
 int Sikou_Siro_IchiBonus_Get(int8_t house, int16_t castle);
+// The soldiers of the house's active generals at every castle, summed in one pass over the
+// generals when first asked, for rating castle after castle while no general moves: At(c) is what
+// the rating of castle c for the house counts.
+class heisi_ichiran {
+public:
+    explicit heisi_ichiran(int8_t house) : house_(house) {}
+    int8_t House() const { return house_; }
+    int64_t At(int16_t castle);
+
+private:
+    int8_t house_;
+    bool made_ = false;
+    std::array<int64_t, SIRO_MAX> sum_{};
+};
 // The castle's rating as a target for the house, of type 0 to 3 (any other type rates 0, the
-// draw still made), with the worth of the province given.
-double Sikou_Siro_Hyouka(int type, int8_t province, int8_t house, int16_t castle);
+// draw still made), with the worth of the province given. A table of the house's soldiers, when
+// given, stands in for the count at the castle.
+double Sikou_Siro_Hyouka(int type, int8_t province, int8_t house, int16_t castle,
+                         heisi_ichiran* heisi = nullptr);
 // The rating against a chosen target house: every house's soldiers at the castle count.
 double Sikou_TaisyouSiro_Hyouka(int8_t house, int16_t castle);
 

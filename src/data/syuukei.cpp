@@ -1,6 +1,7 @@
 // The kokudaka and castle-value totals by selection kind, and the value of one castle.
 #include "data/syuukei.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/busho.h"
@@ -204,6 +205,18 @@ uint32_t kati_ichiran::Group(int group) const {
     if (group < 0 || group >= BUSHOG_MAX)
         return Siro_KatiGoukei_Calc(SYUUKEI_BUSHOG, static_cast<int16_t>(group));
     return group_[group];
+}
+
+void kati_ichiran::Keep(std::span<uint32_t, DAIMYOUK_MAX> houses,
+                        std::span<uint32_t, BUSHOG_MAX> groups) const {
+    std::ranges::copy(house_, houses.begin());
+    std::ranges::copy(group_, groups.begin());
+}
+
+void kati_ichiran::Take(std::span<const uint32_t, DAIMYOUK_MAX> houses,
+                        std::span<const uint32_t, BUSHOG_MAX> groups) {
+    std::ranges::copy(houses, house_.begin());
+    std::ranges::copy(groups, group_.begin());
 }
 
 uint32_t Siro_KokudakaGoukei_Calc(int kind, int16_t key) {

@@ -40,6 +40,9 @@ public:
     void Make();
     uint32_t House(int house) const;
     uint32_t Group(int group) const;
+    // The sums of a Make copied out to be kept, and sums so kept taken back in place of a Make.
+    void Keep(std::span<uint32_t, DAIMYOUK_MAX> houses, std::span<uint32_t, BUSHOG_MAX> groups) const;
+    void Take(std::span<const uint32_t, DAIMYOUK_MAX> houses, std::span<const uint32_t, BUSHOG_MAX> groups);
 
 private:
     std::array<uint32_t, DAIMYOUK_MAX> house_{};

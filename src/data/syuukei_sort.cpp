@@ -2,6 +2,7 @@
 // few exchange sorts of their own.
 #include "data/syuukei_sort.h"
 
+#include <memory>
 #include <utility>
 
 #include "core/busho.h"
@@ -77,7 +78,7 @@ void Exchange_Sort(Id* ids, Key* keys, int n, bool descending) {
 
 // The strength score of a general: 40 x guns + 2 x soldiers (his and his attached generals'),
 // plus the garrisons of his residence castle and of at most two other castles he holds.
-uint32_t Senryoku_Get(int16_t g) {
+uint32_t Senryoku_Get(int16_t g, const jousyu_siro_ichiran& jousyu) {
     const busho& b = busho_table[g];
     uint32_t soldiers = b.soldiers;
     uint32_t guns = b.guns;
@@ -93,7 +94,7 @@ uint32_t Senryoku_Get(int16_t g) {
     if (Siro_Set_Check(b.residence, "Busyo_Senryoku_Sort")) {
         garrison = siro_table[b.residence].garrison;
         int16_t held[SIRO_LIST_MAX];
-        Busyo_JousyuSiroList_Make(g, held);
+        jousyu.List(g, held);
         List_Sakujo(held, b.residence, SIRO_LIST_MAX);
         if (List_Kazu(held, SIRO_LIST_MAX) >= 3)
             Siro_Heisuu_Sort(held);
@@ -174,7 +175,11 @@ void Busyo_GunjiNouryoku_Sort(busho_span generals) {
 }
 
 void Busyo_Senryoku_Sort(busho_span generals, int order) {
-    Busyo_Rank(generals, Order(order), 1, [](int16_t g, sort_key& row) { row.key1 = Senryoku_Get(g); });
+    // Weighing moves no castle: the castles of every lord are listed in one pass.
+    const auto jousyu = std::make_unique<jousyu_siro_ichiran>();
+    jousyu->Make();
+    Busyo_Rank(generals, Order(order), 1,
+               [&jousyu](int16_t g, sort_key& row) { row.key1 = Senryoku_Get(g, *jousyu); });
 }
 
 void Daimyouk_Atai1462_Sort(daimyouk_span houses, int order) {

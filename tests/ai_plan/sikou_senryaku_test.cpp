@@ -7,15 +7,19 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "ai_plan/sikou_keikaku.h"
+#include "core/busho.h"
 #include "core/daimyouk.h"
 #include "core/kousin_sinkou.h"
 #include "core/sikou_junban.h"
+#include "core/sikou_keikaku_memo.h"
 #include "core/siro.h"
 #include "core/sys.h"
 #include "core/sys_joutai.h"
+#include "data/syuukei.h"
 #include "support/fixture_world.h"
 #include "support/scripted_draws.h"
 
@@ -162,6 +166,41 @@ TEST_F(SikouSenryakuTest, OneHouseAFrame) {
     EXPECT_EQ(planned[29], 2);
     EXPECT_EQ(std::count(planned.begin(), planned.end(), 31), 0);  // in the order, passed over
     EXPECT_EQ(std::count(planned.begin(), planned.end(), 5), 1);   // the player's house planned too
+}
+
+// The castle values and the soldiers at the castles the step reads house after house: worked out
+// afresh outside the step; while it plans, worked out for the first house that asks and kept (no
+// plan changes a castle or moves a general); forgotten at the step's set-up.
+TEST_F(SikouSenryakuTest, SumsKeptThroughTheStep) {
+    House(1, 1000);
+    busho& g = Fixture_General(100, 1);
+    g.residence = 10;
+    g.soldiers = 300;
+    const auto seen = [] {
+        kati_ichiran kati;
+        Sikou_Keikaku_Kati(kati);
+        return std::pair{kati.House(1), Sikou_Keikaku_Heisi()[10]};
+    };
+    const auto change = [&g](int32_t value, uint16_t soldiers) {
+        Fixture_Strength(10, value);
+        g.soldiers = soldiers;
+    };
+    using seen_t = std::pair<uint32_t, uint32_t>;
+    EXPECT_EQ(seen(), (seen_t{1000, 300}));
+    change(1500, 400);
+    EXPECT_EQ(seen(), (seen_t{1500, 400}));
+    sikou_keikaku_memo.planning = 1;
+    EXPECT_EQ(seen(), (seen_t{1500, 400}));
+    change(1700, 500);
+    EXPECT_EQ(seen(), (seen_t{1500, 400}));
+    sikou_keikaku_memo.planning = 0;
+    EXPECT_EQ(seen(), (seen_t{1700, 500}));
+    sys_joutai.budget_drawn = 1;
+    sys_joutai.meirei_bangou = 0;
+    Sikou_Senryaku_Main();
+    sikou_keikaku_memo.planning = 1;
+    EXPECT_EQ(seen(), (seen_t{1700, 500}));
+    sikou_keikaku_memo.planning = 0;
 }
 
 TEST_F(SikouSenryakuTest, EmptyOrderEndsInTheSecondFrame) {

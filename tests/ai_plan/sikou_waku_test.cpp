@@ -12,6 +12,7 @@
 #include "core/busho.h"
 #include "core/bushog.h"
 #include "core/daimyouk.h"
+#include "core/sikou_keikaku_memo.h"
 #include "core/siro.h"
 #include "core/sys.h"
 #include "data/sikou_rinsetu.h"
@@ -169,6 +170,42 @@ TEST_F(SikouWakuTest, CastleNoHouseHolds) {
     clan.residence = 24;
     Sikou_MusyozokuSiro_Mokuhyou_Set(1);
     EXPECT_EQ(K().target_castles[6], 24);
+}
+
+// Slot 6 by local clans in two target provinces: the castle of the first-ranked province wins
+// whichever province's generals come first in the table, worked out afresh or from the castles the
+// planning step keeps (listed once for every province, so each must land in its own province).
+TEST_F(SikouWakuTest, ClanCastleOfTheFirstTargetProvince) {
+    Fixture_Province(3, 30, 40);
+    Fixture_Castle(24, 2, -1);
+    Fixture_Castle(31, 3, -1);
+    Fixture_Link(10, 24, 2);
+    Fixture_Link(10, 31, 2);
+    Daimyouk_Ryouchi_List_Make(1);
+    Fixture_Group(400, BUSHOG_GOUZOKU, -1, 401);
+    Fixture_General(401, -1, 400).residence = 31;  // the lower general stands in province 3
+    Fixture_General(402, -1, 400).residence = 24;
+    const struct {
+        uint8_t rank2;
+        uint8_t rank3;
+        uint8_t planning;
+        int16_t target;
+    } cases[] = {
+        {0, 1, 0, 24},
+        {1, 0, 0, 31},
+        {0, 1, 1, 24},
+        {1, 0, 1, 31},
+    };
+    for (const auto& c : cases) {
+        K().target_provinces[2].rank = c.rank2;
+        K().target_provinces[3].rank = c.rank3;
+        sikou_keikaku_memo.planning = c.planning;
+        sikou_keikaku_memo.gouzoku_made = 0;
+        Sikou_MusyozokuSiro_Mokuhyou_Set(1);
+        EXPECT_EQ(K().target_castles[6], c.target) << int{c.rank2} << " " << int{c.planning};
+        EXPECT_EQ(K().rally_castles[6], 10);
+    }
+    sikou_keikaku_memo.planning = 0;
 }
 
 // The sea staging castle: against a hostile target the stronger port (then the higher level);

@@ -1,0 +1,3 @@
+#include "core/sikou_keikaku_memo.h"
+
+sikou_keikaku_memo_rec sikou_keikaku_memo;
