@@ -34,8 +34,7 @@ void Key_Add(std::vector<uint8_t>& key, const T& value) {
 }
 
 // Everything the command screen of the update phase is drawn from: the records its parts read, the
-// player's house bar and its head's name, the ruling house of the statistics, and the work
-// surfaces' pictures.
+// player's house and its head, the ruling house of the statistics, and the work surfaces' pictures.
 // False when the screen cannot be kept: a province map (its castle labels), the right-hand panel,
 // a dialog or the second impulse's title is shown (they draw from tables of their own), or a
 // picture is not known.
@@ -66,19 +65,10 @@ bool Key_Make(std::vector<uint8_t>& key) {
     Key_Add(key, gamen_kirikae);
     const int8_t player = sys_joutai.player_house;
     if (Daimyouk_Id_Valid(player)) {
-        // The house bar's figures and its head's name, not the whole records: a frame's key is
-        // made and compared every frame.
-        const daimyouk& d = daimyouk_table[player];
-        Key_Add(key, d.keikaku.command_points);
-        Key_Add(key, d.money);
-        Key_Add(key, d.head);
-        Key_Add(key, d.rank);
-        Key_Add(key, d.standing);
-        Key_Add(key, d.kokudaka_shown);
-        if (Busho_Id_Valid(d.head)) {
-            Key_Add(key, busho_table[d.head].family_name);
-            Key_Add(key, busho_table[d.head].given_name);
-        }
+        Key_Add(key, daimyouk_table[player]);
+        const int16_t head = daimyouk_table[player].head;
+        if (Busho_Id_Valid(head))
+            Key_Add(key, busho_table[head]);
     }
     if (Daimyouk_Id_Valid(kuni_jouhou.dominant_house))
         Key_Add(key, daimyouk_table[kuni_jouhou.dominant_house].name);
