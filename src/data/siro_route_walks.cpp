@@ -270,6 +270,7 @@ private:
     bool Whole(int16_t c);
     bool Way_On(int16_t c);
     bool Sea_Open(int area, int area_c);
+    bool Ships_Reach(int16_t port, int16_t c);
 
     int16_t start_;
     int16_t target_;
@@ -364,6 +365,15 @@ bool Walk<P>::Sea_Open(int area, int area_c) {
     return (memo_.areas_open[area] & bit) != 0;
 }
 
+// Siro_KaijouRenraku_Check(port, c) == 1, for a port and a castle that are valid ids.
+template <const walk_policy& P>
+bool Walk<P>::Ships_Reach(int16_t port, int16_t c) {
+    const int area = siro_table[port].sea_area;
+    const int area_c = siro_table[c].sea_area;
+    return Suiiki_Id_Valid(area) && Daimyouk_Id_Valid(memo_.player) && Suiiki_Id_Valid(area_c) &&
+           Sea_Open(area, area_c);
+}
+
 template <const walk_policy& P>
 int Walk<P>::Distance(int16_t c) const {
     return std::abs(zahyou_[c].x - zahyou_[target_].x) + std::abs(zahyou_[c].y - zahyou_[target_].y);
@@ -456,15 +466,9 @@ void Walk<P>::Sea_Row(int16_t port) {
         return;
     }
     // A row naming a castle outside the table is read anew each time, so each reading reports it.
-    // Siro_KaijouRenraku_Check(port, c) == 1, for a port and a castle that are valid ids.
-    const int area = siro_table[port].sea_area;
-    const bool open = Suiiki_Id_Valid(area) && Daimyouk_Id_Valid(memo_.player);
     for (int i = 1; i < KAIIKI_ROUTE_WORDS && (*row)[i] != -1; ++i) {
         const int16_t c = (*row)[i];
-        if (!Siro_Check(c, "Siro_Route") || !open)
-            continue;
-        const int area_c = siro_table[c].sea_area;
-        if (!Suiiki_Id_Valid(area_c) || !Sea_Open(area, area_c))
+        if (!Siro_Check(c, "Siro_Route") || !Ships_Reach(port, c))
             continue;
         if (P.umi == Umi::StartPort && (Struck(c) || Typhoon(c)))
             continue;
@@ -482,14 +486,11 @@ void Walk<P>::Sea_Row_Learn(int16_t port, const kaiiki_route_row& row, size_t r)
             return;
     }
     memo_.row_whole[r] = true;
-    const int area = siro_table[port].sea_area;
-    const bool open = Suiiki_Id_Valid(area) && Daimyouk_Id_Valid(memo_.player);
     int n = 0;
     uint64_t calm = 0;
-    for (int i = 1; open && i < KAIIKI_ROUTE_WORDS && row[i] != -1; ++i) {
+    for (int i = 1; i < KAIIKI_ROUTE_WORDS && row[i] != -1; ++i) {
         const int16_t c = row[i];
-        const int area_c = siro_table[c].sea_area;
-        if (!Suiiki_Id_Valid(area_c) || !Sea_Open(area, area_c))
+        if (!Ships_Reach(port, c))
             continue;
         if (!Struck(c) && !Typhoon(c))
             calm |= uint64_t{1} << n;
