@@ -72,6 +72,8 @@ constexpr kensa_field kSiro[] = {
     KENSA_EACH_ID(siro, rinsetu, siro_rinsetu, neighbour, SIRO_MAX, -1),
     KENSA_EACH(siro, rinsetu, siro_rinsetu, travel_cost, 0, 9, N),
     KENSA_EACH(siro, rinsetu, siro_rinsetu, road_works, 0, 3, N),
+    // The battlefield's terrain: plain, wasteland, river or pass, 255 a road with none.
+    KENSA_EACH(siro, rinsetu, siro_rinsetu, terrain, 0, 3, kNone8),
 };
 
 constexpr kensa_field kDaimyouk[] = {
