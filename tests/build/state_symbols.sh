@@ -2,8 +2,9 @@
 # Game state lives in core/'s registered records (and the platform's own objects), so a new game
 # and a load start from the registry's reset and nothing carries over from an earlier game: checked
 # on the built objects, every writable variable (a data or bss symbol, a function's static
-# included) defined by an object whose source is outside src/core/ and src/platform/ must be on the
-# allow list. Fails naming the source and the variable. An object is placed by its source's path
+# included) defined by an object whose source is outside src/platform/ must be on the allow list,
+# or, for a source under src/core/, be a table the registry lists (a TABLE line of
+# core/table_registry.cpp). Fails naming the source and the variable. An object is placed by its source's path
 # under src/ (base names are unique across the tree); a variable of a unity batch of the folders
 # given with --batches (cmake/Hadou4Unity.cmake) by the member that declares it, by the batch's
 # debug information. A variable declared in a header (a class's inline static member) is the
@@ -49,6 +50,15 @@ while IFS= read -r line || [ -n "$line" ]; do
     allow_source+=("${entry%% *}")
     allow_symbol+=("${entry#* }")
 done <"$allow"
+
+# The tables the registry lists, by the names its TABLE lines give them.
+declare -A registered=()
+if [ -f "$src/core/table_registry.cpp" ]; then
+    while IFS= read -r name; do
+        registered[$name]=1
+    done < <(grep -oE '\bTABLE(_[A-Z]+)?\(\s*[A-Za-z_][A-Za-z0-9_]*\s*,' "$src/core/table_registry.cpp" |
+        sed -E 's/^[^(]*\(\s*//; s/\s*,$//')
+fi
 
 # Object base name -> source path under src/.
 declare -A source
@@ -104,7 +114,10 @@ while IFS=$'\t' read -r object name; do
     fi
     [ -n "$where" ] || continue
     placed=1
-    case $where in core/* | platform/*) continue ;; esac
+    case $where in platform/*) continue ;; esac
+    if [[ $where == core/* && -n "${registered[$name]:-}" ]]; then
+        continue
+    fi
     [ ${#candidates[@]} -gt 0 ] || candidates=("$where")
     ok=0
     for c in "${candidates[@]}"; do
@@ -115,9 +128,9 @@ while IFS=$'\t' read -r object name; do
     done
     if [ $ok -eq 0 ]; then
         if [ ${#candidates[@]} -gt 1 ]; then
-            echo "src/${where%%/*}/ (the batch of ${members[$object]}): keeps $name outside core/'s records"
+            echo "src/${where%%/*}/ (the batch of ${members[$object]}): keeps $name outside core/'s registered records"
         else
-            echo "src/$where: keeps $name outside core/'s records"
+            echo "src/$where: keeps $name outside core/'s registered records"
         fi
         bad=$((bad + 1))
     fi
@@ -148,8 +161,8 @@ if [ $placed -eq 0 ]; then
     exit 2
 fi
 if [ $bad -ne 0 ]; then
-    echo "$bad variable(s) outside core/ and platform/. State that lives across frames is a field of"
-    echo "a registered record of core/ (the registry resets it for each new game and load); scratch"
-    echo "data are locals."
+    echo "$bad variable(s) outside core/'s registered records. State that lives across frames is a"
+    echo "field of a registered record of core/ (a TABLE line of core/table_registry.cpp: the registry"
+    echo "resets it for each new game and load); scratch data are locals."
     exit 1
 fi

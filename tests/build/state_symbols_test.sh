@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The state check itself: on a small tree compiled into a library it passes core/'s tables, the
-# platform's objects, constant tables and what the allow list names, and names every planted
-# variable kept elsewhere, a function's static among them.
+# The state check itself: on a small tree compiled into a library it passes the tables core/'s
+# registry lists, the platform's objects, constant tables and what the allow list names, and names
+# every planted variable kept elsewhere, a function's static and a variable of core/ the registry
+# does not list among them.
 #   tests/build/state_symbols_test.sh CXX
 set -euo pipefail
 cxx=${1:-c++}
@@ -23,10 +24,13 @@ for batched in 0 1; do
     rm -rf "$work/src"
     batches=()
     [ "$batched" = 0 ] || batches=(--batches "$work/unity")
-    # Allowed: a table of core/, a device of the platform, a constant table of names, a seam table the
+    # Allowed: the tables core/'s registry lists, a device of the platform, a constant table of names, a seam table the
     # allow list names with its reason, a class's inline member of a header the list names for its
     # folder (kept in every object that uses it); in a batch with sources that keep nothing.
     put core/table.cpp 'int core_table[4] = {1, 2, 3, 4};' 'int core_count;'
+    put core/table_registry.cpp 'extern int core_table[4];' 'extern int core_count;' \
+        '#define TABLE(name, fill) &(name)' '#define TABLE_START(name, fill, start) &(name)' \
+        'extern const void* const kTables[] = {TABLE(core_table, 0), TABLE_START(core_count, 0, nullptr)};'
     put platform/device.cpp 'namespace { int device_open; }' 'int Device() { return ++device_open; }'
     put ui/names.cpp 'extern const char* const kNames[] = {"a", "b"};' 'const int kSizes[] = {1, 2};' \
         'int Size(int i) { return kSizes[i]; }'
@@ -45,13 +49,16 @@ for batched in 0 1; do
     fi
 
     # Planted: a variable of a screen, a wait kept in an unnamed namespace, a function's static that
-    # remembers the last answer, a scratch array kept static.
+    # remembers the last answer, a scratch array kept static, a variable of core/ beside its
+    # registered tables that the registry does not list.
     planted=(
+        'src/core/loose.cpp: keeps core_last_house'
         'src/flow/menu.cpp: keeps menu_saved_house'
         'src/ui/wait.cpp: keeps (anonymous namespace)::wait_start'
         'src/commands/last.cpp: keeps Kanou_Last()::last'
         'src/ai_plan/list.cpp: keeps List_Make(int)::castles'
     )
+    put core/loose.cpp 'signed char core_last_house = -1;'
     put flow/menu.cpp 'signed char menu_saved_house = -1;'
     put ui/wait.cpp 'namespace { unsigned wait_start; }' 'void Wait_Set(unsigned t) { wait_start = t; }'
     put commands/last.cpp 'int Kanou_Last() { static int last = -1; return ++last; }'
