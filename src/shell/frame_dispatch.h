@@ -39,8 +39,8 @@ void Ending_Scene_Frame();
 void Debug_AutoMode_Draw();
 void Debug_Hook_Draw();
 
-// --- dispatch tables (replaceable; Frame_Dispatch_Reset puts the game's handlers back, Call_Tables_Reset the
-// call table) ---
+// --- dispatch tables (replaceable; Frame_Dispatch_Reset puts the game's handlers back, and
+// Call_Tables_Reset these and the call table) ---
 
 constexpr int kSysSceneCount = SCENE_ENDING + 1;
 // By the scene byte (scene_code); null runs nothing. After the title

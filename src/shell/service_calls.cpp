@@ -134,4 +134,5 @@ void Call_Tables_Reset() {
     sys_init_steps = sys_init_steps_start;
     sys_input_calls = sys_input_calls_start;
     sys_exit_steps = sys_exit_steps_start;
+    Frame_Dispatch_Reset();
 }

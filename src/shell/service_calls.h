@@ -11,7 +11,8 @@ void Service_Calls_Install();
 // Puts every call table of the game back to the value it holds as the program starts (each one's
 // *_start, beside its declaration): the game's own functions, and the quiet defaults of those
 // above, which Service_Calls_Install then fills; the siege's table gets the battle AI's choices
-// back at once (Koujousen_Calls_Reset). The one reset a test needs after replacing calls.
+// back at once (Koujousen_Calls_Reset), and the frame dispatch's tables their handlers
+// (Frame_Dispatch_Reset). The one reset a test needs after replacing calls or handlers.
 void Call_Tables_Reset();
 
 // Requests a screen change: the code (kirikae_code), then the pending flag.

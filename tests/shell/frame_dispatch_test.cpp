@@ -365,4 +365,19 @@ TEST_F(FrameDispatchTest, FinalBattleSetUpStartsTheSlidesWhenItReachesThem) {
     EXPECT_EQ(Frame(), (Strings{"gaiyou", "junbi", "automode"}));
 }
 
+// The one reset a test needs puts back the handlers of the three dispatch tables with the calls.
+TEST_F(FrameDispatchTest, TheCallTablesResetPutsTheHandlersBack) {
+    const auto scenes = sys_scene_table;
+    const auto titles = taitoru_scene_table;
+    const auto states = game_state_table;
+    sys_scene_table.fill(nullptr);
+    taitoru_scene_table.fill(nullptr);
+    game_state_table.fill(nullptr);
+    Call_Tables_Reset();
+    EXPECT_EQ(sys_scene_table, scenes);
+    EXPECT_EQ(taitoru_scene_table, titles);
+    EXPECT_EQ(game_state_table, states);
+    EXPECT_EQ(sys_frame_calls.automode_draw, sys_frame_calls_start.automode_draw);
+}
+
 }  // namespace
