@@ -304,14 +304,3 @@ void Kuni_Daimyouk_List_Make(int8_t province) {
     gamen_kirikae.choice_top = 0;
     gamen_kirikae.choice_row = -1;
 }
-
-void Gamen_Syuuryou_Request() {
-    if (sys_joutai.meirei_bangou == 6 || sys_joutai.meirei_bangou == 7) {
-        sys_joutai.scene = SCENE_ENDING;
-        sys_joutai.meirei_bangou = 4;
-        gamen_kirikae.target_code = KIRIKAE_TITLEPAGE;
-    } else {
-        gamen_kirikae.target_code = KIRIKAE_KOUSIN;
-    }
-    gamen_kirikae.pending = 1;
-}

@@ -24,5 +24,3 @@ uint8_t Daimyouk_Kokudaka_Juni(int8_t house);
 // Lists the houses whose main castle lies in the province as the new-game choices (at most 12),
 // refreshing each one's kokudaka.
 void Kuni_Daimyouk_List_Make(int8_t province);
-// Asks for the update phase's screen; after the ending dialogues 6 and 7, the ending slides.
-void Gamen_Syuuryou_Request();

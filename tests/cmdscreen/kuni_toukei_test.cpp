@@ -371,23 +371,4 @@ TEST_F(KuniToukei, TheHouseAGeneralServes) {
         EXPECT_EQ(Busyo_SyozokuDaimyou_Get(c.general), c.house) << c.general;
 }
 
-TEST_F(KuniToukei, TheUpdateScreenIsRequestedAndTheEndingsLeadToTheSlides) {
-    const struct {
-        int8_t step;
-        int8_t scene;
-        int8_t code;
-        int8_t step_after;
-    } cases[] = {{0, 4, 21, 0}, {6, 5, 15, 4}, {7, 5, 15, 4}, {8, 4, 21, 8}};
-    for (const auto& c : cases) {
-        sys_joutai.scene = 4;
-        sys_joutai.meirei_bangou = c.step;
-        gamen_kirikae = {};
-        Gamen_Syuuryou_Request();
-        EXPECT_EQ(gamen_kirikae.pending, 1);
-        EXPECT_EQ(gamen_kirikae.target_code, c.code) << int(c.step);
-        EXPECT_EQ(sys_joutai.scene, c.scene) << int(c.step);
-        EXPECT_EQ(sys_joutai.meirei_bangou, c.step_after) << int(c.step);
-    }
-}
-
 }  // namespace
