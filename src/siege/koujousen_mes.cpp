@@ -316,7 +316,10 @@ void Koujousen_KekkaMes_Get(koujou_mes& out) {
     switch (gamen_work.dialog_phase) {
         case 0:
             if (!semeru) {
-                if (level0 || hyourou0 || Kassen_Zenmetsu_Hantei(1) != 0)
+                // When the player defends his castle is side 0: it fell only when its level or
+                // provisions are gone or side 0 is finished (the side test answering 1). The
+                // attackers finished (answering 2) is their defeat, and the castle held.
+                if (level0 || hyourou0 || Kassen_Zenmetsu_Hantei(1) == 1)
                     raku();
                 else
                     put("寄せ手が退却しております");
@@ -327,9 +330,13 @@ void Koujousen_KekkaMes_Get(koujou_mes& out) {
             }
             break;
         case 1: {
-            // Both side tests run each time; the retreat's line wins over the fall's.
-            const bool ochi = Kassen_Zenmetsu_Hantei(0) == 2;
-            const bool taikyaku = Kassen_Zenmetsu_Hantei(1) == 1;
+            // Both side tests run each time; the retreat's line wins over the fall's. The castle
+            // is side 1's when the player attacks and side 0's when he defends, so the side
+            // finished decides between the two lines by who holds it.
+            const bool side1_out = Kassen_Zenmetsu_Hantei(0) == 2;
+            const bool side0_out = Kassen_Zenmetsu_Hantei(1) == 1;
+            const bool ochi = semeru ? side1_out : side0_out;
+            const bool taikyaku = semeru ? side0_out : side1_out;
             if (taikyaku)
                 put(semeru ? "御味方が退却しております" : "寄せ手が退却しております");
             else if (ochi)

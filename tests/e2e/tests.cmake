@@ -85,14 +85,14 @@ endif()
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${HADOU4_E2E_PROPERTIES_FILE})
 endif()
 
-# The starve-out siege script and the uprising's siege scripts run as long as the other end-to-end
-# runs: they carry their slow label (their suites' names are not among the slow names of the
-# top-level list).
+# The starve-out siege script, the uprising's siege scripts and the sortie answered to an attack
+# run as long as the other end-to-end runs: they carry their slow label (their suites' names are not
+# among the slow names of the top-level list).
 if(TARGET test_e2e)
   set(HADOU4_E2E_HYOUROU_FILE ${PROJECT_BINARY_DIR}/e2e_hyourou_properties.cmake)
   file(WRITE ${HADOU4_E2E_HYOUROU_FILE} "
 foreach(t IN LISTS test_e2e_TESTS)
-  if(t MATCHES [=[^(E2eSiegeHyourou|E2eIkkiSiege)\\.]=])
+  if(t MATCHES [=[^(E2eSiegeHyourou|E2eIkkiSiege|E2eBougyoSyutugeki)\\.]=])
     set_tests_properties(\${t} PROPERTIES LABELS slow)
   endif()
 endforeach()

@@ -248,12 +248,15 @@ TEST_F(KoujouMesTest, OutcomeMessages) {
         {0, 1, false, false, false, 0, 500, Sides::Both, "岩櫃城は落城しました"},
         {0, 1, false, false, false, 5, 0, Sides::Both, "岩櫃城は落城しました"},
         {0, 1, false, false, false, 5, 500, Sides::Both, "寄せ手が退却しております"},
-        {0, 1, false, false, false, 5, 500, Sides::Side1Out, "岩櫃城は落城しました"},
+        // The player defends: his castle falls with side 0; the attackers routed, it held.
+        {0, 1, false, false, false, 5, 500, Sides::Side1Out, "寄せ手が退却しております"},
+        {0, 1, false, false, false, 5, 500, Sides::Side0Out, "岩櫃城は落城しました"},
         {0, 0, true, false, false, 5, 500, Sides::Both, "御味方が退却しております"},
         {0, 0, false, false, false, 5, 500, Sides::Both, "岩櫃城は落城しました"},
         {1, 0, true, false, false, 5, 500, Sides::Side1Out, "岩櫃城は落城しました"},
         {1, 0, true, false, false, 5, 500, Sides::Side0Out, "御味方が退却しております"},
-        {1, 1, false, false, false, 5, 500, Sides::Side0Out, "寄せ手が退却しております"},
+        {1, 1, false, false, false, 5, 500, Sides::Side0Out, "岩櫃城は落城しました"},
+        {1, 1, false, false, false, 5, 500, Sides::Side1Out, "寄せ手が退却しております"},
         // Both tests true: only the retreat's line.
         {1, 0, true, true, false, 5, 500, Sides::FortBroken, "御味方が退却しております"},
         {1, 1, false, true, false, 5, 500, Sides::FortBroken, "寄せ手が退却しております"},
