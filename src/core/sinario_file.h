@@ -45,6 +45,9 @@ static_assert(std::is_signed_v<decltype(sinario_slot::house)>);
 
 // The directory as last read; written by the directory reads, read by the slot screen.
 extern sinario_slot sinario_file[kSaveSlotCount];
+// The directory file's size in bytes when it was last read, 0 when it was missing: which records
+// the file held whole. Written by the directory reads, read by the slot screen.
+extern int64_t sinario_file_bytes;
 
 // The result of the slot screen's last save, 1 written or 0 failed: the question after it says
 // which. Written by the save screen's Yes.

@@ -195,6 +195,7 @@ const TableEntry kTables[] = {
     TABLE(save_yobi_table, 0, kTableSaved),
     // The save-slot directory as last read.
     TABLE(sinario_file, 0, kStartUp),
+    TABLE(sinario_file_bytes, 0, kStartUp),
     TABLE(save_kekka, 0, kTableMemoryOnly),
     TABLE(siji_sentaku, 0, kTableSaved | kStartFields),
     TABLE(siji_sagyou, 0, kTableMemoryOnly),

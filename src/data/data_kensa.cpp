@@ -164,7 +164,12 @@ int DataKensa_File(const char* path, const kensa_record& k) {
             return 0;
         }
         first += records;
-        if (got < buffer.size())
-            return 1;
+        if (got < buffer.size()) {
+            if (got % k.bytes == 0)
+                return 1;
+            // The writers append whole records: a part of one is the end of a damaged file.
+            DataKensa_Tuuti(path, k, kensa_kekka{first, nullptr, 0, 0});
+            return 0;
+        }
     }
 }

@@ -107,8 +107,9 @@ void DataKensa_Tuuti(const char* path, const kensa_record& k, const kensa_kekka&
 // The message text of DataKensa_Tuuti (CP932), cut to `size`.
 void DataKensa_Mes_Make(char* out, size_t size, const char* path, const kensa_record& k,
                         const kensa_kekka& kekka);
-// Checks every whole record of a file as it reads it, record by record (a trailing part of a
-// record is not read; a missing file holds none). 1 when all hold; else tells the player and 0.
+// Checks every record of a file as it reads it, record by record (a missing file holds none): a
+// file that ends inside a record is damaged at that record. 1 when all hold; else tells the player
+// and 0.
 int DataKensa_File(const char* path, const kensa_record& k);
 
 // ---- the record kinds -------------------------------------------------------------------------
@@ -139,3 +140,6 @@ extern const kensa_record kensa_ongaku_settei;
 // their copies beside the save slots.
 extern const kensa_record kensa_ayumi_turn;
 extern const kensa_record kensa_ayumi_kassen;
+// The records of the save-slot directory "Save\sinario.dll": no value of them is read by a load,
+// so no field is checked; the kind names a record the directory does not hold as a save wrote it.
+extern const kensa_record kensa_sinario;

@@ -20,6 +20,7 @@
 #include "core/rule_settei.h"
 #include "core/scenario_types.h"
 #include "core/senryaku_syutujin.h"
+#include "core/sinario_file.h"
 #include "core/siro_types.h"
 #include "core/suiiki_types.h"
 #include "core/sys_joutai.h"
@@ -306,3 +307,4 @@ const kensa_record kensa_ongaku_settei = {"ongaku_settei", "音楽", sizeof(onga
 const kensa_record kensa_ayumi_turn = {"ayumi_turn", "歩み", AYUMI_TURN_ENTRY_BYTES, true, kAyumiTurn};
 const kensa_record kensa_ayumi_kassen = {"ayumi_kassen", "合戦", AYUMI_KASSEN_ENTRY_BYTES, true,
                                          kAyumiKassen};
+const kensa_record kensa_sinario = {"sinario", "スロット", sizeof(sinario_slot), true, {}};

@@ -63,6 +63,7 @@ namespace {
 
 constexpr char kSinarioPath[] = "Save\\sinario.dll";
 constexpr size_t kSinarioBytes = sizeof sinario_file;
+constexpr size_t kSinarioRecordBytes = sizeof(sinario_slot);
 
 // The menu groups whose availability a load into the armaments phase computes, in order.
 constexpr int kGunbiMenuGroups[] = {0, 1, 2, 11, 12, 13, 14};
@@ -185,10 +186,12 @@ static_assert(offsetof(jikoku_list_rec, kuni) == sizeof jikoku_list.count &&
 static_assert(kSinarioBytes == 448);
 static_assert(std::size(kChunks) == kSaveChunkTables);
 
-// The directory's bytes as the file holds them: a missing file reads as zeros, a short one is
-// zero-filled. False when the file exists and cannot be read.
-bool Sinario_Bytes_Read(uint8_t (&bytes)[kSinarioBytes]) {
+// The directory's bytes as the file holds them, and the file's size (0 when it is missing): a
+// missing file reads as zeros, a short one is zero-filled. False when the file exists and cannot
+// be read.
+bool Sinario_Bytes_Read(uint8_t (&bytes)[kSinarioBytes], int64_t& size) {
     std::memset(bytes, 0, sizeof bytes);
+    size = 0;
     if (!plat::file_exists(kSinarioPath))
         return true;
     plat::File f = plat::open_read(kSinarioPath);
@@ -196,13 +199,25 @@ bool Sinario_Bytes_Read(uint8_t (&bytes)[kSinarioBytes]) {
         Debug_Trace_Out("Sinario_Bytes_Read", 0, 0);
         return false;
     }
+    size = f.size();
     f.read(bytes, sizeof bytes);
-    if (f.failed()) {
+    if (f.failed() || size < 0) {
         std::memset(bytes, 0, sizeof bytes);
+        size = 0;
         Debug_Trace_Out("Sinario_Bytes_Read", 1, 0);
         return false;
     }
     return true;
+}
+
+// Whether a directory of `size` bytes holds the slot's record as a save wrote it: a save writes
+// whole records (a directory grown a slot at a time holds those up to the last slot saved, eight
+// at most), the slot's among them, and a record it writes carries the game's year, never 0. A
+// slot file beside a record that is not so has no record the slot screen can show.
+bool Sinario_Kiroku_Yomeru(int64_t size, const sinario_slot& r, int slot) {
+    const auto bytes = static_cast<uint64_t>(size);
+    return size >= 0 && bytes % kSinarioRecordBytes == 0 && bytes <= kSinarioBytes &&
+           bytes >= static_cast<uint64_t>(slot + 1) * kSinarioRecordBytes && r.year != 0;
 }
 
 // ---- writing ----------------------------------------------------------------------------------
@@ -300,7 +315,8 @@ void Family_Name_Reversed(char (&out)[10]) {
 // file, added to the save's set.
 bool Sinario_Record_Write(int slot, const plat::FileTimes& times, plat::ReplaceSet& set) {
     uint8_t bytes[kSinarioBytes];
-    if (!Sinario_Bytes_Read(bytes))
+    int64_t size = 0;
+    if (!Sinario_Bytes_Read(bytes, size))
         return false;
     sinario_slot r;
     std::memcpy(&r, bytes + slot * sizeof r, sizeof r);
@@ -366,18 +382,25 @@ bool Game_State_Loadable(int8_t state) {
     return std::find(std::begin(kStates), std::end(kStates), state) != std::end(kStates);
 }
 
-// The fields of the head the shell uses at once: the houses of the system record, the map's
-// province and the point the game continues from.
-bool Head_Indices_Valid(const uint8_t* head) {
-    sys_joutai_rec s;
+// A record of the head as the file at `file` holds it (the head is there whole).
+template <typename T>
+T Head_Record(const uint8_t* file, const T& record) {
     size_t at = 2 * kSaveSignatureLen;
-    const uint8_t province = head[at];
     for (const save_file_part& p : kHead) {
-        if (p.data == &sys_joutai)
+        if (p.data == &record)
             break;
         at += p.bytes;
     }
-    std::memcpy(&s, head + at, sizeof s);
+    T r;
+    std::memcpy(&r, file + at, sizeof r);
+    return r;
+}
+
+// The fields of the head the shell uses at once: the houses of the system record, the map's
+// province and the point the game continues from.
+bool Head_Indices_Valid(const uint8_t* head) {
+    const sys_joutai_rec s = Head_Record(head, sys_joutai);
+    const uint8_t province = head[2 * kSaveSignatureLen];
     if (province >= KUNI_MAX) {
         Debug_Trace_Out("Save_Slot_Load: province", province, 0);
         return false;
@@ -619,8 +642,10 @@ struct SaveStaging {
 bool Save_Slot_Stage(int slot, SaveStaging& staging) {
     if (!Save_Slot_Valid(slot, "Save_Slot_Load"))
         return false;
-    // A directory that exists and cannot be read stops the load; a missing one does not.
-    if (plat::file_exists(kSinarioPath) && !plat::open_read(kSinarioPath)) {
+    // A directory that cannot be read stops the load.
+    uint8_t directory[kSinarioBytes];
+    int64_t directory_size = 0;
+    if (!Sinario_Bytes_Read(directory, directory_size)) {
         Debug_Trace_Out("Save_Slot_Load: directory", slot, 0);
         return false;
     }
@@ -631,6 +656,14 @@ bool Save_Slot_Stage(int slot, SaveStaging& staging) {
     const int64_t size = f.size();
     if (!f || size < 0) {
         Debug_Trace_Out("Save_Slot_Load: file", slot, 0);
+        return false;
+    }
+    // The save wrote the slot's record with its file: a directory that does not hold it as a save
+    // wrote it is named as damaged.
+    sinario_slot record;
+    std::memcpy(&record, directory + static_cast<size_t>(slot) * sizeof record, sizeof record);
+    if (!Sinario_Kiroku_Yomeru(directory_size, record, slot)) {
+        DataKensa_Tuuti(kSinarioPath, kensa_sinario, kensa_kekka{slot, nullptr, 0, 0});
         return false;
     }
     if (static_cast<uint64_t>(size) > kSaveFileMaxBytes) {
@@ -650,9 +683,11 @@ bool Save_Slot_Stage(int slot, SaveStaging& staging) {
             DataKensa_Tuuti(path.c_str(), *kowareta.kensa, kowareta.kekka);
         return false;
     }
-    // The slot's history copies replace the working files: they are checked with the save.
-    return DataKensa_File(Save_Slot_Path("save\\ayud.sv", slot).c_str(), kensa_ayumi_turn) != 0 &&
-           DataKensa_File(Save_Slot_Path("save\\ayuk.sv", slot).c_str(), kensa_ayumi_kassen) != 0;
+    // The slot's history copies replace the working files: they are checked with the save, whose
+    // date and phase fix the turn history's last entry.
+    const sys_record date = Head_Record(staging.bytes.get(), sys);
+    const int8_t state = Head_Record(staging.bytes.get(), sys_joutai).return_state;
+    return Ayumi_SlotFile_Check(slot, date.year, date.turn, state != 0 && state != GAME_STATE_KOUSIN) != 0;
 }
 
 }  // namespace
@@ -687,9 +722,11 @@ int Save_Slot_Load(int slot) {
 
 int Sinario_File_Read() {
     uint8_t bytes[kSinarioBytes];
-    if (!Sinario_Bytes_Read(bytes))
+    int64_t size = 0;
+    if (!Sinario_Bytes_Read(bytes, size))
         return 0;
     std::memcpy(sinario_file, bytes, sizeof bytes);
+    sinario_file_bytes = size;
     return 1;
 }
 
@@ -700,8 +737,10 @@ int Save_SlotSiyou_Exists() {
 }
 
 void Save_SlotSiyou_Look() {
-    if (Sinario_File_Read() == 0)
+    if (Sinario_File_Read() == 0) {
         std::memset(sinario_file, 0, sizeof sinario_file);
+        sinario_file_bytes = 0;
+    }
 }
 
 int Save_SlotSiyou_Kept() {
@@ -716,4 +755,11 @@ int Save_SlotSiyou_Check(int slot) {
     if (!Save_Slot_Valid(slot, "Save_SlotSiyou_Check"))
         return 0;
     return sinario_file[slot].year != 0 ? 1 : 0;
+}
+
+int Save_SlotKiroku_Yomenai(int slot) {
+    if (!Save_Slot_Valid(slot, "Save_SlotKiroku_Yomenai"))
+        return 0;
+    const sinario_slot& r = sinario_file[slot];
+    return r.present == 1 && !Sinario_Kiroku_Yomeru(sinario_file_bytes, r, slot) ? 1 : 0;
 }

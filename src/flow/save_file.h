@@ -65,6 +65,10 @@ void Save_SlotSiyou_Look();
 int Save_SlotSiyou_Kept();
 // 1 when the slot's record in memory is in use, else 0.
 int Save_SlotSiyou_Check(int slot);
+// 1 when the slot's file is present but the directory as last read does not hold its record as a
+// save wrote it (a directory cut short, lengthened or missing, or a blank record): the slot
+// screen cannot show the slot's game and the load refuses it. Else 0.
+int Save_SlotKiroku_Yomenai(int slot);
 
 // Deletes the working history files "rhist\ayud.dat" and "rhist\ayuk.dat" (each only when it
 // exists and is not empty). 1.
@@ -80,3 +84,9 @@ bool Ayumi_SlotFile_Stage(int slot, plat::ReplaceSet& set);
 // Copies the slot's history files back over the working ones; a missing copy is skipped. 1, or 0
 // when a copy failed.
 int Ayumi_SlotFile_Restore(int slot);
+// Checks the slot's history copies as the load takes them, for a game saved at `year` and `turn`,
+// after the update phase of that turn closed or not (`turn_closed`): every entry's values, whole
+// entries only, and the turn history ending with the last turn whose update phase closed (the
+// saved turn, or an earlier one while its update phase ran). A missing copy is an empty history.
+// 1, or 0 with the damaged file and entry named to the player.
+int Ayumi_SlotFile_Check(int slot, uint16_t year, uint8_t turn, bool turn_closed);

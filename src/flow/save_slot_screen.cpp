@@ -157,14 +157,20 @@ void Row_Texts(int n) {
         Moji_Text_Out("0000/00/00 00:00:00", 428, y2, kFont, c, c, c);
         return;
     }
-    Koyomi_Hiduke_Draw(s.year, s.turn, 140, y1, c, c, c);
-    Moji_Text_Out(Phase_Name(s.state), 398, y1, kFont, c, c, c);
-    char name[sizeof s.family_name + 1];
-    Namae_Field_Copy(name, s.family_name, sizeof s.family_name);
     char text[40];
-    std::snprintf(text, sizeof text, "%s家", name);
-    Moji_Text_Out(text, 204, y2, kFont, c, c, c);
-    Moji_Text_Out(Rank_Name(s.rank), 316, y2, kFont, c, c, c);
+    if (Save_SlotKiroku_Yomenai(n) == 1) {
+        // A saved game the directory holds no record of: no date, house or rank to show, only that
+        // the record cannot be read, and the file's own time.
+        Moji_Text_Out("スロットの記録を読み込めません", 140, y1, kFont, c, c, c);
+    } else {
+        Koyomi_Hiduke_Draw(s.year, s.turn, 140, y1, c, c, c);
+        Moji_Text_Out(Phase_Name(s.state), 398, y1, kFont, c, c, c);
+        char name[sizeof s.family_name + 1];
+        Namae_Field_Copy(name, s.family_name, sizeof s.family_name);
+        std::snprintf(text, sizeof text, "%s家", name);
+        Moji_Text_Out(text, 204, y2, kFont, c, c, c);
+        Moji_Text_Out(Rank_Name(s.rank), 316, y2, kFont, c, c, c);
+    }
     std::snprintf(text, sizeof text, "%d/%.2d/%.2d %d:%.2d:%.2d", (s.dos_date >> 9) + 1980,
                   (s.dos_date >> 5) & 15, s.dos_date & 31, s.dos_time >> 11, (s.dos_time >> 5) & 63,
                   (s.dos_time & 31) * 2);
@@ -322,9 +328,15 @@ void Taitoru_Slot_LButtonUp() {
             const int n = Slot_At(kRowClickX1);
             if (n >= 0)
                 gamen_kirikae.target_code = static_cast<int8_t>(n);
-            const bool used = Save_SlotSiyou_Check(Hovered_Slot()) == 1;
+            const int slot = Hovered_Slot();
+            const bool used = Save_SlotSiyou_Check(slot) == 1;
+            // A slot file without a readable record is a saved game all the same: the save asks
+            // before it goes, and the load tries it, naming what is damaged when it refuses it.
+            const bool yomenai = Save_SlotKiroku_Yomenai(slot) == 1;
             if (!Load_Mode())
-                ask = used ? kAskUwagaki : kAskSlot;
+                ask = used || yomenai ? kAskUwagaki : kAskSlot;
+            else if (yomenai)
+                ask = Save_Slot_Check(slot) == 1 ? kAskSlot : kAskYomikomiSippai;
             else if (used)
                 ask = kAskSlot;
         }

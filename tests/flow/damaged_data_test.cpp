@@ -1,7 +1,8 @@
-// Damaged scenario tables, map tables, saved games and history copies, built from the demo folder
-// and a game in progress on it: each is refused when it is read, with one message box naming the
-// file and the record, and the game goes back to where it was (the title for a new game, the
-// running game for a load, nothing at all for the start-up).
+// Damaged scenario tables, map tables, saved games, history copies and slot directories, built
+// from the demo folder and a game in progress on it: each is refused when it is read, with one
+// message box naming the file and the record, and the game goes back to where it was (the title for
+// a new game, the running game for a load, nothing at all for the start-up).
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "core/daimyouk.h"
 #include "core/kuni_map.h"
 #include "core/siji_sagyou.h"
+#include "core/sinario_file.h"
 #include "core/siro.h"
 #include "core/sys.h"
 #include "core/sys_joutai.h"
@@ -29,9 +31,10 @@ namespace fs = std::filesystem;
 
 // Where a finding damages its file.
 enum class Ort {
-    Scenario,  // a table of scenario 1, read by a new game of it
-    Save,      // slot 0, read by its load
-    History,   // slot 0's copy of the turn history, read with the load
+    Scenario,   // a table of scenario 1, read by a new game of it
+    Save,       // slot 0, read by its load
+    History,    // a history copy of slot 0, read with the load
+    Directory,  // the slot directory, read by the load of the finding's slot
 };
 
 struct Finding {
@@ -39,7 +42,8 @@ struct Finding {
     Ort ort;
     const char* file;  // the file changed, relative to the data folder
     // The place of the change: record `record` of the table at `table` (records of `record_bytes`),
-    // `field` bytes into it; with `cut` set the file ends at that record instead.
+    // `field` bytes into it; with `cut` set the file ends there instead. Bytes written at the end
+    // of a file lengthen it.
     const void* table;
     size_t record_bytes;
     int record;  // -1: the player's house
@@ -47,7 +51,8 @@ struct Finding {
     std::string bytes;
     bool cut;
     const char8_t* box;  // the message, %d the player's house
-    const char* hook;    // the field its value check reports
+    const char* hook;    // the field its value check reports, or the file that ends in a record
+    int slot = 0;        // the slot loaded
 };
 
 constexpr int kPlayer = -1;
@@ -87,6 +92,37 @@ const Finding kFindings[] = {
      offsetof(busho, house), "\x66", false, u8"「Save\\qov4.sv0」が壊れています(武将2番)", "house"},
     {"the turn 9 in the save's turn history", Ort::History, "save/ayud.sv0", nullptr, AYUMI_TURN_ENTRY_BYTES,
      0, 2, "\x09", false, u8"「save\\ayud.sv0」が壊れています(歩み0番)", "turn"},
+    // The save was made after its turn's update phase, which appended the turn's entry.
+    {"the save's turn history cut to nothing", Ort::History, "save/ayud.sv0", nullptr, AYUMI_TURN_ENTRY_BYTES,
+     0, 0, "", true, u8"「save\\ayud.sv0」が壊れています(歩み0番)", "save\\ayud.sv0"},
+    {"the save's turn history cut to half", Ort::History, "save/ayud.sv0", nullptr, AYUMI_TURN_ENTRY_BYTES, 0,
+     AYUMI_TURN_ENTRY_BYTES / 2, "", true, u8"「save\\ayud.sv0」が壊れています(歩み0番)", "save\\ayud.sv0"},
+    {"a byte after the save's turn history", Ort::History, "save/ayud.sv0", nullptr, AYUMI_TURN_ENTRY_BYTES,
+     1, 0, std::string(1, '\0'), false, u8"「save\\ayud.sv0」が壊れています(歩み1番)", "save\\ayud.sv0"},
+    {"two bytes after the save's turn history", Ort::History, "save/ayud.sv0", nullptr,
+     AYUMI_TURN_ENTRY_BYTES, 1, 0, std::string(2, '\0'), false, u8"「save\\ayud.sv0」が壊れています(歩み1番)",
+     "save\\ayud.sv0"},
+    // Three battles: half of them ends inside the second.
+    {"the save's battle history cut to half", Ort::History, "save/ayuk.sv0", nullptr,
+     AYUMI_KASSEN_ENTRY_BYTES, 1, AYUMI_KASSEN_ENTRY_BYTES / 2, "", true,
+     u8"「save\\ayuk.sv0」が壊れています(合戦1番)", "save\\ayuk.sv0"},
+    {"a byte after the save's battle history", Ort::History, "save/ayuk.sv0", nullptr,
+     AYUMI_KASSEN_ENTRY_BYTES, 3, 0, std::string(1, '\0'), false,
+     u8"「save\\ayuk.sv0」が壊れています(合戦3番)", "save\\ayuk.sv0"},
+    {"the slot directory cut to nothing", Ort::Directory, "save/sinario.dll", nullptr, sizeof(sinario_slot),
+     0, 0, "", true, u8"「Save\\sinario.dll」が壊れています(スロット0番)", "Save\\sinario.dll"},
+    {"the slot directory cut to half, before slot 7's record", Ort::Directory, "save/sinario.dll", nullptr,
+     sizeof(sinario_slot), kSaveSlotCount / 2, 0, "", true,
+     u8"「Save\\sinario.dll」が壊れています(スロット7番)", "Save\\sinario.dll", 7},
+    {"a byte after the slot directory", Ort::Directory, "save/sinario.dll", nullptr, sizeof(sinario_slot),
+     kSaveSlotCount, 0, std::string(1, '\0'), false, u8"「Save\\sinario.dll」が壊れています(スロット0番)",
+     "Save\\sinario.dll"},
+    {"a ninth record after the slot directory", Ort::Directory, "save/sinario.dll", nullptr,
+     sizeof(sinario_slot), kSaveSlotCount, 0, std::string(sizeof(sinario_slot), '\0'), false,
+     u8"「Save\\sinario.dll」が壊れています(スロット0番)", "Save\\sinario.dll"},
+    {"slot 0's record blank", Ort::Directory, "save/sinario.dll", nullptr, sizeof(sinario_slot), 0, 0,
+     std::string(sizeof(sinario_slot), '\0'), false, u8"「Save\\sinario.dll」が壊れています(スロット0番)",
+     "Save\\sinario.dll"},
 };
 
 std::string Box_Text(const char8_t* box, int house) {
@@ -100,27 +136,51 @@ protected:
     // The file of a finding with its change made, from the bytes it holds now.
     std::string Damaged(const Finding& f, const std::string& good) const {
         const int record = f.record == kPlayer ? sys_joutai.player_house : f.record;
-        if (f.ort == Ort::Scenario && f.cut)
-            return good.substr(0, static_cast<size_t>(record) * f.record_bytes);
         size_t at = static_cast<size_t>(record) * f.record_bytes + f.field;
         if (f.ort == Ort::Save)
             at = Save_Record_At(good, f.table, f.record_bytes, record) + f.field;
-        EXPECT_LT(at + f.bytes.size(), good.size() + 1) << f.name;
-        return Damage_Put(good, at, f.bytes);
+        EXPECT_LE(at, good.size()) << f.name;
+        if (f.cut)
+            return good.substr(0, at);
+        std::string file = good;
+        file.resize(std::max(good.size(), at + f.bytes.size()));
+        return Damage_Put(file, at, f.bytes);
     }
 };
 
+// Battle history entries of the running game's date, as a large battle appends them.
+std::string Battles(int count) {
+    std::string entry(AYUMI_KASSEN_ENTRY_BYTES, '\0');
+    ayumi_kassen_rec r{};
+    r.kind = AYUMI_KASSEN_KOUJOU;
+    r.year = sys.year;
+    r.turn = sys.turn;
+    r.province = 0;
+    r.castle = 0;
+    r.result = 1;
+    std::memcpy(entry.data(), &sys.year, 2);
+    entry[2] = static_cast<char>(sys.turn);
+    std::memcpy(entry.data() + AYUMI_KASSEN_HEADER_BYTES, &r, sizeof r);
+    std::string file;
+    for (int i = 0; i < count; ++i)
+        file += entry;
+    return file;
+}
+
 TEST_F(DamagedData, EachFindingIsRefusedByNameAndTheGameGoesBack) {
+    Write("rhist/ayuk.dat", Battles(3));
     ASSERT_EQ(Save_Slot_Write(0), 1);
+    ASSERT_EQ(Save_Slot_Write(7), 1);
     const std::string save = Read("save/qov4.sv0");
     const std::string history = Read("save/ayud.sv0");
     ASSERT_EQ(history.size(), static_cast<size_t>(AYUMI_TURN_ENTRY_BYTES)) << "the first turn's entry";
     const int8_t player = sys_joutai.player_house;
     for (const Finding& f : kFindings) {
         SCOPED_TRACE(f.name);
+        // The other files as saved (each finding puts its file back).
         const std::string good = f.ort == Ort::Scenario ? Damage_Read(folder_.path(), f.file)
                                  : f.ort == Ort::Save   ? save
-                                                        : history;
+                                                        : Read(f.file);
         Damage_Write(folder_.path(), f.file, Damaged(f, good));
         plat::headless::clear_call_log();
         Expect_Hook(f.hook);
@@ -138,7 +198,7 @@ TEST_F(DamagedData, EachFindingIsRefusedByNameAndTheGameGoesBack) {
         } else {
             const SaveSnapshot before = Save_Snapshot_Take();
             const sys_joutai_rec running = sys_joutai;
-            EXPECT_EQ(Save_Slot_Load(0), 0);
+            EXPECT_EQ(Save_Slot_Load(f.slot), 0);
             Save_Snapshot_Expect(before, Save_Snapshot_Take());
             EXPECT_EQ(std::memcmp(&running, &sys_joutai, sizeof running), 0) << "the running game stays";
         }
@@ -151,6 +211,15 @@ TEST_F(DamagedData, EachFindingIsRefusedByNameAndTheGameGoesBack) {
             ASSERT_EQ(Save_Slot_Load(0), 1);
         }
     }
+    // A directory that holds whole records up to the slot's, as one grown a slot at a time, loads
+    // the slot; so does a battle history cut at an entry's end (the save fixes no number of
+    // battles).
+    const std::string directory = Read("save/sinario.dll");
+    Damage_Write(folder_.path(), "save/sinario.dll", directory.substr(0, sizeof(sinario_slot)));
+    Damage_Write(folder_.path(), "save/ayuk.sv0", Battles(1));
+    EXPECT_EQ(Save_Slot_Load(0), 1);
+    EXPECT_EQ(Read("rhist/ayuk.dat"), Battles(1));
+    Damage_Write(folder_.path(), "save/sinario.dll", directory);
 }
 
 class DamagedStartUp : public ShellTest {};

@@ -505,7 +505,12 @@ protected:
                 return Save_Slot_Load(0);
             },
             [&](const std::string& what) {
-                Boxes_Expect(what, "Save\\qov4.sv0", false);
+                // A year changed in the save's calendar, in range, no longer meets the date of the
+                // turn history's last entry: the load names that copy.
+                const std::vector<std::string> boxes = Damage_Boxes();
+                const bool history = what.find("sys_record +0 ") != std::string::npos && boxes.size() == 1 &&
+                                     boxes[0].find("ayud.sv0") != std::string::npos;
+                Boxes_Expect(what, history ? "save\\ayud.sv0" : "Save\\qov4.sv0", false);
                 SCOPED_TRACE(what);
                 Save_Snapshot_Expect(before, Save_Snapshot_Take());
                 EXPECT_EQ(std::memcmp(&running, &sys_joutai, sizeof running), 0) << "the running game stays";

@@ -241,6 +241,8 @@ TEST_F(SaveGame, ArmamentsPhaseLoadWorksOutTheMenus) {
 
 // A reader given counts of 0 reads no record for that table in that pass and goes on.
 TEST_F(SaveGame, CountsOfZeroReadNothingAndGoOn) {
+    // The slot's directory record, as a save writes it with the file.
+    ASSERT_EQ(Save_Slot_Write(5), 1);
     DataSyuufuku_Jikkou();
     DataSyuufuku_Jikkou();
     const SaveSnapshot before = Save_Snapshot_Take();
@@ -537,15 +539,15 @@ TEST_F(SaveGame, SaveUnderFaultsKeepsSlotDirectoryAndHistory) {
     EXPECT_FALSE(Exists("save"));
 }
 
-// `count` history entries of `bytes` each, filled with `fill` but for the date (1582, its first
-// turn) and the values the load's check reads: no dominant house, and a field battle with neither
-// province nor castle.
+// `count` history entries of `bytes` each, filled with `fill` but for the date (the running
+// game's: a turn entry is appended as its turn's update phase closes) and the values the load's
+// check reads: no dominant house, and a field battle with neither province nor castle.
 std::string History(int count, int bytes, char fill) {
     std::string entry(static_cast<size_t>(bytes), fill);
-    const uint16_t year = 1582;
+    const uint16_t year = sys.year;
     auto put = [&entry](size_t at, const void* v, size_t n) { std::memcpy(entry.data() + at, v, n); };
     put(0, &year, 2);
-    entry[2] = 0;
+    entry[2] = static_cast<char>(sys.turn);
     if (bytes == AYUMI_TURN_ENTRY_BYTES) {
         std::memset(entry.data() + AYUMI_TURN_DOMINANT_AT, 0xFF, AYUMI_KUNI_MAX);
     } else {
@@ -553,7 +555,7 @@ std::string History(int count, int bytes, char fill) {
         const int16_t none = -1;
         entry[at + offsetof(ayumi_kassen_rec, kind)] = AYUMI_KASSEN_YASEN;
         put(at + offsetof(ayumi_kassen_rec, year), &year, 2);
-        entry[at + offsetof(ayumi_kassen_rec, turn)] = 0;
+        entry[at + offsetof(ayumi_kassen_rec, turn)] = static_cast<char>(sys.turn);
         entry[at + offsetof(ayumi_kassen_rec, province)] = -1;
         put(at + offsetof(ayumi_kassen_rec, castle), &none, 2);
         entry[at + offsetof(ayumi_kassen_rec, result)] = 0;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "core/siji_sagyou.h"
 #include "core/siji_sentaku.h"
 #include "core/sys.h"
+#include "flow/damage_fixture.h"
 #include "flow/save_fixture.h"
 #include "flow/title.h"
 #include "flow/title_fixture.h"
@@ -348,6 +350,63 @@ TEST_F(SaveGameSlot, SavedGameLoadsFromTheTitle) {
     EXPECT_EQ(sys_joutai.game_state, GAME_STATE_NAISEI);
     EXPECT_EQ(sys_joutai.player_house, house);
     EXPECT_EQ(sys.year, year);
+}
+
+// A saved game whose record the directory does not hold as a save wrote it (the directory cut to
+// nothing, cut to half before the slot's record, lengthened by a byte) is listed in the game's load
+// screen as a record that cannot be read, beside its file's time and with nothing of a blank
+// record; picking it names the damaged directory and tells that the load failed. A slot whose
+// record a shorter directory does hold is listed as saved. The save screen asks before it
+// overwrites such a slot.
+TEST_F(SaveGameSlot, SlotWithoutItsRecordIsListedAndAnswered) {
+    ASSERT_EQ(Save_Slot_Write(0), 1);
+    ASSERT_EQ(Save_Slot_Write(5), 1);
+    const std::string directory = Read("save/sinario.dll");
+    struct Case {
+        const char* name;
+        std::string directory;
+        int slot;
+        const char8_t* box;
+    };
+    const Case cases[] = {
+        {"cut to nothing", "", 0, u8"「Save\\sinario.dll」が壊れています(スロット0番)"},
+        {"cut to half", directory.substr(0, directory.size() / 2), 5,
+         u8"「Save\\sinario.dll」が壊れています(スロット5番)"},
+        {"a byte longer", directory + '\0', 0, u8"「Save\\sinario.dll」が壊れています(スロット0番)"},
+    };
+    Expect_Hook("Save\\sinario.dll", static_cast<int>(std::size(cases)));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write("save/sinario.dll", c.directory);
+        ASSERT_EQ(Save_LoadGamen_Start(), 1);
+        // Left of the save time the row holds the text alone: the row of a slot without its file
+        // (the frame) with the text drawn over it.
+        const int top = 93 + 52 * c.slot;
+        Taitoru_Slot_Draw();
+        const auto row = Region(100, top, 428, top + 51);
+        sinario_file[c.slot].present = 0;
+        const auto want = Screen_With_Text("スロットの記録を読み込めません", 140, 100 + 52 * c.slot, 128, 100,
+                                           top, 428, top + 51);
+        sinario_file[c.slot].present = 1;
+        EXPECT_EQ(row, want);
+        plat::headless::clear_call_log();
+        Click(300, Row_Y(c.slot));
+        EXPECT_EQ(Damage_Boxes(), std::vector<std::string>{reinterpret_cast<const char*>(c.box)});
+        EXPECT_EQ(sys_joutai.meirei_bangou, 4);
+        EXPECT_EQ(gamen_kirikae.pending, 0);
+        EXPECT_EQ(Bar_Drawn(), Bar_With_Text("データを読み込めませんでした。"));
+        Click(kNoX, kButtonY);
+        EXPECT_EQ(sys_joutai.meirei_bangou, 0);
+        if (c.slot != 0) {
+            Click(300, Row_Y(0));
+            EXPECT_EQ(sys_joutai.meirei_bangou, 2) << "slot 0's record is there";
+            Click(kNoX, kButtonY);
+        }
+    }
+    ASSERT_EQ(Save_SaveGamen_Start(), 1);
+    Click(300, Row_Y(0));
+    EXPECT_EQ(sys_joutai.meirei_bangou, 1);
+    EXPECT_EQ(Bar_Drawn(), Bar_With_Text("上書きしてよろしいですか？"));
 }
 
 // A save that fails says so in the question that follows, and the list shows the slot as the
