@@ -209,6 +209,12 @@ void Senryaku_Scene_Return() {
 
 void Koujousen_Scene_Resume() {
     sys_joutai.acting_house = kassen.kougeki_ke == 255 ? -1 : static_cast<int8_t>(kassen.kougeki_ke);
+    // A siege from an army slot is the attacking house's battle turn, which the siege's end gives
+    // back to the partner house. The relief request made the player's house the partner, and the
+    // turn loop cleared it while the player chose his relief army: the attacker is the partner
+    // again, so that its next army marches after the siege as it does without a relief army.
+    if (sys_joutai.battle_source == BATTLE_SOURCE_GUNSLOT)
+        sys_joutai.partner_house = sys_joutai.acting_house;
     sys_joutai.strategy_resume = SENRYAKU_SAIKAI_NASI;
     sys_joutai.game_state = sys_joutai.strategy_state;
     sys_joutai.sub_state = sys_joutai.strategy_sub_state;

@@ -75,6 +75,8 @@ endif()
 if(TARGET test_e2e AND TARGET hadou4_headless AND TARGET demodata)
   target_compile_definitions(test_e2e PRIVATE HADOU4_HEADLESS_BIN="$<TARGET_FILE:hadou4_headless>")
   add_dependencies(test_e2e hadou4_headless)
+  # A run that reads the game's tables as it plays runs the driver's loop in the test program.
+  target_link_libraries(test_e2e PRIVATE hadou4_headless_driver)
   set(HADOU4_E2E_PROPERTIES_FILE ${PROJECT_BINARY_DIR}/e2e_test_properties.cmake)
   file(WRITE ${HADOU4_E2E_PROPERTIES_FILE} "
 if(test_e2e_TESTS)
@@ -85,14 +87,14 @@ endif()
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${HADOU4_E2E_PROPERTIES_FILE})
 endif()
 
-# The starve-out siege script, the uprising's siege scripts and the sortie answered to an attack
-# run as long as the other end-to-end runs: they carry their slow label (their suites' names are not
-# among the slow names of the top-level list).
+# The starve-out siege script, the uprising's siege scripts, the sortie answered to an attack and
+# the relief army's run run as long as the other end-to-end runs: they carry their slow label
+# (their suites' names are not among the slow names of the top-level list).
 if(TARGET test_e2e)
   set(HADOU4_E2E_HYOUROU_FILE ${PROJECT_BINARY_DIR}/e2e_hyourou_properties.cmake)
   file(WRITE ${HADOU4_E2E_HYOUROU_FILE} "
 foreach(t IN LISTS test_e2e_TESTS)
-  if(t MATCHES [=[^(E2eSiegeHyourou|E2eIkkiSiege|E2eBougyoSyutugeki)\\.]=])
+  if(t MATCHES [=[^(E2eSiegeHyourou|E2eIkkiSiege|E2eBougyoSyutugeki|E2eGozume)\\.]=])
     set_tests_properties(\${t} PROPERTIES LABELS slow)
   endif()
 endforeach()

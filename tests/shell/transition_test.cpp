@@ -14,6 +14,7 @@
 #include "platform/window.h"
 #include "shell/shell_fixture.h"
 #include "shell/transition_setup.h"
+#include "siege/koujousen_owari.h"
 #include "support/hook_expect.h"
 
 namespace {
@@ -212,6 +213,62 @@ TEST_F(TransitionTest, ReliefBattleReturnBringsBackTheSidePutAside) {
         EXPECT_EQ(kassen.side[side].butai[1].busyo, 32) << int{s};
         EXPECT_EQ(kassen.side[1 - side].butai[0].busyo, 50) << int{s};
         EXPECT_EQ(kassen.tukejiro, 1);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Back from the relief army's set-up by code 19, the siege goes on and ends: in the army slots'
+// battles the turn goes back to the attacking house, whatever the set-up left as the partner house
+// (the player's house, or none once the house-turn loop had cleared it), so that the attacker's
+// next army marches. In a sortie-list battle, which no house launched, and in an uprising's siege
+// the partner house stays as it stood, and no house acts after the siege.
+TEST_F(TransitionTest, ReliefSetUpReturnGivesTheSiegesEndBackToTheAttacker) {
+    const Hook_Allow_Any pictures;  // the siege pictures of an empty folder
+    constexpr int8_t kPlayer = 4;
+    constexpr uint8_t kAttacker = 7;
+    constexpr int16_t kCursor = 2;
+    struct Case {
+        const char* name;
+        uint8_t source;        // the battle pass
+        uint8_t origin;        // the battle record's origin
+        int8_t partner;        // as the relief set-up left it
+        int8_t acting_after;   // once the siege has ended
+        int16_t cursor_after;  // the battle cursor then
+    };
+    const Case cases[] = {
+        {"army slot, partner cleared", BATTLE_SOURCE_GUNSLOT, KASSEN_KIGEN_SLOT, -1, kAttacker, kCursor + 1},
+        {"army slot, partner the player", BATTLE_SOURCE_GUNSLOT, KASSEN_KIGEN_SLOT, kPlayer, kAttacker,
+         kCursor + 1},
+        {"sortie list", 1, KASSEN_KIGEN_SLOT, -1, -1, kCursor + 1},  // its second pass
+        {"uprising", BATTLE_SOURCE_SYUTUJIN, KASSEN_KIGEN_IKKI, -1, -1, kCursor},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kassen = kassen_rec{};
+        kassen.sikou_kougeki = 1;
+        kassen.kassen_kigen = c.origin;
+        // The attackers' house: the army slot's, or the house of the attacking generals.
+        kassen.kougeki_ke = kAttacker;
+        kassen.bougyo_ke = static_cast<uint8_t>(kPlayer);
+        sys_joutai.battle_source = c.source;
+        sys_joutai.player_house = kPlayer;
+        sys_joutai.acting_house = kPlayer;
+        sys_joutai.partner_house = c.partner;
+        sys_joutai.slot_cursor = kCursor;
+        sys_joutai.strategy_resume = SENRYAKU_SAIKAI_KIRIKAE;
+        sys_joutai.strategy_state = GAME_STATE_KOUJOUSEN;
+        sys_joutai.strategy_sub_state = SUB_KOUJOUSEN_JIDOU;
+        sys_joutai.strategy_step = 101;
+        Koujousen_Scene_Resume();
+        EXPECT_EQ(sys_joutai.game_state, GAME_STATE_KOUJOUSEN);
+        EXPECT_EQ(int{sys_joutai.acting_house}, int{kAttacker});
+        Koujousen_Saru(true);
+        EXPECT_EQ(int{sys_joutai.acting_house}, int{c.acting_after});
+        EXPECT_EQ(int{sys_joutai.partner_house}, -1);
+        EXPECT_EQ(sys_joutai.slot_cursor, c.cursor_after);
     }
 }
 
