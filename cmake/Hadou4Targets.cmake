@@ -136,7 +136,7 @@ set(HADOU4_TEST_TIMEOUT 300)
 # the whole demo world, the end-to-end runs (the headless driver's and the game's) and the runs on a
 # real window. They carry the label slow, so `ctest -LE slow` runs the others.
 set(HADOU4_SLOW_TESTS
-    "(^|/)(KousinSoak|KousinSoakDeterminism|SikouWorld[0-9]|SikouWorldDeterminism[0-9]|SenryakuWorld[0-9](Late)?|SenryakuWorldDeterminism[0-9]|WorldGame[0-9](Late)?|WorldGameReplay[0-9]|SyuufukuSoak|TurnGameScenario|TurnGameTest|E2eNewGame|E2eFieldBattle|E2eSiege|E2eBougyoModoru|AudioRunTest|SlideRealTest|GaikouDemoWalk|GunbiWorld|GunbiReplayAll|NaiseiDemoReplayAll|GaikouDemoReplayAll)\\.|^e2e_|_headless_shot$")
+    "(^|/)(KousinSoak|KousinSoakDeterminism|SikouWorld[0-9]|SikouWorldDeterminism[0-9]|SenryakuWorld[0-9](Late)?|SenryakuWorldDeterminism[0-9]|WorldGame[0-9](Late)?|WorldGameReplay[0-9]|SyuufukuSoak|TurnGameScenario|TurnGameTest|E2eNewGame|E2eFieldBattle|E2eFocusSwitch|E2eSiege|E2eBougyoModoru|AudioRunTest|SlideRealTest|GaikouDemoWalk|GunbiWorld|GunbiReplayAll|NaiseiDemoReplayAll|GaikouDemoReplayAll)\\.|^e2e_|_headless_shot$")
 # The whole-game tests, by name: each plays many turns of a scenario (or of every scenario) through
 # the frame loop with every battle fought, and takes minutes under the sanitizers on a busy machine,
 # so their time limit is HADOU4_LONG_TEST_TIMEOUT instead (before the scale multiplies it).

@@ -210,9 +210,14 @@ void Mouse_LButtonUp(uint32_t position) {
         gamen_work.slider_held = 0;
     siji_sentaku.button_held = -1;
     siji_sentaku.button_code = -1;
+    // A list's thumb is held only while the button is: the release ends a drag wherever it
+    // happens, the release the window makes itself when it loses the focus included. A flag left
+    // over would make the next screen's clicks take the thumb for held (the field battle ignores
+    // every click on its map, lists and buttons while one is).
     for (int slot = 0; slot < 2; ++slot) {
         gamen_work.up_pressed[slot] = 0;
         gamen_work.down_pressed[slot] = 0;
+        gamen_work.drag[slot] = 0;
     }
 }
 

@@ -130,15 +130,19 @@ int Sys_Message_Loop() {
             Sys_Scene_Frame();
             plat::frame_wait_until(stamp + kSysFrameMs);
         } else {
-            // Inactive: no frames. A button held when the focus went is released, and the music
-            // stops until the window is brought back.
-            plat::wait_event();
-            mouse_joutai.x = 0;
-            mouse_joutai.y = 0;
-            sys_input_calls.lbutton_up(0);
-            sys_input_calls.bgm_stop();
+            Sys_Inactive_Wait();
         }
     }
+}
+
+void Sys_Inactive_Wait() {
+    // No frames while the window is away. A button held when the focus went is released, and the
+    // music stops until the window is brought back.
+    plat::wait_event();
+    mouse_joutai.x = 0;
+    mouse_joutai.y = 0;
+    sys_input_calls.lbutton_up(0);
+    sys_input_calls.bgm_stop();
 }
 
 bool Sys_FullScreen_Check() {

@@ -38,6 +38,9 @@ void Douga_Click_Skip();
 
 // The message loop; returns the quit code.
 int Sys_Message_Loop();
+// One pass of the message loop while the window is inactive: waits for the next event, then
+// releases the left button at (0, 0) and stops the music.
+void Sys_Inactive_Wait();
 
 // The steps of Sys_Init, in order; replaceable so a test can record the order or make one fail.
 struct sys_init_step_list {

@@ -150,6 +150,14 @@ bool List_Pointer_In(int left, int top, int right, int bottom) {
     return Hit_Rect{left, top, right, bottom}.In(mouse_joutai.x, mouse_joutai.y);
 }
 
+// Whether the slot holds a thumb a press can take. A record zero-filled at the turn's start holds
+// an empty rectangle at the screen's corner until the screen computes its thumb; nothing is drawn
+// there, so a press at (0, 0), or anywhere in that column, takes nothing.
+bool List_Thumb_Takable(int slot) {
+    const int32_t* r = gamen_work.thumb_rect[slot];
+    return List_Slot_HasThumb(slot) && r[0] < r[2];
+}
+
 // The thumb snapped to the list's top row, pinned to the track's bottom at the list's end; a
 // thumb that reaches the bottom puts the list at its end. The up flag of the slot keeps a list
 // being scrolled up from snapping back to its end.
@@ -176,7 +184,7 @@ void List_Thumb_Place(const List_Kind_Data& k, List_Cells cells, int h, bool hon
 void List_ScrollButton_Hit(uint8_t /*kind*/) {
     for (int slot = 0; slot < 2; ++slot) {
         const int32_t* r = gamen_work.thumb_rect[slot];
-        if (List_Slot_HasThumb(slot) && List_Pointer_In(r[0], r[1], r[2], r[3])) {
+        if (List_Thumb_Takable(slot) && List_Pointer_In(r[0], r[1], r[2], r[3])) {
             gamen_work.drag[slot] = 1;
             gamen_work.up_pressed[slot] = 0;
             gamen_work.down_pressed[slot] = 0;
@@ -192,7 +200,7 @@ void List_ScrollBar_Step(uint8_t kind) {
     const int slot = k->slot;
     const int32_t* r = gamen_work.thumb_rect[slot];
     const List_Track& t = list_track[k->track];
-    gamen_work.drag[slot] = List_Slot_HasThumb(slot) && List_Pointer_In(r[0], t.top, r[2], t.bottom) ? 1 : 0;
+    gamen_work.drag[slot] = List_Thumb_Takable(slot) && List_Pointer_In(r[0], t.top, r[2], t.bottom) ? 1 : 0;
     gamen_work.up_pressed[slot] = 0;
     gamen_work.down_pressed[slot] = 0;
 }

@@ -11,6 +11,8 @@
 #include "battle/yasen_gamen.h"
 #include "battle_rules/yasen_command.h"
 #include "battle_rules/yasen_joutai.h"
+#include "flow/mouse_dispatch.h"
+#include "shell/winmain.h"
 #include "yasen_gamen_fixture.h"
 
 namespace {
@@ -222,6 +224,66 @@ TEST_F(YasenMouse, ScrollThumbsAnswerInEverySubState) {
             Press(static_cast<int16_t>((r[0] + r[2]) / 2), static_cast<int16_t>((r[1] + r[3]) / 2));
             EXPECT_EQ(gamen_work.drag[slot], 1) << "sub-state " << int{sub} << " slot " << slot;
         }
+    }
+}
+
+// A list's thumb is held only while the button is, through the mouse dispatch. Whatever came
+// before the player's order phase (the release the main loop makes at (0, 0) when the window loses
+// the focus, or a plain click at (0, 0), during a battle of two computer houses, whose record
+// holds no thumbs computed; a thumb dragged down its track, or clicked, and released in its
+// column), no thumb is held afterwards and the end-of-phase button hands the phase over. The drag
+// still scrolls its list.
+TEST_F(YasenMouse, AThumbIsHeldOnlyUntilTheButtonIsReleased) {
+    enum class Before : uint8_t { FocusLost, CornerClick, ThumbDragged, ThumbClicked };
+    const struct {
+        const char* name;
+        Before before;
+    } cases[] = {
+        {"focus lost in a computer battle", Before::FocusLost},
+        {"click at (0, 0) in a computer battle", Before::CornerClick},
+        {"thumb dragged", Before::ThumbDragged},
+        {"thumb clicked", Before::ThumbClicked},
+    };
+    const auto at = [](int x, int y) { return Sys_Position_Pack(x, y); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        sys_joutai.scene = SCENE_GAME;
+        if (c.before == Before::FocusLost || c.before == Before::CornerClick) {
+            gamen_work = {};
+            sys_joutai.sub_state = kYasenSubSyuuryou;
+            if (c.before == Before::FocusLost) {
+                Mouse(0, 0);
+                Mouse_LButtonUp(0);
+            } else {
+                Mouse_Move(at(0, 0));
+                Mouse_LButtonDown(at(0, 0));
+                Mouse_LButtonUp(at(0, 0));
+            }
+            sys_joutai.sub_state = kYasenSubPlayer;
+            Yasen_ButaiListThumb_Set();
+        } else {
+            Kassen_Set(13, 13);
+            Yasen_ButaiListThumb_Set();
+            const int32_t* r = gamen_work.thumb_rect[1];
+            const int x = (r[0] + r[2]) / 2;
+            int y = (r[1] + r[3]) / 2;
+            Mouse_Move(at(x, y));
+            Mouse_LButtonDown(at(x, y));
+            EXPECT_EQ(gamen_work.drag[1], 1);
+            if (c.before == Before::ThumbDragged) {
+                y += 40;
+                Mouse_Move(at(x, y));
+                EXPECT_GT(kassen.itiran_top2, 0) << "the drag scrolls the own list";
+            }
+            Mouse_LButtonUp(at(x, y));
+        }
+        EXPECT_EQ(gamen_work.drag[0], 0);
+        EXPECT_EQ(gamen_work.drag[1], 0);
+        Mouse_Move(at(785, 585));
+        Mouse_LButtonDown(at(785, 585));
+        Mouse_LButtonUp(at(785, 585));
+        EXPECT_EQ(sys_joutai.sub_state, kYasenSubCpu);
     }
 }
 

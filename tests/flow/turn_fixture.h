@@ -51,12 +51,17 @@ inline bool Posting_Open() {
     return SoakGaikouKotae::Open();
 }
 
-// One pass of the main loop while active: the waiting events to the window procedure, then a frame
-// and its wait.
+// One pass of the main loop: the waiting events to the window procedure, then a frame and its
+// wait; while the window is inactive no frame, but the loop's wait for the next event (with the
+// release of the button it makes then).
 inline void Loop_Pass() {
     plat::Event e;
     while (plat::peek_event() && plat::get_event(e))
         Sys_WndProc(e);
+    if (sys_joutai.active == 0 && auto_mode_flag == 0) {
+        Sys_Inactive_Wait();
+        return;
+    }
     const uint32_t stamp = plat::ms_now();
     Sys_Scene_Frame();
     plat::frame_wait_until(stamp + kSysFrameMs);

@@ -145,15 +145,15 @@ bool Jiban_Kara() {
            !SoakGaikouKotae::Open();
 }
 
-void Queue(plat::EventKind kind, int x, int y, int value = 0) {
-    plat::headless::queue_event(plat::headless::frames_done(), plat::Event{kind, x, y, value});
+void Queue(plat::EventKind kind, int x, int y, int value = 0, int later = 0) {
+    plat::headless::queue_event(plat::headless::frames_done() + later, plat::Event{kind, x, y, value});
 }
 
 }  // namespace
 
 const char* Soak_Sousa_Name(int kind) {
-    static constexpr const char* kNames[SOUSA_KAZU] = {"Yes",      "No",  "right button", "first row",
-                                                       "last row", "end", "Return",       "look around"};
+    static constexpr const char* kNames[SOUSA_KAZU] = {
+        "Yes", "No", "right button", "first row", "last row", "end", "Return", "look around", "focus switch"};
     return kind >= 0 && kind < SOUSA_KAZU ? kNames[kind] : "?";
 }
 
@@ -226,7 +226,7 @@ int SoakSousa::Kind_Choose() {
                 // both left and gone through.
                 static constexpr uint8_t kJun[SOUSA_KAZU] = {SOUSA_IIE,    SOUSA_SAGASU, SOUSA_MIGI,
                                                              SOUSA_HAI,    SOUSA_OWARI,  SOUSA_ATAMA,
-                                                             SOUSA_KETTEI, SOUSA_SIRI};
+                                                             SOUSA_KETTEI, SOUSA_SIRI,   SOUSA_KIRIKAE};
                 constexpr uint64_t kActingByte = uint64_t{0xFF} << 16;
                 first = kJun[(visits_[key & ~kActingByte]++ + first_) % SOUSA_KAZU];
             }
@@ -452,6 +452,13 @@ void SoakSousa::Mae() {
             break;
         case SOUSA_KETTEI:
             Queue(plat::EventKind::KeyDown, 0, 0, kReturnKey);
+            break;
+        case SOUSA_KIRIKAE:
+            // As the desktop reports it: the focus goes; when it comes back, the window's position
+            // change follows (the music starts again).
+            Queue(plat::EventKind::Activate, 0, 0, 0);
+            Queue(plat::EventKind::Activate, 0, 0, 1, SOAK_KIRIKAE_FRAMES);
+            Queue(plat::EventKind::PositionChanging, 0, 0, 0, SOAK_KIRIKAE_FRAMES);
             break;
         default:
             Sagasu();

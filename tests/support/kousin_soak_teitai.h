@@ -2,11 +2,11 @@
 // autopilot that clicks as a player would, and a watch that names every place the game cannot be
 // moved from. The autopilot answers, at every question and every screen, with every kind of answer
 // in turn (Yes, No, the right button, the first and the last row of the list shown, the end
-// button, Return, and a look around: a command menu's row or a live spot of the screen), chosen
-// from a seed of its own. The watch follows the game's place (scene, state, sub-state, step, the
-// acting houses, the open dialog and its step, the update step, the battle's turn and side to
-// order, a pending screen change); a place held for longer than any timed wait of the game while
-// every kind of answer kept coming is a stall.
+// button, Return, a look around: a command menu's row or a live spot of the screen, and the window
+// switched away and back), chosen from a seed of its own. The watch follows the game's place
+// (scene, state, sub-state, step, the acting houses, the open dialog and its step, the update
+// step, the battle's turn and side to order, a pending screen change); a place held for longer
+// than any timed wait of the game while every kind of answer kept coming is a stall.
 #pragma once
 
 #include <array>
@@ -17,20 +17,23 @@
 
 // The kinds of answer the autopilot gives.
 enum SoakSousaKind : uint8_t {
-    SOUSA_HAI,     // Yes (the first button of the three-button window)
-    SOUSA_IIE,     // No (the second button)
-    SOUSA_MIGI,    // the right button
-    SOUSA_ATAMA,   // the first row of the list shown
-    SOUSA_SIRI,    // its last row
-    SOUSA_OWARI,   // the end button
-    SOUSA_KETTEI,  // the Return key
-    SOUSA_SAGASU,  // a look around: a command menu and its rows, a live spot of the screen
+    SOUSA_HAI,      // Yes (the first button of the three-button window)
+    SOUSA_IIE,      // No (the second button)
+    SOUSA_MIGI,     // the right button
+    SOUSA_ATAMA,    // the first row of the list shown
+    SOUSA_SIRI,     // its last row
+    SOUSA_OWARI,    // the end button
+    SOUSA_KETTEI,   // the Return key
+    SOUSA_SAGASU,   // a look around: a command menu and its rows, a live spot of the screen
+    SOUSA_KIRIKAE,  // the window switched away and back (its focus lost, then regained)
     SOUSA_KAZU,
 };
 const char* Soak_Sousa_Name(int kind);
 
 // Frames between two answers: a press, and its release on the next frame.
 constexpr int SOAK_SOUSA_FRAMES = 2;
+// Frames a switched-away window stays away (none of them runs).
+constexpr int SOAK_KIRIKAE_FRAMES = 5;
 // How many times in a row a kind is given at a place; a look around longer.
 constexpr int SOAK_SOUSA_RENZOKU = 2;
 constexpr int SOAK_SOUSA_SAGASU_RENZOKU = 16;

@@ -390,6 +390,39 @@ TEST_F(ListWindowTest, ThumbOfAnotherListNeverTakesTheTopRowBelowZero) {
     EXPECT_EQ(siji_sagyou.castle_top, 0);
 }
 
+// A record zero-filled at the turn's start holds an empty thumb at the screen's corner until the
+// screen computes one (the battle screen of two computer houses never does): a press at (0, 0), or
+// anywhere in that column of the track, takes no thumb and scrolls nothing, in either slot.
+TEST_F(ListWindowTest, TheEmptyThumbOfAZeroFilledRecordIsNeverTaken) {
+    const struct {
+        uint8_t kind;
+        int (*top)();
+    } cases[] = {
+        {0, [] { return int{siji_sagyou.busyo_top}; }},
+        {6, [] { return int{siji_sagyou.castle_top}; }},
+        {10, [] { return int{kassen.itiran_top}; }},
+        {11, [] { return int{kassen.itiran_top2}; }},
+    };
+    for (const auto& c : cases) {
+        gamen_work = {};
+        siji_sagyou = {};
+        kassen = {};
+        siji_sagyou.busyo_kazu = siji_sagyou.castle_count = 60;
+        kassen.butai_kazu[0] = kassen.butai_kazu[1] = 20;
+        const List_Kind_Data* k = List_Kind_Get(c.kind);
+        const List_Track& t = list_track[k->track];
+        for (const int y : {0, (t.top + t.bottom) / 2, int{t.bottom}}) {
+            Point(0, y);
+            List_ScrollButton_Hit(c.kind);
+            EXPECT_EQ(gamen_work.drag[0] + gamen_work.drag[1], 0) << "kind " << int{c.kind} << " at y " << y;
+            Press(c.kind);
+            EXPECT_EQ(gamen_work.drag[0] + gamen_work.drag[1], 0) << "kind " << int{c.kind} << " at y " << y;
+            EXPECT_EQ(c.top(), 0) << "kind " << int{c.kind} << " at y " << y;
+            EXPECT_EQ(Rect_Text(Thumb(k->slot)), "0,0,0,0") << "kind " << int{c.kind} << " at y " << y;
+        }
+    }
+}
+
 TEST_F(ListWindowTest, WheelTurnsScrollThreeRowsPerNotchIntoTheTargetList) {
     const struct {
         int delta;
