@@ -226,7 +226,11 @@ void Map_SiroChuusin_Set(int16_t castle) {
             m.source.right = w;
         }
     };
-    if (kuni == KUNI_BUNKATU && castle < 12 && castle != 10) {
+    if (kuni == KUNI_BUNKATU) {
+        // Every castle of province 0 is centred on its part's picture as a whole. The wrapped
+        // placing (the picture's last 56 rows in a 12-row band, the rest in a second strip) is
+        // not taken for castles 10 and 12 on: the command screen draws the first strip only, so
+        // that view showed a sliver of the map over the bare wall.
         m.screen = {0, MAP_VIEW_TOP, MAP_VIEW_SIDE, MAP_VIEW_TOP + MAP_VIEW_SIDE};
         m.strip_screen = {0, 255, 255, 255};
         m.strip_source = {0, 255, 255, 255};
@@ -242,27 +246,6 @@ void Map_SiroChuusin_Set(int16_t castle) {
         }
         if (m.source.top != t0)
             m.offset_y = static_cast<int16_t>(m.source.top - t0 + origin.y);
-    } else if (kuni == KUNI_BUNKATU) {
-        m.screen = {0, MAP_VIEW_TOP, MAP_VIEW_SIDE, 104};
-        m.source.top = h - 56;
-        m.source.bottom = h;
-        const int q = Quarter(at.x, w);
-        if (q == 0) {
-            m.source.left = 0;
-            m.source.right = MAP_VIEW_SIDE;
-        } else if (q >= 2) {
-            m.source.left = w - MAP_VIEW_SIDE;
-            m.source.right = w;
-        }
-        m.strip_source.left = m.source.left;
-        m.strip_source.right = m.source.right;
-        if (m.source.left != l0)
-            m.offset_x = static_cast<int16_t>(m.source.left - l0);
-        m.strip_screen = {0, 104, MAP_VIEW_SIDE, kStripBottom};
-        m.strip_source.top = 0;
-        m.strip_source.bottom = 424;
-        if (m.source.top != t0)
-            m.offset_y = origin.y;
     } else {
         m.screen = {0, MAP_VIEW_TOP, MAP_VIEW_SIDE, MAP_VIEW_TOP + MAP_VIEW_SIDE};
         columns(w > MAP_VIEW_SIDE ? Quarter(at.x, w) : 0);

@@ -284,8 +284,11 @@ protected:
         siji_sentaku.menu_opening = rows;
         siji_sentaku.menu_tick = 0;
     }
+    // The house's main province picked and its map shown: the castle marks' modes read the picked
+    // province from the screen flags, as after a province click.
     static void Province_Map() {
         map_gamen.view_kind = MAP_VIEW_KUNI;
+        gamen_flag.kuni = static_cast<uint8_t>(Main_Province(kDemoHouse));
         ASSERT_EQ(Map_Kuni_Load(Main_Province(kDemoHouse)), 1);
         map_gamen.view_kind = MAP_VIEW_KUNI;
     }

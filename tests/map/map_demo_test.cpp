@@ -131,6 +131,97 @@ TEST_F(MapDemoTest, EveryProvinceMapLoadsInEveryWeather) {
     }
 }
 
+// Every way the game opens a province's view, in each scenario, shows as much of the province's
+// picture as the 480 x 480 view holds, pixel for pixel: the map loaded with the pointer anywhere
+// (province 0 places its view from the pointer), and loaded and centred on each of its castles as
+// the command and information screens do. The view is drawn as the command screen draws it.
+class MapDemoViewTest : public MapDemoTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        MapDemoTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        Table_Registry_ResetAll();
+        Map_Dccf_Load();
+        Scenario_Table_Clear();
+        ASSERT_EQ(Scenario_Files_Read(GetParam()), 1);
+    }
+    // How many of the view's rows show a whole row of the picture at the source's place, 1:1,
+    // when the view is drawn over a screen of a colour no picture holds.
+    static int Rows_Shown(const std::string& what) {
+        const map_gamen_rec& m = map_gamen;
+        const int w = std::min<int>(m.picture_w, MAP_VIEW_SIDE);
+        const int h = std::min<int>(m.picture_h, MAP_VIEW_SIDE);
+        const map_gamen_rect s = m.source;
+        if (s.left < 0 || s.top < 0 || s.left + w > m.picture_w || s.top + h > m.picture_h) {
+            ADD_FAILURE() << what << ": source " << s.left << "," << s.top << "," << s.right << ","
+                          << s.bottom << " outside the picture";
+            return 0;
+        }
+        plat::Surface& back = plat::back_buffer();
+        back.fill(kUnder);
+        Gamen_Surface_StretchBlt(m.screen.left, m.screen.top, m.screen.right, m.screen.bottom,
+                                 MAP_VIEW_SURFACE, s.left, s.top, s.right, s.bottom, 0);
+        const plat::Surface& view = Surface(MAP_VIEW_SURFACE);
+        int rows = 0;
+        for (int y = 0; y < h; ++y) {
+            const uint16_t* shown = std::as_const(back).row(MAP_VIEW_TOP + y);
+            const uint16_t* picture = view.row(s.top + y) + s.left;
+            if (std::equal(shown, shown + w, picture))
+                ++rows;
+        }
+        return rows;
+    }
+    static constexpr uint16_t kUnder = 0xF81F;
+};
+
+TEST_P(MapDemoViewTest, EveryProvinceViewShowsAllTheMapItsPictureHolds) {
+    // Pointer places: the screen's corners, the map's corners and a castle list's row.
+    const plat::Point pointers[] = {{0, 0}, {799, 599}, {0, 92}, {479, 571}, {340, 382}, {700, 300}};
+    std::vector<bool> centred(SIRO_MAX, false);
+    for (int kuni = 0; kuni < KUNI_MAX; ++kuni) {
+        for (int part : Parts(kuni)) {
+            const std::string where = "scenario " + std::to_string(GetParam()) + " province " +
+                                      std::to_string(kuni) + " part " + std::to_string(part);
+            bunkatu_bubun = static_cast<uint8_t>(part);
+            for (const plat::Point at : pointers) {
+                mouse_joutai.x = static_cast<int16_t>(at.x);
+                mouse_joutai.y = static_cast<int16_t>(at.y);
+                Map_Kuni_Load(kuni);
+                ASSERT_EQ(map_gamen.current_province, kuni);
+                ASSERT_GT(map_gamen.picture_h, 0) << where;
+                const int want = std::min<int>(map_gamen.picture_h, MAP_VIEW_SIDE);
+                EXPECT_EQ(Rows_Shown(where), want)
+                    << where << " loaded with the pointer at " << at.x << "," << at.y;
+            }
+            const map_range own = kuni_siro_range[kuni];
+            for (int c = own.first; c >= 0 && c < own.end && c < SIRO_MAX; ++c) {
+                const int16_t castle = static_cast<int16_t>(c);
+                if (siro_table[c].province != kuni)
+                    continue;
+                if (kuni == KUNI_BUNKATU && Map_BunkatuZu_Check(castle, part) != 1)
+                    continue;
+                // The screens choose province 0's part from the castle before they load its map.
+                Map_BunkatuZu_Select(castle);
+                Map_KuniGazou_Load(kuni);
+                Map_SiroChuusin_Set(castle);
+                const int want = std::min<int>(map_gamen.picture_h, MAP_VIEW_SIDE);
+                EXPECT_EQ(Rows_Shown(where), want) << where << " centred on castle " << c;
+                centred[c] = true;
+            }
+        }
+    }
+    for (int c = 0; c < SIRO_MAX; ++c) {
+        const int kuni = siro_table[c].province;
+        if (kuni >= 0 && kuni < KUNI_MAX && c >= kuni_siro_range[kuni].first &&
+            c < kuni_siro_range[kuni].end) {
+            EXPECT_TRUE(centred[c]) << "castle " << c << " never centred";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, MapDemoViewTest, ::testing::Values(1, 2, 3));
+
 TEST_F(MapDemoTest, RoadMarkersNameTheRoadsOfThePictureAndTakeTheirCostColours) {
     // The mark sprites are left black, so the marks drawn by the load change no pixel.
     Surface(MAP_MARK_SURFACE).fill(0);

@@ -126,21 +126,49 @@ TEST_F(MapViewTest, ThePointerNeverPlacesTheViewOutsideThePicture) {
 
 TEST_F(MapViewTest, CentringOnACastleKeepsTheViewOfAPictureThatFits) {
     WriteBmp("map/map_00a.bmp", {480, 480});
+    WriteBmp("map/map_00b.bmp", {480, 480});
     WriteBmp("map/map_04.bmp", {480, 480});
     Fixture_Province(0, 0, 30);
     Fixture_Province(4, 67, 76);
-    for (int16_t c : {0, 10, 12, 70}) {
-        siro_mark_zahyou[c] = {400, 420};
-        ASSERT_EQ(Map_KuniGazou_Load(siro_table[c].province), 1);
-        Map_SiroChuusin_Set(c);
-        EXPECT_EQ(map_gamen.source.left, 0) << c;
-        EXPECT_EQ(map_gamen.source.right, 480) << c;
-        EXPECT_EQ(map_gamen.offset_x, 0) << c;
+    // Castles of both parts of province 0 (10 and 12 on part a, 13 and 29 on part b) and of
+    // another province, near every corner of the picture.
+    for (int16_t c : {0, 10, 12, 13, 29, 70}) {
+        for (const map_zahyou at :
+             {map_zahyou{400, 420}, map_zahyou{10, 10}, map_zahyou{440, 20}, map_zahyou{5, 450}}) {
+            siro_mark_zahyou[c] = at;
+            Map_BunkatuZu_Select(c);
+            ASSERT_EQ(Map_KuniGazou_Load(siro_table[c].province), 1);
+            Map_SiroChuusin_Set(c);
+            const map_gamen_rec& m = map_gamen;
+            EXPECT_TRUE(m.screen.left == 0 && m.screen.top == 92 && m.screen.right == 480 &&
+                        m.screen.bottom == 572)
+                << c << " at " << at.x << "," << at.y;
+            EXPECT_TRUE(m.source.left == 0 && m.source.top == 0 && m.source.right == 480 &&
+                        m.source.bottom == 480)
+                << c << " at " << at.x << "," << at.y;
+            EXPECT_EQ(m.offset_x, 0) << c;
+            EXPECT_EQ(m.offset_y, 0) << c;
+        }
     }
-    // Castles 10 and 12 of province 0 open the 12-row first strip.
-    EXPECT_EQ(map_gamen.screen.bottom, 572);
-    Map_SiroChuusin_Set(12);
-    EXPECT_EQ(map_gamen.screen.bottom, 104);
+    // A part-b picture larger than the view: the whole view shows the square that holds the castle.
+    WriteBmp("map/map_00b.bmp", {640, 600});
+    struct Case {
+        map_zahyou at;
+        map_gamen_rect source;
+    };
+    for (const Case& k : {Case{{600, 560}, {160, 120, 640, 600}}, Case{{10, 10}, {0, 0, 480, 480}},
+                          Case{{20, 580}, {0, 120, 480, 600}}}) {
+        siro_mark_zahyou[20] = k.at;
+        Map_BunkatuZu_Select(20);
+        ASSERT_EQ(Map_KuniGazou_Load(0), 1);
+        Map_SiroChuusin_Set(20);
+        const map_gamen_rec& m = map_gamen;
+        EXPECT_TRUE(m.screen.top == 92 && m.screen.bottom == 572) << k.at.x << "," << k.at.y;
+        EXPECT_TRUE(m.source.left == k.source.left && m.source.top == k.source.top &&
+                    m.source.right == k.source.right && m.source.bottom == k.source.bottom)
+            << k.at.x << "," << k.at.y << ": " << m.source.left << "," << m.source.top << ","
+            << m.source.right << "," << m.source.bottom;
+    }
 }
 
 TEST_F(MapViewTest, TheListOfOtherProvincesCastles) {
