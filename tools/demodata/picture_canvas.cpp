@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "platform/surface.h"
 #include "platform/text.h"
@@ -21,14 +22,17 @@ uint8_t Clamp8(int v) {
 }
 
 // The label font of one height, made once from the pinned font file (0 when it is missing:
-// labels are then left out).
-plat::FontId Label_Font(int height) {
-    static std::map<int, plat::FontId> fonts;
-    auto it = fonts.find(height);
+// labels are then left out); a `condensed` width (the average width of its half-width characters,
+// so a full-width character is twice it) draws narrower characters, 0 the font's own width.
+plat::FontId Label_Font(int height, int condensed = 0) {
+    static std::map<std::pair<int, int>, plat::FontId> fonts;
+    const auto key = std::make_pair(height, condensed);
+    auto it = fonts.find(key);
     if (it == fonts.end()) {
         plat::FontSpec spec;
         spec.height = height;
-        it = fonts.emplace(height, plat::create_font_from_file(spec, plat::pinned_gothic_file())).first;
+        spec.width = condensed;
+        it = fonts.emplace(key, plat::create_font_from_file(spec, plat::pinned_gothic_file())).first;
     }
     return it->second;
 }
@@ -127,7 +131,11 @@ void Canvas::disc(int cx, int cy, int radius, Rgb8 c) {
 }
 
 void Canvas::label_at(int x, int y, std::string_view text, Rgb8 c, int height, int width) {
-    const plat::FontId font = Label_Font(height);
+    label_with(Label_Font(height), x, y, text, c, height, width);
+}
+
+void Canvas::label_with(plat::FontId font, int x, int y, std::string_view text, Rgb8 c, int height,
+                        int width) {
     if (font == 0 || text.empty()) {
         return;
     }
@@ -169,6 +177,47 @@ void Canvas::label(Box b, std::string_view text, Rgb8 c, int height) {
     }
     const int w = std::min(plat::text_width(font, text), b.width() - 2);
     label_at(b.left + (b.width() - w) / 2, b.top + (b.height() - h) / 2, text, c, h, w);
+}
+
+void Canvas::label_in_face(Box face, std::string_view text, Rgb8 c, int height, bool pressed) {
+    // The smallest height that still reads, and the narrowest a condensed character may be, in
+    // percent of its height.
+    constexpr int kLegible = 11;
+    constexpr int kCondensedMax = 13;
+    constexpr int kNarrowest = 60;
+    if (text.empty()) {
+        return;
+    }
+    int h = std::min(height, face.height());
+    plat::FontId font = Label_Font(h);
+    while (h > kLegible && font != 0 && plat::text_width(font, text) > face.width()) {
+        font = Label_Font(--h);
+    }
+    // Too wide at every legible height: the font's condensed form, at the tallest height and the
+    // widest characters that fit.
+    for (int ch = std::min(kCondensedMax, face.height());
+         font != 0 && plat::text_width(font, text) > face.width() && ch >= kLegible; --ch) {
+        for (int cw = (ch - 1) / 2; 200 * cw >= kNarrowest * ch; --cw) {
+            const plat::FontId narrow = Label_Font(ch, cw);
+            if (narrow != 0 && plat::text_width(narrow, text) <= face.width()) {
+                font = narrow;
+                h = ch;
+                break;
+            }
+        }
+    }
+    if (font == 0) {
+        return;
+    }
+    const int w = std::min(plat::text_width(font, text), face.width());
+    int x = face.left + (face.width() - w) / 2;
+    int y = face.top + (face.height() - h) / 2;
+    // A pressed button's label sinks a pixel right and down, as far as its face leaves room.
+    if (pressed) {
+        x += x + w < face.right ? 1 : 0;
+        y += y + h < face.bottom ? 1 : 0;
+    }
+    label_with(font, x, y, text, c, h, w);
 }
 
 void Canvas::copy(const Canvas& from, Box b, int x, int y) {
@@ -216,16 +265,16 @@ bool Canvas::write_bmp(const std::filesystem::path& file) const {
 
 namespace {
 
-void Bevel(Canvas& c, Box b, Rgb8 face, bool sunken) {
+void Bevel(Canvas& c, Box b, Rgb8 face, bool sunken, int thickness = 2) {
     c.fill(b, face);
     const Rgb8 light = Shade(face, 160);
     const Rgb8 dark = Shade(face, 45);
     const Rgb8 tl = sunken ? dark : light;
     const Rgb8 br = sunken ? light : dark;
-    c.fill({b.left, b.top, b.right, b.top + 2}, tl);
-    c.fill({b.left, b.top, b.left + 2, b.bottom}, tl);
-    c.fill({b.left, b.bottom - 2, b.right, b.bottom}, br);
-    c.fill({b.right - 2, b.top, b.right, b.bottom}, br);
+    c.fill({b.left, b.top, b.right, b.top + thickness}, tl);
+    c.fill({b.left, b.top, b.left + thickness, b.bottom}, tl);
+    c.fill({b.left, b.bottom - thickness, b.right, b.bottom}, br);
+    c.fill({b.right - thickness, b.top, b.right, b.bottom}, br);
 }
 
 // A filled triangle pointing in direction (dx, dy) inside the box.
@@ -359,13 +408,18 @@ void Paint_Look(Canvas& c, Box b, Look look, std::string_view label, Rgb8 tint, 
                               : look == Look::ButtonDisabled ? Rgb8{120, 120, 120}
                               : look == Look::ButtonPressed  ? Shade(tint, 80)
                                                              : Shade(tint, 120);
+            const Rgb8 label_ink = look == Look::ButtonDisabled ? Rgb8{170, 170, 170}
+                                   : look == Look::ButtonLit    ? dark_ink
+                                                                : ink;
+            if (b.width() == kAnswerButtonWidth && b.height() == kAnswerButtonHeight) {
+                Bevel(c, b, face, look == Look::ButtonPressed, 1);
+                c.label_in_face({b.left + 1, b.top + 1, b.right - 1, b.bottom - 1}, label, label_ink, 16,
+                                look == Look::ButtonPressed);
+                return;
+            }
             Bevel(c, b, face, look == Look::ButtonPressed);
             const int shift = look == Look::ButtonPressed ? 1 : 0;
-            c.label({b.left + shift, b.top + shift, b.right + shift, b.bottom + shift}, label,
-                    look == Look::ButtonDisabled ? Rgb8{170, 170, 170}
-                    : look == Look::ButtonLit    ? dark_ink
-                                                 : ink,
-                    16);
+            c.label({b.left + shift, b.top + shift, b.right + shift, b.bottom + shift}, label, label_ink, 16);
             return;
         }
         case Look::Thumb:
@@ -417,6 +471,11 @@ void Paint_Look(Canvas& c, Box b, Look look, std::string_view label, Rgb8 tint, 
             c.fill(b, Shade(tint, 35));
             c.frame(b, Shade(tint, 60), 1);
             return;
+        case Look::Paper:
+            c.fill(b, {240, 234, 216});
+            c.frame(b, Shade(tint, 60), 2);
+            c.frame({b.left + 3, b.top + 3, b.right - 3, b.bottom - 3}, {200, 190, 166}, 1);
+            return;
         case Look::Plate:
             c.gradient(b, {236, 226, 196}, {204, 188, 150});
             c.frame(b, Shade(tint, 60), 2);
@@ -455,7 +514,9 @@ void Paint_Look(Canvas& c, Box b, Look look, std::string_view label, Rgb8 tint, 
             Sprite_Paint(c, b, label);
             return;
         case Look::RowFrame:
-            c.fill(b, kTransparent);
+            // The row's ground is the lists' groove, so the unit's line reads on it whatever the
+            // background behind the panel shows.
+            c.fill(b, Shade(tint, 30));
             c.fill({b.left, b.top, b.left + 2, b.bottom}, Shade(tint, 130));
             c.fill({b.right - 2, b.top, b.right, b.bottom}, Shade(tint, 130));
             c.fill({b.left + 2, b.bottom - 1, b.right - 2, b.bottom}, Shade(tint, 70));

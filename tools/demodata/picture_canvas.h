@@ -43,6 +43,10 @@ public:
     // CP932 text drawn with the pinned label font, fitted into the box (centred), at most `height` px;
     // a text too wide at a legible height is narrowed to the box's width.
     void label(Box b, std::string_view text, Rgb8 c, int height = 16);
+    // CP932 text centred in a button's face and kept inside it: at the largest height up to
+    // `height` at which it fits the face's width, else in the font's condensed form at a legible
+    // height; a pressed button's label lies a pixel lower and to the right where the face has room.
+    void label_in_face(Box face, std::string_view text, Rgb8 c, int height, bool pressed);
     // Text at (x, y) of `height` px, narrowed to `width` px when it is wider (0: its own width).
     void label_at(int x, int y, std::string_view text, Rgb8 c, int height, int width = 0);
     // A copy of a box of another canvas at (x, y).
@@ -51,6 +55,8 @@ public:
     bool write_bmp(const std::filesystem::path& file) const;
 
 private:
+    void label_with(uint32_t font, int x, int y, std::string_view text, Rgb8 c, int height, int width);
+
     int width_;
     int height_;
     std::vector<uint8_t> rgb_;
@@ -88,7 +94,7 @@ enum class Look : uint8_t {
     Sprite,     // a strip of four 64 x 40 unit frames on black; the label is the strip's number (0 to 12
                 // side 0, 13 to 25 its commander, 26 to 38 side 1, 39 to 51 its commander)
     // The siege screen's kit:
-    RowFrame,  // a keyed row of a unit panel: its two side edges and a hairline at its foot, black between
+    RowFrame,  // a row of a unit panel: its two side edges and a hairline at its foot on the lists' groove
     // Pieces that lie on the bottom bar: the bar's face from the bar row the box's top stands for
     // (a light top row, a dark bottom row, one colour between), so that a piece matches the bar.
     BarFace,
@@ -97,6 +103,7 @@ enum class Look : uint8_t {
     ArrowLeftHeld,
     ArrowRightHeld,
     Window,        // a window with one face colour, so that a part of it drawn again lower joins it
+    Paper,         // a framed panel of one light colour, for lines written on it in black or red
     Headings,      // a panel with headings over the places where the screen writes figures, the label
                    // "x,y:heading|..." (from the box's top left; y optional, default 1)
     Track,         // the list scroll bars' track: a recessed groove
@@ -116,6 +123,11 @@ enum class Look : uint8_t {
 void Paint_Look(Canvas& c, Box b, Look look, std::string_view label, Rgb8 tint, int row = 0);
 // The bottom bar's height, and the colours of its face for a tint.
 constexpr int kBarHeight = 28;
+// The answer buttons on the bottom bar (Yes and No, the question pairs, the end of phase) are 26 by
+// 22 on the screen: too narrow for a three-character label inside the two-pixel bevel of the other
+// buttons, they take a one-pixel bevel and a label fitted to their face.
+constexpr int kAnswerButtonWidth = 26;
+constexpr int kAnswerButtonHeight = 22;
 
 // Writes the canvas as a BMP file, saying so on stderr when it cannot.
 void Canvas_Write(const Canvas& c, const std::filesystem::path& file);

@@ -111,8 +111,9 @@ constexpr RegionPaint kPaints[] = {
     LIT2(RYOUIKI_SHEET_OPTION_F, "有効"),
     LIT2(RYOUIKI_SHEET_OPTION_G, "無効"),
     // The house panel: the house choice stretches its middle column, so the panel is one colour
-    // across.
-    P(RYOUIKI_SHEET_HOUSE_PANEL, 0, Window, ""),
+    // across; the house choice and the history write their houses on it in black (the house
+    // choice the promoted houses in red), so it is light.
+    P(RYOUIKI_SHEET_HOUSE_PANEL, 0, Paper, ""),
     P(RYOUIKI_SHEET_HOUSE_LEFT, 0, Part, ""),
     P(RYOUIKI_SHEET_HOUSE_MIDDLE, 0, Part, ""),
     P(RYOUIKI_SHEET_HOUSE_RIGHT, 0, Part, ""),
