@@ -34,14 +34,8 @@ constexpr bougyo_case kCases[] = {
     {"SortieList", "bougyo_syutujin.ev", "1:25", 5260, GAME_STATE_KASSEN_SYUTUJIN},
 };
 
-class E2eBougyoModoru : public ::testing::TestWithParam<bougyo_case> {
+class E2eBougyoModoru : public E2eDemoRun<::testing::TestWithParam<bougyo_case>> {
 protected:
-    void SetUp() override {
-        demo_ = Demo_Folder();
-        if (!Demo_Folder_Present(demo_))
-            GTEST_SKIP() << "no demo folder at " << demo_;
-    }
-
     DriverRun Run(const bougyo_case& c) {
         const fs::path work = temp_.path() / c.name;
         fs::create_directories(work);
@@ -50,9 +44,6 @@ protected:
                                  (fs::path(HADOU4_SOURCE_DIR) / "tests" / "e2e" / c.events).string() + "'";
         return Driver_Run(demo_, args, work);
     }
-
-    plat_test::TempFolder temp_;
-    fs::path demo_;
 };
 
 TEST_P(E2eBougyoModoru, TheSetUpLeftTwiceThenTheCastleHeldAndTheNextTurn) {

@@ -39,14 +39,8 @@ constexpr Golden_Shot kGoldens[] = {
     {5670, "e2e_bougyo_syutugeki_castle_panel"},
 };
 
-class E2eBougyoSyutugeki : public ::testing::Test {
+class E2eBougyoSyutugeki : public E2eDemoRun<> {
 protected:
-    void SetUp() override {
-        demo_ = Demo_Folder();
-        if (!Demo_Folder_Present(demo_))
-            GTEST_SKIP() << "no demo folder at " << demo_;
-    }
-
     DriverRun Run() {
         std::string args =
             "--start 1:25 --seed 12345 --frames " + std::to_string(kFrames) + " --trace --events '" +
@@ -57,9 +51,6 @@ protected:
     }
 
     fs::path Shot(int frame) const { return temp_.path() / (std::to_string(frame) + ".png"); }
-
-    plat_test::TempFolder temp_;
-    fs::path demo_;
 };
 
 TEST_F(E2eBougyoSyutugeki, TheDefendersFiledTheSiegeFoughtAndTheCastleHeld) {

@@ -42,14 +42,8 @@ void Write(const fs::path& p, const std::string& bytes) {
     std::ofstream(p, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-class E2eDamagedData : public ::testing::Test {
+class E2eDamagedData : public E2eDemoRun<> {
 protected:
-    void SetUp() override {
-        demo_ = Demo_Folder();
-        if (!Demo_Folder_Present(demo_))
-            GTEST_SKIP() << "no demo folder at " << demo_;
-    }
-
     // The demo folder as links, with empty save and history folders of its own.
     fs::path Linked_Copy(const std::string& name) const {
         fs::path to = temp_.path() / name;
@@ -101,9 +95,6 @@ protected:
         ASSERT_EQ(Save_Slot_Write(0), 1);
         Table_Registry_ResetAll();
     }
-
-    plat_test::TempFolder temp_;
-    fs::path demo_;
 };
 
 std::string Named(const char* file) {

@@ -2,6 +2,7 @@
 // what it printed, and the lines of its trace.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -13,7 +14,24 @@
 #include <string>
 #include <vector>
 
+#include "support/demo_dir.h"
 #include "support/file_bytes.h"
+#include "support/platform_fixture.h"
+
+// The fixture of a run on the demo folder: the folder (the test is skipped without one) and a
+// temporary folder of the test's own.
+template <typename Base = ::testing::Test>
+class E2eDemoRun : public Base {
+protected:
+    void SetUp() override {
+        demo_ = Demo_Folder();
+        if (!Demo_Folder_Present(demo_))
+            GTEST_SKIP() << "no demo folder at " << demo_;
+    }
+
+    plat_test::TempFolder temp_;
+    std::filesystem::path demo_;
+};
 
 struct DriverRun {
     int status = -1;

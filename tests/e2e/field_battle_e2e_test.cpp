@@ -39,14 +39,8 @@ constexpr battle_shot kShots[] = {
     {"e2e_battle_retreat_line", 7189},  // the report line of the retreat
 };
 
-class E2eFieldBattle : public ::testing::Test {
+class E2eFieldBattle : public E2eDemoRun<> {
 protected:
-    void SetUp() override {
-        demo_ = Demo_Folder();
-        if (!Demo_Folder_Present(demo_))
-            GTEST_SKIP() << "no demo folder at " << demo_;
-    }
-
     // One run of the script into its own folder: the driver's output and the shots.
     DriverRun Run(const std::string& name) {
         const fs::path work = temp_.path() / name;
@@ -61,9 +55,6 @@ protected:
     std::unique_ptr<plat::Surface> Shot(const std::string& run, const battle_shot& s) const {
         return plat::read_png(temp_.path() / run / (std::string(s.golden) + ".png"));
     }
-
-    plat_test::TempFolder temp_;
-    fs::path demo_;
 };
 
 TEST_F(E2eFieldBattle, MarchBattleRetreatAndTheNextTurn) {

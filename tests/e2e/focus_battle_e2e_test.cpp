@@ -28,14 +28,8 @@ fs::path Script() {
     return fs::path(HADOU4_SOURCE_DIR) / "tests" / "e2e" / "focus_battle.ev";
 }
 
-class E2eFocusSwitch : public ::testing::Test {
+class E2eFocusSwitch : public E2eDemoRun<> {
 protected:
-    void SetUp() override {
-        demo_ = Demo_Folder();
-        if (!Demo_Folder_Present(demo_))
-            GTEST_SKIP() << "no demo folder at " << demo_;
-    }
-
     DriverRun Run() {
         const fs::path work = temp_.path() / "run";
         fs::create_directories(work);
@@ -44,9 +38,6 @@ protected:
                               " --trace --events '" + Script().string() + "'",
                           work);
     }
-
-    plat_test::TempFolder temp_;
-    fs::path demo_;
 };
 
 // The game state as the frame begins: that of the last trace line at or before it.

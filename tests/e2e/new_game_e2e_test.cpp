@@ -77,14 +77,8 @@ struct NewGame {
     uint16_t year = 0;
 };
 
-class E2eNewGame : public ::testing::Test {
+class E2eNewGame : public E2eDemoRun<> {
 protected:
-    void SetUp() override {
-        demo_ = Demo_Folder();
-        if (!Demo_Folder_Present(demo_))
-            GTEST_SKIP() << "no demo folder at " << demo_;
-    }
-
     DriverRun Driver(const std::string& args) const { return Driver_On(demo_, args); }
     DriverRun Driver_On(const fs::path& data, const std::string& args) const {
         return Driver_Run(data, args, temp_.path());
@@ -128,9 +122,6 @@ protected:
         Table_Registry_ResetAll();
         return found;
     }
-
-    plat_test::TempFolder temp_;
-    fs::path demo_;
 };
 
 // The frame of the first click in the politics phase of the first turn. The update phase before it

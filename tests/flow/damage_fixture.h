@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "core/ayumi_joutai.h"
 #include "core/save_file_types.h"
+#include "core/sys.h"
 #include "flow/save_file.h"
 #include "platform/headless.h"
 #include "support/platform_fixture.h"
@@ -80,4 +82,23 @@ inline std::vector<std::string> Damage_Boxes() {
             boxes.push_back(line.substr(kBox.size()));
     }
     return boxes;
+}
+
+// `count` battle history entries of the running game's date, as a large siege appends them.
+inline std::string Damage_Battles(int count) {
+    std::string entry(AYUMI_KASSEN_ENTRY_BYTES, '\0');
+    ayumi_kassen_rec r{};
+    r.kind = AYUMI_KASSEN_KOUJOU;
+    r.year = sys.year;
+    r.turn = sys.turn;
+    r.province = 0;
+    r.castle = 0;
+    r.result = 1;
+    std::memcpy(entry.data(), &sys.year, 2);
+    entry[2] = static_cast<char>(sys.turn);
+    std::memcpy(entry.data() + AYUMI_KASSEN_HEADER_BYTES, &r, sizeof r);
+    std::string file;
+    for (int i = 0; i < count; ++i)
+        file += entry;
+    return file;
 }

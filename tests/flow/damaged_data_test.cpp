@@ -148,27 +148,8 @@ protected:
     }
 };
 
-// Battle history entries of the running game's date, as a large battle appends them.
-std::string Battles(int count) {
-    std::string entry(AYUMI_KASSEN_ENTRY_BYTES, '\0');
-    ayumi_kassen_rec r{};
-    r.kind = AYUMI_KASSEN_KOUJOU;
-    r.year = sys.year;
-    r.turn = sys.turn;
-    r.province = 0;
-    r.castle = 0;
-    r.result = 1;
-    std::memcpy(entry.data(), &sys.year, 2);
-    entry[2] = static_cast<char>(sys.turn);
-    std::memcpy(entry.data() + AYUMI_KASSEN_HEADER_BYTES, &r, sizeof r);
-    std::string file;
-    for (int i = 0; i < count; ++i)
-        file += entry;
-    return file;
-}
-
 TEST_F(DamagedData, EachFindingIsRefusedByNameAndTheGameGoesBack) {
-    Write("rhist/ayuk.dat", Battles(3));
+    Write("rhist/ayuk.dat", Damage_Battles(3));
     ASSERT_EQ(Save_Slot_Write(0), 1);
     ASSERT_EQ(Save_Slot_Write(7), 1);
     const std::string save = Read("save/qov4.sv0");
@@ -216,9 +197,9 @@ TEST_F(DamagedData, EachFindingIsRefusedByNameAndTheGameGoesBack) {
     // battles).
     const std::string directory = Read("save/sinario.dll");
     Damage_Write(folder_.path(), "save/sinario.dll", directory.substr(0, sizeof(sinario_slot)));
-    Damage_Write(folder_.path(), "save/ayuk.sv0", Battles(1));
+    Damage_Write(folder_.path(), "save/ayuk.sv0", Damage_Battles(1));
     EXPECT_EQ(Save_Slot_Load(0), 1);
-    EXPECT_EQ(Read("rhist/ayuk.dat"), Battles(1));
+    EXPECT_EQ(Read("rhist/ayuk.dat"), Damage_Battles(1));
     Damage_Write(folder_.path(), "save/sinario.dll", directory);
 }
 

@@ -536,18 +536,7 @@ TEST_F(DamagedFuzzSave, EachSaveIsRefusedOrPlays) {
 // screen entry by entry (a damaged entry ends the playback, named once).
 TEST_F(DamagedFuzzHistory, EachFileIsRefusedByNameOrPlays) {
     // Two battles of the first turn beside its turn entry.
-    std::string battle(AYUMI_KASSEN_ENTRY_BYTES, '\0');
-    ayumi_kassen_rec r{};
-    r.kind = AYUMI_KASSEN_KOUJOU;
-    r.year = sys.year;
-    r.turn = sys.turn;
-    r.province = 0;
-    r.castle = 0;
-    r.result = 1;
-    std::memcpy(battle.data(), &sys.year, 2);
-    battle[2] = static_cast<char>(sys.turn);
-    std::memcpy(battle.data() + AYUMI_KASSEN_HEADER_BYTES, &r, sizeof r);
-    Write("rhist/ayuk.dat", battle + battle);
+    Write("rhist/ayuk.dat", Damage_Battles(2));
     ASSERT_EQ(Save_Slot_Write(0), 1);
 
     std::set<size_t> turn_fields = {0, 1, 2, AYUMI_TURN_FLAGS_AT, AYUMI_TURN_NAMES_AT};
