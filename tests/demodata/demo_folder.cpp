@@ -64,6 +64,21 @@ std::vector<uint8_t> File_Bytes(const std::filesystem::path& file) {
     return bytes;
 }
 
+Bmp Bmp_Read(const std::string& game_path) {
+    std::string p = game_path;
+    for (char& ch : p) {
+        if (ch == '\\')
+            ch = '/';
+    }
+    Bmp b;
+    b.bytes = File_Bytes(Demo_Dir() / p);
+    if (b.bytes.size() >= 54) {
+        std::memcpy(&b.width, &b.bytes[18], 4);
+        std::memcpy(&b.height, &b.bytes[22], 4);
+    }
+    return b;
+}
+
 ScenarioFiles Scenario_Read(int number) {
     const std::filesystem::path dir = Demo_Dir() / ("rhgs" + std::to_string(number));
     ScenarioFiles s;

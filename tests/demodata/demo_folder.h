@@ -2,6 +2,7 @@
 // into the record structs, so that the checks see exactly the bytes the game will load.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -25,6 +26,23 @@ std::filesystem::path Demo_Dir();
 std::filesystem::path Demo_Dir2();
 
 std::vector<uint8_t> File_Bytes(const std::filesystem::path& file);
+
+// A 24-bit picture of the demo folder as its file holds it (rows bottom up, each padded to 4 bytes).
+struct Bmp {
+    int32_t width = 0;
+    int32_t height = 0;
+    std::vector<uint8_t> bytes;
+    // The pixel (x, y) from the top, as r, g, b.
+    std::array<uint8_t, 3> At(int x, int y) const {
+        const int stride = (width * 3 + 3) & ~3;
+        const size_t at = 54 + static_cast<size_t>(height - 1 - y) * stride + static_cast<size_t>(x) * 3;
+        return {bytes[at + 2], bytes[at + 1], bytes[at]};
+    }
+};
+
+// The picture at the game's path (`\` separated) in the demo folder; width and height 0 when the
+// file is shorter than its header.
+Bmp Bmp_Read(const std::string& game_path);
 
 struct ScenarioFiles {
     int number = 0;

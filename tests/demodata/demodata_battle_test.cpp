@@ -20,33 +20,6 @@
 namespace demo_test {
 namespace {
 
-struct Bmp {
-    int32_t width = 0;
-    int32_t height = 0;
-    std::vector<uint8_t> bytes;
-    // The pixel (x, y) from the top, as r, g, b.
-    std::array<uint8_t, 3> At(int x, int y) const {
-        const int stride = (width * 3 + 3) & ~3;
-        const size_t at = 54 + static_cast<size_t>(height - 1 - y) * stride + static_cast<size_t>(x) * 3;
-        return {bytes[at + 2], bytes[at + 1], bytes[at]};
-    }
-};
-
-Bmp Read(const std::string& game_path) {
-    std::string p = game_path;
-    for (char& ch : p) {
-        if (ch == '\\')
-            ch = '/';
-    }
-    Bmp b;
-    b.bytes = File_Bytes(Demo_Dir() / p);
-    if (b.bytes.size() >= 54) {
-        std::memcpy(&b.width, &b.bytes[18], 4);
-        std::memcpy(&b.height, &b.bytes[22], 4);
-    }
-    return b;
-}
-
 bool Black(const std::array<uint8_t, 3>& p) {
     return p[0] == 0 && p[1] == 0 && p[2] == 0;
 }
@@ -87,7 +60,7 @@ TEST(DemoBattlePictures, EveryReachableBattleMapIsWritten) {
     const std::vector<std::string> written = Demo_Battle_Map_Names();
     EXPECT_EQ(std::set<std::string>(written.begin(), written.end()), reachable);
     for (const std::string& name : reachable) {
-        const Bmp b = Read(name);
+        const Bmp b = Bmp_Read(name);
         ASSERT_GE(b.width, 800) << name;
         ASSERT_GE(b.height, 358) << name;
         for (int y = 0; y < 358; y += 37) {
@@ -96,15 +69,15 @@ TEST(DemoBattlePictures, EveryReachableBattleMapIsWritten) {
         }
     }
     // The river down column 6 on the river maps only.
-    const Bmp river = Read("Battlemap\\kawa_hare02.bmp");
-    const Bmp plain = Read("Battlemap\\kouya_hare02.bmp");
+    const Bmp river = Bmp_Read("Battlemap\\kawa_hare02.bmp");
+    const Bmp plain = Bmp_Read("Battlemap\\kouya_hare02.bmp");
     EXPECT_GT(river.At(400, 10)[2], river.At(200, 10)[2]);
     EXPECT_LE(plain.At(400, 10)[2], plain.At(200, 10)[2] + 40);
 }
 
 // The hill tiles (7 weather variants of 4 terrains, 12 to a row) and the cursor frame.
 TEST(DemoBattlePictures, HillTilesAndCursorFrame) {
-    const Bmp b = Read("Battlemap\\oka_parts_all.bmp");
+    const Bmp b = Bmp_Read("Battlemap\\oka_parts_all.bmp");
     ASSERT_EQ(b.width, 800);
     ASSERT_EQ(b.height, 600);
     for (int k = 0; k < 28; ++k)
@@ -116,7 +89,7 @@ TEST(DemoBattlePictures, HillTilesAndCursorFrame) {
 
 // The mark of the castle fought over, keyed, among the map marks.
 TEST(DemoBattlePictures, BattleCastleMark) {
-    const Bmp b = Read("map\\map_mark.bmp");
+    const Bmp b = Bmp_Read("map\\map_mark.bmp");
     ASSERT_EQ(b.width, 800);
     EXPECT_TRUE(Drawn(b, 768, 64, 800, 96));
     EXPECT_TRUE(Black(b.At(768, 64)));
@@ -126,7 +99,7 @@ TEST(DemoBattlePictures, BattleCastleMark) {
 // and the cover of the question's buttons.
 TEST(DemoBattlePictures, AnnouncementPiecesOfKitD) {
     for (int rank = 1; rank <= 7; ++rank) {
-        const Bmp b = Read("kfz\\kit_0" + std::to_string(rank) + "d.bmp");
+        const Bmp b = Bmp_Read("kfz\\kit_0" + std::to_string(rank) + "d.bmp");
         EXPECT_TRUE(Drawn(b, 0, 248, 800, 276)) << rank;
         EXPECT_TRUE(Drawn(b, 62, 572, 124, 600)) << rank;
     }
@@ -154,7 +127,7 @@ TEST_P(DemoYasenRect, EveryLookIsDrawn) {
     const std::vector<std::string> pictures = Surface_Pictures(r.surface);
     ASSERT_FALSE(pictures.empty());
     for (const std::string& file : pictures) {
-        const Bmp b = Read(file);
+        const Bmp b = Bmp_Read(file);
         for (int look = 0; look < Gazou_Ryouiki_Get(r.ryouiki).looks; ++look) {
             const gazou_rect box = Yasen_Rect_Get(id, look);
             SCOPED_TRACE(file + " look " + std::to_string(look));
@@ -168,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Pieces, DemoYasenRect, ::testing::Range(0, static_cast<
 // The strips the battle screen shows: four frames each, every frame drawn and unlike the others,
 // black only where transparent (no opaque pixel turns black in 16 bits).
 TEST(DemoBattlePictures, UnitSheetStrips) {
-    const Bmp b = Read("kfz\\general.bmp");
+    const Bmp b = Bmp_Read("kfz\\general.bmp");
     ASSERT_EQ(b.width, 800);
     for (int k = 0; k < kGazouStripCount; ++k) {
         if (k == 1 || k == 12 || k == 14 || k == 25 || k == 27 || k == 38 || k == 40 || k == 51)
@@ -221,7 +194,7 @@ TEST_P(DemoKoujouRect, EveryLookIsDrawn) {
     const std::vector<std::string> pictures = Koujou_Pictures(r.surface);
     ASSERT_EQ(pictures.size(), 7u);
     for (const std::string& file : pictures) {
-        const Bmp b = Read(file);
+        const Bmp b = Bmp_Read(file);
         for (int look = 0; look < Gazou_Ryouiki_Get(r.ryouiki).looks; ++look) {
             const gazou_rect box = Koujousen_Rect_Get(id, look);
             SCOPED_TRACE(file + " look " + std::to_string(look));
@@ -251,7 +224,7 @@ TEST(DemoSiegePictures, DamagedBackgroundsTellTerrainSideAndStageApart) {
                 const std::string name =
                     std::string("kfz\\") + tikei + "_" + side + std::to_string(stage) + ".bmp";
                 SCOPED_TRACE(name);
-                const Bmp b = Read(name);
+                const Bmp b = Bmp_Read(name);
                 ASSERT_EQ(b.width, 800);
                 ASSERT_EQ(b.height, 600);
                 uint16_t bits = 0;

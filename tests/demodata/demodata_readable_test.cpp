@@ -22,33 +22,6 @@ namespace {
 
 using Pixel = std::array<uint8_t, 3>;
 
-struct Picture {
-    int32_t width = 0;
-    int32_t height = 0;
-    std::vector<uint8_t> bytes;
-    // The pixel (x, y) from the top.
-    Pixel At(int x, int y) const {
-        const int stride = (width * 3 + 3) & ~3;
-        const size_t at = 54 + static_cast<size_t>(height - 1 - y) * stride + static_cast<size_t>(x) * 3;
-        return {bytes[at + 2], bytes[at + 1], bytes[at]};
-    }
-};
-
-Picture Read(const std::string& game_path) {
-    std::string p = game_path;
-    for (char& ch : p) {
-        if (ch == '\\')
-            ch = '/';
-    }
-    Picture b;
-    b.bytes = File_Bytes(Demo_Dir() / p);
-    if (b.bytes.size() >= 54) {
-        std::memcpy(&b.width, &b.bytes[18], 4);
-        std::memcpy(&b.height, &b.bytes[22], 4);
-    }
-    return b;
-}
-
 std::string Where(int x, int y) {
     return "(" + std::to_string(x) + "," + std::to_string(y) + ")";
 }
@@ -85,7 +58,7 @@ std::map<std::string, uint32_t> Pictures() {
 // The label of a button lies inside its bevel: the bevel's rows and columns (as thick as its
 // top-left corner shows) are each one colour, and the pixels of the face that differ from the
 // face's own colour (the label's ink) stand at least 9 rows tall and 7 columns a character wide.
-::testing::AssertionResult Label_Reads(const Picture& pic, const Box& b, const std::string& label) {
+::testing::AssertionResult Label_Reads(const Bmp& pic, const Box& b, const std::string& label) {
     const Pixel light = pic.At(b.left, b.top);
     int t = 0;
     while (t < b.height() / 2 && pic.At(b.left + t, b.top + t) == light)
@@ -138,7 +111,7 @@ TEST(DemoReadable, AnswerButtonsKeepTheirLabelsInsideTheirBevelAtAReadableSize) 
         }
         if (buttons.empty())
             continue;
-        const Picture pic = Read(file);
+        const Bmp pic = Bmp_Read(file);
         ASSERT_GT(pic.width, 0) << file;
         for (const size_t i : buttons) {
             const Box b = Demo_Paint_Box(paints[i]);
@@ -181,7 +154,7 @@ double Contrast(const Pixel& a, const Pixel& b) {
 // black (0, 0, 0) and the promoted houses in red (255, 0, 0), and the history its house names in
 // black.
 TEST(DemoReadable, TheHousePanelReadsInBlackAndRed) {
-    const Picture pic = Read("kfz\\Pk_btn_sel.bmp");
+    const Bmp pic = Bmp_Read("kfz\\Pk_btn_sel.bmp");
     ASSERT_GT(pic.width, 0);
     const gazou_rect r = Gazou_Ryouiki(RYOUIKI_SHEET_HOUSE_PANEL);
     for (int y = r.top + 4; y < r.bottom - 4; ++y) {
@@ -197,7 +170,7 @@ TEST(DemoReadable, TheHousePanelReadsInBlackAndRed) {
 // so the background's sky, hills, smoke and fire stay behind the lines of the units.
 TEST(DemoReadable, TheSiegeUnitPanelsAreSolid) {
     for (const std::string& file : Demo_Picture_Names("kfz\\kit_0#d.bmp")) {
-        const Picture pic = Read(file);
+        const Bmp pic = Bmp_Read(file);
         ASSERT_GT(pic.width, 0) << file;
         for (const gazou_ryouiki_id id : {RYOUIKI_KOUJOU_PANEL_HEAD, RYOUIKI_KOUJOU_PANEL_ROW}) {
             const gazou_rect r = Gazou_Ryouiki(id);
