@@ -81,17 +81,11 @@ TEST_P(E2eBougyoModoru, TheSetUpLeftTwiceThenTheCastleHeldAndTheNextTurn) {
 
     // The siege ends back in the battle phase, which goes on to the end of the turn, the next
     // update phase and the next turn's politics phase.
-    const int path[][2] = {{c.state, SUB_KASSEN_SYUTUJIN},
-                           {GAME_STATE_SYUURYOU, -1},
-                           {GAME_STATE_KOUSIN, -1},
-                           {GAME_STATE_NAISEI, -1}};
-    for (const auto& want : path) {
-        while (at < lines.size() &&
-               (lines[at].state != want[0] || (want[1] != -1 && lines[at].sub != want[1])))
-            ++at;
-        ASSERT_LT(at, lines.size()) << "no state " << want[0] << " sub " << want[1]
-                                    << " where it should come";
-    }
+    const trace_step path[] = {{c.state, SUB_KASSEN_SYUTUJIN},
+                               {GAME_STATE_SYUURYOU, -1},
+                               {GAME_STATE_KOUSIN, -1},
+                               {GAME_STATE_NAISEI, -1}};
+    ASSERT_TRUE(Trace_Passes(lines, at, path));
     int set_ups = 0;
     for (const trace_line& t : lines)
         set_ups += set_up(t) ? 1 : 0;

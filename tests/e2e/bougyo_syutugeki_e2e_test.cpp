@@ -89,12 +89,8 @@ TEST_F(E2eBougyoSyutugeki, TheDefendersFiledTheSiegeFoughtAndTheCastleHeld) {
     EXPECT_EQ(lines[i].sub, SUB_KASSEN_SYUTUJIN);
 
     // On to the end of the turn, the next update phase and the next turn's politics phase.
-    const int path[] = {GAME_STATE_SYUURYOU, GAME_STATE_KOUSIN, GAME_STATE_NAISEI};
-    for (const int want : path) {
-        while (i < lines.size() && lines[i].state != want)
-            ++i;
-        ASSERT_LT(i, lines.size()) << "no state " << want << " where it should come";
-    }
+    const trace_step path[] = {{GAME_STATE_SYUURYOU, -1}, {GAME_STATE_KOUSIN, -1}, {GAME_STATE_NAISEI, -1}};
+    ASSERT_TRUE(Trace_Passes(lines, i, path));
 
     // Both sides listed in the siege; its last line that the attackers withdrew, over their empty
     // list; and the castle still the player's house's.

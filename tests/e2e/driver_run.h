@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -77,4 +78,26 @@ inline std::vector<trace_line> Trace_Lines(const std::string& out) {
             lines.push_back(t);
     }
     return lines;
+}
+
+// A game state and sub-state a run's trace passes through; sub -1 any.
+struct trace_step {
+    int state;
+    int sub;
+};
+
+// Whether the trace, from its line `at` on, passes through the steps in their order, each on a line
+// after the one before; `at` is left just after the line of the last step found.
+inline ::testing::AssertionResult Trace_Passes(const std::vector<trace_line>& lines, size_t& at,
+                                               std::span<const trace_step> path) {
+    for (const trace_step& want : path) {
+        while (at < lines.size() &&
+               (lines[at].state != want.state || (want.sub != -1 && lines[at].sub != want.sub)))
+            ++at;
+        if (at >= lines.size())
+            return ::testing::AssertionFailure()
+                   << "no state " << want.state << " sub " << want.sub << " where it should come";
+        ++at;
+    }
+    return ::testing::AssertionSuccess();
 }

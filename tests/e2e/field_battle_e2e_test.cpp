@@ -71,25 +71,14 @@ TEST_F(E2eFieldBattle, MarchBattleRetreatAndTheNextTurn) {
     // third the player's order phase, the retreat question, the report lines and the close; the
     // rest of the battle phase, the end of the turn and the next turn's update phase.
     const std::vector<trace_line> lines = Trace_Lines(first.out);
-    struct state_sub {
-        int state;
-        int sub;  // -1 any
-    };
-    const state_sub path[] = {
+    const trace_step path[] = {
         {8, -1}, {20, -1}, {10, -1}, {11, 104}, {9, 21},   {9, 20}, {9, 22}, {9, 23}, {9, 24},
         {9, 44}, {9, 26},  {9, 100}, {9, 27},   {9, 28},   {9, 29}, {9, 30}, {9, 36}, {9, 32},
         {9, 25}, {9, 28},  {9, 29},  {9, 30},   {9, 36},   {9, 32}, {9, 25}, {9, 28}, {9, 29},
         {9, 42}, {9, 40},  {9, 33},  {11, 103}, {105, -1}, {4, -1},
     };
     size_t at = 0;
-    for (const state_sub& want : path) {
-        while (at < lines.size() &&
-               (lines[at].state != want.state || (want.sub != -1 && lines[at].sub != want.sub)))
-            ++at;
-        ASSERT_LT(at, lines.size()) << "no state " << want.state << " sub " << want.sub
-                                    << " where it should come";
-        ++at;
-    }
+    ASSERT_TRUE(Trace_Passes(lines, at, path));
     // Up to the end of the turn: the player's march is the only battle announced to him (no
     // computer army marches on his castles). From its announcement to its close he has three order
     // phases, none after the retreat. The defenders are deployed and ordered by the computer: in

@@ -83,26 +83,16 @@ TEST_F(E2eFocusSwitch, TheFieldBattleAfterItIsPlayedToItsEndByClicks) {
     // the battle screen from its opening through the formation and the deployment; the player's
     // order phase, ended by the end-of-phase button, the computer's; the player's next order phase,
     // the retreat question and the retreat; the battle's close and the siege again.
-    struct state_sub {
-        int state;
-        int sub;  // -1 any
-    };
-    const state_sub path[] = {
+    const trace_step path[] = {
         {12, 70}, {8, 104}, {9, 21}, {9, 23}, {9, 24}, {9, 29},
         {9, 30},  {9, 29},  {9, 42}, {9, 40}, {9, 33}, {12, -1},
     };
     size_t at = 0;
     while (at < lines.size() && lines[at].frame <= kFocusLost)
         ++at;
-    for (const state_sub& want : path) {
-        while (at < lines.size() &&
-               (lines[at].state != want.state || (want.sub != -1 && lines[at].sub != want.sub)))
-            ++at;
-        ASSERT_LT(at, lines.size()) << "no state " << want.state << " sub " << want.sub
-                                    << " where it should come; the run ends at:\n"
-                                    << run.out.substr(run.out.size() > 400 ? run.out.size() - 400 : 0);
-        ++at;
-    }
+    ASSERT_TRUE(Trace_Passes(lines, at, path))
+        << "the run ends at:\n"
+        << run.out.substr(run.out.size() > 400 ? run.out.size() - 400 : 0);
 }
 
 }  // namespace
