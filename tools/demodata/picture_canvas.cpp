@@ -37,6 +37,20 @@ plat::FontId Label_Font(int height, int condensed = 0) {
     return it->second;
 }
 
+// The smallest height a label still reads at.
+constexpr int kLegible = 11;
+
+// The label font of the tallest height from `height` down to the legible one at which `text` is
+// no wider than `width` (the legible one when none is); `height` is left at that height. 0 when
+// the font is missing.
+plat::FontId Fitting_Font(std::string_view text, int width, int& height) {
+    plat::FontId font = Label_Font(height);
+    while (height > kLegible && font != 0 && plat::text_width(font, text) > width) {
+        font = Label_Font(--height);
+    }
+    return font;
+}
+
 // A colour that does not become 0 in RGB565.
 Rgb8 Opaque(Rgb8 c) {
     if (c.r < 8 && c.g < 4 && c.b < 8) {
@@ -162,16 +176,12 @@ void Canvas::label_with(plat::FontId font, int x, int y, std::string_view text, 
 }
 
 void Canvas::label(Box b, std::string_view text, Rgb8 c, int height) {
-    // The smallest height that still reads; below it a text is narrowed instead.
-    constexpr int kLegible = 11;
+    // Below the legible height a text is narrowed instead.
     int h = std::min(height, b.height() - 2);
     if (h < 8 || text.empty()) {
         return;
     }
-    plat::FontId font = Label_Font(h);
-    while (h > kLegible && font != 0 && plat::text_width(font, text) > b.width() - 2) {
-        font = Label_Font(--h);
-    }
+    const plat::FontId font = Fitting_Font(text, b.width() - 2, h);
     if (font == 0) {
         return;
     }
@@ -180,19 +190,15 @@ void Canvas::label(Box b, std::string_view text, Rgb8 c, int height) {
 }
 
 void Canvas::label_in_face(Box face, std::string_view text, Rgb8 c, int height, bool pressed) {
-    // The smallest height that still reads, and the narrowest a condensed character may be, in
+    // The tallest a condensed label may be, and the narrowest a condensed character may be, in
     // percent of its height.
-    constexpr int kLegible = 11;
     constexpr int kCondensedMax = 13;
     constexpr int kNarrowest = 60;
     if (text.empty()) {
         return;
     }
     int h = std::min(height, face.height());
-    plat::FontId font = Label_Font(h);
-    while (h > kLegible && font != 0 && plat::text_width(font, text) > face.width()) {
-        font = Label_Font(--h);
-    }
+    plat::FontId font = Fitting_Font(text, face.width(), h);
     // Too wide at every legible height: the font's condensed form, at the tallest height and the
     // widest characters that fit.
     for (int ch = std::min(kCondensedMax, face.height());
