@@ -452,7 +452,7 @@ void Yasen_ButaiList_Draw() {
     Moji_Byouga_Begin();
     for (int side = 1; side >= 0; --side) {
         static constexpr int kX[2][6] = {{440, 584, 612, 670, 706, 742}, {40, 184, 212, 270, 304, 340}};
-        const int top = side == 1 ? kassen.itiran_top2 : kassen.itiran_top;
+        const int top = Kassen_ItiranTop(side);
         const int n = Kassen_ButaiKazu_Get(side);
         for (int r = 0; r < kListGyou && top + r < n; ++r) {
             const int u = top + r;
@@ -510,7 +510,7 @@ int Yasen_ButaiListMark_Get(uint8_t side, uint8_t unit) {
 
 void Yasen_ButaiListMark_Draw() {
     for (int side = 0; side < 2; ++side) {
-        const int top = side == 1 ? kassen.itiran_top2 : kassen.itiran_top;
+        const int top = Kassen_ItiranTop(side);
         const int n = Kassen_ButaiKazu_Get(side);
         for (int r = 0; r < kListGyou && top + r < n; ++r) {
             const int icon =

@@ -302,3 +302,11 @@ static_assert(std::is_unsigned_v<decltype(kassen_rec::bougyo_ke)>);
 
 // The battle being fought; cleared by every launch and written by the battle code.
 extern kassen_rec kassen;
+
+// The first shown row of a side's unit list on the field-battle screen: side 0's (the player's,
+// the right-hand list) is itiran_top, side 1's (the enemy's, the left-hand list) itiran_top2. The
+// lists' drawing and their scroll bars both take the cell from here, so a list scrolls the rows it
+// shows.
+inline uint8_t& Kassen_ItiranTop(int side) {
+    return side == 0 ? kassen.itiran_top : kassen.itiran_top2;
+}

@@ -19,14 +19,20 @@ namespace {
 
 // The top-row and row-count cells a kind scrolls.
 enum class List_Cells : uint8_t {
-    None,       // this step shows no scrollable list of the kind
-    Generals,   // the work general list
-    FirstIds,   // the first id list
-    SecondIds,  // the second id list
-    Provinces,  // the province byte list (8-bit top row and count)
-    Units1,     // the battle screen's first unit list over side 1's unit count
-    Units2,     // its second unit list over side 0's unit count
+    None,         // this step shows no scrollable list of the kind
+    Generals,     // the work general list
+    FirstIds,     // the first id list
+    SecondIds,    // the second id list
+    Provinces,    // the province byte list (8-bit top row and count)
+    TekiUnits,    // the field battle's left-hand list: side 1's (the enemy's) units
+    MikataUnits,  // its right-hand list: side 0's (the player's) units
 };
+
+// The side whose units a field-battle list shows; its top row and count are that side's, the same
+// cells the screen draws the list from.
+int List_Unit_Side(List_Cells c) {
+    return c == List_Cells::TekiUnits ? 1 : 0;
+}
 
 List_Cells List_Cells_Of(uint8_t kind) {
     const int8_t step = siji_sagyou.siji_step;
@@ -47,9 +53,9 @@ List_Cells List_Cells_Of(uint8_t kind) {
         case 4:
             return step == 10 ? List_Cells::Provinces : List_Cells::FirstIds;
         case 10:
-            return List_Cells::Units1;
+            return List_Cells::TekiUnits;
         case 11:
-            return List_Cells::Units2;
+            return List_Cells::MikataUnits;
         case 15:
             return step == 5 ? List_Cells::Provinces : step == 12 ? List_Cells::FirstIds : List_Cells::None;
         case 16:
@@ -83,10 +89,9 @@ int List_Top_Get(List_Cells c) {
             return siji_sagyou.castle_top2;
         case List_Cells::Provinces:
             return siji_sagyou.province_top;
-        case List_Cells::Units1:
-            return kassen.itiran_top;
-        case List_Cells::Units2:
-            return kassen.itiran_top2;
+        case List_Cells::TekiUnits:
+        case List_Cells::MikataUnits:
+            return Kassen_ItiranTop(List_Unit_Side(c));
         case List_Cells::None:
             break;
     }
@@ -103,10 +108,9 @@ int List_Count_Get(List_Cells c) {
             return siji_sagyou.castle_count2;
         case List_Cells::Provinces:
             return siji_sagyou.province_count;
-        case List_Cells::Units1:
-            return kassen.butai_kazu[1];
-        case List_Cells::Units2:
-            return kassen.butai_kazu[0];
+        case List_Cells::TekiUnits:
+        case List_Cells::MikataUnits:
+            return kassen.butai_kazu[List_Unit_Side(c)];
         case List_Cells::None:
             break;
     }
@@ -128,11 +132,9 @@ void List_Top_Set(List_Cells c, int top) {
         case List_Cells::Provinces:
             siji_sagyou.province_top = static_cast<uint8_t>(top);
             break;
-        case List_Cells::Units1:
-            kassen.itiran_top = static_cast<uint8_t>(top);
-            break;
-        case List_Cells::Units2:
-            kassen.itiran_top2 = static_cast<uint8_t>(top);
+        case List_Cells::TekiUnits:
+        case List_Cells::MikataUnits:
+            Kassen_ItiranTop(List_Unit_Side(c)) = static_cast<uint8_t>(top);
             break;
         case List_Cells::None:
             break;

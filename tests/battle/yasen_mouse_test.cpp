@@ -274,7 +274,7 @@ TEST_F(YasenMouse, AThumbIsHeldOnlyUntilTheButtonIsReleased) {
             if (c.before == Before::ThumbDragged) {
                 y += 40;
                 Mouse_Move(at(x, y));
-                EXPECT_GT(kassen.itiran_top2, 0) << "the drag scrolls the own list";
+                EXPECT_GT(kassen.itiran_top, 0) << "the drag scrolls the own list";
             }
             Mouse_LButtonUp(at(x, y));
         }

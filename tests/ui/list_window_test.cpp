@@ -231,8 +231,8 @@ TEST_F(ListWindowTest, HoldingAnArrowScrollsOneRowEverySecondFrameAndOnlyItsList
         int px, py;
         int start;
         int frames;
-        int left_top;   // kind 10: side 1's units
-        int right_top;  // kind 11: side 0's units
+        int left_top;   // kind 10: side 1's units, from itiran_top2
+        int right_top;  // kind 11: side 0's units, from itiran_top
     } cases[] = {
         {775, 558, 0, 10, 0, 5},  // right list's down arrow
         {775, 420, 5, 10, 0, 0},  // its up arrow, stopping at the top
@@ -242,8 +242,8 @@ TEST_F(ListWindowTest, HoldingAnArrowScrollsOneRowEverySecondFrameAndOnlyItsList
     for (const auto& c : cases) {
         gamen_work = {};
         kassen.butai_kazu[0] = kassen.butai_kazu[1] = 13;
-        kassen.itiran_top = 0;
-        kassen.itiran_top2 = static_cast<uint8_t>(c.start);
+        kassen.itiran_top = static_cast<uint8_t>(c.start);
+        kassen.itiran_top2 = 0;
         Keisan(10, 13);
         Keisan(11, 13);
         siji_sentaku.button_held = 1;
@@ -252,8 +252,8 @@ TEST_F(ListWindowTest, HoldingAnArrowScrollsOneRowEverySecondFrameAndOnlyItsList
             List_ScrollButton_Draw(10);
             List_ScrollButton_Draw(11);
         }
-        EXPECT_EQ(kassen.itiran_top, c.left_top) << c.px << "," << c.py;
-        EXPECT_EQ(kassen.itiran_top2, c.right_top) << c.px << "," << c.py;
+        EXPECT_EQ(kassen.itiran_top2, c.left_top) << c.px << "," << c.py;
+        EXPECT_EQ(kassen.itiran_top, c.right_top) << c.px << "," << c.py;
     }
 }
 
@@ -317,7 +317,7 @@ TEST_F(ListWindowTest, DraggingToTheTrackBottomPinsTheThumbAndEndsTheList) {
         {4, 10, 30, 780, [] { return int{siji_sagyou.province_top}; }},
         {15, 5, 30, 780, [] { return int{siji_sagyou.province_top}; }},
         {6, 0, 100, 630, [] { return int{siji_sagyou.castle_top}; }},
-        {11, 0, 13, 775, [] { return int{kassen.itiran_top2}; }},
+        {11, 0, 13, 775, [] { return int{kassen.itiran_top}; }},
         {77, 0, 20, 590, [] { return int{siji_sagyou.busyo_top}; }},
     };
     for (const auto& c : cases) {
@@ -400,8 +400,8 @@ TEST_F(ListWindowTest, TheEmptyThumbOfAZeroFilledRecordIsNeverTaken) {
     } cases[] = {
         {0, [] { return int{siji_sagyou.busyo_top}; }},
         {6, [] { return int{siji_sagyou.castle_top}; }},
-        {10, [] { return int{kassen.itiran_top}; }},
-        {11, [] { return int{kassen.itiran_top2}; }},
+        {10, [] { return int{kassen.itiran_top2}; }},
+        {11, [] { return int{kassen.itiran_top}; }},
     };
     for (const auto& c : cases) {
         gamen_work = {};
