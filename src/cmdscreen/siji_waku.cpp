@@ -16,9 +16,10 @@ namespace {
 // --- the panel frame ---
 constexpr int kWakuX = 480;
 constexpr int kTopBandY = 92;
-constexpr int kRowY0 = 116;
+// The rows and the narrow band's first place, below the top band's top.
+constexpr int kRowDy = 24;
+constexpr int kNarrowDy = 20;
 constexpr int kRowPitch = 16;
-constexpr int kNarrowTopY = 112;
 constexpr int kWakuRows = 28;
 constexpr int kListWakuRows = 24;
 // Where the bottom band goes: over the panel's last row, or just under the list's last row.
@@ -68,18 +69,24 @@ void Title_Band(const waku_title (&titles)[N], uint8_t kind) {
     }
 }
 
-// The frame with its rows; the bottom band covers the last row, and the narrow band covers the
-// top of the first row and the bottom band's left part, so only the bottom band's last 7 rows and
-// right 24 columns show.
+// The frame with its top band at `top` and its rows; the bottom band goes at `bottom_y`, and the
+// narrow band covers the top of the first row and the bottom band's left part, so only the bottom
+// band's last 7 rows and right 24 columns show.
+void Waku_Bands(int top, int rows, int bottom_y) {
+    for (int i = 0; i < rows; ++i)
+        Siji_Kit_Blt(kWakuX, top + kRowDy + kRowPitch * i, RYOUIKI_KIT_WAKU_ROW);
+    Siji_Kit_Blt(kWakuX, bottom_y, RYOUIKI_KIT_WAKU_BOTTOM);
+    Siji_Kit_Blt(kWakuX, top + kNarrowDy, RYOUIKI_KIT_WAKU_NARROW);
+    Siji_Kit_Blt(kWakuX, bottom_y, RYOUIKI_KIT_WAKU_NARROW);
+}
+
+// The panel from y 92 with its title band; the bottom band covers the last row of the panel, or
+// lies just under the last row of the list frame.
 template <size_t N>
 void Waku(const waku_title (&titles)[N], uint8_t kind, int rows, int bottom_y) {
     Siji_Kit_Blt(kWakuX, kTopBandY, RYOUIKI_KIT_WAKU_TOP);
     Title_Band(titles, kind);
-    for (int i = 0; i < rows; ++i)
-        Siji_Kit_Blt(kWakuX, kRowY0 + kRowPitch * i, RYOUIKI_KIT_WAKU_ROW);
-    Siji_Kit_Blt(kWakuX, bottom_y, RYOUIKI_KIT_WAKU_BOTTOM);
-    Siji_Kit_Blt(kWakuX, kNarrowTopY, RYOUIKI_KIT_WAKU_NARROW);
-    Siji_Kit_Blt(kWakuX, bottom_y, RYOUIKI_KIT_WAKU_NARROW);
+    Waku_Bands(kTopBandY, rows, bottom_y);
 }
 
 // --- the phase tab ---
@@ -176,6 +183,11 @@ void Gamen_Waku_Draw(uint8_t kind) {
 
 void List_Waku_Draw(uint8_t kind) {
     Waku(kListWakuTitles, kind, kListWakuRows, kListWakuBottomY);
+}
+
+void Gamen_Waku_Short_Draw(int top, int rows) {
+    Siji_Kit_Blt(kWakuX, top, RYOUIKI_KIT_WAKU_TOP);
+    Waku_Bands(top, rows, top + kRowDy + kRowPitch * rows);
 }
 
 void Siji_PhaseTab_Draw() {

@@ -10,6 +10,9 @@
 void Gamen_Waku_Draw(uint8_t kind);
 // The same frame with 24 row bands; title bands of kinds 1, 2, 3 and 99.
 void List_Waku_Draw(uint8_t kind);
+// The frame without a title band, shortened to a list that stands lower on the screen: its top
+// band at `top`, `rows` row bands under it and the bottom band just under the last row.
+void Gamen_Waku_Short_Draw(int top, int rows);
 // The tab of the current phase on the top bar (none in a state without one).
 void Siji_PhaseTab_Draw();
 // The bottom bar: the command bar with the menu buttons and the open menu while the player's

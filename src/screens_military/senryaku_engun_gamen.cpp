@@ -57,6 +57,10 @@ constexpr int kHakenRows = 8;
 constexpr int16_t kHakenY0 = 308;
 constexpr int16_t kHakenPitch = 19;
 constexpr int kHakenHeaderY = 282;
+// Its panel: the frame shortened to the list, the header on its first row band and the eight rows
+// on the next ten (the top band from y 256, eleven row bands from y 280, the bottom band at 456).
+constexpr int kHakenWakuY = 256;
+constexpr int kHakenWakuRows = 11;
 constexpr int16_t kHakenLeft = SENRYAKU_SIRO_X0;
 constexpr int16_t kHakenRight = SENRYAKU_SIRO_X1;
 constexpr int kNameX = 490;
@@ -310,7 +314,7 @@ void Senryaku_EngunKaitou_Draw(int8_t step) {
     }
     if (step == kStepHaken) {
         Haken_Wheel();
-        Gamen_Waku_Draw(kWakuDaimyou);
+        Gamen_Waku_Short_Draw(kHakenWakuY, kHakenWakuRows);
     }
     Moji_Byouga_Begin();
     Senryaku_EngunKaitou_Text(step);

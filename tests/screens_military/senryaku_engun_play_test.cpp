@@ -20,6 +20,7 @@
 #include "core/daimyouk.h"
 #include "core/engun_haken.h"
 #include "core/gamen_flag.h"
+#include "core/gazou_ryouiki.h"
 #include "core/gun_slot.h"
 #include "core/senryaku_kouho.h"
 #include "core/siji_sagyou.h"
@@ -258,6 +259,43 @@ const std::string kIieHidden = "blit surface0 92,573,122,600 -> back 768,573";
 
 // After the player's own turn the buttons of the request still answer it, so they are not covered,
 // and are not after a step back from the list either.
+// The answer's header (y 282) and eight rows of 19 px (from y 308) stand on the panel's row bands,
+// and the panel begins at them: no row band lies above the one under the header.
+TEST_F(SenryakuPlay, TheAnswersPanelBeginsAtItsList) {
+    ASSERT_TRUE(Player_Turn(1, kSeed, kHouse, GAME_STATE_SENRYAKU));
+    Step();
+    ASSERT_GE(Irai_Open(), 0);
+    Step();
+    Click(kit::kHai);
+    ASSERT_EQ(siji_sagyou.siji_step, 0);
+    const gazou_rect band = Gazou_Ryouiki(RYOUIKI_KIT_WAKU_ROW);
+    const std::string source = " " + std::to_string(band.left) + "," + std::to_string(band.top) + "," +
+                               std::to_string(band.right) + "," + std::to_string(band.bottom) + " -> ";
+    std::vector<int> tops;
+    for (const std::string& b : kit::Blits([] { Senryaku_Phase_Frame(); })) {
+        const size_t at = b.find(source);
+        if (at == std::string::npos)
+            continue;
+        const std::string dest = b.substr(b.find(' ', at + source.size()) + 1);
+        tops.push_back(std::stoi(dest.substr(dest.find(',') + 1)));
+    }
+    ASSERT_FALSE(tops.empty());
+    const int height = band.bottom - band.top;
+    const auto covered = [&](int y0, int y1) {
+        for (int y = y0; y < y1; ++y) {
+            if (std::none_of(tops.begin(), tops.end(), [&](int t) { return y >= t && y < t + height; }))
+                return false;
+        }
+        return true;
+    };
+    constexpr int kHeaderY = 282;
+    constexpr int kFontHeight = 12;
+    EXPECT_GT(*std::min_element(tops.begin(), tops.end()), kHeaderY - height);
+    EXPECT_TRUE(covered(kHeaderY, kHeaderY + kFontHeight));
+    for (int i = 0; i < 8; ++i)
+        EXPECT_TRUE(covered(308 + 19 * i, 308 + 19 * i + kFontHeight)) << "row " << i;
+}
+
 TEST_F(SenryakuPlay, TheRequestsButtonsStandUncoveredAfterThePlayersTurn) {
     ASSERT_TRUE(Player_Turn(1, kSeed, kHouse, GAME_STATE_SENRYAKU));
     Step();

@@ -3,6 +3,7 @@
 #include "picture_canvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -301,8 +302,10 @@ void Arrow(Canvas& c, Box b, int dx, int dy, Rgb8 colour) {
     }
 }
 
-// A strip of four unit frames: the side's colour, the commander's gold banner, the strip's number
-// and a figure that steps forward frame by frame, on black (transparent).
+// A strip of four unit frames: the side's colour, the commander's gold banner and a figure that
+// steps forward frame by frame, on black (transparent). The strip's number only chooses the side
+// and the commander: the battle shows every unit of a side with the same mark, so nothing on it
+// may tell one unit from another.
 void Sprite_Paint(Canvas& c, Box b, std::string_view label) {
     int n = 0;
     for (const char ch : label)
@@ -323,7 +326,6 @@ void Sprite_Paint(Canvas& c, Box b, std::string_view label) {
         // One pip per frame, so the four frames differ at a glance.
         for (int p = 0; p <= f; ++p)
             c.fill({x + 50, b.top + 6 + 8 * p, x + 56, b.top + 12 + 8 * p}, ink);
-        c.label({figure.left, figure.top, figure.right, figure.bottom}, label, ink, 12);
     }
 }
 
@@ -521,11 +523,22 @@ void Paint_Look(Canvas& c, Box b, Look look, std::string_view label, Rgb8 tint, 
             return;
         case Look::RowFrame:
             // The row's ground is the lists' groove, so the unit's line reads on it whatever the
-            // background behind the panel shows.
-            c.fill(b, Shade(tint, 30));
+            // background behind the panel shows, in each of its colours.
+            c.fill(b, Text_Ground(tint));
             c.fill({b.left, b.top, b.left + 2, b.bottom}, Shade(tint, 130));
             c.fill({b.right - 2, b.top, b.right, b.bottom}, Shade(tint, 130));
             c.fill({b.left + 2, b.bottom - 1, b.right - 2, b.bottom}, Shade(tint, 70));
+            return;
+        case Look::Well: {
+            const Rgb8 ground = Text_Ground(tint);
+            c.fill(b, ground);
+            c.frame(b, Shade(ground, 50), 1);
+            return;
+        }
+        case Look::Sign:
+            // The face of the windows it lies on, so it reads as their caption and not as a button.
+            c.fill(b, Shade(tint, 55));
+            c.label({b.left + 2, b.top + 2, b.right - 2, b.bottom - 2}, label, heading_ink, 16);
             return;
         case Look::SliderFrame: {
             Paint_Look(c, b, Look::Window, "", tint);
@@ -606,4 +619,25 @@ uint32_t Texture_Hash(uint32_t x, uint32_t y, uint32_t salt) {
     uint32_t h = x * 374761393u + y * 668265263u + salt * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     return h ^ (h >> 16);
+}
+
+namespace {
+
+// The relative luminance of a colour (sRGB, as the contrast of text to its ground is measured).
+double Relative_Luminance(Rgb8 c) {
+    const auto linear = [](uint8_t v) {
+        const double x = v / 255.0;
+        return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+
+}  // namespace
+
+Rgb8 Text_Ground(Rgb8 tint) {
+    constexpr double kDarkest = 0.005;
+    int percent = 30;
+    while (percent > 1 && Relative_Luminance(Shade(tint, percent)) > kDarkest)
+        --percent;
+    return Shade(tint, percent);
 }

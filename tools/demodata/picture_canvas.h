@@ -92,9 +92,15 @@ enum class Look : uint8_t {
     // The field battle's kit and sheet:
     ListPanel,  // the battle screen's lower panel: the two unit lists' frames
     Sprite,     // a strip of four 64 x 40 unit frames on black; the label is the strip's number (0 to 12
-                // side 0, 13 to 25 its commander, 26 to 38 side 1, 39 to 51 its commander)
+                // side 0, 13 to 25 its commander, 26 to 38 side 1, 39 to 51 its commander), which
+                // picks the side's colour and the commander's banner and is not written on the frames
     // The siege screen's kit:
     RowFrame,  // a row of a unit panel: its two side edges and a hairline at its foot on the lists' groove
+    // The grounds that the screens write lines of text on:
+    Well,  // a recessed ground of one dark colour (Text_Ground) with a darker edge: a list's row, the
+           // place of a list's rows in a window, a row of figures
+    Sign,  // a fixed piece that names the buttons beside it: the windows' face with its label as a
+           // caption, without the edge or bevel of a button
     // Pieces that lie on the bottom bar: the bar's face from the bar row the box's top stands for
     // (a light top row, a dark bottom row, one colour between), so that a piece matches the bar.
     BarFace,
@@ -133,3 +139,7 @@ constexpr int kAnswerButtonHeight = 22;
 void Canvas_Write(const Canvas& c, const std::filesystem::path& file);
 // A small deterministic hash of a pixel for textures.
 uint32_t Texture_Hash(uint32_t x, uint32_t y, uint32_t salt);
+// The ground of the lines a screen writes in white, yellow, red and grey (its lists' rows, its
+// figures): the tint's hue, so dark (a relative luminance of 0.005 at most) that each of those
+// colours, red and grey included, stands out from it at 4.5:1 or better.
+Rgb8 Text_Ground(Rgb8 tint);

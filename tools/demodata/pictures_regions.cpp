@@ -131,10 +131,11 @@ constexpr RegionPaint kPaints[] = {
     P(RYOUIKI_KIT_TAB_SENRYAKU, 0, Tab, "戦略"),
     P(RYOUIKI_KIT_TAB_KASSEN, 0, Tab, "合戦"),
     // The right-hand panel: its top band with the list's up arrow, the row band with the scroll
-    // track at its right, the bottom band with the down arrow.
+    // track at its right, the bottom band with the down arrow. The lists write their rows on the
+    // row band in white, red (the marked rows) and the relations' colours.
     P(RYOUIKI_KIT_WAKU_TOP, 0, Panel, ""),
     CELL_OF(RYOUIKI_KIT_WAKU_TOP, 0, ArrowUp, "", 0, 778, 132, 794, 148),
-    P(RYOUIKI_KIT_WAKU_ROW, 0, Band, ""),
+    P(RYOUIKI_KIT_WAKU_ROW, 0, Well, ""),
     CELL_OF(RYOUIKI_KIT_WAKU_ROW, 0, Track, "", 0, 778, 173, 794, 190),
     P(RYOUIKI_KIT_WAKU_NARROW, 0, Part, ""),
     P(RYOUIKI_KIT_WAKU_BOTTOM, 0, Panel, ""),
@@ -150,7 +151,9 @@ constexpr RegionPaint kPaints[] = {
     P(RYOUIKI_KIT_LIST_TITLE_3, 0, Caption, "武将一覧"),
     P(RYOUIKI_KIT_TITLE_12, 0, Band, "官職一覧"),
     P(RYOUIKI_KIT_TITLE_6, 0, Band, "軍団の順番"),
-    P(RYOUIKI_KIT_TITLE_10, 0, Band, "攻撃目標"),
+    // Kind 10 stands over 出陣's castle lists: the rally castles, the castles held by the head and
+    // the peasants' castles (the target is chosen on the map).
+    P(RYOUIKI_KIT_TITLE_10, 0, Band, "城一覧"),
     P(RYOUIKI_KIT_TITLE_10_HEAD, 0, Part, ""),
     P(RYOUIKI_KIT_TITLE_6_HEAD, 0, Part, ""),
     P(RYOUIKI_KIT_LIST_TITLE_99, 0, Caption, "武将一覧"),
@@ -167,6 +170,8 @@ constexpr RegionPaint kPaints[] = {
     FACE(RYOUIKI_KIT_COMMAND_BAR, 0),
     ON_BAR(RYOUIKI_KIT_COMMAND_BAR, Button, "終", 770, 224),
     FACE(RYOUIKI_KIT_PASSIVE_BAR, 0),
+    // The dialogs' prompt line stands on the passive bar at (8, 580), its failure lines in red.
+    CELL_OF(RYOUIKI_KIT_PASSIVE_BAR, 0, Well, "", KIT_ABC, 4, 252, 736, 273),
     ON_BAR_IN(RYOUIKI_KIT_PASSIVE_BAR, KIT_ABC, Button, "はい", 742, 252),
     ON_BAR_IN(RYOUIKI_KIT_PASSIVE_BAR, KIT_ABC, Button, "いいえ", 772, 252),
     // Their pressed buttons, drawn two rows and two columns before the buttons (the end of phase
@@ -339,13 +344,16 @@ constexpr RegionPaint kPaints[] = {
     // top bar of the siege (its first rows the field battle's status bar) with the headings of the
     // castle's figures, the actions' costs and the money.
     P(RYOUIKI_KOUJOU_TOP_BAR, 0, Headings, KOUJOU_HEADINGS),
+    // The siege writes its figures under the headings at y 45, the costs it cannot pay in red.
+    CELL_OF(RYOUIKI_KOUJOU_TOP_BAR, 0, Well, "", 0, 1, 42, 799, 61),
     P(RYOUIKI_YASEN_STATUS_BAR, 0, Part, ""),
     // The field battle's lower panel: the side labels' row, the two unit lists with their arrows
     // and scroll tracks; its last 28 rows are the bottom bar, whose only button the screens show is
-    // the end of the player's order phase (the blocks cover the rest).
+    // the end of the player's order phase (the blocks cover the rest). The lists' rows are written
+    // in white, red (the chosen unit) and grey (the units that have acted or are routed).
     P(RYOUIKI_YASEN_LOWER_PANEL, 0, ListPanel, ""),
-    CELL_OF(RYOUIKI_YASEN_LOWER_PANEL, 0, Track, "", 0, 16, 90, 386, 242),
-    CELL_OF(RYOUIKI_YASEN_LOWER_PANEL, 0, Track, "", 0, 416, 90, 786, 242),
+    CELL_OF(RYOUIKI_YASEN_LOWER_PANEL, 0, Well, "", 0, 16, 90, 386, 242),
+    CELL_OF(RYOUIKI_YASEN_LOWER_PANEL, 0, Well, "", 0, 416, 90, 786, 242),
     CELL_OF(RYOUIKI_YASEN_LOWER_PANEL, 0, ArrowUp, "", 0, 370, 90, 386, 106),
     CELL_OF(RYOUIKI_YASEN_LOWER_PANEL, 0, ArrowDown, "", 0, 370, 226, 386, 242),
     CELL_OF(RYOUIKI_YASEN_LOWER_PANEL, 0, ArrowUp, "", 0, 770, 90, 786, 106),
@@ -475,6 +483,8 @@ constexpr RegionPaint kPaints[] = {
     CELL_OF(RYOUIKI_E_KUNIGAE_KUNI, 0, Text, "所在国", 0, 80, 456, 118, 470),
     P(RYOUIKI_E_KUNIGAE_KOKUDAKA, 0, Band, "石高"),
     P(RYOUIKI_E_SOKU_PANEL, 0, Panel, "評価"),
+    // The recruits' grades are written on it, in red on the marked rows.
+    CELL_OF(RYOUIKI_E_SOKU_PANEL, 0, Well, "", 0, 686, 36, 762, 276),
 
     // Kit f: the three-button window; the fief change's panel; the strategy screens' 28-row list
     // with its column headings; the march set-up panel; the siege's list window with its column
@@ -485,11 +495,15 @@ constexpr RegionPaint kPaints[] = {
     P(RYOUIKI_F_KUNIGAE_BOTTOM, 0, Panel, ""),
     P(RYOUIKI_F_LIST_HEAD, 0, Strip,
       "10:武将名|128:身分|172:武|188:統|204:知|220:Lv|238:忠|264:兵士数|308:鉄砲|336:所在"),
-    P(RYOUIKI_F_LIST_ROW, 0, Band, ""),
+    // The lists write their rows on the row band in white, red (the marked rows), grey (a general
+    // stationed elsewhere) and the leaders' yellow and pink.
+    P(RYOUIKI_F_LIST_ROW, 0, Well, ""),
     P(RYOUIKI_F_LIST_INNER, 0, Part, ""),
     P(RYOUIKI_F_LIST_FOOT, 0, Panel, ""),
     P(RYOUIKI_F_SETTEI_PANEL, 0, Window, ""),
     P(RYOUIKI_F_KOUJOU_LIST, 0, Window, ""),
+    // The rows of the generals to recruit and of the units to station, white and red (marked).
+    CELL_OF(RYOUIKI_F_KOUJOU_LIST, 0, Well, "", 0, 340, 255, 756, 500),
     CELL_OF(RYOUIKI_F_KOUJOU_LIST, 0, Strip,
             "12:武将名|108:年齢|148:武|190:統|230:知|270:政|306:Lv|350:評価・兵数", 0, 340, 236, 756, 254),
     CELL_OF(RYOUIKI_F_KOUJOU_LIST, 0, Button, "全選択", 0, 584, 502, 656, 524),
@@ -519,7 +533,7 @@ constexpr RegionPaint kPaints[] = {
     HELD3(RYOUIKI_G_NOUHEI, "農兵"),
     HELD3(RYOUIKI_G_HATAMOTO, "旗本"),
     HELD3(RYOUIKI_G_TYOKUZOKU, "直属城"),
-    P(RYOUIKI_G_KOTEI, 0, Plate, "兵を集める"),
+    P(RYOUIKI_G_KOTEI, 0, Sign, "兵を集める"),
     P(RYOUIKI_G_ZENSENTAKU_HELD, 0, ButtonPressed, "全選択"),
     P(RYOUIKI_G_ZENKAIJO_HELD, 0, ButtonPressed, "全解除"),
     P(RYOUIKI_G_OK_HELD, 0, ButtonPressed, "はい"),
@@ -527,8 +541,12 @@ constexpr RegionPaint kPaints[] = {
     P(RYOUIKI_G_DOWN_HELD, 0, ArrowDownHeld, ""),
 
     // The second piece picture: the question window of the fief change and the attack warning (the
-    // screens write their own words in it or under it), its Yes and No, normal and pressed.
+    // screens write their own words in it or under it), its Yes and No, normal and pressed. The
+    // warning writes nothing in it, so the window itself says that a question waits: its caption
+    // and a mark in the margin left of the fief change's question and buttons.
     P(RYOUIKI_PIECE2_KUNIGAE, 0, Window, ""),
+    CELL_OF(RYOUIKI_PIECE2_KUNIGAE, 0, Band, "確認", 0, 514, 4, 746, 20),
+    CELL_OF(RYOUIKI_PIECE2_KUNIGAE, 0, Logo, "！", 0, 518, 34, 552, 68),
     PRESSED2(RYOUIKI_PIECE2_YES, "はい"),
     PRESSED2(RYOUIKI_PIECE2_NO, "いいえ"),
 
