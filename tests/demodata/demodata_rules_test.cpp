@@ -117,10 +117,10 @@ TEST_P(DemoRules, GeneralsStartAsTheGeneralsStepLeavesThem) {
         const busho& was = written[static_cast<size_t>(g)];
         const busho& now = busho_table[g];
         captains += was.mibun == MIBUN_SAMURAI;
-        const bool found[] = {was.mibun == MIBUN_SAMURAI &&
-                              was.stipend<floor, now.stipend != was.stipend,
-                                          now.soldier_limit != was.soldier_limit, was.soldiers>
-                                  now.soldier_limit};
+        const bool underpaid = was.mibun == MIBUN_SAMURAI && was.stipend < floor;
+        const bool over = was.soldiers > now.soldier_limit;
+        const bool found[] = {underpaid, now.stipend != was.stipend, now.soldier_limit != was.soldier_limit,
+                              over};
         for (size_t k = 0; k < std::size(faults); ++k) {
             if (found[k] && faults[k].count++ == 0) {
                 faults[k].first = "general " + std::to_string(g) + " of standing " +
