@@ -142,7 +142,8 @@ bool ScenarioBuilder::OutsideVassal(const busho& b) const {
 // whole thousands, and then gives every ordinary general his soldier maximum: a head his castles'
 // worth less the stipends of his house's captains (at least 2,000), a lord his castles' worth,
 // anyone else his stipend; soldiers above it are cut to it. The world starts as that step leaves
-// it, so the first update phase cuts no army and only refills those below their maximum.
+// it: run on the written tables it changes no stipend or maximum and cuts no army, and only refills
+// those who start below their maximum.
 void ScenarioBuilder::Troops() {
     std::vector<int64_t> kokudaka(BUSHO_MAX, 0);
     std::vector<int64_t> worth(BUSHO_MAX, 0);
