@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int64_t kTousyuKisoMin = 2000;  // the least a head's castles count for after his captains
-
 bool Futuu(const busho& b) {
     return b.fixed_class < 0;
 }
@@ -57,7 +55,7 @@ uint16_t Jougen_Get(int16_t general, const std::array<int64_t, DAIMYOUK_MAX>& ca
     const int64_t held = lords.support[static_cast<size_t>(general)];
     if (b.mibun == MIBUN_TOUSYU) {
         const int64_t owed = Daimyouk_Id_Valid(b.house) ? captains[b.house] : 0;
-        return Busyo_HeisuuJougen_Keisan(std::max(held - owed, kTousyuKisoMin));
+        return Busyo_HeisuuJougen_Keisan(std::max(held - owed, HEISUU_TOUSYU_KISO_MIN));
     }
     if (!lords.lord[static_cast<size_t>(general)])
         return Busyo_HeisuuJougen_Keisan(b.stipend);

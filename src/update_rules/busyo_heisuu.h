@@ -5,6 +5,8 @@
 
 // The largest soldier maximum a general is given.
 constexpr int32_t HEISUU_JOUGEN_MAX = 60000;
+// The least a head's castles count for once his house's captains are paid.
+constexpr int64_t HEISUU_TOUSYU_KISO_MIN = 2000;
 
 // Two passes over all generals: first every active ordinary general whose limit is not held gets a
 // new soldier maximum (a head from his castles' worth less his captains' stipends, a lord from his

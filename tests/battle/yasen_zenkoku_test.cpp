@@ -98,8 +98,8 @@ uint64_t Fight(int seed) {
 }
 
 // Reviewed digests of the final battle record and general table for seeds 1, 2 and 3.
-constexpr std::array<uint64_t, 3> kDigests = {16090287402245473164ull, 12325605214585006689ull,
-                                              9383757566263475101ull};
+constexpr std::array<uint64_t, 3> kDigests = {16661037035167846381ull, 730740356390708861ull,
+                                              5020376664707094093ull};
 
 TEST_F(BattleDemoYasen, FixedSeedIsByteIdentical) {
     const auto bytes = [] {

@@ -1,9 +1,13 @@
 // The demo scenarios seen through the game's own rules: each castle's holder code is the standing
 // code the rules give its lord, every active general stands at a castle by both of the rules that
-// place him, and the update phase's dominance pass finds the world as it is.
+// place him, and the update phase's dominance pass and generals' pay and troops find the world as
+// it is.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "core/busho.h"
@@ -15,6 +19,8 @@
 #include "data/busho_rules.h"
 #include "data/query_list.h"
 #include "demo_folder.h"
+#include "update_rules/busyo_heisuu.h"
+#include "update_rules/busyo_seityou.h"
 #include "update_rules/kuni_sihai.h"
 
 namespace demo_test {
@@ -81,6 +87,53 @@ TEST_P(DemoRules, ActiveGeneralsStandAtTheCastleBothPlacementRulesGive) {
         const int16_t castle = Busyo_Siro_Get(static_cast<int16_t>(g));
         EXPECT_TRUE(Siro_Id_Valid(castle)) << "general " << g;
         EXPECT_EQ(Busyo_Genzaiti_Get(static_cast<int16_t>(g)), castle) << "general " << g;
+    }
+}
+
+// The generals start as the turn's generals' step leaves them: every captain is paid at least the
+// pay floor (the least stipend that keeps a new man's loyalty target from falling), and the step run
+// on the written tables pays no senior general otherwise, gives every active general the soldier
+// maximum he already has and cuts no one's soldiers.
+TEST_P(DemoRules, GeneralsStartAsTheGeneralsStepLeavesThem) {
+    const int32_t floor = static_cast<int32_t>(Busyo_Houroku_Kijun(0, 0).low);
+    const std::vector<busho> written(std::begin(busho_table), std::end(busho_table));
+    Busyo_SamuraiDaisyou_Houroku_Set();
+    Busyo_Heisuu_Kousin();
+    // Each fault counted by kind, the first of each named.
+    struct fault {
+        const char* what;
+        int count = 0;
+        std::string first;
+    };
+    fault faults[] = {{"captains paid below the floor", 0, ""},
+                      {"stipends the step changes", 0, ""},
+                      {"soldier maximums the step changes", 0, ""},
+                      {"soldiers above the maximum", 0, ""}};
+    int captains = 0;
+    for (int16_t g = 0; g < BUSHO_MAX; ++g) {
+        if (!Busyo_IsKatudou(g)) {
+            continue;
+        }
+        const busho& was = written[static_cast<size_t>(g)];
+        const busho& now = busho_table[g];
+        captains += was.mibun == MIBUN_SAMURAI;
+        const bool underpaid = was.mibun == MIBUN_SAMURAI && was.stipend < floor;
+        const bool over = was.soldiers > now.soldier_limit;
+        const bool found[] = {underpaid, now.stipend != was.stipend, now.soldier_limit != was.soldier_limit,
+                              over};
+        for (size_t k = 0; k < std::size(faults); ++k) {
+            if (found[k] && faults[k].count++ == 0) {
+                faults[k].first = "general " + std::to_string(g) + " of standing " +
+                                  std::to_string(was.mibun) + ": stipend " + std::to_string(was.stipend) +
+                                  ", soldiers " + std::to_string(was.soldiers) + " of " +
+                                  std::to_string(was.soldier_limit) + ", the step's maximum " +
+                                  std::to_string(now.soldier_limit);
+            }
+        }
+    }
+    EXPECT_GT(captains, 0);
+    for (const fault& f : faults) {
+        EXPECT_EQ(f.count, 0) << f.what << ", the first " << f.first;
     }
 }
 

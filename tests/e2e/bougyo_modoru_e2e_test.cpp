@@ -30,8 +30,8 @@ struct bougyo_case {
 
 // Each run ends a few frames into the next turn's politics phase.
 constexpr bougyo_case kCases[] = {
-    {"ArmySlots", "bougyo_gunslot.ev", "3:4", 6110, GAME_STATE_KASSEN_GUNSLOT},
-    {"SortieList", "bougyo_syutujin.ev", "1:25", 5260, GAME_STATE_KASSEN_SYUTUJIN},
+    {"ArmySlots", "bougyo_gunslot.ev", "3:4", 6095, GAME_STATE_KASSEN_GUNSLOT},
+    {"SortieList", "bougyo_syutujin.ev", "1:9", 4589, GAME_STATE_KASSEN_SYUTUJIN},
 };
 
 class E2eBougyoModoru : public E2eDemoRun<::testing::TestWithParam<bougyo_case>> {

@@ -25,7 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The run ends with the castle's panel shown in the next turn's politics phase.
-constexpr int kFrames = 5680;
+constexpr int kFrames = 5040;
 
 // Shots compared with golden pictures: the siege's first assault with both sides listed, the
 // siege's outcome after the attackers were routed, and the castle's panel in the next turn.
@@ -34,16 +34,16 @@ struct Golden_Shot {
     const char* golden;
 };
 constexpr Golden_Shot kGoldens[] = {
-    {2416, "e2e_bougyo_syutugeki_sides"},
-    {2500, "e2e_bougyo_syutugeki_outcome"},
-    {5670, "e2e_bougyo_syutugeki_castle_panel"},
+    {2236, "e2e_bougyo_syutugeki_sides"},
+    {2320, "e2e_bougyo_syutugeki_outcome"},
+    {5030, "e2e_bougyo_syutugeki_castle_panel"},
 };
 
 class E2eBougyoSyutugeki : public E2eDemoRun<> {
 protected:
     DriverRun Run() {
         std::string args =
-            "--start 1:25 --seed 12345 --frames " + std::to_string(kFrames) + " --trace --events '" +
+            "--start 1:9 --seed 12345 --frames " + std::to_string(kFrames) + " --trace --events '" +
             (fs::path(HADOU4_SOURCE_DIR) / "tests" / "e2e" / "bougyo_syutugeki.ev").string() + "'";
         for (const Golden_Shot& g : kGoldens)
             args += " --shot '" + std::to_string(g.frame) + ":" + Shot(g.frame).string() + "'";

@@ -24,7 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kFrames = 8348;
+constexpr int kFrames = 8158;
 
 // The frames shot, each compared with its golden picture.
 struct battle_shot {
@@ -32,11 +32,11 @@ struct battle_shot {
     int frame;
 };
 constexpr battle_shot kShots[] = {
-    {"e2e_battle_announcement", 6270},  // the march announced on the province map
-    {"e2e_battle_formation", 6371},     // the formation menu, the third formation previewed
-    {"e2e_battle_orders", 7156},        // the player's third order phase, the defenders' units in view
-    {"e2e_battle_retreat", 7161},       // the retreat question
-    {"e2e_battle_retreat_line", 7189},  // the report line of the retreat
+    {"e2e_battle_announcement", 6278},  // the march announced on the province map
+    {"e2e_battle_formation", 6379},     // the formation menu, the third formation previewed
+    {"e2e_battle_orders", 7164},        // the player's third order phase, the defenders' units in view
+    {"e2e_battle_retreat", 7169},       // the retreat question
+    {"e2e_battle_retreat_line", 7197},  // the report line of the retreat
 };
 
 class E2eFieldBattle : public E2eDemoRun<> {

@@ -17,10 +17,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kFrames = 4080;
+constexpr int kFrames = 4100;
 // The script's press at (0, 0) and the frame its window loses the focus.
-constexpr int kCornerPress = 3221;
-constexpr int kFocusLost = 3350;
+constexpr int kCornerPress = 3101;
+constexpr int kFocusLost = 3230;
 
 constexpr int kStateYasen = 9;
 
@@ -34,7 +34,7 @@ protected:
         const fs::path work = temp_.path() / "run";
         fs::create_directories(work);
         return Driver_Run(demo_,
-                          "--start 2:20 --seed 1222 --frames " + std::to_string(kFrames) +
+                          "--start 2:20 --seed 12345 --frames " + std::to_string(kFrames) +
                               " --trace --events '" + Script().string() + "'",
                           work);
     }

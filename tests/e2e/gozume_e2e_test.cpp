@@ -1,6 +1,6 @@
 // A siege of the player's castle in which he sends a relief army, played through the headless
 // driver's loop (in-process, so that the test sees the battle record as each battle is launched)
-// with the script tests/e2e/gozume_gunslot.ev: house 43 attacks the player's castle with the first
+// with the script tests/e2e/gozume_gunslot.ev: house 28 attacks the player's castle with the first
 // of its two armies; the player holds the castle, accepts the siege's offer of a relief army and
 // files it on the strategy screen; the besiegers meet it in the field, it retreats and the castle
 // opens. The attacker's turn goes on after the siege as it does without a relief army: its second
@@ -26,10 +26,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kScenario = 2;
-constexpr int kHouse = 42;
-constexpr int kSeed = 2;
+constexpr int kHouse = 20;
+constexpr int kSeed = 12345;
 // The run ends a few frames into the next turn's update phase.
-constexpr int kFrames = 5990;
+constexpr int kFrames = 5311;
 
 // What the test reads of the game at the end of a frame.
 struct frame_seen {

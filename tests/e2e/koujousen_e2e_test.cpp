@@ -37,17 +37,19 @@ constexpr int16_t kTarget = 30;
 // Rows of the march list taken: the first three generals.
 constexpr int kRows[] = {0, 1, 2};
 constexpr uint32_t kSeed = 7;
+// The driver's clock seed, under which the castle falls in the second turn of assaults.
+constexpr int kClockSeed = 10;
 // The run ends in the next turn's politics phase, with the taken castle's province map shown.
-constexpr int kFrames = 8552;
+constexpr int kFrames = 7849;
 
 // The script. The opening ends; the title's continue item, slot 0 of the load screen and Yes; the
 // strategy phase's end-of-phase button. The battles of the sortie list and the army slots run
-// unwatched, each result standing 2000 ms, until the player's, announced at frame 5261, whose
-// announcement stands until frame 5335, when the siege opens ('>' from frame 5340, its screen wiped
+// unwatched, each result standing 2000 ms, until the player's, announced at frame 5651, whose
+// announcement stands until frame 5726, when the siege opens ('>' from frame 5730, its screen wiped
 // in): the assault button in turns 1 and 2; the castle falls in the second (its entering units from
-// frame 5639) and OK confirms the entering units. The rest of the battle phase runs unwatched, the
-// turn ends (frame 7039), and the next update phase (from frame 7104): the end-of-phase button every
-// 20 frames until its last window (the politics phase comes at frame 8427, the player's turn in it
+// frame 6029) and OK confirms the entering units. The rest of the battle phase runs unwatched, the
+// turn ends (frame 6635), and the next update phase (from frame 6700): the end-of-phase button every
+// 20 frames until its last window (the politics phase comes at frame 7724, the player's turn in it
 // after the houses before him). Politics: a click on the whole-country map's piece of the
 // province the taken castle lies in opens that province's map, and a click on the castle's mark
 // its panel.
@@ -55,13 +57,13 @@ std::string Script() {
     static const ScriptPress kPresses[] = {
         {80, 400, 200},   {130, 400, 118}, {140, 755, 587},  // load
         {200, 783, 587},                                     // phase end
-        {5385, 48, 586},  {5537, 48, 586},                   // assaults
-        {5731, 755, 587},                                    // OK
+        {5775, 48, 586},  {5927, 48, 586},                   // assaults
+        {6121, 755, 587},                                    // OK
     };
     std::string s = Script_Clicks(kPresses);
-    for (int f = 7124; f <= 8424; f += 20)
+    for (int f = 6720; f <= 7720; f += 20)
         s += Click(f, 783, 587);
-    s += Click(8492, 660, 250) + Click(8512, 440, 142);
+    s += Click(7789, 627, 216) + Click(7809, 440, 142);
     return s;
 }
 
@@ -87,18 +89,18 @@ protected:
         const char* golden;
     };
     static constexpr Golden_Shot kGoldens[] = {
-        {8495, "e2e_siege_taken_castle_map"},
-        {8542, "e2e_siege_taken_castle_panel"},
+        {7792, "e2e_siege_taken_castle_map"},
+        {7839, "e2e_siege_taken_castle_panel"},
     };
 
     // One run of the script on the folder with the saved game, in a folder of its own, with shots
     // of the siege's first choice, the first and the second assault and the entering, and of the
     // golden frames.
     Run Play(const std::string& name) const {
-        std::vector<int> shots = {5380, 5395, 5550, 5651};
+        std::vector<int> shots = {5770, 5785, 5940, 6041};
         for (const Golden_Shot& g : kGoldens)
             shots.push_back(g.frame);
-        return SiegeE2eTest::Play(name, Script(), kFrames, kSeed, shots);
+        return SiegeE2eTest::Play(name, Script(), kFrames, kClockSeed, shots);
     }
 };
 

@@ -42,29 +42,29 @@ constexpr int32_t kProvisions = 20;
 // The random source of the game played to the saved march.
 constexpr uint32_t kSeed = 7;
 // The driver's clock seed, under which the defenders hold and both captains give themselves up.
-constexpr int kClockSeed = 56;
+constexpr int kClockSeed = 44;
 // The run ends in the update phase after the battles.
-constexpr int kFrames = 6698;
+constexpr int kFrames = 6494;
 // The recruit list with both captains marked.
-constexpr int kWShot = 5154;
+constexpr int kWShot = 5740;
 
 // The script. The opening ends; the title's continue item, slot 0 of the load screen and Yes; the
 // strategy phase's end-of-phase button. The battles of the sortie list and the army slots run
-// unwatched, each result standing 2000 ms, until the player's, announced at frame 4739; the siege
-// opens from the announcement (its choice from frame 4818): the encirclement button; the castle's
-// provisions run out and its defenders offer to open it (from frame 4946): Yes. The lord's flight
-// is shown, then the recruit list (from frame 5095): its two rows, and OK; the entering units:
+// unwatched, each result standing 2000 ms, until the player's, announced at frame 5325; the siege
+// opens from the announcement (its choice from frame 5404): the encirclement button; the castle's
+// provisions run out and its defenders offer to open it (from frame 5532): Yes. The lord's flight
+// is shown, then the recruit list (from frame 5681): its two rows, and OK; the entering units:
 // select all and OK. The rest of the battle phase runs unwatched; the second strategy phase (from
-// frame 6503): the end-of-phase button.
+// frame 6304): the end-of-phase button.
 std::string Script() {
     static const ScriptPress kPresses[] = {
         {80, 400, 200},   {130, 400, 118},  {140, 755, 587},   // load
         {200, 783, 587},                                       // phase end
-        {4844, 130, 586},                                      // encirclement
-        {4964, 755, 587},                                      // the castle opens
-        {5124, 300, 210}, {5139, 300, 230}, {5164, 755, 587},  // recruits
-        {5174, 470, 457}, {5204, 755, 587},                    // entering
-        {6521, 783, 587},                                      // phase end
+        {5430, 130, 586},                                      // encirclement
+        {5550, 755, 587},                                      // the castle opens
+        {5710, 300, 210}, {5725, 300, 230}, {5750, 755, 587},  // recruits
+        {5760, 470, 457}, {5790, 755, 587},                    // entering
+        {6322, 783, 587},                                      // phase end
     };
     return Script_Clicks(kPresses);
 }
@@ -92,7 +92,7 @@ protected:
     // One run of the script on the folder with the saved game, in a folder of its own, with shots
     // of the siege's first choice, the offer to open, the flight, the recruit list and the entering.
     Run Play(const std::string& name) const {
-        return SiegeE2eTest::Play(name, Script(), kFrames, kClockSeed, {4834, 4954, 5064, kWShot, 5184});
+        return SiegeE2eTest::Play(name, Script(), kFrames, kClockSeed, {5420, 5540, 5650, kWShot, 5770});
     }
 };
 

@@ -20,10 +20,11 @@ namespace {
 // The seed of each scenario's games. Whether a vassal clan rises within the run's turns is a
 // matter of the draws: each scenario's seed is one under which its restless clan does so in a battle
 // (under 4949 the first scenario's clan takes its house over without one, in the third turn). In the
-// later scenarios, with their siege forts, temple general and allies, the old seeds (4 and 4949) see
-// only uprisings' sieges, while under 5 and 3 the restless clan fights its house in an overthrow battle.
+// later scenarios, with their siege forts, temple general and allies, many seeds see only uprisings'
+// sieges, while under 4 and 3 the restless clan fights its house in an overthrow battle in the first
+// turns.
 uint32_t Seed(int scenario) {
-    return scenario == 1 ? 8 : scenario == 2 ? 5 : 3;
+    return scenario == 1 ? 8 : scenario == 2 ? 4 : 3;
 }
 // Turns a scenario's run plays, and the turn at which the same-seed pair compares. Each kind of
 // battle is first fought by the eleventh turn (the log gives the turn of each): the run plays more

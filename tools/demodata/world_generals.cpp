@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "core/fixed_ids.h"
+#include "update_rules/busyo_heisuu.h"
+#include "update_rules/busyo_seityou.h"
 #include "world_scenario_builder.h"
 
 namespace demo {
@@ -80,18 +82,23 @@ int ScenarioBuilder::NewGeneral(const GeneralSpec& spec) {
     b.decline_age = static_cast<uint8_t>(std::max(30, life - random_.Range(8, 16)));
     b.appeared = 1;
 
+    // The army he is drawn to lead by his standing, and the share of his soldier maximum he has
+    // raised: Troops() holds the army to that share once every post of the world is settled and
+    // the maximum his posts give is known.
     static constexpr int kSoldiers[5][2] = {{1500, 4000}, {300, 1200}, {800, 2500}, {500, 2000}, {100, 800}};
     const int m = spec.mibun >= 0 ? spec.mibun : -1;
     const int soldiers = m >= 0 ? random_.Range(kSoldiers[m][0], kSoldiers[m][1]) / 10 * 10 : 0;
     b.soldiers = static_cast<uint16_t>(soldiers);
-    b.soldier_limit = static_cast<uint16_t>(std::min(60000, soldiers * random_.Range(110, 150) / 100));
+    b.soldier_limit = b.soldiers;
+    raised_[id] = static_cast<uint8_t>(random_.Range(80, 100));
     b.troop_quality = static_cast<uint8_t>(random_.Range(30, 100));
-    // Guns within the limit of the year: at most (year - 1540) / 2 percent of the soldiers.
-    const int percent = std::clamp((static_cast<int>(year_) - 1540) / 2, 0, b.strategy / 8 + 10);
-    b.guns = static_cast<uint16_t>(soldiers * percent / 100 / 2);
+    b.guns = GunsAllowed(b);
     b.heisuu_coarse = b.soldiers;
     b.heisuu_fine = b.soldiers;
-    static constexpr int kStipend[5][2] = {{3000, 5000}, {1000, 2000}, {1200, 2400}, {600, 1400}, {100, 600}};
+    // A captain is paid at least what keeps a new man's loyalty target from falling; a senior
+    // general's draw stands only until Troops() pays him by his castles.
+    static constexpr int kStipend[5][2] = {
+        {3000, 5000}, {1000, 2000}, {1200, 2400}, {600, 1400}, {1000, 2000}};
     b.stipend = m >= 0 ? random_.Range(kStipend[m][0], kStipend[m][1]) / 10 * 10 : random_.Range(10, 50) * 10;
     b.fixed_class = -1;
     b.reference_general = static_cast<int16_t>(id);
@@ -112,6 +119,70 @@ int ScenarioBuilder::NewGeneral(const GeneralSpec& spec) {
     }
     b.armament_value = static_cast<int8_t>(random_.Range(0, 20));
     return id;
+}
+
+uint16_t ScenarioBuilder::GunsAllowed(const busho& b) const {
+    const int percent = std::clamp((static_cast<int>(year_) - 1540) / 2, 0, b.strategy / 8 + 10);
+    return static_cast<uint16_t>(b.soldiers * percent / 100 / 2);
+}
+
+bool ScenarioBuilder::OutsideVassal(const busho& b) const {
+    if (b.group >= 0 && s_.groups[b.group].state == BUSHOG_TOZAMA) {
+        return true;
+    }
+    if (b.serving_castle < 0) {
+        return false;
+    }
+    const int8_t code = s_.castles[b.serving_castle].holder_code;
+    return (code == STANDING_TOZAMA || code == STANDING_GOUZOKU) &&
+           (b.group < 0 || s_.groups[b.group].state == BUSHOG_INSIDE);
+}
+
+// The turn's generals' step pays every senior general the kokudaka of the castles he is lord of, in
+// whole thousands, and then gives every ordinary general his soldier maximum: a head his castles'
+// worth less the stipends of his house's captains (at least 2,000), a lord his castles' worth,
+// anyone else his stipend; soldiers above it are cut to it. The world starts as that step leaves
+// it: run on the written tables it changes no stipend or maximum and cuts no army, and only refills
+// those who start below their maximum.
+void ScenarioBuilder::Troops() {
+    std::vector<int64_t> kokudaka(BUSHO_MAX, 0);
+    std::vector<int64_t> worth(BUSHO_MAX, 0);
+    std::vector<bool> lord(BUSHO_MAX, false);
+    for (const siro& c : s_.castles) {
+        if (Busho_Id_Valid(c.lord)) {
+            kokudaka[c.lord] += c.kokudaka;
+            worth[c.lord] += c.troop_support;
+            lord[c.lord] = true;
+        }
+    }
+    auto active = [](const busho& b) { return b.appeared && !b.absent && !b.dead; };
+    std::vector<int64_t> captains(DAIMYOUK_MAX, 0);
+    for (int g = 0; g < next_general_; ++g) {
+        busho& b = s_.generals[g];
+        if (b.mibun == MIBUN_SYUKUSYOU) {
+            b.stipend = static_cast<int32_t>(std::min<int64_t>(kokudaka[g] / 1000 * 1000, BUSYO_HOUROKU_MAX));
+        }
+        if (active(b) && b.fixed_class < 0 && b.mibun == MIBUN_SAMURAI && Daimyouk_Id_Valid(b.house) &&
+            !OutsideVassal(b)) {
+            captains[b.house] += b.stipend;
+        }
+    }
+    for (int g = 0; g < next_general_; ++g) {
+        busho& b = s_.generals[g];
+        if (b.mibun < 0 || b.fixed_class >= 0 || b.limit_lock == 1) {
+            continue;
+        }
+        int64_t base = lord[g] ? worth[g] : b.stipend;
+        if (b.mibun == MIBUN_TOUSYU) {
+            base = std::max<int64_t>(worth[g] - (Daimyouk_Id_Valid(b.house) ? captains[b.house] : 0),
+                                     HEISUU_TOUSYU_KISO_MIN);
+        }
+        b.soldier_limit = Busyo_HeisuuJougen_Keisan(base);
+        b.soldiers = static_cast<uint16_t>(std::min<int>(b.soldiers, b.soldier_limit * raised_[g] / 100));
+        b.guns = std::min(b.guns, GunsAllowed(b));
+        b.heisuu_coarse = b.soldiers;
+        b.heisuu_fine = b.soldiers;
+    }
 }
 
 int ScenarioBuilder::NewGroupId() {

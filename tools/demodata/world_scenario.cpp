@@ -466,6 +466,7 @@ Scenario ScenarioBuilder::Build() {
         }
     }
     LooseRein();
+    Troops();
     return std::move(s_);
 }
 

@@ -123,6 +123,15 @@ private:
     int RestlessHouse() const;
 
     int NewGeneral(const GeneralSpec& spec);
+    // Guns within the limit of the year: at most (year - 1540) / 2 percent of his soldiers, half of
+    // that armed.
+    uint16_t GunsAllowed(const busho& b) const;
+    // The pay and soldiers of the generals as the turn's generals' step leaves them, once every
+    // post of the world is settled (world_generals.cpp).
+    void Troops();
+    // A captain of an outside-vassal group, or serving at a castle held for one or for a local
+    // clan while in no group or his house's own band: his house pays him nothing.
+    bool OutsideVassal(const busho& b) const;
     int NewGroupId();
     void SetLord(int castle, int house, int group, int lord, int holder);
     void Attach(int master, int general);
@@ -157,6 +166,7 @@ private:
     std::vector<std::string> all_families_ = Family_Names();
     std::vector<std::string> given_ = Given_Names();
     int next_general_ = 0;
+    std::vector<uint8_t> raised_ = std::vector<uint8_t>(BUSHO_MAX, 100);  // percent, by general
     int next_group_ = 0;
 };
 
