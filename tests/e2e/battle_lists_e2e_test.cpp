@@ -13,7 +13,7 @@
 // the list moves its first row and its rows, and the other list keeps both.
 //
 // Written when the march chosen was castle 14's against castle 18 of house 8, whose one general
-// who sallied met the player's ten units; the formation choice came at frame 5403 of the run.
+// who sallied met the player's ten units; the formation choice came at frame 5792 of the run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
