@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -55,25 +56,19 @@ std::map<std::string, uint32_t> Pictures() {
     return m;
 }
 
-// The label of a button lies inside its bevel: the bevel's rows and columns (as thick as its
-// top-left corner shows) are each one colour, and the pixels of the face that differ from the
-// face's own colour (the label's ink) stand at least 9 rows tall and 7 columns a character wide.
-::testing::AssertionResult Label_Reads(const Bmp& pic, const Box& b, const std::string& label) {
+// A button's bevel (as thick as its top-left corner shows), its face inside it and the box of the
+// face's pixels that differ from the face's own colour (the label's ink).
+struct ButtonInk {
+    int bevel;
+    Box face;
+    Box ink;
+};
+
+ButtonInk Button_Ink(const Bmp& pic, const Box& b) {
     const Pixel light = pic.At(b.left, b.top);
     int t = 0;
     while (t < b.height() / 2 && pic.At(b.left + t, b.top + t) == light)
         ++t;
-    const Pixel dark = pic.At(b.right - 1, b.bottom - 1);
-    for (int i = 0; i < t; ++i) {
-        for (int x = b.left + t; x < b.right - t; ++x) {
-            if (pic.At(x, b.top + i) != light || pic.At(x, b.bottom - 1 - i) != dark)
-                return ::testing::AssertionFailure() << "the label lies on the bevel at x " << x;
-        }
-        for (int y = b.top + t; y < b.bottom - t; ++y) {
-            if (pic.At(b.left + i, y) != light || pic.At(b.right - 1 - i, y) != dark)
-                return ::testing::AssertionFailure() << "the label lies on the bevel at y " << y;
-        }
-    }
     const Box face = {b.left + t, b.top + t, b.right - t, b.bottom - t};
     std::map<Pixel, int> counts;
     for (int y = face.top; y < face.bottom; ++y) {
@@ -92,45 +87,101 @@ std::map<std::string, uint32_t> Pictures() {
                    std::max(ink.bottom, y + 1)};
         }
     }
+    return {t, face, ink};
+}
+
+// The label of a button lies inside its bevel: the bevel's rows and columns are each one colour,
+// and the label's ink stands at least 9 rows tall and 7 columns a character wide.
+::testing::AssertionResult Label_Reads(const Bmp& pic, const Box& b, const std::string& label) {
+    const ButtonInk k = Button_Ink(pic, b);
+    const Pixel light = pic.At(b.left, b.top);
+    const Pixel dark = pic.At(b.right - 1, b.bottom - 1);
+    for (int i = 0; i < k.bevel; ++i) {
+        for (int x = b.left + k.bevel; x < b.right - k.bevel; ++x) {
+            if (pic.At(x, b.top + i) != light || pic.At(x, b.bottom - 1 - i) != dark)
+                return ::testing::AssertionFailure() << "the label lies on the bevel at x " << x;
+        }
+        for (int y = b.top + k.bevel; y < b.bottom - k.bevel; ++y) {
+            if (pic.At(b.left + i, y) != light || pic.At(b.right - 1 - i, y) != dark)
+                return ::testing::AssertionFailure() << "the label lies on the bevel at y " << y;
+        }
+    }
     const int characters = static_cast<int>(plat::cp932_decode(label).size());
-    if (ink.height() < 9 || ink.width() < 7 * characters)
+    if (k.ink.height() < 9 || k.ink.width() < 7 * characters)
         return ::testing::AssertionFailure()
-               << "the label's ink is " << ink.width() << " by " << ink.height() << " in a face of "
-               << face.width() << " by " << face.height() << " with a bevel of " << t;
+               << "the label's ink is " << k.ink.width() << " by " << k.ink.height() << " in a face of "
+               << k.face.width() << " by " << k.face.height() << " with a bevel of " << k.bevel;
     return ::testing::AssertionSuccess();
+}
+
+// The answer buttons a picture holds (those no later piece lies over), each with its label.
+std::vector<std::pair<Box, std::string>> Answer_Buttons(uint32_t set) {
+    const std::vector<RegionPaint> paints(Demo_Region_Paints().begin(), Demo_Region_Paints().end());
+    std::vector<std::pair<Box, std::string>> buttons;
+    for (size_t i = 0; i < paints.size(); ++i) {
+        if (!Paints_In(paints[i], set) || !Is_Answer_Button(paints[i]))
+            continue;
+        const Box b = Demo_Paint_Box(paints[i]);
+        // A piece painted later over the button shows it only in part.
+        bool covered = false;
+        for (size_t j = i + 1; j < paints.size(); ++j)
+            covered |= Paints_In(paints[j], set) && paints[j].kind != Look::Part &&
+                       Overlap(Demo_Paint_Box(paints[j]), b);
+        if (!covered)
+            buttons.emplace_back(b, paints[i].label);
+    }
+    return buttons;
 }
 
 TEST(DemoReadable, AnswerButtonsKeepTheirLabelsInsideTheirBevelAtAReadableSize) {
     int checked = 0;
     for (const auto& [file, set] : Pictures()) {
-        const std::vector<RegionPaint> paints(Demo_Region_Paints().begin(), Demo_Region_Paints().end());
-        std::vector<size_t> buttons;
-        for (size_t i = 0; i < paints.size(); ++i) {
-            if (Paints_In(paints[i], set) && Is_Answer_Button(paints[i]))
-                buttons.push_back(i);
-        }
+        const auto buttons = Answer_Buttons(set);
         if (buttons.empty())
             continue;
         const Bmp pic = Bmp_Read(file);
         ASSERT_GT(pic.width, 0) << file;
-        for (const size_t i : buttons) {
-            const Box b = Demo_Paint_Box(paints[i]);
-            // A piece painted later over the button shows it only in part.
-            bool covered = false;
-            for (size_t j = i + 1; j < paints.size(); ++j)
-                covered |= Paints_In(paints[j], set) && paints[j].kind != Look::Part &&
-                           Overlap(Demo_Paint_Box(paints[j]), b);
-            if (covered)
-                continue;
-            EXPECT_TRUE(Label_Reads(pic, b, paints[i].label))
-                << file << " region " << paints[i].id << " at " << Where(b.left, b.top) << " "
-                << plat::cp932_to_utf8(paints[i].label);
+        for (const auto& [b, label] : buttons) {
+            EXPECT_TRUE(Label_Reads(pic, b, label))
+                << file << " at " << Where(b.left, b.top) << " " << plat::cp932_to_utf8(label);
             ++checked;
         }
     }
     // Yes and No, the sally pair and the province-or-castle pair with their pressed and greyed looks,
     // the end of phase: in each kit and rank.
     EXPECT_GE(checked, 200);
+}
+
+// The answer buttons' labels keep a pixel of their face clear on every side, so no stroke meets the
+// bevel, and share one glyph form: a label of three characters (いいえ, 国単位) is set as wide a
+// character as one of two (はい, 出撃), within two pixels.
+TEST(DemoReadable, AnswerButtonsSetTheirLabelsInOneFormClearOfTheBevel) {
+    for (const auto& [file, set] : Pictures()) {
+        const auto buttons = Answer_Buttons(set);
+        if (buttons.empty())
+            continue;
+        const Bmp pic = Bmp_Read(file);
+        ASSERT_GT(pic.width, 0) << file;
+        double narrowest = 1e9;
+        double widest = 0;
+        for (const auto& [b, label] : buttons) {
+            const ButtonInk k = Button_Ink(pic, b);
+            const std::string what = file + " at " + Where(b.left, b.top) + " " + plat::cp932_to_utf8(label);
+            EXPECT_TRUE(k.ink.left > k.face.left && k.ink.top > k.face.top && k.ink.right < k.face.right &&
+                        k.ink.bottom < k.face.bottom)
+                << what << ": the ink " << Where(k.ink.left, k.ink.top) << "-"
+                << Where(k.ink.right, k.ink.bottom) << " meets the face's edge "
+                << Where(k.face.left, k.face.top) << "-" << Where(k.face.right, k.face.bottom);
+            const size_t characters = plat::cp932_decode(label).size();
+            if (characters < 2)
+                continue;
+            const double per = static_cast<double>(k.ink.width()) / static_cast<double>(characters);
+            narrowest = std::min(narrowest, per);
+            widest = std::max(widest, per);
+        }
+        EXPECT_LE(widest - narrowest, 2.0)
+            << file << ": the labels' characters are " << narrowest << " to " << widest << " columns wide";
+    }
 }
 
 // WCAG's relative luminance of a colour, and the contrast of two.
@@ -178,6 +229,91 @@ TEST(DemoReadable, TheSiegeUnitPanelsAreSolid) {
                 for (int x = r.left; x < r.right; ++x)
                     ASSERT_NE(pic.At(x, y), (Pixel{0, 0, 0}))
                         << file << " region " << id << " " << Where(x, y);
+            }
+        }
+    }
+}
+
+// An ink the screens write in, and the contrast it needs against its ground: white and the light
+// grey of a greyed row 4.5 to 1, the coloured inks of the lists (mid-bright colours that reach about
+// 5 to 1 at best, on black) 3 to 1.
+struct Ink {
+    Pixel colour;
+    double least;
+};
+constexpr Ink kWhite = {{255, 255, 255}, 4.5};
+constexpr Ink kLightGrey = {{185, 185, 185}, 4.5};
+constexpr Ink kRed = {{255, 0, 0}, 3.0};
+constexpr Ink kWhiteOnly[] = {kWhite};
+// The inks of the command screens' lists: white, greyed, marked red; the relations' green, gold,
+// magenta and blue, the unavailable rows' mid grey; the fief transfer's blues and pink.
+constexpr Ink kListInks[] = {kWhite,
+                             kLightGrey,
+                             kRed,
+                             {{50, 144, 0}, 3.0},
+                             {{190, 160, 0}, 3.0},
+                             {{255, 0, 255}, 3.0},
+                             {{60, 144, 220}, 3.0},
+                             {{127, 127, 127}, 3.0},
+                             {{64, 128, 255}, 3.0},
+                             {{128, 128, 255}, 3.0},
+                             {{255, 128, 255}, 3.0}};
+
+// A place where a screen writes text over a piece of the pictures: the pictures (a pattern of the
+// writer's table), the region and the box inside its first look (from its top left) that the
+// text's cells cover, and the inks written there.
+struct TextPlace {
+    const char* files;
+    gazou_ryouiki_id region;
+    Box box;
+    std::span<const Ink> inks;
+    const char* what;
+};
+
+const TextPlace kTextPlaces[] = {
+    // The command's name, centred on x 746 at y 6 (font 2), and the castle label (font 1, from the
+    // plate's third row), in white.
+    {"kfz\\kit_0#[abc].bmp", RYOUIKI_KIT_NAME_PLATE, {8, 3, 104, 17}, kWhiteOnly, "the command's name"},
+    // The right-hand panel's rows, each from two rows into its band (y 118 + 16i on the band at
+    // 116 + 16i); the first from six rows into the narrow band laid at y 112.
+    {"kfz\\kit_0#[abc].bmp", RYOUIKI_KIT_WAKU_ROW, {4, 2, 296, 17}, kListInks, "the right-hand panel's rows"},
+    // 寄騎配備's two lists: line r at y 124 + 16r, the first on the tops' last rows, the others on
+    // the rows laid from y 137, the last on the feet laid at y 505; the cost line at y 536 from x 18
+    // (its money's last figure past the left window, on the right one's first columns) and the
+    // commander's name at x 420.
+    {"kfz\\kit_0#e.bmp", RYOUIKI_E_YORIKI_LEFT_TOP, {8, 32, 280, 45}, kListInks, "寄騎配備's left list"},
+    {"kfz\\kit_0#e.bmp", RYOUIKI_E_YORIKI_LEFT_ROW, {8, 3, 280, 16}, kListInks, "寄騎配備's left list"},
+    {"kfz\\kit_0#e.bmp", RYOUIKI_E_YORIKI_LEFT_BOTTOM, {8, 3, 280, 16}, kListInks, "寄騎配備's left list"},
+    {"kfz\\kit_0#e.bmp", RYOUIKI_E_YORIKI_LEFT_BOTTOM, {18, 31, 288, 43}, kWhiteOnly, "寄騎配備's cost line"},
+    {"kfz\\kit_0#e.bmp", RYOUIKI_E_YORIKI_RIGHT_TOP, {8, 32, 352, 45}, kListInks, "寄騎配備's right list"},
+    {"kfz\\kit_0#e.bmp", RYOUIKI_E_YORIKI_RIGHT_ROW, {8, 3, 352, 16}, kListInks, "寄騎配備's right list"},
+    {"kfz\\kit_0#e.bmp", RYOUIKI_E_YORIKI_RIGHT_BOTTOM, {8, 3, 352, 16}, kListInks, "寄騎配備's right list"},
+    {"kfz\\kit_0#e.bmp", RYOUIKI_E_YORIKI_RIGHT_BOTTOM, {0, 31, 228, 43}, kWhiteOnly, "寄騎配備's cost line"},
+};
+
+// Every pixel of a text place stands out from each of its inks by the contrast that ink needs.
+TEST(DemoReadable, TextStandsOutFromItsGround) {
+    for (const TextPlace& place : kTextPlaces) {
+        const gazou_rect r = Gazou_Ryouiki(place.region);
+        const Box box = {r.left + place.box.left, r.top + place.box.top, r.left + place.box.right,
+                         r.top + place.box.bottom};
+        for (const std::string& file : Demo_Picture_Names(place.files)) {
+            const Bmp pic = Bmp_Read(file);
+            ASSERT_GT(pic.width, 0) << file;
+            bool failed = false;
+            for (int y = box.top; y < box.bottom && !failed; ++y) {
+                for (int x = box.left; x < box.right && !failed; ++x) {
+                    for (const Ink& ink : place.inks) {
+                        const double c = Contrast(pic.At(x, y), ink.colour);
+                        if (c >= ink.least)
+                            continue;
+                        ADD_FAILURE() << plat::cp932_to_utf8(place.what) << ": " << file << " " << Where(x, y)
+                                      << " gives ink (" << int{ink.colour[0]} << "," << int{ink.colour[1]}
+                                      << "," << int{ink.colour[2]} << ") " << c << " to 1";
+                        failed = true;
+                        break;
+                    }
+                }
             }
         }
     }

@@ -3,6 +3,7 @@
 #include "picture_canvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -148,31 +149,69 @@ void Canvas::label_at(int x, int y, std::string_view text, Rgb8 c, int height, i
     label_with(Label_Font(height), x, y, text, c, height, width);
 }
 
-void Canvas::label_with(plat::FontId font, int x, int y, std::string_view text, Rgb8 c, int height,
-                        int width) {
+namespace {
+
+// The room a label's mask leaves round its advance box: glyphs may stand out left of the pen, past
+// their advance or under the cell, and no stroke is cut.
+int Label_Pad(int height) {
+    return height / 2 + 1;
+}
+
+// Floor division, for the columns of a narrowed label left of its pen.
+int Floor_Div(int a, int b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+}  // namespace
+
+void Canvas::label_with(plat::FontId font, int x, int y, std::string_view text, Rgb8 c, int height, int width,
+                        int weight) {
     if (font == 0 || text.empty()) {
         return;
     }
     // White text on black: the green channel is the glyph's coverage, blended into the picture.
     const int w = plat::text_width(font, text);
-    plat::Surface mask(std::max(w, 1), height + 2);
-    plat::draw_text(mask, font, text, 0, 0, {255, 255, 255});
+    const int pad = Label_Pad(height);
+    plat::Surface mask(std::max(w, 1) + 2 * pad, height + 2 + 2 * pad);
+    plat::draw_text(mask, font, text, pad, pad, {255, 255, 255});
     // A text wider than `width` is narrowed: each column takes the strongest coverage of the
     // columns of the mask it stands for.
     const int out_w = width > 0 && width < w ? width : w;
     for (int my = 0; my < mask.height(); ++my) {
-        for (int ox = 0; ox < out_w; ++ox) {
-            const int from = ox * w / out_w;
-            const int to = std::max(from + 1, (ox + 1) * w / out_w);
+        for (int ox = -pad; ox < out_w + pad; ++ox) {
+            const int from = pad + Floor_Div(ox * w, std::max(out_w, 1));
+            const int to = std::max(from + 1, pad + Floor_Div((ox + 1) * w, std::max(out_w, 1)));
             int cover = 0;
-            for (int mx = from; mx < to && mx < mask.width(); ++mx)
+            for (int mx = std::max(from, 0); mx < to && mx < mask.width(); ++mx)
                 cover = std::max(cover, (mask.pixel(mx, my) >> 5) & 63);
-            if (cover == 0 || x + ox < 0 || y + my < 0 || x + ox >= width_ || y + my >= height_) {
+            const int px = x + ox;
+            const int py = y + my - pad;
+            if (cover == 0 || px < 0 || py < 0 || px >= width_ || py >= height_) {
                 continue;
             }
-            set(x + ox, y + my, Opaque(Mix(get(x + ox, y + my), c, cover * 100 / 63)));
+            set(px, py, Opaque(Mix(get(px, py), c, std::min(cover * weight / 63, 100))));
         }
     }
+}
+
+Box Canvas::ink_box(plat::FontId font, std::string_view text, int height) {
+    Box ink = {0, 0, 0, 0};
+    if (font == 0 || text.empty()) {
+        return ink;
+    }
+    const int pad = Label_Pad(height);
+    plat::Surface mask(std::max(plat::text_width(font, text), 1) + 2 * pad, height + 2 + 2 * pad);
+    plat::draw_text(mask, font, text, pad, pad, {255, 255, 255});
+    ink = {mask.width(), mask.height(), 0, 0};
+    for (int my = 0; my < mask.height(); ++my) {
+        for (int mx = 0; mx < mask.width(); ++mx) {
+            if (((mask.pixel(mx, my) >> 5) & 63) == 0)
+                continue;
+            ink = {std::min(ink.left, mx - pad), std::min(ink.top, my - pad),
+                   std::max(ink.right, mx + 1 - pad), std::max(ink.bottom, my + 1 - pad)};
+        }
+    }
+    return ink.right > ink.left ? ink : Box{0, 0, 0, 0};
 }
 
 void Canvas::label(Box b, std::string_view text, Rgb8 c, int height) {
@@ -189,7 +228,8 @@ void Canvas::label(Box b, std::string_view text, Rgb8 c, int height) {
     label_at(b.left + (b.width() - w) / 2, b.top + (b.height() - h) / 2, text, c, h, w);
 }
 
-void Canvas::label_in_face(Box face, std::string_view text, Rgb8 c, int height, bool pressed) {
+void Canvas::label_in_face(Box face, std::string_view text, Rgb8 c, int height, bool pressed,
+                           std::span<const std::string_view> fit) {
     // The tallest a condensed label may be, and the narrowest a condensed character may be, in
     // percent of its height.
     constexpr int kCondensedMax = 13;
@@ -197,15 +237,35 @@ void Canvas::label_in_face(Box face, std::string_view text, Rgb8 c, int height, 
     if (text.empty()) {
         return;
     }
+    // The ink of every text of `fit` (the label itself when none is given) keeps a pixel of the face
+    // clear on every side, narrowed by at most a tenth where it is a little too wide.
+    constexpr int kSqueeze = 110;
+    constexpr int kStrokeWeight = 160;
+    const std::string_view self[] = {text};
+    if (fit.empty())
+        fit = self;
+    const int room = face.width() - 2;
+    const auto fits = [&](plat::FontId font, int h) {
+        for (const std::string_view t : fit) {
+            const Box ink = ink_box(font, t, h);
+            if (ink.width() * 100 > room * kSqueeze || ink.height() > face.height() - 2)
+                return false;
+        }
+        return font != 0;
+    };
+    // The plain form at the tallest height that fits, else the condensed form at the tallest height
+    // and the widest characters that fit.
+    plat::FontId font = 0;
     int h = std::min(height, face.height());
-    plat::FontId font = Fitting_Font(text, face.width(), h);
-    // Too wide at every legible height: the font's condensed form, at the tallest height and the
-    // widest characters that fit.
-    for (int ch = std::min(kCondensedMax, face.height());
-         font != 0 && plat::text_width(font, text) > face.width() && ch >= kLegible; --ch) {
+    for (; h >= kLegible; --h) {
+        font = fits(Label_Font(h), h) ? Label_Font(h) : 0;
+        if (font != 0)
+            break;
+    }
+    for (int ch = std::min(kCondensedMax, face.height()); font == 0 && ch >= kLegible; --ch) {
         for (int cw = (ch - 1) / 2; 200 * cw >= kNarrowest * ch; --cw) {
             const plat::FontId narrow = Label_Font(ch, cw);
-            if (narrow != 0 && plat::text_width(narrow, text) <= face.width()) {
+            if (fits(narrow, ch)) {
                 font = narrow;
                 h = ch;
                 break;
@@ -215,15 +275,24 @@ void Canvas::label_in_face(Box face, std::string_view text, Rgb8 c, int height, 
     if (font == 0) {
         return;
     }
-    const int w = std::min(plat::text_width(font, text), face.width());
-    int x = face.left + (face.width() - w) / 2;
-    int y = face.top + (face.height() - h) / 2;
-    // A pressed button's label sinks a pixel right and down, as far as its face leaves room.
-    if (pressed) {
-        x += x + w < face.right ? 1 : 0;
-        y += y + h < face.bottom ? 1 : 0;
+    // Centred by its ink; a pressed button's label sinks a pixel right and down, as far as the face
+    // leaves room.
+    Box ink = ink_box(font, text, h);
+    const int advance = plat::text_width(font, text);
+    int narrowed = 0;
+    if (ink.width() > room) {
+        narrowed = std::max(advance * room / ink.width(), 1);
+        ink = {ink.left * narrowed / advance, ink.top, ink.left * narrowed / advance + room, ink.bottom};
     }
-    label_with(font, x, y, text, c, h, w);
+    int x = face.left + (face.width() - ink.width()) / 2 - ink.left;
+    int y = face.top + (face.height() - ink.height()) / 2 - ink.top;
+    if (pressed) {
+        x += x + ink.right < face.right - 1 ? 1 : 0;
+        y += y + ink.bottom < face.bottom - 1 ? 1 : 0;
+    }
+    // The thin strokes of the small condensed glyphs are drawn stronger, so that none fades into
+    // the face.
+    label_with(font, x, y, text, c, h, narrowed, kStrokeWeight);
 }
 
 void Canvas::copy(const Canvas& from, Box b, int x, int y) {
@@ -299,6 +368,70 @@ void Arrow(Canvas& c, Box b, int dx, int dy, Rgb8 colour) {
             }
         }
     }
+}
+
+// The relative luminance of a colour (WCAG's).
+double Luminance(Rgb8 c) {
+    double sum = 0;
+    const uint8_t channel[3] = {c.r, c.g, c.b};
+    static constexpr double kWeight[3] = {0.2126, 0.7152, 0.0722};
+    for (int i = 0; i < 3; ++i) {
+        const double v = channel[i] / 255.0;
+        sum += kWeight[i] * (v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
+    }
+    return sum;
+}
+
+// The ground of a list's rows in a tint: dark enough that white, the greyed rows' grey and the
+// marked rows' red stand out from it, and the relations' green, gold, magenta and blue.
+Rgb8 List_Ground(Rgb8 tint) {
+    constexpr double kDarkest = 0.028;
+    Rgb8 ground = Shade(tint, 60);
+    while (Luminance(ground) > kDarkest)
+        ground = Shade(ground, 95);
+    return ground;
+}
+
+// A piece of a list window (ListTop, ListRow or ListFoot): 2-pixel side edges, the lines' ground
+// with a hairline over each line, the top's heading band and the foot's footer strip.
+void List_Window_Paint(Canvas& c, Box b, Look part, std::string_view label, Rgb8 tint) {
+    constexpr int kHeading = 28;   // the top's heading band, over its list ground
+    constexpr int kLastLine = 17;  // the foot's last line of the list, over its footer
+    const Rgb8 ground = List_Ground(tint);
+    const Rgb8 hairline = Mix(ground, Shade(tint, 140), 40);
+    const Rgb8 light = Shade(tint, 150);
+    const Rgb8 dark = Shade(tint, 25);
+    c.fill(b, ground);
+    int lines = b.top;
+    if (part == Look::ListTop) {
+        const Box band = {b.left, b.top, b.right, std::min(b.top + kHeading, b.bottom)};
+        c.gradient(band, Shade(tint, 70), Shade(tint, 40));
+        c.fill({b.left, b.top, b.right, b.top + 2}, light);
+        c.label({band.left + 4, band.top + 3, band.right - 4, band.bottom - 1}, label, {250, 246, 232}, 18);
+        lines = band.bottom;
+    }
+    if (lines < b.bottom)
+        c.fill({b.left + 2, lines, b.right - 2, lines + 1}, hairline);
+    // The foot's footer: a light rule over it, its own ground, the window's bottom edge.
+    int sides_end = b.bottom;
+    bool open_left = false;
+    bool open_right = false;
+    if (part == Look::ListFoot) {
+        const int top = b.top + kLastLine;
+        open_left = label == "L";
+        open_right = label == "R";
+        c.gradient({b.left, top, b.right, b.bottom}, Shade(tint, 55), Shade(tint, 35));
+        c.fill({b.left, top, b.right, top + 1}, light);
+        c.fill({b.left, b.bottom - 2, b.right, b.bottom - 1}, dark);
+        c.fill({b.left, b.bottom - 1, b.right, b.bottom}, Shade(tint, 20));
+        sides_end = top + 1;
+    }
+    // The side edges: light outside, dark inside; a foot open on a side keeps its edge only down to
+    // its footer there.
+    c.fill({b.left, b.top, b.left + 1, open_left ? sides_end : b.bottom}, light);
+    c.fill({b.left + 1, b.top, b.left + 2, open_left ? sides_end : b.bottom}, dark);
+    c.fill({b.right - 2, b.top, b.right - 1, open_right ? sides_end : b.bottom}, dark);
+    c.fill({b.right - 1, b.top, b.right, open_right ? sides_end : b.bottom}, light);
 }
 
 // A strip of four unit frames: the side's colour, the commander's gold banner, the strip's number
@@ -418,9 +551,12 @@ void Paint_Look(Canvas& c, Box b, Look look, std::string_view label, Rgb8 tint, 
                                    : look == Look::ButtonLit    ? dark_ink
                                                                 : ink;
             if (b.width() == kAnswerButtonWidth && b.height() == kAnswerButtonHeight) {
+                // Every answer button sets its label in one glyph form, the one in which the
+                // three-character labels fit its face.
+                static constexpr std::string_view kWidest[] = {"いいえ", "国単位", "城単位"};
                 Bevel(c, b, face, look == Look::ButtonPressed, 1);
                 c.label_in_face({b.left + 1, b.top + 1, b.right - 1, b.bottom - 1}, label, label_ink, 16,
-                                look == Look::ButtonPressed);
+                                look == Look::ButtonPressed, kWidest);
                 return;
             }
             Bevel(c, b, face, look == Look::ButtonPressed);
@@ -576,6 +712,22 @@ void Paint_Look(Canvas& c, Box b, Look look, std::string_view label, Rgb8 tint, 
         }
         case Look::Text:
             c.label(b, label, {240, 220, 150}, 14);
+            return;
+        case Look::Rows: {
+            const Rgb8 ground = List_Ground(tint);
+            c.fill(b, ground);
+            c.fill({b.left, b.top, b.right, b.top + 1}, Mix(ground, Shade(tint, 140), 40));
+            return;
+        }
+        case Look::ListTop:
+        case Look::ListRow:
+        case Look::ListFoot:
+            List_Window_Paint(c, b, look, label, tint);
+            return;
+        case Look::NamePlate:
+            c.gradient(b, Shade(tint, 50), Shade(tint, 30));
+            c.frame(b, {200, 164, 84}, 1);
+            c.frame({b.left + 1, b.top + 1, b.right - 1, b.bottom - 1}, Shade(tint, 20), 1);
             return;
         case Look::Play:
         case Look::Pause:

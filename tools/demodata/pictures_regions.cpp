@@ -123,7 +123,8 @@ constexpr RegionPaint kPaints[] = {
 
     // The command screen's kits a, b and c.
     P(RYOUIKI_KIT_TOP_BAR, 0, Headings, TOP_BAR_HEADINGS),
-    P(RYOUIKI_KIT_NAME_PLATE, 0, Plate, ""),
+    // The command's name and the castle label are written on the plate in white.
+    P(RYOUIKI_KIT_NAME_PLATE, 0, NamePlate, ""),
     P(RYOUIKI_KIT_TAB_KOUSIN, 0, Tab, "更新"),
     P(RYOUIKI_KIT_TAB_NAISEI, 0, Tab, "内政"),
     P(RYOUIKI_KIT_TAB_GAIKOU, 0, Tab, "外交"),
@@ -134,7 +135,8 @@ constexpr RegionPaint kPaints[] = {
     // track at its right, the bottom band with the down arrow.
     P(RYOUIKI_KIT_WAKU_TOP, 0, Panel, ""),
     CELL_OF(RYOUIKI_KIT_WAKU_TOP, 0, ArrowUp, "", 0, 778, 132, 794, 148),
-    P(RYOUIKI_KIT_WAKU_ROW, 0, Band, ""),
+    // The lists' lines are written on the row bands.
+    P(RYOUIKI_KIT_WAKU_ROW, 0, Rows, ""),
     CELL_OF(RYOUIKI_KIT_WAKU_ROW, 0, Track, "", 0, 778, 173, 794, 190),
     P(RYOUIKI_KIT_WAKU_NARROW, 0, Part, ""),
     P(RYOUIKI_KIT_WAKU_BOTTOM, 0, Panel, ""),
@@ -461,13 +463,15 @@ constexpr RegionPaint kPaints[] = {
     CELL_OF(RYOUIKI_E_TENPU_PANEL, 0, ArrowDown, "", 0, 656, 176, 672, 192),
     CELL_OF(RYOUIKI_E_TENPU_PANEL, 0, ArrowUp, "", 0, 656, 283, 672, 299),
     CELL_OF(RYOUIKI_E_TENPU_PANEL, 0, ArrowDown, "", 0, 656, 433, 672, 449),
-    P(RYOUIKI_E_YORIKI_LEFT_TOP, 0, Panel, "直属武将"),
-    P(RYOUIKI_E_YORIKI_LEFT_ROW, 0, Band, ""),
-    P(RYOUIKI_E_YORIKI_LEFT_BOTTOM, 0, Panel, ""),
-    P(RYOUIKI_E_YORIKI_RIGHT_TOP9, 0, Panel, "寄騎"),
-    P(RYOUIKI_E_YORIKI_RIGHT_TOP, 0, Panel, "寄親"),
-    P(RYOUIKI_E_YORIKI_RIGHT_ROW, 0, Band, ""),
-    P(RYOUIKI_E_YORIKI_RIGHT_BOTTOM, 0, Panel, ""),
+    // The attached generals' two list windows: the first line of each list is written on its top's
+    // last rows, the last on its foot's first; the cost line runs over both footers, which join.
+    P(RYOUIKI_E_YORIKI_LEFT_TOP, 0, ListTop, "直属武将"),
+    P(RYOUIKI_E_YORIKI_LEFT_ROW, 0, ListRow, ""),
+    P(RYOUIKI_E_YORIKI_LEFT_BOTTOM, 0, ListFoot, "R"),
+    P(RYOUIKI_E_YORIKI_RIGHT_TOP9, 0, ListTop, "寄騎"),
+    P(RYOUIKI_E_YORIKI_RIGHT_TOP, 0, ListTop, "寄親"),
+    P(RYOUIKI_E_YORIKI_RIGHT_ROW, 0, ListRow, ""),
+    P(RYOUIKI_E_YORIKI_RIGHT_BOTTOM, 0, ListFoot, "L"),
     // The fief change's column headings; the castle-weight heading lies over the province heading's
     // last twelve columns, so that heading stands in the columns before them.
     P(RYOUIKI_E_KUNIGAE_SIRO, 0, Band, "城名"),
