@@ -15,6 +15,7 @@
 
 #include "core/gazou_ryouiki.h"
 #include "demo_folder.h"
+#include "map/kuni_piece.h"
 #include "pictures.h"
 #include "platform/cp932.h"
 
@@ -245,6 +246,10 @@ constexpr Ink kWhite = {{255, 255, 255}, 4.5};
 constexpr Ink kLightGrey = {{185, 185, 185}, 4.5};
 constexpr Ink kRed = {{255, 0, 0}, 3.0};
 constexpr Ink kWhiteOnly[] = {kWhite};
+constexpr Ink kBlack = {{0, 0, 0}, 4.5};
+constexpr Ink kBlackOnly[] = {kBlack};
+// The house lists' names: black, and the promoted houses' red in the house choice.
+constexpr Ink kBlackAndRed[] = {kBlack, kRed};
 // The inks of the command screens' lists: white, greyed, marked red; the relations' green, gold,
 // magenta and blue, the unavailable rows' mid grey; the fief transfer's blues and pink.
 constexpr Ink kListInks[] = {kWhite,
@@ -274,6 +279,36 @@ const TextPlace kTextPlaces[] = {
     // The command's name, centred on x 746 at y 6 (font 2), and the castle label (font 1, from the
     // plate's third row), in white.
     {"kfz\\kit_0#[abc].bmp", RYOUIKI_KIT_NAME_PLATE, {8, 3, 104, 17}, kWhiteOnly, "the command's name"},
+    // The chosen house's bar under its row of the house choice (names from two columns in and four
+    // rows down) and of the history's house list (the bar's shorter form, names two rows down).
+    {"kfz\\Pk_btn_sel.bmp", RYOUIKI_SHEET_ROW_BAR, {8, 2, 252, 19}, kBlackAndRed, "the chosen house's bar"},
+    // The history's battle entry, written in black (font 2) over the field or the siege picture
+    // laid at (101, 117): the castle at y 151 (x 253 to 313), the two sides' names at y 190, their
+    // soldiers at 219 and guns at 249 (from x 180 and 310), the result at y 288 (x 232 to 328).
+    {"movie\\kasen.bmp", RYOUIKI_KASEN_YASEN, {152, 34, 212, 46}, kBlackOnly, "the history's battle castle"},
+    {"movie\\kasen.bmp", RYOUIKI_KASEN_YASEN, {79, 73, 151, 85}, kBlackOnly, "the history's first side"},
+    {"movie\\kasen.bmp", RYOUIKI_KASEN_YASEN, {207, 73, 279, 85}, kBlackOnly, "the history's second side"},
+    {"movie\\kasen.bmp", RYOUIKI_KASEN_YASEN, {79, 102, 139, 144}, kBlackOnly, "the history's first figures"},
+    {"movie\\kasen.bmp",
+     RYOUIKI_KASEN_YASEN,
+     {209, 102, 269, 144},
+     kBlackOnly,
+     "the history's second figures"},
+    {"movie\\kasen.bmp", RYOUIKI_KASEN_YASEN, {131, 171, 227, 183}, kBlackOnly, "the history's result"},
+    {"movie\\kasen.bmp", RYOUIKI_KASEN_KOUJOU, {152, 34, 212, 46}, kBlackOnly, "the history's siege castle"},
+    {"movie\\kasen.bmp", RYOUIKI_KASEN_KOUJOU, {79, 73, 151, 85}, kBlackOnly, "the history's first side"},
+    {"movie\\kasen.bmp", RYOUIKI_KASEN_KOUJOU, {207, 73, 279, 85}, kBlackOnly, "the history's second side"},
+    {"movie\\kasen.bmp",
+     RYOUIKI_KASEN_KOUJOU,
+     {79, 102, 139, 144},
+     kBlackOnly,
+     "the history's first figures"},
+    {"movie\\kasen.bmp",
+     RYOUIKI_KASEN_KOUJOU,
+     {209, 102, 269, 144},
+     kBlackOnly,
+     "the history's second figures"},
+    {"movie\\kasen.bmp", RYOUIKI_KASEN_KOUJOU, {131, 171, 227, 183}, kBlackOnly, "the history's result"},
     // The right-hand panel's rows, each from two rows into its band (y 118 + 16i on the band at
     // 116 + 16i); the first from six rows into the narrow band laid at y 112.
     {"kfz\\kit_0#[abc].bmp", RYOUIKI_KIT_WAKU_ROW, {4, 2, 296, 17}, kListInks, "the right-hand panel's rows"},
@@ -289,6 +324,13 @@ const TextPlace kTextPlaces[] = {
     {"kfz\\kit_0#e.bmp", RYOUIKI_E_YORIKI_RIGHT_ROW, {8, 3, 352, 16}, kListInks, "寄騎配備's right list"},
     {"kfz\\kit_0#e.bmp", RYOUIKI_E_YORIKI_RIGHT_BOTTOM, {8, 3, 352, 16}, kListInks, "寄騎配備's right list"},
     {"kfz\\kit_0#e.bmp", RYOUIKI_E_YORIKI_RIGHT_BOTTOM, {0, 31, 228, 43}, kWhiteOnly, "寄騎配備's cost line"},
+    // 国替's two castle lists (x 428 to 580 and 636 to 774): line i at y 130 + 16i, the first on the
+    // top's last rows, the others on the rows laid from y 142, the last on the foot laid at y 462;
+    // the four figures at y 492 and 510, x 468 and 676.
+    {"kfz\\kit_0#f.bmp", RYOUIKI_F_KUNIGAE_TOP, {8, 38, 376, 50}, kListInks, "国替's lists"},
+    {"kfz\\kit_0#f.bmp", RYOUIKI_F_KUNIGAE_ROW, {8, 4, 376, 16}, kListInks, "国替's lists"},
+    {"kfz\\kit_0#f.bmp", RYOUIKI_F_KUNIGAE_BOTTOM, {8, 4, 376, 16}, kListInks, "国替's lists"},
+    {"kfz\\kit_0#f.bmp", RYOUIKI_F_KUNIGAE_BOTTOM, {52, 30, 338, 60}, kWhiteOnly, "国替's figures"},
 };
 
 // Every pixel of a text place stands out from each of its inks by the contrast that ink needs.
@@ -315,6 +357,113 @@ TEST(DemoReadable, TextStandsOutFromItsGround) {
                     }
                 }
             }
+        }
+    }
+}
+
+// 国替's panel heads the left list's columns (the castle, its province and its kokudaka at x 428,
+// 508 and 544) over its top's rows 7 to 21, where the right list's headings are laid at step 11: a
+// heading's ink stands out from the band it is written on.
+TEST(DemoReadable, TheFiefChangePanelHeadsTheLeftListsColumns) {
+    const gazou_rect top = Gazou_Ryouiki(RYOUIKI_F_KUNIGAE_TOP);
+    constexpr int kPanelX = 416;
+    for (const std::string& file : Demo_Picture_Names("kfz\\kit_0#f.bmp")) {
+        const Bmp pic = Bmp_Read(file);
+        ASSERT_GT(pic.width, 0) << file;
+        for (const int column : {428, 508, 544}) {
+            const Box box = {top.left + column - kPanelX, top.top + 7, top.left + column - kPanelX + 36,
+                             top.top + 21};
+            std::map<Pixel, int> counts;
+            for (int y = box.top; y < box.bottom; ++y) {
+                for (int x = box.left; x < box.right; ++x)
+                    ++counts[pic.At(x, y)];
+            }
+            const Pixel ground = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& c) {
+                                     return a.second < c.second;
+                                 })->first;
+            int ink = 0;
+            for (const auto& [colour, n] : counts)
+                ink += Contrast(colour, ground) >= 3.0 ? n : 0;
+            EXPECT_GE(ink, 12) << file << ": no heading over the column at x " << column;
+        }
+    }
+}
+
+// The whole-country maps, and the map pictures of the provinces' pieces.
+constexpr const char* kZenkokuMaps[] = {"map\\zmap.bmp", "map\\zmap2.bmp"};
+
+// The house choice's house list (x 96 to 426, y 112 to 296 on the screen), the history's house
+// list (to x 384) and its battle panel (to x 456, y 320) lie over the whole-country map, and the
+// provinces' pieces are drawn after them at their places on it: the map's top left, under them, is
+// sea. Each row of the sea is one colour, or two where its waves run.
+TEST(DemoReadable, TheProvincesLeaveThePanelsOverTheMapToTheSea) {
+    constexpr Box kUnderPanels = {96, 112 - 92, 456, 320 - 92};
+    for (const char* file : kZenkokuMaps) {
+        const Bmp pic = Bmp_Read(file);
+        ASSERT_GT(pic.width, 0) << file;
+        for (int y = kUnderPanels.top; y < kUnderPanels.bottom; ++y) {
+            std::map<Pixel, int> colours;
+            for (int x = kUnderPanels.left; x < kUnderPanels.right; ++x)
+                ++colours[pic.At(x, y)];
+            ASSERT_LE(colours.size(), 2u) << file << ": a province lies in row " << y << " under the panels";
+        }
+    }
+}
+
+// Lines the screens write straight on the whole-country map: 寄騎配備's second list's first line
+// (x 300 to 620 at y 124 on the screen, under a heading that ends at y 116) in the lists' inks, and
+// a fief change's castles given up (x 490 to 730 from y 282 to 558) and its heading at (8, 556) in
+// white, over the map and over every version of the pieces that lie there.
+TEST(DemoReadable, TheWholeCountryMapReadsUnderTheLinesWrittenOnIt) {
+    struct Place {
+        Box box;  // on the map (the screen's y less 92)
+        std::span<const Ink> inks;
+    };
+    const Place places[] = {
+        {{288, 116 - 92, 648, 137 - 92}, kListInks},
+        {{490, 282 - 92, 730, 558 - 92}, kWhiteOnly},
+        {{8, 556 - 92, 330, 571 - 92}, kWhiteOnly},
+    };
+    const auto check = [](const Bmp& pic, const Box& box, int dx, int dy, std::span<const Ink> inks,
+                          const std::string& what) {
+        for (int y = box.top; y < box.bottom; ++y) {
+            for (int x = box.left; x < box.right; ++x) {
+                const Pixel p = pic.At(x + dx, y + dy);
+                if (p == Pixel{0, 0, 0})
+                    continue;  // the colour key round a piece
+                for (const Ink& ink : inks) {
+                    if (Contrast(p, ink.colour) < ink.least) {
+                        ADD_FAILURE() << what << " at " << Where(x, y) << " gives ink (" << int{ink.colour[0]}
+                                      << "," << int{ink.colour[1]} << "," << int{ink.colour[2]} << ") "
+                                      << Contrast(p, ink.colour) << " to 1";
+                        return;
+                    }
+                }
+            }
+        }
+    };
+    for (const char* file : kZenkokuMaps) {
+        const Bmp pic = Bmp_Read(file);
+        ASSERT_GT(pic.width, 0) << file;
+        for (const Place& place : places)
+            check(pic, place.box, 0, 0, place.inks, file);
+    }
+    const Bmp sheets[2] = {Bmp_Read("map\\Zenkuni01.bmp"), Bmp_Read("map\\Zenkuni02.bmp")};
+    ASSERT_GT(sheets[0].width, 0);
+    ASSERT_GT(sheets[1].width, 0);
+    for (int p = 0; p < KUNI_PIECE_COUNT; ++p) {
+        const kuni_piece_row& r = kuni_piece_table[p];
+        const int w = r.right - r.left;
+        const Bmp& sheet = sheets[p < KUNI_PIECE_SURFACE3_FIRST ? 0 : 1];
+        for (const Place& place : places) {
+            const Box on = {std::max<int>(place.box.left, r.x), std::max<int>(place.box.top, r.y),
+                            std::min<int>(place.box.right, r.x + w),
+                            std::min<int>(place.box.bottom, r.y + r.bottom - r.top)};
+            if (on.right <= on.left || on.bottom <= on.top)
+                continue;
+            for (int v = 0; v < 3; ++v)
+                check(sheet, on, r.left + v * w - r.x, r.top - r.y, place.inks,
+                      "province " + std::to_string(p) + " version " + std::to_string(v));
         }
     }
 }

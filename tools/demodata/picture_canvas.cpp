@@ -72,6 +72,23 @@ Rgb8 Shade(Rgb8 c, int percent) {
             Clamp8(c.b + (255 - c.b) * up / 100)};
 }
 
+double Luminance(Rgb8 c) {
+    double sum = 0;
+    const uint8_t channel[3] = {c.r, c.g, c.b};
+    static constexpr double kWeight[3] = {0.2126, 0.7152, 0.0722};
+    for (int i = 0; i < 3; ++i) {
+        const double v = channel[i] / 255.0;
+        sum += kWeight[i] * (v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
+    }
+    return sum;
+}
+
+Rgb8 Darkened(Rgb8 c, double most) {
+    for (int i = 0; i < 100 && Luminance(c) > most; ++i)
+        c = Shade(c, 95);
+    return c;
+}
+
 Rgb8 Mix(Rgb8 a, Rgb8 b, int percent) {
     return {Clamp8(a.r + (b.r - a.r) * percent / 100), Clamp8(a.g + (b.g - a.g) * percent / 100),
             Clamp8(a.b + (b.b - a.b) * percent / 100)};
@@ -370,26 +387,10 @@ void Arrow(Canvas& c, Box b, int dx, int dy, Rgb8 colour) {
     }
 }
 
-// The relative luminance of a colour (WCAG's).
-double Luminance(Rgb8 c) {
-    double sum = 0;
-    const uint8_t channel[3] = {c.r, c.g, c.b};
-    static constexpr double kWeight[3] = {0.2126, 0.7152, 0.0722};
-    for (int i = 0; i < 3; ++i) {
-        const double v = channel[i] / 255.0;
-        sum += kWeight[i] * (v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
-    }
-    return sum;
-}
-
 // The ground of a list's rows in a tint: dark enough that white, the greyed rows' grey and the
 // marked rows' red stand out from it, and the relations' green, gold, magenta and blue.
 Rgb8 List_Ground(Rgb8 tint) {
-    constexpr double kDarkest = 0.028;
-    Rgb8 ground = Shade(tint, 60);
-    while (Luminance(ground) > kDarkest)
-        ground = Shade(ground, 95);
-    return ground;
+    return Darkened(Shade(tint, 60), 0.028);
 }
 
 // A piece of a list window (ListTop, ListRow or ListFoot): 2-pixel side edges, the lines' ground
@@ -595,7 +596,13 @@ void Paint_Look(Canvas& c, Box b, Look look, std::string_view label, Rgb8 tint, 
             c.fill({b.right - 1, b.top, b.right, b.bottom}, Shade(tint, 70));
             return;
         case Look::Bar:
-            c.gradient(b, Shade(tint, 130), Shade(tint, 90));
+            // The chosen row's bar under the house lists' black (and red) names: a light gold a shade
+            // off the paper panel's, outlined.
+            c.fill(b, {248, 228, 164});
+            c.fill({b.left, b.top, b.right, b.top + 1}, Shade(tint, 60));
+            c.fill({b.left, b.bottom - 1, b.right, b.bottom}, Shade(tint, 60));
+            c.fill({b.left, b.top, b.left + 1, b.bottom}, Shade(tint, 60));
+            c.fill({b.right - 1, b.top, b.right, b.bottom}, Shade(tint, 60));
             c.label(b, label, dark_ink, 16);
             return;
         case Look::BarFace:
@@ -684,28 +691,35 @@ void Paint_Look(Canvas& c, Box b, Look look, std::string_view label, Rgb8 tint, 
             return;
         case Look::FieldPicture:
         case Look::SiegePicture: {
+            // The history writes the battle's castle, sides, soldiers, guns and result over the
+            // picture in black, in two columns from x 79 and 207 and across its middle: everything
+            // there is light, and the armies' banners stand in the margins beside the columns.
             c.gradient(b, {120, 160, 210}, {200, 214, 230});
             const int ground = b.top + b.height() * 3 / 5;
             c.fill({b.left, ground, b.right, b.bottom},
-                   look == Look::FieldPicture ? Rgb8{96, 140, 70} : Rgb8{110, 120, 60});
+                   look == Look::FieldPicture ? Rgb8{96, 140, 70} : Rgb8{124, 134, 72});
             if (look == Look::FieldPicture) {
                 // Two armies' banners facing each other.
                 for (int side = 0; side < 2; ++side) {
                     const Rgb8 banner = side == 0 ? Rgb8{56, 104, 208} : Rgb8{200, 64, 48};
                     for (int i = 0; i < 4; ++i) {
-                        const int x = b.left + (side == 0 ? 40 : b.width() - 100) + 16 * i;
+                        const int x = b.left + (side == 0 ? 8 : b.width() - 66) + 14 * i;
                         const int y = ground - 30 + 8 * (i % 2);
                         c.fill({x, y, x + 2, y + 40}, {90, 70, 40});
                         c.fill({x + 2, y, x + 12, y + 14}, banner);
                     }
                 }
             } else {
+                // A pale castle, whose stone, walls and roofs the black lines read on.
+                const Rgb8 stone = {188, 184, 170};
+                const Rgb8 wall = {236, 232, 220};
+                const Rgb8 roof = {150, 164, 190};
                 const int cx = b.left + b.width() / 2;
-                c.fill({cx - 60, ground - 20, cx + 60, ground + 10}, {120, 116, 104});
-                c.fill({cx - 36, ground - 60, cx + 36, ground - 20}, {226, 222, 210});
-                c.fill({cx - 46, ground - 72, cx + 46, ground - 60}, {60, 70, 90});
-                c.fill({cx - 18, ground - 96, cx + 18, ground - 72}, {226, 222, 210});
-                c.fill({cx - 26, ground - 106, cx + 26, ground - 96}, {60, 70, 90});
+                c.fill({cx - 60, ground - 20, cx + 60, ground + 10}, stone);
+                c.fill({cx - 36, ground - 60, cx + 36, ground - 20}, wall);
+                c.fill({cx - 46, ground - 72, cx + 46, ground - 60}, roof);
+                c.fill({cx - 18, ground - 96, cx + 18, ground - 72}, wall);
+                c.fill({cx - 26, ground - 106, cx + 26, ground - 96}, roof);
             }
             c.frame(b, Shade(tint, 40), 2);
             return;

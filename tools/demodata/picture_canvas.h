@@ -18,6 +18,9 @@ constexpr Rgb8 kTransparent = {0, 0, 0};
 
 Rgb8 Shade(Rgb8 c, int percent);        // darker (< 100) or lighter (> 100), never to black
 Rgb8 Mix(Rgb8 a, Rgb8 b, int percent);  // percent of b
+double Luminance(Rgb8 c);               // relative luminance (WCAG's), 0 black to 1 white
+// The colour shaded darker in steps until its luminance is at most `most`.
+Rgb8 Darkened(Rgb8 c, double most);
 
 struct Box {
     int left;

@@ -476,7 +476,7 @@ constexpr RegionPaint kPaints[] = {
     // last twelve columns, so that heading stands in the columns before them.
     P(RYOUIKI_E_KUNIGAE_SIRO, 0, Band, "城名"),
     P(RYOUIKI_E_KUNIGAE_KUNI, 0, Band, ""),
-    CELL_OF(RYOUIKI_E_KUNIGAE_KUNI, 0, Text, "所在国", 0, 80, 456, 118, 470),
+    CELL_OF(RYOUIKI_E_KUNIGAE_KUNI, 0, Band, "所在国", 0, 80, 456, 118, 470),
     P(RYOUIKI_E_KUNIGAE_KOKUDAKA, 0, Band, "石高"),
     P(RYOUIKI_E_SOKU_PANEL, 0, Panel, "評価"),
 
@@ -484,9 +484,16 @@ constexpr RegionPaint kPaints[] = {
     // with its column headings; the march set-up panel; the siege's list window with its column
     // headings and its select-all and clear-all buttons.
     P(RYOUIKI_F_MES_WINDOW, 0, Window, ""),
-    P(RYOUIKI_F_KUNIGAE_TOP, 0, Panel, ""),
-    P(RYOUIKI_F_KUNIGAE_ROW, 0, Band, ""),
-    P(RYOUIKI_F_KUNIGAE_BOTTOM, 0, Panel, ""),
+    // The fief change's panel: the left list (castles granted, x 428 to 580) and the right one
+    // (x 636 to 774) written from y 130 on the top's last rows, the rows laid from y 142 and the
+    // foot's first rows, the four figures on its footer. The right list's column headings are drawn
+    // over the top's heading band; the top heads the left list's columns itself, as they do.
+    P(RYOUIKI_F_KUNIGAE_TOP, 0, ListTop, ""),
+    CELL_OF(RYOUIKI_F_KUNIGAE_TOP, 0, Band, "城名", 0, 328, 7, 368, 21),
+    CELL_OF(RYOUIKI_F_KUNIGAE_TOP, 0, Band, "所在国", 0, 404, 7, 444, 21),
+    CELL_OF(RYOUIKI_F_KUNIGAE_TOP, 0, Band, "石高", 0, 448, 7, 488, 21),
+    P(RYOUIKI_F_KUNIGAE_ROW, 0, ListRow, ""),
+    P(RYOUIKI_F_KUNIGAE_BOTTOM, 0, ListFoot, ""),
     P(RYOUIKI_F_LIST_HEAD, 0, Strip,
       "10:武将名|128:身分|172:武|188:統|204:知|220:Lv|238:忠|264:兵士数|308:鉄砲|336:所在"),
     P(RYOUIKI_F_LIST_ROW, 0, Band, ""),
