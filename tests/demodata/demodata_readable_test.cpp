@@ -246,6 +246,8 @@ constexpr Ink kWhite = {{255, 255, 255}, 4.5};
 constexpr Ink kLightGrey = {{185, 185, 185}, 4.5};
 constexpr Ink kRed = {{255, 0, 0}, 3.0};
 constexpr Ink kWhiteOnly[] = {kWhite};
+// The title's and the slots' unlit rows, grey (128, 128, 128), dimmed on purpose.
+constexpr Ink kDimGrey[] = {{{128, 128, 128}, 3.0}};
 constexpr Ink kBlack = {{0, 0, 0}, 4.5};
 constexpr Ink kBlackOnly[] = {kBlack};
 // The house lists' names: black, and the promoted houses' red in the house choice.
@@ -273,6 +275,7 @@ struct TextPlace {
     Box box;
     std::span<const Ink> inks;
     const char* what;
+    int look = 0;  // the region's look the box lies in
 };
 
 const TextPlace kTextPlaces[] = {
@@ -309,6 +312,43 @@ const TextPlace kTextPlaces[] = {
      kBlackOnly,
      "the history's second figures"},
     {"movie\\kasen.bmp", RYOUIKI_KASEN_KOUJOU, {131, 171, 227, 183}, kBlackOnly, "the history's result"},
+    // The top bar's lines in white: the date, the shown province, the CP and the money on the
+    // first (y 5 to 18, beside the headings), the figures on the third (y 42), the castle panel's
+    // two lines and the history's title line over its foot (y 62 to 88).
+    {"kfz\\kit_0#[abc].bmp", RYOUIKI_KIT_TOP_BAR, {8, 5, 230, 18}, kWhiteOnly, "the top bar's date"},
+    {"kfz\\kit_0#[abc].bmp", RYOUIKI_KIT_TOP_BAR, {468, 5, 520, 18}, kWhiteOnly, "the top bar's province"},
+    {"kfz\\kit_0#[abc].bmp", RYOUIKI_KIT_TOP_BAR, {546, 5, 588, 18}, kWhiteOnly, "the top bar's CP"},
+    {"kfz\\kit_0#[abc].bmp", RYOUIKI_KIT_TOP_BAR, {624, 5, 688, 18}, kWhiteOnly, "the top bar's money"},
+    {"kfz\\kit_0#[abc].bmp", RYOUIKI_KIT_TOP_BAR, {8, 42, 796, 54}, kWhiteOnly, "the top bar's figures"},
+    {"kfz\\kit_0#[abc].bmp", RYOUIKI_KIT_TOP_BAR, {8, 62, 796, 88}, kWhiteOnly, "the castle panel's lines"},
+    // The prompt line at (8, 580) on the bottom bar, left of the answer buttons.
+    {"kfz\\kit_0#[abc].bmp", RYOUIKI_KIT_PASSIVE_BAR, {8, 8, 736, 22}, kWhiteOnly, "the prompt line"},
+    // The information screens' details strips at (0, 60): a house's, a group's or a relation's
+    // line at y 76, a general's at y 78.
+    {"kfz\\kit_0#[abc].bmp", RYOUIKI_KIT_STRIP_DAIMYOUK, {8, 16, 472, 28}, kWhiteOnly, "the house strip"},
+    {"kfz\\kit_0#[abc].bmp", RYOUIKI_KIT_STRIP_DAIMYOUK, {8, 48, 472, 60}, kWhiteOnly, "the group strip"},
+    {"kfz\\kit_0#[abc].bmp", RYOUIKI_KIT_STRIP_DAIMYOUK, {8, 80, 472, 92}, kWhiteOnly, "the relation strip"},
+    {"kfz\\kit_0#[abc].bmp", RYOUIKI_KIT_STRIP_BUSYO, {4, 18, 796, 30}, kWhiteOnly, "the general strip"},
+    // The update phase's three-button window at (240, 252), its question at y 281 centred on x 400;
+    // the peace answer window at (240, 262), its question at (340, 288); the fief change's question
+    // window at (280, 252), its question at (328, 274).
+    {"kfz\\kit_0#f.bmp", RYOUIKI_F_MES_WINDOW, {40, 29, 280, 43}, kWhiteOnly, "the three-button question"},
+    {"kfz\\kit_0#e.bmp", RYOUIKI_E_WAGI_WINDOW, {40, 26, 280, 40}, kWhiteOnly, "the peace question"},
+    {"map\\Zenkuni02.bmp", RYOUIKI_PIECE2_KUNIGAE, {40, 22, 200, 36}, kWhiteOnly, "国替's question"},
+    {"map\\zenkuni04.bmp", RYOUIKI_PIECE2_KUNIGAE, {40, 22, 200, 36}, kWhiteOnly, "国替's question"},
+    // The amount slider at (480, 524), its amount written at (716, 538).
+    {"kfz\\kit_0#e.bmp", RYOUIKI_E_SLIDER, {236, 14, 316, 26}, kWhiteOnly, "the slider's amount"},
+    // The title menu's items and the options' rows (texts from 8 columns and 12 rows into the frame
+    // to its 68th row), white when lit, grey when not; the save slots' rows (8 to 42).
+    {"kfz\\Pk_btn_sel.bmp", RYOUIKI_SHEET_TITLE_FRAME, {8, 12, 470, 68}, kDimGrey, "the title's unlit items"},
+    {"kfz\\Pk_btn_sel.bmp",
+     RYOUIKI_SHEET_TITLE_FRAME,
+     {8, 12, 470, 68},
+     kWhiteOnly,
+     "the title's lit item",
+     1},
+    {"kfz\\Pk_btn_sel.bmp", RYOUIKI_SHEET_SLOT_FRAME, {36, 8, 470, 42}, kDimGrey, "the slots' unlit rows"},
+    {"kfz\\Pk_btn_sel.bmp", RYOUIKI_SHEET_SLOT_FRAME, {36, 8, 470, 42}, kWhiteOnly, "the slots' lit row", 1},
     // The right-hand panel's rows, each from two rows into its band (y 118 + 16i on the band at
     // 116 + 16i); the first from six rows into the narrow band laid at y 112.
     {"kfz\\kit_0#[abc].bmp", RYOUIKI_KIT_WAKU_ROW, {4, 2, 296, 17}, kListInks, "the right-hand panel's rows"},
@@ -324,6 +364,13 @@ const TextPlace kTextPlaces[] = {
     {"kfz\\kit_0#e.bmp", RYOUIKI_E_YORIKI_RIGHT_ROW, {8, 3, 352, 16}, kListInks, "寄騎配備's right list"},
     {"kfz\\kit_0#e.bmp", RYOUIKI_E_YORIKI_RIGHT_BOTTOM, {8, 3, 352, 16}, kListInks, "寄騎配備's right list"},
     {"kfz\\kit_0#e.bmp", RYOUIKI_E_YORIKI_RIGHT_BOTTOM, {0, 31, 228, 43}, kWhiteOnly, "寄騎配備's cost line"},
+    // 転封's panel at (480, 92): its upper list (x 492 to 678, y 128 + 16r) and lower list (x 508 to
+    // 744, y 380 + 16r), ten lines each; the totals at y 297 (x 534 to 792) and 549 (x 526 to 732),
+    // the new fief's total red while it falls short.
+    {"kfz\\kit_0#e.bmp", RYOUIKI_E_TENPU_PANEL, {12, 36, 198, 192}, kListInks, "転封's upper list"},
+    {"kfz\\kit_0#e.bmp", RYOUIKI_E_TENPU_PANEL, {28, 288, 264, 444}, kListInks, "転封's lower list"},
+    {"kfz\\kit_0#e.bmp", RYOUIKI_E_TENPU_PANEL, {54, 205, 312, 217}, kWhiteOnly, "転封's cost"},
+    {"kfz\\kit_0#e.bmp", RYOUIKI_E_TENPU_PANEL, {46, 457, 252, 469}, kListInks, "転封's totals"},
     // 国替's two castle lists (x 428 to 580 and 636 to 774): line i at y 130 + 16i, the first on the
     // top's last rows, the others on the rows laid from y 142, the last on the foot laid at y 462;
     // the four figures at y 492 and 510, x 468 and 676.
@@ -336,7 +383,7 @@ const TextPlace kTextPlaces[] = {
 // Every pixel of a text place stands out from each of its inks by the contrast that ink needs.
 TEST(DemoReadable, TextStandsOutFromItsGround) {
     for (const TextPlace& place : kTextPlaces) {
-        const gazou_rect r = Gazou_Ryouiki(place.region);
+        const gazou_rect r = Gazou_Ryouiki(place.region, place.look);
         const Box box = {r.left + place.box.left, r.top + place.box.top, r.left + place.box.right,
                          r.top + place.box.bottom};
         for (const std::string& file : Demo_Picture_Names(place.files)) {

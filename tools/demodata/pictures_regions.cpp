@@ -458,7 +458,15 @@ constexpr RegionPaint kPaints[] = {
     P(RYOUIKI_E_SLIDER_BAR, 0, SliderBar, ""),
     P(RYOUIKI_E_WAGI_WINDOW, 0, Window, ""),
     P(RYOUIKI_E_WAGI_WINDOW_LOW, 0, Part, ""),
+    // 転封's panel, laid at (480, 92): the upper list (provinces or castles to add) written from
+    // y 128 and the lower one (the castles of the new fief) from y 380 on a dark ground under their
+    // columns' headings; the totals written on the panel between and below.
     P(RYOUIKI_E_TENPU_PANEL, 0, Panel, ""),
+    CELL_OF(RYOUIKI_E_TENPU_PANEL, 0, Headings, "12,1:所在国|70,1:城|180,1:石高", 0, 366, 12, 652, 28),
+    CELL_OF(RYOUIKI_E_TENPU_PANEL, 0, Rows, "", 0, 366, 32, 652, 196),
+    CELL_OF(RYOUIKI_E_TENPU_PANEL, 0, Headings, "22,1:居城|84,1:城名|162,1:所在国|232,1:石高", 0, 366, 264,
+            652, 280),
+    CELL_OF(RYOUIKI_E_TENPU_PANEL, 0, Rows, "", 0, 366, 284, 652, 448),
     CELL_OF(RYOUIKI_E_TENPU_PANEL, 0, ArrowUp, "", 0, 656, 28, 672, 44),
     CELL_OF(RYOUIKI_E_TENPU_PANEL, 0, ArrowDown, "", 0, 656, 176, 672, 192),
     CELL_OF(RYOUIKI_E_TENPU_PANEL, 0, ArrowUp, "", 0, 656, 283, 672, 299),
