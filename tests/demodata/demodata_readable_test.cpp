@@ -1,7 +1,10 @@
 // What a player reads on the demo pictures: every answer button of the bottom bar keeps its label
-// inside its bevel at a readable size, the siege's unit panels are solid under their lines, and
-// the house panel that the house choice and the history write their houses on in black is light
-// enough for black (and the promoted houses' red) to read.
+// inside its bevel at a readable size, clear of it and in one glyph form, the siege's unit panels
+// are solid under their lines, the house panel that the house choice and the history write their
+// houses on in black is light enough for black (and the promoted houses' red) to read, every place
+// where a screen writes text over a piece stands out from the inks written there, 国替's panel heads
+// both its lists, and the whole-country map leaves the panels laid over it to the sea and reads
+// under the lines written straight on it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
