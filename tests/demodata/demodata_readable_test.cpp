@@ -1,9 +1,12 @@
 // What a player reads on the demo pictures: every answer button of the bottom bar keeps its label
-// inside its bevel at a readable size, the siege's unit panels are solid under their lines, the
-// house panel that the house choice and the history write their houses on in black is light
-// enough for black (and the promoted houses' red) to read, the lines of the strategy screens, the
-// field battle and the siege read in each of their colours, the pieces drawn without words say
-// what they are, and the field battle's unit marks carry no writing.
+// inside its bevel at a readable size, clear of it and in one glyph form, the siege's unit panels
+// are solid under their lines, the house panel that the house choice and the history write their
+// houses on in black is light enough for black (and the promoted houses' red) to read, every place
+// where a screen writes text over a piece stands out from the inks written there, 国替's panel heads
+// both its lists, the whole-country map leaves the panels laid over it to the sea and reads under
+// the lines written straight on it, the lines of the strategy screens, the field battle and the
+// siege read in each of their colours, the pieces drawn without words say what they are, and the
+// field battle's unit marks carry no writing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,11 +14,13 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "core/gazou_ryouiki.h"
 #include "demo_folder.h"
+#include "map/kuni_piece.h"
 #include "pictures.h"
 #include "platform/cp932.h"
 
@@ -57,25 +62,19 @@ std::map<std::string, uint32_t> Pictures() {
     return m;
 }
 
-// The label of a button lies inside its bevel: the bevel's rows and columns (as thick as its
-// top-left corner shows) are each one colour, and the pixels of the face that differ from the
-// face's own colour (the label's ink) stand at least 9 rows tall and 7 columns a character wide.
-::testing::AssertionResult Label_Reads(const Bmp& pic, const Box& b, const std::string& label) {
+// A button's bevel (as thick as its top-left corner shows), its face inside it and the box of the
+// face's pixels that differ from the face's own colour (the label's ink).
+struct ButtonInk {
+    int bevel;
+    Box face;
+    Box ink;
+};
+
+ButtonInk Button_Ink(const Bmp& pic, const Box& b) {
     const Pixel light = pic.At(b.left, b.top);
     int t = 0;
     while (t < b.height() / 2 && pic.At(b.left + t, b.top + t) == light)
         ++t;
-    const Pixel dark = pic.At(b.right - 1, b.bottom - 1);
-    for (int i = 0; i < t; ++i) {
-        for (int x = b.left + t; x < b.right - t; ++x) {
-            if (pic.At(x, b.top + i) != light || pic.At(x, b.bottom - 1 - i) != dark)
-                return ::testing::AssertionFailure() << "the label lies on the bevel at x " << x;
-        }
-        for (int y = b.top + t; y < b.bottom - t; ++y) {
-            if (pic.At(b.left + i, y) != light || pic.At(b.right - 1 - i, y) != dark)
-                return ::testing::AssertionFailure() << "the label lies on the bevel at y " << y;
-        }
-    }
     const Box face = {b.left + t, b.top + t, b.right - t, b.bottom - t};
     std::map<Pixel, int> counts;
     for (int y = face.top; y < face.bottom; ++y) {
@@ -94,45 +93,101 @@ std::map<std::string, uint32_t> Pictures() {
                    std::max(ink.bottom, y + 1)};
         }
     }
+    return {t, face, ink};
+}
+
+// The label of a button lies inside its bevel: the bevel's rows and columns are each one colour,
+// and the label's ink stands at least 9 rows tall and 7 columns a character wide.
+::testing::AssertionResult Label_Reads(const Bmp& pic, const Box& b, const std::string& label) {
+    const ButtonInk k = Button_Ink(pic, b);
+    const Pixel light = pic.At(b.left, b.top);
+    const Pixel dark = pic.At(b.right - 1, b.bottom - 1);
+    for (int i = 0; i < k.bevel; ++i) {
+        for (int x = b.left + k.bevel; x < b.right - k.bevel; ++x) {
+            if (pic.At(x, b.top + i) != light || pic.At(x, b.bottom - 1 - i) != dark)
+                return ::testing::AssertionFailure() << "the label lies on the bevel at x " << x;
+        }
+        for (int y = b.top + k.bevel; y < b.bottom - k.bevel; ++y) {
+            if (pic.At(b.left + i, y) != light || pic.At(b.right - 1 - i, y) != dark)
+                return ::testing::AssertionFailure() << "the label lies on the bevel at y " << y;
+        }
+    }
     const int characters = static_cast<int>(plat::cp932_decode(label).size());
-    if (ink.height() < 9 || ink.width() < 7 * characters)
+    if (k.ink.height() < 9 || k.ink.width() < 7 * characters)
         return ::testing::AssertionFailure()
-               << "the label's ink is " << ink.width() << " by " << ink.height() << " in a face of "
-               << face.width() << " by " << face.height() << " with a bevel of " << t;
+               << "the label's ink is " << k.ink.width() << " by " << k.ink.height() << " in a face of "
+               << k.face.width() << " by " << k.face.height() << " with a bevel of " << k.bevel;
     return ::testing::AssertionSuccess();
+}
+
+// The answer buttons a picture holds (those no later piece lies over), each with its label.
+std::vector<std::pair<Box, std::string>> Answer_Buttons(uint32_t set) {
+    const std::vector<RegionPaint> paints(Demo_Region_Paints().begin(), Demo_Region_Paints().end());
+    std::vector<std::pair<Box, std::string>> buttons;
+    for (size_t i = 0; i < paints.size(); ++i) {
+        if (!Paints_In(paints[i], set) || !Is_Answer_Button(paints[i]))
+            continue;
+        const Box b = Demo_Paint_Box(paints[i]);
+        // A piece painted later over the button shows it only in part.
+        bool covered = false;
+        for (size_t j = i + 1; j < paints.size(); ++j)
+            covered |= Paints_In(paints[j], set) && paints[j].kind != Look::Part &&
+                       Overlap(Demo_Paint_Box(paints[j]), b);
+        if (!covered)
+            buttons.emplace_back(b, paints[i].label);
+    }
+    return buttons;
 }
 
 TEST(DemoReadable, AnswerButtonsKeepTheirLabelsInsideTheirBevelAtAReadableSize) {
     int checked = 0;
     for (const auto& [file, set] : Pictures()) {
-        const std::vector<RegionPaint> paints(Demo_Region_Paints().begin(), Demo_Region_Paints().end());
-        std::vector<size_t> buttons;
-        for (size_t i = 0; i < paints.size(); ++i) {
-            if (Paints_In(paints[i], set) && Is_Answer_Button(paints[i]))
-                buttons.push_back(i);
-        }
+        const auto buttons = Answer_Buttons(set);
         if (buttons.empty())
             continue;
         const Bmp pic = Bmp_Read(file);
         ASSERT_GT(pic.width, 0) << file;
-        for (const size_t i : buttons) {
-            const Box b = Demo_Paint_Box(paints[i]);
-            // A piece painted later over the button shows it only in part.
-            bool covered = false;
-            for (size_t j = i + 1; j < paints.size(); ++j)
-                covered |= Paints_In(paints[j], set) && paints[j].kind != Look::Part &&
-                           Overlap(Demo_Paint_Box(paints[j]), b);
-            if (covered)
-                continue;
-            EXPECT_TRUE(Label_Reads(pic, b, paints[i].label))
-                << file << " region " << paints[i].id << " at " << Where(b.left, b.top) << " "
-                << plat::cp932_to_utf8(paints[i].label);
+        for (const auto& [b, label] : buttons) {
+            EXPECT_TRUE(Label_Reads(pic, b, label))
+                << file << " at " << Where(b.left, b.top) << " " << plat::cp932_to_utf8(label);
             ++checked;
         }
     }
     // Yes and No, the sally pair and the province-or-castle pair with their pressed and greyed looks,
     // the end of phase: in each kit and rank.
     EXPECT_GE(checked, 200);
+}
+
+// The answer buttons' labels keep a pixel of their face clear on every side, so no stroke meets the
+// bevel, and share one glyph form: a label of three characters (いいえ, 国単位) is set as wide a
+// character as one of two (はい, 出撃), within two pixels.
+TEST(DemoReadable, AnswerButtonsSetTheirLabelsInOneFormClearOfTheBevel) {
+    for (const auto& [file, set] : Pictures()) {
+        const auto buttons = Answer_Buttons(set);
+        if (buttons.empty())
+            continue;
+        const Bmp pic = Bmp_Read(file);
+        ASSERT_GT(pic.width, 0) << file;
+        double narrowest = 1e9;
+        double widest = 0;
+        for (const auto& [b, label] : buttons) {
+            const ButtonInk k = Button_Ink(pic, b);
+            const std::string what = file + " at " + Where(b.left, b.top) + " " + plat::cp932_to_utf8(label);
+            EXPECT_TRUE(k.ink.left > k.face.left && k.ink.top > k.face.top && k.ink.right < k.face.right &&
+                        k.ink.bottom < k.face.bottom)
+                << what << ": the ink " << Where(k.ink.left, k.ink.top) << "-"
+                << Where(k.ink.right, k.ink.bottom) << " meets the face's edge "
+                << Where(k.face.left, k.face.top) << "-" << Where(k.face.right, k.face.bottom);
+            const size_t characters = plat::cp932_decode(label).size();
+            if (characters < 2)
+                continue;
+            const double per = static_cast<double>(k.ink.width()) / static_cast<double>(characters);
+            narrowest = std::min(narrowest, per);
+            widest = std::max(widest, per);
+        }
+        EXPECT_LE(widest - narrowest, 2.0)
+            << file << ": the labels' characters are " << narrowest << " to " << widest << " columns wide";
+    }
 }
 
 // WCAG's relative luminance of a colour, and the contrast of two.
@@ -185,7 +240,290 @@ TEST(DemoReadable, TheSiegeUnitPanelsAreSolid) {
     }
 }
 
+// An ink the screens write in, and the contrast it needs against its ground: white and the light
+// grey of a greyed row 4.5 to 1, the coloured inks of the lists (mid-bright colours that reach about
+// 5 to 1 at best, on black) 3 to 1.
+struct Ink {
+    Pixel colour;
+    double least;
+};
+constexpr Ink kWhite = {{255, 255, 255}, 4.5};
+constexpr Ink kLightGrey = {{185, 185, 185}, 4.5};
+constexpr Ink kRed = {{255, 0, 0}, 3.0};
+constexpr Ink kWhiteOnly[] = {kWhite};
+// The title's and the slots' unlit rows, grey (128, 128, 128), dimmed on purpose.
+constexpr Ink kDimGrey[] = {{{128, 128, 128}, 3.0}};
+constexpr Ink kBlack = {{0, 0, 0}, 4.5};
+constexpr Ink kBlackOnly[] = {kBlack};
+// The house lists' names: black, and the promoted houses' red in the house choice.
+constexpr Ink kBlackAndRed[] = {kBlack, kRed};
+// The inks of the command screens' lists: white, greyed, marked red; the relations' green, gold,
+// magenta and blue, the unavailable rows' mid grey; the fief transfer's blues and pink.
+constexpr Ink kListInks[] = {kWhite,
+                             kLightGrey,
+                             kRed,
+                             {{50, 144, 0}, 3.0},
+                             {{190, 160, 0}, 3.0},
+                             {{255, 0, 255}, 3.0},
+                             {{60, 144, 220}, 3.0},
+                             {{127, 127, 127}, 3.0},
+                             {{64, 128, 255}, 3.0},
+                             {{128, 128, 255}, 3.0},
+                             {{255, 128, 255}, 3.0}};
+
+// A place where a screen writes text over a piece of the pictures: the pictures (a pattern of the
+// writer's table), the region and the box inside its first look (from its top left) that the
+// text's cells cover, and the inks written there.
+struct TextPlace {
+    const char* files;
+    gazou_ryouiki_id region;
+    Box box;
+    std::span<const Ink> inks;
+    const char* what;
+    int look = 0;  // the region's look the box lies in
+};
+
+const TextPlace kTextPlaces[] = {
+    // The command's name, centred on x 746 at y 6 (font 2), and the castle label (font 1, from the
+    // plate's third row), in white.
+    {"kfz\\kit_0#[abc].bmp", RYOUIKI_KIT_NAME_PLATE, {8, 3, 104, 17}, kWhiteOnly, "the command's name"},
+    // The chosen house's bar under its row of the house choice (names from two columns in and four
+    // rows down) and of the history's house list (the bar's shorter form, names two rows down).
+    {"kfz\\Pk_btn_sel.bmp", RYOUIKI_SHEET_ROW_BAR, {8, 2, 252, 19}, kBlackAndRed, "the chosen house's bar"},
+    // The history's battle entry, written in black (font 2) over the field or the siege picture
+    // laid at (101, 117): the castle at y 151 (x 253 to 313), the two sides' names at y 190, their
+    // soldiers at 219 and guns at 249 (from x 180 and 310), the result at y 288 (x 232 to 328).
+    {"movie\\kasen.bmp", RYOUIKI_KASEN_YASEN, {152, 34, 212, 46}, kBlackOnly, "the history's battle castle"},
+    {"movie\\kasen.bmp", RYOUIKI_KASEN_YASEN, {79, 73, 151, 85}, kBlackOnly, "the history's first side"},
+    {"movie\\kasen.bmp", RYOUIKI_KASEN_YASEN, {207, 73, 279, 85}, kBlackOnly, "the history's second side"},
+    {"movie\\kasen.bmp", RYOUIKI_KASEN_YASEN, {79, 102, 139, 144}, kBlackOnly, "the history's first figures"},
+    {"movie\\kasen.bmp",
+     RYOUIKI_KASEN_YASEN,
+     {209, 102, 269, 144},
+     kBlackOnly,
+     "the history's second figures"},
+    {"movie\\kasen.bmp", RYOUIKI_KASEN_YASEN, {131, 171, 227, 183}, kBlackOnly, "the history's result"},
+    {"movie\\kasen.bmp", RYOUIKI_KASEN_KOUJOU, {152, 34, 212, 46}, kBlackOnly, "the history's siege castle"},
+    {"movie\\kasen.bmp", RYOUIKI_KASEN_KOUJOU, {79, 73, 151, 85}, kBlackOnly, "the history's first side"},
+    {"movie\\kasen.bmp", RYOUIKI_KASEN_KOUJOU, {207, 73, 279, 85}, kBlackOnly, "the history's second side"},
+    {"movie\\kasen.bmp",
+     RYOUIKI_KASEN_KOUJOU,
+     {79, 102, 139, 144},
+     kBlackOnly,
+     "the history's first figures"},
+    {"movie\\kasen.bmp",
+     RYOUIKI_KASEN_KOUJOU,
+     {209, 102, 269, 144},
+     kBlackOnly,
+     "the history's second figures"},
+    {"movie\\kasen.bmp", RYOUIKI_KASEN_KOUJOU, {131, 171, 227, 183}, kBlackOnly, "the history's result"},
+    // The top bar's lines in white: the date, the shown province, the CP and the money on the
+    // first (y 5 to 18, beside the headings), the figures on the third (y 42), the castle panel's
+    // two lines and the history's title line over its foot (y 62 to 88).
+    {"kfz\\kit_0#[abc].bmp", RYOUIKI_KIT_TOP_BAR, {8, 5, 230, 18}, kWhiteOnly, "the top bar's date"},
+    {"kfz\\kit_0#[abc].bmp", RYOUIKI_KIT_TOP_BAR, {468, 5, 520, 18}, kWhiteOnly, "the top bar's province"},
+    {"kfz\\kit_0#[abc].bmp", RYOUIKI_KIT_TOP_BAR, {546, 5, 588, 18}, kWhiteOnly, "the top bar's CP"},
+    {"kfz\\kit_0#[abc].bmp", RYOUIKI_KIT_TOP_BAR, {624, 5, 688, 18}, kWhiteOnly, "the top bar's money"},
+    {"kfz\\kit_0#[abc].bmp", RYOUIKI_KIT_TOP_BAR, {8, 42, 796, 54}, kWhiteOnly, "the top bar's figures"},
+    {"kfz\\kit_0#[abc].bmp", RYOUIKI_KIT_TOP_BAR, {8, 62, 796, 88}, kWhiteOnly, "the castle panel's lines"},
+    // The prompt line at (8, 580) on the bottom bar, left of the answer buttons.
+    {"kfz\\kit_0#[abc].bmp", RYOUIKI_KIT_PASSIVE_BAR, {8, 8, 736, 22}, kWhiteOnly, "the prompt line"},
+    // The information screens' details strips at (0, 60): a house's, a group's or a relation's
+    // line at y 76, a general's at y 78.
+    {"kfz\\kit_0#[abc].bmp", RYOUIKI_KIT_STRIP_DAIMYOUK, {8, 16, 472, 28}, kWhiteOnly, "the house strip"},
+    {"kfz\\kit_0#[abc].bmp", RYOUIKI_KIT_STRIP_DAIMYOUK, {8, 48, 472, 60}, kWhiteOnly, "the group strip"},
+    {"kfz\\kit_0#[abc].bmp", RYOUIKI_KIT_STRIP_DAIMYOUK, {8, 80, 472, 92}, kWhiteOnly, "the relation strip"},
+    {"kfz\\kit_0#[abc].bmp", RYOUIKI_KIT_STRIP_BUSYO, {4, 18, 796, 30}, kWhiteOnly, "the general strip"},
+    // The update phase's three-button window at (240, 252), its question at y 281 centred on x 400;
+    // the peace answer window at (240, 262), its question at (340, 288); the fief change's question
+    // window at (280, 252), its question at (328, 274).
+    {"kfz\\kit_0#f.bmp", RYOUIKI_F_MES_WINDOW, {40, 29, 280, 43}, kWhiteOnly, "the three-button question"},
+    {"kfz\\kit_0#e.bmp", RYOUIKI_E_WAGI_WINDOW, {40, 26, 280, 40}, kWhiteOnly, "the peace question"},
+    {"map\\Zenkuni02.bmp", RYOUIKI_PIECE2_KUNIGAE, {40, 22, 200, 36}, kWhiteOnly, "国替's question"},
+    {"map\\zenkuni04.bmp", RYOUIKI_PIECE2_KUNIGAE, {40, 22, 200, 36}, kWhiteOnly, "国替's question"},
+    // The amount slider at (480, 524), its amount written at (716, 538).
+    {"kfz\\kit_0#e.bmp", RYOUIKI_E_SLIDER, {236, 14, 316, 26}, kWhiteOnly, "the slider's amount"},
+    // The title menu's items and the options' rows (texts from 8 columns and 12 rows into the frame
+    // to its 68th row), white when lit, grey when not; the save slots' rows (8 to 42).
+    {"kfz\\Pk_btn_sel.bmp", RYOUIKI_SHEET_TITLE_FRAME, {8, 12, 470, 68}, kDimGrey, "the title's unlit items"},
+    {"kfz\\Pk_btn_sel.bmp",
+     RYOUIKI_SHEET_TITLE_FRAME,
+     {8, 12, 470, 68},
+     kWhiteOnly,
+     "the title's lit item",
+     1},
+    {"kfz\\Pk_btn_sel.bmp", RYOUIKI_SHEET_SLOT_FRAME, {36, 8, 470, 42}, kDimGrey, "the slots' unlit rows"},
+    {"kfz\\Pk_btn_sel.bmp", RYOUIKI_SHEET_SLOT_FRAME, {36, 8, 470, 42}, kWhiteOnly, "the slots' lit row", 1},
+    // The right-hand panel's rows, each from two rows into its band (y 118 + 16i on the band at
+    // 116 + 16i); the first from six rows into the narrow band laid at y 112.
+    {"kfz\\kit_0#[abc].bmp", RYOUIKI_KIT_WAKU_ROW, {4, 2, 296, 17}, kListInks, "the right-hand panel's rows"},
+    // 寄騎配備's two lists: line r at y 124 + 16r, the first on the tops' last rows, the others on
+    // the rows laid from y 137, the last on the feet laid at y 505; the cost line at y 536 from x 18
+    // (its money's last figure past the left window, on the right one's first columns) and the
+    // commander's name at x 420.
+    {"kfz\\kit_0#e.bmp", RYOUIKI_E_YORIKI_LEFT_TOP, {8, 32, 280, 45}, kListInks, "寄騎配備's left list"},
+    {"kfz\\kit_0#e.bmp", RYOUIKI_E_YORIKI_LEFT_ROW, {8, 3, 280, 16}, kListInks, "寄騎配備's left list"},
+    {"kfz\\kit_0#e.bmp", RYOUIKI_E_YORIKI_LEFT_BOTTOM, {8, 3, 280, 16}, kListInks, "寄騎配備's left list"},
+    {"kfz\\kit_0#e.bmp", RYOUIKI_E_YORIKI_LEFT_BOTTOM, {18, 31, 288, 43}, kWhiteOnly, "寄騎配備's cost line"},
+    {"kfz\\kit_0#e.bmp", RYOUIKI_E_YORIKI_RIGHT_TOP, {8, 32, 352, 45}, kListInks, "寄騎配備's right list"},
+    {"kfz\\kit_0#e.bmp", RYOUIKI_E_YORIKI_RIGHT_ROW, {8, 3, 352, 16}, kListInks, "寄騎配備's right list"},
+    {"kfz\\kit_0#e.bmp", RYOUIKI_E_YORIKI_RIGHT_BOTTOM, {8, 3, 352, 16}, kListInks, "寄騎配備's right list"},
+    {"kfz\\kit_0#e.bmp", RYOUIKI_E_YORIKI_RIGHT_BOTTOM, {0, 31, 228, 43}, kWhiteOnly, "寄騎配備's cost line"},
+    // 転封's panel at (480, 92): its upper list (x 492 to 678, y 128 + 16r) and lower list (x 508 to
+    // 744, y 380 + 16r), ten lines each; the totals at y 297 (x 534 to 792) and 549 (x 526 to 732),
+    // the new fief's total red while it falls short.
+    {"kfz\\kit_0#e.bmp", RYOUIKI_E_TENPU_PANEL, {12, 36, 198, 192}, kListInks, "転封's upper list"},
+    {"kfz\\kit_0#e.bmp", RYOUIKI_E_TENPU_PANEL, {28, 288, 264, 444}, kListInks, "転封's lower list"},
+    {"kfz\\kit_0#e.bmp", RYOUIKI_E_TENPU_PANEL, {54, 205, 312, 217}, kWhiteOnly, "転封's cost"},
+    {"kfz\\kit_0#e.bmp", RYOUIKI_E_TENPU_PANEL, {46, 457, 252, 469}, kListInks, "転封's totals"},
+    // 国替's two castle lists (x 428 to 580 and 636 to 774): line i at y 130 + 16i, the first on the
+    // top's last rows, the others on the rows laid from y 142, the last on the foot laid at y 462;
+    // the four figures at y 492 and 510, x 468 and 676.
+    {"kfz\\kit_0#f.bmp", RYOUIKI_F_KUNIGAE_TOP, {8, 38, 376, 50}, kListInks, "国替's lists"},
+    {"kfz\\kit_0#f.bmp", RYOUIKI_F_KUNIGAE_ROW, {8, 4, 376, 16}, kListInks, "国替's lists"},
+    {"kfz\\kit_0#f.bmp", RYOUIKI_F_KUNIGAE_BOTTOM, {8, 4, 376, 16}, kListInks, "国替's lists"},
+    {"kfz\\kit_0#f.bmp", RYOUIKI_F_KUNIGAE_BOTTOM, {52, 30, 338, 60}, kWhiteOnly, "国替's figures"},
+};
+
+// Every pixel of a text place stands out from each of its inks by the contrast that ink needs.
+TEST(DemoReadable, TextStandsOutFromItsGround) {
+    for (const TextPlace& place : kTextPlaces) {
+        const gazou_rect r = Gazou_Ryouiki(place.region, place.look);
+        const Box box = {r.left + place.box.left, r.top + place.box.top, r.left + place.box.right,
+                         r.top + place.box.bottom};
+        for (const std::string& file : Demo_Picture_Names(place.files)) {
+            const Bmp pic = Bmp_Read(file);
+            ASSERT_GT(pic.width, 0) << file;
+            bool failed = false;
+            for (int y = box.top; y < box.bottom && !failed; ++y) {
+                for (int x = box.left; x < box.right && !failed; ++x) {
+                    for (const Ink& ink : place.inks) {
+                        const double c = Contrast(pic.At(x, y), ink.colour);
+                        if (c >= ink.least)
+                            continue;
+                        ADD_FAILURE() << plat::cp932_to_utf8(place.what) << ": " << file << " " << Where(x, y)
+                                      << " gives ink (" << int{ink.colour[0]} << "," << int{ink.colour[1]}
+                                      << "," << int{ink.colour[2]} << ") " << c << " to 1";
+                        failed = true;
+                        break;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// 国替's panel heads the left list's columns (the castle, its province and its kokudaka at x 428,
+// 508 and 544) over its top's rows 7 to 21, where the right list's headings are laid at step 11: a
+// heading's ink stands out from the band it is written on.
+TEST(DemoReadable, TheFiefChangePanelHeadsTheLeftListsColumns) {
+    const gazou_rect top = Gazou_Ryouiki(RYOUIKI_F_KUNIGAE_TOP);
+    constexpr int kPanelX = 416;
+    for (const std::string& file : Demo_Picture_Names("kfz\\kit_0#f.bmp")) {
+        const Bmp pic = Bmp_Read(file);
+        ASSERT_GT(pic.width, 0) << file;
+        for (const int column : {428, 508, 544}) {
+            const Box box = {top.left + column - kPanelX, top.top + 7, top.left + column - kPanelX + 36,
+                             top.top + 21};
+            std::map<Pixel, int> counts;
+            for (int y = box.top; y < box.bottom; ++y) {
+                for (int x = box.left; x < box.right; ++x)
+                    ++counts[pic.At(x, y)];
+            }
+            const Pixel ground = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& c) {
+                                     return a.second < c.second;
+                                 })->first;
+            int ink = 0;
+            for (const auto& [colour, n] : counts)
+                ink += Contrast(colour, ground) >= 3.0 ? n : 0;
+            EXPECT_GE(ink, 12) << file << ": no heading over the column at x " << column;
+        }
+    }
+}
+
+// The whole-country maps, and the map pictures of the provinces' pieces.
+constexpr const char* kZenkokuMaps[] = {"map\\zmap.bmp", "map\\zmap2.bmp"};
+
+// The house choice's house list (x 96 to 426, y 112 to 296 on the screen), the history's house
+// list (to x 384) and its battle panel (to x 456, y 320) lie over the whole-country map, and the
+// provinces' pieces are drawn after them at their places on it: the map's top left, under them, is
+// sea. Each row of the sea is one colour, or two where its waves run.
+TEST(DemoReadable, TheProvincesLeaveThePanelsOverTheMapToTheSea) {
+    constexpr Box kUnderPanels = {96, 112 - 92, 456, 320 - 92};
+    for (const char* file : kZenkokuMaps) {
+        const Bmp pic = Bmp_Read(file);
+        ASSERT_GT(pic.width, 0) << file;
+        for (int y = kUnderPanels.top; y < kUnderPanels.bottom; ++y) {
+            std::map<Pixel, int> colours;
+            for (int x = kUnderPanels.left; x < kUnderPanels.right; ++x)
+                ++colours[pic.At(x, y)];
+            ASSERT_LE(colours.size(), 2u) << file << ": a province lies in row " << y << " under the panels";
+        }
+    }
+}
+
+// Lines the screens write straight on the whole-country map: 寄騎配備's second list's first line
+// (x 300 to 620 at y 124 on the screen, under a heading that ends at y 116) in the lists' inks, and
+// a fief change's castles given up (x 490 to 730 from y 282 to 558) and its heading at (8, 556) in
+// white, over the map and over every version of the pieces that lie there.
+TEST(DemoReadable, TheWholeCountryMapReadsUnderTheLinesWrittenOnIt) {
+    struct Place {
+        Box box;  // on the map (the screen's y less 92)
+        std::span<const Ink> inks;
+    };
+    const Place places[] = {
+        {{288, 116 - 92, 648, 137 - 92}, kListInks},
+        {{490, 282 - 92, 730, 558 - 92}, kWhiteOnly},
+        {{8, 556 - 92, 330, 571 - 92}, kWhiteOnly},
+    };
+    const auto check = [](const Bmp& pic, const Box& box, int dx, int dy, std::span<const Ink> inks,
+                          const std::string& what) {
+        for (int y = box.top; y < box.bottom; ++y) {
+            for (int x = box.left; x < box.right; ++x) {
+                const Pixel p = pic.At(x + dx, y + dy);
+                if (p == Pixel{0, 0, 0})
+                    continue;  // the colour key round a piece
+                for (const Ink& ink : inks) {
+                    if (Contrast(p, ink.colour) < ink.least) {
+                        ADD_FAILURE() << what << " at " << Where(x, y) << " gives ink (" << int{ink.colour[0]}
+                                      << "," << int{ink.colour[1]} << "," << int{ink.colour[2]} << ") "
+                                      << Contrast(p, ink.colour) << " to 1";
+                        return;
+                    }
+                }
+            }
+        }
+    };
+    for (const char* file : kZenkokuMaps) {
+        const Bmp pic = Bmp_Read(file);
+        ASSERT_GT(pic.width, 0) << file;
+        for (const Place& place : places)
+            check(pic, place.box, 0, 0, place.inks, file);
+    }
+    const Bmp sheets[2] = {Bmp_Read("map\\Zenkuni01.bmp"), Bmp_Read("map\\Zenkuni02.bmp")};
+    ASSERT_GT(sheets[0].width, 0);
+    ASSERT_GT(sheets[1].width, 0);
+    for (int p = 0; p < KUNI_PIECE_COUNT; ++p) {
+        const kuni_piece_row& r = kuni_piece_table[p];
+        const int w = r.right - r.left;
+        const Bmp& sheet = sheets[p < KUNI_PIECE_SURFACE3_FIRST ? 0 : 1];
+        for (const Place& place : places) {
+            const Box on = {std::max<int>(place.box.left, r.x), std::max<int>(place.box.top, r.y),
+                            std::min<int>(place.box.right, r.x + w),
+                            std::min<int>(place.box.bottom, r.y + r.bottom - r.top)};
+            if (on.right <= on.left || on.bottom <= on.top)
+                continue;
+            for (int v = 0; v < 3; ++v)
+                check(sheet, on, r.left + v * w - r.x, r.top - r.y, place.inks,
+                      "province " + std::to_string(p) + " version " + std::to_string(v));
+        }
+    }
+}
+
 // ---- The strategy screens, the field battle and the siege ----
+
+// Their lines laid as each screen lays its pieces, in every colour the screen writes them in.
+namespace military {
 
 // The colours the screens write their lines in (the lists' rows, the figures, the prompt line).
 constexpr Pixel kWhite = {255, 255, 255};
@@ -415,6 +753,8 @@ TEST(DemoReadable, TheUnitMarksCarryNoWriting) {
         EXPECT_LE(colours.size(), 6u) << "the mark of strip " << strip;
     }
 }
+
+}  // namespace military
 
 }  // namespace
 }  // namespace demo_test

@@ -72,6 +72,23 @@ Rgb8 Shade(Rgb8 c, int percent) {
             Clamp8(c.b + (255 - c.b) * up / 100)};
 }
 
+double Luminance(Rgb8 c) {
+    double sum = 0;
+    const uint8_t channel[3] = {c.r, c.g, c.b};
+    static constexpr double kWeight[3] = {0.2126, 0.7152, 0.0722};
+    for (int i = 0; i < 3; ++i) {
+        const double v = channel[i] / 255.0;
+        sum += kWeight[i] * (v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
+    }
+    return sum;
+}
+
+Rgb8 Darkened(Rgb8 c, double most) {
+    for (int i = 0; i < 100 && Luminance(c) > most; ++i)
+        c = Shade(c, 95);
+    return c;
+}
+
 Rgb8 Mix(Rgb8 a, Rgb8 b, int percent) {
     return {Clamp8(a.r + (b.r - a.r) * percent / 100), Clamp8(a.g + (b.g - a.g) * percent / 100),
             Clamp8(a.b + (b.b - a.b) * percent / 100)};
@@ -149,31 +166,69 @@ void Canvas::label_at(int x, int y, std::string_view text, Rgb8 c, int height, i
     label_with(Label_Font(height), x, y, text, c, height, width);
 }
 
-void Canvas::label_with(plat::FontId font, int x, int y, std::string_view text, Rgb8 c, int height,
-                        int width) {
+namespace {
+
+// The room a label's mask leaves round its advance box: glyphs may stand out left of the pen, past
+// their advance or under the cell, and no stroke is cut.
+int Label_Pad(int height) {
+    return height / 2 + 1;
+}
+
+// Floor division, for the columns of a narrowed label left of its pen.
+int Floor_Div(int a, int b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+}  // namespace
+
+void Canvas::label_with(plat::FontId font, int x, int y, std::string_view text, Rgb8 c, int height, int width,
+                        int weight) {
     if (font == 0 || text.empty()) {
         return;
     }
     // White text on black: the green channel is the glyph's coverage, blended into the picture.
     const int w = plat::text_width(font, text);
-    plat::Surface mask(std::max(w, 1), height + 2);
-    plat::draw_text(mask, font, text, 0, 0, {255, 255, 255});
+    const int pad = Label_Pad(height);
+    plat::Surface mask(std::max(w, 1) + 2 * pad, height + 2 + 2 * pad);
+    plat::draw_text(mask, font, text, pad, pad, {255, 255, 255});
     // A text wider than `width` is narrowed: each column takes the strongest coverage of the
     // columns of the mask it stands for.
     const int out_w = width > 0 && width < w ? width : w;
     for (int my = 0; my < mask.height(); ++my) {
-        for (int ox = 0; ox < out_w; ++ox) {
-            const int from = ox * w / out_w;
-            const int to = std::max(from + 1, (ox + 1) * w / out_w);
+        for (int ox = -pad; ox < out_w + pad; ++ox) {
+            const int from = pad + Floor_Div(ox * w, std::max(out_w, 1));
+            const int to = std::max(from + 1, pad + Floor_Div((ox + 1) * w, std::max(out_w, 1)));
             int cover = 0;
-            for (int mx = from; mx < to && mx < mask.width(); ++mx)
+            for (int mx = std::max(from, 0); mx < to && mx < mask.width(); ++mx)
                 cover = std::max(cover, (mask.pixel(mx, my) >> 5) & 63);
-            if (cover == 0 || x + ox < 0 || y + my < 0 || x + ox >= width_ || y + my >= height_) {
+            const int px = x + ox;
+            const int py = y + my - pad;
+            if (cover == 0 || px < 0 || py < 0 || px >= width_ || py >= height_) {
                 continue;
             }
-            set(x + ox, y + my, Opaque(Mix(get(x + ox, y + my), c, cover * 100 / 63)));
+            set(px, py, Opaque(Mix(get(px, py), c, std::min(cover * weight / 63, 100))));
         }
     }
+}
+
+Box Canvas::ink_box(plat::FontId font, std::string_view text, int height) {
+    Box ink = {0, 0, 0, 0};
+    if (font == 0 || text.empty()) {
+        return ink;
+    }
+    const int pad = Label_Pad(height);
+    plat::Surface mask(std::max(plat::text_width(font, text), 1) + 2 * pad, height + 2 + 2 * pad);
+    plat::draw_text(mask, font, text, pad, pad, {255, 255, 255});
+    ink = {mask.width(), mask.height(), 0, 0};
+    for (int my = 0; my < mask.height(); ++my) {
+        for (int mx = 0; mx < mask.width(); ++mx) {
+            if (((mask.pixel(mx, my) >> 5) & 63) == 0)
+                continue;
+            ink = {std::min(ink.left, mx - pad), std::min(ink.top, my - pad),
+                   std::max(ink.right, mx + 1 - pad), std::max(ink.bottom, my + 1 - pad)};
+        }
+    }
+    return ink.right > ink.left ? ink : Box{0, 0, 0, 0};
 }
 
 void Canvas::label(Box b, std::string_view text, Rgb8 c, int height) {
@@ -190,7 +245,8 @@ void Canvas::label(Box b, std::string_view text, Rgb8 c, int height) {
     label_at(b.left + (b.width() - w) / 2, b.top + (b.height() - h) / 2, text, c, h, w);
 }
 
-void Canvas::label_in_face(Box face, std::string_view text, Rgb8 c, int height, bool pressed) {
+void Canvas::label_in_face(Box face, std::string_view text, Rgb8 c, int height, bool pressed,
+                           std::span<const std::string_view> fit) {
     // The tallest a condensed label may be, and the narrowest a condensed character may be, in
     // percent of its height.
     constexpr int kCondensedMax = 13;
@@ -198,15 +254,35 @@ void Canvas::label_in_face(Box face, std::string_view text, Rgb8 c, int height, 
     if (text.empty()) {
         return;
     }
+    // The ink of every text of `fit` (the label itself when none is given) keeps a pixel of the face
+    // clear on every side, narrowed by at most a tenth where it is a little too wide.
+    constexpr int kSqueeze = 110;
+    constexpr int kStrokeWeight = 160;
+    const std::string_view self[] = {text};
+    if (fit.empty())
+        fit = self;
+    const int room = face.width() - 2;
+    const auto fits = [&](plat::FontId font, int h) {
+        for (const std::string_view t : fit) {
+            const Box ink = ink_box(font, t, h);
+            if (ink.width() * 100 > room * kSqueeze || ink.height() > face.height() - 2)
+                return false;
+        }
+        return font != 0;
+    };
+    // The plain form at the tallest height that fits, else the condensed form at the tallest height
+    // and the widest characters that fit.
+    plat::FontId font = 0;
     int h = std::min(height, face.height());
-    plat::FontId font = Fitting_Font(text, face.width(), h);
-    // Too wide at every legible height: the font's condensed form, at the tallest height and the
-    // widest characters that fit.
-    for (int ch = std::min(kCondensedMax, face.height());
-         font != 0 && plat::text_width(font, text) > face.width() && ch >= kLegible; --ch) {
+    for (; h >= kLegible; --h) {
+        font = fits(Label_Font(h), h) ? Label_Font(h) : 0;
+        if (font != 0)
+            break;
+    }
+    for (int ch = std::min(kCondensedMax, face.height()); font == 0 && ch >= kLegible; --ch) {
         for (int cw = (ch - 1) / 2; 200 * cw >= kNarrowest * ch; --cw) {
             const plat::FontId narrow = Label_Font(ch, cw);
-            if (narrow != 0 && plat::text_width(narrow, text) <= face.width()) {
+            if (fits(narrow, ch)) {
                 font = narrow;
                 h = ch;
                 break;
@@ -216,15 +292,24 @@ void Canvas::label_in_face(Box face, std::string_view text, Rgb8 c, int height, 
     if (font == 0) {
         return;
     }
-    const int w = std::min(plat::text_width(font, text), face.width());
-    int x = face.left + (face.width() - w) / 2;
-    int y = face.top + (face.height() - h) / 2;
-    // A pressed button's label sinks a pixel right and down, as far as its face leaves room.
-    if (pressed) {
-        x += x + w < face.right ? 1 : 0;
-        y += y + h < face.bottom ? 1 : 0;
+    // Centred by its ink; a pressed button's label sinks a pixel right and down, as far as the face
+    // leaves room.
+    Box ink = ink_box(font, text, h);
+    const int advance = plat::text_width(font, text);
+    int narrowed = 0;
+    if (ink.width() > room) {
+        narrowed = std::max(advance * room / ink.width(), 1);
+        ink = {ink.left * narrowed / advance, ink.top, ink.left * narrowed / advance + room, ink.bottom};
     }
-    label_with(font, x, y, text, c, h, w);
+    int x = face.left + (face.width() - ink.width()) / 2 - ink.left;
+    int y = face.top + (face.height() - ink.height()) / 2 - ink.top;
+    if (pressed) {
+        x += x + ink.right < face.right - 1 ? 1 : 0;
+        y += y + ink.bottom < face.bottom - 1 ? 1 : 0;
+    }
+    // The thin strokes of the small condensed glyphs are drawn stronger, so that none fades into
+    // the face.
+    label_with(font, x, y, text, c, h, narrowed, kStrokeWeight);
 }
 
 void Canvas::copy(const Canvas& from, Box b, int x, int y) {
@@ -300,6 +385,54 @@ void Arrow(Canvas& c, Box b, int dx, int dy, Rgb8 colour) {
             }
         }
     }
+}
+
+// The ground of a list's rows in a tint: dark enough that white, the greyed rows' grey and the
+// marked rows' red stand out from it, and the relations' green, gold, magenta and blue.
+Rgb8 List_Ground(Rgb8 tint) {
+    return Darkened(Shade(tint, 60), 0.028);
+}
+
+// A piece of a list window (ListTop, ListRow or ListFoot): 2-pixel side edges, the lines' ground
+// with a hairline over each line, the top's heading band and the foot's footer strip.
+void List_Window_Paint(Canvas& c, Box b, Look part, std::string_view label, Rgb8 tint) {
+    constexpr int kHeading = 28;   // the top's heading band, over its list ground
+    constexpr int kLastLine = 17;  // the foot's last line of the list, over its footer
+    const Rgb8 ground = List_Ground(tint);
+    const Rgb8 hairline = Mix(ground, Shade(tint, 140), 40);
+    const Rgb8 light = Shade(tint, 150);
+    const Rgb8 dark = Shade(tint, 25);
+    c.fill(b, ground);
+    int lines = b.top;
+    if (part == Look::ListTop) {
+        const Box band = {b.left, b.top, b.right, std::min(b.top + kHeading, b.bottom)};
+        c.gradient(band, Shade(tint, 70), Shade(tint, 40));
+        c.fill({b.left, b.top, b.right, b.top + 2}, light);
+        c.label({band.left + 4, band.top + 3, band.right - 4, band.bottom - 1}, label, {250, 246, 232}, 18);
+        lines = band.bottom;
+    }
+    if (lines < b.bottom)
+        c.fill({b.left + 2, lines, b.right - 2, lines + 1}, hairline);
+    // The foot's footer: a light rule over it, its own ground, the window's bottom edge.
+    int sides_end = b.bottom;
+    bool open_left = false;
+    bool open_right = false;
+    if (part == Look::ListFoot) {
+        const int top = b.top + kLastLine;
+        open_left = label == "L";
+        open_right = label == "R";
+        c.gradient({b.left, top, b.right, b.bottom}, Shade(tint, 55), Shade(tint, 35));
+        c.fill({b.left, top, b.right, top + 1}, light);
+        c.fill({b.left, b.bottom - 2, b.right, b.bottom - 1}, dark);
+        c.fill({b.left, b.bottom - 1, b.right, b.bottom}, Shade(tint, 20));
+        sides_end = top + 1;
+    }
+    // The side edges: light outside, dark inside; a foot open on a side keeps its edge only down to
+    // its footer there.
+    c.fill({b.left, b.top, b.left + 1, open_left ? sides_end : b.bottom}, light);
+    c.fill({b.left + 1, b.top, b.left + 2, open_left ? sides_end : b.bottom}, dark);
+    c.fill({b.right - 2, b.top, b.right - 1, open_right ? sides_end : b.bottom}, dark);
+    c.fill({b.right - 1, b.top, b.right, open_right ? sides_end : b.bottom}, light);
 }
 
 // A strip of four unit frames: the side's colour, the commander's gold banner and a figure that
@@ -420,9 +553,12 @@ void Paint_Look(Canvas& c, Box b, Look look, std::string_view label, Rgb8 tint, 
                                    : look == Look::ButtonLit    ? dark_ink
                                                                 : ink;
             if (b.width() == kAnswerButtonWidth && b.height() == kAnswerButtonHeight) {
+                // Every answer button sets its label in one glyph form, the one in which the
+                // three-character labels fit its face.
+                static constexpr std::string_view kWidest[] = {"いいえ", "国単位", "城単位"};
                 Bevel(c, b, face, look == Look::ButtonPressed, 1);
                 c.label_in_face({b.left + 1, b.top + 1, b.right - 1, b.bottom - 1}, label, label_ink, 16,
-                                look == Look::ButtonPressed);
+                                look == Look::ButtonPressed, kWidest);
                 return;
             }
             Bevel(c, b, face, look == Look::ButtonPressed);
@@ -461,7 +597,13 @@ void Paint_Look(Canvas& c, Box b, Look look, std::string_view label, Rgb8 tint, 
             c.fill({b.right - 1, b.top, b.right, b.bottom}, Shade(tint, 70));
             return;
         case Look::Bar:
-            c.gradient(b, Shade(tint, 130), Shade(tint, 90));
+            // The chosen row's bar under the house lists' black (and red) names: a light gold a shade
+            // off the paper panel's, outlined.
+            c.fill(b, {248, 228, 164});
+            c.fill({b.left, b.top, b.right, b.top + 1}, Shade(tint, 60));
+            c.fill({b.left, b.bottom - 1, b.right, b.bottom}, Shade(tint, 60));
+            c.fill({b.left, b.top, b.left + 1, b.bottom}, Shade(tint, 60));
+            c.fill({b.right - 1, b.top, b.right, b.bottom}, Shade(tint, 60));
             c.label(b, label, dark_ink, 16);
             return;
         case Look::BarFace:
@@ -561,34 +703,57 @@ void Paint_Look(Canvas& c, Box b, Look look, std::string_view label, Rgb8 tint, 
             return;
         case Look::FieldPicture:
         case Look::SiegePicture: {
+            // The history writes the battle's castle, sides, soldiers, guns and result over the
+            // picture in black, in two columns from x 79 and 207 and across its middle: everything
+            // there is light, and the armies' banners stand in the margins beside the columns.
             c.gradient(b, {120, 160, 210}, {200, 214, 230});
             const int ground = b.top + b.height() * 3 / 5;
             c.fill({b.left, ground, b.right, b.bottom},
-                   look == Look::FieldPicture ? Rgb8{96, 140, 70} : Rgb8{110, 120, 60});
+                   look == Look::FieldPicture ? Rgb8{96, 140, 70} : Rgb8{124, 134, 72});
             if (look == Look::FieldPicture) {
                 // Two armies' banners facing each other.
                 for (int side = 0; side < 2; ++side) {
                     const Rgb8 banner = side == 0 ? Rgb8{56, 104, 208} : Rgb8{200, 64, 48};
                     for (int i = 0; i < 4; ++i) {
-                        const int x = b.left + (side == 0 ? 40 : b.width() - 100) + 16 * i;
+                        const int x = b.left + (side == 0 ? 8 : b.width() - 66) + 14 * i;
                         const int y = ground - 30 + 8 * (i % 2);
                         c.fill({x, y, x + 2, y + 40}, {90, 70, 40});
                         c.fill({x + 2, y, x + 12, y + 14}, banner);
                     }
                 }
             } else {
+                // A pale castle, whose stone, walls and roofs the black lines read on.
+                const Rgb8 stone = {188, 184, 170};
+                const Rgb8 wall = {236, 232, 220};
+                const Rgb8 roof = {150, 164, 190};
                 const int cx = b.left + b.width() / 2;
-                c.fill({cx - 60, ground - 20, cx + 60, ground + 10}, {120, 116, 104});
-                c.fill({cx - 36, ground - 60, cx + 36, ground - 20}, {226, 222, 210});
-                c.fill({cx - 46, ground - 72, cx + 46, ground - 60}, {60, 70, 90});
-                c.fill({cx - 18, ground - 96, cx + 18, ground - 72}, {226, 222, 210});
-                c.fill({cx - 26, ground - 106, cx + 26, ground - 96}, {60, 70, 90});
+                c.fill({cx - 60, ground - 20, cx + 60, ground + 10}, stone);
+                c.fill({cx - 36, ground - 60, cx + 36, ground - 20}, wall);
+                c.fill({cx - 46, ground - 72, cx + 46, ground - 60}, roof);
+                c.fill({cx - 18, ground - 96, cx + 18, ground - 72}, wall);
+                c.fill({cx - 26, ground - 106, cx + 26, ground - 96}, roof);
             }
             c.frame(b, Shade(tint, 40), 2);
             return;
         }
         case Look::Text:
             c.label(b, label, {240, 220, 150}, 14);
+            return;
+        case Look::Rows: {
+            const Rgb8 ground = List_Ground(tint);
+            c.fill(b, ground);
+            c.fill({b.left, b.top, b.right, b.top + 1}, Mix(ground, Shade(tint, 140), 40));
+            return;
+        }
+        case Look::ListTop:
+        case Look::ListRow:
+        case Look::ListFoot:
+            List_Window_Paint(c, b, look, label, tint);
+            return;
+        case Look::NamePlate:
+            c.gradient(b, Shade(tint, 50), Shade(tint, 30));
+            c.frame(b, {200, 164, 84}, 1);
+            c.frame({b.left + 1, b.top + 1, b.right - 1, b.bottom - 1}, Shade(tint, 20), 1);
             return;
         case Look::Play:
         case Look::Pause:
@@ -621,23 +786,6 @@ uint32_t Texture_Hash(uint32_t x, uint32_t y, uint32_t salt) {
     return h ^ (h >> 16);
 }
 
-namespace {
-
-// The relative luminance of a colour (sRGB, as the contrast of text to its ground is measured).
-double Relative_Luminance(Rgb8 c) {
-    const auto linear = [](uint8_t v) {
-        const double x = v / 255.0;
-        return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
-}
-
-}  // namespace
-
 Rgb8 Text_Ground(Rgb8 tint) {
-    constexpr double kDarkest = 0.005;
-    int percent = 30;
-    while (percent > 1 && Relative_Luminance(Shade(tint, percent)) > kDarkest)
-        --percent;
-    return Shade(tint, percent);
+    return Darkened(Shade(tint, 30), 0.005);
 }

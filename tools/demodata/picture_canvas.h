@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,9 @@ constexpr Rgb8 kTransparent = {0, 0, 0};
 
 Rgb8 Shade(Rgb8 c, int percent);        // darker (< 100) or lighter (> 100), never to black
 Rgb8 Mix(Rgb8 a, Rgb8 b, int percent);  // percent of b
+double Luminance(Rgb8 c);               // relative luminance (WCAG's), 0 black to 1 white
+// The colour shaded darker in steps until its luminance is at most `most`.
+Rgb8 Darkened(Rgb8 c, double most);
 
 struct Box {
     int left;
@@ -43,10 +47,12 @@ public:
     // CP932 text drawn with the pinned label font, fitted into the box (centred), at most `height` px;
     // a text too wide at a legible height is narrowed to the box's width.
     void label(Box b, std::string_view text, Rgb8 c, int height = 16);
-    // CP932 text centred in a button's face and kept inside it: at the largest height up to
-    // `height` at which it fits the face's width, else in the font's condensed form at a legible
-    // height; a pressed button's label lies a pixel lower and to the right where the face has room.
-    void label_in_face(Box face, std::string_view text, Rgb8 c, int height, bool pressed);
+    // CP932 text centred in a button's face by its ink and kept a pixel inside it: at the largest
+    // height up to `height` at which the ink of every text of `fit` (the label itself when empty)
+    // fits, else in the font's condensed form at a legible height; a pressed button's label lies a
+    // pixel lower and to the right where the face has room.
+    void label_in_face(Box face, std::string_view text, Rgb8 c, int height, bool pressed,
+                       std::span<const std::string_view> fit = {});
     // Text at (x, y) of `height` px, narrowed to `width` px when it is wider (0: its own width).
     void label_at(int x, int y, std::string_view text, Rgb8 c, int height, int width = 0);
     // A copy of a box of another canvas at (x, y).
@@ -55,7 +61,11 @@ public:
     bool write_bmp(const std::filesystem::path& file) const;
 
 private:
-    void label_with(uint32_t font, int x, int y, std::string_view text, Rgb8 c, int height, int width);
+    // `weight`: the glyphs' coverage in percent, over 100 for stronger strokes.
+    void label_with(uint32_t font, int x, int y, std::string_view text, Rgb8 c, int height, int width,
+                    int weight = 100);
+    // The box the ink of a text drawn with `font` at the pen (0, 0) covers, relative to the pen.
+    static Box ink_box(uint32_t font, std::string_view text, int height);
 
     int width_;
     int height_;
@@ -81,7 +91,7 @@ enum class Look : uint8_t {
     Logo,   // the game's name
     Cover,  // a plain cover piece
     // The command screen's kit:
-    Plate,    // the name plate of the top bar and of the castle label
+    Plate,    // a light plate with a frame
     Tab,      // a phase tab of the top bar
     Cap,      // a menu cap, keyed: black at its two ends
     Caption,  // a keyed title band: the caption on black
@@ -122,6 +132,21 @@ enum class Look : uint8_t {
     PlayHeld,
     PauseHeld,
     Text,  // the label alone, centred in the box, over what lies there
+    // The command screen's name plate, where the command's name and the castle label are written
+    // in white: dark inside a thin frame.
+    NamePlate,
+    // A row band of a list written in white, grey and the relations' colours: dark enough for all of
+    // them and one colour where the lines stand, a hairline at its top (a band's last row lies under
+    // the next band, which the screens draw a row higher).
+    Rows,
+    // A list window laid from a top, rows and a foot, its lines written on the rows' ground: the
+    // top's heading band (the label) over the ground of the list's first line; a row; the foot,
+    // the ground of the list's last line over a footer strip where the screens write a line of
+    // figures. A foot labelled "L" or "R" leaves its footer open on that side, where it runs on into
+    // the neighbouring window's.
+    ListTop,
+    ListRow,
+    ListFoot,
 };
 
 // Paints a region of `look` with its label; `tint` gives the colour family (rank, screen); `row` is

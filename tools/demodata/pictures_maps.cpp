@@ -57,19 +57,23 @@ bool In_Shape(int p, int x, int y, int w, int h) {
 
 Rgb8 Land(int p) {
     static constexpr Rgb8 kLand[6] = {{112, 156, 88}, {138, 164, 92},  {96, 140, 100},
-                                      {150, 150, 96}, {120, 170, 110}, {104, 132, 80}};
+                                      {128, 150, 84}, {120, 170, 110}, {104, 132, 80}};
     return kLand[p % 6];
 }
+
+// The most a piece's colour may shine: the screens write white lines straight on the whole-country
+// map (a fief change's castles over the east, its heading at its foot), over every version.
+constexpr double kMapBrightest = 0.17;
 
 // Version 0 normal, 1 first highlight (pointed), 2 second highlight (the player's own).
 Rgb8 Piece_Colour(int p, int version) {
     switch (version) {
         case 1:
-            return Mix(Land(p), {250, 210, 80}, 65);
+            return Darkened(Mix(Land(p), {255, 170, 40}, 75), kMapBrightest);
         case 2:
-            return Mix(Land(p), {120, 190, 250}, 65);
+            return Darkened(Mix(Land(p), {120, 190, 250}, 65), kMapBrightest);
         default:
-            return Land(p);
+            return Darkened(Land(p), kMapBrightest);
     }
 }
 
@@ -91,7 +95,7 @@ void Paint_Shape(Canvas& c, int p, int x, int y, int w, int h, Rgb8 colour) {
 // The far part of province 0, in its box.
 void Paint_Inset(Canvas& c, int x, int y, Rgb8 colour) {
     const Box box = {x, y, x + 112, y + 100};
-    c.frame(box, {200, 190, 160}, 2);
+    c.frame(box, {110, 100, 80}, 2);
     for (int sy = 12; sy < 88; ++sy) {
         for (int sx = 14; sx < 98; ++sx) {
             const int dx = sx - 56;
@@ -139,12 +143,18 @@ void Write_Piece_Pictures(const std::filesystem::path& out) {
     Canvas_Write(s3, Map_Path(out, "zenkuni04.bmp"));
 }
 
-void Write_Zenkoku_Map(const std::filesystem::path& out, const char* name, Rgb8 sea_top, Rgb8 sea_bottom) {
+// The sea deepens toward the map's top edge, without waves there: 寄騎配備's second list writes its
+// first line in white, grey and red over the map's rows 24 to 45, under its 24-row heading.
+constexpr int kDeepRows = 48;
+
+void Write_Zenkoku_Map(const std::filesystem::path& out, const char* name, Rgb8 sea_deep, Rgb8 sea_top,
+                       Rgb8 sea_bottom) {
     Canvas c(800, 600, {20, 24, 40});
-    c.gradient({0, 0, 800, 480}, sea_top, sea_bottom);
-    for (int y = 6; y < 480; y += 12) {
+    c.gradient({0, 0, 800, kDeepRows}, sea_deep, Mix(sea_deep, sea_top, 30));
+    c.gradient({0, kDeepRows, 800, 480}, Mix(sea_deep, sea_top, 30), sea_bottom);
+    for (int y = kDeepRows + 6; y < 480; y += 12) {
         for (int x = (y / 12 % 2) * 10; x < 800; x += 20) {
-            c.fill({x, y, x + 6, y + 1}, Shade(sea_bottom, 125));
+            c.fill({x, y, x + 6, y + 1}, Darkened(Shade(sea_bottom, 125), kMapBrightest));
         }
     }
     for (int p = 0; p < KUNI_PIECE_COUNT; ++p) {
@@ -374,8 +384,8 @@ void Write_Province_Map(const std::filesystem::path& out, int p, int part, const
 }  // namespace
 
 void Demo_Write_Map_Pictures(const std::filesystem::path& out) {
-    Write_Zenkoku_Map(out, "zmap.bmp", {60, 110, 170}, {40, 80, 140});
-    Write_Zenkoku_Map(out, "zmap2.bmp", {120, 70, 80}, {70, 40, 60});
+    Write_Zenkoku_Map(out, "zmap.bmp", {14, 24, 50}, {60, 110, 170}, {40, 80, 140});
+    Write_Zenkoku_Map(out, "zmap2.bmp", {40, 18, 24}, {120, 70, 80}, {70, 40, 60});
     Write_Piece_Pictures(out);
     Write_Mark_Picture(out);
     // The province maps put their castles and roads where the world's map tables say.

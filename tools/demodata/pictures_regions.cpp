@@ -123,7 +123,8 @@ constexpr RegionPaint kPaints[] = {
 
     // The command screen's kits a, b and c.
     P(RYOUIKI_KIT_TOP_BAR, 0, Headings, TOP_BAR_HEADINGS),
-    P(RYOUIKI_KIT_NAME_PLATE, 0, Plate, ""),
+    // The command's name and the castle label are written on the plate in white.
+    P(RYOUIKI_KIT_NAME_PLATE, 0, NamePlate, ""),
     P(RYOUIKI_KIT_TAB_KOUSIN, 0, Tab, "更新"),
     P(RYOUIKI_KIT_TAB_NAISEI, 0, Tab, "内政"),
     P(RYOUIKI_KIT_TAB_GAIKOU, 0, Tab, "外交"),
@@ -464,23 +465,33 @@ constexpr RegionPaint kPaints[] = {
     P(RYOUIKI_E_SLIDER_BAR, 0, SliderBar, ""),
     P(RYOUIKI_E_WAGI_WINDOW, 0, Window, ""),
     P(RYOUIKI_E_WAGI_WINDOW_LOW, 0, Part, ""),
+    // 転封's panel, laid at (480, 92): the upper list (provinces or castles to add) written from
+    // y 128 and the lower one (the castles of the new fief) from y 380 on a dark ground under their
+    // columns' headings; the totals written on the panel between and below.
     P(RYOUIKI_E_TENPU_PANEL, 0, Panel, ""),
+    CELL_OF(RYOUIKI_E_TENPU_PANEL, 0, Headings, "12,1:所在国|70,1:城|180,1:石高", 0, 366, 12, 652, 28),
+    CELL_OF(RYOUIKI_E_TENPU_PANEL, 0, Rows, "", 0, 366, 32, 652, 196),
+    CELL_OF(RYOUIKI_E_TENPU_PANEL, 0, Headings, "22,1:居城|84,1:城名|162,1:所在国|232,1:石高", 0, 366, 264,
+            652, 280),
+    CELL_OF(RYOUIKI_E_TENPU_PANEL, 0, Rows, "", 0, 366, 284, 652, 448),
     CELL_OF(RYOUIKI_E_TENPU_PANEL, 0, ArrowUp, "", 0, 656, 28, 672, 44),
     CELL_OF(RYOUIKI_E_TENPU_PANEL, 0, ArrowDown, "", 0, 656, 176, 672, 192),
     CELL_OF(RYOUIKI_E_TENPU_PANEL, 0, ArrowUp, "", 0, 656, 283, 672, 299),
     CELL_OF(RYOUIKI_E_TENPU_PANEL, 0, ArrowDown, "", 0, 656, 433, 672, 449),
-    P(RYOUIKI_E_YORIKI_LEFT_TOP, 0, Panel, "直属武将"),
-    P(RYOUIKI_E_YORIKI_LEFT_ROW, 0, Band, ""),
-    P(RYOUIKI_E_YORIKI_LEFT_BOTTOM, 0, Panel, ""),
-    P(RYOUIKI_E_YORIKI_RIGHT_TOP9, 0, Panel, "寄騎"),
-    P(RYOUIKI_E_YORIKI_RIGHT_TOP, 0, Panel, "寄親"),
-    P(RYOUIKI_E_YORIKI_RIGHT_ROW, 0, Band, ""),
-    P(RYOUIKI_E_YORIKI_RIGHT_BOTTOM, 0, Panel, ""),
+    // The attached generals' two list windows: the first line of each list is written on its top's
+    // last rows, the last on its foot's first; the cost line runs over both footers, which join.
+    P(RYOUIKI_E_YORIKI_LEFT_TOP, 0, ListTop, "直属武将"),
+    P(RYOUIKI_E_YORIKI_LEFT_ROW, 0, ListRow, ""),
+    P(RYOUIKI_E_YORIKI_LEFT_BOTTOM, 0, ListFoot, "R"),
+    P(RYOUIKI_E_YORIKI_RIGHT_TOP9, 0, ListTop, "寄騎"),
+    P(RYOUIKI_E_YORIKI_RIGHT_TOP, 0, ListTop, "寄親"),
+    P(RYOUIKI_E_YORIKI_RIGHT_ROW, 0, ListRow, ""),
+    P(RYOUIKI_E_YORIKI_RIGHT_BOTTOM, 0, ListFoot, "L"),
     // The fief change's column headings; the castle-weight heading lies over the province heading's
     // last twelve columns, so that heading stands in the columns before them.
     P(RYOUIKI_E_KUNIGAE_SIRO, 0, Band, "城名"),
     P(RYOUIKI_E_KUNIGAE_KUNI, 0, Band, ""),
-    CELL_OF(RYOUIKI_E_KUNIGAE_KUNI, 0, Text, "所在国", 0, 80, 456, 118, 470),
+    CELL_OF(RYOUIKI_E_KUNIGAE_KUNI, 0, Band, "所在国", 0, 80, 456, 118, 470),
     P(RYOUIKI_E_KUNIGAE_KOKUDAKA, 0, Band, "石高"),
     P(RYOUIKI_E_SOKU_PANEL, 0, Panel, "評価"),
     // The recruits' grades are written on it, in red on the marked rows.
@@ -490,9 +501,16 @@ constexpr RegionPaint kPaints[] = {
     // with its column headings; the march set-up panel; the siege's list window with its column
     // headings and its select-all and clear-all buttons.
     P(RYOUIKI_F_MES_WINDOW, 0, Window, ""),
-    P(RYOUIKI_F_KUNIGAE_TOP, 0, Panel, ""),
-    P(RYOUIKI_F_KUNIGAE_ROW, 0, Band, ""),
-    P(RYOUIKI_F_KUNIGAE_BOTTOM, 0, Panel, ""),
+    // The fief change's panel: the left list (castles granted, x 428 to 580) and the right one
+    // (x 636 to 774) written from y 130 on the top's last rows, the rows laid from y 142 and the
+    // foot's first rows, the four figures on its footer. The right list's column headings are drawn
+    // over the top's heading band; the top heads the left list's columns itself, as they do.
+    P(RYOUIKI_F_KUNIGAE_TOP, 0, ListTop, ""),
+    CELL_OF(RYOUIKI_F_KUNIGAE_TOP, 0, Band, "城名", 0, 328, 7, 368, 21),
+    CELL_OF(RYOUIKI_F_KUNIGAE_TOP, 0, Band, "所在国", 0, 404, 7, 444, 21),
+    CELL_OF(RYOUIKI_F_KUNIGAE_TOP, 0, Band, "石高", 0, 448, 7, 488, 21),
+    P(RYOUIKI_F_KUNIGAE_ROW, 0, ListRow, ""),
+    P(RYOUIKI_F_KUNIGAE_BOTTOM, 0, ListFoot, ""),
     P(RYOUIKI_F_LIST_HEAD, 0, Strip,
       "10:武将名|128:身分|172:武|188:統|204:知|220:Lv|238:忠|264:兵士数|308:鉄砲|336:所在"),
     // The lists write their rows on the row band in white, red (the marked rows), grey (a general
@@ -546,7 +564,7 @@ constexpr RegionPaint kPaints[] = {
     // and a mark in the margin left of the fief change's question and buttons.
     P(RYOUIKI_PIECE2_KUNIGAE, 0, Window, ""),
     CELL_OF(RYOUIKI_PIECE2_KUNIGAE, 0, Band, "確認", 0, 514, 4, 746, 20),
-    CELL_OF(RYOUIKI_PIECE2_KUNIGAE, 0, Logo, "！", 0, 518, 34, 552, 68),
+    CELL_OF(RYOUIKI_PIECE2_KUNIGAE, 0, Logo, "！", 0, 516, 38, 546, 68),
     PRESSED2(RYOUIKI_PIECE2_YES, "はい"),
     PRESSED2(RYOUIKI_PIECE2_NO, "いいえ"),
 
