@@ -290,33 +290,6 @@ const TextPlace kTextPlaces[] = {
     // The chosen house's bar under its row of the house choice (names from two columns in and four
     // rows down) and of the history's house list (the bar's shorter form, names two rows down).
     {"kfz\\Pk_btn_sel.bmp", RYOUIKI_SHEET_ROW_BAR, {8, 2, 252, 19}, kBlackAndRed, "the chosen house's bar"},
-    // The history's battle entry, written in black (font 2) over the field or the siege picture
-    // laid at (101, 117): the castle at y 151 (x 253 to 313), the two sides' names at y 190, their
-    // soldiers at 219 and guns at 249 (from x 180 and 310), the result at y 288 (x 232 to 328).
-    {"movie\\kasen.bmp", RYOUIKI_KASEN_YASEN, {152, 34, 212, 46}, kBlackOnly, "the history's battle castle"},
-    {"movie\\kasen.bmp", RYOUIKI_KASEN_YASEN, {79, 73, 151, 85}, kBlackOnly, "the history's first side"},
-    {"movie\\kasen.bmp", RYOUIKI_KASEN_YASEN, {207, 73, 279, 85}, kBlackOnly, "the history's second side"},
-    {"movie\\kasen.bmp", RYOUIKI_KASEN_YASEN, {79, 102, 139, 144}, kBlackOnly, "the history's first figures"},
-    {"movie\\kasen.bmp",
-     RYOUIKI_KASEN_YASEN,
-     {209, 102, 269, 144},
-     kBlackOnly,
-     "the history's second figures"},
-    {"movie\\kasen.bmp", RYOUIKI_KASEN_YASEN, {131, 171, 227, 183}, kBlackOnly, "the history's result"},
-    {"movie\\kasen.bmp", RYOUIKI_KASEN_KOUJOU, {152, 34, 212, 46}, kBlackOnly, "the history's siege castle"},
-    {"movie\\kasen.bmp", RYOUIKI_KASEN_KOUJOU, {79, 73, 151, 85}, kBlackOnly, "the history's first side"},
-    {"movie\\kasen.bmp", RYOUIKI_KASEN_KOUJOU, {207, 73, 279, 85}, kBlackOnly, "the history's second side"},
-    {"movie\\kasen.bmp",
-     RYOUIKI_KASEN_KOUJOU,
-     {79, 102, 139, 144},
-     kBlackOnly,
-     "the history's first figures"},
-    {"movie\\kasen.bmp",
-     RYOUIKI_KASEN_KOUJOU,
-     {209, 102, 269, 144},
-     kBlackOnly,
-     "the history's second figures"},
-    {"movie\\kasen.bmp", RYOUIKI_KASEN_KOUJOU, {131, 171, 227, 183}, kBlackOnly, "the history's result"},
     // The top bar's lines in white: the date, the shown province, the CP and the money on the
     // first (y 5 to 18, beside the headings), the figures on the third (y 42), the castle panel's
     // two lines and the history's title line over its foot (y 62 to 88).
@@ -385,31 +358,55 @@ const TextPlace kTextPlaces[] = {
     {"kfz\\kit_0#f.bmp", RYOUIKI_F_KUNIGAE_BOTTOM, {52, 30, 338, 60}, kWhiteOnly, "国替's figures"},
 };
 
-// Every pixel of a text place stands out from each of its inks by the contrast that ink needs.
-TEST(DemoReadable, TextStandsOutFromItsGround) {
-    for (const TextPlace& place : kTextPlaces) {
-        const gazou_rect r = Gazou_Ryouiki(place.region, place.look);
-        const Box box = {r.left + place.box.left, r.top + place.box.top, r.left + place.box.right,
-                         r.top + place.box.bottom};
-        for (const std::string& file : Demo_Picture_Names(place.files)) {
-            const Bmp pic = Bmp_Read(file);
-            ASSERT_GT(pic.width, 0) << file;
-            bool failed = false;
-            for (int y = box.top; y < box.bottom && !failed; ++y) {
-                for (int x = box.left; x < box.right && !failed; ++x) {
-                    for (const Ink& ink : place.inks) {
-                        const double c = Contrast(pic.At(x, y), ink.colour);
-                        if (c >= ink.least)
-                            continue;
-                        ADD_FAILURE() << plat::cp932_to_utf8(place.what) << ": " << file << " " << Where(x, y)
-                                      << " gives ink (" << int{ink.colour[0]} << "," << int{ink.colour[1]}
-                                      << "," << int{ink.colour[2]} << ") " << c << " to 1";
-                        failed = true;
-                        break;
-                    }
+// The history's battle entry, written in black (font 2) over the field or the siege picture laid at
+// (101, 117): the castle at y 151 (x 253 to 313), the two sides' names at y 190, their soldiers at
+// 219 and guns at 249 (from x 180 and 310), the result at y 288 (x 232 to 328).
+struct HistoryLine {
+    Box box;
+    const char* what;
+};
+constexpr HistoryLine kHistoryLines[] = {
+    {{152, 34, 212, 46}, "the history's battle castle"},
+    {{79, 73, 151, 85}, "the history's first side"},
+    {{207, 73, 279, 85}, "the history's second side"},
+    {{79, 102, 139, 144}, "the history's first figures"},
+    {{209, 102, 269, 144}, "the history's second figures"},
+    {{131, 171, 227, 183}, "the history's result"},
+};
+
+// Every pixel of the place stands out from each of its inks by the contrast that ink needs.
+void Text_Place_Check(const TextPlace& place) {
+    const gazou_rect r = Gazou_Ryouiki(place.region, place.look);
+    const Box box = {r.left + place.box.left, r.top + place.box.top, r.left + place.box.right,
+                     r.top + place.box.bottom};
+    for (const std::string& file : Demo_Picture_Names(place.files)) {
+        const Bmp pic = Bmp_Read(file);
+        ASSERT_GT(pic.width, 0) << file;
+        bool failed = false;
+        for (int y = box.top; y < box.bottom && !failed; ++y) {
+            for (int x = box.left; x < box.right && !failed; ++x) {
+                for (const Ink& ink : place.inks) {
+                    const double c = Contrast(pic.At(x, y), ink.colour);
+                    if (c >= ink.least)
+                        continue;
+                    ADD_FAILURE() << plat::cp932_to_utf8(place.what) << ": " << file << " " << Where(x, y)
+                                  << " gives ink (" << int{ink.colour[0]} << "," << int{ink.colour[1]} << ","
+                                  << int{ink.colour[2]} << ") " << c << " to 1";
+                    failed = true;
+                    break;
                 }
             }
         }
+    }
+}
+
+// Every pixel of a text place stands out from each of its inks by the contrast that ink needs.
+TEST(DemoReadable, TextStandsOutFromItsGround) {
+    for (const TextPlace& place : kTextPlaces)
+        Text_Place_Check(place);
+    for (const gazou_ryouiki_id picture : {RYOUIKI_KASEN_YASEN, RYOUIKI_KASEN_KOUJOU}) {
+        for (const HistoryLine& line : kHistoryLines)
+            Text_Place_Check({"movie\\kasen.bmp", picture, line.box, kBlackOnly, line.what});
     }
 }
 
