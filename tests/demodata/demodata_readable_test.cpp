@@ -62,6 +62,47 @@ std::map<std::string, uint32_t> Pictures() {
     return m;
 }
 
+// WCAG's relative luminance of a colour, and the contrast of two.
+double Luminance(const Pixel& p) {
+    double sum = 0;
+    static constexpr double kWeight[3] = {0.2126, 0.7152, 0.0722};
+    for (int i = 0; i < 3; ++i) {
+        const double c = p[i] / 255.0;
+        sum += kWeight[i] * (c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+    }
+    return sum;
+}
+
+double Contrast(const Pixel& a, const Pixel& b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The bounding box of the pixels of `b` that differ from the colour most of `b` has and stand out
+// from it by `least` to 1 at least (1 takes every pixel that differs).
+Box Ink_Box(const Bmp& pic, const Box& b, double least) {
+    std::map<Pixel, int> counts;
+    for (int y = b.top; y < b.bottom; ++y) {
+        for (int x = b.left; x < b.right; ++x)
+            ++counts[pic.At(x, y)];
+    }
+    const Pixel ground = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& c) {
+                             return a.second < c.second;
+                         })->first;
+    Box ink = {b.right, b.bottom, b.left, b.top};
+    for (int y = b.top; y < b.bottom; ++y) {
+        for (int x = b.left; x < b.right; ++x) {
+            const Pixel p = pic.At(x, y);
+            if (p == ground || Contrast(p, ground) < least)
+                continue;
+            ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1),
+                   std::max(ink.bottom, y + 1)};
+        }
+    }
+    return ink;
+}
+
 // A button's bevel (as thick as its top-left corner shows), its face inside it and the box of the
 // face's pixels that differ from the face's own colour (the label's ink).
 struct ButtonInk {
@@ -76,24 +117,7 @@ ButtonInk Button_Ink(const Bmp& pic, const Box& b) {
     while (t < b.height() / 2 && pic.At(b.left + t, b.top + t) == light)
         ++t;
     const Box face = {b.left + t, b.top + t, b.right - t, b.bottom - t};
-    std::map<Pixel, int> counts;
-    for (int y = face.top; y < face.bottom; ++y) {
-        for (int x = face.left; x < face.right; ++x)
-            ++counts[pic.At(x, y)];
-    }
-    const Pixel ground = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& c) {
-                             return a.second < c.second;
-                         })->first;
-    Box ink = {face.right, face.bottom, face.left, face.top};
-    for (int y = face.top; y < face.bottom; ++y) {
-        for (int x = face.left; x < face.right; ++x) {
-            if (pic.At(x, y) == ground)
-                continue;
-            ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1),
-                   std::max(ink.bottom, y + 1)};
-        }
-    }
-    return {t, face, ink};
+    return {t, face, Ink_Box(pic, face, 1.0)};
 }
 
 // The label of a button lies inside its bevel: the bevel's rows and columns are each one colour,
@@ -188,23 +212,6 @@ TEST(DemoReadable, AnswerButtonsSetTheirLabelsInOneFormClearOfTheBevel) {
         EXPECT_LE(widest - narrowest, 2.0)
             << file << ": the labels' characters are " << narrowest << " to " << widest << " columns wide";
     }
-}
-
-// WCAG's relative luminance of a colour, and the contrast of two.
-double Luminance(const Pixel& p) {
-    double sum = 0;
-    static constexpr double kWeight[3] = {0.2126, 0.7152, 0.0722};
-    for (int i = 0; i < 3; ++i) {
-        const double c = p[i] / 255.0;
-        sum += kWeight[i] * (c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
-    }
-    return sum;
-}
-
-double Contrast(const Pixel& a, const Pixel& b) {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // The house panel of the button sheet, inside its frame, where the house choice writes its rows in
@@ -687,28 +694,6 @@ TEST(DemoReadable, TheStrategyBattleAndSiegeLinesReadInTheirColours) {
     }
 }
 
-// The bounding box of the pixels of `b` that stand out (3:1) from the colour most of `b` has.
-Box Ink_Box(const Bmp& pic, const Box& b) {
-    std::map<Pixel, int> counts;
-    for (int y = b.top; y < b.bottom; ++y) {
-        for (int x = b.left; x < b.right; ++x)
-            ++counts[pic.At(x, y)];
-    }
-    const Pixel ground = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& c) {
-                             return a.second < c.second;
-                         })->first;
-    Box ink = {b.right, b.bottom, b.left, b.top};
-    for (int y = b.top; y < b.bottom; ++y) {
-        for (int x = b.left; x < b.right; ++x) {
-            if (Contrast(pic.At(x, y), ground) < 3.0)
-                continue;
-            ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1),
-                   std::max(ink.bottom, y + 1)};
-        }
-    }
-    return ink;
-}
-
 // Pieces that the screens draw without writing on them: the fixed piece beside the march set-up
 // panel's source buttons, and the window of the attack warning (whose words stand on the prompt
 // line). Each says something of its own: writing at least 9 rows tall inside its 2-pixel edge.
@@ -728,7 +713,7 @@ TEST(DemoReadable, PiecesTheScreensLeaveWithoutWordsCarryTheirOwn) {
         const Bmp pic = Bmp_Read(c.file);
         ASSERT_GT(pic.width, 0) << c.file;
         const gazou_rect r = Gazou_Ryouiki(c.id);
-        const Box ink = Ink_Box(pic, {r.left + 2, r.top + 2, r.right - 2, r.bottom - 2});
+        const Box ink = Ink_Box(pic, {r.left + 2, r.top + 2, r.right - 2, r.bottom - 2}, 3.0);
         EXPECT_TRUE(ink.height() >= 9 && ink.width() >= c.wide)
             << c.file << " region " << c.id << ": writing of " << ink.width() << " by " << ink.height();
     }
