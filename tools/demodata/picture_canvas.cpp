@@ -174,6 +174,14 @@ int Label_Pad(int height) {
     return height / 2 + 1;
 }
 
+// White text on black drawn with the pen at (pad, pad) of a mask that leaves that room round it.
+std::unique_ptr<plat::Surface> Label_Mask(plat::FontId font, std::string_view text, int height, int pad) {
+    auto mask = std::make_unique<plat::Surface>(std::max(plat::text_width(font, text), 1) + 2 * pad,
+                                                height + 2 + 2 * pad);
+    plat::draw_text(*mask, font, text, pad, pad, {255, 255, 255});
+    return mask;
+}
+
 // Floor division, for the columns of a narrowed label left of its pen.
 int Floor_Div(int a, int b) {
     return a >= 0 ? a / b : -((-a + b - 1) / b);
@@ -189,8 +197,8 @@ void Canvas::label_with(plat::FontId font, int x, int y, std::string_view text, 
     // White text on black: the green channel is the glyph's coverage, blended into the picture.
     const int w = plat::text_width(font, text);
     const int pad = Label_Pad(height);
-    plat::Surface mask(std::max(w, 1) + 2 * pad, height + 2 + 2 * pad);
-    plat::draw_text(mask, font, text, pad, pad, {255, 255, 255});
+    const std::unique_ptr<plat::Surface> held = Label_Mask(font, text, height, pad);
+    const plat::Surface& mask = *held;
     // A text wider than `width` is narrowed: each column takes the strongest coverage of the
     // columns of the mask it stands for.
     const int out_w = width > 0 && width < w ? width : w;
@@ -217,8 +225,8 @@ Box Canvas::ink_box(plat::FontId font, std::string_view text, int height) {
         return ink;
     }
     const int pad = Label_Pad(height);
-    plat::Surface mask(std::max(plat::text_width(font, text), 1) + 2 * pad, height + 2 + 2 * pad);
-    plat::draw_text(mask, font, text, pad, pad, {255, 255, 255});
+    const std::unique_ptr<plat::Surface> held = Label_Mask(font, text, height, pad);
+    const plat::Surface& mask = *held;
     ink = {mask.width(), mask.height(), 0, 0};
     for (int my = 0; my < mask.height(); ++my) {
         for (int mx = 0; mx < mask.width(); ++mx) {
@@ -625,10 +633,6 @@ void Paint_Look(Canvas& c, Box b, Look look, std::string_view label, Rgb8 tint, 
             c.fill(b, {240, 234, 216});
             c.frame(b, Shade(tint, 60), 2);
             c.frame({b.left + 3, b.top + 3, b.right - 3, b.bottom - 3}, {200, 190, 166}, 1);
-            return;
-        case Look::Plate:
-            c.gradient(b, {236, 226, 196}, {204, 188, 150});
-            c.frame(b, Shade(tint, 60), 2);
             return;
         case Look::Tab:
             Bevel(c, b, {226, 176, 64}, false);

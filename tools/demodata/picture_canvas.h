@@ -91,7 +91,6 @@ enum class Look : uint8_t {
     Logo,   // the game's name
     Cover,  // a plain cover piece
     // The command screen's kit:
-    Plate,    // a light plate with a frame
     Tab,      // a phase tab of the top bar
     Cap,      // a menu cap, keyed: black at its two ends
     Caption,  // a keyed title band: the caption on black
