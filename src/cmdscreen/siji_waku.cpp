@@ -157,10 +157,12 @@ void Passive_Bar(int mikoudou) {
     const int8_t state = sys_joutai.game_state;
     const int8_t code = siji_sentaku.button_code;
     Siji_Kit_Blt(0, kBarY, RYOUIKI_KIT_PASSIVE_BAR);
-    // An update-phase Yes/No question is answered with the pair: it stays live while one is up.
+    // In the update phase the pair answers only the phase's own Yes/No questions: it stays live
+    // while one is up and is covered otherwise. The Yes/No flag is not looked at there: the last
+    // command of the turn before can leave it raised, and nothing in the update phase clears it.
     const int8_t ui = sys_joutai.meirei_bangou;
     const bool question = ui == MES_STEP_YESNO || ui == MES_STEP_YESNO + 1;
-    if (state == GAME_STATE_KOUSIN && hai_iie_flag == 0 && !question)
+    if (state == GAME_STATE_KOUSIN && !question)
         Siji_Kit_Blt(kCoverX, kBarY, RYOUIKI_KIT_PAIR_COVER);
     if (code == kCodeYes || code == kCodeEnd)
         Siji_Kit_Blt(kHeldLeftX, kHeldY, RYOUIKI_KIT_YES_HELD);

@@ -9,6 +9,7 @@
 #include "core/gamen_flag.h"
 #include "core/gamen_kirikae.h"
 #include "core/kassen.h"
+#include "core/mes_joutai.h"
 #include "core/siji_sentaku.h"
 #include "siji_draw_fixture.h"
 
@@ -184,11 +185,31 @@ TEST_F(SijiDemoWaku, BottomBarByStateAndButtons) {
          {Kit(0, 572, command), Kit(738, 572, left_cover), Kit(738, 572, pair),
           Kit(740, 574, {566, 276, 594, 300})}},
         {"update phase", 4, 0, P, -1, 0, 1, 0, 0, {Kit(0, 572, passive), Kit(738, 572, cover)}},
-        {"update phase asking", 4, 0, P, -1, 1, 1, 0, 0, {Kit(0, 572, passive)}},
+        // The last command of the turn before can leave the Yes/No flag raised: the update phase
+        // covers the pair all the same while none of its own questions is up.
+        {"update phase, Yes/No flag left raised",
+         4,
+         0,
+         P,
+         -1,
+         1,
+         1,
+         0,
+         0,
+         {Kit(0, 572, passive), Kit(738, 572, cover)}},
         {"another house, asking", 5, 0, 3, -1, 1, 1, 0, 0, {Kit(0, 572, passive), Kit(738, 572, cover)}},
         {"another house, state 11", 11, 0, 3, -1, 0, 1, 0, 0, {Kit(0, 572, passive), Kit(738, 572, cover)}},
         {"another house, state 105", 105, 0, 3, -1, 0, 1, 0, 0, {Kit(0, 572, passive)}},
-        {"another house, update phase asking", 4, 0, 3, -1, 1, 1, 0, 0, {Kit(0, 572, passive)}},
+        {"another house, update phase, Yes/No flag left raised",
+         4,
+         0,
+         3,
+         -1,
+         1,
+         1,
+         0,
+         0,
+         {Kit(0, 572, passive), Kit(738, 572, cover)}},
         {"dialog, still to act", 5, 1, P, -1, 0, 1, 0, 0, {Kit(0, 572, passive)}},
         {"dialog, acted", 5, 1, P, -1, 0, 0, 0, 0, {Kit(0, 572, passive), Kit(738, 572, cover)}},
         {"dialog, acted, asking", 5, 1, P, -1, 1, 0, 0, 0, {Kit(0, 572, passive)}},
@@ -219,6 +240,49 @@ TEST_F(SijiDemoWaku, BottomBarByStateAndButtons) {
         gamen_kirikae.pending = c.pending;
         EXPECT_TRUE(Draws(Siji_SitaPanel_Draw, c.want));
     }
+}
+
+// The update phase's notices show the pair covered whatever the Yes/No flag holds; its Yes/No
+// questions (both values of their step) show it live, with the held Yes or No over it.
+TEST_F(SijiDemoWaku, TheUpdatePhaseShowsThePairOnlyForItsQuestions) {
+    const siji_kit_rect passive = {0, 248, 800, 276};
+    const siji_kit_rect cover = {62, 572, 124, 600};
+    siji_calls.teban_jike_mikoudou = [] { return 1; };
+    sys_joutai.game_state = GAME_STATE_KOUSIN;
+    siji_sentaku.dialog_open = 0;
+    kassen.sikou_kougeki = 0;
+    gamen_kirikae.pending = 0;
+    const struct {
+        const char* what;
+        int8_t step;
+        uint8_t flag;
+        int8_t acting;
+        int8_t code;
+        bool covered;
+    } cases[] = {
+        {"timed notice, flag left raised", MES_STEP_JIKAN, 1, kPlayer, -1, true},
+        {"notice waiting for its click, flag left raised", MES_STEP_JIKAN + 1, 1, kPlayer, -1, true},
+        {"no window, flag left raised", 0, 1, kPlayer, -1, true},
+        {"three buttons, flag left raised", MES_STEP_BUTTON3, 1, kPlayer, -1, true},
+        {"choice list, flag left raised", MES_STEP_SENTAKU, 1, 3, -1, true},
+        {"timed notice", MES_STEP_JIKAN, 0, kPlayer, -1, true},
+        {"Yes/No question", MES_STEP_YESNO, 0, kPlayer, -1, false},
+        {"Yes/No question, flag raised", MES_STEP_YESNO, 1, kPlayer, -1, false},
+        {"Yes/No question answered", MES_STEP_YESNO + 1, 0, 3, -1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sys_joutai.meirei_bangou = c.step;
+        hai_iie_flag = c.flag;
+        sys_joutai.acting_house = c.acting;
+        siji_sentaku.button_code = c.code;
+        std::vector<siji_op> want = {Kit(0, 572, passive)};
+        if (c.covered)
+            want.push_back(Kit(738, 572, cover));
+        EXPECT_TRUE(Draws(Siji_SitaPanel_Draw, want));
+    }
+    sys_joutai.meirei_bangou = 0;
+    hai_iie_flag = 0;
 }
 
 // A march set-up that a battle opened keeps the pair uncovered after the player's own turn, as its
