@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "platform/cp932.h"
@@ -147,6 +148,72 @@ TEST_F(SdlBackend, SdlEventsBecomeTheGamesWindowMessages) {
     EXPECT_EQ(got[0].kind, EventKind::PositionChanging);
     EXPECT_EQ(got[1].kind, EventKind::Quit);
     EXPECT_EQ(got[1].value, 7);
+}
+
+// The one window this process has open.
+SDL_Window* open_window() {
+    for (Uint32 id = 1; id < 1000; ++id) {
+        if (SDL_Window* w = SDL_GetWindowFromID(id)) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+Uint32 window_pixel(SDL_Window* window, int x, int y) {
+    SDL_Surface* s = SDL_GetWindowSurface(window);
+    if (s == nullptr || SDL_LockSurface(s) != 0) {
+        return 0;
+    }
+    Uint32 pixel = 0;
+    const auto* at = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
+    std::memcpy(&pixel, at, s->format->BytesPerPixel);
+    SDL_UnlockSurface(s);
+    Uint8 r = 0;
+    Uint8 g = 0;
+    Uint8 b = 0;
+    SDL_GetRGB(pixel, s->format, &r, &g, &b);
+    return static_cast<Uint32>(r) << 16 | static_cast<Uint32>(g) << 8 | b;
+}
+
+// While the game waits for a message it runs no frame: a window uncovered meanwhile (another
+// window moved away from it) is painted again with the picture last presented, not with what the
+// back buffer holds since.
+TEST_F(SdlBackend, AWindowUncoveredDuringTheWaitShowsTheLastPictureAgain) {
+    // The software renderer draws into the window's own surface, where the test can read it.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    ASSERT_TRUE(plat::create_window("hadou4", false, 0, 0, ignore_events));
+    plat::show_window();
+    ASSERT_EQ(plat::display_init(false), plat::DisplayInit::Ok);
+    SDL_Window* window = open_window();
+    ASSERT_NE(window, nullptr);
+    drain();
+    plat::back_buffer().fill(0xF800);
+    ASSERT_EQ(plat::present(), plat::PresentResult::Ok);
+    ASSERT_EQ(window_pixel(window, 400, 300), 0xFF0000u);
+    plat::back_buffer().fill(0x07E0);  // drawn, never presented
+
+    // Another window's picture lies on the game's, then the window is uncovered.
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    ASSERT_NE(surface, nullptr);
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 255));
+    ASSERT_EQ(window_pixel(window, 400, 300), 0x0000FFu);
+    SDL_Event exposed = window_event(SDL_WINDOWEVENT_EXPOSED);
+    exposed.window.windowID = SDL_GetWindowID(window);
+    ASSERT_EQ(SDL_PushEvent(&exposed), 1);
+    SDL_Event moved{};
+    moved.type = SDL_MOUSEMOTION;
+    moved.motion.x = 5;
+    moved.motion.y = 6;
+    ASSERT_EQ(SDL_PushEvent(&moved), 1);
+    plat::wait_event();
+
+    EXPECT_EQ(window_pixel(window, 400, 300), 0xFF0000u);
+    const std::vector<Event> got = drain();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].kind, EventKind::MouseMove);
+    plat::destroy_window(0);
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
 }
 
 // The box is drawn in the game window and answers the keys SDL reports, whatever the desktop's

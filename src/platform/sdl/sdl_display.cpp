@@ -145,14 +145,23 @@ PresentResult SdlDriver::present(const Surface& back_buffer, Point offset) {
         same_picture(back_buffer)) {
         return PresentResult::Ok;  // the window shows it already
     }
+    back_buffer.settle_rows(0, back_buffer.height());
+    if (!show_rows(back_buffer.row(0), back_buffer.pitch(), offset)) {
+        return PresentResult::Failed;
+    }
+    keep_shown(back_buffer, offset);
+    return PresentResult::Ok;
+}
+
+bool SdlDriver::show_rows(const uint16_t* rows, int pitch, Point offset) {
     int result = 0;
     if (texture_565_) {
-        back_buffer.settle_rows(0, back_buffer.height());
-        result = SDL_UpdateTexture(texture_, nullptr, back_buffer.row(0), back_buffer.pitch());
+        result = SDL_UpdateTexture(texture_, nullptr, rows, pitch);
     } else {
         uint32_t* out = converted_.data();
         for (int y = 0; y < kScreenHeight; ++y) {
-            const uint16_t* row = back_buffer.row(y);
+            const auto* row = reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(rows) +
+                                                                static_cast<ptrdiff_t>(y) * pitch);
             for (int x = 0; x < kScreenWidth; ++x) {
                 const uint32_t v = row[x];
                 const uint32_t r = (v >> 11) & 0x1F;
@@ -165,18 +174,29 @@ PresentResult SdlDriver::present(const Surface& back_buffer, Point offset) {
         result = SDL_UpdateTexture(texture_, nullptr, converted_.data(), kScreenWidth * 4);
     }
     if (result != 0) {
-        return PresentResult::Failed;
+        return false;
     }
     // The battle shake moves the picture inside the window; the uncovered border stays black.
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     const SDL_Rect target{offset.x, offset.y, kScreenWidth, kScreenHeight};
     if (SDL_RenderCopy(renderer_, texture_, nullptr, &target) != 0) {
-        return PresentResult::Failed;
+        return false;
     }
     SDL_RenderPresent(renderer_);
-    keep_shown(back_buffer, offset);
-    return PresentResult::Ok;
+    return true;
+}
+
+void SdlDriver::repaint_shown() {
+    // Only a picture that was shown can be shown again; a lost device waits for the game's own
+    // restore, which presents anew.
+    if (!flags_.repaint || renderer_ == nullptr || texture_ == nullptr || flags_.device_lost ||
+        shown_.size() != static_cast<size_t>(kScreenWidth) * kScreenHeight) {
+        return;
+    }
+    if (show_rows(shown_.data(), kScreenWidth * static_cast<int>(sizeof(uint16_t)), shown_offset_)) {
+        flags_.repaint = false;
+    }
 }
 
 bool SdlDriver::restore_display() {

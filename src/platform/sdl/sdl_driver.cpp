@@ -224,11 +224,15 @@ void SdlDriver::pump(std::deque<Event>& queue) {
 }
 
 void SdlDriver::wait(std::deque<Event>& queue) {
+    // While the game waits it runs no frame, so a window uncovered meanwhile (another window
+    // moved away from it) is painted here with the picture last shown; no game state changes.
     pump(queue);
+    repaint_shown();
     // The wait wakes now and then to see whether a stop signal came meanwhile.
     while (queue.empty() && stop_signal() == 0) {
         SDL_WaitEventTimeout(nullptr, 100);
         pump(queue);
+        repaint_shown();
     }
 }
 

@@ -68,6 +68,10 @@ private:
     // Whether the back buffer is the picture last presented; keeps it as the one presented.
     bool same_picture(const Surface& back_buffer) const;
     void keep_shown(const Surface& back_buffer, Point offset);
+    // Puts a picture of 800x600 RGB565 rows, `pitch` bytes apart, on the window at `offset`.
+    bool show_rows(const uint16_t* rows, int pitch, Point offset);
+    // Puts the picture last presented on the window again, when the window asked to be painted.
+    void repaint_shown();
 
     bool started_ = false;
     SDL_Window* window_ = nullptr;
