@@ -169,6 +169,15 @@ void Gundan_GunSlot_Set(int8_t house, int8_t g) {
     }
     std::fill(r.generals + kept, std::end(r.generals), BUSHO_NONE);
     r.count = static_cast<int16_t>(kept);
+    // Only a member who brings soldiers of his own joins the army; one without stays behind,
+    // though he is marked as having acted and his troop sources are written like the others'.
+    // With nobody to join it there is no army to file.
+    const int n = std::min<int>(r.count, kSikouGundanBusyoMax);
+    const auto joins = [](int16_t m) {
+        return Busho_Id_Valid(m) && busho_table[m].army_work[0].soldiers != 0;
+    };
+    if (std::none_of(r.generals, r.generals + n, joins))
+        return;
     gun_slot* slot = nullptr;
     for (int s = 0; s < kGunSlotPlanCount && slot == nullptr; ++s) {
         if (gun_slot_table[house].slot[s].state == kGunSlotEmpty)
@@ -181,15 +190,17 @@ void Gundan_GunSlot_Set(int8_t house, int8_t g) {
         Siro_Id_Valid(r.target_castle) && Owner(r.target_castle) == sys_joutai.player_house ? 1 : 0;
     slot->target_castle = r.target_castle;
     slot->rally_castle = r.rally_castle;
-    slot->member_count = static_cast<int8_t>(std::min<int>(r.count, kSikouGundanBusyoMax));
+    // The members who join close up in the group's order and the count is theirs: every entry
+    // within the count is a general, as the battle launch and the forming of the units read it.
+    slot->member_count = 0;
     std::fill(std::begin(slot->members), std::end(slot->members), BUSHO_NONE);
-    for (int j = 0; j < slot->member_count; ++j) {
+    for (int j = 0; j < n; ++j) {
         const int16_t m = r.generals[j];
         if (!Busho_Id_Valid(m))
             continue;
         busho& b = busho_table[m];
-        if (b.army_work[0].soldiers != 0)
-            slot->members[j] = m;
+        if (joins(m))
+            slot->members[slot->member_count++] = m;
         b.acted = 1;
         for (int k = 0; k < BUSHO_TROOP_SOURCE_MAX; ++k) {
             const busho_troop_source& w = b.army_work[k];

@@ -1,6 +1,7 @@
 // The debug hooks: every subsystem passes its internal error texts and values here (a bad id, an
-// impossible state, a failed allocation). Release builds ignore them; debug builds echo them to the
-// debugger output. A call never changes the game.
+// impossible state, a failed allocation). Debug builds echo them to the debugger output; release
+// builds keep them quiet unless a run asks for them (Debug_Hook_Echo_Set). A call never changes the
+// game.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,11 @@ void Debug_Overflow_Out();
 void Debug_Mes_Out(const char* text);
 void Debug_MesBox_Out(const char* text, const char* title);
 void Debug_Value_Out(int game_state, int value);
+
+// Whether each call is also printed on stderr, one line each: from the start in debug builds, not
+// in release builds; the headless driver turns it on in any build when its run asks for it.
+void Debug_Hook_Echo_Set(bool on);
+bool Debug_Hook_Echo();
 
 // How many hook calls have been made since start-up (the number of the next call in the record
 // below).

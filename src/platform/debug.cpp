@@ -1,4 +1,5 @@
-// The debugger output: stderr in development builds, nothing in release builds.
+// The debugger output: stderr in development builds, nothing in release builds; and the same
+// line on stderr in any build for the output a run asks for.
 #include "platform/debug.h"
 
 #include <cstdio>
@@ -8,9 +9,6 @@
 
 namespace plat {
 
-#ifdef HADOU4_RELEASE
-void debug_out(std::string_view) {}
-#else
 namespace {
 
 // Platform messages are UTF-8; the game's are CP932, which is almost never valid UTF-8.
@@ -45,12 +43,19 @@ bool valid_utf8(std::string_view s) {
 
 }  // namespace
 
-void debug_out(std::string_view text) {
+void debug_line_out(std::string_view text) {
     std::string line = valid_utf8(text) ? std::string(text) : cp932_to_utf8(text);
     if (line.empty() || line.back() != '\n') {
         line.push_back('\n');
     }
     std::fputs(line.c_str(), stderr);
+}
+
+#ifdef HADOU4_RELEASE
+void debug_out(std::string_view) {}
+#else
+void debug_out(std::string_view text) {
+    debug_line_out(text);
 }
 #endif
 

@@ -13,6 +13,7 @@
 #include "ai_plan/gundan_syutujin.h"
 #include "ai_plan/sikou_senryaku.h"
 #include "ai_plan/sikou_syutujin.h"
+#include "battle_rules/kassen_check.h"
 #include "core/engun_haken.h"
 #include "core/gun_slot.h"
 #include "core/sikou_gundan.h"
@@ -643,15 +644,66 @@ TEST_F(Gundan, FilingAGroup) {
     ASSERT_EQ(Slots_Used(kHouse), 1);
     const gun_slot& s = gun_slot_table[kHouse].slot[0];
     EXPECT_EQ(s.player_flag, 1);
-    EXPECT_EQ(s.member_count, 2);
+    EXPECT_EQ(s.member_count, 1);  // the repeated member once; 101 has no soldiers of his own
     EXPECT_EQ(s.members[0], 102);
-    EXPECT_EQ(s.members[1], BUSHO_NONE);  // counted, but brings no soldiers of his own
     EXPECT_EQ(busho_table[101].acted, 1);
     EXPECT_EQ(b.troop_sources[0].soldiers, 700);
     EXPECT_EQ(b.troop_sources[1].castle, SIRO_NONE);
     EXPECT_EQ(b.troop_sources[1].soldiers, 0);
     EXPECT_EQ(b.troop_sources[2].castle, 3);
     EXPECT_EQ(b.troop_sources[4].soldiers, 9);
+}
+
+// A member without soldiers of his own stays behind: the army is filed with the others, closed
+// up in order, and the battle phase's check lets it march without a report. With nobody who
+// brings soldiers there is no army.
+TEST_F(Gundan, AMemberWithoutSoldiersOfHisOwnStaysBehind) {
+    struct Case {
+        const char* what;
+        std::vector<int16_t> members;
+        std::vector<int16_t> filed;  // empty: no army filed
+    } const cases[] = {
+        {"the first without", {101, 102, 103}, {102, 103}},
+        {"one in the middle", {102, 101, 103}, {102, 103}},
+        {"two without", {101, 102, 104, 103}, {102, 103}},
+        {"nobody with", {101, 104}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        for (int16_t g : {101, 102, 103, 104}) {
+            busho& b = General(g, kHouse, 1, 0);
+            b.army_work[0] = {SIRO_NONE, static_cast<uint16_t>(g == 102 || g == 103 ? 500 : 0)};
+            b.army_work[1] = {1, 200};  // a lent garrison does not make him one who joins
+        }
+        sikou_gundan_rec& r = sikou_gundan[0];
+        Group(0, 2, 1, {}, 1);
+        for (int16_t g : c.members)
+            r.generals[r.count++] = g;
+        Gundan_GunSlot_Set(kHouse, 0);
+        if (c.filed.empty()) {
+            EXPECT_EQ(Slots_Used(kHouse), 0);
+            for (int16_t g : c.members)
+                EXPECT_EQ(busho_table[g].acted, 0) << g;
+            TearDown();
+            continue;
+        }
+        ASSERT_EQ(Slots_Used(kHouse), 1);
+        const gun_slot& s = gun_slot_table[kHouse].slot[0];
+        const int count = std::clamp<int>(s.member_count, 0, kSikouGundanBusyoMax);
+        EXPECT_EQ(std::vector<int16_t>(s.members, s.members + count), c.filed);
+        EXPECT_TRUE(
+            std::all_of(s.members + count, std::end(s.members), [](int16_t m) { return m == BUSHO_NONE; }));
+        // Whoever was in the group has acted and carries his troop sources, as filing has it.
+        for (int16_t g : c.members) {
+            EXPECT_EQ(busho_table[g].acted, 1) << g;
+            EXPECT_EQ(busho_table[g].troop_sources[1].soldiers, 200) << g;
+        }
+        EXPECT_EQ(Kassen_GunSlot_Check(kHouse, 0), 1);
+        EXPECT_EQ(s.state, 1);
+        EXPECT_EQ(s.member_count, static_cast<int8_t>(c.filed.size()));
+        TearDown();
+    }
 }
 
 TEST_F(Gundan, LordsOfTheHouse) {

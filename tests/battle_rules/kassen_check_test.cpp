@@ -47,6 +47,7 @@ TEST_F(CheckTest, ArmySlotCheck) {
         {"a member dead", [](gun_slot&) { busho_table[32].dead = 1; }, 0, kGunSlotEmpty, 1, 0},
         {"no members", [](gun_slot& s) { s.member_count = 0; }, 0, kGunSlotEmpty, 0, 1},
         {"a member off the table", [](gun_slot& s) { s.members[1] = 3000; }, 0, kGunSlotEmpty, 2, 1},
+        {"an empty entry within the count", [](gun_slot& s) { s.members[0] = -1; }, 0, kGunSlotEmpty, 2, 1},
         {"no rally castle", [](gun_slot& s) { s.rally_castle = -5; }, 0, kGunSlotEmpty, 2, 1},
     };
     for (const auto& c : cases) {

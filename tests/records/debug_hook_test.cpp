@@ -66,6 +66,33 @@ TEST(DebugHookRecord, KeepsEachCallsKindWhereAndValues) {
     EXPECT_EQ(Debug_Hook_Call(Debug_Hook_Count()), nullptr) << "a call not made yet";
 }
 
+// The echo: while it is on each call is one line on stderr (a game text in UTF-8); while it is off,
+// as a release build starts, nothing, the record keeping every call all the same.
+TEST(DebugHookEcho, PrintsOneLineACallWhileOn) {
+    const bool build_echo = Debug_Hook_Echo();
+    const auto calls = [] {
+        Debug_Trace_Out("Kiroku_Test", 7, -8);
+        Debug_Mes_Out("不正な値です");
+        Debug_MesBox_Out("本文", "修復ルーチン①");
+        Debug_Value_Out(4, 5);
+        Debug_Overflow_Out();
+    };
+    for (const char* where : {"Kiroku_Test", "不正な値です", "修復ルーチン①", "Debug_Value_Out", "overflow"})
+        Expect_Hook(where, 2);
+    const std::string lines = "Kiroku_Test 7 -8\n" + plat::cp932_to_utf8("不正な値です") + "\n" +
+                              plat::cp932_to_utf8("修復ルーチン①: 本文") + "\nstate 4 value 5\noverflow\n";
+    for (const bool on : {false, true}) {
+        Debug_Hook_Echo_Set(on);
+        EXPECT_EQ(Debug_Hook_Echo(), on);
+        const unsigned first = Debug_Hook_Count();
+        testing::internal::CaptureStderr();
+        calls();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), on ? lines : "") << (on ? "on" : "off");
+        EXPECT_EQ(Debug_Hook_Count(), first + 5);
+    }
+    Debug_Hook_Echo_Set(build_echo);
+}
+
 TEST(DebugHookRecord, KeepsOnlyTheLastCallsAndCutsLongTexts) {
     const unsigned first = Debug_Hook_Count();
     {

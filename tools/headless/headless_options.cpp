@@ -10,7 +10,9 @@ const char* const kHeadlessUsage =
     "usage: hadou4_headless [--data DIR] [--frames N] [--seed S] [--events FILE]\n"
     "                       [--shot FRAME:FILE.png]... [--trace] [--bench]\n"
     "                       [--audio FILE.wav] [--no-audio-device] [--start S:H]\n"
-    "                       [--keep DIR] [--snapshot FILE] [--help]\n";
+    "                       [--keep DIR] [--snapshot FILE] [--debug-hook] [--help]\n"
+    "  --debug-hook  print each report of the game's debug hook on stderr, one line each as a\n"
+    "                debug build prints it, in any build (a release build prints none without it)\n";
 
 namespace {
 
@@ -44,6 +46,8 @@ bool Headless_Options_Parse(int argc, char** argv, HeadlessOptions& options, std
             options.bench = true;
         } else if (arg == "--no-audio-device") {
             options.no_audio_device = true;
+        } else if (arg == "--debug-hook") {
+            options.debug_hook = true;
         } else if (arg != "--data" && arg != "--default-data" && arg != "--frames" && arg != "--seed" &&
                    arg != "--events" && arg != "--shot" && arg != "--audio" && arg != "--start" &&
                    arg != "--keep" && arg != "--snapshot") {

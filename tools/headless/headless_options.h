@@ -27,7 +27,8 @@ struct HeadlessOptions {
     // --snapshot FILE: with --start, the run begins from the state kept in FILE when it serves
     // this run, else keeps its state there at the end of the frame before the script's first event.
     std::filesystem::path snapshot;
-    bool help = false;  // --help: the usage, and nothing run
+    bool debug_hook = false;  // --debug-hook: each debug-hook report on stderr, in any build
+    bool help = false;        // --help: the usage, and nothing run
 };
 
 // Parses argv. On a bad command line writes the reason to `error` and returns false. --help stops

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/debug_hook.h"
 #include "core/sys_joutai.h"
 #include "headless_bench.h"
 #include "headless_data.h"
@@ -404,7 +405,14 @@ int Headless_Run(const HeadlessOptions& options, const HeadlessHooks& hooks) {
     run = HeadlessRun{};
     run.options = options;
     run.hooks = hooks;
+    // --debug-hook: the game's reports reach stderr in a release build too; a later run in the
+    // same process finds the build's own setting again.
+    const bool echo = Debug_Hook_Echo();
+    if (options.debug_hook) {
+        Debug_Hook_Echo_Set(true);
+    }
     const int code = Headless_Play();
+    Debug_Hook_Echo_Set(echo);
     run.hooks = {};
     return code;
 }
