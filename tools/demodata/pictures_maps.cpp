@@ -65,13 +65,16 @@ Rgb8 Land(int p) {
 // map (a fief change's castles over the east, its heading at its foot), over every version.
 constexpr double kMapBrightest = 0.17;
 
-// Version 0 normal, 1 first highlight (pointed), 2 second highlight (the player's own).
+// Version 0 normal, 1 first highlight (pointed), 2 second highlight (the provinces the house
+// choice offers, the player's own, the provinces a list marks). The marked pieces are violet, a hue
+// that no land, sea or pointed piece has, so that they read as marked at a glance at the map's
+// brightness; like the pointed ones they keep a trace of their land's colour.
 Rgb8 Piece_Colour(int p, int version) {
     switch (version) {
         case 1:
             return Darkened(Mix(Land(p), {255, 170, 40}, 75), kMapBrightest);
         case 2:
-            return Darkened(Mix(Land(p), {120, 190, 250}, 65), kMapBrightest);
+            return Darkened(Mix(Land(p), {170, 60, 200}, 85), kMapBrightest);
         default:
             return Darkened(Land(p), kMapBrightest);
     }
