@@ -5,8 +5,9 @@
 // where a screen writes text over a piece stands out from the inks written there, 国替's panel heads
 // both its lists, the whole-country map leaves the panels laid over it to the sea and reads under
 // the lines written straight on it, the lines of the strategy screens, the field battle and the
-// siege read in each of their colours, the pieces drawn without words say what they are, and the
-// field battle's unit marks carry no writing.
+// siege read in each of their colours, the pieces drawn without words say what they are, the march
+// set-up's place of a source without a castle is no button, and the field battle's unit marks carry
+// no writing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -728,6 +729,39 @@ TEST(DemoReadable, PiecesTheScreensLeaveWithoutWordsCarryTheirOwn) {
         const Box ink = Ink_Box(pic, {r.left + 2, r.top + 2, r.right - 2, r.bottom - 2}, 3.0);
         EXPECT_TRUE(ink.height() >= 9 && ink.width() >= c.wide)
             << c.file << " region " << c.id << ": writing of " << ink.width() << " by " << ink.height();
+    }
+}
+
+// The march set-up panel shows a source without a castle with a piece of its own where the other
+// sources have their share buttons: an empty place, not a button. It is sunk, not raised (no pixel
+// of its top row or left column is lighter than its face), and its face stands apart from the
+// faces of the live shares 無, 半 and 全 (2:1 at least), in every rank's kit.
+TEST(DemoReadable, TheShareOfASourceWithoutACastleIsAnEmptyPlace) {
+    const auto face_of = [](const Bmp& pic, const gazou_rect& r) {
+        std::map<Pixel, int> counts;
+        for (int y = r.top + 2; y < r.bottom - 2; ++y) {
+            for (int x = r.left + 2; x < r.right - 2; ++x)
+                ++counts[pic.At(x, y)];
+        }
+        return std::max_element(counts.begin(), counts.end(),
+                                [](auto& a, auto& b) { return a.second < b.second; })
+            ->first;
+    };
+    for (const std::string& file : Demo_Picture_Names("kfz\\kit_0#g.bmp")) {
+        const Bmp pic = Bmp_Read(file);
+        ASSERT_GT(pic.width, 0) << file;
+        const gazou_rect r = Gazou_Ryouiki(RYOUIKI_G_WARIAI_KARA);
+        const Pixel face = face_of(pic, r);
+        double edge = 0;
+        for (int x = r.left; x < r.right; ++x)
+            edge = std::max(edge, Luminance(pic.At(x, r.top)));
+        for (int y = r.top; y < r.bottom; ++y)
+            edge = std::max(edge, Luminance(pic.At(r.left, y)));
+        EXPECT_LE(edge, Luminance(face)) << file << ": its top or left edge is lighter than its face";
+        for (const gazou_ryouiki_id live :
+             {RYOUIKI_G_WARIAI_NASI, RYOUIKI_G_WARIAI_HAN, RYOUIKI_G_WARIAI_ZEN})
+            EXPECT_GE(Contrast(face, face_of(pic, Gazou_Ryouiki(live))), 2.0)
+                << file << ": its face is like the face of live share " << live;
     }
 }
 

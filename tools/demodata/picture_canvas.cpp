@@ -712,6 +712,15 @@ void Paint_Look(Canvas& c, Box b, Look look, std::string_view label, Rgb8 tint, 
             c.fill(b, Shade(tint, 55));
             c.label({b.left + 2, b.top + 2, b.right - 2, b.bottom - 2}, label, heading_ink, 16);
             return;
+        case Look::Slot:
+            // Sunk into the windows' face: a shadow along its top and left, a light lip along its
+            // bottom and right, so it reads as a hollow where a button is missing, not as one.
+            c.fill(b, Shade(tint, 35));
+            c.fill({b.left, b.top, b.right, b.top + 2}, Shade(tint, 20));
+            c.fill({b.left, b.top, b.left + 2, b.bottom}, Shade(tint, 20));
+            c.fill({b.left + 1, b.bottom - 1, b.right, b.bottom}, Shade(tint, 75));
+            c.fill({b.right - 1, b.top + 1, b.right, b.bottom}, Shade(tint, 75));
+            return;
         case Look::SliderFrame: {
             Paint_Look(c, b, Look::Window, "", tint);
             // The track the bar fills, 200 columns from x 16, rows 12 to 28, with a tick every

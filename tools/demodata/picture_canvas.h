@@ -111,6 +111,8 @@ enum class Look : uint8_t {
            // place of a list's rows in a window, a row of figures
     Sign,  // a fixed piece that names the buttons beside it: the windows' face with its label as a
            // caption, without the edge or bevel of a button
+    Slot,  // an empty place in a column of buttons, where no button can be: sunk into the windows'
+           // face and darker than it, with nothing on it
     // Pieces that lie on the bottom bar: the bar's face from the bar row the box's top stands for
     // (a light top row, a dark bottom row, one colour between), so that a piece matches the bar.
     BarFace,
