@@ -1,12 +1,13 @@
 // What a player reads on the demo pictures: every answer button of the bottom bar keeps its label
-// inside its bevel at a readable size, clear of it and in one glyph form, the siege's unit panels
+// inside its bevel at a readable size and clear of it, a short one as large as fits, the siege's unit panels
 // are solid under their lines, the house panel that the house choice and the history write their
 // houses on in black is light enough for black (and the promoted houses' red) to read, every place
 // where a screen writes text over a piece stands out from the inks written there, 国替's panel heads
 // both its lists, the whole-country map leaves the panels laid over it to the sea and reads under
 // the lines written straight on it, the lines of the strategy screens, the field battle and the
-// siege read in each of their colours, the pieces drawn without words say what they are, and the
-// field battle's unit marks carry no writing.
+// siege read in each of their colours, the pieces drawn without words say what they are, the march
+// set-up's place of a source without a castle is no button, and the field battle's unit marks carry
+// no writing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -183,17 +184,17 @@ TEST(DemoReadable, AnswerButtonsKeepTheirLabelsInsideTheirBevelAtAReadableSize) 
 }
 
 // The answer buttons' labels keep a pixel of their face clear on every side, so no stroke meets the
-// bevel, and share one glyph form: a label of three characters (いいえ, 国単位) is set as wide a
-// character as one of two (はい, 出撃), within two pixels.
-TEST(DemoReadable, AnswerButtonsSetTheirLabelsInOneFormClearOfTheBevel) {
+// bevel, and a label of one or two characters (終, はい, 出撃) is set as large as that leaves room
+// for: its ink comes within two pixels of the room's height or of its width. Two such labels of one
+// length side by side (出撃 and 籠城) stand equally tall, within a pixel.
+TEST(DemoReadable, AnswerButtonsSetTheirLabelsClearOfTheBevelAndTheShortOnesAsLargeAsTheyFit) {
+    int short_ones = 0;
     for (const auto& [file, set] : Pictures()) {
         const auto buttons = Answer_Buttons(set);
         if (buttons.empty())
             continue;
         const Bmp pic = Bmp_Read(file);
         ASSERT_GT(pic.width, 0) << file;
-        double narrowest = 1e9;
-        double widest = 0;
         for (const auto& [b, label] : buttons) {
             const ButtonInk k = Button_Ink(pic, b);
             const std::string what = file + " at " + Where(b.left, b.top) + " " + plat::cp932_to_utf8(label);
@@ -203,15 +204,27 @@ TEST(DemoReadable, AnswerButtonsSetTheirLabelsInOneFormClearOfTheBevel) {
                 << Where(k.ink.right, k.ink.bottom) << " meets the face's edge "
                 << Where(k.face.left, k.face.top) << "-" << Where(k.face.right, k.face.bottom);
             const size_t characters = plat::cp932_decode(label).size();
-            if (characters < 2)
+            if (characters > 2)
                 continue;
-            const double per = static_cast<double>(k.ink.width()) / static_cast<double>(characters);
-            narrowest = std::min(narrowest, per);
-            widest = std::max(widest, per);
+            ++short_ones;
+            const int room_w = k.face.width() - 2;
+            const int room_h = k.face.height() - 2;
+            EXPECT_TRUE(k.ink.height() >= room_h - 2 || k.ink.width() >= room_w - 2)
+                << what << ": the ink is " << k.ink.width() << " by " << k.ink.height() << " in a room of "
+                << room_w << " by " << room_h;
+            for (const auto& [other, other_label] : buttons) {
+                if (other.top != b.top || other.left < b.right || other.left > b.right + 4 ||
+                    plat::cp932_decode(other_label).size() != characters)
+                    continue;
+                const ButtonInk o = Button_Ink(pic, other);
+                EXPECT_LE(std::abs(o.ink.height() - k.ink.height()), 1)
+                    << what << " and " << plat::cp932_to_utf8(other_label) << " beside it: " << k.ink.height()
+                    << " and " << o.ink.height() << " rows tall";
+            }
         }
-        EXPECT_LE(widest - narrowest, 2.0)
-            << file << ": the labels' characters are " << narrowest << " to " << widest << " columns wide";
     }
+    // 終, はい, 出撃 and 籠城 in their looks, in each kit and rank.
+    EXPECT_GE(short_ones, 100);
 }
 
 // The house panel of the button sheet, inside its frame, where the house choice writes its rows in
@@ -716,6 +729,39 @@ TEST(DemoReadable, PiecesTheScreensLeaveWithoutWordsCarryTheirOwn) {
         const Box ink = Ink_Box(pic, {r.left + 2, r.top + 2, r.right - 2, r.bottom - 2}, 3.0);
         EXPECT_TRUE(ink.height() >= 9 && ink.width() >= c.wide)
             << c.file << " region " << c.id << ": writing of " << ink.width() << " by " << ink.height();
+    }
+}
+
+// The march set-up panel shows a source without a castle with a piece of its own where the other
+// sources have their share buttons: an empty place, not a button. It is sunk, not raised (no pixel
+// of its top row or left column is lighter than its face), and its face stands apart from the
+// faces of the live shares 無, 半 and 全 (2:1 at least), in every rank's kit.
+TEST(DemoReadable, TheShareOfASourceWithoutACastleIsAnEmptyPlace) {
+    const auto face_of = [](const Bmp& pic, const gazou_rect& r) {
+        std::map<Pixel, int> counts;
+        for (int y = r.top + 2; y < r.bottom - 2; ++y) {
+            for (int x = r.left + 2; x < r.right - 2; ++x)
+                ++counts[pic.At(x, y)];
+        }
+        return std::max_element(counts.begin(), counts.end(),
+                                [](auto& a, auto& b) { return a.second < b.second; })
+            ->first;
+    };
+    for (const std::string& file : Demo_Picture_Names("kfz\\kit_0#g.bmp")) {
+        const Bmp pic = Bmp_Read(file);
+        ASSERT_GT(pic.width, 0) << file;
+        const gazou_rect r = Gazou_Ryouiki(RYOUIKI_G_WARIAI_KARA);
+        const Pixel face = face_of(pic, r);
+        double edge = 0;
+        for (int x = r.left; x < r.right; ++x)
+            edge = std::max(edge, Luminance(pic.At(x, r.top)));
+        for (int y = r.top; y < r.bottom; ++y)
+            edge = std::max(edge, Luminance(pic.At(r.left, y)));
+        EXPECT_LE(edge, Luminance(face)) << file << ": its top or left edge is lighter than its face";
+        for (const gazou_ryouiki_id live :
+             {RYOUIKI_G_WARIAI_NASI, RYOUIKI_G_WARIAI_HAN, RYOUIKI_G_WARIAI_ZEN})
+            EXPECT_GE(Contrast(face, face_of(pic, Gazou_Ryouiki(live))), 2.0)
+                << file << ": its face is like the face of live share " << live;
     }
 }
 

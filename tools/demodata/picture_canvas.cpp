@@ -13,6 +13,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/cp932.h"
 #include "platform/surface.h"
 #include "platform/text.h"
 
@@ -254,7 +255,7 @@ void Canvas::label(Box b, std::string_view text, Rgb8 c, int height) {
 }
 
 void Canvas::label_in_face(Box face, std::string_view text, Rgb8 c, int height, bool pressed,
-                           std::span<const std::string_view> fit) {
+                           std::span<const std::string_view> fit, int squeeze) {
     // The tallest a condensed label may be, and the narrowest a condensed character may be, in
     // percent of its height.
     constexpr int kCondensedMax = 13;
@@ -263,8 +264,7 @@ void Canvas::label_in_face(Box face, std::string_view text, Rgb8 c, int height, 
         return;
     }
     // The ink of every text of `fit` (the label itself when none is given) keeps a pixel of the face
-    // clear on every side, narrowed by at most a tenth where it is a little too wide.
-    constexpr int kSqueeze = 110;
+    // clear on every side, narrowed where it is a little too wide.
     constexpr int kStrokeWeight = 160;
     const std::string_view self[] = {text};
     if (fit.empty())
@@ -273,7 +273,7 @@ void Canvas::label_in_face(Box face, std::string_view text, Rgb8 c, int height, 
     const auto fits = [&](plat::FontId font, int h) {
         for (const std::string_view t : fit) {
             const Box ink = ink_box(font, t, h);
-            if (ink.width() * 100 > room * kSqueeze || ink.height() > face.height() - 2)
+            if (ink.width() * 100 > room * squeeze || ink.height() > face.height() - 2)
                 return false;
         }
         return font != 0;
@@ -505,6 +505,33 @@ void Headings_Paint(Canvas& c, Box b, std::string_view label, Rgb8 ink, int heig
     }
 }
 
+// The glyph form of an answer button's label: the tallest height it may take, the labels that must
+// fit its face in the same form and how far it may be narrowed. The three-character labels (いいえ,
+// 国単位, 城単位) share the form in which all of them fit; a shorter label is set in the font's own
+// form as large as the face allows, in one form with the label of its length shown beside it (the
+// sally pair 出撃 and 籠城). Each look of a button (normal, pressed, lit, greyed) has the same label
+// and so the same form.
+struct AnswerForm {
+    int height;
+    std::span<const std::string_view> fit;
+    int squeeze;  // the widest ink narrowed to the face's room, in percent of it
+};
+
+AnswerForm Answer_Form(std::string_view label, Box face) {
+    static constexpr std::string_view kThree[] = {"いいえ", "国単位", "城単位"};
+    static constexpr std::string_view kPairs[][2] = {{"出撃", "籠城"}};
+    int characters = 0;
+    for (size_t at = 0; at < label.size(); at += plat::cp932_char_len(label, at))
+        ++characters;
+    if (characters >= 3)
+        return {16, kThree, 110};
+    for (const auto& pair : kPairs) {
+        if (label == pair[0] || label == pair[1])
+            return {face.height(), pair, 100};
+    }
+    return {face.height(), {}, 100};
+}
+
 // The bottom bar's face, row `row` of the bar at the box's top: a light top row, a dark bottom row
 // and one colour between.
 void Bar_Face(Canvas& c, Box b, Rgb8 tint, int row) {
@@ -561,12 +588,11 @@ void Paint_Look(Canvas& c, Box b, Look look, std::string_view label, Rgb8 tint, 
                                    : look == Look::ButtonLit    ? dark_ink
                                                                 : ink;
             if (b.width() == kAnswerButtonWidth && b.height() == kAnswerButtonHeight) {
-                // Every answer button sets its label in one glyph form, the one in which the
-                // three-character labels fit its face.
-                static constexpr std::string_view kWidest[] = {"いいえ", "国単位", "城単位"};
                 Bevel(c, b, face, look == Look::ButtonPressed, 1);
-                c.label_in_face({b.left + 1, b.top + 1, b.right - 1, b.bottom - 1}, label, label_ink, 16,
-                                look == Look::ButtonPressed, kWidest);
+                const Box inside = {b.left + 1, b.top + 1, b.right - 1, b.bottom - 1};
+                const AnswerForm form = Answer_Form(label, inside);
+                c.label_in_face(inside, label, label_ink, form.height, look == Look::ButtonPressed, form.fit,
+                                form.squeeze);
                 return;
             }
             Bevel(c, b, face, look == Look::ButtonPressed);
@@ -685,6 +711,15 @@ void Paint_Look(Canvas& c, Box b, Look look, std::string_view label, Rgb8 tint, 
             // The face of the windows it lies on, so it reads as their caption and not as a button.
             c.fill(b, Shade(tint, 55));
             c.label({b.left + 2, b.top + 2, b.right - 2, b.bottom - 2}, label, heading_ink, 16);
+            return;
+        case Look::Slot:
+            // Sunk into the windows' face: a shadow along its top and left, a light lip along its
+            // bottom and right, so it reads as a hollow where a button is missing, not as one.
+            c.fill(b, Shade(tint, 35));
+            c.fill({b.left, b.top, b.right, b.top + 2}, Shade(tint, 20));
+            c.fill({b.left, b.top, b.left + 2, b.bottom}, Shade(tint, 20));
+            c.fill({b.left + 1, b.bottom - 1, b.right, b.bottom}, Shade(tint, 75));
+            c.fill({b.right - 1, b.top + 1, b.right, b.bottom}, Shade(tint, 75));
             return;
         case Look::SliderFrame: {
             Paint_Look(c, b, Look::Window, "", tint);

@@ -49,10 +49,11 @@ public:
     void label(Box b, std::string_view text, Rgb8 c, int height = 16);
     // CP932 text centred in a button's face by its ink and kept a pixel inside it: at the largest
     // height up to `height` at which the ink of every text of `fit` (the label itself when empty)
-    // fits, else in the font's condensed form at a legible height; a pressed button's label lies a
-    // pixel lower and to the right where the face has room.
+    // fits (an ink up to `squeeze` percent of the room wide is narrowed to the room), else in the
+    // font's condensed form at a legible height; a pressed button's label lies a pixel lower and to
+    // the right where the face has room.
     void label_in_face(Box face, std::string_view text, Rgb8 c, int height, bool pressed,
-                       std::span<const std::string_view> fit = {});
+                       std::span<const std::string_view> fit = {}, int squeeze = 110);
     // Text at (x, y) of `height` px, narrowed to `width` px when it is wider (0: its own width).
     void label_at(int x, int y, std::string_view text, Rgb8 c, int height, int width = 0);
     // A copy of a box of another canvas at (x, y).
@@ -110,6 +111,8 @@ enum class Look : uint8_t {
            // place of a list's rows in a window, a row of figures
     Sign,  // a fixed piece that names the buttons beside it: the windows' face with its label as a
            // caption, without the edge or bevel of a button
+    Slot,  // an empty place in a column of buttons, where no button can be: sunk into the windows'
+           // face and darker than it, with nothing on it
     // Pieces that lie on the bottom bar: the bar's face from the bar row the box's top stands for
     // (a light top row, a dark bottom row, one colour between), so that a piece matches the bar.
     BarFace,

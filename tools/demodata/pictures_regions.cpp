@@ -547,7 +547,8 @@ constexpr RegionPaint kPaints[] = {
     PRESSED2(RYOUIKI_G_WARIAI_NASI, "無"),
     PRESSED2(RYOUIKI_G_WARIAI_HAN, "半"),
     PRESSED2(RYOUIKI_G_WARIAI_ZEN, "全"),
-    P(RYOUIKI_G_WARIAI_KARA, 0, ButtonDisabled, ""),
+    // The share of a source without a castle: an empty place beside the live shares.
+    P(RYOUIKI_G_WARIAI_KARA, 0, Slot, ""),
     HELD3(RYOUIKI_G_NOUHEI, "農兵"),
     HELD3(RYOUIKI_G_HATAMOTO, "旗本"),
     HELD3(RYOUIKI_G_TYOKUZOKU, "直属城"),
