@@ -687,19 +687,10 @@ constexpr RegionOverlap kOverlaps[] = {
     {RYOUIKI_F_LIST_ROW, RYOUIKI_F_LIST_INNER, GAZOU_KIT_F, "the inner strip lies in the row band"},
 };
 
-// The pictures of the update phase's events.
-constexpr int kEventNumbers[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  11, 12, 13, 14, 15, 16, 17,
-                                 18, 19, 20, 21, 22, 34, 35, 36, 37, 38, 41, 42, 44, 46, 47, 48,
-                                 49, 50, 51, 52, 53, 60, 61, 62, 63, 64, 65, 66, 67, 69, 70};
-
 }  // namespace
 
 std::span<const RegionOverlap> Demo_Region_Overlaps() {
     return kOverlaps;
-}
-
-std::span<const int> Demo_Event_Numbers() {
-    return kEventNumbers;
 }
 
 std::span<const PictureFile> Demo_Picture_Files() {
