@@ -320,6 +320,22 @@ void Canvas::label_in_face(Box face, std::string_view text, Rgb8 c, int height, 
     label_with(font, x, y, text, c, h, narrowed, kStrokeWeight);
 }
 
+void Canvas::label_by_ink(Box b, std::string_view text, Rgb8 c, int height) {
+    // A glyph's ink may stand a row taller than its font's height: a font a pixel under the legible
+    // height still gives ink of that height.
+    for (int h = height; h >= kLegible - 1 && !text.empty(); --h) {
+        const plat::FontId font = Label_Font(h);
+        if (font == 0)
+            return;
+        const Box ink = ink_box(font, text, h);
+        if (ink.width() > b.width() || ink.height() > b.height())
+            continue;
+        label_with(font, b.left + (b.width() - ink.width()) / 2 - ink.left,
+                   b.top + (b.height() - ink.height()) / 2 - ink.top, text, c, h, 0);
+        return;
+    }
+}
+
 void Canvas::copy(const Canvas& from, Box b, int x, int y) {
     for (int sy = b.top; sy < b.bottom; ++sy) {
         for (int sx = b.left; sx < b.right; ++sx) {
@@ -671,12 +687,16 @@ void Paint_Look(Canvas& c, Box b, Look look, std::string_view label, Rgb8 tint, 
             return;
         case Look::Caption:
             c.fill(b, kTransparent);
-            c.label(b, label, heading_ink, 14);
+            c.label_by_ink({b.left, b.top, b.right, b.top + kTitleHeadingRows}, label, heading_ink, 16);
             return;
         case Look::Band:
+        case Look::Title:
             c.gradient(b, Shade(tint, 90), Shade(tint, 60));
             c.fill({b.left, b.bottom - 1, b.right, b.bottom}, Shade(tint, 40));
-            c.label(b, label, ink, 13);
+            if (look == Look::Title)
+                c.label_by_ink({b.left, b.top, b.right, b.top + kTitleHeadingRows}, label, ink, 16);
+            else
+                c.label(b, label, ink, 13);
             return;
         case Look::Strip:
             c.gradient(b, Shade(tint, 75), Shade(tint, 45));

@@ -54,6 +54,10 @@ public:
     // the right where the face has room.
     void label_in_face(Box face, std::string_view text, Rgb8 c, int height, bool pressed,
                        std::span<const std::string_view> fit = {}, int squeeze = 110);
+    // CP932 text centred in the box by its ink, at the tallest height up to `height` at which all of
+    // its ink, the faintest edge included, lies inside the box; nothing when its ink fits at no
+    // legible size.
+    void label_by_ink(Box b, std::string_view text, Rgb8 c, int height);
     // Text at (x, y) of `height` px, narrowed to `width` px when it is wider (0: its own width).
     void label_at(int x, int y, std::string_view text, Rgb8 c, int height, int width = 0);
     // A copy of a box of another canvas at (x, y).
@@ -94,8 +98,10 @@ enum class Look : uint8_t {
     // The command screen's kit:
     Tab,      // a phase tab of the top bar
     Cap,      // a menu cap, keyed: black at its two ends
-    Caption,  // a keyed title band: the caption on black
+    Caption,  // a keyed title band of a list: its heading on black, placed as on a Title band
     Band,     // a row band of a list panel
+    Title,    // a list's title band over the right-hand panel: a band whose heading keeps to its first
+              // kTitleHeadingRows rows, above the list's first row band
     Strip,    // a details strip: a band with its column captions, the label "x:caption|..." (x from
               // the band's left)
     Part,     // a piece of the regions painted before it over the same pixels: nothing of its own
@@ -161,6 +167,11 @@ constexpr int kBarHeight = 28;
 // buttons, they take a one-pixel bevel and a label fitted to their face.
 constexpr int kAnswerButtonWidth = 26;
 constexpr int kAnswerButtonHeight = 22;
+
+// The rows of a list's title band that its heading may take: the screens lay the band at y 100 and
+// the list's first row band over it from y 112, so the heading keeps to rows 100 to 110 and leaves
+// the row above the list clear.
+constexpr int kTitleHeadingRows = 11;
 
 // Writes the canvas as a BMP file, saying so on stderr when it cannot.
 void Canvas_Write(const Canvas& c, const std::filesystem::path& file);

@@ -160,16 +160,20 @@ void Backdrop_Paint(Canvas& c, const PictureFile& f, int rank, const std::string
     }
 }
 
-// An event picture: a colour of its number's own, a horizon and its number.
-void Event_Paint(Canvas& c, int n) {
+// An event picture: a colour of its number's own, a horizon, and its caption on a dark plate of
+// that colour, which the light caption reads on however pale the picture is.
+void Event_Paint(Canvas& c, const DemoEventPicture& e) {
+    const int n = e.number;
     const Rgb8 sky = {static_cast<uint8_t>(60 + (n * 53) % 160), static_cast<uint8_t>(60 + (n * 97) % 160),
                       static_cast<uint8_t>(60 + (n * 31) % 160)};
     c.gradient({0, 0, c.width(), c.height()}, Shade(sky, 140), sky);
     Hills(c, 190, 40 + (n * 7) % 50, 80 + (n * 13) % 120, Shade(sky, 50));
     c.frame({0, 0, c.width(), c.height()}, Shade(sky, 30), 3);
-    char label[32];
-    std::snprintf(label, sizeof label, "事件 %02d", n);
-    c.label({0, 60, c.width(), 130}, label, {250, 246, 232}, 48);
+    const Box plate = kDemoEventPlate;
+    c.frame({plate.left - 2, plate.top - 2, plate.right + 2, plate.bottom + 2}, Shade(sky, 130), 2);
+    c.fill(plate, Darkened(Shade(sky, 40), 0.02));
+    c.label({plate.left + 12, plate.top + 10, plate.right - 12, plate.bottom - 10}, e.caption,
+            {250, 246, 232}, 44);
 }
 
 }  // namespace
@@ -225,11 +229,11 @@ void Demo_Write_Pictures(const std::filesystem::path& out) {
             }
         }
     }
-    for (const int n : Demo_Event_Numbers()) {
+    for (const DemoEventPicture& e : Demo_Event_Pictures()) {
         Canvas c(kDemoEventWidth, kDemoEventHeight, kTransparent);
-        Event_Paint(c, n);
+        Event_Paint(c, e);
         char file[32];
-        std::snprintf(file, sizeof file, "event\\e%02d.bmp", n);
+        std::snprintf(file, sizeof file, "event\\e%02d.bmp", e.number);
         if (!c.write_bmp(Out_Path(out, file))) {
             std::fprintf(stderr, "demodata: cannot write %s\n", file);
         }

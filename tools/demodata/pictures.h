@@ -66,11 +66,20 @@ void Demo_Regions_Paint(Canvas& c, const std::string& file, Rgb8 tint);
 // The set of the pictures' table a file name belongs to (gazou_file bits), 0 for none.
 uint32_t Demo_Picture_Set(const std::string& file);
 
-// The numbers of the event pictures "event\eNN.bmp" (384 by 224), each painted in a colour of
-// its own and labelled with its number.
+// The update phase's event pictures "event\eNN.bmp" (384 by 224), each painted in a colour of its
+// own and captioned with what the update phase shows it for, on a dark plate that the caption reads
+// on whatever the colour.
+struct DemoEventPicture {
+    int number;
+    const char* caption;  // CP932
+};
+std::span<const DemoEventPicture> Demo_Event_Pictures();
+// Their numbers, in the same order.
 std::span<const int> Demo_Event_Numbers();
 constexpr int kDemoEventWidth = 384;
 constexpr int kDemoEventHeight = 224;
+// The plate the caption stands on: one colour, inside a light rim.
+constexpr Box kDemoEventPlate = {24, 76, 360, 144};
 
 // The rank tint of the frame kits and walls (rank 0 to 6).
 Rgb8 Demo_Rank_Tint(int rank);

@@ -142,21 +142,22 @@ constexpr RegionPaint kPaints[] = {
     P(RYOUIKI_KIT_WAKU_BOTTOM, 0, Panel, ""),
     CELL_OF(RYOUIKI_KIT_WAKU_BOTTOM, 0, ArrowDown, "", 0, 778, 193, 794, 209),
     // The title bands by kind, in the kits whose screens draw them; kinds 6 and 10 begin with a
-    // piece of kind 10's band.
-    P(RYOUIKI_KIT_TITLE_1, 0, Band, "一族一覧"),
-    P(RYOUIKI_KIT_TITLE_2, 0, Band, "武将一覧"),
-    P(RYOUIKI_KIT_TITLE_15, 0, Band, "城一覧"),
+    // piece of kind 10's band. Kind 5's band comes after kinds 3 and 10, whose last two rows (under
+    // the list on the screen) are its first, where its heading stands.
+    P(RYOUIKI_KIT_TITLE_1, 0, Title, "一族一覧"),
+    P(RYOUIKI_KIT_TITLE_2, 0, Title, "武将一覧"),
+    P(RYOUIKI_KIT_TITLE_15, 0, Title, "城一覧"),
     P(RYOUIKI_KIT_TITLE_4, 0, Caption, "寄騎一覧"),
     P(RYOUIKI_KIT_TITLE_3, 0, Caption, "官職一覧"),
-    P(RYOUIKI_KIT_TITLE_5, 0, Caption, "城一覧"),
-    P(RYOUIKI_KIT_LIST_TITLE_3, 0, Caption, "武将一覧"),
-    P(RYOUIKI_KIT_TITLE_12, 0, Band, "官職一覧"),
-    P(RYOUIKI_KIT_TITLE_6, 0, Band, "軍団の順番"),
+    P(RYOUIKI_KIT_TITLE_12, 0, Title, "官職一覧"),
+    P(RYOUIKI_KIT_TITLE_6, 0, Title, "軍団の順番"),
     // Kind 10 stands over 出陣's castle lists: the rally castles, the castles held by the head and
     // the peasants' castles (the target is chosen on the map).
-    P(RYOUIKI_KIT_TITLE_10, 0, Band, "城一覧"),
+    P(RYOUIKI_KIT_TITLE_10, 0, Title, "城一覧"),
     P(RYOUIKI_KIT_TITLE_10_HEAD, 0, Part, ""),
     P(RYOUIKI_KIT_TITLE_6_HEAD, 0, Part, ""),
+    P(RYOUIKI_KIT_TITLE_5, 0, Caption, "城一覧"),
+    P(RYOUIKI_KIT_LIST_TITLE_3, 0, Caption, "武将一覧"),
     P(RYOUIKI_KIT_LIST_TITLE_99, 0, Caption, "武将一覧"),
     // The details strips of the information screens, each drawn at (0, 60) with its captions over
     // the columns of its fields: the house, the group, the relation toward the player's house, and
@@ -687,19 +688,10 @@ constexpr RegionOverlap kOverlaps[] = {
     {RYOUIKI_F_LIST_ROW, RYOUIKI_F_LIST_INNER, GAZOU_KIT_F, "the inner strip lies in the row band"},
 };
 
-// The pictures of the update phase's events.
-constexpr int kEventNumbers[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  11, 12, 13, 14, 15, 16, 17,
-                                 18, 19, 20, 21, 22, 34, 35, 36, 37, 38, 41, 42, 44, 46, 47, 48,
-                                 49, 50, 51, 52, 53, 60, 61, 62, 63, 64, 65, 66, 67, 69, 70};
-
 }  // namespace
 
 std::span<const RegionOverlap> Demo_Region_Overlaps() {
     return kOverlaps;
-}
-
-std::span<const int> Demo_Event_Numbers() {
-    return kEventNumbers;
 }
 
 std::span<const PictureFile> Demo_Picture_Files() {
