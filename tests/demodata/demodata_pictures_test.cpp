@@ -249,7 +249,7 @@ const char* Cell_Label(gazou_ryouiki_id grid, uint32_t kit, Box box, int look, L
 
 // An item cell: the same label normal, lit and greyed.
 void Expect_Cell(uint32_t kit, siji_menu_cell c, const std::string& what) {
-    static constexpr Look kKinds[3] = {Look::Button, Look::ButtonLit, Look::ButtonDisabled};
+    static constexpr Look kKinds[3] = {Look::MenuButton, Look::ButtonLit, Look::ButtonDisabled};
     const char* normal = nullptr;
     for (int look = 0; look < 3; ++look) {
         const char* label =
@@ -268,7 +268,7 @@ TEST(DemoPictureTable, EveryMenuCellIsALabelledCellOfItsKit) {
         const uint32_t kit = Kit_Of(b.game_state);
         for (int k = 0; k < b.count; ++k) {
             const char* normal = Cell_Label(RYOUIKI_KIT_GROUP_BUTTONS, kit,
-                                            Of(Siji_GroupButton_Rect(b.sx[k], 0)), 0, Look::Button);
+                                            Of(Siji_GroupButton_Rect(b.sx[k], 0)), 0, Look::MenuButton);
             const char* pressed = Cell_Label(RYOUIKI_KIT_GROUP_BUTTONS, kit,
                                              Of(Siji_GroupButton_Rect(b.sx[k], 1)), 1, Look::ButtonPressed);
             ASSERT_NE(normal, nullptr) << "kit " << kit << " button " << b.sx[k];

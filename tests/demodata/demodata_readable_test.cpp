@@ -1,13 +1,13 @@
 // What a player reads on the demo pictures: every answer button of the bottom bar keeps its label
-// inside its bevel at a readable size and clear of it, a short one as large as fits, the siege's unit panels
-// are solid under their lines, the house panel that the house choice and the history write their
-// houses on in black is light enough for black (and the promoted houses' red) to read, every place
-// where a screen writes text over a piece stands out from the inks written there, 国替's panel heads
-// both its lists, the whole-country map leaves the panels laid over it to the sea and reads under
+// inside its bevel at a readable size and clear of it, a short one as large as fits, the siege's
+// unit panels are solid under their lines, the house panel that the house choice and the history
+// write their houses on in black is light enough for black (and the promoted houses' red) to read,
+// every place where a screen writes text over a piece stands out from the inks written there, 国替's
+// panel heads both its lists, the whole-country map leaves the panels laid over it to the sea and reads under
 // the lines written straight on it, the lines of the strategy screens, the field battle and the
-// siege read in each of their colours, the pieces drawn without words say what they are, the march
-// set-up's place of a source without a castle is no button, and the field battle's unit marks carry
-// no writing.
+// siege read in each of their colours, the pieces drawn without words say what they are, the
+// march set-up's place of a source without a castle is no button, the field battle's unit marks
+// carry no writing, and the command menus' labels stand out from their buttons' faces.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -256,6 +256,69 @@ TEST(DemoReadable, TheSiegeUnitPanelsAreSolid) {
                     ASSERT_NE(pic.At(x, y), (Pixel{0, 0, 0}))
                         << file << " region " << id << " " << Where(x, y);
             }
+        }
+    }
+}
+
+// The labels of the command menus as the kit of each phase holds them: the menu bar's group
+// buttons (normal, and pressed while their menu is open) and the menus' items (normal, lit under
+// the pointer, greyed). A live label's ink stands out from its face at 4.5:1 or better; a greyed
+// one still shows, but plainly dimmer than any live one.
+struct MenuLabel {
+    const char* what;
+    gazou_ryouiki_id grid;
+    int look;
+    double least;
+    double most;
+};
+constexpr MenuLabel kMenuLabels[] = {
+    {"a group button", RYOUIKI_KIT_GROUP_BUTTONS, 0, 4.5, 21.0},
+    {"a pressed group button", RYOUIKI_KIT_GROUP_BUTTONS, 1, 4.5, 21.0},
+    {"a menu item", RYOUIKI_KIT_MENU_CELLS, 0, 4.5, 21.0},
+    {"a lit menu item", RYOUIKI_KIT_MENU_CELLS, 1, 4.5, 21.0},
+    {"a greyed menu item", RYOUIKI_KIT_MENU_CELLS, 2, 1.5, 3.0},
+};
+
+// The contrast of a button's label with its face: inside the bevel the face's own colour is the
+// commonest, and the label's solid strokes stand out from it the most (its softened edges lie
+// between the two). 0 when the face holds no label.
+double Label_Contrast(const Bmp& pic, const Box& b) {
+    const Box face = Button_Ink(pic, b).face;
+    std::map<Pixel, int> counts;
+    for (int y = face.top; y < face.bottom; ++y) {
+        for (int x = face.left; x < face.right; ++x)
+            ++counts[pic.At(x, y)];
+    }
+    const Pixel ground = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& c) {
+                             return a.second < c.second;
+                         })->first;
+    double strongest = 0;
+    for (const auto& [colour, n] : counts)
+        strongest = colour == ground ? strongest : std::max(strongest, Contrast(colour, ground));
+    return strongest;
+}
+
+TEST(DemoReadable, MenuLabelsStandOutFromTheirFaces) {
+    for (const MenuLabel& c : kMenuLabels) {
+        for (const std::string& file : Demo_Picture_Names("kfz\\kit_0#[abc].bmp")) {
+            const Bmp pic = Bmp_Read(file);
+            ASSERT_GT(pic.width, 0) << file;
+            const uint32_t set = Demo_Picture_Set(file);
+            // The palest and the strongest label of the look in this kit.
+            std::pair<double, std::string> palest = {1e9, ""};
+            std::pair<double, std::string> strongest = {0.0, ""};
+            for (const RegionPaint& p : Demo_Region_Paints()) {
+                if (p.id != c.grid || p.look != c.look || p.label[0] == '\0' || !Paints_In(p, set))
+                    continue;
+                const Box b = Demo_Paint_Box(p);
+                const std::string label = plat::cp932_to_utf8(p.label) + " at " + Where(b.left, b.top);
+                const double contrast = Label_Contrast(pic, b);
+                palest = std::min(palest, std::make_pair(contrast, label));
+                strongest = std::max(strongest, std::make_pair(contrast, label));
+            }
+            ASSERT_FALSE(strongest.second.empty()) << c.what << ": none in " << file;
+            EXPECT_GE(palest.first, c.least) << c.what << " in " << file << ": " << palest.second;
+            EXPECT_LE(strongest.first, c.most) << c.what << " in " << file << ": " << strongest.second;
         }
     }
 }

@@ -393,6 +393,11 @@ void Bevel(Canvas& c, Box b, Rgb8 face, bool sunken, int thickness = 2) {
     c.fill({b.right - thickness, b.top, b.right, b.bottom}, br);
 }
 
+// The face darkened until `ink`, lighter than it, stands out from it at `contrast` to 1.
+Rgb8 Face_Under(Rgb8 face, Rgb8 ink, double contrast) {
+    return Darkened(face, (Luminance(ink) + 0.05) / contrast - 0.05);
+}
+
 // A filled triangle pointing in direction (dx, dy) inside the box.
 void Arrow(Canvas& c, Box b, int dx, int dy, Rgb8 colour) {
     const int cx = b.left + b.width() / 2;
@@ -595,10 +600,12 @@ void Paint_Look(Canvas& c, Box b, Look look, std::string_view label, Rgb8 tint, 
         case Look::Button:
         case Look::ButtonLit:
         case Look::ButtonPressed:
-        case Look::ButtonDisabled: {
+        case Look::ButtonDisabled:
+        case Look::MenuButton: {
             const Rgb8 face = look == Look::ButtonLit        ? Rgb8{236, 196, 96}
                               : look == Look::ButtonDisabled ? Rgb8{120, 120, 120}
                               : look == Look::ButtonPressed  ? Shade(tint, 80)
+                              : look == Look::MenuButton     ? Face_Under(Shade(tint, 120), ink, 4.5)
                                                              : Shade(tint, 120);
             const Rgb8 label_ink = look == Look::ButtonDisabled ? Rgb8{170, 170, 170}
                                    : look == Look::ButtonLit    ? dark_ink

@@ -86,6 +86,7 @@ enum class Look : uint8_t {
     ButtonLit,       // lit (pointed or selected)
     ButtonPressed,   // pressed in
     ButtonDisabled,  // greyed
+    MenuButton,      // normal, on the menu bar and in the menus: darkened for a white label at 4.5:1
     Thumb,           // a scroll thumb with end caps
     ArrowUp,
     ArrowDown,

@@ -39,12 +39,12 @@ constexpr uint32_t KIT_ABC = GAZOU_KIT_ABC;
 #define ON_BAR(id, kind, label, x, y) CELL_OF(id, 0, kind, label, 0, x, y, (x) + 26, (y) + 22)
 #define ON_BAR_IN(id, files, kind, label, x, y) CELL_OF(id, 0, kind, label, files, x, y, (x) + 26, (y) + 22)
 // A group button of the menu bar (80 by 20): normal, pressed.
-#define GROUP(files, sx, label)                                                           \
-    CELL_OF(RYOUIKI_KIT_GROUP_BUTTONS, 0, Button, label, files, sx, 276, (sx) + 80, 296), \
+#define GROUP(files, sx, label)                                                               \
+    CELL_OF(RYOUIKI_KIT_GROUP_BUTTONS, 0, MenuButton, label, files, sx, 276, (sx) + 80, 296), \
         CELL_OF(RYOUIKI_KIT_GROUP_BUTTONS, 1, ButtonPressed, label, files, sx, 276, (sx) + 80, 296)
 // An item cell of the menus (84 by 16): normal, lit, greyed.
 #define CELL(files, sx, sy, label)                                                                 \
-    CELL_OF(RYOUIKI_KIT_MENU_CELLS, 0, Button, label, files, sx, sy, (sx) + 84, (sy) + 16),        \
+    CELL_OF(RYOUIKI_KIT_MENU_CELLS, 0, MenuButton, label, files, sx, sy, (sx) + 84, (sy) + 16),    \
         CELL_OF(RYOUIKI_KIT_MENU_CELLS, 1, ButtonLit, label, files, sx, sy, (sx) + 84, (sy) + 16), \
         CELL_OF(RYOUIKI_KIT_MENU_CELLS, 2, ButtonDisabled, label, files, sx, sy, (sx) + 84, (sy) + 16)
 
