@@ -8,6 +8,7 @@
 #include "core/kassen.h"
 #include "core/rinji_hensei.h"
 #include "kassen_rules/kassen_butai.h"
+#include "kassen_rules/kassen_rule_calls.h"
 #include "platform/random.h"
 
 namespace {
@@ -117,8 +118,11 @@ void Common_Ending() {
         kassen.soudaisyou[s] = general_of(s, kassen.soudaisyou_butai[s]);
         kassen.soudaisyou[2 + s] = general_of(s, kassen.soudaisyou_butai[2 + s]);
     }
+    // Both unit lists start again from their first rows, and their scroll thumbs with them: a
+    // thumb left where a scrolled list stood would no longer match the rows shown.
     kassen.itiran_top = 0;
     kassen.itiran_top2 = 0;
+    kassen_rule_calls.butai_list_thumb_set();
 }
 
 void Marks_Refresh() {

@@ -28,6 +28,6 @@ constexpr bool kRinjiTeppouMemberNokosu = true;
 constexpr uint16_t kBusyoTeppouJougen = 9999;
 
 // Rearranges the units by kind. Returns 1 when the common ending ran (the commanders found again
-// by general, the unit lists back at their tops), so a battle screen recomputes its lists' scroll
-// thumbs; 0 when it did not (kind 6 refused a rebuilt order that lost a unit).
+// by general, the unit lists back at their first rows with their scroll thumbs worked out afresh);
+// 0 when it did not (kind 6 refused a rebuilt order that lost a unit).
 int Kassen_Butai_Narabekae(uint8_t kind);

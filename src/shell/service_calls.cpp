@@ -7,6 +7,7 @@
 #include "ai_phase/sikou_calls.h"
 #include "ai_plan/sikou_senryaku_calls.h"
 #include "battle/kassen_calls.h"
+#include "battle/yasen_gamen.h"
 #include "battle_ai/battle_ai_calls.h"
 #include "battle_ai/koujousen_sikou_calls.h"
 #include "battle_rules/ayumi_kassen_kiroku.h"
@@ -24,6 +25,7 @@
 #include "gfx/bitmap_load.h"
 #include "gfx/gamen_device.h"
 #include "gfx/movie_slide.h"
+#include "kassen_rules/kassen_rule_calls.h"
 #include "platform/process.h"
 #include "screens_politics/gaikou_calls.h"
 #include "screens_politics/seiji_calls.h"
@@ -106,6 +108,7 @@ void Service_Calls_Install() {
     movie_scene_calls = kMovieSceneCalls;
     mouse_scene_calls = kMouseSceneCalls;
     battle_ai_calls.ayumi_kassen_kiroku = Ayumi_Kassen_Kiroku;
+    kassen_rule_calls.butai_list_thumb_set = Yasen_ButaiListThumb_Set;
     Koujousen_Calls_Reset();
 }
 
@@ -128,6 +131,7 @@ void Call_Tables_Reset() {
     Sikou_Calls_Reset();
     sikou_senryaku_calls = sikou_senryaku_calls_start;
     yasen_rule_calls = yasen_rule_calls_start;
+    kassen_rule_calls = kassen_rule_calls_start;
     battle_ai_calls = battle_ai_calls_start;
     kirikae_setup_calls = kirikae_setup_calls_start;
     sys_frame_calls = sys_frame_calls_start;

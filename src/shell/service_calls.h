@@ -1,8 +1,8 @@
 // The call tables the shell installs at start-up for the services below it (declared and given
 // their quiet defaults beside the services: gamen_reload_calls, movie_sound_calls,
 // movie_scene_calls, mouse_scene_calls, the battle history record of the battles fought without
-// their screen in battle_ai_calls, and the battle AI's choices in the siege's koujousen_calls), and
-// the screen-change request they make.
+// their screen in battle_ai_calls, the battle screen's unit-list thumbs in kassen_rule_calls, and
+// the battle AI's choices in the siege's koujousen_calls), and the screen-change request they make.
 #pragma once
 
 // Puts the shell's calls into those tables.

@@ -2,14 +2,19 @@
 // dragged down its track or the wheel turned over a list, through the mouse dispatch and the
 // screen's frames, in the formation choice and in the player's order phase, moves that list's first
 // shown row and the rows it draws, and leaves the other list's first row and its rows as they were.
+// When the set-up ends, both lists start again from their first rows with their thumbs.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "battle/yasen_step.h"
+#include "battle_rules/yasen_command.h"
+#include "battle_rules/yasen_jinkei.h"
 #include "battle_rules/yasen_joutai.h"
 #include "flow/mouse_dispatch.h"
+#include "shell/service_calls.h"
 #include "shell/winmain.h"
 #include "yasen_gamen_fixture.h"
 
@@ -108,6 +113,68 @@ TEST_F(BattleDemoListScroll, ScrollingOneListLeavesTheOtherAlone) {
             }
         }
     }
+}
+
+// The set-up ended after the enemy's list was scrolled to its end: the player's order phase shows
+// each list from its first row with its thumb at the top of its track, as a list just filled
+// shows it, and one click of the enemy list's down arrow moves its rows and its thumb a row down
+// together.
+TEST_F(BattleDemoListScroll, AfterTheSetUpEachThumbStandsWithItsRows) {
+    // The calls the game installs at its start-up.
+    Service_Calls_Install();
+    sys_joutai.sub_state = kYasenSubJinkei;
+    sys_joutai.meirei_bangou = 0;
+    gamen_work = {};
+    Yasen_ButaiListThumb_Set();
+    // The enemy list's down arrow held until the list shows its last eight rows.
+    Mouse_Move(At(378, 558));
+    Mouse_LButtonDown(At(378, 558));
+    for (int f = 0; f < 12; ++f)
+        Yasen_Gamen_Draw();
+    Mouse_LButtonUp(At(378, 558));
+    ASSERT_EQ(Top(1), 5);
+    ASSERT_EQ(gamen_work.thumb_rect[0][3], 546) << "the enemy's thumb at the bottom of its track";
+
+    // The last question of the set-up answered Yes: the battle's turns begin.
+    kassen.gamen_button[YASEN_BTN_HAI].pressed = 1;
+    Yasen_HaichiKakunin_Run(HAICHI_KAKUNIN_FUKUHEI);
+    ASSERT_EQ(sys_joutai.sub_state, kYasenSubTurnKaisi);
+    kassen.gamen_button[YASEN_BTN_HAI].pressed = 0;
+    sys_joutai.sub_state = kYasenSubPlayer;
+    Mouse_Move(At(200, 200));
+    Yasen_Gamen_Draw();
+    EXPECT_EQ(Top(1), 0);
+    EXPECT_EQ(Top(0), 0);
+    // Each list with its scroll bar, drawn as after the set-up and as a list just filled draws it.
+    const auto list = [](int side) {
+        const int left = side == 0 ? 416 : 16;
+        return Surface_Crop(plat::back_buffer(), plat::Rect{left, 430, left + 372, 566});
+    };
+    const auto shown_enemy = list(1);
+    const auto shown_own = list(0);
+    const gamen_work_rec shown = gamen_work;
+    Yasen_ButaiListThumb_Set();
+    Yasen_Gamen_Draw();
+    EXPECT_TRUE(Same_Pixels(*shown_enemy, *list(1))) << "the enemy's list and its thumb";
+    EXPECT_TRUE(Same_Pixels(*shown_own, *list(0))) << "the player's list and its thumb";
+    gamen_work = shown;
+    Yasen_Gamen_Draw();
+
+    // One click of the enemy list's down arrow: a row down, and the thumb a row's pitch (112 / 13
+    // pixels) down, as tall as before.
+    const int32_t* thumb = gamen_work.thumb_rect[0];
+    const int32_t top_before = thumb[1];
+    const int32_t height = thumb[3] - thumb[1];
+    Mouse_Move(At(378, 558));
+    Mouse_LButtonDown(At(378, 558));
+    Yasen_Gamen_Draw();
+    Yasen_Gamen_Draw();
+    Mouse_LButtonUp(At(378, 558));
+    Yasen_Gamen_Draw();
+    EXPECT_EQ(Top(1), 1);
+    EXPECT_EQ(thumb[1] - top_before, 8) << "the enemy's thumb moved with its rows";
+    EXPECT_EQ(thumb[3] - thumb[1], height);
+    EXPECT_FALSE(Same_Pixels(*shown_enemy, *list(1))) << "the enemy's list shows its next rows";
 }
 
 }  // namespace

@@ -2,13 +2,17 @@
 #include "kassen_rules/kassen_narabekae.h"
 
 #include <algorithm>
+#include <array>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "core/busho.h"
+#include "core/gamen_work.h"
 #include "core/rinji_hensei.h"
 #include "kassen_rules/kassen_butai.h"
 #include "kassen_rules/kassen_world.h"
+#include "shell/service_calls.h"
 
 namespace {
 
@@ -153,6 +157,89 @@ TEST_F(NarabekaeTest, GarrisonRemovalAndOtherKinds) {
     EXPECT_EQ(Tags_Of(1), (Tags{100, 102}));
     EXPECT_EQ(kassen.soudaisyou_butai[1], 1);
     EXPECT_EQ(kassen.itiran_top, 0);
+}
+
+// The rearranged lists as the battle screen shows them, with the calls the game installs at its
+// start-up: the enemy's units (side 1) in the left-hand list, its scroll bar at x 370, the
+// player's (side 0) in the right-hand one at x 770, both thumbs on the track from y 434 to 546.
+class NarabekaeListTest : public NarabekaeTest {
+protected:
+    void SetUp() override {
+        NarabekaeTest::SetUp();
+        Service_Calls_Install();
+    }
+    void TearDown() override {
+        Call_Tables_Reset();
+        NarabekaeTest::TearDown();
+    }
+    using Rect = std::array<int32_t, 4>;
+    static Rect Thumb(int slot) {
+        const int32_t* r = gamen_work.thumb_rect[slot];
+        return {r[0], r[1], r[2], r[3]};
+    }
+};
+
+// Every rearrangement puts both lists back at their first rows, and their thumbs with them: a
+// thumb the size of eight rows at the top of the track for a list of more than eight units, none
+// for a shorter list. Before it, each list was scrolled to its end, its thumb at the track's
+// bottom; a thumb left there would stand apart from the rows shown.
+TEST_F(NarabekaeListTest, BothListsAndTheirThumbsBackAtTheirFirstRows) {
+    constexpr Rect kNone = {-1, -1, -1, -1};
+    struct Case {
+        int own;    // side 0's units
+        int enemy;  // side 1's units
+        Rect enemy_thumb;
+        Rect own_thumb;
+    };
+    static const Case kCases[] = {
+        {9, 12, {370, 434, 386, 508}, {770, 434, 786, 533}},
+        {13, 8, kNone, {770, 434, 786, 502}},
+        {3, 13, {370, 434, 386, 502}, kNone},
+    };
+    // The orders of the set-up and the turns, and a kind outside the table.
+    static constexpr uint8_t kKinds[] = {NARABEKAE_HAITI, NARABEKAE_HAITI_MARK, NARABEKAE_HAITI1,
+                                         NARABEKAE_MIHAITI2, 7};
+    for (const Case& c : kCases) {
+        for (const uint8_t kind : kKinds) {
+            SCOPED_TRACE("kind " + std::to_string(kind) + ", " + std::to_string(c.own) + " own and " +
+                         std::to_string(c.enemy) + " enemy units");
+            Kassen_Clear();
+            gamen_work = {};
+            for (int side = 0; side < 2; ++side) {
+                for (int i = 0; i < (side == 0 ? c.own : c.enemy); ++i)
+                    Unit(side, i, static_cast<int16_t>(30 + side * 20 + i), 255);
+            }
+            kassen.itiran_top = static_cast<uint8_t>(std::max(c.own - 8, 0));
+            kassen.itiran_top2 = static_cast<uint8_t>(std::max(c.enemy - 8, 0));
+            gamen_work.thumb_rect[0][0] = 370;
+            gamen_work.thumb_rect[0][1] = 472;
+            gamen_work.thumb_rect[0][2] = 386;
+            gamen_work.thumb_rect[0][3] = 546;
+            gamen_work.thumb_rect[1][0] = 770;
+            gamen_work.thumb_rect[1][1] = 472;
+            gamen_work.thumb_rect[1][2] = 786;
+            gamen_work.thumb_rect[1][3] = 546;
+            ASSERT_EQ(Kassen_Butai_Narabekae(kind), 1);
+            EXPECT_EQ(kassen.itiran_top2, 0) << "the enemy's list";
+            EXPECT_EQ(kassen.itiran_top, 0) << "the player's list";
+            EXPECT_EQ(Thumb(0), c.enemy_thumb) << "the enemy's thumb";
+            EXPECT_EQ(Thumb(1), c.own_thumb) << "the player's thumb";
+        }
+    }
+    // A rebuilt order of side 1 that would lose a unit is refused and changes nothing: the lists
+    // and their thumbs stay where they stood.
+    Kassen_Clear();
+    Unit(1, 0, 50, 2);
+    Unit(1, 1, 51, 2);
+    for (int i = 2; i < 12; ++i)
+        Unit(1, i, static_cast<int16_t>(50 + i), 255);
+    kassen.itiran_top2 = 4;
+    gamen_work.thumb_rect[0][1] = 472;
+    gamen_work.thumb_rect[0][3] = 546;
+    const Rect before = Thumb(0);
+    EXPECT_EQ(Kassen_Butai_Narabekae(NARABEKAE_HAITI1), 0);
+    EXPECT_EQ(kassen.itiran_top2, 4);
+    EXPECT_EQ(Thumb(0), before);
 }
 
 class RinjiTest : public NarabekaeTest {
