@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -147,6 +148,31 @@ std::vector<ProvinceMapFiles> Map_Read() {
         maps.push_back(m);
     }
     return maps;
+}
+
+double Luminance(const Pixel& p) {
+    return ::Luminance(Rgb8{p[0], p[1], p[2]});
+}
+
+double Contrast(const Pixel& a, const Pixel& b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+std::map<Pixel, int> Colour_Counts(const Bmp& pic, const Box& b) {
+    std::map<Pixel, int> counts;
+    for (int y = b.top; y < b.bottom; ++y) {
+        for (int x = b.left; x < b.right; ++x)
+            ++counts[pic.At(x, y)];
+    }
+    return counts;
+}
+
+Pixel Commonest(const std::map<Pixel, int>& counts) {
+    return std::max_element(counts.begin(), counts.end(),
+                            [](const auto& a, const auto& b) { return a.second < b.second; })
+        ->first;
 }
 
 }  // namespace demo_test

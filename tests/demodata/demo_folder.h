@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "core/siro_types.h"
 #include "core/suiiki_types.h"
 #include "core/sys_types.h"
+#include "picture_canvas.h"
 
 namespace demo_test {
 
@@ -43,6 +45,16 @@ struct Bmp {
 // The picture at the game's path (`\` separated) in the demo folder; width and height 0 when the
 // file is shorter than its header.
 Bmp Bmp_Read(const std::string& game_path);
+
+// A pixel of a picture, as r, g, b.
+using Pixel = std::array<uint8_t, 3>;
+// WCAG's relative luminance of a pixel, and the contrast of two (1 to 21).
+double Luminance(const Pixel& p);
+double Contrast(const Pixel& a, const Pixel& b);
+// How many pixels of each colour a box of the picture holds.
+std::map<Pixel, int> Colour_Counts(const Bmp& pic, const Box& b);
+// The colour most of the counted pixels have: the ground that a box's writing stands on.
+Pixel Commonest(const std::map<Pixel, int>& counts);
 
 struct ScenarioFiles {
     int number = 0;

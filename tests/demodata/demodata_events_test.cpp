@@ -17,14 +17,6 @@
 namespace demo_test {
 namespace {
 
-using Pixel = std::array<uint8_t, 3>;
-
-double Contrast(const Pixel& a, const Pixel& b) {
-    const double la = Luminance({a[0], a[1], a[2]});
-    const double lb = Luminance({b[0], b[1], b[2]});
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // The caption's ink on the plate: the box of the pixels that differ from the plate's ground (the
 // colour most of it has), and the colour that stands out most (the ink itself, where the glyphs
 // are solid).
@@ -35,14 +27,7 @@ struct Caption {
 
 Caption Caption_On_Plate(const Bmp& pic) {
     const Box plate = kDemoEventPlate;
-    std::map<Pixel, int> counts;
-    for (int y = plate.top; y < plate.bottom; ++y) {
-        for (int x = plate.left; x < plate.right; ++x)
-            ++counts[pic.At(x, y)];
-    }
-    const Pixel ground = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
-                             return a.second < b.second;
-                         })->first;
+    const Pixel ground = Commonest(Colour_Counts(pic, plate));
     Caption c = {{plate.right, plate.bottom, plate.left, plate.top}, ground};
     for (int y = plate.top; y < plate.bottom; ++y) {
         for (int x = plate.left; x < plate.right; ++x) {

@@ -21,8 +21,6 @@
 namespace demo_test {
 namespace {
 
-using Pixel = std::array<uint8_t, 3>;
-
 // CIE L*a*b* of an sRGB colour (D65 white).
 std::array<double, 3> Lab(const Pixel& p) {
     double lin[3];
@@ -61,15 +59,7 @@ Pixel Fill(const Bmp& sheet, int left, int top, int right, int bottom) {
                 ++counts[p];
         }
     }
-    Pixel most = {0, 0, 0};
-    int n = 0;
-    for (const auto& [colour, count] : counts) {
-        if (count > n) {
-            most = colour;
-            n = count;
-        }
-    }
-    return most;
+    return counts.empty() ? Pixel{0, 0, 0} : Commonest(counts);
 }
 
 struct MarkedPiece {
@@ -151,7 +141,7 @@ TEST(DemoMapMarks, TheMarkedPiecesStandApartFromTheMapAndStayDarkUnderItsWhiteLi
         for (int y = m.top; y < m.bottom; ++y) {
             for (int x = m.left; x < m.right; ++x) {
                 const Pixel p = m.sheet->At(x, y);
-                const double contrast = 1.05 / (Luminance(Rgb8{p[0], p[1], p[2]}) + 0.05);
+                const double contrast = Contrast(p, {255, 255, 255});
                 if (contrast < 4.5) {
                     ADD_FAILURE() << m.what << ": " << Text(p) << " gives white " << contrast << " to 1";
                     y = m.bottom;

@@ -28,8 +28,6 @@
 namespace demo_test {
 namespace {
 
-using Pixel = std::array<uint8_t, 3>;
-
 std::string Where(int x, int y) {
     return "(" + std::to_string(x) + "," + std::to_string(y) + ")";
 }
@@ -63,34 +61,11 @@ std::map<std::string, uint32_t> Pictures() {
     return m;
 }
 
-// WCAG's relative luminance of a colour, and the contrast of two.
-double Luminance(const Pixel& p) {
-    double sum = 0;
-    static constexpr double kWeight[3] = {0.2126, 0.7152, 0.0722};
-    for (int i = 0; i < 3; ++i) {
-        const double c = p[i] / 255.0;
-        sum += kWeight[i] * (c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
-    }
-    return sum;
-}
-
-double Contrast(const Pixel& a, const Pixel& b) {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // The bounding box of the pixels of `b` that differ from the colour most of `b` has and stand out
 // from it by `least` to 1 at least (1 takes every pixel that differs).
 Box Ink_Box(const Bmp& pic, const Box& b, double least) {
-    std::map<Pixel, int> counts;
-    for (int y = b.top; y < b.bottom; ++y) {
-        for (int x = b.left; x < b.right; ++x)
-            ++counts[pic.At(x, y)];
-    }
-    const Pixel ground = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& c) {
-                             return a.second < c.second;
-                         })->first;
+    const std::map<Pixel, int> counts = Colour_Counts(pic, b);
+    const Pixel ground = Commonest(counts);
     Box ink = {b.right, b.bottom, b.left, b.top};
     for (int y = b.top; y < b.bottom; ++y) {
         for (int x = b.left; x < b.right; ++x) {
@@ -284,14 +259,8 @@ constexpr MenuLabel kMenuLabels[] = {
 // between the two). 0 when the face holds no label.
 double Label_Contrast(const Bmp& pic, const Box& b) {
     const Box face = Button_Ink(pic, b).face;
-    std::map<Pixel, int> counts;
-    for (int y = face.top; y < face.bottom; ++y) {
-        for (int x = face.left; x < face.right; ++x)
-            ++counts[pic.At(x, y)];
-    }
-    const Pixel ground = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& c) {
-                             return a.second < c.second;
-                         })->first;
+    const std::map<Pixel, int> counts = Colour_Counts(pic, face);
+    const Pixel ground = Commonest(counts);
     double strongest = 0;
     for (const auto& [colour, n] : counts)
         strongest = colour == ground ? strongest : std::max(strongest, Contrast(colour, ground));
@@ -505,14 +474,8 @@ TEST(DemoReadable, TheFiefChangePanelHeadsTheLeftListsColumns) {
         for (const int column : {428, 508, 544}) {
             const Box box = {top.left + column - kPanelX, top.top + 7, top.left + column - kPanelX + 36,
                              top.top + 21};
-            std::map<Pixel, int> counts;
-            for (int y = box.top; y < box.bottom; ++y) {
-                for (int x = box.left; x < box.right; ++x)
-                    ++counts[pic.At(x, y)];
-            }
-            const Pixel ground = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& c) {
-                                     return a.second < c.second;
-                                 })->first;
+            const std::map<Pixel, int> counts = Colour_Counts(pic, box);
+            const Pixel ground = Commonest(counts);
             int ink = 0;
             for (const auto& [colour, n] : counts)
                 ink += Contrast(colour, ground) >= 3.0 ? n : 0;
@@ -534,9 +497,7 @@ TEST(DemoReadable, TheProvincesLeaveThePanelsOverTheMapToTheSea) {
         const Bmp pic = Bmp_Read(file);
         ASSERT_GT(pic.width, 0) << file;
         for (int y = kUnderPanels.top; y < kUnderPanels.bottom; ++y) {
-            std::map<Pixel, int> colours;
-            for (int x = kUnderPanels.left; x < kUnderPanels.right; ++x)
-                ++colours[pic.At(x, y)];
+            const auto colours = Colour_Counts(pic, {kUnderPanels.left, y, kUnderPanels.right, y + 1});
             ASSERT_LE(colours.size(), 2u) << file << ": a province lies in row " << y << " under the panels";
         }
     }
@@ -801,14 +762,7 @@ TEST(DemoReadable, PiecesTheScreensLeaveWithoutWordsCarryTheirOwn) {
 // faces of the live shares 無, 半 and 全 (2:1 at least), in every rank's kit.
 TEST(DemoReadable, TheShareOfASourceWithoutACastleIsAnEmptyPlace) {
     const auto face_of = [](const Bmp& pic, const gazou_rect& r) {
-        std::map<Pixel, int> counts;
-        for (int y = r.top + 2; y < r.bottom - 2; ++y) {
-            for (int x = r.left + 2; x < r.right - 2; ++x)
-                ++counts[pic.At(x, y)];
-        }
-        return std::max_element(counts.begin(), counts.end(),
-                                [](auto& a, auto& b) { return a.second < b.second; })
-            ->first;
+        return Commonest(Colour_Counts(pic, {r.left + 2, r.top + 2, r.right - 2, r.bottom - 2}));
     };
     for (const std::string& file : Demo_Picture_Names("kfz\\kit_0#g.bmp")) {
         const Bmp pic = Bmp_Read(file);
@@ -836,11 +790,7 @@ TEST(DemoReadable, TheUnitMarksCarryNoWriting) {
     ASSERT_GT(pic.width, 0);
     for (const int strip : {0, 13, 26, 39}) {
         const gazou_strip s = gazou_general_strips[strip];
-        std::map<Pixel, int> colours;
-        for (int y = s.y; y < s.y + kGazouSpriteTakasa; ++y) {
-            for (int x = s.x; x < s.x + kGazouSpriteHaba; ++x)
-                ++colours[pic.At(x, y)];
-        }
+        const auto colours = Colour_Counts(pic, {s.x, s.y, s.x + kGazouSpriteHaba, s.y + kGazouSpriteTakasa});
         EXPECT_LE(colours.size(), 6u) << "the mark of strip " << strip;
     }
 }

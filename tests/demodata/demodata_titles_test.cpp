@@ -19,8 +19,6 @@
 namespace demo_test {
 namespace {
 
-using Pixel = std::array<uint8_t, 3>;
-
 // Where the screens lay a title band, and the first of its rows that the heading leaves clear.
 constexpr int kTitleY = 100;
 constexpr int kClearFromY = 111;
@@ -90,9 +88,7 @@ std::vector<int> Ink_In_Row(const Bmp& pic, const gazou_rect& r, int y, const st
     std::vector<int> ink;
     if (counts.empty())
         return ink;
-    const Pixel ground = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
-                             return a.second < b.second;
-                         })->first;
+    const Pixel ground = Commonest(counts);
     for (int x = r.left; x < r.right; ++x) {
         if (pic.At(x, y) != ground &&
             std::none_of(over.begin(), over.end(), [&](const Box& b) { return Inside(b, x, y); }))
