@@ -80,9 +80,12 @@ std::vector<Box> Painted_Over(gazou_ryouiki_id id, uint32_t set) {
 // The columns of a row of the band that differ from the colour most of the row has: the heading's
 // ink where the band's ground is one colour a row.
 std::vector<int> Ink_In_Row(const Bmp& pic, const gazou_rect& r, int y, const std::vector<Box>& over) {
+    const auto own = [&](int x) {
+        return std::none_of(over.begin(), over.end(), [&](const Box& b) { return Inside(b, x, y); });
+    };
     std::map<Pixel, int> counts;
     for (int x = r.left; x < r.right; ++x) {
-        if (std::none_of(over.begin(), over.end(), [&](const Box& b) { return Inside(b, x, y); }))
+        if (own(x))
             ++counts[pic.At(x, y)];
     }
     std::vector<int> ink;
@@ -90,8 +93,7 @@ std::vector<int> Ink_In_Row(const Bmp& pic, const gazou_rect& r, int y, const st
         return ink;
     const Pixel ground = Commonest(counts);
     for (int x = r.left; x < r.right; ++x) {
-        if (pic.At(x, y) != ground &&
-            std::none_of(over.begin(), over.end(), [&](const Box& b) { return Inside(b, x, y); }))
+        if (own(x) && pic.At(x, y) != ground)
             ink.push_back(x);
     }
     return ink;
